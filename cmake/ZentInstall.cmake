@@ -1,0 +1,20 @@
+# Headers, library and a CMake package for applications.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/zentnetsdk DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+if(TARGET ZentNetSDK)
+  install(TARGETS ZentNetSDK EXPORT ZentNetSDKTargets
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  install(EXPORT ZentNetSDKTargets NAMESPACE ZentNetSDK::
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZentNetSDK)
+  configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ZentNetSDKConfig.cmake.in
+          ${CMAKE_BINARY_DIR}/ZentNetSDKConfig.cmake
+          INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZentNetSDK)
+  write_basic_package_version_file(${CMAKE_BINARY_DIR}/ZentNetSDKConfigVersion.cmake
+          COMPATIBILITY SameMajorVersion)
+  install(FILES ${CMAKE_BINARY_DIR}/ZentNetSDKConfig.cmake ${CMAKE_BINARY_DIR}/ZentNetSDKConfigVersion.cmake
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZentNetSDK)
+endif()
