@@ -1,0 +1,10 @@
+# Adds every direct sub-folder of DIR that has a CMakeLists.txt, in name order.
+function(zent_add_subdirs dir)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
+  list(SORT children)
+  foreach(d IN LISTS children)
+    if(IS_DIRECTORY ${d} AND EXISTS ${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
