@@ -2,16 +2,8 @@
 #pragma once
 
 #include <qorcrypt/CryHash.h>
+#include <qorcrypt/QorCrypto.h>  // the digest ids CRY_HASH_*
 
-enum CryHashId : std::uint32_t {
-    CRY_HASH_MD5 = 0,
-    CRY_HASH_SHA1 = 1,
-    CRY_HASH_SHA224 = 2,
-    CRY_HASH_SHA256 = 3,
-    CRY_HASH_SHA384 = 4,
-    CRY_HASH_SHA512 = 5,
-    CRY_HASH_SM3 = 6,
-};
 constexpr std::uint32_t kCryHashIdLast = CRY_HASH_SM3;
 
 using HashInitFn = void (*)(void* context);
