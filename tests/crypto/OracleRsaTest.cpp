@@ -1,5 +1,6 @@
 // RSA keys, paddings and big numbers against OpenSSL.
 #include "OpenSslPeer.h"
+#include "RsaKeyPairGen.h"
 #include "RsaTestSupport.h"
 #include "TestHex.h"
 
@@ -102,6 +103,54 @@ TEST(OracleMpi, GeneratedPrimesPassThePeersTest) {
         EXPECT_EQ(BN_num_bits(bn), static_cast<int>(bits));
         BN_CTX_free(ctx);
         BN_free(bn);
+    }
+}
+
+// A hand-made RSAPrivateKey from the record's fields, independent of the library's writers.
+void PutLength(std::vector<std::uint8_t>& out, std::size_t n) {
+    if (n < 0x80) {
+        out.push_back(static_cast<std::uint8_t>(n));
+    } else if (n < 0x100) {
+        out.insert(out.end(), {0x81, static_cast<std::uint8_t>(n)});
+    } else {
+        out.insert(out.end(), {0x82, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+    }
+}
+
+void PutInteger(std::vector<std::uint8_t>& out, const std::uint8_t* field, std::size_t size) {
+    std::size_t skip = 0;
+    while (skip + 1 < size && field[skip] == 0) ++skip;
+    std::vector<std::uint8_t> body;
+    if (field[skip] & 0x80) body.push_back(0);
+    body.insert(body.end(), field + skip, field + size);
+    out.push_back(0x02);
+    PutLength(out, body.size());
+    out.insert(out.end(), body.begin(), body.end());
+}
+
+TEST(OracleRsa, KeyPairRecordsPassThePeersCheck) {
+    for (std::int32_t flag : {1, 0}) {
+        auto pub = std::make_unique<RsaPublicKeyRecord>();
+        auto priv = std::make_unique<RsaPrivateKeyRecord>();
+        RsaKeyRequest request{1024, flag};
+        ASSERT_EQ(ENCRYPT_GenerateRsaKeyPair(pub.get(), priv.get(), &request), 0);
+        std::vector<std::uint8_t> body;
+        const std::uint8_t zero = 0;
+        PutInteger(body, &zero, 1);
+        PutInteger(body, priv->modulus, 128);
+        PutInteger(body, priv->publicExponent, 128);
+        PutInteger(body, priv->exponent, 128);
+        PutInteger(body, priv->prime[0], 64);
+        PutInteger(body, priv->prime[1], 64);
+        PutInteger(body, priv->primeExponent[0], 64);
+        PutInteger(body, priv->primeExponent[1], 64);
+        PutInteger(body, priv->coefficient, 64);
+        std::vector<std::uint8_t> der = {0x30};
+        PutLength(der, body.size());
+        der.insert(der.end(), body.begin(), body.end());
+        Pkey key = PeerPrivateKey(der);
+        ASSERT_TRUE(key) << flag;
+        EXPECT_TRUE(PeerCheckKey(key.get())) << flag;
     }
 }
 
