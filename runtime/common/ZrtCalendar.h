@@ -1,0 +1,16 @@
+// Proleptic Gregorian calendar arithmetic shared by the time functions of both back ends.
+#pragma once
+
+#include <zrt/ZrtTime.h>
+
+// Fills every field of out from a count of microseconds (any sign) since 1970 GMT; daylight flag
+// and offset are set to 0.
+void ZrtBreakDownUs(ZRT_TIME_T time, ZRT_TIME_FIELDS_T* out);
+
+// Floor division and remainder, so that times before 1970 break down like later ones.
+constexpr std::int64_t ZrtFloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+constexpr std::int64_t ZrtFloorMod(std::int64_t a, std::int64_t b) {
+    return a - ZrtFloorDiv(a, b) * b;
+}
