@@ -53,3 +53,29 @@ void ZrtBreakDownUs(ZRT_TIME_T time, ZRT_TIME_FIELDS_T* out) {
     out->tm.tm_isdst = 0;
     out->tm_gmtoff = 0;
 }
+
+void ZrtTmFromC(const std::tm& from, ZRT_TM_T* to) {
+    to->tm_sec = from.tm_sec;
+    to->tm_min = from.tm_min;
+    to->tm_hour = from.tm_hour;
+    to->tm_mday = from.tm_mday;
+    to->tm_mon = from.tm_mon;
+    to->tm_year = from.tm_year;
+    to->tm_wday = from.tm_wday;
+    to->tm_yday = from.tm_yday;
+    to->tm_isdst = from.tm_isdst;
+}
+
+std::tm ZrtTmToC(const ZRT_TM_T& from) {
+    std::tm to{};
+    to.tm_sec = from.tm_sec;
+    to.tm_min = from.tm_min;
+    to.tm_hour = from.tm_hour;
+    to.tm_mday = from.tm_mday;
+    to.tm_mon = from.tm_mon;
+    to.tm_year = from.tm_year;
+    to.tm_wday = from.tm_wday;
+    to.tm_yday = from.tm_yday;
+    to.tm_isdst = from.tm_isdst;
+    return to;
+}

@@ -3,6 +3,8 @@
 
 #include <zrt/ZrtTime.h>
 
+#include <ctime>
+
 // Fills every field of out from a count of microseconds (any sign) since 1970 GMT; daylight flag
 // and offset are set to 0.
 void ZrtBreakDownUs(ZRT_TIME_T time, ZRT_TIME_FIELDS_T* out);
@@ -14,3 +16,7 @@ constexpr std::int64_t ZrtFloorDiv(std::int64_t a, std::int64_t b) {
 constexpr std::int64_t ZrtFloorMod(std::int64_t a, std::int64_t b) {
     return a - ZrtFloorDiv(a, b) * b;
 }
+
+// Between the C library's broken-down time and the runtime's nine fields.
+void ZrtTmFromC(const std::tm& from, ZRT_TM_T* to);
+std::tm ZrtTmToC(const ZRT_TM_T& from);

@@ -1,5 +1,7 @@
 #include <zrt/ZrtTime.h>
 
+#include "common/ZrtCalendar.h"
+
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -74,16 +76,7 @@ int ZRT_StrFTime(char* out, std::size_t* count, std::size_t size, const char* fo
         *count = 0;
         return ZRT_OK;
     }
-    std::tm tm{};
-    tm.tm_sec = fields->tm.tm_sec;
-    tm.tm_min = fields->tm.tm_min;
-    tm.tm_hour = fields->tm.tm_hour;
-    tm.tm_mday = fields->tm.tm_mday;
-    tm.tm_mon = fields->tm.tm_mon;
-    tm.tm_year = fields->tm.tm_year;
-    tm.tm_wday = fields->tm.tm_wday;
-    tm.tm_yday = fields->tm.tm_yday;
-    tm.tm_isdst = fields->tm.tm_isdst;
+    const std::tm tm = ZrtTmToC(fields->tm);
     *count = std::strftime(out, size, work.c_str(), &tm);
     if (*count == 0) out[0] = '\0';
     return ZRT_OK;

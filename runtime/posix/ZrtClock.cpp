@@ -10,18 +10,6 @@ namespace {
 constexpr std::int64_t kUsPerSecond = 1000000;
 constexpr std::int64_t kNsPerUs = 1000;
 
-void CopyTm(const struct tm& from, ZRT_TM_T* to) {
-    to->tm_sec = from.tm_sec;
-    to->tm_min = from.tm_min;
-    to->tm_hour = from.tm_hour;
-    to->tm_mday = from.tm_mday;
-    to->tm_mon = from.tm_mon;
-    to->tm_year = from.tm_year;
-    to->tm_wday = from.tm_wday;
-    to->tm_yday = from.tm_yday;
-    to->tm_isdst = from.tm_isdst;
-}
-
 }  // namespace
 
 ZRT_TIME_T ZRT_TimeNow() {
@@ -42,7 +30,7 @@ int ZrtLocalTm(std::int64_t seconds, ZRT_TM_T* out) {
     const time_t t = static_cast<time_t>(seconds);
     struct tm local;
     if (!localtime_r(&t, &local)) return ZRT_ERROR;
-    CopyTm(local, out);
+    ZrtTmFromC(local, out);
     return ZRT_OK;
 }
 

@@ -61,15 +61,7 @@ int ZrtLocalTm(std::int64_t seconds, ZRT_TM_T* out) {
     const __time64_t t = seconds;
     struct tm local;
     if (_localtime64_s(&local, &t) != 0) return ZRT_ERROR;
-    out->tm_sec = local.tm_sec;
-    out->tm_min = local.tm_min;
-    out->tm_hour = local.tm_hour;
-    out->tm_mday = local.tm_mday;
-    out->tm_mon = local.tm_mon;
-    out->tm_year = local.tm_year;
-    out->tm_wday = local.tm_wday;
-    out->tm_yday = local.tm_yday;
-    out->tm_isdst = local.tm_isdst;
+    ZrtTmFromC(local, out);
     return ZRT_OK;
 }
 
