@@ -3,6 +3,8 @@
 
 #include "CryAes.h"
 #include "CryInstance.h"
+#include "CryRandom.h"
+#include "Rsa.h"
 #include "CrySm4.h"
 
 namespace cry {
@@ -34,6 +36,17 @@ bool CryCarve(std::uint32_t flags, CryCarver& persistent, CryCarver& scratch, bo
         std::memset(self, 0, sizeof(*self));
         self->flags = flags;
     }
+    CryScratch areas{};
+    if (flags & (CRY_ALG_RSA | CRY_ALG_SM2)) {
+        areas.a = scratch.Take<CRY_MPI>(kScratchARecords);
+        areas.b = scratch.Take<CRY_MPI>(kScratchBRecords);
+        areas.c = scratch.Take<CRY_MPI>(kScratchCRecords);
+        if (create) {
+            self->scratchA = areas.a;
+            self->scratchB = areas.b;
+            self->scratchC = areas.c;
+        }
+    }
     if (flags & CRY_ALG_AES) {
         auto* aes = persistent.Take<AesContext>();
         auto* tables = persistent.Take<AesTables>();
@@ -51,6 +64,13 @@ bool CryCarve(std::uint32_t flags, CryCarver& persistent, CryCarver& scratch, bo
             self->hash = hash;
         }
     }
+    if (flags & CRY_ALG_RSA) {
+        auto* rsa = persistent.Take<RsaContext>();
+        if (create && !persistent.Failed()) {
+            RsaTakeContext(rsa, self->hash, areas, CryRandom, nullptr);
+            self->rsa = rsa;
+        }
+    }
     if (flags & CRY_ALG_SM4) {
         auto* sm4 = persistent.Take<Sm4Context>();
         if (create) {
@@ -58,7 +78,6 @@ bool CryCarve(std::uint32_t flags, CryCarver& persistent, CryCarver& scratch, bo
             self->sm4 = sm4;
         }
     }
-    (void)scratch;
     if (instance) *instance = self;
     return !persistent.Failed() && !scratch.Failed();
 }

@@ -7,6 +7,7 @@
 #include "CryHashOps.h"
 #include "CryInstance.h"
 #include "CrySm4.h"
+#include "Rsa.h"
 
 using namespace cry;
 
@@ -44,6 +45,9 @@ std::uint32_t SetSm4EncKey(CryInstance& s, std::uint32_t, const std::uint8_t* d,
 std::uint32_t SetSm4DecKey(CryInstance& s, std::uint32_t, const std::uint8_t* d, std::int32_t n) {
     return Sm4SetDecKey(s.sm4, d, n);
 }
+std::uint32_t SetRsaKey(CryInstance& s, std::uint32_t kind, const std::uint8_t* d, std::int32_t n) {
+    return RsaSetParam(static_cast<RsaContext*>(s.rsa), kind, d, n);
+}
 std::uint32_t NotBuilt(CryInstance&, std::uint32_t, const std::uint8_t*, std::int32_t) { return CRY_ERR_ALG_DISABLED; }
 
 constexpr ParamRow kParams[] = {
@@ -52,8 +56,8 @@ constexpr ParamRow kParams[] = {
     /* 2 AES_OFB */ {CRY_ALG_AES, false, SetAesMode},
     /* 3 AES_ENC_KEY */ {CRY_ALG_AES, true, SetAesEncKey},
     /* 4 AES_DEC_KEY */ {CRY_ALG_AES, true, SetAesDecKey},
-    /* 5 RSA_PRIVATE_KEY */ {CRY_ALG_RSA, true, NotBuilt},
-    /* 6 RSA_PUBLIC_KEY */ {CRY_ALG_RSA, true, NotBuilt},
+    /* 5 RSA_PRIVATE_KEY */ {CRY_ALG_RSA, true, SetRsaKey},
+    /* 6 RSA_PUBLIC_KEY */ {CRY_ALG_RSA, true, SetRsaKey},
     /* 7 SM4_ECB */ {CRY_ALG_SM4, false, SetSm4Mode},
     /* 8 SM4_CBC */ {CRY_ALG_SM4, false, SetSm4Mode},
     /* 9 SM4_OFB */ {CRY_ALG_SM4, false, SetSm4Mode},
@@ -93,6 +97,9 @@ std::uint32_t RunHashFinal(CryInstance& s, std::uint32_t, QORCRY_PROC_IN*, QORCR
     if (!s.hash) return CRY_ERR_FAIL;
     return CryHashFinal(s.hash, *out);
 }
+std::uint32_t RunRsa(CryInstance& s, std::uint32_t op, QORCRY_PROC_IN* in, QORCRY_PROC_OUT* out) {
+    return RsaProcess(static_cast<RsaContext*>(s.rsa), op, *in, *out);
+}
 std::uint32_t RunNotBuilt(CryInstance&, std::uint32_t, QORCRY_PROC_IN*, QORCRY_PROC_OUT*) {
     return CRY_ERR_ALG_DISABLED;
 }
@@ -104,15 +111,15 @@ constexpr ProcessRow kOperations[] = {
     /* 2 HASH_INIT */ {kNoFlag, true, false, RunHashInit},
     /* 3 HASH_UPDATE */ {kNoFlag, true, false, RunHashUpdate},
     /* 4 HASH_FINAL */ {kNoFlag, false, true, RunHashFinal},
-    /* 5 RSA_KEY_PAIR */ {CRY_ALG_RSA, true, true, RunNotBuilt},
-    /* 6 RSA_OAEP_ENCRYPT */ {CRY_ALG_RSA, true, true, RunNotBuilt},
-    /* 7 RSA_OAEP_DECRYPT */ {CRY_ALG_RSA, true, true, RunNotBuilt},
-    /* 8 RSA_PSS_SIGN */ {CRY_ALG_RSA, true, true, RunNotBuilt},
-    /* 9 RSA_PSS_VERIFY */ {CRY_ALG_RSA, true, true, RunNotBuilt},
-    /* 10 RSA_V15_ENCRYPT */ {CRY_ALG_RSA, true, true, RunNotBuilt},
-    /* 11 RSA_V15_DECRYPT */ {CRY_ALG_RSA, true, true, RunNotBuilt},
-    /* 12 RSA_V15_SIGN */ {CRY_ALG_RSA, true, true, RunNotBuilt},
-    /* 13 RSA_V15_VERIFY */ {CRY_ALG_RSA, true, true, RunNotBuilt},
+    /* 5 RSA_KEY_PAIR */ {CRY_ALG_RSA, true, true, RunRsa},
+    /* 6 RSA_OAEP_ENCRYPT */ {CRY_ALG_RSA, true, true, RunRsa},
+    /* 7 RSA_OAEP_DECRYPT */ {CRY_ALG_RSA, true, true, RunRsa},
+    /* 8 RSA_PSS_SIGN */ {CRY_ALG_RSA, true, true, RunRsa},
+    /* 9 RSA_PSS_VERIFY */ {CRY_ALG_RSA, true, true, RunRsa},
+    /* 10 RSA_V15_ENCRYPT */ {CRY_ALG_RSA, true, true, RunRsa},
+    /* 11 RSA_V15_DECRYPT */ {CRY_ALG_RSA, true, true, RunRsa},
+    /* 12 RSA_V15_SIGN */ {CRY_ALG_RSA, true, true, RunRsa},
+    /* 13 RSA_V15_VERIFY */ {CRY_ALG_RSA, true, true, RunRsa},
     /* 14 SM2_KEY_PAIR */ {CRY_ALG_SM2, false, true, RunNotBuilt},
     /* 15 SM2_ENCRYPT */ {CRY_ALG_SM2, true, true, RunNotBuilt},
     /* 16 SM2_DECRYPT */ {CRY_ALG_SM2, true, true, RunNotBuilt},
