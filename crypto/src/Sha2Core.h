@@ -21,9 +21,11 @@ struct Sha2Core {
             w[i] = w[i - 16] + Traits::Sigma0(w[i - 15]) + w[i - 7] + Traits::Sigma1(w[i - 2]);
         Word a = state[0], b = state[1], c = state[2], d = state[3];
         Word e = state[4], f = state[5], g = state[6], h = state[7];
+        // Unrolled by eight so that the rotation of a..h becomes register renaming.
+#pragma GCC unroll 8
         for (int i = 0; i < Traits::kRounds; ++i) {
-            Word t1 = h + Traits::BigSigma1(e) + ((e & f) ^ (~e & g)) + Traits::kRound[i] + w[i];
-            Word t2 = Traits::BigSigma0(a) + ((a & b) ^ (a & c) ^ (b & c));
+            Word t1 = h + Traits::BigSigma1(e) + (g ^ (e & (f ^ g))) + Traits::kRound[i] + w[i];
+            Word t2 = Traits::BigSigma0(a) + ((a & b) | (c & (a | b)));
             h = g;
             g = f;
             f = e;

@@ -63,6 +63,17 @@ TEST(Library, KindAndOperationChecks) {
     EXPECT_EQ(version, CRY_LIBRARY_VERSION);
 }
 
+TEST(Library, RsaBringsShaButNotMd5) {
+    CryTestInstance cry(CRY_ALG_RSA);
+    QORCRY_PROC_IN in{};
+    QORCRY_PROC_OUT out{};
+    in.hashIdOrBits = CRY_HASH_MD5;
+    EXPECT_EQ(cry.Run(CRY_PROC_HASH_INIT, in, out), CRY_ERR_ALG_DISABLED);
+    in.hashIdOrBits = CRY_HASH_SHA256;
+    EXPECT_EQ(cry.Run(CRY_PROC_HASH_INIT, in, out), CRY_OK);
+    EXPECT_EQ(cry.Run(CRY_PROC_SM4_ENCRYPT, in, out), CRY_ERR_ALG_DISABLED);
+}
+
 TEST(Library, DigestOperations) {
     CryTestInstance cry(CRY_ALG_SHA | CRY_ALG_MD5 | CRY_ALG_SM3);
     const std::string text = "abc";
