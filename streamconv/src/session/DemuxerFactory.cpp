@@ -1,0 +1,22 @@
+#include "common/RemuxerCodes.h"
+#include "session/RemuxerFactories.h"
+#include "demux_ps/PsDemuxer.h"
+
+#include <new>
+
+namespace streamconv {
+
+std::unique_ptr<RemuxerDemuxer> CreateDemuxer(std::uint32_t sourceType, std::uint32_t /*videoCodec*/,
+                                              std::uint32_t& code) {
+    std::unique_ptr<RemuxerDemuxer> demuxer;
+    switch (sourceType) {
+        case REMUXER_CONTAINER_PS: demuxer.reset(new (std::nothrow) PsDemuxer); break;
+        default:
+            code = kErrUnsupported;
+            return nullptr;
+    }
+    if (!demuxer) code = kErrNoMemory;
+    return demuxer;
+}
+
+}  // namespace streamconv
