@@ -1,6 +1,7 @@
 #include "common/RemuxerCodes.h"
 #include "session/RemuxerFactories.h"
 #include "demux_ps/PsDemuxer.h"
+#include "demux_ts/TsDemuxer.h"
 
 #include <new>
 
@@ -11,6 +12,7 @@ std::unique_ptr<RemuxerDemuxer> CreateDemuxer(std::uint32_t sourceType, std::uin
     std::unique_ptr<RemuxerDemuxer> demuxer;
     switch (sourceType) {
         case REMUXER_CONTAINER_PS: demuxer.reset(new (std::nothrow) PsDemuxer); break;
+        case REMUXER_CONTAINER_TS: demuxer.reset(new (std::nothrow) TsDemuxer); break;
         default:
             code = kErrUnsupported;
             return nullptr;
