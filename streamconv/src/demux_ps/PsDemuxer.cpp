@@ -1,6 +1,7 @@
 #include "demux_ps/PsDemuxer.h"
 
 #include "codec_headers/CodecHeaders.h"
+#include "common/PesTimeStamp.h"
 #include "common/ByteReader.h"
 #include "session/RemuxerMuxer.h"
 
@@ -15,7 +16,6 @@ constexpr std::size_t kPackWithFrameNumber = 20;
 constexpr std::size_t kMaxStreamMap = 1030;
 constexpr std::size_t kPesFixedHeader = 9;
 constexpr std::uint32_t kPtsFlags = 63;   // byte 7 above this carries a time stamp
-constexpr std::uint32_t kPsClockPerMs = 45;
 constexpr std::uint32_t kMaxIntervalTicks = 1440000;
 constexpr std::uint32_t kDefaultIntervalTicks = 3600;
 constexpr float kDefaultInterval = 40.0f;
@@ -42,15 +42,6 @@ bool IsAudioType(std::uint32_t t) {
     }
 }
 
-// PTS bits 32..1: the 33-bit value without its lowest bit.
-std::uint32_t ReadPts(Bytes b, std::size_t at) {
-    std::uint64_t v = (std::uint64_t(U8(b, at) >> 1) & 7) << 30;
-    v |= std::uint64_t(U8(b, at + 1)) << 22;
-    v |= std::uint64_t(U8(b, at + 2) >> 1) << 15;
-    v |= std::uint64_t(U8(b, at + 3)) << 7;
-    v |= std::uint64_t(U8(b, at + 4) >> 1);
-    return std::uint32_t(v >> 1);
-}
 
 std::uint32_t IntervalTicks(std::uint32_t ticks) {
     return ticks == 0 || ticks > kMaxIntervalTicks ? kDefaultIntervalTicks : ticks;
@@ -187,7 +178,7 @@ long PsDemuxer::ReadPes(Bytes u) {
         m_current.kind = IsAudioId(id) ? kKindAudio : kKindPrivate;
     }
     m_current.encryption = (pes[6] >> 4) & 3;
-    if (pes[7] > kPtsFlags) m_current.pts = ReadPts(pes, 9);
+    if (pes[7] > kPtsFlags) m_current.pts = ReadPts45k(pes, 9);
     m_current.descriptors = m_descriptors;
     Bytes payload = pes.subspan(headerEnd);
     if (m_descriptorMode)
@@ -235,7 +226,7 @@ void PsDemuxer::ReadPesDescriptorMode(Bytes payload, std::uint8_t last) {
     }
     AppendPayload(payload);
     if (!final) return;
-    std::uint32_t ms = m_current.pts / kPsClockPerMs;
+    std::uint32_t ms = m_current.pts / kPts45kPerMs;
     if (m_current.kind == kKindP) {
         AdvanceDateTime90k(m_descriptors.time.dateTime, ms, m_lastRefTimeStamp);
         m_current.descriptors.time.dateTime = m_descriptors.time.dateTime;
@@ -286,7 +277,7 @@ std::uint32_t PsDemuxer::EmitFrame(const PesRecord& record) {
     if (!m_sink) return kErrState;
     const DescriptorState& d = record.descriptors;
     std::uint32_t kind = record.kind;
-    m_info.timeStamp = record.pts / kPsClockPerMs;
+    m_info.timeStamp = record.pts / kPts45kPerMs;
     if (kind == kKindKey || kind == kKindP) {
         std::uint32_t result = FillVideoWords(record);
         if (result >= kErrHandle) return result;

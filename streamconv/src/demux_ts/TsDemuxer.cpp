@@ -1,6 +1,7 @@
 #include "demux_ts/TsDemuxer.h"
 
 #include "codec_headers/CodecHeaders.h"
+#include "common/PesTimeStamp.h"
 #include "session/RemuxerMuxer.h"
 
 namespace streamconv {
@@ -12,7 +13,6 @@ constexpr std::uint8_t kSync = 0x47;
 constexpr std::size_t kVideoPesLimit = 2048000;
 constexpr std::size_t kOtherPesLimit = 0x40000;
 constexpr std::uint32_t kPatPid = 0;
-constexpr std::uint32_t kTsClockPerMs = 45;
 constexpr std::uint32_t kMaxIntervalTicks = 1440000;
 constexpr std::uint32_t kDefaultIntervalTicks = 3600;
 constexpr std::uint32_t kUnknownIntervalTicks = 0x7FFFFF;
@@ -27,14 +27,6 @@ bool IsAudioType(std::uint32_t t) {
     }
 }
 
-std::uint32_t ReadPts(Bytes b, std::size_t at) {
-    std::uint64_t v = (std::uint64_t(U8(b, at) >> 1) & 7) << 30;
-    v |= std::uint64_t(U8(b, at + 1)) << 22;
-    v |= std::uint64_t(U8(b, at + 2) >> 1) << 15;
-    v |= std::uint64_t(U8(b, at + 3)) << 7;
-    v |= std::uint64_t(U8(b, at + 4) >> 1);
-    return std::uint32_t(v >> 1);
-}
 
 }  // namespace
 
@@ -158,7 +150,7 @@ bool TsDemuxer::ReadStreamPacket(Stream& s, StreamKind kind, bool unitStart, Byt
         std::size_t headerEnd = 9 + std::size_t(payload[8]);
         if (headerEnd > payload.size()) return false;
         bool hasPts = (payload[7] & 0x80) != 0;
-        std::uint32_t pts = hasPts ? ReadPts(payload, 9) : s.lastPts;
+        std::uint32_t pts = hasPts ? ReadPts45k(payload, 9) : s.lastPts;
         bool holds = !s.pes.Empty() || s.overflow;
         bool complete = kind == StreamKind::kPrivate ? holds : holds && hasPts && pts != s.lastPts;
         if (complete) CompleteFrame(s, kind);
@@ -249,7 +241,7 @@ std::uint32_t TsDemuxer::DescribeVideo(Stream& s) {
     m_info.frameType = para.frameType == kParaI ? kFrameI : para.frameType == kParaP ? kFrameP : kFrameB;
     m_info.videoCodec = codec;
     m_info.frameNumber = m_frameNumber;
-    m_info.timeStamp = s.lastPts / kTsClockPerMs;
+    m_info.timeStamp = s.lastPts / kPts45kPerMs;
     if (d.markSeen) m_info.groupKind = d.video.bits65;
     m_info.descriptorVersion = d.time.version;
     m_info.companyMark = d.time.mark;
@@ -281,14 +273,14 @@ void TsDemuxer::CompleteFrame(Stream& s, StreamKind kind) {
         m_info.groupKind = 0;
         if (kind == StreamKind::kAudio) {
             m_info.frameType = kFrameAudio;
-            m_info.timeStamp = s.lastPts / kTsClockPerMs;
+            m_info.timeStamp = s.lastPts / kPts45kPerMs;
             m_info.frameInterval = -1.0f;
             if (m_audio.present) m_info.audioStreamType = m_audio.type;
             DescribeAudioWords();
             m_info.aacAdts = ReadMediaHeader(m_header).audioCodec == kAudioAac || m_audio.type == kAacAdtsStreamType;
         } else {
             m_info.frameType = kFramePrivate;
-            m_info.timeStamp = m_audio.lastPts / kTsClockPerMs;
+            m_info.timeStamp = m_audio.lastPts / kPts45kPerMs;
             m_info.frameInterval = 40.0f;
         }
     }
