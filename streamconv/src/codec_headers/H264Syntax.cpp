@@ -22,9 +22,9 @@ bool HasChromaInfo(std::uint32_t profile) {
 }
 
 void SkipScalingList(BitReader& r, int size) {
-    std::int32_t last = 8, next = 8;
+    std::int64_t last = 8, next = 8;
     for (int j = 0; j < size && r.Ok(); ++j) {
-        if (next != 0) next = (last + r.Se() + 256) % 256;
+        if (next != 0) next = ((last + r.Se()) % 256 + 256) % 256;
         last = next == 0 ? last : next;
     }
 }
