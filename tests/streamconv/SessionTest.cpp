@@ -92,12 +92,14 @@ TEST(RemuxerApi, HandlesAreExactSlotAddresses) {
 }
 
 TEST(RemuxerApi, AllHandlesInUse) {
-    ByteVec ps = ImrqHeader(2, kVideoH264);
+    // Sessions without halves keep the test light: 4096 real ones would hold 16 GB of buffers.
+    auto bare = [](RemuxerSession&) { return kOk; };
     std::vector<REMUXER_HANDLE> handles;
     REMUXER_HANDLE h = nullptr;
-    while (Create(&h, Param(ps)) == kOk) handles.push_back(h);
+    while (RemuxerHandleTable::Instance().Create(&h, &TestMuxers, bare) == kOk) handles.push_back(h);
     EXPECT_EQ(handles.size(), RemuxerHandleTable::kSlots);
     h = nullptr;
+    ByteVec ps = ImrqHeader(2, kVideoH264);
     EXPECT_EQ(Create(&h, Param(ps)), kErrNoMemory);
     EXPECT_EQ(h, nullptr);
     for (REMUXER_HANDLE x : handles) EXPECT_EQ(REMUXER_Release(x), kOk);
