@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
 using namespace streamconv;
 using namespace sctest;
 
@@ -130,4 +136,34 @@ TEST(PsDemuxer, RtpTargetRefusesPrivateVideoWithoutAMap) {
     PsRig mapped(kVideoPrivate, REMUXER_CONTAINER_RTP);
     ASSERT_EQ(mapped.Feed(Cat({PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}}), privatePes})), kOk);
     EXPECT_EQ(mapped.Feed(PackHeader()), kOk) << "type 27 resolves the codec to H.264";
+}
+
+TEST(PsDemuxer, FileSourceIsReadOnItsThreadAndFlushedAtStop) {
+    ByteVec stream = Cat({PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}}), Pes(0xE0, IdrFrame(), 90000),
+                          Pes(0xE0, PFrame(), 93600), Pes(0xE0, PFrame(), 97200)});
+    auto path = std::filesystem::temp_directory_path() / ("streamconv-ps-" + std::to_string(std::random_device{}()) + ".ps");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(stream.data()), std::streamsize(stream.size()));
+    }
+    PsDemuxer demuxer;
+    RecordingMuxer muxer;
+    ASSERT_EQ(demuxer.Init(), kOk);
+    ByteVec h = ImrqHeader(2, kVideoH264);
+    MediaHeaderBytes header{};
+    std::copy(h.begin(), h.end(), header.begin());
+    demuxer.SetHeader(header, REMUXER_CONTAINER_PS);
+    demuxer.SetSink(&muxer);
+    EXPECT_EQ(demuxer.OpenSourceFile((path.string() + ".missing").c_str()), kErrFile);
+    ASSERT_EQ(demuxer.OpenSourceFile(path.string().c_str()), kOk);
+    std::uint32_t progress = 0;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (demuxer.GetProgress(&progress) == kOk && progress < 100 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(progress, 100u);
+    EXPECT_EQ(demuxer.Stop(), kOk);
+    ASSERT_EQ(muxer.frames.size(), 3u) << "the last frame is emitted at stop";
+    EXPECT_EQ(muxer.frames[2].info.timeStamp, 1080u);
+    EXPECT_EQ(demuxer.GetProgress(&progress), kErrStopped);
+    std::filesystem::remove(path);
 }
