@@ -9,6 +9,8 @@
 namespace {
 
 constexpr std::uint32_t kStartWaitMs = 3000;
+// A full table of timer threads with the default stack would not fit a 32-bit address space.
+constexpr std::uint32_t kTimerThreadStack = 256 * 1024;
 constexpr unsigned kErrorLineBytes = 1024;
 
 enum class TimerKind : std::uint32_t { Multimedia = 0, Thread = 1 };
@@ -79,7 +81,7 @@ bool StartThreadTimer(TimerSlot* slot) {
     slot->kind = TimerKind::Thread;
     slot->started = ZrtEventCreate();
     slot->stop = ZrtEventCreate();
-    slot->thread = slot->started && slot->stop ? ZRT_Thread_Create(TimerThread, slot, 0, 0) : 0;
+    slot->thread = slot->started && slot->stop ? ZRT_Thread_Create(TimerThread, slot, kTimerThreadStack, 0) : 0;
     if (!slot->thread) {
         ZrtDebugLine(kErrorLineBytes, "ZRT_SetTimer ZRT_Thread_Create error, errno = %d",
                      ZrtDebugSystemError());

@@ -79,12 +79,20 @@ TEST(Timer, BadArgumentsAndFreeSlots) {
 TEST(Timer, TableHoldsAThousandTimers) {
     std::vector<ZRT_TIMER_ID> ids;
     ZRT_TIMER_ID id = 0;
-    for (std::uint32_t i = 0; i < MAX_EVENT; ++i) {
-        ASSERT_EQ(ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, 0), 0) << i;
-        ids.push_back(id);
+    int firstFailure = -1;
+    for (std::uint32_t i = 0; i < MAX_EVENT && firstFailure < 0; ++i) {
+        if (ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, 0) == 0)
+            ids.push_back(id);
+        else
+            firstFailure = static_cast<int>(i);
     }
-    EXPECT_EQ(ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, 0), -1) << "the 1001st";
-    for (ZRT_TIMER_ID each : ids) EXPECT_EQ(ZRT_KillTimer(each), 0);
+    int extra = firstFailure < 0 ? ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, 0) : -1;
+    // Released before any result is reported: reporting needs a thread of its own.
+    int killed = 0;
+    for (ZRT_TIMER_ID each : ids) killed += ZRT_KillTimer(each) == 0;
+    ASSERT_EQ(firstFailure, -1) << "timer threads ran out";
+    EXPECT_EQ(extra, -1) << "the 1001st";
+    EXPECT_EQ(killed, static_cast<int>(MAX_EVENT));
     ASSERT_EQ(ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, 0), 0);
     EXPECT_EQ(ZRT_KillTimer(id), 0);
 }
