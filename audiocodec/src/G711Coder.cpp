@@ -1,5 +1,8 @@
 #include <audiocodec/G711Coder.h>
 
+#include <array>
+#include <bit>
+
 namespace audiocodec {
 namespace {
 
@@ -13,23 +16,29 @@ constexpr int OnesComplementMagnitude(int s) {
     return s >= 0 ? s : ~s;
 }
 
-}  // namespace
+// The conversions as formulas; the functions below read tables made from them at compile time.
 
-std::uint8_t G711EncodeALaw(std::int16_t sample) {
-    int m = OnesComplementMagnitude(sample) >> 4;
+// m: the one's complement magnitude shifted right by 4 (0..2047). Sign bit not included.
+constexpr std::uint8_t ALawMagnitudeCode(int m) {
     if (m > 15) {
-        int e = 1;
-        while (m > 31) {
-            m >>= 1;
-            ++e;
-        }
-        m = m - 16 + 16 * e;
+        // Segment e (1..7) from the highest set bit; its 4 bits below the leading one.
+        const int e = std::bit_width(static_cast<unsigned>(m)) - 4;
+        m = (m >> (e - 1)) - 16 + 16 * e;
     }
-    if (sample >= 0) m |= kSignBit;
-    return static_cast<std::uint8_t>(m ^ kALawEvenBits);
+    return static_cast<std::uint8_t>(m);
 }
 
-std::int16_t G711DecodeALaw(std::uint8_t code) {
+// m: the one's complement magnitude shifted right by 2 (0..8191). Sign bit not included.
+constexpr std::uint8_t MuLawMagnitudeCode(int m) {
+    int a = m + kMuLawBias;
+    if (a > kMuLawClip) a = kMuLawClip;
+    const int g = 1 + std::bit_width(static_cast<unsigned>(a >> 6));
+    const int low = 15 - ((a >> g) & 15);
+    const int high = 8 - g;
+    return static_cast<std::uint8_t>((high << 4) | low);
+}
+
+constexpr std::int16_t ALawLevel(std::uint8_t code) {
     const int t = (code ^ kALawEvenBits) & 0x7F;
     const int e = t >> 4;
     int f = t & 0x0F;
@@ -39,25 +48,46 @@ std::int16_t G711DecodeALaw(std::uint8_t code) {
     return static_cast<std::int16_t>(code > 127 ? f : -f);
 }
 
-std::uint8_t G711EncodeMuLaw(std::int16_t sample) {
-    int a = (OnesComplementMagnitude(sample) >> 2) + kMuLawBias;
-    if (a > kMuLawClip) a = kMuLawClip;
-    int g = 1;
-    for (int rest = a >> 6; rest != 0; rest >>= 1) ++g;
-    const int low = 15 - ((a >> g) & 15);
-    const int high = 8 - g;
-    int code = (high << 4) | low;
-    if (sample >= 0) code |= kSignBit;
-    return static_cast<std::uint8_t>(code);
-}
-
-std::int16_t G711DecodeMuLaw(std::uint8_t code) {
+constexpr std::int16_t MuLawLevel(std::uint8_t code) {
     const int sign = code < 128 ? -1 : 1;
     const int m = static_cast<std::uint8_t>(~code);
     const int e = (m >> 4) & 7;
     const int f = m & 15;
     const int step = 4 << (e + 1);
     return static_cast<std::int16_t>(sign * ((128 << e) + step * f + step / 2 - 132));
+}
+
+template <typename T, std::size_t N, typename F>
+constexpr std::array<T, N> Tabulate(F f) {
+    std::array<T, N> table{};
+    for (std::size_t i = 0; i < N; ++i) table[i] = f(i);
+    return table;
+}
+
+constexpr auto kALawCodes = Tabulate<std::uint8_t, 2048>([](std::size_t m) { return ALawMagnitudeCode(static_cast<int>(m)); });
+constexpr auto kMuLawCodes = Tabulate<std::uint8_t, 8192>([](std::size_t m) { return MuLawMagnitudeCode(static_cast<int>(m)); });
+constexpr auto kALawLevels = Tabulate<std::int16_t, 256>([](std::size_t c) { return ALawLevel(static_cast<std::uint8_t>(c)); });
+constexpr auto kMuLawLevels = Tabulate<std::int16_t, 256>([](std::size_t c) { return MuLawLevel(static_cast<std::uint8_t>(c)); });
+
+}  // namespace
+
+std::uint8_t G711EncodeALaw(std::int16_t sample) {
+    const int code = kALawCodes[static_cast<std::size_t>(OnesComplementMagnitude(sample) >> 4)] |
+                     (sample >= 0 ? kSignBit : 0);
+    return static_cast<std::uint8_t>(code ^ kALawEvenBits);
+}
+
+std::int16_t G711DecodeALaw(std::uint8_t code) {
+    return kALawLevels[code];
+}
+
+std::uint8_t G711EncodeMuLaw(std::int16_t sample) {
+    return static_cast<std::uint8_t>(kMuLawCodes[static_cast<std::size_t>(OnesComplementMagnitude(sample) >> 2)] |
+                                     (sample >= 0 ? kSignBit : 0));
+}
+
+std::int16_t G711DecodeMuLaw(std::uint8_t code) {
+    return kMuLawLevels[code];
 }
 
 void G711Encode(std::uint32_t law, std::size_t count, const std::int16_t* pcm, std::uint8_t* codes) {
