@@ -8,6 +8,7 @@ extern "C" {
 #include <audiocodec/G726Coder.h>
 #include <audiocodec/WbAudioCoder.h>
 
+#include "CodePacking.h"
 #include "TestSignals.h"
 
 #include <benchmark/benchmark.h>
@@ -26,46 +27,22 @@ const std::vector<std::int16_t>& Speech8k() {
     return pcm;
 }
 
-void OursG711EncodeALaw(benchmark::State& state) {
+void OursG711Encode(benchmark::State& state, std::uint32_t law) {
     const auto& pcm = Speech8k();
     std::uint8_t codes[kG711FrameSamples];
     std::size_t off = 0;
     for (auto _ : state) {
-        G711Encode(kG711LawA, kG711FrameSamples, pcm.data() + off, codes);
+        G711Encode(law, kG711FrameSamples, pcm.data() + off, codes);
         benchmark::DoNotOptimize(codes);
         off = (off + kG711FrameSamples) % (pcm.size() - kG711FrameSamples);
     }
 }
 
-void PeerG711EncodeALaw(benchmark::State& state) {
+void PeerG711Encode(benchmark::State& state, int law) {
     const auto& pcm = Speech8k();
     std::uint8_t codes[kG711FrameSamples];
     std::size_t off = 0;
-    g711_state_t* peer = g711_init(nullptr, G711_ALAW);
-    for (auto _ : state) {
-        g711_encode(peer, codes, pcm.data() + off, kG711FrameSamples);
-        benchmark::DoNotOptimize(codes);
-        off = (off + kG711FrameSamples) % (pcm.size() - kG711FrameSamples);
-    }
-    g711_free(peer);
-}
-
-void OursG711EncodeMuLaw(benchmark::State& state) {
-    const auto& pcm = Speech8k();
-    std::uint8_t codes[kG711FrameSamples];
-    std::size_t off = 0;
-    for (auto _ : state) {
-        G711Encode(kG711LawMu, kG711FrameSamples, pcm.data() + off, codes);
-        benchmark::DoNotOptimize(codes);
-        off = (off + kG711FrameSamples) % (pcm.size() - kG711FrameSamples);
-    }
-}
-
-void PeerG711EncodeMuLaw(benchmark::State& state) {
-    const auto& pcm = Speech8k();
-    std::uint8_t codes[kG711FrameSamples];
-    std::size_t off = 0;
-    g711_state_t* peer = g711_init(nullptr, G711_ULAW);
+    g711_state_t* peer = g711_init(nullptr, law);
     for (auto _ : state) {
         g711_encode(peer, codes, pcm.data() + off, kG711FrameSamples);
         benchmark::DoNotOptimize(codes);
@@ -136,20 +113,9 @@ std::vector<std::uint8_t> PeerCodes(int bitRate) {
     return codes;
 }
 
-std::vector<std::uint8_t> PackMsbFirst(const std::vector<std::uint8_t>& codes, int bits) {
-    std::vector<std::uint8_t> out((codes.size() * static_cast<std::size_t>(bits) + 7) / 8);
-    std::size_t bit = 0;
-    for (auto code : codes) {
-        for (int i = bits - 1; i >= 0; --i, ++bit) {
-            if ((code >> i) & 1) out[bit / 8] |= static_cast<std::uint8_t>(0x80 >> (bit % 8));
-        }
-    }
-    return out;
-}
-
 void OursG726Decode(benchmark::State& state, int bitRate) {
     const int bits = bitRate / 8000;
-    const auto packed = PackMsbFirst(PeerCodes(bitRate), bits);
+    const auto packed = audiotest::PackMsbFirst(PeerCodes(bitRate), bits);
     const std::size_t frameBytes = static_cast<std::size_t>(kG726FrameSamples * bits / 8);
     G726DecoderParam param{static_cast<std::uint32_t>(bitRate), {}};
     G726MemInfo memory{};
@@ -175,7 +141,7 @@ void OursG726Decode(benchmark::State& state, int bitRate) {
 void PeerG726Decode(benchmark::State& state, int bitRate) {
     const int bits = bitRate / 8000;
     const auto codes = PeerCodes(bitRate);
-    const auto packed = PackMsbFirst(codes, bits);
+    const auto packed = audiotest::PackMsbFirst(codes, bits);
     const std::size_t frameBytes = static_cast<std::size_t>(kG726FrameSamples * bits / 8);
     g726_state_t* peer = g726_init(nullptr, bitRate, G726_ENCODING_LINEAR, G726_PACKING_LEFT);
     std::int16_t pcm[kG726FrameSamples];
@@ -239,10 +205,10 @@ private:
 
 }  // namespace
 
-BENCHMARK(OursG711EncodeALaw);
-BENCHMARK(PeerG711EncodeALaw);
-BENCHMARK(OursG711EncodeMuLaw);
-BENCHMARK(PeerG711EncodeMuLaw);
+BENCHMARK_CAPTURE(OursG711Encode, ALaw, kG711LawA);
+BENCHMARK_CAPTURE(PeerG711Encode, ALaw, G711_ALAW);
+BENCHMARK_CAPTURE(OursG711Encode, MuLaw, kG711LawMu);
+BENCHMARK_CAPTURE(PeerG711Encode, MuLaw, G711_ULAW);
 BENCHMARK_CAPTURE(OursG711Decode, ALaw, kG711LawA);
 BENCHMARK_CAPTURE(PeerG711Decode, ALaw, G711_ALAW);
 BENCHMARK_CAPTURE(OursG711Decode, MuLaw, kG711LawMu);

@@ -6,6 +6,7 @@ extern "C" {
 
 #include <audiocodec/G726Coder.h>
 
+#include "CodePacking.h"
 #include "TestSignals.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,6 @@ namespace {
 using namespace audiocodec;
 
 constexpr int kFrames = 40;
-
-// Packs one code a byte into our layout: most significant bit first, codes across bytes.
-std::vector<std::uint8_t> PackMsbFirst(const std::vector<std::uint8_t>& codes, int bits) {
-    std::vector<std::uint8_t> out((codes.size() * static_cast<std::size_t>(bits) + 7) / 8);
-    std::size_t bit = 0;
-    for (auto code : codes) {
-        for (int i = bits - 1; i >= 0; --i, ++bit) {
-            if ((code >> i) & 1) out[bit / 8] |= static_cast<std::uint8_t>(0x80 >> (bit % 8));
-        }
-    }
-    return out;
-}
 
 std::vector<std::uint8_t> PeerEncode(const std::vector<std::int16_t>& pcm, int bitRate) {
     g726_state_t* peer = g726_init(nullptr, bitRate, G726_ENCODING_LINEAR, G726_PACKING_NONE);
@@ -95,7 +84,7 @@ TEST_P(G726Rates, DecoderMatchesPeerOnPeerCodes) {
                               audiotest::Tone(kFrames * kG726FrameSamples, 1020, 8000, 12000),
                               audiotest::SpeechLike(kFrames * kG726FrameSamples, 8000, 30000)}) {
         const auto codes = PeerEncode(input, bitRate);
-        ExpectTwiceOurs(OurDecode(PackMsbFirst(codes, bits), bitRate), PeerDecode(codes, bitRate));
+        ExpectTwiceOurs(OurDecode(audiotest::PackMsbFirst(codes, bits), bitRate), PeerDecode(codes, bitRate));
     }
 }
 
