@@ -1,0 +1,7 @@
+#include "common/ZrtDebugOut.h"
+
+#include <windows.h>
+
+void ZrtDebugText(const char* text) {
+    if (text) OutputDebugStringA(text);
+}
