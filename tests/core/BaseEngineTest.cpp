@@ -256,12 +256,12 @@ TEST(BaseEngine, AStopFromTheSessionsOwnCallbackDefersTheTeardown) {
 
 namespace {
 std::atomic<bool> g_userFourPresent{true};
-bool UserFourPresent(std::int32_t user) { return user != 4 || g_userFourPresent.load(); }
+std::uint32_t UserFourPresent(std::int32_t user) { return user != 4 || g_userFourPresent.load() ? 0 : 47; }
 }  // namespace
 
 TEST(BaseEngine, ACreateThatRacesALogoutStopsItsSession) {
     using S = TestSession<16, 8>;
-    SetUserPresentCheck(&UserFourPresent);
+    RegisterUserCheck(&UserFourPresent);
     S::Engine::ModuleInit();
     Probe probe;
     g_userFourPresent = false;
@@ -270,7 +270,7 @@ TEST(BaseEngine, ACreateThatRacesALogoutStopsItsSession) {
     EXPECT_EQ(probe.stops.load(), 1) << "the published session is stopped again";
     EXPECT_EQ(probe.destroyed.load(), 1);
     EXPECT_EQ(S::Engine::LiveCount(), 0);
-    SetUserPresentCheck(nullptr);
+    RegisterUserCheck(nullptr);
 }
 
 TEST(BaseEngine, ParallelCreateStopAndLookUpStayConsistent) {

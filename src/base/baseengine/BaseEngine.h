@@ -19,9 +19,9 @@
 // Its create operation calls CreateSession with the session's InitSession and start steps.
 #pragma once
 
-#include "DeferredTeardown.h"
 #include "HandleTable.h"
 
+#include <DeferredTeardown.h>
 #include <HookRegistry.h>
 #include <MemoryPool.h>
 #include <GlobalCtrl.h>
@@ -94,12 +94,6 @@ private:
         return *pool;
     }
 };
-
-// Whether the user the session is for is still logged in. The user store registers it; without
-// one every user counts as present.
-using UserPresentFunc = bool (*)(std::int32_t userId);
-void SetUserPresentCheck(UserPresentFunc check);
-bool IsUserPresent(std::int32_t userId);
 
 template <typename SessionBase, std::uint32_t Id, typename SessionClass, std::uint32_t MaxSessions>
 class CBaseModule {
@@ -218,7 +212,7 @@ public:
         // Publish first, then look at the user: a logout that began before this point either
         // sees the live slot and closes it, or is seen here.
         s.table.Publish(slot, userId);
-        if (!IsUserPresent(userId)) {
+        if (CheckUser(userId) != 0) {
             CloseSlot(slot, s.table.BeginClose(slot));
             SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
             return -1;

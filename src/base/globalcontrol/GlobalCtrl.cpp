@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -15,9 +16,7 @@ constexpr std::uint32_t kRecvTimeOutLeast = 1000;
 constexpr std::uint32_t kWaitNormal = 30000;
 constexpr std::uint32_t kWaitSlowNetwork = 90000;
 
-constexpr const char* kDefaultLibNames[kCompanionLibCount] = {
-    "RendoKit.dll", "HdcKit.dll", "Remuxer.dll", "MediaTapClient.dll", "TalkDuplex.dll",
-};
+static_assert(std::size(kCompanionLibNames) == kCompanionLibCount, "one name a companion library");
 
 // Copies text into a fixed field, always leaving a terminator.
 void CopyText(char* field, std::size_t size, const char* text) {
@@ -52,7 +51,7 @@ std::string GlobalCtrl::GetFileExtension(const char* path) {
 
 void GlobalCtrl::ResetLibPaths() {
     CZrtLockGuard guard(&m_settingsLock);
-    for (std::uint32_t i = 0; i < kCompanionLibCount; ++i) CopyText(m_libPath[i], kLibPathSize, kDefaultLibNames[i]);
+    for (std::uint32_t i = 0; i < kCompanionLibCount; ++i) CopyText(m_libPath[i], kLibPathSize, kCompanionLibNames[i]);
 }
 
 int GlobalCtrl::SetLibPath(CompanionLib lib, const char* path) {

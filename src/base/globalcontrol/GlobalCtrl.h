@@ -44,12 +44,19 @@ public:
     GlobalCtrl(const GlobalCtrl&) = delete;
     GlobalCtrl& operator=(const GlobalCtrl&) = delete;
 
-    // Start-up and final clean-up (init count, runtime, last-error slot, teardown hooks).
+    // Start-up and clean-up. The final clean-up refuses to run inside a callback of the SDK
+    // (12): it would wait for the very call it runs in.
     int Init();
-    int Fini();
+    int Fini(bool insideCallback = false);
     // 0 when initialised, else last error 3 and -1.
     int CheckInit();
     bool IsInitialised() const { return m_initCount.load() > 0; }
+
+    // Running exports; the final clean-up waits until none but itself is left.
+    void EnterCall() { m_runningCalls.fetch_add(1); }
+    void LeaveCall() {
+        if (m_runningCalls.fetch_sub(1) == 1) m_runningCalls.notify_all();
+    }
 
     // The calling thread's last error while initialised, one shared word otherwise.
     int SetLastError(const std::uint32_t* code);
@@ -57,6 +64,8 @@ public:
     const char* GetErrorMsg(std::uint32_t* code);
 
     static std::string GetFileExtension(const char* path);
+    // The handle of a companion library (its own path, the SDK's folder, then the plain name).
+    void* LoadCompanionLib(CompanionLib lib);
 
     // Local addresses.
     int GetLocalIP();
@@ -106,10 +115,13 @@ public:
 
 private:
     void ResetLibPaths();
+    void FinalTeardown();
+    void WaitForOtherCalls();
 
     std::atomic<std::int32_t> m_initCount{0};
     std::atomic<std::uint32_t> m_sharedLastError{0};
     std::atomic<std::uint32_t> m_errorSlot;
+    std::atomic<std::int32_t> m_runningCalls{0};
 
     CZrtMutex m_initLock;
     CZrtMutex m_settingsLock;  // address tables and library paths

@@ -26,3 +26,10 @@ int CallRigisteredFuncCloseUIDLink(const std::int32_t* userId);
 int CallCleanupHook();
 // The cleanup hook, then the exit hook. Called by the final clean-up only.
 int CallExitHooks();
+
+// Whether a user ID names a logged-in user: 0, or the last error to report (17 for an ID outside
+// the table, 47 for one that is not logged in). The user store registers it; until it does,
+// every ID passes.
+using UserCheckFunc = std::uint32_t (*)(std::int32_t userId);
+void RegisterUserCheck(UserCheckFunc check);
+std::uint32_t CheckUser(std::int32_t userId);

@@ -1,18 +1,23 @@
 #include "LogModule.h"
 
 #include <SdkSettings.h>
-#include <zrt/ZrtDebug.h>
+#include <zrt/ZrtFile.h>
+#include <zrt/ZrtInit.h>
+#include <zrt/ZrtSystem.h>
 #include <zrt/ZrtTime.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
 constexpr const char* kLevelNames[] = {"INF", "DBG", "ERR"};
 constexpr std::uint32_t kWriterStack = 1024 * 1024;
 constexpr std::uint32_t kAutoDeleteFiles = 100;
+constexpr std::uint32_t kRuntimeDebuggerOutput = 1;
+constexpr std::uint32_t kRuntimeFileOutput = 2;
+constexpr std::int32_t kRuntimeThreshold = 3;
 
 const char* LevelName(std::int32_t level) {
     return level >= 0 && level <= 2 ? kLevelNames[level] : "UNK";
@@ -41,8 +46,24 @@ std::uint32_t FormatLine(char* out, std::uint32_t size, std::int32_t level, cons
 
 }  // namespace
 
+// The runtime's switch of the log outputs; its last stop passes 0, which ends the log for good.
+int RuntimeLogOutput(std::uint32_t flags, const char* directory) {
+    LogModule& log = GetLogModule();
+    if (flags == 0) {
+        log.DisableOutput(kLogDebugger);
+        log.DisableOutput(kLogFile);
+        return log.Stop(true);
+    }
+    if (flags & kRuntimeDebuggerOutput) log.EnableOutput(kLogDebugger, nullptr, 0, true);
+    if (flags & kRuntimeFileOutput) log.EnableOutput(kLogFile, directory, 0, true);
+    return log.SetLevel(kRuntimeThreshold);
+}
+
 LogModule& GetLogModule() {
-    static LogModule* const instance = new LogModule;
+    static LogModule* const instance = [] {
+        ZRT_SetLogOutputHook(&RuntimeLogOutput);
+        return new LogModule;
+    }();
     return *instance;
 }
 
@@ -72,7 +93,10 @@ int LogModule::SetLevel(std::int32_t threshold) {
 int LogModule::EnableOutput(std::int32_t output, const char* directory, std::uint32_t sizeLimit, bool autoDelete) {
     switch (output) {
         case kLogConsole: m_console = true; return 0;
-        case kLogDebugger: m_debugger = true; return 0;
+        case kLogDebugger:
+            ZRT_SetDebugOutput(1);
+            m_debugger = true;
+            return 0;
         case kLogFile: return SetFileOutput(true, directory, sizeLimit, autoDelete);
         default: return kBadArgument;
     }
@@ -198,7 +222,7 @@ void LogModule::Emit(const char* text, std::uint32_t length) {
         std::fwrite(text, 1, length - 1, stdout);
         std::fflush(stdout);
     }
-    if (m_debugger) ZRT_OutputDebugText(text);
+    if (m_debugger) ZRT_OutputDebugString(text);
     if (m_file) WriteFile(text, length - 1);
 }
 
@@ -231,8 +255,7 @@ int LogModule::SetFileOutput(bool on, const char* directory, std::uint32_t sizeL
         m_directory = kDefaultLogDirectory;
     }
     m_sizeLimit = sizeLimit ? sizeLimit : kDefaultFileLimit;
-    std::error_code ignored;
-    std::filesystem::create_directory(m_directory, ignored);
+    ZRT_MakeDir(m_directory.c_str());
     m_autoDelete = autoDelete;
     m_file = true;
     return 0;
@@ -243,40 +266,42 @@ std::string LogModule::FileName(std::uint32_t number, bool writing) const {
 }
 
 void LogModule::CloseFile() {
-    if (!m_logFile) return;
-    std::fclose(m_logFile);
-    m_logFile = nullptr;
+    if (m_logFile == ZRT_INVALID_FILE) return;
+    ZRT_CloseFile(m_logFile);
+    m_logFile = ZRT_INVALID_FILE;
 }
 
 int LogModule::WriteFile(const char* text, std::uint32_t length) {
     CZrtLockGuard guard(&m_moduleLock);
     if (!m_file) return 0;
-    if (m_logFile && m_directoryChanged) {
+    const bool open = m_logFile != ZRT_INVALID_FILE;
+    if (open && m_directoryChanged) {
         CloseFile();  // under its current name, in the old folder
         m_fileCounter = 0;
-    } else if (m_logFile && m_fileSize + length > m_sizeLimit) {
+    } else if (open && m_fileSize + length > m_sizeLimit) {
         CloseFile();
         if (m_autoDelete) {
             const std::string finished = FileName(m_fileCounter + 1, false);
-            std::remove(finished.c_str());
-            std::rename(FileName(m_fileCounter + 1, true).c_str(), finished.c_str());
+            ZRT_DeleteFile(finished.c_str());
+            ZRT_MoveFile(FileName(m_fileCounter + 1, true).c_str(), finished.c_str());
             m_fileCounter = (m_fileCounter + 1) % kAutoDeleteFiles;
             if (m_fileCounter == 0) m_fileCounter = 1;
         } else {
             ++m_fileCounter;
         }
     }
-    if (!m_logFile) {
+    if (m_logFile == ZRT_INVALID_FILE) {
         if (m_directoryChanged) m_fileCounter = 0;
-        std::remove(FileName(m_fileCounter + 1, false).c_str());
-        m_logFile = std::fopen(FileName(m_fileCounter + 1, true).c_str(), "wb");
-        if (!m_logFile) return kFileFailed;
+        ZRT_DeleteFile(FileName(m_fileCounter + 1, false).c_str());
+        m_logFile = ZRT_OpenFile(FileName(m_fileCounter + 1, true).c_str(),
+                                 ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
+        if (m_logFile == ZRT_INVALID_FILE) return kFileFailed;
         m_fileSize = 0;
         m_directoryChanged = false;
     }
-    std::fwrite(text, 1, length, m_logFile);
-    std::fflush(m_logFile);
-    m_fileSize += length;
+    std::uint32_t done = 0;
+    ZRT_WriteFile(m_logFile, text, length, &done);
+    m_fileSize += done;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "SdkLog.h"
 
+#include <zrt/ZrtFile.h>
 #include <zrt/ZrtMutex.h>
 #include <zrt/ZrtSemaphore.h>
 #include <zrt/ZrtThread.h>
@@ -10,7 +11,6 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
@@ -83,7 +83,7 @@ private:
     std::uint32_t m_writePos = 0;
     std::deque<QueuedLine> m_queue;
 
-    std::FILE* m_logFile = nullptr;
+    ZRT_FILE_T m_logFile = ZRT_INVALID_FILE;
     std::uint64_t m_fileSize = 0;
     std::uint32_t m_fileCounter = 0;
     bool m_autoDelete = true;
