@@ -16,15 +16,6 @@ ZRT_ADDR_STRING_T* Append(ZRT_ADDR_STRING_T** head) {
 
 }  // namespace
 
-void ZrtCopyText(char* to, std::size_t room, const char* from) {
-    if (room == 0) return;
-    std::size_t n = 0;
-    if (from)
-        while (n + 1 < room && from[n]) ++n;
-    if (n) std::memcpy(to, from, n);
-    to[n] = '\0';
-}
-
 ZRT_ADDR_STRING_T* ZrtAppendAddrString(ZRT_ADDR_STRING_T** head, const char* addr, const char* mask) {
     ZRT_ADDR_STRING_T* node = Append(head);
     if (!node) return nullptr;

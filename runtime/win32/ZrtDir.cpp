@@ -1,6 +1,6 @@
 #include <zrt/ZrtFile.h>
 
-#include "common/ZrtAdapterList.h"
+#include "common/ZrtTextCopy.h"
 #include "win32/ZrtFileTime.h"
 
 #include <windows.h>
