@@ -4,6 +4,7 @@
 //   wrapper RESULT HEX      (RSA wrapper of the login road)
 //   generator RESULT HEX    (self-contained key-pair generator, modulus)
 //   sm2 RESULT HEX          (SM2 key pair of the crypto library, public form)
+#include "AlignedBlock.h"
 #include "QOREncrypt.h"
 
 #include <qorcrypt/QorCrypto.h>
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -44,13 +44,9 @@ void Sm2() {
     QORCRY_PARAM param{CRY_ALG_SM2, {}};
     QORCRY_MEM_TAB tabs[2] = {};
     QORCRY_GetMemSize(&param, tabs);
-    std::vector<std::uint8_t> persistent(tabs[0].size + 16), scratch(tabs[1].size + 16);
-    auto align = [](std::vector<std::uint8_t>& v) {
-        auto p = reinterpret_cast<std::uintptr_t>(v.data());
-        return reinterpret_cast<void*>((p + 15) & ~std::uintptr_t{15});
-    };
-    tabs[0].base = align(persistent);
-    tabs[1].base = align(scratch);
+    constexpr std::size_t kAlignment = 16;
+    tabs[0].base = NetSDK::AlignMalloc(tabs[0].size, kAlignment);
+    tabs[1].base = NetSDK::AlignMalloc(tabs[1].size, kAlignment);
     void* lib = nullptr;
     QORCRY_Create(&param, tabs, &lib);
     std::uint8_t priv[35], pub[67];
@@ -61,6 +57,8 @@ void Sm2() {
     out.publicKeyCapacity = sizeof pub;
     const std::uint32_t rc = QORCRY_Process(lib, CRY_PROC_SM2_KEY_PAIR, nullptr, 0, &out, sizeof out);
     PrintLine("sm2", rc, pub, rc == CRY_OK ? sizeof pub : 0);
+    NetSDK::AlignFree(tabs[0].base, tabs[0].size);
+    NetSDK::AlignFree(tabs[1].base, tabs[1].size);
 }
 
 }  // namespace
