@@ -167,7 +167,8 @@ TEST(Time, ClocksMoveForwardAndAgree) {
     EXPECT_TRUE(after > before);
     CZrtTimeValue diff = after;
     diff -= before;
-    EXPECT_GE(diff.GetValue(), 20000);
+    // The wall clock and the tick count are read separately; allow them a millisecond apart.
+    EXPECT_GE(diff.GetValue(), 19000);
     EXPECT_NE(after.Refresh(), 0u);
 }
 
