@@ -1,5 +1,6 @@
 #include "common/ZrtDebugOut.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,4 +8,8 @@
 void ZrtDebugText(const char* text) {
     static const bool enabled = std::getenv("ZENT_DEBUG_OUTPUT") != nullptr;
     if (enabled && text) std::fputs(text, stderr);
+}
+
+int ZrtDebugSystemError() {
+    return errno;
 }

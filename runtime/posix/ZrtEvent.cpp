@@ -1,13 +1,8 @@
 #include "common/ZrtEvent.h"
 
-#include "posix/ZrtPosixGate.h"
+#include "posix/ZrtPosixEvent.h"
 
 #include <new>
-
-struct ZrtEventObject {
-    ZrtPosixGate gate;
-    bool set = false;
-};
 
 ZRT_EVENT ZrtEventCreate() {
     auto* event = new (std::nothrow) ZrtEventObject;

@@ -5,3 +5,7 @@
 void ZrtDebugText(const char* text) {
     if (text) OutputDebugStringA(text);
 }
+
+int ZrtDebugSystemError() {
+    return static_cast<int>(GetLastError());
+}

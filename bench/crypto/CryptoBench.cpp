@@ -1,0 +1,157 @@
+// AES-128 and SHA-256 beside OpenSSL in the same run, with OpenSSL's CPU extensions (AES-NI,
+// SHA, SSSE3, AVX and their relatives) masked so that both sides run portable code. The
+// ratios at the end are ours over OpenSSL's throughput.
+#include <qorcrypt/CryHash.h>
+#include <qorcrypt/ProtocolCiphers.h>
+#include <qorcrypt/QorCrypto.h>
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kBytes = 16 * 1024;
+// CPUID(1) ECX bits 57 (AES-NI), 41 (SSSE3), 60 (AVX); CPUID(7) EBX SHA, AVX2, BMI1, BMI2, AVX-512F.
+constexpr const char* kMaskedCaps = "~0x1200020000000000:~0x20010128";
+
+std::vector<std::uint8_t> Data() { return std::vector<std::uint8_t>(kBytes, 0x5A); }
+const std::uint8_t kKey[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+void Throughput(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kBytes));
+}
+
+void OursAes128Ecb(benchmark::State& state) {
+    alignas(16) static std::uint8_t persistent[16384];
+    QORCRY_PARAM param{CRY_ALG_AES, {}};
+    QORCRY_MEM_TAB tabs[2] = {};
+    QORCRY_GetMemSize(&param, tabs);
+    tabs[0].base = persistent;
+    void* handle = nullptr;
+    if (tabs[0].size > sizeof(persistent) || QORCRY_Create(&param, tabs, &handle) != CRY_OK ||
+        QORCRY_SetParam(handle, CRY_SET_CFG_AES_ENC_KEY, kKey, 16) != CRY_OK) {
+        state.SkipWithError("create failed");
+        return;
+    }
+    auto data = Data();
+    QORCRY_PROC_IN in{data.data(), static_cast<std::int32_t>(kBytes), nullptr, 0, nullptr, 0, 0};
+    QORCRY_PROC_OUT out{};
+    out.out = data.data();
+    out.outCapacity = static_cast<std::int32_t>(kBytes);
+    for (auto _ : state) {
+        QORCRY_Process(handle, CRY_PROC_AES_ENCRYPT, &in, sizeof(in), &out, sizeof(out));
+        benchmark::DoNotOptimize(data.data());
+    }
+    Throughput(state);
+}
+
+void OursLevelFive(benchmark::State& state) {
+    auto data = Data();
+    std::vector<std::uint8_t> out(kBytes);
+    std::uint32_t outLength = 0;
+    for (auto _ : state) {
+        ENCRYPT_LevelFiveEncrypt(data.data(), static_cast<std::int32_t>(kBytes), static_cast<std::int32_t>(kBytes),
+                                 out.data(), static_cast<std::int32_t>(kBytes), &outLength, kKey);
+        benchmark::DoNotOptimize(out.data());
+    }
+    Throughput(state);
+}
+
+void OpenSslAes128Ecb(benchmark::State& state) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, kKey, nullptr);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    auto data = Data();
+    int n = 0;
+    for (auto _ : state) {
+        EVP_EncryptUpdate(ctx, data.data(), &n, data.data(), static_cast<int>(kBytes));
+        benchmark::DoNotOptimize(data.data());
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    Throughput(state);
+}
+
+void OursSha256(benchmark::State& state) {
+    auto data = Data();
+    std::uint8_t digest[32];
+    for (auto _ : state) {
+        Sha256Context ctx;
+        Sha256Start(&ctx, false);
+        Sha256Update(&ctx, data.data(), data.size());
+        Sha256Finish(&ctx, digest, false);
+        benchmark::DoNotOptimize(digest);
+    }
+    Throughput(state);
+}
+
+void OpenSslSha256(benchmark::State& state) {
+    auto data = Data();
+    std::uint8_t digest[32];
+    unsigned n = 0;
+    for (auto _ : state) {
+        EVP_Digest(data.data(), data.size(), digest, &n, EVP_sha256(), nullptr);
+        benchmark::DoNotOptimize(digest);
+    }
+    Throughput(state);
+}
+
+BENCHMARK(OursAes128Ecb);
+BENCHMARK(OursLevelFive);
+BENCHMARK(OpenSslAes128Ecb);
+BENCHMARK(OursSha256);
+BENCHMARK(OpenSslSha256);
+
+// Keeps the throughput of every run by name for the ratio lines; with repetitions, the median.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            auto it = run.counters.find("bytes_per_second");
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (it != run.counters.end() && (median || run.run_type == Run::RT_Iteration))
+                m_rates[run.run_name.function_name] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const {
+        Ratio("AES-128 ECB, library", "OursAes128Ecb", "OpenSslAes128Ecb");
+        Ratio("AES-128 ECB, command-link entry", "OursLevelFive", "OpenSslAes128Ecb");
+        Ratio("SHA-256", "OursSha256", "OpenSslSha256");
+    }
+
+private:
+    void Ratio(const char* label, const std::string& ours, const std::string& theirs) const {
+        auto a = m_rates.find(ours), b = m_rates.find(theirs);
+        if (a == m_rates.end() || b == m_rates.end() || b->second <= 0) return;
+        std::printf("%-34s ours %8.1f MB/s  OpenSSL %8.1f MB/s  ratio %.2f\n", label, a->second / 1e6,
+                    b->second / 1e6, a->second / b->second);
+    }
+    std::map<std::string, double> m_rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // OpenSSL reads the mask when it is loaded, before main: start again with it set.
+    const char* caps = std::getenv("OPENSSL_ia32cap");
+    if (!caps || std::string(caps) != kMaskedCaps) {
+        setenv("OPENSSL_ia32cap", kMaskedCaps, 1);
+        execv("/proc/self/exe", argv);
+        std::perror("execv");
+        return 1;
+    }
+    std::printf("OPENSSL_ia32cap=%s\n", kMaskedCaps);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,68 @@
+// MPEG-2 transport streams from InputData: the single program of the PAT and PMT, one video,
+// one audio and one private stream by PID, each stream's PES payloads gathered into frames
+// that end when the stream's next PES packet brings a new time stamp.
+#pragma once
+
+#include "common/ByteReader.h"
+#include "demux/StreamDemuxerBase.h"
+#include "descriptors/DateTime.h"
+#include "descriptors/PrivateDescriptors.h"
+#include "session/RemuxerFrameInfo.h"
+
+namespace streamconv {
+
+class TsDemuxer : public StreamDemuxerBase {
+public:
+    TsDemuxer() : StreamDemuxerBase(kInputBufferSize) {}
+
+    std::uint32_t OpenSourceFile(const char* name) override { return name ? kErrUnsupported : kErrParameter; }
+    std::uint32_t GetProgress(std::uint32_t*) override { return kErrUnsupported; }
+    std::uint32_t SetBaseTime(const RemuxerDateTime& dt) override {
+        m_stamper.SetBaseTime(dt);
+        return kOk;
+    }
+
+private:
+    enum class StreamKind { kVideo, kAudio, kPrivate };
+
+    struct Stream {
+        FixedBuffer pes;
+        std::uint32_t pid = 0;
+        std::uint32_t type = 0;
+        bool present = false;
+        bool overflow = false;      // the frame being gathered did not fit: it is dropped
+        std::uint32_t lastPts = 0;  // 45 kHz
+    };
+
+    bool AllocateBuffers() override;
+    void Parse() override;
+    void ResetParser() override;
+
+    // False for bad data.
+    bool ReadPacket(Bytes packet);
+    void ReadAdaptation(Bytes field);
+    bool ReadPat(Bytes section);
+    bool ReadPmt(Bytes section);
+    bool ReadStreamPacket(Stream& s, StreamKind kind, bool unitStart, Bytes payload);
+    void CompleteFrame(Stream& s, StreamKind kind);
+    std::uint32_t DescribeVideo(Stream& s);
+    void DescribeAudioWords();
+    void FixH264StartCodes(FixedBuffer& pes);
+
+    Stream m_video, m_audio, m_private;
+    bool m_patComplete = false;
+    bool m_pmtComplete = false;
+    std::uint32_t m_programNumber = 0;
+    std::uint32_t m_pmtPid = 0;
+    bool m_keyFrameSeen = false;
+    DescriptorState m_descriptors;
+    std::uint32_t m_frameNumber = 0;
+    bool m_adaptationNumberSeen = false;
+    std::uint32_t m_adaptationNumber = 0;
+    bool m_frameNumberGiven = false;
+    std::uint32_t m_intervalTicks = 0;
+    RemuxerFrameInfo m_info;
+    FrameDateStamper m_stamper;
+};
+
+}  // namespace streamconv

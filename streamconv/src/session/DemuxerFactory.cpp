@@ -1,0 +1,24 @@
+#include "common/RemuxerCodes.h"
+#include "session/RemuxerFactories.h"
+#include "demux_ps/PsDemuxer.h"
+#include "demux_ts/TsDemuxer.h"
+
+#include <new>
+
+namespace streamconv {
+
+std::unique_ptr<RemuxerDemuxer> CreateDemuxer(std::uint32_t sourceType, std::uint32_t /*videoCodec*/,
+                                              std::uint32_t& code) {
+    std::unique_ptr<RemuxerDemuxer> demuxer;
+    switch (sourceType) {
+        case REMUXER_CONTAINER_PS: demuxer.reset(new (std::nothrow) PsDemuxer); break;
+        case REMUXER_CONTAINER_TS: demuxer.reset(new (std::nothrow) TsDemuxer); break;
+        default:
+            code = kErrUnsupported;
+            return nullptr;
+    }
+    if (!demuxer) code = kErrNoMemory;
+    return demuxer;
+}
+
+}  // namespace streamconv
