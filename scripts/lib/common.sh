@@ -30,13 +30,16 @@ zent_apt_update() {
 }
 
 # zent_need CHECK:PACKAGE ... installs every PACKAGE whose CHECK fails. A CHECK that starts with a
-# slash is a file that must exist; anything else is a command that must be on the PATH.
+# slash is a file that must exist, "dpkg" means the package itself must be installed, and anything
+# else is a command that must be on the PATH.
 zent_need() {
     local pair check missing=()
     for pair in "$@"; do
         check=${pair%%:*}
         if [[ $check == /* ]]; then
             [[ -e $check ]] && continue
+        elif [[ $check == dpkg ]]; then
+            dpkg-query -W -f='${Status}' "${pair#*:}" 2>/dev/null | grep -q 'ok installed' && continue
         else
             command -v "$check" >/dev/null && continue
         fi
