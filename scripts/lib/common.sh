@@ -60,5 +60,6 @@ zent_need_build_tools() {
     zent_need cmake:cmake ninja:ninja-build ccache:ccache g++:g++ pkg-config:pkg-config \
         /usr/include/gtest/gtest.h:libgtest-dev /usr/include/gmock/gmock.h:libgmock-dev \
         /usr/include/benchmark/benchmark.h:libbenchmark-dev /usr/include/tinyxml.h:libtinyxml-dev \
-        /usr/include/openssl/ssl.h:libssl-dev
+        /usr/include/openssl/ssl.h:libssl-dev \
+        dpkg:libspandsp-dev dpkg:libavcodec-dev ffmpeg:ffmpeg ffprobe:ffmpeg
 }
