@@ -6,5 +6,6 @@
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKPlayer.h"
+#include "ZentNetSDKCard.h"
 
 #endif /* ZENTNETSDK_H */
