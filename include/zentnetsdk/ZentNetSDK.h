@@ -7,5 +7,6 @@
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKCard.h"
+#include "ZentNetSDKAudio.h"
 
 #endif /* ZENTNETSDK_H */
