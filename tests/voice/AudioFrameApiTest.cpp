@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
 void* const kBad = reinterpret_cast<void*>(~std::uintptr_t{0});
 
 class AudioFrameApiTest : public testing::Test {
@@ -23,7 +24,7 @@ protected:
 std::vector<unsigned char> Tone(std::size_t samples, double hz, double rate, double amplitude, std::size_t first = 0) {
     std::vector<unsigned char> pcm(samples * 2);
     for (std::size_t i = 0; i < samples; ++i) {
-        const auto s = static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * M_PI * hz * double(i + first) / rate)));
+        const auto s = static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * kPi * hz * double(i + first) / rate)));
         pcm[2 * i] = static_cast<unsigned char>(static_cast<std::uint16_t>(s) & 0xFF);
         pcm[2 * i + 1] = static_cast<unsigned char>(static_cast<std::uint16_t>(s) >> 8);
     }
