@@ -31,6 +31,16 @@ void* CreateCoder(Create&& create) {
     });
 }
 
+// The G.726 creates also store the handle where the caller says.
+void* CreateStoredCoder(void** where, AudioCallStatus (*create)(AudioCoderHandle*)) {
+    return CreateCoder([&](AudioCoderHandle* h) {
+        if (!where) return AudioCallStatus::kBadArgument;
+        const AudioCallStatus status = create(h);
+        if (status == AudioCallStatus::kOk) *where = reinterpret_cast<void*>(*h);
+        return status;
+    });
+}
+
 // Releases return nothing; before initialisation they only set 3.
 template <typename Release>
 void ReleaseCoder(Release&& release) {
@@ -81,14 +91,7 @@ void ZENT_CALL DUZ_AZU_ReleaseG722Decoder(void* handle) {
     ReleaseCoder([&] { AudioG722DecoderDestroy(HandleOf(handle)); });
 }
 
-void* ZENT_CALL DUZ_AZU_InitG726Encoder(void** handle) {
-    return CreateCoder([&](AudioCoderHandle* h) {
-        if (!handle) return AudioCallStatus::kBadArgument;
-        const AudioCallStatus status = AudioG726EncoderCreate(h);
-        if (status == AudioCallStatus::kOk) *handle = reinterpret_cast<void*>(*h);
-        return status;
-    });
-}
+void* ZENT_CALL DUZ_AZU_InitG726Encoder(void** handle) { return CreateStoredCoder(handle, AudioG726EncoderCreate); }
 
 BOOL ZENT_CALL DUZ_AZU_EncodeG726Frame(void* handle, unsigned char* pcm, unsigned char* codes, unsigned char reset) {
     return CodeFrame([&] { return EncodeG726Frame(HandleOf(handle), pcm, codes, reset); });
@@ -101,14 +104,7 @@ void ZENT_CALL DUZ_AZU_ReleaseG726Encoder(void* handle) {
     });
 }
 
-void* ZENT_CALL DUZ_AZU_InitG726Decoder(void** handle) {
-    return CreateCoder([&](AudioCoderHandle* h) {
-        if (!handle) return AudioCallStatus::kBadArgument;
-        const AudioCallStatus status = AudioG726DecoderCreate(h);
-        if (status == AudioCallStatus::kOk) *handle = reinterpret_cast<void*>(*h);
-        return status;
-    });
-}
+void* ZENT_CALL DUZ_AZU_InitG726Decoder(void** handle) { return CreateStoredCoder(handle, AudioG726DecoderCreate); }
 
 BOOL ZENT_CALL DUZ_AZU_DecodeG726Frame(void* handle, unsigned char* codes, unsigned char* pcm, unsigned char reset) {
     return CodeFrame([&] { return DecodeG726Frame(HandleOf(handle), codes, pcm, reset); });
