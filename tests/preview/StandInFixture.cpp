@@ -3,12 +3,10 @@
 #include <SoftPlayerDLinker.h>
 #include <zrt/ZrtDynLib.h>
 
-using StateFn = void*(ZENT_CALL*)();
-
 StandInLibrary::StandInLibrary(CompanionLib lib, const char* path, const char* stateName) {
     m_module = ZRT_DynLib_Load(path);
     EXPECT_NE(m_module, nullptr) << path;
-    if (auto fn = reinterpret_cast<StateFn>(ZRT_DynLib_GetSymbol(m_module, stateName))) m_state = fn();
+    m_state = ZRT_DynLib_GetSymbol(m_module, stateName);
     EXPECT_EQ(GetGlobalCtrl()->SetLibPath(lib, path), 0);
 }
 
@@ -21,7 +19,9 @@ void RendoFixture::SetUp() { UseLibrary(RENDO_STANDIN); }
 void RendoFixture::UseLibrary(const char* path) {
     delete m_library;
     m_library = new StandInLibrary(kPlayerLib, path, "RendoStandIn_State");
-    m_state = static_cast<RendoStandInState*>(m_library->State());
+    auto state = reinterpret_cast<RendoStandInStateFn>(m_library->State());
+    ASSERT_NE(state, nullptr);
+    m_state = state();
     ASSERT_NE(m_state, nullptr);
     *m_state = RendoStandInState{};
 }

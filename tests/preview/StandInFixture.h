@@ -16,6 +16,7 @@ public:
     ~StandInLibrary();
     StandInLibrary(const StandInLibrary&) = delete;
     StandInLibrary& operator=(const StandInLibrary&) = delete;
+    // The stand-in's state accessor, to be called through its own type.
     void* State() const { return m_state; }
 
 private:
