@@ -100,38 +100,18 @@ SimDevice::Answer SimDevice::LoginAnswer(Connection& c, SimRequest& r) {
     };
     if (keyStep) {
         r.credential = SimCredential::kNone;
-        std::span<const std::uint8_t> publicKey(body.data() + kCredentialBody, body.size() - kCredentialBody);
-        const std::string challenge = Cut(login_.challenge, 64);
+        c.publicKey.assign(body.begin() + kCredentialBody, body.end());
         switch (login_.mode) {
         case LoginMode::kNoChallenge:
             if (FieldEquals(body, Padded(AsBytes(Cut(login_.user, kUserField)), kUserField))) success();
-            else a.reply = SimReply{login_.badPasswordStatus, {}, 0, 0};
+            else a.reply = SimReply{login_.badPasswordStatus, login_.refusalBody, 0, 0};
             return a;
         case LoginMode::kRefuseRsa:
-            a.reply = SimReply{kStatusRefused | flags, challengeBody({}), 0, 0};
+            a.reply = SimReply{kStatusRefused | flags, challengeBody(login_.refusalBody), 0, 0};
             return a;
-        case LoginMode::kRsaChallenge: {
-            auto cipher = RsaEncryptTo(publicKey, AsBytes(challenge));
-            if (!cipher) {
-                a.reply = SimReply{kStatusRefused, {}, 0, 0};
-                return a;
-            }
-            c.rsaChallenge = true;
-            c.challenge = challenge;
-            a.reply = SimReply{kStatusRsaChallenge | flags, challengeBody(*cipher), 0, login_.loginRandom};
-            return a;
-        }
-        case LoginMode::kBase64Challenge:
-        case LoginMode::kLowerCase: {
-            const bool lower = login_.mode == LoginMode::kLowerCase;
-            c.challenge = challenge;
-            c.lowerCase = lower;
-            const std::string text = Base64(AsBytes(challenge));
-            Bytes encoded(text.begin(), text.end());
-            a.reply = SimReply{(lower ? kStatusLowerCase : kStatusBase64Challenge) | flags, challengeBody(encoded), 0,
-                               login_.loginRandom};
-            return a;
-        }
+        case LoginMode::kRsaChallenge: return Challenge(c, kStatusRsaChallenge, flags);
+        case LoginMode::kBase64Challenge: return Challenge(c, kStatusBase64Challenge, flags);
+        case LoginMode::kLowerCase: return Challenge(c, kStatusLowerCase, flags);
         }
     }
 
@@ -168,15 +148,41 @@ SimDevice::Answer SimDevice::LoginAnswer(Connection& c, SimRequest& r) {
             r.credential = SimCredential::kPlain;
     }
     if (!login_.refusals.empty()) {
-        a.reply = SimReply{login_.refusals.front(), {}, 0, 0};
+        const std::uint32_t status = login_.refusals.front();
         login_.refusals.pop_front();
+        if (status == kStatusRsaChallenge || status == kStatusBase64Challenge || status == kStatusLowerCase)
+            return Challenge(c, status, 0);
+        a.reply = SimReply{status, login_.refusalBody, 0, 0};
         return a;
     }
     if (r.credential == SimCredential::kNoMatch) {
-        a.reply = SimReply{login_.badPasswordStatus, {}, 0, 0};
+        a.reply = SimReply{login_.badPasswordStatus, login_.refusalBody, 0, 0};
         return a;
     }
     success();
+    return a;
+}
+
+SimDevice::Answer SimDevice::Challenge(Connection& c, std::uint32_t status, std::uint32_t flags) {
+    Answer a;
+    const std::string challenge = Cut(login_.challenge, 64);
+    Bytes payload;
+    if (status == kStatusRsaChallenge) {
+        auto cipher = RsaEncryptTo(c.publicKey, AsBytes(challenge));
+        if (!cipher) {
+            a.reply = SimReply{kStatusRefused, {}, 0, 0};
+            return a;
+        }
+        payload = std::move(*cipher);
+    } else {
+        const std::string text = Base64(AsBytes(challenge));
+        payload.assign(text.begin(), text.end());
+    }
+    if (flags) PutText(payload, SaltText(login_));
+    c.challenge = challenge;
+    c.rsaChallenge = status == kStatusRsaChallenge;
+    c.lowerCase = status == kStatusLowerCase;
+    a.reply = SimReply{status | flags, std::move(payload), 0, login_.loginRandom};
     return a;
 }
 

@@ -14,6 +14,7 @@ struct SimDevice::Connection {
     int socket = -1;
     int id = 0;
     std::thread thread;
+    std::thread streamer;  // the repeating stream of a live-view link
     std::atomic<bool> done{false};
     std::mutex writeLock;
 
@@ -21,6 +22,7 @@ struct SimDevice::Connection {
     std::string challenge;     // issued on this connection; empty when none
     bool rsaChallenge = false;
     bool lowerCase = false;
+    Bytes publicKey;           // of the key step, for later RSA challenges
     // Activation key of this connection.
     Bytes activationKey;
     // The request being answered.

@@ -97,10 +97,7 @@ void SimDevice::Stop() {
         ZRT_CloseSocket(waker, 0);
     }
     for (auto& c : connections) ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
-    for (auto& c : connections) {
-        if (c->thread.joinable()) c->thread.join();
-        ZRT_CloseSocket(c->socket, 0);
-    }
+    for (auto& c : connections) Join(*c);
     {
         std::lock_guard<std::mutex> guard(lock_);
         connections_.clear();
@@ -144,10 +141,13 @@ void SimDevice::ReapFinished() {
         finished.assign(done, connections_.end());
         connections_.erase(done, connections_.end());
     }
-    for (auto& c : finished) {
-        c->thread.join();
-        ZRT_CloseSocket(c->socket, 0);
-    }
+    for (auto& c : finished) Join(*c);
+}
+
+void SimDevice::Join(Connection& c) {
+    if (c.thread.joinable()) c.thread.join();
+    if (c.streamer.joinable()) c.streamer.join();
+    ZRT_CloseSocket(c.socket, 0);
 }
 
 void SimDevice::Serve(const std::shared_ptr<Connection>& c) {
@@ -156,8 +156,25 @@ void SimDevice::Serve(const std::shared_ptr<Connection>& c) {
     }
     ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
     c->armed = false;
-    c->streaming = false;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        c->streaming = false;
+    }
+    changed_.notify_all();
+    // The streamer may still be writing; the reaper joins both threads.
     c->done = true;
+}
+
+void SimDevice::StreamLoop(Connection& c, std::vector<Bytes> pieces, std::chrono::milliseconds repeat) {
+    for (std::size_t i = 0;; ++i) {
+        {
+            std::unique_lock<std::mutex> guard(lock_);
+            if (changed_.wait_for(guard, repeat, [&] { return stopping_ || !c.streaming; })) return;
+        }
+        std::lock_guard<std::mutex> write(c.writeLock);
+        const Bytes& piece = pieces[i % pieces.size()];
+        if (!WriteAll(c.socket, piece.data(), piece.size())) return;
+    }
 }
 
 bool SimDevice::CipherExpected() const {
@@ -265,18 +282,24 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
     }
     ApplyFault(wire, script.fault);
     std::vector<Bytes> pieces;
+    std::chrono::milliseconds repeat{0};
     if (answer.stream) {
         std::lock_guard<std::mutex> guard(lock_);
         pieces = script.stream.empty() ? stream_.pieces : script.stream;
+        repeat = stream_.repeat;
     }
-    std::lock_guard<std::mutex> write(c.writeLock);
-    c.cipherLink = encrypted;
-    c.armed = answer.arm;
-    c.streaming = answer.stream;
-    Record(std::move(r));
-    if (!WriteWithFault(c.socket, wire, script.fault)) return false;
-    for (const auto& piece : pieces)
-        if (!WriteAll(c.socket, piece.data(), piece.size())) return false;
+    {
+        std::lock_guard<std::mutex> write(c.writeLock);
+        c.cipherLink = encrypted;
+        c.armed = answer.arm;
+        c.streaming = answer.stream;
+        Record(std::move(r));
+        if (!WriteWithFault(c.socket, wire, script.fault)) return false;
+        for (const auto& piece : pieces)
+            if (!WriteAll(c.socket, piece.data(), piece.size())) return false;
+    }
+    if (repeat.count() > 0 && !pieces.empty() && !c.streamer.joinable())
+        c.streamer = std::thread([this, &c, pieces, repeat] { StreamLoop(c, pieces, repeat); });
     return true;
 }
 
@@ -400,6 +423,26 @@ void SimDevice::ClearScript(std::uint32_t command) {
     scripts_.erase(command);
 }
 
+void SimDevice::EditLogin(const std::function<void(SimLogin&)>& edit) {
+    std::lock_guard<std::mutex> guard(lock_);
+    edit(login_);
+}
+
+SimLogin SimDevice::GetLogin() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return login_;
+}
+
+void SimDevice::EditStream(const std::function<void(SimStream&)>& edit) {
+    std::lock_guard<std::mutex> guard(lock_);
+    edit(stream_);
+}
+
+SimStream SimDevice::GetStream() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return stream_;
+}
+
 void SimDevice::DropSession(std::uint32_t status) {
     std::lock_guard<std::mutex> guard(lock_);
     dropStatus_ = status;
@@ -446,7 +489,7 @@ std::vector<std::shared_ptr<SimDevice::Connection>> SimDevice::Snapshot() const 
     return connections_;
 }
 
-int SimDevice::PushAlarm(const Bytes& message) {
+int SimDevice::PushAlarm(const Bytes& message, const SimFault& fault) {
     int sent = 0;
     for (auto& c : Snapshot()) {
         std::lock_guard<std::mutex> write(c->writeLock);
@@ -456,9 +499,17 @@ int SimDevice::PushAlarm(const Bytes& message) {
             std::lock_guard<std::mutex> guard(lock_);
             wire = WrapPiece(SessionKey(c->linkValue), message);
         }
-        if (WriteAll(c->socket, wire.data(), wire.size())) ++sent;
+        ApplyFault(wire, fault);
+        if (WriteWithFault(c->socket, wire, fault)) ++sent;
     }
     return sent;
+}
+
+int SimDevice::CutLinks() {
+    int cut = 0;
+    for (auto& c : Snapshot())
+        if (!c->done && ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH) == 0) ++cut;
+    return cut;
 }
 
 int SimDevice::PushStream(const Bytes& piece) {

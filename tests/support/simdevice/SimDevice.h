@@ -4,7 +4,7 @@
 // Driving it from a test:
 //
 //   simdev::SimDevice device;                      // defaults: user "admin", password "12345"
-//   device.Login().mode = simdev::LoginMode::kRsaChallenge;   // before Start, or any time
+//   device.EditLogin([](simdev::SimLogin& l) { l.mode = simdev::LoginMode::kRsaChallenge; });
 //   ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));       // port 0 = any free port
 //   ... point the SDK at 127.0.0.1 : device.Port() ...
 //
@@ -31,12 +31,14 @@
 // answers status 1 with an empty body. A script whose reply body is empty keeps the built-in
 // body of these commands and their effects (an armed link, the stream) when its status is 1.
 //
-// DropSession(30) makes every later non-login command answer 30 until the next login succeeds.
+// DropSession(30) makes every later non-login command answer 30 until the next login succeeds;
+// CutLinks() shuts every open connection (armed links and streams too), as a device reboot
+// does; Stop() and a new Start() on the same port restart the device.
 // Requests() returns a copy of every request received, decoded (SimRequest), in arrival order;
 // WaitForRequests(n, timeout) waits until n have arrived. Resolve queries (raw and HTTP form)
 // and UDP datagrams are recorded too, with their own kind.
 //
-// The link encryption: a login reply with capability bit 0x80 (Login().capability) makes the
+// The link encryption: a login reply with capability bit 0x80 (SimLogin::capability) makes the
 // device expect enciphered requests (AES-128 ECB, session key = the first 16 bytes of the
 // challenge with bytes 14 and 15 taken from the link value of the outer header) on every
 // command outside the plain list, and answer them enciphered.
@@ -51,6 +53,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,8 +94,11 @@ struct SimLogin {
     std::string password = "12345";
     std::string challenge = "SimChallengeKey0123456789abcdef";  // at most 64 characters
     std::string salt;                    // empty: 64 fixed characters
-    std::deque<std::uint32_t> refusals;  // statuses answered to the next credential requests
+    // Statuses answered to the next credential requests, whatever they prove; 99, 100 and 200
+    // come with a fresh challenge of their kind, so a device can keep a client challenging.
+    std::deque<std::uint32_t> refusals;
     std::uint32_t badPasswordStatus = 3;
+    Bytes refusalBody;                   // body of every refusal (lock information, say)
     std::uint32_t deviceUserId = 0x00004D2;
     std::uint32_t deviceVersion = 0x0300209C;
     std::uint32_t loginRandom = 0x11223344;
@@ -132,6 +138,9 @@ struct SimStream {
     std::array<std::uint8_t, 40> mediaHeader{};
     std::vector<Bytes> pieces;
     std::uint8_t streamFormat = 0;  // start reply byte 44
+    // 0: the pieces once. Otherwise the pieces again and again, one each period, until the
+    // link closes (a live view for the demo).
+    std::chrono::milliseconds repeat{0};
 };
 
 enum class SimRequestKind { kCommand, kResolve, kHttp, kUdp };
@@ -172,9 +181,11 @@ public:
     void Stop();
     std::uint16_t Port() const { return port_; }
 
-    // Changes take effect from the next request; hold no reference across Start/Stop.
-    SimLogin& Login() { return login_; }
-    SimStream& Stream() { return stream_; }
+    // Changes take effect from the next request.
+    void EditLogin(const std::function<void(SimLogin&)>& edit);
+    SimLogin GetLogin() const;
+    void EditStream(const std::function<void(SimStream&)>& edit);
+    SimStream GetStream() const;
     void SetScript(std::uint32_t command, SimScript script);
     void ClearScript(std::uint32_t command);
     void DropSession(std::uint32_t status);
@@ -188,8 +199,11 @@ public:
     std::string ActivatedPassword() const;
     int ArmedLinks() const;
 
-    // Sends one alarm message (built with AlarmMessage) on every armed link; the count sent.
-    int PushAlarm(const Bytes& message);
+    // Sends one alarm message (built with AlarmMessage) on every armed link, enciphered on an
+    // enciphered link, with the fault's pieces, corruption and length change; the count sent.
+    int PushAlarm(const Bytes& message, const SimFault& fault = {});
+    // Shuts every open connection; the count.
+    int CutLinks();
     // Sends raw bytes on every live-view link; the count sent.
     int PushStream(const Bytes& piece);
 
@@ -207,6 +221,8 @@ private:
     void Record(SimRequest r);
     bool WaitStopping(std::chrono::milliseconds delay);
     void ReapFinished();
+    void StreamLoop(Connection& c, std::vector<Bytes> pieces, std::chrono::milliseconds repeat);
+    static void Join(Connection& c);
     std::vector<std::shared_ptr<Connection>> Snapshot() const;
 
     // Built-in answers (SimAnswers.cpp), called under lock_.
@@ -218,6 +234,7 @@ private:
     Answer LoginAnswer(Connection& c, SimRequest& r);
     Answer BuiltInAnswer(Connection& c, SimRequest& r);
     Answer ActivationAnswer(Connection& c, const SimRequest& r);
+    Answer Challenge(Connection& c, std::uint32_t status, std::uint32_t flags);
     Bytes LoginInfoBody() const;
     std::array<std::uint8_t, 16> SessionKey(std::uint16_t linkValue) const;
     bool CipherExpected() const;

@@ -136,9 +136,11 @@ class DeviceLogin : public ::testing::TestWithParam<LoginCase> {};
 TEST_P(DeviceLogin, EachModeAcceptsTheRightCredentialsAndRefusesAWrongPassword) {
     const LoginCase& c = GetParam();
     SimDevice device;
-    device.Login().mode = c.mode;
-    device.Login().salted = c.salted;
-    device.Login().user = c.user;
+    device.EditLogin([&](simdev::SimLogin& l) {
+        l.mode = c.mode;
+        l.salted = c.salted;
+        l.user = c.user;
+    });
     ASSERT_TRUE(device.Start(c.v6 ? SimFamily::kIPv6 : SimFamily::kIPv4));
 
     Client good;
@@ -218,7 +220,7 @@ Bytes FallbackBody(const FallbackCase& c, const std::string& user, const std::st
 
 TEST(DeviceLoginFallback, RefusedKeyStepThenEachEncodingOnItsOwnConnection) {
     SimDevice device;
-    device.Login().mode = LoginMode::kRefuseRsa;
+    device.EditLogin([](simdev::SimLogin& l) { l.mode = LoginMode::kRefuseRsa; });
     ASSERT_TRUE(device.Start(SimFamily::kIPv4));
     {
         Client client;
@@ -246,7 +248,7 @@ TEST(DeviceLoginFallback, RefusedKeyStepThenEachEncodingOnItsOwnConnection) {
         EXPECT_EQ(device.Requests().back().command, c.command);
     }
     // Scripted refusals come first, whatever the credentials: 39 and then 6.
-    device.Login().refusals = {39, 6};
+    device.EditLogin([](simdev::SimLogin& l) { l.refusals = {39, 6}; });
     for (std::uint32_t expected : {39u, 6u, 1u}) {
         Client client;
         ASSERT_TRUE(client.Connect(false, device.Port()));
@@ -258,6 +260,29 @@ TEST(DeviceLoginFallback, RefusedKeyStepThenEachEncodingOnItsOwnConnection) {
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, expected);
     }
+}
+
+TEST(DeviceLoginFallback, RefusalsCanRechallengeAndCarryLockInformation) {
+    SimDevice device;
+    Bytes lockInfo(92, 0);
+    lockInfo[86] = 0x04;
+    lockInfo[87] = 2;
+    lockInfo[91] = 30;
+    device.EditLogin([&](simdev::SimLogin& l) {
+        l.refusals = {100};
+        l.refusalBody = lockInfo;
+    });
+    ASSERT_TRUE(device.Start(SimFamily::kIPv4));
+    Client client;
+    ASSERT_TRUE(client.Connect(false, device.Port()));
+    LoginResult again = ChallengeLogin(client, false, "admin", "12345");
+    EXPECT_EQ(again.status, 100u);
+    EXPECT_EQ(std::string(again.reply.body.begin(), again.reply.body.end()), "U2ltQ2hhbGxlbmdlS2V5MDEyMzQ1Njc4OWFiY2RlZg==");
+    Client wrong;
+    ASSERT_TRUE(wrong.Connect(false, device.Port()));
+    LoginResult refused = ChallengeLogin(wrong, false, "admin", "wrong");
+    EXPECT_EQ(refused.status, 3u);
+    EXPECT_EQ(refused.reply.body, lockInfo);
 }
 
 TEST(DeviceCommands, KeepAliveIsRecordedFieldForField) {
@@ -332,7 +357,7 @@ TEST(DeviceCommands, ScriptedStatus30ThenReloginThenSuccess) {
 
 TEST(DeviceCipher, EncipheredRequestsRepliesAndAlarmsUseTheLinkKey) {
     SimDevice device;
-    device.Login().capability = 0x80;
+    device.EditLogin([](simdev::SimLogin& l) { l.capability = 0x80; });
     ASSERT_TRUE(device.Start(SimFamily::kIPv4));
     std::string challenge;
     {
@@ -385,7 +410,9 @@ TEST(DeviceCipher, EncipheredRequestsRepliesAndAlarmsUseTheLinkKey) {
     ASSERT_TRUE(setup);
     EXPECT_EQ(setup->status, 1u);
     Bytes record(30, 0x5C);
-    EXPECT_EQ(device.PushAlarm(simdev::AlarmMessage(20, record)), 1);
+    simdev::SimFault bytewise;
+    bytewise.pieceBytes = 1;
+    EXPECT_EQ(device.PushAlarm(simdev::AlarmMessage(20, record), bytewise), 1);
     auto piece = alarm.Read(4);
     ASSERT_TRUE(piece);
     EXPECT_EQ(ReadBe32(*piece, 0), 4u + 48u);
@@ -426,7 +453,7 @@ TEST(DeviceStreams, AlarmArmingAndLiveViewLinksStayOpenForData) {
     EXPECT_EQ(Bytes(reply->body.begin() + 4, reply->body.begin() + 8), (Bytes{'I', 'M', 'R', 'Q'}));
     // Then the stream pieces, raw, exactly as the device holds them.
     Bytes expected;
-    for (const auto& p : device.Stream().pieces) expected.insert(expected.end(), p.begin(), p.end());
+    for (const auto& p : device.GetStream().pieces) expected.insert(expected.end(), p.begin(), p.end());
     auto data = live.Read(expected.size());
     ASSERT_TRUE(data);
     EXPECT_EQ(*data, expected);
@@ -437,6 +464,47 @@ TEST(DeviceStreams, AlarmArmingAndLiveViewLinksStayOpenForData) {
     EXPECT_EQ(live.ReadReply()->status, 1u);
     EXPECT_EQ(device.Requests().back().command, 0x30006u);
     EXPECT_EQ(device.Requests().back().connection, device.Requests().at(1).connection);
+}
+
+TEST(DeviceStreams, RepeatingStreamCutLinksAndARestartOnTheSamePort) {
+    SimDevice device;
+    device.EditStream([](simdev::SimStream& s) {
+        s.pieces = {Bytes(10, 1), Bytes(20, 2)};
+        s.repeat = std::chrono::milliseconds(5);
+    });
+    ASSERT_TRUE(device.Start(SimFamily::kIPv4));
+    const std::uint16_t port = device.Port();
+    Client live;
+    ASSERT_TRUE(live.Connect(false, port));
+    ASSERT_TRUE(live.SendRequest(0x130000, Bytes(12, 0), false, kDeviceUser));
+    ASSERT_EQ(live.ReadReply()->status, 1u);
+    // The two pieces once, then again, one each period.
+    Bytes expected;
+    for (int round = 0; round < 3; ++round) {
+        expected.insert(expected.end(), 10, 1);
+        expected.insert(expected.end(), 20, 2);
+    }
+    EXPECT_EQ(*live.Read(expected.size()), expected);
+
+    Client alarm;
+    ASSERT_TRUE(alarm.Connect(false, port));
+    ASSERT_TRUE(alarm.SendRequest(0x30400, {}, false, kDeviceUser));
+    ASSERT_EQ(alarm.ReadReply()->status, 1u);
+    EXPECT_EQ(device.CutLinks(), 2);
+    // Whatever was in flight, the links end.
+    bool closed = false;
+    while (auto piece = live.ReadSome(2000))
+        if ((closed = piece->empty())) break;
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(alarm.ReadSome(2000)->size(), 0u);
+
+    device.Stop();
+    ASSERT_TRUE(device.Start(SimFamily::kIPv4, port));
+    EXPECT_EQ(device.Port(), port);
+    Client again;
+    ASSERT_TRUE(again.Connect(false, port));
+    ASSERT_TRUE(again.SendRequest(kKeepAlive, {}, false, kDeviceUser));
+    EXPECT_EQ(again.ReadReply()->status, 1u);
 }
 
 TEST(DeviceMaintenance, ActivationSetsThePasswordSentUnderTheDeviceKey) {
