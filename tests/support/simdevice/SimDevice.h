@@ -8,7 +8,7 @@
 //   ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));       // port 0 = any free port
 //   ... point the SDK at 127.0.0.1 : device.Port() ...
 //
-// Scripting, per command (SetScript replaces, Queue appends one-time replies):
+// Scripting, per command (SetScript replaces the command's script; its once list is used up):
 //   SimScript s;                                   // default reply: status 1, empty body
 //   s.reply.status = 1; s.reply.body = {...};      // reply header status and body
 //   s.once.push_back(SimReply{30});                // used first, in order: status 30, then s.reply
@@ -23,10 +23,10 @@
 //   s.expectContent = true;                        // the 4-byte body announces raw content
 //   s.stream = {{...}, {...}};                     // pieces sent after the reply (live view)
 //   device.SetScript(0x10200, s);
-// Commands without a script get the built-in answers: login (0x10000, 0x10010) by Login(), the
+// Commands without a script get the built-in answers: login (0x10000, 0x10010) by SimLogin, the
 // keep-alive 0x10200, alarm arming 0x30400 / 0x111020 (the link stays open for PushAlarm),
 // live-view starts 0x30000-0x30005 / 0x130000-0x130003 (start reply with the media header,
-// then Stream().pieces on the link), activation 0x117100 and STD requests 0x117000-0x117003
+// then SimStream::pieces on the link, again every SimStream::repeat), activation 0x117100 and STD requests 0x117000-0x117003
 // (status 1; an STD reply body is a 12-byte block head, see StdReplyBody). Any other command
 // answers status 1 with an empty body. A script whose reply body is empty keeps the built-in
 // body of these commands and their effects (an armed link, the stream) when its status is 1.
@@ -39,9 +39,15 @@
 // and UDP datagrams are recorded too, with their own kind.
 //
 // The link encryption: a login reply with capability bit 0x80 (SimLogin::capability) makes the
-// device expect enciphered requests (AES-128 ECB, session key = the first 16 bytes of the
-// challenge with bytes 14 and 15 taken from the link value of the outer header) on every
-// command outside the plain list, and answer them enciphered.
+// device accept enciphered requests behind the 12-byte outer header (AES-128 ECB; the key is
+// the first 14 bytes of the last login's challenge, then the low and the high byte of the link
+// value in outer bytes 8-9). Each request is answered in the form it came in, and alarms go
+// enciphered on a link armed enciphered; SimRequest::encrypted tells a test which form the
+// client chose, so it can check the commands that must stay plain.
+//
+// Pushing: PushAlarm (armed links, with a fault of its own) and PushStream (live-view links)
+// write on the device's open links; PushToListener connects to the SDK's listen server as a
+// device does and sends ListenMessage frames.
 //
 // Thread safety: every public call may be made from any thread while the device runs.
 #pragma once
