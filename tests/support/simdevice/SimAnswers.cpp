@@ -216,8 +216,11 @@ SimDevice::Answer SimDevice::BuiltInAnswer(Connection& c, SimRequest& r) {
     Answer a;
     if (r.command == kCmdKeepAlive) {
         a.reply.randomValue = kKeepAliveRandomBase + ++keepAliveCount_;
+    } else if (r.command == kCmdStreamKeepAlive) {
+        a.silent = true;
     } else if (r.command == kCmdAlarmSetup || r.command == kCmdAlarmSetupV30) {
         a.arm = true;
+        a.exchange = alarmExchange_;
     } else if (IsStreamStart(r.command)) {
         PutBe32(a.reply.body, kMediaHeader);
         a.reply.body.insert(a.reply.body.end(), stream_.mediaHeader.begin(), stream_.mediaHeader.end());

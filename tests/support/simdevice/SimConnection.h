@@ -14,7 +14,7 @@ struct SimDevice::Connection {
     int socket = -1;
     int id = 0;
     std::thread thread;
-    std::thread streamer;  // the repeating stream of a live-view link
+    std::thread streamer;  // the repeating stream of a live-view link, or an armed link's exchanges
     std::atomic<bool> done{false};
     std::mutex writeLock;
 

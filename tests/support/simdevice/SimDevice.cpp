@@ -155,9 +155,9 @@ void SimDevice::Serve(const std::shared_ptr<Connection>& c) {
     while (ReadExact(c->socket, head, sizeof head) && HandlePacket(*c, head)) {
     }
     ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
-    c->armed = false;
     {
         std::lock_guard<std::mutex> guard(lock_);
+        c->armed = false;
         c->streaming = false;
     }
     changed_.notify_all();
@@ -165,16 +165,23 @@ void SimDevice::Serve(const std::shared_ptr<Connection>& c) {
     c->done = true;
 }
 
-void SimDevice::StreamLoop(Connection& c, std::vector<Bytes> pieces, std::chrono::milliseconds repeat) {
+void SimDevice::RepeatLoop(Connection& c, const std::function<Bytes(std::size_t)>& next,
+                           std::chrono::milliseconds period) {
     for (std::size_t i = 0;; ++i) {
         {
             std::unique_lock<std::mutex> guard(lock_);
-            if (changed_.wait_for(guard, repeat, [&] { return stopping_ || !c.streaming; })) return;
+            if (changed_.wait_for(guard, period, [&] { return stopping_ || !(c.streaming || c.armed); })) return;
         }
         std::lock_guard<std::mutex> write(c.writeLock);
-        const Bytes& piece = pieces[i % pieces.size()];
+        const Bytes piece = next(i);
         if (!WriteAll(c.socket, piece.data(), piece.size())) return;
     }
+}
+
+Bytes SimDevice::AlarmWire(Connection& c, const Bytes& message) {
+    if (!c.cipherLink) return message;
+    std::lock_guard<std::mutex> guard(lock_);
+    return WrapPiece(SessionKey(c.linkValue), message);
 }
 
 bool SimDevice::CipherExpected() const {
@@ -288,6 +295,10 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         pieces = script.stream.empty() ? stream_.pieces : script.stream;
         repeat = stream_.repeat;
     }
+    if (answer.silent && !scripted) {
+        Record(std::move(r));
+        return true;
+    }
     {
         std::lock_guard<std::mutex> write(c.writeLock);
         c.cipherLink = encrypted;
@@ -298,8 +309,16 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         for (const auto& piece : pieces)
             if (!WriteAll(c.socket, piece.data(), piece.size())) return false;
     }
-    if (repeat.count() > 0 && !pieces.empty() && !c.streamer.joinable())
-        c.streamer = std::thread([this, &c, pieces, repeat] { StreamLoop(c, pieces, repeat); });
+    if (c.streamer.joinable()) return true;
+    if (repeat.count() > 0 && !pieces.empty()) {
+        c.streamer = std::thread([this, &c, pieces, repeat] {
+            RepeatLoop(c, [&](std::size_t i) { return pieces[i % pieces.size()]; }, repeat);
+        });
+    } else if (answer.arm && answer.exchange.count() > 0) {
+        c.streamer = std::thread([this, &c, period = answer.exchange] {
+            RepeatLoop(c, [&](std::size_t) { return AlarmWire(c, AlarmMessage(kAlarmExchange, {})); }, period);
+        });
+    }
     return true;
 }
 
@@ -443,6 +462,11 @@ SimStream SimDevice::GetStream() const {
     return stream_;
 }
 
+void SimDevice::SetAlarmExchange(std::chrono::milliseconds period) {
+    std::lock_guard<std::mutex> guard(lock_);
+    alarmExchange_ = period;
+}
+
 void SimDevice::DropSession(std::uint32_t status) {
     std::lock_guard<std::mutex> guard(lock_);
     dropStatus_ = status;
@@ -494,11 +518,7 @@ int SimDevice::PushAlarm(const Bytes& message, const SimFault& fault) {
     for (auto& c : Snapshot()) {
         std::lock_guard<std::mutex> write(c->writeLock);
         if (!c->armed) continue;
-        Bytes wire = message;
-        if (c->cipherLink) {
-            std::lock_guard<std::mutex> guard(lock_);
-            wire = WrapPiece(SessionKey(c->linkValue), message);
-        }
+        Bytes wire = AlarmWire(*c, message);
         ApplyFault(wire, fault);
         if (WriteWithFault(c->socket, wire, fault)) ++sent;
     }

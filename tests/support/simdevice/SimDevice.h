@@ -25,6 +25,7 @@
 //   device.SetScript(0x10200, s);
 // Commands without a script get the built-in answers: login (0x10000, 0x10010) by SimLogin, the
 // keep-alive 0x10200, alarm arming 0x30400 / 0x111020 (the link stays open for PushAlarm),
+// the stream keep-alive 0x30006 (recorded, never answered, as it travels on the stream link),
 // live-view starts 0x30000-0x30005 / 0x130000-0x130003 (start reply with the media header,
 // then SimStream::pieces on the link, again every SimStream::repeat), activation 0x117100 and STD requests 0x117000-0x117003
 // (status 1; an STD reply body is a 12-byte block head, see StdReplyBody). Any other command
@@ -195,6 +196,9 @@ public:
     void SetScript(std::uint32_t command, SimScript script);
     void ClearScript(std::uint32_t command);
     void DropSession(std::uint32_t status);
+    // Armed links get an exchange message (type 2) every period, as a live device sends
+    // them; 0 (the default) sends none.
+    void SetAlarmExchange(std::chrono::milliseconds period);
     // One raw answer to every resolve query (raw form) and the text of the HTTP form.
     void SetResolveReply(Bytes reply);
     void SetHttpReply(std::string text);
@@ -227,7 +231,8 @@ private:
     void Record(SimRequest r);
     bool WaitStopping(std::chrono::milliseconds delay);
     void ReapFinished();
-    void StreamLoop(Connection& c, std::vector<Bytes> pieces, std::chrono::milliseconds repeat);
+    void RepeatLoop(Connection& c, const std::function<Bytes(std::size_t)>& next, std::chrono::milliseconds period);
+    Bytes AlarmWire(Connection& c, const Bytes& message);
     static void Join(Connection& c);
     std::vector<std::shared_ptr<Connection>> Snapshot() const;
 
@@ -236,6 +241,8 @@ private:
         SimReply reply;
         bool arm = false;
         bool stream = false;
+        bool silent = false;  // a command that gets no reply
+        std::chrono::milliseconds exchange{0};
     };
     Answer LoginAnswer(Connection& c, SimRequest& r);
     Answer BuiltInAnswer(Connection& c, SimRequest& r);
@@ -253,6 +260,7 @@ private:
     Bytes resolveReply_;
     std::string httpReply_;
     std::uint32_t dropStatus_ = 0;
+    std::chrono::milliseconds alarmExchange_{0};
     std::string activated_;
     std::vector<SimRequest> requests_;
     std::vector<std::shared_ptr<Connection>> connections_;

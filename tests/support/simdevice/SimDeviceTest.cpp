@@ -396,7 +396,7 @@ TEST(DeviceCipher, EncipheredRequestsRepliesAndAlarmsUseTheLinkKey) {
         // A command of the plain list still goes plain and is answered plain.
         Client client;
         ASSERT_TRUE(client.Connect(false, device.Port()));
-        ASSERT_TRUE(client.SendRequest(0x30006, {}, false, kDeviceUser));
+        ASSERT_TRUE(client.SendRequest(0x30103, {}, false, kDeviceUser));
         auto reply = client.ReadReply();
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 1u);
@@ -459,11 +459,13 @@ TEST(DeviceStreams, AlarmArmingAndLiveViewLinksStayOpenForData) {
     EXPECT_EQ(*data, expected);
     EXPECT_EQ(device.PushStream({9, 9, 9}), 1);
     EXPECT_EQ(*live.Read(3), (Bytes{9, 9, 9}));
-    // The stream keep-alive on the same link is read and recorded.
+    // The stream keep-alive on the same link is read and recorded, and never answered: an
+    // answer would land in the stream.
     ASSERT_TRUE(live.SendRequest(0x30006, {}, false, kDeviceUser));
-    EXPECT_EQ(live.ReadReply()->status, 1u);
+    ASSERT_TRUE(device.WaitForRequests(3, kWait));
     EXPECT_EQ(device.Requests().back().command, 0x30006u);
     EXPECT_EQ(device.Requests().back().connection, device.Requests().at(1).connection);
+    EXPECT_FALSE(live.ReadSome(200));
 }
 
 TEST(DeviceStreams, RepeatingStreamCutLinksAndARestartOnTheSamePort) {
@@ -486,17 +488,25 @@ TEST(DeviceStreams, RepeatingStreamCutLinksAndARestartOnTheSamePort) {
     }
     EXPECT_EQ(*live.Read(expected.size()), expected);
 
+    // An armed link gets exchange messages, one each period.
+    device.SetAlarmExchange(std::chrono::milliseconds(5));
     Client alarm;
     ASSERT_TRUE(alarm.Connect(false, port));
     ASSERT_TRUE(alarm.SendRequest(0x30400, {}, false, kDeviceUser));
     ASSERT_EQ(alarm.ReadReply()->status, 1u);
+    const Bytes exchange = {0, 0, 0, 8, 0, 0, 0, 2};
+    EXPECT_EQ(*alarm.Read(8), exchange);
+    EXPECT_EQ(*alarm.Read(8), exchange);
     EXPECT_EQ(device.CutLinks(), 2);
     // Whatever was in flight, the links end.
     bool closed = false;
     while (auto piece = live.ReadSome(2000))
         if ((closed = piece->empty())) break;
     EXPECT_TRUE(closed);
-    EXPECT_EQ(alarm.ReadSome(2000)->size(), 0u);
+    closed = false;
+    while (auto piece = alarm.ReadSome(2000))
+        if ((closed = piece->empty())) break;
+    EXPECT_TRUE(closed);
 
     device.Stop();
     ASSERT_TRUE(device.Start(SimFamily::kIPv4, port));

@@ -12,11 +12,13 @@ constexpr std::uint8_t kVersionNew = 99;
 constexpr std::uint32_t kVersionWordNew = 0x0300209C;
 constexpr std::uint8_t kCapabilityCipher = 0x80;
 constexpr std::uint32_t kStatusOk = 1;
+constexpr std::uint32_t kAlarmExchange = 2;
 
 constexpr std::uint32_t kCmdLogin = 0x10000;
 constexpr std::uint32_t kCmdLoginOld = 0x10010;
 constexpr std::uint32_t kCmdLogout = 0x10100;
 constexpr std::uint32_t kCmdKeepAlive = 0x10200;
+constexpr std::uint32_t kCmdStreamKeepAlive = 0x30006;
 constexpr std::uint32_t kCmdAlarmSetup = 0x30400;
 constexpr std::uint32_t kCmdAlarmSetupV30 = 0x111020;
 constexpr std::uint32_t kCmdActivate = 0x117100;

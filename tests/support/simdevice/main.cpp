@@ -1,11 +1,13 @@
 // The simulated device as a program, for the demo:
 //
-//   zent-simdevice [port] [-6] [--stream-ms N] [--cipher] [--user NAME] [--password TEXT]
+//   zent-simdevice [port] [-6] [--stream-ms N] [--exchange-ms N] [--cipher] [--user NAME]
+//                  [--password TEXT]
 //
 // Listens on the loopback port (none or 0: any free port; -6: ::1), prints "port N" and serves
 // the built-in answers until interrupted or until standard input reads "quit". With
 // --stream-ms a live view keeps receiving stream pieces, one every N ms; --cipher makes the
-// login ask for enciphered links. Other commands read from standard input: "alarm" pushes an
+// login ask for enciphered links; armed alarm links get an exchange message every
+// --exchange-ms (2000 by default, 0 for none). Other commands read from standard input: "alarm" pushes an
 // exchange message on every armed link, "cut" shuts every open connection.
 #include "SimDevice.h"
 
@@ -24,6 +26,7 @@ namespace {
 constexpr std::uint32_t kAlarmExchange = 2;
 constexpr std::uint8_t kCapabilityCipher = 0x80;
 constexpr auto kStopPoll = std::chrono::milliseconds(100);
+constexpr auto kDefaultExchange = std::chrono::milliseconds(2000);
 
 std::atomic<bool> g_stop{false};
 
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
     std::uint16_t port = 0;
     simdev::SimFamily family = simdev::SimFamily::kIPv4;
     simdev::SimDevice device;
+    device.SetAlarmExchange(kDefaultExchange);
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "-6") == 0) {
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--stream-ms") == 0 && hasValue) {
             const auto ms = std::chrono::milliseconds(std::strtoul(argv[++i], nullptr, 10));
             device.EditStream([ms](simdev::SimStream& s) { s.repeat = ms; });
+        } else if (std::strcmp(argv[i], "--exchange-ms") == 0 && hasValue) {
+            device.SetAlarmExchange(std::chrono::milliseconds(std::strtoul(argv[++i], nullptr, 10)));
         } else if (std::strcmp(argv[i], "--cipher") == 0) {
             device.EditLogin([](simdev::SimLogin& l) { l.capability |= kCapabilityCipher; });
         } else if (std::strcmp(argv[i], "--user") == 0 && hasValue) {
