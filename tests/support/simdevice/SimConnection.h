@@ -16,6 +16,7 @@ struct SimDevice::Connection {
     std::thread thread;
     std::thread streamer;  // the repeating stream of a live-view link, or an armed link's exchanges
     std::atomic<bool> done{false};
+    std::atomic<bool> halt{false};  // set by Stop and CutLinks: every wait on the socket ends
     std::mutex writeLock;
 
     // Login state of this connection.
@@ -34,11 +35,14 @@ struct SimDevice::Connection {
     std::atomic<bool> cipherLink{false};
 };
 
-// Exactly n bytes, or false when the peer closed or the socket failed.
-bool ReadExact(int socket, std::uint8_t* out, std::size_t n);
+// The socket waits run in short slices and give up once halt is set, so that a stop never
+// depends on a shut-down socket waking a blocked call (platforms differ there).
+//
+// Exactly n bytes, or false when the peer closed, the socket failed or halt was set.
+bool ReadExact(int socket, const std::atomic<bool>& halt, std::uint8_t* out, std::size_t n);
 // Writes the bytes with the fault's pieces, cut and pauses; false when the link was cut or
 // the write failed.
-bool WriteWithFault(int socket, const Bytes& bytes, const SimFault& fault);
-bool WriteAll(int socket, const std::uint8_t* data, std::size_t n);
+bool WriteWithFault(int socket, const std::atomic<bool>& halt, const Bytes& bytes, const SimFault& fault);
+bool WriteAll(int socket, const std::atomic<bool>& halt, const std::uint8_t* data, std::size_t n);
 
 }  // namespace simdev

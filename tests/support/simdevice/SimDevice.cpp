@@ -96,7 +96,10 @@ void SimDevice::Stop() {
         udpThread_.join();
         ZRT_CloseSocket(waker, 0);
     }
-    for (auto& c : connections) ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
+    for (auto& c : connections) {
+        c->halt = true;
+        ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
+    }
     for (auto& c : connections) Join(*c);
     {
         std::lock_guard<std::mutex> guard(lock_);
@@ -152,7 +155,7 @@ void SimDevice::Join(Connection& c) {
 
 void SimDevice::Serve(const std::shared_ptr<Connection>& c) {
     std::uint8_t head[kOuterHeader];
-    while (ReadExact(c->socket, head, sizeof head) && HandlePacket(*c, head)) {
+    while (ReadExact(c->socket, c->halt, head, sizeof head) && HandlePacket(*c, head)) {
     }
     ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
     {
@@ -174,7 +177,7 @@ void SimDevice::RepeatLoop(Connection& c, const std::function<Bytes(std::size_t)
         }
         std::lock_guard<std::mutex> write(c.writeLock);
         const Bytes piece = next(i);
-        if (!WriteAll(c.socket, piece.data(), piece.size())) return;
+        if (!WriteAll(c.socket, c.halt, piece.data(), piece.size())) return;
     }
 }
 
@@ -196,7 +199,7 @@ bool SimDevice::HandlePacket(Connection& c, const std::uint8_t* head) {
         if (total < kOuterHeader || total > kMaxPacket) return false;
         Bytes packet(head, head + kOuterHeader);
         packet.resize(total);
-        if (!ReadExact(c.socket, packet.data() + kOuterHeader, total - kOuterHeader)) return false;
+        if (!ReadExact(c.socket, c.halt, packet.data() + kOuterHeader, total - kOuterHeader)) return false;
         return HandleRequest(c, std::move(packet), false, 0);
     }
     bool cipher;
@@ -209,7 +212,7 @@ bool SimDevice::HandlePacket(Connection& c, const std::uint8_t* head) {
     if (cipher && GetBe32(h, 4) == deviceUser && total > kOuterHeader && total <= kMaxPacket &&
         (total - kOuterHeader) % 16 == 0) {
         Bytes payload(total - kOuterHeader);
-        if (!ReadExact(c.socket, payload.data(), payload.size())) return false;
+        if (!ReadExact(c.socket, c.halt, payload.data(), payload.size())) return false;
         const std::uint16_t linkValue = GetBe16(h, 8);
         std::optional<Bytes> plain;
         {
@@ -305,9 +308,9 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         c.armed = answer.arm;
         c.streaming = answer.stream;
         Record(std::move(r));
-        if (!WriteWithFault(c.socket, wire, script.fault)) return false;
+        if (!WriteWithFault(c.socket, c.halt, wire, script.fault)) return false;
         for (const auto& piece : pieces)
-            if (!WriteAll(c.socket, piece.data(), piece.size())) return false;
+            if (!WriteAll(c.socket, c.halt, piece.data(), piece.size())) return false;
     }
     if (c.streamer.joinable()) return true;
     if (repeat.count() > 0 && !pieces.empty()) {
@@ -327,14 +330,14 @@ bool SimDevice::ReadContent(Connection& c, SimRequest& r, bool encrypted, std::u
     if (length > kMaxContent) return false;
     if (!encrypted) {
         r.content.resize(length);
-        return ReadExact(c.socket, r.content.data(), length);
+        return ReadExact(c.socket, c.halt, r.content.data(), length);
     }
     std::uint8_t prefix[4];
-    if (!ReadExact(c.socket, prefix, 4)) return false;
+    if (!ReadExact(c.socket, c.halt, prefix, 4)) return false;
     const std::uint32_t wire = GetBe32(std::span<const std::uint8_t>(prefix, 4), 0);
     if (wire < 4 || wire - 4 > kMaxContent) return false;
     Bytes cipher(wire - 4);
-    if (!ReadExact(c.socket, cipher.data(), cipher.size())) return false;
+    if (!ReadExact(c.socket, c.halt, cipher.data(), cipher.size())) return false;
     std::optional<Bytes> plain;
     {
         std::lock_guard<std::mutex> guard(lock_);
@@ -353,14 +356,14 @@ bool SimDevice::HandleResolve(Connection& c, const std::uint8_t* head) {
     r.connection = c.id;
     r.raw.assign(head, head + kOuterHeader);
     r.raw.resize(length);
-    if (!ReadExact(c.socket, r.raw.data() + kOuterHeader, length - kOuterHeader)) return false;
+    if (!ReadExact(c.socket, c.halt, r.raw.data() + kOuterHeader, length - kOuterHeader)) return false;
     Bytes reply;
     {
         std::lock_guard<std::mutex> guard(lock_);
         reply = resolveReply_;
     }
     Record(std::move(r));
-    WriteAll(c.socket, reply.data(), reply.size());
+    WriteAll(c.socket, c.halt, reply.data(), reply.size());
     return true;
 }
 
@@ -373,21 +376,21 @@ bool SimDevice::HandleHttp(Connection& c, const std::uint8_t* head) {
     while (std::search(r.raw.begin(), r.raw.end(), kEnd, kEnd + 4) == r.raw.end()) {
         if (r.raw.size() > kHttpHeadMax) return false;
         std::uint8_t b;
-        if (!ReadExact(c.socket, &b, 1)) return false;
+        if (!ReadExact(c.socket, c.halt, &b, 1)) return false;
         r.raw.push_back(b);
     }
     const std::size_t bodyLength = HttpContentLength(r.raw);
     if (bodyLength > kHttpHeadMax) return false;
     const std::size_t headLength = r.raw.size();
     r.raw.resize(headLength + bodyLength);
-    if (!ReadExact(c.socket, r.raw.data() + headLength, bodyLength)) return false;
+    if (!ReadExact(c.socket, c.halt, r.raw.data() + headLength, bodyLength)) return false;
     std::string reply;
     {
         std::lock_guard<std::mutex> guard(lock_);
         reply = httpReply_;
     }
     Record(std::move(r));
-    WriteAll(c.socket, reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size());
+    WriteAll(c.socket, c.halt, reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size());
     return false;
 }
 
@@ -520,7 +523,7 @@ int SimDevice::PushAlarm(const Bytes& message, const SimFault& fault) {
         if (!c->armed) continue;
         Bytes wire = AlarmWire(*c, message);
         ApplyFault(wire, fault);
-        if (WriteWithFault(c->socket, wire, fault)) ++sent;
+        if (WriteWithFault(c->socket, c->halt, wire, fault)) ++sent;
     }
     return sent;
 }
@@ -528,7 +531,10 @@ int SimDevice::PushAlarm(const Bytes& message, const SimFault& fault) {
 int SimDevice::CutLinks() {
     int cut = 0;
     for (auto& c : Snapshot())
-        if (!c->done && ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH) == 0) ++cut;
+        if (!c->done && !c->halt.exchange(true)) {
+            ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
+            ++cut;
+        }
     return cut;
 }
 
@@ -536,7 +542,7 @@ int SimDevice::PushStream(const Bytes& piece) {
     int sent = 0;
     for (auto& c : Snapshot()) {
         std::lock_guard<std::mutex> write(c->writeLock);
-        if (c->streaming && WriteAll(c->socket, piece.data(), piece.size())) ++sent;
+        if (c->streaming && WriteAll(c->socket, c->halt, piece.data(), piece.size())) ++sent;
     }
     return sent;
 }
