@@ -288,7 +288,8 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
     Bytes wire = BuildReply(answer.reply);
     if (encrypted) {
         std::lock_guard<std::mutex> guard(lock_);
-        wire = WrapCipher(SessionKey(linkValue), login_.deviceUserId, linkValue, wire);
+        wire = script.plainInOuter ? WrapPlain(linkValue, wire)
+                                   : WrapCipher(SessionKey(linkValue), login_.deviceUserId, linkValue, wire);
     }
     ApplyFault(wire, script.fault);
     std::vector<Bytes> pieces;

@@ -21,6 +21,7 @@
 //   s.fault.lengthDelta = -20;                     // add to the outermost total length field
 //   s.faultOnce = true;                            // the fault hits the first reply only
 //   s.expectContent = true;                        // the 4-byte body announces raw content
+//   s.plainInOuter = true;                         // answer an enciphered request in the clear
 //   s.stream = {{...}, {...}};                     // pieces sent after the reply (live view)
 //   device.SetScript(0x10200, s);
 // Commands without a script get the built-in answers: login (0x10000, 0x10010) by SimLogin, the
@@ -137,6 +138,7 @@ struct SimScript {
     SimFault fault;
     bool faultOnce = false;
     bool expectContent = false;
+    bool plainInOuter = false;  // an enciphered request answered in the clear, outer bytes 4-7 zero
     std::vector<Bytes> stream;
 };
 

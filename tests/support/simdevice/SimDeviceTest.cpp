@@ -393,6 +393,23 @@ TEST(DeviceCipher, EncipheredRequestsRepliesAndAlarmsUseTheLinkKey) {
         EXPECT_EQ(r.body, body);
     }
     {
+        // A reply may come in the clear behind an outer header whose bytes 4-7 are zero.
+        simdev::SimScript clear;
+        clear.plainInOuter = true;
+        clear.reply.body = {7, 7};
+        device.SetScript(0x20002, clear);
+        Client client;
+        ASSERT_TRUE(client.Connect(false, device.Port()));
+        ASSERT_TRUE(client.SendCipherRequest(0x20002, {}, kDeviceUser, linkValue, key));
+        auto wire = client.Read(12 + 18);
+        ASSERT_TRUE(wire);
+        EXPECT_EQ(ReadBe32(*wire, 0), 30u);
+        EXPECT_EQ(ReadBe32(*wire, 4), 0u);
+        EXPECT_EQ(ReadBe32(*wire, 12), 18u);
+        EXPECT_EQ(ReadBe32(*wire, 20), 1u);
+        EXPECT_EQ(Bytes(wire->begin() + 28, wire->end()), (Bytes{7, 7}));
+    }
+    {
         // A command of the plain list still goes plain and is answered plain.
         Client client;
         ASSERT_TRUE(client.Connect(false, device.Port()));

@@ -86,6 +86,16 @@ Bytes WrapCipher(const Key16& key, std::uint32_t deviceUserId, std::uint16_t lin
     return out;
 }
 
+Bytes WrapPlain(std::uint16_t linkValue, const Bytes& packet) {
+    Bytes out;
+    PutBe32(out, static_cast<std::uint32_t>(12 + packet.size()));
+    PutZeros(out, 4);
+    PutBe16(out, linkValue);
+    PutZeros(out, 2);
+    PutBytes(out, packet);
+    return out;
+}
+
 Bytes WrapPiece(const Key16& key, const Bytes& piece) {
     Bytes cipher = AesEncrypt(key, piece);
     Bytes out;

@@ -46,6 +46,8 @@ bool DecodeRequest(std::span<const std::uint8_t> packet, SimRequest& r);
 Bytes BuildReply(const SimReply& reply);
 // A whole packet enciphered behind the 12-byte outer header.
 Bytes WrapCipher(const Key16& key, std::uint32_t deviceUserId, std::uint16_t linkValue, const Bytes& packet);
+// A whole packet in the clear behind an outer header whose bytes 4-7 are zero.
+Bytes WrapPlain(std::uint16_t linkValue, const Bytes& packet);
 // A framed piece enciphered: its u32 length (counting itself), then the ciphertext.
 Bytes WrapPiece(const Key16& key, const Bytes& piece);
 // The reply's total length change and corrupted byte.
