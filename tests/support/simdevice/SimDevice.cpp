@@ -45,9 +45,11 @@ bool SimDevice::Start(SimFamily family, std::uint16_t port) {
     if (listenSocket_ != -1) return false;
     if (ZRT_Init() != 0) return false;
     ZRT_ADDR_T addr{};
-    if (!MakeLoopback(family, port, &addr)) return false;
-    listenSocket_ = ZRT_CreateSocket(FamilyOf(family), ZRT_SOCK_STREAM, 0);
-    if (listenSocket_ == -1) return false;
+    if (MakeLoopback(family, port, &addr)) listenSocket_ = ZRT_CreateSocket(FamilyOf(family), ZRT_SOCK_STREAM, 0);
+    if (listenSocket_ == -1) {
+        ZRT_Fini();
+        return false;
+    }
     ZRT_SetReuseAddr(listenSocket_, 1);
     ZRT_ADDR_T bound{};
     if (ZRT_Bind(listenSocket_, &addr) != 0 || ZRT_Listen(listenSocket_, 64) != 0 ||

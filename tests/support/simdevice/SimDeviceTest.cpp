@@ -393,6 +393,27 @@ TEST(DeviceCipher, EncipheredRequestsRepliesAndAlarmsUseTheLinkKey) {
         EXPECT_EQ(r.body, body);
     }
     {
+        // Content after an enciphered header: u32 (ciphertext + 4), then the ciphertext.
+        simdev::SimScript upload;
+        upload.expectContent = true;
+        device.SetScript(0x20a01, upload);
+        Client client;
+        ASSERT_TRUE(client.Connect(false, device.Port()));
+        Bytes length;
+        Be32(length, 20);
+        ASSERT_TRUE(client.SendCipherRequest(0x20a01, length, kDeviceUser, linkValue, key));
+        Bytes content(20, 0x42);
+        Bytes cipher = AesEcb(key, content);
+        Bytes wire;
+        Be32(wire, static_cast<std::uint32_t>(cipher.size() + 4));
+        wire.insert(wire.end(), cipher.begin(), cipher.end());
+        ASSERT_TRUE(client.Send(wire));
+        auto reply = client.ReadCipherReply(key);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 1u);
+        EXPECT_EQ(device.Requests().back().content, content);
+    }
+    {
         // A reply may come in the clear behind an outer header whose bytes 4-7 are zero.
         simdev::SimScript clear;
         clear.plainInOuter = true;
@@ -552,6 +573,26 @@ TEST(DeviceMaintenance, ActivationSetsThePasswordSentUnderTheDeviceKey) {
     ASSERT_TRUE(client.SendRequest(0x117100, AesEcb(aes, Text("NewPass1", 8)), false, 0));
     EXPECT_EQ(client.ReadReply()->status, 1u);
     EXPECT_EQ(device.ActivatedPassword(), "NewPass1");
+}
+
+TEST(DeviceMaintenance, ContentAfterTheHeaderIsReadAsAnnounced) {
+    SimDevice device;
+    simdev::SimScript upload;
+    upload.expectContent = true;
+    upload.reply.body = Bytes(12, 0);
+    device.SetScript(0x20a01, upload);
+    ASSERT_TRUE(device.Start(SimFamily::kIPv4));
+    Client client;
+    ASSERT_TRUE(client.Connect(false, device.Port()));
+    Bytes length;
+    Be32(length, 5);
+    ASSERT_TRUE(client.SendRequest(0x20a01, length, false, kDeviceUser));
+    ASSERT_TRUE(client.Send({'c', 'o', 'n', 'f', 'g'}));
+    auto reply = client.ReadReply();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 1u);
+    EXPECT_EQ(reply->body.size(), 12u);
+    EXPECT_EQ(device.Requests().back().content, (Bytes{'c', 'o', 'n', 'f', 'g'}));
 }
 
 TEST(DeviceMaintenance, StdRequestBlocksAreDecoded) {
