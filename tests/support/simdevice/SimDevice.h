@@ -51,7 +51,8 @@
 // write on the device's open links; PushToListener connects to the SDK's listen server as a
 // device does and sends ListenMessage frames.
 //
-// Thread safety: every public call may be made from any thread while the device runs.
+// Thread safety: one thread starts and stops the device; every other call may be made from
+// any thread while it runs.
 #pragma once
 
 #include "SimWire.h"
