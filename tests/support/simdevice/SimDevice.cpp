@@ -281,8 +281,8 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         Record(std::move(r));
         return false;
     }
-    Bytes wire = BuildReply(answer.reply);
-    if (encrypted) {
+    Bytes wire = script.raw.empty() ? BuildReply(answer.reply) : script.raw;
+    if (encrypted && script.raw.empty()) {
         std::lock_guard<std::mutex> guard(lock_);
         wire = script.plainInOuter ? WrapPlain(linkValue, wire)
                                    : WrapCipher(SessionKey(linkValue), login_.deviceUserId, linkValue, wire);

@@ -22,6 +22,8 @@
 //   s.faultOnce = true;                            // the fault hits the first reply only
 //   s.expectContent = true;                        // the 4-byte body announces raw content
 //   s.plainInOuter = true;                         // answer an enciphered request in the clear
+//   s.raw = {...};                                 // the answer's bytes as they are (an HTTP-form
+//                                                  // or content reply, junk), faults still apply
 //   s.stream = {{...}, {...}};                     // pieces sent after the reply (live view)
 //   device.SetScript(0x10200, s);
 // Commands without a script get the built-in answers: login (0x10000, 0x10010) by SimLogin, the
@@ -140,6 +142,7 @@ struct SimScript {
     bool faultOnce = false;
     bool expectContent = false;
     bool plainInOuter = false;  // an enciphered request answered in the clear, outer bytes 4-7 zero
+    Bytes raw;                  // when set, sent as the whole answer instead of a reply packet
     std::vector<Bytes> stream;
 };
 

@@ -117,6 +117,19 @@ TEST(DeviceFaults, EachFaultChangesOnlyWhatItNames) {
     EXPECT_EQ(Bytes(shortLength.bytes.begin() + 4, shortLength.bytes.end()), Bytes(expected.begin() + 4, expected.end()));
 }
 
+TEST(DeviceFaults, RawAnswerGoesOutAsGivenAndFaultsStillApply) {
+    SimDevice device;
+    const std::string http = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    SimScript s;
+    s.raw.assign(http.begin(), http.end());
+    s.fault.pieceBytes = 7;
+    device.SetScript(kCommand, s);
+    ASSERT_TRUE(device.Start(SimFamily::kIPv4));
+    Received r = Exchange(device, 300);
+    EXPECT_EQ(std::string(r.bytes.begin(), r.bytes.end()), http);
+    EXPECT_GT(r.pieces, 1);
+}
+
 TEST(DeviceFaults, DelayHoldsTheReplyAndAOneTimeFaultHitsOnlyTheFirst) {
     SimDevice device;
     SimScript s = Scripted();
