@@ -344,7 +344,7 @@ TEST(DeviceCommands, ScriptedStatus30ThenReloginThenSuccess) {
     EXPECT_EQ(r.body, (Bytes{1, 2, 3}));
     EXPECT_EQ(r.localAddress[15], 1);
 
-    // A dropped session answers every command 30 until the next login.
+    // A dropped session answers every command with its status until the next login.
     device.DropSession(151);
     EXPECT_EQ(oneShot(kKeepAlive)->status, 151u);
     {
