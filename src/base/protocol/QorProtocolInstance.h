@@ -141,6 +141,7 @@ private:
 
     // Stream framing.
     StreamFraming m_framing = StreamFraming::OwnArea;
+    bool m_plainStream = true;          // pieces are not deciphered
     std::vector<std::uint8_t> m_streamBuffer;
     std::array<std::uint8_t, kOwnAreaSize> m_ownArea{};
     std::vector<std::uint8_t> m_piece;  // a piece longer than the stream buffer

@@ -96,7 +96,9 @@ std::uint32_t IQorProtocolInstance::RecvThreadFunc(void* self) {
 }
 
 bool IQorProtocolInstance::PrepareStreamBuffer() {
-    m_framing = FindCommand(m_param.command).framing;
+    const CommandRow& row = FindCommand(m_param.command);
+    m_framing = row.framing;
+    m_plainStream = !m_encrypted || row.plainStream;
     m_pieceOffset = 0;
     m_broken = false;
     if (m_framing == StreamFraming::OwnArea) return true;
@@ -237,7 +239,7 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
             pieceDone = true;
             delivered = piece;
             count = m_pieceLength;
-            if (m_encrypted && !FindCommand(m_param.command).plainStream) {
+            if (!m_plainStream) {
                 SDK_LOG_DBG("IQorProtocolInstance::need RecvLen %u,  recv length %u !\r\n", m_pieceLength - 4,
                             m_pieceLength - 4);
                 ByteSpan data;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -201,6 +202,33 @@ TEST_F(LinkTest, CommandHandlesRefuseBadAndLateCalls) {
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_CONNECT));
     EXPECT_EQ(none, -1);
     EXPECT_EQ(OpenCommandConnectionCount(), 0);
+}
+
+TEST_F(LinkTest, CloseWakesACallWaitingOnTheSameHandle) {
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        c.RecvRequest();
+        c.WaitClosed();  // never answers
+    });
+    LinkParam p = peer.Link(0x20000);
+    std::int32_t handle = -1;
+    ASSERT_EQ(OpenCommandConnection(&p, nullptr, nullptr, &handle), 0);
+    std::atomic<int> result{1};
+    std::atomic<bool> sent{false};
+    std::thread caller([&] {
+        RecvDesc recv;
+        recv.waitMs = 20000;
+        sent = true;
+        result = SendCommandWithRecv(handle, 0x20000, nullptr, &recv);
+    });
+    while (!sent.load()) ZRT_Sleep(1);
+    ZRT_Sleep(100);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(CloseCommandConnection(handle, true), 0);
+    caller.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    EXPECT_EQ(result.load(), -1);
+    EXPECT_EQ(SendCommandWithRecv(handle, 0x20000, nullptr, nullptr), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << "a late call";
 }
 
 // Closes racing a busy receive thread, from outside and from inside its own callback: the close
