@@ -83,12 +83,12 @@ class CLoopbackPeer {
 public:
     using Script = std::function<void(CPeerConn&, int index)>;
 
-    explicit CLoopbackPeer(Script script, int connections = 1) : m_script(std::move(script)) {
-        m_listener = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_STREAM, ZRT_IPPROTO_TCP);
+    explicit CLoopbackPeer(Script script, int connections = 1, bool ipv6 = false)
+        : m_script(std::move(script)), m_family(ipv6 ? ZRT_AF_INET6 : ZRT_AF_INET), m_host(ipv6 ? "::1" : "127.0.0.1") {
+        m_listener = ZRT_CreateSocket(m_family, ZRT_SOCK_STREAM, ZRT_IPPROTO_TCP);
         ZRT_ADDR_T addr{};
-        ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", 0, &addr);
-        ZRT_Bind(m_listener, &addr);
-        ZRT_Listen(m_listener, 16);
+        ZRT_MakeAddrByString(m_family, m_host, 0, &addr);
+        m_listening = ZRT_Bind(m_listener, &addr) == 0 && ZRT_Listen(m_listener, 16) == 0;
         ZRT_ADDR_T local{};
         ZRT_GetSockAddr(m_listener, &local, nullptr);
         m_port = ZRT_GetAddrPort(&local);
@@ -113,6 +113,7 @@ public:
         if (m_thread.joinable()) m_thread.join();
     }
     std::uint16_t Port() const { return m_port; }
+    bool Listening() const { return m_listening; }
     int Accepted() const { return m_accepted.load(); }
 
     LinkParam Link(std::uint32_t command) const {
@@ -122,12 +123,15 @@ public:
         p.deviceVersion = 0x0300209C;
         p.connectWaitMs = 2000;
         p.connectTries = 1;
-        ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", m_port, &p.deviceAddr);
+        ZRT_MakeAddrByString(m_family, m_host, m_port, &p.deviceAddr);
         return p;
     }
 
 private:
     Script m_script;
+    int m_family;
+    const char* m_host;
+    bool m_listening = false;
     ZRT_SOCKET m_listener = ZRT_INVALID_SOCKET;
     std::uint16_t m_port = 0;
     std::atomic<bool> m_quit{false};

@@ -224,3 +224,43 @@ TEST_F(LinkTest, OneShotCommand) {
     EXPECT_EQ(req.recv.bodyLength, 3u);
     EXPECT_EQ(out[0], 9);
 }
+
+TEST_F(LinkTest, Ipv6LinkSendsTheLongHeader) {
+    Bytes request;
+    CLoopbackPeer peer(
+        [&](CPeerConn& c, int) {
+            request = c.RecvRequest();
+            c.Send(Reply(1));
+            c.WaitClosed();
+        },
+        1, true);
+    if (!peer.Listening()) GTEST_SKIP() << "no IPv6 loopback here";
+    LinkPtr link = Connect(peer.Link(kCmd));
+    RecvDesc recv;
+    ASSERT_EQ(link->SendCommandWithRecv(kCmd, nullptr, &recv), 0);
+    link->CloseLink();
+    peer.Join();
+    ASSERT_EQ(request.size(), 48u);
+    EXPECT_EQ(request[5], 1) << "IPv6 form";
+    EXPECT_EQ(GetBe32(&request[12]), kCmd);
+}
+
+TEST_F(LinkTest, AbandonDrainsPendingPieces) {
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        Bytes pieces;
+        for (std::uint32_t n : {10u, 300u}) {
+            PutBe32(pieces, n + 4);
+            pieces.insert(pieces.end(), n, 0x3C);
+        }
+        c.Send(pieces);
+        c.RecvRequest();
+        c.Send(Reply(1, {1}));
+        c.WaitClosed();
+    });
+    LinkPtr link = Connect(peer.Link(0x30400));
+    ZRT_Sleep(50);
+    EXPECT_EQ(link->AbandonRecvData(), 0);
+    RecvDesc recv;
+    ASSERT_EQ(link->SendCommandWithRecv(kCmd, nullptr, &recv), 0) << "the reply after the dropped pieces";
+    EXPECT_EQ(recv.bodyLength, 1u);
+}
