@@ -92,6 +92,7 @@ int IQorProtocolInstance::InitLink(const LinkParam* param) {
 }
 
 int IQorProtocolInstance::CreateSocket() {
+    CloseHeldSocket();
     const int family = m_ipv6 ? ZRT_AF_INET6 : ZRT_AF_INET;
     const bool stream = m_param.linkType == kLinkTcp;
     const ZRT_SOCKET s = ZRT_CreateSocket(family, stream ? ZRT_SOCK_STREAM : ZRT_SOCK_DGRAM,
@@ -225,10 +226,10 @@ int IQorProtocolInstance::EndLink(bool leaveGroupMustSucceed, bool logStop) {
     m_stopping = true;
     m_socket = ZRT_INVALID_SOCKET;
     if (s == ZRT_INVALID_SOCKET) return 0;
-    // A close alone does not wake a wait on the socket everywhere; a shut-down does.
+    // A close alone does not wake a wait on the socket everywhere; a shut-down does. The number
+    // stays taken until the link's end, when no thread can still be using it.
     ZRT_ShutDown(s, ZRT_SHUT_BOTH);
     m_heldSocket = s;
-    if (m_thread == 0) CloseHeldSocket();
     return 0;
 }
 

@@ -5,8 +5,8 @@
 // QorReceiveThread.cpp.
 //
 // One owner thread drives a link; only its receive thread runs beside it. A stop or close shuts
-// the socket down, which wakes any wait on it on every platform, and the socket is closed only
-// once no receive thread can still use its number.
+// the socket down, which wakes any wait on it on every platform; the socket is closed when the
+// link is destroyed, once no thread can still use its number.
 #pragma once
 
 #include "CommandTable.h"
@@ -115,7 +115,7 @@ private:
     void RestAfterError();
 
     std::atomic<ZRT_SOCKET> m_socket{ZRT_INVALID_SOCKET};
-    ZRT_SOCKET m_heldSocket = ZRT_INVALID_SOCKET;  // shut down, closed once the thread is gone
+    ZRT_SOCKET m_heldSocket = ZRT_INVALID_SOCKET;  // shut down, closed with the link
     bool m_ipv6 = false;
     LinkParam m_param{};
     std::int32_t m_sdkUserId = kNoSdkUser;

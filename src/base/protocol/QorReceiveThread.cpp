@@ -55,7 +55,6 @@ void IQorProtocolInstance::StopReceiver() {
     m_running = false;
     while (m_stopSem.TimedWait(0) == 0) {
     }
-    if (m_stopping.load()) CloseHeldSocket();
 }
 
 int IQorProtocolInstance::SetRecvDataCallBack(LinkDataCallBack callback, void* context) {
