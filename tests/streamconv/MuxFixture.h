@@ -4,6 +4,9 @@
 
 #include "TestSupport.h"
 
+#include "common/RemuxerCodes.h"
+#include "session/RemuxerFrameInfo.h"
+
 #include <streamconv/Remuxer.h>
 
 #include <cstdint>
@@ -35,6 +38,41 @@ struct OutCollector {
 inline ByteVec ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return ByteVec((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A frame description with a fixed picture size, 40 ms interval and the date 2018-03-15
+// 11:22:45.357.
+inline streamconv::RemuxerFrameInfo DescribedFrame(std::uint32_t type, std::uint32_t ts, std::uint32_t number,
+                                                    std::uint32_t width, std::uint32_t height) {
+    streamconv::RemuxerFrameInfo info;
+    info.frameType = type;
+    info.timeStamp = ts;
+    info.frameNumber = number;
+    info.width = width;
+    info.height = height;
+    info.frameInterval = 40.0f;
+    info.year = 2018;
+    info.month = 3;
+    info.day = 15;
+    info.hour = 11;
+    info.minute = 22;
+    info.second = 45;
+    info.millisecond = 357;
+    return info;
+}
+
+inline ByteVec StartCode(const ByteVec& nal) { return Cat({{0, 0, 0, 1}, nal}); }
+
+// A slice NAL with a readable header behind a 4-byte start code, padded without zero bytes.
+inline ByteVec Slice(std::uint32_t nalType, std::uint32_t sliceType, std::size_t size) {
+    ByteVec s = StartCode(H264Slice(nalType, sliceType));
+    for (std::size_t i = s.size(); i < size; ++i) s.push_back(std::uint8_t(0x40 + i % 61));
+    return s;
+}
+
+// An H.264 key frame of parameter sets and one IDR slice.
+inline ByteVec KeyFrame(std::size_t sliceSize) {
+    return Cat({StartCode(H264Sps(22, 18, true, 0, 0)), StartCode({0x68, 0xCE, 0x3C, 0x80}), Slice(5, 7, sliceSize)});
 }
 
 inline std::uint32_t Be16At(const ByteVec& b, std::size_t at) { return (std::uint32_t(b[at]) << 8) | b[at + 1]; }

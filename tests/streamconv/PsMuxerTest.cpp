@@ -31,20 +31,7 @@ struct PsRig {
         muxer.SetState(kStateRunning);
     }
     std::uint32_t Frame(const ByteVec& data, std::uint32_t type, std::uint32_t ts = 1000, std::uint32_t number = 7) {
-        RemuxerFrameInfo info;
-        info.frameType = type;
-        info.timeStamp = ts;
-        info.frameNumber = number;
-        info.width = 352;
-        info.height = 288;
-        info.frameInterval = 40.0f;
-        info.year = 2018;
-        info.month = 3;
-        info.day = 15;
-        info.hour = 11;
-        info.minute = 22;
-        info.second = 45;
-        info.millisecond = 357;
+        RemuxerFrameInfo info = DescribedFrame(type, ts, number, 352, 288);
         return muxer.InputFrame(data, info);
     }
     PsMuxer muxer;
@@ -55,15 +42,6 @@ ByteVec Nal(std::uint8_t header, std::size_t size, std::uint8_t fill) {
     ByteVec n = {0, 0, 0, 1, header};
     n.resize(size, fill);
     return n;
-}
-
-ByteVec StartCode(const ByteVec& nal) { return Cat({{0, 0, 0, 1}, nal}); }
-
-// A slice NAL with a readable header, padded without zero bytes.
-ByteVec Slice(std::uint32_t nalType, std::uint32_t sliceType, std::size_t size) {
-    ByteVec s = StartCode(H264Slice(nalType, sliceType));
-    s.resize(size, 0x5A);
-    return s;
 }
 
 }  // namespace
