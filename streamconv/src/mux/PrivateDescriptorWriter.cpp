@@ -59,8 +59,8 @@ VideoDescriptorBytes WriteVideoDescriptor(const VideoDescriptorValues& v) {
     PutBe16(d, 6, v.width);
     PutBe16(d, 8, v.height);
     d[10] = std::uint8_t(((v.interlace & 1) << 7) | ((v.groupKind & 3) << 5) | ((v.flag4 & 1) << 4) |
-                         ((v.flag3 & 1) << 3) | 0x02);
-    d[11] = std::uint8_t(0x1C | (v.bits11 & 3));
+                         ((v.flag3 & 1) << 3) | (v.byte10Low & 7));
+    d[11] = std::uint8_t((v.byte11High & 0xFC) | (v.bits11 & 3));
     d[12] = 0xFF;
     if (v.capInterval && v.intervalTicks >= kIntervalCap) {
         d[13] = d[14] = d[15] = 0xFF;
@@ -73,10 +73,12 @@ VideoDescriptorBytes WriteVideoDescriptor(const VideoDescriptorValues& v) {
     return d;
 }
 
-AudioDescriptorBytes WriteAudioDescriptor(std::uint32_t channelsLessOne, std::uint32_t sampleRate, std::uint32_t bitRate) {
+AudioDescriptorBytes WriteAudioDescriptor(std::uint32_t channelsLessOne, std::uint32_t sampleRate, std::uint32_t bitRate,
+                                          std::uint32_t codec) {
     AudioDescriptorBytes d{};
     d[0] = kTagAudio;
     d[1] = std::uint8_t(d.size() - 2);
+    PutBe16(d, 2, codec);
     d[4] = std::uint8_t(channelsLessOne | 0xFE);
     PutRate(d, 5, sampleRate);
     PutRate(d, 8, bitRate);

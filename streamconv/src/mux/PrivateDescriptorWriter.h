@@ -38,12 +38,15 @@ struct VideoDescriptorValues {
     std::uint32_t intervalTicks = 0;
     bool capInterval = false;     // ticks of kIntervalCap or more are written as all ones
     std::uint32_t marker = 0;     // byte 15 bit 0
+    std::uint32_t byte10Low = 0x02;   // byte 10 bits 2..0
+    std::uint32_t byte11High = 0x1C;  // byte 11 bits 7..2
 };
 constexpr std::uint32_t kIntervalCap = 1440001;
 VideoDescriptorBytes WriteVideoDescriptor(const VideoDescriptorValues& values);
 
 // channels is the count less one, as the descriptor's bit holds it.
-AudioDescriptorBytes WriteAudioDescriptor(std::uint32_t channelsLessOne, std::uint32_t sampleRate, std::uint32_t bitRate);
+AudioDescriptorBytes WriteAudioDescriptor(std::uint32_t channelsLessOne, std::uint32_t sampleRate, std::uint32_t bitRate,
+                                          std::uint32_t codec = 0);
 
 DisplayDescriptorBytes WriteDisplayDescriptor(const RemuxerFrameInfo& info);
 

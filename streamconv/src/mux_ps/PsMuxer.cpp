@@ -1,6 +1,7 @@
 #include "mux_ps/PsMuxer.h"
 
 #include "codec_headers/CodecHeaders.h"
+#include "common/StartCodeScan.h"
 #include "mux/MpegMuxCommon.h"
 #include "mux/PrivateDescriptorWriter.h"
 
@@ -41,16 +42,7 @@ bool BeginsWithStartCode4(std::span<const std::uint8_t> f) {
 
 // Next 00 00 00 01 at or after from; the frame size when there is none.
 std::size_t NextStartCode4(std::span<const std::uint8_t> f, std::size_t from) {
-    const std::uint8_t* base = f.data();
-    std::size_t size = f.size();
-    for (std::size_t i = from; i + 4 <= size;) {
-        const void* hit = std::memchr(base + i + 3, 1, size - i - 3);
-        if (!hit) return size;
-        std::size_t one = std::size_t(static_cast<const std::uint8_t*>(hit) - base);
-        if (base[one - 1] == 0 && base[one - 2] == 0 && base[one - 3] == 0) return one - 3;
-        i = one - 2;
-    }
-    return size;
+    return FindStartCode4From(f.data(), f.size(), from);
 }
 
 void PutBe16At(std::uint8_t* p, std::size_t v) {
