@@ -1,6 +1,7 @@
 #include "mux/PrivateDescriptorWriter.h"
 
 #include "descriptors/PrivateDescriptors.h"
+#include "mux/MpegMuxCommon.h"
 
 namespace streamconv {
 
@@ -48,6 +49,21 @@ IdentityDescriptorBytes WriteIdentityDescriptor(std::uint32_t mark) {
     d[1] = std::uint8_t(d.size() - 2);
     PutBe16(d, 2, mark);
     return d;
+}
+
+VideoDescriptorValues VideoDescriptorFromFrame(const RemuxerFrameInfo& info) {
+    VideoDescriptorValues v;
+    v.fixed = kVideoDescriptorFixedPs;
+    v.width = info.width;
+    v.height = info.height;
+    v.interlace = info.interlace;
+    v.groupKind = info.groupKind;
+    v.flag4 = info.videoFlag4;
+    v.flag3 = info.videoFlag3;
+    v.bits11 = info.videoBits11;
+    v.intervalTicks = IntervalTicks90k(info.frameInterval);
+    v.marker = 1;
+    return v;
 }
 
 VideoDescriptorBytes WriteVideoDescriptor(const VideoDescriptorValues& v) {

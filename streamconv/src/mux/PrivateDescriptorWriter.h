@@ -42,6 +42,11 @@ struct VideoDescriptorValues {
     std::uint32_t byte11High = 0x1C;  // byte 11 bits 7..2
 };
 constexpr std::uint32_t kIntervalCap = 1440001;
+// Fixed bytes 2..5 of the descriptor as the program stream and RTP write them.
+constexpr std::uint32_t kVideoDescriptorFixedPs = 0x0000A021;
+// The picture words of a frame (size, interlace, group kind, flags and interval) with the
+// program-stream fixed bytes; callers change what their form writes differently.
+VideoDescriptorValues VideoDescriptorFromFrame(const RemuxerFrameInfo& info);
 VideoDescriptorBytes WriteVideoDescriptor(const VideoDescriptorValues& values);
 
 // channels is the count less one, as the descriptor's bit holds it.

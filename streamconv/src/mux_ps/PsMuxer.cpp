@@ -18,7 +18,6 @@ constexpr std::uint8_t kStreamVideo = 0xE0;
 constexpr std::uint8_t kStreamAudio = 0xC0;
 constexpr std::uint8_t kStreamPrivate1 = 0xBD;
 constexpr std::uint8_t kStreamPrivate2 = 0xBF;
-constexpr std::uint32_t kVideoDescriptorFixed = 0x0000A021;
 constexpr std::uint32_t kBlockPayloadMarkA = 0x1003;
 constexpr std::uint32_t kBlockPayloadMarkB = 0x1004;
 constexpr std::size_t kMinUnitFrame = 4;
@@ -99,25 +98,9 @@ std::uint32_t PsMuxer::Stop() {
     return kOk;
 }
 
-std::uint32_t PsMuxer::SetState(std::uint32_t state) {
-    m_state = state;
-    return kOk;
-}
 
-std::uint32_t PsMuxer::SetOutputCallBack(RemuxerOutputCallBack callback, void* user) {
-    m_output.SetOutputCallBack(callback, user);
-    return kOk;
-}
 
-std::uint32_t PsMuxer::SetRecordCallBack(RemuxerOutputCallBack callback, void* user) {
-    m_output.SetRecordCallBack(callback, user);
-    return kOk;
-}
 
-std::uint32_t PsMuxer::SetFrameCallBack(RemuxerFrameCallBack callback, void* user) {
-    m_output.SetFrameCallBack(callback, user);
-    return kOk;
-}
 
 std::uint32_t PsMuxer::SetSdpInfo(const RemuxerSdpInfo& sdp) {
     if (!m_sdp) m_sdp.reset(new (std::nothrow) RemuxerSdpInfo);
@@ -340,18 +323,8 @@ void PsMuxer::PutStreamMap(const RemuxerFrameInfo& info) {
         std::size_t length = VideoDescriptorBytes{}.size() + (info.displayValid ? DisplayDescriptorBytes{}.size() : 0);
         const std::uint8_t entry[] = {std::uint8_t(type), kStreamVideo, std::uint8_t(length >> 8), std::uint8_t(length)};
         Put(entry);
-        VideoDescriptorValues v;
-        v.fixed = kVideoDescriptorFixed;
-        v.width = info.width;
-        v.height = info.height;
-        v.interlace = info.interlace;
-        v.groupKind = info.groupKind;
-        v.flag4 = info.videoFlag4;
-        v.flag3 = info.videoFlag3;
-        v.bits11 = info.videoBits11;
-        v.intervalTicks = IntervalTicks90k(info.frameInterval);
+        VideoDescriptorValues v = VideoDescriptorFromFrame(info);
         v.capInterval = true;
-        v.marker = 1;
         Put(WriteVideoDescriptor(v));
         if (info.displayValid) Put(WriteDisplayDescriptor(info));
     }

@@ -6,16 +6,15 @@
 
 #include "common/FixedBuffer.h"
 #include "common/RemuxerCodes.h"
-#include "mux/MuxerOutput.h"
+#include "mux/OutputMuxerBase.h"
 #include "mux/RemuxerPendingName.h"
-#include "session/RemuxerMuxer.h"
 
 #include <memory>
 #include <vector>
 
 namespace streamconv {
 
-class PsMuxer : public RemuxerMuxer {
+class PsMuxer : public OutputMuxerBase {
 public:
     static constexpr std::size_t kWorkBufferSize = 10240;
     static constexpr std::uint32_t kMuxRate = 16001;
@@ -29,10 +28,6 @@ public:
     std::uint32_t SwitchOutputFile(const char* name) override;
     std::uint32_t InputFrame(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info) override;
     std::uint32_t Stop() override;
-    std::uint32_t SetState(std::uint32_t state) override;
-    std::uint32_t SetOutputCallBack(RemuxerOutputCallBack callback, void* user) override;
-    std::uint32_t SetRecordCallBack(RemuxerOutputCallBack callback, void* user) override;
-    std::uint32_t SetFrameCallBack(RemuxerFrameCallBack callback, void* user) override;
     std::uint32_t SetSdpInfo(const RemuxerSdpInfo& sdp) override;
 
     std::uint32_t PacketSize() const { return m_packetSize; }
@@ -67,8 +62,6 @@ private:
     std::uint32_t m_videoCodec = 0;
     std::uint32_t m_audioCodec = 0;
     std::uint32_t m_packetSize = 0;
-    std::uint32_t m_state = kStateStopped;
-    MuxerOutput m_output;
     RemuxerPendingName m_pendingName;
     std::unique_ptr<RemuxerSdpInfo> m_sdp;
     bool m_videoSeen = false;

@@ -113,27 +113,15 @@ std::uint32_t TsMuxer::Stop() {
     return kOk;
 }
 
-std::uint32_t TsMuxer::SetState(std::uint32_t state) {
-    m_state = state;
-    return kOk;
-}
 
 std::uint32_t TsMuxer::SetOutputCallBack(RemuxerOutputCallBack callback, void* user) {
-    if (!callback) return kErrParameter;
-    m_output.SetOutputCallBack(callback, user);
-    return kOk;
+    return callback ? OutputMuxerBase::SetOutputCallBack(callback, user) : kErrParameter;
 }
 
 std::uint32_t TsMuxer::SetRecordCallBack(RemuxerOutputCallBack callback, void* user) {
-    if (!callback) return kErrParameter;
-    m_output.SetRecordCallBack(callback, user);
-    return kOk;
+    return callback ? OutputMuxerBase::SetRecordCallBack(callback, user) : kErrParameter;
 }
 
-std::uint32_t TsMuxer::SetFrameCallBack(RemuxerFrameCallBack callback, void* user) {
-    m_output.SetFrameCallBack(callback, user);
-    return kOk;
-}
 
 std::uint32_t TsMuxer::InputFrame(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info) {
     if (!m_writer || !m_out.Allocated() || frame.empty()) return kErrParameter;

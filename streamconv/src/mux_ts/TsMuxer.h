@@ -6,17 +6,16 @@
 
 #include "common/FixedBuffer.h"
 #include "common/RemuxerCodes.h"
-#include "mux/MuxerOutput.h"
+#include "mux/OutputMuxerBase.h"
 #include "mux/RemuxerPendingName.h"
 #include "mux_ts/TsPacketWriter.h"
-#include "session/RemuxerMuxer.h"
 
 #include <array>
 #include <memory>
 
 namespace streamconv {
 
-class TsMuxer : public RemuxerMuxer {
+class TsMuxer : public OutputMuxerBase {
 public:
     static constexpr std::size_t kOutputBufferSize = 0x200000;
     static constexpr std::uint32_t kLargePacketSize = 0x200000;
@@ -30,10 +29,9 @@ public:
     std::uint32_t SwitchOutputFile(const char* name) override;
     std::uint32_t InputFrame(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info) override;
     std::uint32_t Stop() override;
-    std::uint32_t SetState(std::uint32_t state) override;
+    // The output and record forms refuse a null callback.
     std::uint32_t SetOutputCallBack(RemuxerOutputCallBack callback, void* user) override;
     std::uint32_t SetRecordCallBack(RemuxerOutputCallBack callback, void* user) override;
-    std::uint32_t SetFrameCallBack(RemuxerFrameCallBack callback, void* user) override;
 
     const MediaHeaderBytes& EmittedHeader() const { return m_header; }
     std::uint32_t PacketSize() const { return m_config.packetSize; }
@@ -55,8 +53,6 @@ private:
     std::uint32_t m_lastTimeStamp = 0;
     bool m_firstFrame = true;
     bool m_probed = false;
-    std::uint32_t m_state = kStateStopped;
-    MuxerOutput m_output;
     RemuxerPendingName m_pendingName;
 };
 

@@ -1,5 +1,6 @@
 #include "common/RemuxerCodes.h"
 #include "mux_ps/PsMuxer.h"
+#include "mux_rtp/RtpPacketizer.h"
 #include "mux_ts/TsMuxer.h"
 #include "session/RemuxerFactories.h"
 
@@ -26,6 +27,7 @@ constexpr MuxerRow kMuxers[] = {
     {REMUXER_CONTAINER_PS_SYSTEM_HEADERS, Make<PsMuxer>},
     {REMUXER_CONTAINER_TS, Make<TsMuxer>},
     {REMUXER_CONTAINER_TS_LARGE, Make<TsMuxer>},
+    {REMUXER_CONTAINER_RTP, Make<RtpPacketizer>},
 };
 
 }  // namespace
