@@ -32,7 +32,7 @@ const Source& FfmpegSource() {
         src.ts = src.dir + "/source.ts";
         bool ok = RunCommand("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 "
                              "-f lavfi -i sine=frequency=440:sample_rate=48000 -t 3 -c:v libx264 -pix_fmt yuv420p "
-                             "-bf 0 -g 25 -c:a aac -b:a 64k -f mpegts '" + src.ts + "'");
+                             "-bf 0 -g 25 -c:a aac -b:a 64k -pes_payload_size 0 -f mpegts '" + src.ts + "'");
         if (ok) {
             src.video = ProbePackets(src.ts, "v");
             src.audio = ProbePackets(src.ts, "a");
@@ -141,6 +141,44 @@ TEST(MuxFfmpegTs, TransportStreamToTransportStreamReadsBackInFfprobe) {
     }
 }
 
+// Converts a file through a handle that writes the output file itself.
+void ConvertToFile(const ByteVec& header, std::uint32_t target, const ByteVec& input, const std::string& out) {
+    RemuxerCreateParam param{header.data(), std::uint32_t(header.size()), target, 0};
+    REMUXER_HANDLE h = nullptr;
+    ASSERT_EQ(REMUXER_Create(&h, &param), kOk);
+    ASSERT_EQ(REMUXER_Start(h, nullptr, out.c_str()), kOk);
+    for (std::size_t at = 0; at < input.size(); at += 4096)
+        REMUXER_InputData(h, 0, input.data() + at, std::uint32_t(std::min<std::size_t>(4096, input.size() - at)));
+    EXPECT_EQ(REMUXER_Stop(h), kOk);
+    EXPECT_EQ(REMUXER_Release(h), kOk);
+}
+
+TEST(MuxFfmpeg, TransportStreamToAviReadsBackInFfprobe) {
+    const Source& src = FfmpegSource();
+    ASSERT_GT(src.video.size(), 70u);
+    ByteVec header = ImrqHeader(3, kVideoH264, kAudioAac);
+    header[14] = 1;
+    header[16] = 0x80, header[17] = 0xBB;  // 48000 Hz
+    std::string avi = src.dir + "/ours.avi";
+    ConvertToFile(header, REMUXER_CONTAINER_AVI, ReadFileBytes(src.ts), avi);
+    std::vector<ProbedPacket> video = ProbePackets(avi, "v");
+    ASSERT_EQ(video.size() + 1, src.video.size());
+    for (std::size_t i = 0; i < video.size(); ++i) {
+        EXPECT_EQ(ShortStartCodes(video[i].data), ShortStartCodes(src.video[i].data)) << i;
+        EXPECT_EQ(video[i].key, src.video[i].key) << i;
+    }
+    // AAC goes in raw, without its ADTS header.
+    std::vector<ProbedPacket> audio = ProbePackets(avi, "a");
+    ASSERT_FALSE(audio.empty());
+    std::size_t skipped = 0;
+    while (skipped < src.audio.size() && ByteVec(src.audio[skipped].data.begin() + 7, src.audio[skipped].data.end()) != audio[0].data)
+        ++skipped;
+    ASSERT_LT(skipped, 20u);
+    ASSERT_EQ(skipped + audio.size() + 1, src.audio.size());
+    for (std::size_t i = 0; i < audio.size(); ++i)
+        EXPECT_EQ(audio[i].data, ByteVec(src.audio[skipped + i].data.begin() + 7, src.audio[skipped + i].data.end())) << i;
+}
+
 // Transport stream to program stream and back, through our own demultiplexers only.
 TEST(MuxFfmpeg, RoundTripTsPsTsKeepsFrames) {
     const Source& src = FfmpegSource();
@@ -175,12 +213,18 @@ TEST(MuxFfmpeg, RoundTripTsPsTsKeepsFrames) {
             if ((f.info.frameType == kFrameAudio) == audio) a.push_back(&f);
         for (const auto& f : back)
             if ((f.info.frameType == kFrameAudio) == audio) b.push_back(&f);
-        ASSERT_EQ(b.size() + 1, a.size()) << audio;
+        // Audio ahead of the first key frame is not carried: the program stream refuses it, and
+        // the last reading gives the key frame only when the next video frame begins.
+        std::size_t skip = 0;
+        while (audio && !b.empty() && skip < a.size() && a[skip]->data != b[0]->data) ++skip;
+        EXPECT_LT(skip, 4u);
+        ASSERT_EQ(skip + b.size() + 1, a.size()) << audio;
         for (std::size_t i = 0; i < b.size(); ++i) {
-            EXPECT_EQ(b[i]->data, a[i]->data) << i;
-            EXPECT_EQ(b[i]->info.frameType, a[i]->info.frameType) << i;
+            const RecordedFrame& x = *a[skip + i];
+            EXPECT_EQ(b[i]->data, x.data) << i;
+            EXPECT_EQ(b[i]->info.frameType, x.info.frameType) << i;
             std::uint32_t ourStep = (b[i]->info.timeStamp + kWrapMs - back[0].info.timeStamp) % kWrapMs;
-            std::uint32_t sourceStep = (a[i]->info.timeStamp + kWrapMs - first[0].info.timeStamp) % kWrapMs;
+            std::uint32_t sourceStep = (x.info.timeStamp + kWrapMs - first[0].info.timeStamp) % kWrapMs;
             EXPECT_EQ(ourStep, sourceStep) << i;
         }
     }
