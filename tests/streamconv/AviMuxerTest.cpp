@@ -22,11 +22,6 @@ MediaHeaderBytes Header(std::uint16_t video, std::uint16_t audio) {
     return b;
 }
 
-inline std::uint32_t Le32At(const ByteVec& b, std::size_t at) {
-    return std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) | (std::uint32_t(b[at + 2]) << 16) |
-           (std::uint32_t(b[at + 3]) << 24);
-}
-
 std::string Tag(const ByteVec& b, std::size_t at) { return std::string(b.begin() + long(at), b.begin() + long(at) + 4); }
 
 struct AviRig {

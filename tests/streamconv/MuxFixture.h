@@ -75,6 +75,8 @@ inline ByteVec KeyFrame(std::size_t sliceSize) {
     return Cat({StartCode(H264Sps(22, 18, true, 0, 0)), StartCode({0x68, 0xCE, 0x3C, 0x80}), Slice(5, 7, sliceSize)});
 }
 
+inline std::uint32_t Le16At(const ByteVec& b, std::size_t at) { return b[at] | (std::uint32_t(b[at + 1]) << 8); }
+inline std::uint32_t Le32At(const ByteVec& b, std::size_t at) { return Le16At(b, at) | (Le16At(b, at + 2) << 16); }
 inline std::uint32_t Be16At(const ByteVec& b, std::size_t at) { return (std::uint32_t(b[at]) << 8) | b[at + 1]; }
 inline std::uint32_t Be32At(const ByteVec& b, std::size_t at) { return (Be16At(b, at) << 16) | Be16At(b, at + 2); }
 

@@ -1,4 +1,5 @@
 #include "common/RemuxerCodes.h"
+#include "mux_asf/AsfMuxer.h"
 #include "mux_avi/AviMuxer.h"
 #include "mux_ps/PsMuxer.h"
 #include "mux_rtp/RtpPacketizer.h"
@@ -30,6 +31,7 @@ constexpr MuxerRow kMuxers[] = {
     {REMUXER_CONTAINER_TS_LARGE, Make<TsMuxer>},
     {REMUXER_CONTAINER_RTP, Make<RtpPacketizer>},
     {REMUXER_CONTAINER_AVI, Make<AviMuxer>},
+    {REMUXER_CONTAINER_ASF, Make<AsfMuxer>},
 };
 
 }  // namespace
