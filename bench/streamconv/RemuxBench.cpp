@@ -26,6 +26,7 @@ const std::string kTs = kDir + "/bench-source.ts";
 const std::string kPs = kDir + "/bench-source.ps";
 constexpr long long kTargetBytes = 200LL * 1024 * 1024;
 constexpr std::size_t kReadPiece = 1 << 20;
+constexpr std::size_t kSinkBuffer = 1 << 20;
 
 long long FileSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -76,6 +77,9 @@ RunResult Convert(const std::string& in, std::uint16_t sourceSystem, std::uint32
     std::FILE* src = std::fopen(in.c_str(), "rb");
     Sink sink;
     sink.file = std::fopen(out.c_str(), "wb");
+    // Records of a few kB are collected into writes of 1 MB.
+    std::vector<char> sinkBuffer(kSinkBuffer);
+    if (sink.file) std::setvbuf(sink.file, sinkBuffer.data(), _IOFBF, sinkBuffer.size());
     if (!src || !sink.file) {
         if (src) std::fclose(src);
         if (sink.file) std::fclose(sink.file);
@@ -83,7 +87,11 @@ RunResult Convert(const std::string& in, std::uint16_t sourceSystem, std::uint32
     }
     RemuxerCreateParam param{header.data(), 40, target, 0};
     REMUXER_HANDLE h = nullptr;
-    if (REMUXER_Create(&h, &param) != REMUXER_OK) return r;
+    if (REMUXER_Create(&h, &param) != REMUXER_OK) {
+        std::fclose(src);
+        std::fclose(sink.file);
+        return r;
+    }
     REMUXER_RegisterOutputDataCallBack(h, &Sink::OnRecord, &sink);
     REMUXER_Start(h, nullptr, nullptr);
     r.peakBeforeKb = PeakResidentKb();
@@ -152,7 +160,7 @@ void Report(benchmark::State& state, const char* name, const RunResult& ours, do
 }
 
 // The machine is shared, so each side is run kRounds times, alternating, and its best taken.
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 void Compare(benchmark::State& state, const char* name, const std::string& in, std::uint16_t sourceSystem,
              std::uint32_t target, const char* ffmpegFormat) {
