@@ -15,7 +15,6 @@ namespace {
 constexpr std::uint32_t kAvihFlags = 0x910;  // has index, interleaved, trust chunk type
 constexpr std::uint32_t kKeyFrameFlag = 0x10;
 constexpr std::size_t kStreamListSize = 2048;
-constexpr std::size_t kMainHeaderEnd = 88;
 constexpr std::size_t kIndexEntrySize = 16;
 constexpr std::size_t kListHeaderSize = 12;
 constexpr std::size_t kChunkHeaderSize = 8;

@@ -14,7 +14,7 @@ constexpr std::uint8_t kStartCode4[] = {0, 0, 0, 1};
 constexpr std::uint8_t kStartCode3[] = {0, 0, 1};
 
 constexpr std::uint32_t kH264Sps = 7, kH264Pps = 8;
-constexpr std::uint32_t kH265Vps = 32, kH265Sps = 33, kH265Pps = 34;
+constexpr std::uint32_t kH265Vps = 32, kH265Pps = 34;  // VPS, SPS and PPS
 constexpr std::uint8_t kMpeg4VisualSequence = 0xB0, kMpeg4VisualObject = 0xB5, kMpeg4Vol = 0x20, kMpeg4Vo = 0x00;
 constexpr int kMpeg4CountedUnits = 3;
 
