@@ -13,19 +13,30 @@ namespace streamconv {
 // Position p >= from of the first 00 00 01 that lies wholly inside the size bytes, or size.
 inline std::size_t FindStartCodePrefix(const std::uint8_t* b, std::size_t size, std::size_t from) {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    constexpr std::size_t kStep = 7;
-    std::size_t i = from;
-    while (i + 8 <= size) {
-        std::uint64_t v;
-        std::memcpy(&v, b + i, sizeof(v));
-        // The high bit of each zero byte, exactly; then zero bytes next to another zero byte.
+    constexpr std::size_t kWord = 8;
+    constexpr std::size_t kBlock = 4 * kWord;
+    // The high bit of each zero byte, exactly; then those zero bytes that follow another.
+    auto pairs = [](std::uint64_t v) {
         std::uint64_t zeros = ~(((v & kLow7) + kLow7) | v | kLow7);
-        if ((zeros & (zeros << 8)) == 0) {
-            i += kStep;
+        return zeros & (zeros << 8);
+    };
+    auto load = [b](std::size_t at) {
+        std::uint64_t v;
+        std::memcpy(&v, b + at, sizeof(v));
+        return v;
+    };
+    std::size_t i = from;
+    // Blocks of 32 bytes; the words overlap their neighbours by one byte, so a pair across a
+    // border is seen, and the block moves on by 29.
+    while (i + kBlock <= size) {
+        std::uint64_t any = pairs(load(i)) | pairs(load(i + 7)) | pairs(load(i + 14)) | pairs(load(i + 21)) |
+                            pairs(load(i + kBlock - kWord));
+        if (any == 0) {
+            i += kBlock - 3;
             continue;
         }
-        for (std::size_t end = i + kStep; i < end; ++i)
-            if (i + 3 <= size && b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1) return i;
+        for (std::size_t end = i + kBlock - 3; i < end; ++i)
+            if (b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1) return i;
     }
     for (; i + 3 <= size; ++i)
         if (b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1) return i;

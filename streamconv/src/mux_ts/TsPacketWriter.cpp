@@ -51,6 +51,7 @@ public:
     void Copy(std::uint8_t* dst, std::size_t n) {
         if (m_at < m_prefix.size()) {
             std::size_t k = std::min(n, m_prefix.size() - m_at);
+            if (k == 0) return;
             std::memcpy(dst, m_prefix.data() + m_at, k);
             dst += k;
             n -= k;
@@ -176,6 +177,7 @@ void TsPacketWriter::WritePmt(std::uint8_t* p, const TsWriterFrame& frame) {
     if (m_config.incrementTables) ++m_tableCounter;
     std::uint8_t* at = s;
     auto put = [&at](std::span<const std::uint8_t> b) {
+        if (b.empty()) return;
         std::memcpy(at, b.data(), b.size());
         at += b.size();
     };
