@@ -1,5 +1,5 @@
 // The ASF objects that the multiplexer writes, each built into a byte vector from named
-// values; GUIDs as the ASF specification publishes them.
+// values; GUIDs as the published ASF format defines them.
 #pragma once
 
 #include <cstdint>
