@@ -13,6 +13,7 @@
 #include <zrt/ZrtSystem.h>
 #include <zrt/ZrtTime.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,6 +28,7 @@ constexpr std::uint32_t kPollRoundMs = 100;
 constexpr int kReceiveTurns = 30;
 constexpr int kUnansweredLimit = 3;
 constexpr std::uint32_t kIdleSleepMs = 20;
+constexpr std::uint32_t kEarlyRetryMs = 10;
 constexpr std::uint32_t kCloseSleepMs = 5;
 constexpr std::size_t kFrameHeader = 4;
 constexpr float kNewRulesVersion = 1.0f;
@@ -695,7 +697,8 @@ void CRtspClient::ReceiveLoop() {
         ZRT_FD_SET readable;
         ZRT_FdZero(&readable);
         ZRT_FdSet(s, &readable);
-        ZRT_TIMEVAL_T wait = Timeval(InterleavedPollMs());
+        // Held frames are retried soon, since the session may start at any moment.
+        ZRT_TIMEVAL_T wait = Timeval(m_early.Empty() ? InterleavedPollMs() : std::min(kEarlyRetryMs, InterleavedPollMs()));
         if (ZRT_Select(s + 1, &readable, nullptr, nullptr, &wait) <= 0) continue;
         int got = ZRT_Recv(s, buffer.data() + filled, static_cast<int>(kReceiveBuffer - filled));
         if (got <= 0) {
@@ -785,6 +788,10 @@ void CRtspClient::Close() {
     m_stop = true;
     m_slotSignal.Post();
     m_stopSignal.Post();
+    // Shutting the connections down wakes a receive thread that polls them; they are closed only
+    // after the threads have ended.
+    for (ZRT_SOCKET s : {m_params.first, m_params.second})
+        if (s != ZRT_INVALID_SOCKET) ZRT_ShutDown(s, ZRT_SHUT_BOTH);
     if (m_keepAliveThread.Handle()) m_keepAliveThread.Join();
     if (m_receiveThread.Handle()) m_receiveThread.Join();
     CloseConnection(m_params.first);
