@@ -154,6 +154,8 @@ int CRtpClient::Init(int handle, IRtspSessionSink* sink, const RtpConfig& config
 
 void CRtpClient::Stop() {
     m_stop = true;
+    // Wakes the thread's poll where the system allows it; the socket is closed after the join.
+    if (m_socket != ZRT_INVALID_SOCKET) ZRT_ShutDown(m_socket, ZRT_SHUT_BOTH);
     if (m_thread.Handle()) m_thread.Join();
     if (m_retrans) m_retrans->Stop();
     m_retrans.reset();
