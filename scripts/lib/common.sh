@@ -60,5 +60,7 @@ zent_need_build_tools() {
     zent_need cmake:cmake ninja:ninja-build ccache:ccache g++:g++ pkg-config:pkg-config \
         /usr/include/gtest/gtest.h:libgtest-dev /usr/include/gmock/gmock.h:libgmock-dev \
         /usr/include/benchmark/benchmark.h:libbenchmark-dev /usr/include/tinyxml.h:libtinyxml-dev \
-        /usr/include/openssl/ssl.h:libssl-dev
+        /usr/include/openssl/ssl.h:libssl-dev \
+        /usr/include/gstreamer-1.0/gst/rtsp-server/rtsp-server.h:libgstrtspserver-1.0-dev \
+        dpkg:gstreamer1.0-plugins-base dpkg:gstreamer1.0-plugins-good
 }
