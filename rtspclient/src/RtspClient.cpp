@@ -1,5 +1,7 @@
 #include "RtspClient.h"
 
+#include "InterleavedScan.h"
+
 #include "RtspDigest.h"
 #include "RtspErrors.h"
 #include "RtspLog.h"
@@ -30,7 +32,6 @@ constexpr int kUnansweredLimit = 3;
 constexpr std::uint32_t kIdleSleepMs = 20;
 constexpr std::uint32_t kEarlyRetryMs = 10;
 constexpr std::uint32_t kCloseSleepMs = 5;
-constexpr std::size_t kFrameHeader = 4;
 constexpr float kNewRulesVersion = 1.0f;
 constexpr std::uintptr_t kChangeRateMark = 100;
 
@@ -716,42 +717,25 @@ void CRtspClient::ReceiveLoop() {
 
 bool CRtspClient::Consume(std::vector<std::uint8_t>& buffer, std::size_t& filled) {
     std::size_t pos = 0;
-    bool keep = true;
-    while (keep && filled - pos >= kFrameHeader) {
-        const std::uint8_t* p = buffer.data() + pos;
-        const std::size_t available = filled - pos;
-        if (p[0] == '$') {
-            const std::size_t length = static_cast<std::size_t>(p[2]) << 8 | p[3];
-            if (length == 0 || length * 4 >= kReceiveBuffer) {
-                RtspLog(kLogError, "Not RTSP.");
-                return false;
-            }
-            if (available < length + kFrameHeader) break;
-            const std::uint8_t channel = p[1];
-            if (channel == 0 || channel == 2 || channel == 4)
-                DeliverFrame(channel == 0 ? kMediumVideo : kMediumAudio, p + kFrameHeader, length);
-            pos += length + kFrameHeader;
-            continue;
-        }
-        if (std::memcmp(p, "RTSP", 4) != 0) {
+    for (;;) {
+        std::span<const std::uint8_t> rest(buffer.data() + pos, filled - pos);
+        const InterleavedChunk chunk = NextInterleavedChunk(rest, m_threadParser);
+        if (chunk.kind == ChunkKind::kNeedMore) break;
+        if (chunk.kind == ChunkKind::kJunk) {
             RtspLog(kLogError, "Not RTSP.");
             return false;
         }
-        std::string_view text(reinterpret_cast<const char*>(p), available);
-        if (!m_threadParser.Parse(text)) {
-            keep = available <= kReplySlot;
-            break;
+        if (chunk.kind == ChunkKind::kMediaFrame)
+            DeliverFrame(chunk.medium, rest.data() + kInterleavedHeader, chunk.payloadLength);
+        if (chunk.kind == ChunkKind::kReply) {
+            {
+                CZrtLockGuard guard(&m_slotLock);
+                m_slot.assign(reinterpret_cast<const char*>(rest.data()), std::min(chunk.length, kReplySlot));
+            }
+            m_slotSignal.Post();
         }
-        const long total = m_threadParser.TotalLength();
-        if (total <= 0 || static_cast<std::size_t>(total) > available) return false;
-        {
-            CZrtLockGuard guard(&m_slotLock);
-            m_slot.assign(text.substr(0, std::min(static_cast<std::size_t>(total), kReplySlot)));
-        }
-        m_slotSignal.Post();
-        pos += static_cast<std::size_t>(total);
+        pos += chunk.length;
     }
-    if (!keep) return false;
     if (pos > 0) {
         std::memmove(buffer.data(), buffer.data() + pos, filled - pos);
         filled -= pos;
