@@ -84,14 +84,18 @@ TEST_F(MediaTapTest, RtpOverTcpFromAClientPort) {
     LONG handle = NewSession();
     ASSERT_EQ(MediaTapClient_Start(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTP_TCP, ""), 0);
     media.Join();
-    EXPECT_EQ(media.ClientPort(), 46000);
+    // A pool port; one still closing from an earlier run is skipped by the probe.
+    const std::uint16_t clientPort = media.ClientPort();
+    EXPECT_TRUE(clientPort >= 46000 && clientPort <= 46006 && clientPort % 2 == 0) << clientPort;
     EXPECT_EQ(media.Announced(), std::string("\x00\x00\x04\xD2", 4));
     media.Send("raw-bytes-1");
     ASSERT_TRUE(Recorded::Get().WaitData(1));
     EXPECT_EQ(Recorded::Get().Data()[0], (std::pair<long, std::string>{0, "raw-bytes-1"}));
     auto requests = peer.Requests();
     ASSERT_EQ(requests.size(), 3u);  // DESCRIBE, SETUP video, PLAY: no audio on this transport and version
-    EXPECT_NE(requests[1].find("Transport:RTP/AVP/TCP;unicast;client_port=46000-46001;ssrc=0\r\n"), std::string::npos);
+    const std::string expected = "Transport:RTP/AVP/TCP;unicast;client_port=" + std::to_string(clientPort) + "-" +
+                                 std::to_string(clientPort + 1) + ";ssrc=0\r\n";
+    EXPECT_NE(requests[1].find(expected), std::string::npos) << requests[1];
     EXPECT_EQ(Recorded::Get().Messages(), (std::vector<long>{1, 11, 21}));
     EXPECT_EQ(MediaTapClient_Stop(handle), 0);
     MediaTapClient_SetTCPPortRange(512, 20000);  // the defaults again, for the tests after this one
