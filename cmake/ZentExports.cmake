@@ -31,9 +31,17 @@ function(zent_export_library name)
   add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_link_libraries(${name} PRIVATE ${E_LIBS})
-  foreach(lib IN LISTS E_WHOLE_ARCHIVE)
-    target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-  endforeach()
+  # The libraries also arrive through one another's dependencies, so they are linked plainly (once
+  # each, with their dependencies) and, ahead of that, each archive whole: the plain copies then
+  # add nothing twice.
+  target_link_libraries(${name} PRIVATE ${E_WHOLE_ARCHIVE})
+  if(E_WHOLE_ARCHIVE)
+    set(archives "")
+    foreach(lib IN LISTS E_WHOLE_ARCHIVE)
+      list(APPEND archives "$<TARGET_FILE:${lib}>")
+    endforeach()
+    target_link_options(${name} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
+  endif()
   if(E_OUTPUT_DIRECTORY)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${E_OUTPUT_DIRECTORY}
                           LIBRARY_OUTPUT_DIRECTORY ${E_OUTPUT_DIRECTORY}

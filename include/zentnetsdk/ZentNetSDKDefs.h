@@ -13,6 +13,14 @@ typedef int32_t LONG;
 typedef uint32_t DWORD;
 typedef int32_t BOOL;
 #endif
+#if !defined(_WIN32)
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+#endif
 
 typedef char ZentNetSDKLongIs32Bits[sizeof(LONG) == 4 ? 1 : -1];
 typedef char ZentNetSDKDwordIs32Bits[sizeof(DWORD) == 4 ? 1 : -1];

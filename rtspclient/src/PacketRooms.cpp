@@ -6,6 +6,12 @@
 #include <new>
 
 namespace rtsp {
+namespace {
+
+// Log lines print counts as 32-bit numbers, which both builds' printf families read alike.
+unsigned Count(std::size_t n) { return static_cast<unsigned>(n); }
+
+}  // namespace
 
 bool PacketRooms::Init(std::size_t count) {
     if (m_rooms) return true;
@@ -24,11 +30,11 @@ bool PacketRooms::Contains(std::uint16_t sequence) const {
 bool PacketRooms::Store(std::uint16_t sequence, std::span<const std::uint8_t> packet) {
     if (!m_rooms) return false;
     if (m_used >= m_count) {
-        RtspLog(kLogDebug, "Rooms is full. m_dwMaxBuffRoomNum[%zu], m_uiUsedRoomNum = %zu!", m_count, m_used);
+        RtspLog(kLogDebug, "Rooms is full. m_dwMaxBuffRoomNum[%u], m_uiUsedRoomNum = %u!", Count(m_count), Count(m_used));
         return false;
     }
     if (packet.size() >= kRoomSize) {
-        RtspLog(kLogError, "RTP size[%zu] is too big.", packet.size());
+        RtspLog(kLogError, "RTP size[%u] is too big.", Count(packet.size()));
         return false;
     }
     for (std::size_t i = 0; i < m_count; ++i) {
@@ -41,7 +47,7 @@ bool PacketRooms::Store(std::uint16_t sequence, std::span<const std::uint8_t> pa
         ++m_used;
         return true;
     }
-    RtspLog(kLogError, "Error, Rooms is full, m_dwMaxBuffRoomNum[%zu], m_uiUsedRoomNum[%zu]!", m_count, m_used);
+    RtspLog(kLogError, "Error, Rooms is full, m_dwMaxBuffRoomNum[%u], m_uiUsedRoomNum[%u]!", Count(m_count), Count(m_used));
     return false;
 }
 
