@@ -15,18 +15,12 @@ using rtsptest::MediaTapTest;
 using rtsptest::Recorded;
 using rtsptest::ScriptedPeer;
 using Step = ScriptedPeer::Step;
+using rtsptest::Reply;
+constexpr auto Answer = &ScriptedPeer::Answer;
 
 const std::string kAudioSdp = "v=0\r\nt=0 0\r\nm=audio 0 RTP/AVP 8\r\na=control:track2\r\n";
 
-std::string Reply(int cseq, const std::string& headers = "", const std::string& body = "") {
-    std::string reply = "RTSP/1.0 200 OK\r\nCSeq: " + std::to_string(cseq) + "\r\n" + headers;
-    if (!body.empty()) reply += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-    return reply + "\r\n" + body;
-}
 
-Step Answer(std::string bytes) {
-    return Step{[bytes](const std::string&) { return bytes; }};
-}
 
 bool WaitMessage(long type, int ms) {
     for (int waited = 0; waited < ms; waited += 10) {
@@ -55,8 +49,8 @@ protected:
 TEST_F(KeepAlive, HeartbeatRepliesAndSilenceGiveTheirMessages) {
     ScriptedPeer peer;
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/a";
-    peer.Run({Answer(Reply(0, "", kAudioSdp)), Answer(Reply(1, "Session: 77\r\n")), Answer(Reply(2)),
-              Answer(Reply(3, "Connection: Close\r\n"))});
+    peer.Run({Answer(Reply(0, "200 OK", "", kAudioSdp)), Answer(Reply(1, "200 OK", "Session: 77\r\n")), Answer(Reply(2)),
+              Answer(Reply(3, "200 OK", "Connection: Close\r\n"))});
     LONG handle = NewSession();
     ASSERT_EQ(MediaTapClient_StartEx(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTSP_TCP, "c2VjcmV0"), 0);
     ASSERT_TRUE(WaitMessage(MEDIATAP_MSG_KEEPALIVE_LOST, 5000));
@@ -81,7 +75,7 @@ TEST_F(MediaTapTest, StopDuringStartEndsTheStart) {
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/a";
     peer.Run({Step{[](const std::string&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        return Reply(0, "", kAudioSdp);
+        return Reply(0, "200 OK", "", kAudioSdp);
     }}});
     LONG handle = NewSession();
     LONG stopResult = 0;

@@ -11,6 +11,8 @@ using rtsptest::MediaTapTest;
 using rtsptest::Recorded;
 using rtsptest::ScriptedPeer;
 using Step = ScriptedPeer::Step;
+using rtsptest::Reply;
+constexpr auto Answer = &ScriptedPeer::Answer;
 
 // The device's media port for transport 1: takes the client's connection, reads what it
 // announces and then sends media.
@@ -57,15 +59,7 @@ private:
     std::thread m_thread;
 };
 
-std::string Reply(int cseq, const std::string& headers = "", const std::string& body = "") {
-    std::string reply = "RTSP/1.0 200 OK\r\nCSeq: " + std::to_string(cseq) + "\r\n" + headers;
-    if (!body.empty()) reply += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-    return reply + "\r\n" + body;
-}
 
-Step Answer(std::string bytes) {
-    return Step{[bytes](const std::string&) { return bytes; }};
-}
 
 // Version 1.0: video only, the session number announced as four bytes, media passed as received.
 TEST_F(MediaTapTest, RtpOverTcpFromAClientPort) {
@@ -77,7 +71,7 @@ TEST_F(MediaTapTest, RtpOverTcpFromAClientPort) {
                             "m=audio 0 RTP/AVP 8\r\na=control:trackID=2\r\n";
     const std::string transport = "Transport: RTP/AVP/TCP;unicast;client_port=20000-20001;server_port=" +
                                   std::to_string(media.Port()) + "-" + std::to_string(media.Port() + 1) + ";ssrc=99\r\n";
-    peer.Run({Answer(Reply(0, "", sdp)), Answer(Reply(1, "Session: 1234\r\n" + transport)), Answer(Reply(2))});
+    peer.Run({Answer(Reply(0, "200 OK", "", sdp)), Answer(Reply(1, "200 OK", "Session: 1234\r\n" + transport)), Answer(Reply(2))});
     MediaTapClient_SetTCPPortRange(4, 46000);
     MediaTapClient_FiniLib();
     ASSERT_EQ(MediaTapClient_InitLib(), 0);  // the range takes effect at the next initialisation

@@ -34,6 +34,16 @@ inline std::string RtpPacket(std::uint16_t sequence, const std::string& tag, std
     return packet + tag;
 }
 
+
+// A reply as a device writes it; a body gets its type and length.
+inline std::string Reply(int cseq, const std::string& status = "200 OK", const std::string& headers = "",
+                         const std::string& body = "") {
+    std::string reply = "RTSP/1.0 " + status + "\r\nCSeq: " + std::to_string(cseq) + "\r\n" + headers;
+    if (!body.empty()) reply += "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+    return reply + "\r\n" + body;
+}
+
+
 class ScriptedPeer {
 public:
     // One step: read a request (when expectRequest), then send the bytes the function returns
@@ -102,6 +112,11 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
+    }
+
+    // A step that answers every request with the same bytes.
+    static Step Answer(std::string bytes) {
+        return Step{[bytes](const std::string&) { return bytes; }};
     }
 
 private:

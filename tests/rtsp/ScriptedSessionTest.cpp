@@ -15,6 +15,8 @@ using rtsptest::Recorded;
 using rtsptest::RtpPacket;
 using rtsptest::ScriptedPeer;
 using Step = ScriptedPeer::Step;
+using rtsptest::Reply;
+constexpr auto Answer = &ScriptedPeer::Answer;
 
 const char kAuth[] = "YWRtaW46c2VjcmV0MTI=";  // admin:secret12
 const std::string kHeaderHex(80, 'A');
@@ -26,16 +28,7 @@ std::string Sdp() {
            "m=audio 0 RTP/AVP 8\r\na=control:trackID=2\r\n";
 }
 
-std::string Reply(int cseq, const std::string& status = "200 OK", const std::string& headers = "",
-                  const std::string& body = "") {
-    std::string reply = "RTSP/1.0 " + status + "\r\nCSeq: " + std::to_string(cseq) + "\r\n" + headers;
-    if (!body.empty()) reply += "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
-    return reply + "\r\n" + body;
-}
 
-Step Answer(std::string bytes) {
-    return Step{[bytes](const std::string&) { return bytes; }};
-}
 
 std::string Md5Hex(const std::string& text) {
     Md5Context c;
