@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -52,6 +53,20 @@ struct Recorded {
     }
 };
 
+// The library's log lines of the running test, shown when it fails.
+inline std::vector<std::string>& LogLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+inline std::mutex& LogMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+inline void ZENT_CALL RecordLog(LONG, const char* text) {
+    std::lock_guard<std::mutex> lock(LogMutex());
+    if (LogLines().size() < 2000) LogLines().emplace_back(text);
+}
+
 inline int32_t ZENT_CALL RecordMessage(LONG, LONG type, void* p1, void*, void*, void*) {
     Recorded& r = Recorded::Get();
     std::lock_guard<std::mutex> lock(r.mutex);
@@ -74,12 +89,20 @@ class MediaTapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Recorded::Get().Reset();
+        {
+            std::lock_guard<std::mutex> lock(LogMutex());
+            LogLines().clear();
+        }
         MediaTapClient_SetRecvTimeout(1500);
         ASSERT_EQ(MediaTapClient_InitLib(), 0);
+        MediaTapClient_SetWriteLogFun(&RecordLog);
     }
     void TearDown() override {
         MediaTapClient_FiniLib();
         MediaTapClient_SetRecvTimeout(0);
+        if (!HasFailure()) return;
+        std::lock_guard<std::mutex> lock(LogMutex());
+        for (const std::string& line : LogLines()) std::fprintf(stderr, "%s\n", line.c_str());
     }
     static LONG NewSession() { return MediaTapClient_CreateSession(&RecordMessage, &RecordData, nullptr); }
 };
