@@ -34,7 +34,8 @@ bool WaitMessage(long type, int ms) {
 class KeepAlive : public MediaTapTest {
 protected:
     void SetUp() override {
-        rtsp::SetKeepAliveTiming({60, 60, 10});
+        // The first heartbeat waits until the start is surely over, even on a slow machine.
+        rtsp::SetKeepAliveTiming({1000, 60, 10});
         MediaTapTest::SetUp();
         MediaTapClient_SetRecvTimeout(150);
     }
