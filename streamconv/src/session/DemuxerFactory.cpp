@@ -1,5 +1,6 @@
 #include "common/RemuxerCodes.h"
 #include "session/RemuxerFactories.h"
+#include "demux_block/BlockStreamDemuxer.h"
 #include "demux_ps/PsDemuxer.h"
 #include "demux_ts/TsDemuxer.h"
 
@@ -11,6 +12,7 @@ std::unique_ptr<RemuxerDemuxer> CreateDemuxer(std::uint32_t sourceType, std::uin
                                               std::uint32_t& code) {
     std::unique_ptr<RemuxerDemuxer> demuxer;
     switch (sourceType) {
+        case REMUXER_CONTAINER_BLOCK: demuxer.reset(new (std::nothrow) BlockStreamDemuxer); break;
         case REMUXER_CONTAINER_PS: demuxer.reset(new (std::nothrow) PsDemuxer); break;
         case REMUXER_CONTAINER_TS: demuxer.reset(new (std::nothrow) TsDemuxer); break;
         default:
