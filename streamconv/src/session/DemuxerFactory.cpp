@@ -2,6 +2,7 @@
 #include "session/RemuxerFactories.h"
 #include "demux_block/BlockStreamDemuxer.h"
 #include "demux_ps/PsDemuxer.h"
+#include "demux_rtp/RtpDemuxer.h"
 #include "demux_ts/TsDemuxer.h"
 
 #include <new>
@@ -14,6 +15,7 @@ std::unique_ptr<RemuxerDemuxer> CreateDemuxer(std::uint32_t sourceType, std::uin
     switch (sourceType) {
         case REMUXER_CONTAINER_BLOCK: demuxer.reset(new (std::nothrow) BlockStreamDemuxer); break;
         case REMUXER_CONTAINER_PS: demuxer.reset(new (std::nothrow) PsDemuxer); break;
+        case REMUXER_CONTAINER_RTP: demuxer.reset(new (std::nothrow) RtpDemuxer); break;
         case REMUXER_CONTAINER_TS: demuxer.reset(new (std::nothrow) TsDemuxer); break;
         default:
             code = kErrUnsupported;
