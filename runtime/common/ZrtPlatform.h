@@ -5,3 +5,6 @@
 
 // The local broken-down time of a seconds count; 0 or -1.
 int ZrtLocalTm(std::int64_t seconds, ZRT_TM_T* out);
+
+// Writes finished text to the debugger output as it stands.
+void ZrtWriteDebug(const char* text);

@@ -148,7 +148,6 @@ TEST(Time, IntervalPairs) {
 
 TEST(Time, ClocksMoveForwardAndAgree) {
     const std::uint64_t ms0 = ZRT_GetTimeTickMs();
-    const std::uint64_t us0 = ZRT_GetTimeTickUs();
     const std::uint32_t tick0 = ZRT_GetTickCount32();
     CZrtTimeValue before;
     ZRT_TIMEVAL_T tod{};
@@ -159,7 +158,7 @@ TEST(Time, ClocksMoveForwardAndAgree) {
     EXPECT_EQ(tod.tv_usec % 1000, 0) << "millisecond resolution";
 
     // Spin on the clock rather than sleep: the difference is what is under test.
-    while (ZRT_GetTimeTickUs() - us0 < 20000) {}
+    while (ZRT_GetTimeTickUs() - static_cast<std::uint64_t>(before.GetValue()) < 20000) {}
     const std::uint64_t ms1 = ZRT_GetTimeTickMs();
     EXPECT_GE(ms1 - ms0, 19u);
     EXPECT_LE(ms1 - ms0, 1000u);

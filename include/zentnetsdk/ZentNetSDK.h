@@ -1,0 +1,9 @@
+/* The ZentNetSDK interface: include this one header. Valid C99 and C++. */
+#ifndef ZENTNETSDK_H
+#define ZENTNETSDK_H
+
+#include "ZentNetSDKDefs.h"
+#include "ZentNetSDKErrors.h"
+#include "ZentNetSDKCore.h"
+
+#endif /* ZENTNETSDK_H */

@@ -1,0 +1,222 @@
+// Two-way field maps.
+//
+// A wire record is described once, by a function that names each wire field's offset next to the
+// host member it corresponds to:
+//
+//     void MapAlarmIn(FieldMap& wire, DUZ_AZU_ALARMINCFG& host) {
+//         wire.Bytes(4, host.sAlarmInName);
+//         wire.Number(36, host.byAlarmType);
+//         wire.Number(40, host.dwHandleType);
+//     }
+//     constexpr FieldMapping<DUZ_AZU_ALARMINCFG> kAlarmIn{"alarm-in", 44, kLengthWord, MapAlarmIn};
+//
+// The same function converts wire to host, host to wire, and lets the walker list every field
+// (FieldMapCheck.h). Widths come from the host members, so they cannot disagree. Numbers are
+// big-endian on the wire unless mapped with NumberLe. The mechanism zeroes the target, checks
+// sizes, and writes or checks the leading length word; a map never does that itself.
+#pragma once
+
+#include <zrt/ZrtBytes.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <type_traits>
+
+class FieldMap {
+public:
+    enum class Direction { ToHost, ToWire, Walk };
+
+    // One field as the walker sees it: wire and host ranges, and the field's wire width.
+    struct Field {
+        std::uint32_t wireOffset;
+        std::uint32_t wireSize;
+        std::size_t hostOffset;
+        std::size_t hostSize;
+    };
+    // Receives each field in Walk direction.
+    using FieldSink = void (*)(void* context, const Field& field);
+
+    FieldMap(Direction direction, std::span<std::uint8_t> wire, const void* hostBase)
+        : m_direction(direction), m_wire(wire), m_hostBase(static_cast<const std::uint8_t*>(hostBase)) {}
+    FieldMap(FieldSink sink, void* context, std::uint32_t wireSize, const void* hostBase)
+        : m_direction(Direction::Walk), m_wireSize(wireSize),
+          m_hostBase(static_cast<const std::uint8_t*>(hostBase)), m_sink(sink), m_context(context) {}
+
+    Direction GetDirection() const { return m_direction; }
+    // False once a field fell outside the wire record.
+    bool Ok() const { return m_ok; }
+
+    // An integer or enumeration member; big-endian on the wire.
+    template <typename T>
+    void Number(std::uint32_t offset, T& host) {
+        Integer(offset, host, true);
+    }
+    // The same, little-endian on the wire.
+    template <typename T>
+    void NumberLe(std::uint32_t offset, T& host) {
+        Integer(offset, host, false);
+    }
+    // An array of integers, packed one after another, each big-endian.
+    template <typename T, std::size_t N>
+    void Numbers(std::uint32_t offset, T (&host)[N]) {
+        for (std::size_t i = 0; i < N; ++i) Integer(offset + static_cast<std::uint32_t>(i * sizeof(T)), host[i], true);
+    }
+    // A byte or character array copied as it stands, the same length on both sides.
+    template <typename T, std::size_t N>
+        requires(sizeof(T) == 1)
+    void Bytes(std::uint32_t offset, T (&host)[N]) {
+        Raw(offset, host, N);
+    }
+    // A nested record, described by its own map with offsets counted from its start.
+    template <typename H>
+    void Record(std::uint32_t offset, H& host, void (*map)(FieldMap&, H&)) {
+        FieldMap inner = Nested(offset);
+        map(inner, host);
+        m_ok = m_ok && inner.m_ok;
+    }
+    // An array of nested records, wireStride bytes apart on the wire.
+    template <typename H, std::size_t N>
+    void Records(std::uint32_t offset, std::uint32_t wireStride, H (&host)[N], void (*map)(FieldMap&, H&)) {
+        for (std::size_t i = 0; i < N; ++i) Record(offset + static_cast<std::uint32_t>(i * wireStride), host[i], map);
+    }
+
+private:
+    template <typename T>
+    struct UnsignedOf {
+        using type = std::make_unsigned_t<T>;
+    };
+    template <typename T>
+        requires std::is_enum_v<T>
+    struct UnsignedOf<T> {
+        using type = std::make_unsigned_t<std::underlying_type_t<T>>;
+    };
+
+    FieldMap Nested(std::uint32_t offset) const {
+        FieldMap inner = *this;
+        inner.m_base = m_base + offset;
+        return inner;
+    }
+
+    // True when the field lies inside the record; in Walk direction it is reported first.
+    bool Place(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize) {
+        if (m_direction == Direction::Walk) {
+            const auto hostAt = static_cast<const std::uint8_t*>(host) - m_hostBase;
+            if (m_sink) m_sink(m_context, {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt), hostSize});
+            if (!zrt::RangeFits(at, size, m_wireSize)) m_ok = false;
+            return false;
+        }
+        if (!zrt::RangeFits(at, size, m_wire.size())) {
+            m_ok = false;
+            return false;
+        }
+        return true;
+    }
+
+    template <typename T>
+    void Integer(std::uint32_t offset, T& host, bool bigEndian) {
+        static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "Number maps integers");
+        using U = typename UnsignedOf<T>::type;
+        constexpr std::uint32_t width = sizeof(T);
+        static_assert(width == 1 || width == 2 || width == 4 || width == 8, "unsupported width");
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, width, &host, sizeof(T))) return;
+        std::uint8_t* p = m_wire.data() + at;
+        if (m_direction == Direction::ToHost) {
+            std::uint64_t v = 0;
+            for (std::uint32_t i = 0; i < width; ++i) {
+                const std::uint32_t shift = 8 * (bigEndian ? width - 1 - i : i);
+                v |= std::uint64_t{p[i]} << shift;
+            }
+            host = static_cast<T>(static_cast<U>(v));
+        } else {
+            const auto v = static_cast<std::uint64_t>(static_cast<U>(host));
+            for (std::uint32_t i = 0; i < width; ++i) {
+                const std::uint32_t shift = 8 * (bigEndian ? width - 1 - i : i);
+                p[i] = static_cast<std::uint8_t>(v >> shift);
+            }
+        }
+    }
+
+    void Raw(std::uint32_t offset, void* host, std::size_t size) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, static_cast<std::uint32_t>(size), host, size)) return;
+        if (m_direction == Direction::ToHost)
+            std::memcpy(host, m_wire.data() + at, size);
+        else
+            std::memcpy(m_wire.data() + at, host, size);
+    }
+
+    Direction m_direction;
+    std::span<std::uint8_t> m_wire;
+    std::uint32_t m_wireSize = 0;
+    std::uint32_t m_base = 0;
+    const std::uint8_t* m_hostBase;
+    FieldSink m_sink = nullptr;
+    void* m_context = nullptr;
+    bool m_ok = true;
+};
+
+// Whether the wire record opens with a big-endian u32 holding its own size. The host structure
+// then opens with dwSize, which must hold sizeof(Host) going out and is set to it coming in.
+enum FieldMapLength : std::uint8_t { kNoLengthWord = 0, kLengthWord = 1 };
+
+template <typename Host>
+struct FieldMapping {
+    const char* name;
+    std::uint32_t wireSize;
+    FieldMapLength length;
+    void (*map)(FieldMap&, Host&);
+};
+
+enum class FieldMapResult {
+    Ok,
+    HostSizeWrong,    // the caller's dwSize is not the structure's size
+    WireTooSmall,     // fewer bytes than the wire record
+    WireLengthWrong,  // the record's own length word disagrees with its size
+    MapOutOfRange,    // the description reaches past the record (caught by the walker test)
+};
+
+namespace fieldmap_detail {
+template <typename Host>
+constexpr bool kHasSize = requires(Host& h) { h.dwSize; };
+}
+
+// Fills wire[0, wireSize) from host; bytes no field names are zero.
+template <typename Host>
+FieldMapResult MapToWire(const FieldMapping<Host>& mapping, const Host& host, std::span<std::uint8_t> wire) {
+    if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
+    wire = wire.first(mapping.wireSize);
+    if (mapping.length == kLengthWord) {
+        if constexpr (fieldmap_detail::kHasSize<Host>) {
+            if (host.dwSize != sizeof(Host)) return FieldMapResult::HostSizeWrong;
+        }
+    }
+    std::memset(wire.data(), 0, wire.size());
+    // Going out, the map only reads the host; the one description serves both directions.
+    Host& source = const_cast<Host&>(host);
+    FieldMap map(FieldMap::Direction::ToWire, wire, &source);
+    mapping.map(map, source);
+    if (!map.Ok()) return FieldMapResult::MapOutOfRange;
+    if (mapping.length == kLengthWord) zrt::StoreU32Be(wire.data(), mapping.wireSize);
+    return FieldMapResult::Ok;
+}
+
+// Fills host from wire; members no field names are zero, dwSize is sizeof(Host).
+template <typename Host>
+FieldMapResult MapToHost(const FieldMapping<Host>& mapping, std::span<const std::uint8_t> wire, Host& host) {
+    if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
+    if (mapping.length == kLengthWord && zrt::LoadU32Be(wire.data()) != mapping.wireSize)
+        return FieldMapResult::WireLengthWrong;
+    static_assert(std::is_trivially_copyable_v<Host>, "host structures are plain records");
+    std::memset(static_cast<void*>(&host), 0, sizeof(Host));
+    // The ToHost direction never writes the wire span.
+    std::span<std::uint8_t> source(const_cast<std::uint8_t*>(wire.data()), mapping.wireSize);
+    FieldMap map(FieldMap::Direction::ToHost, source, &host);
+    mapping.map(map, host);
+    if constexpr (fieldmap_detail::kHasSize<Host>) {
+        if (mapping.length == kLengthWord) host.dwSize = sizeof(Host);
+    }
+    return map.Ok() ? FieldMapResult::Ok : FieldMapResult::MapOutOfRange;
+}

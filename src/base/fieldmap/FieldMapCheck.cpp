@@ -1,0 +1,53 @@
+#include "FieldMapCheck.h"
+
+#include <algorithm>
+
+namespace fieldmap_detail {
+namespace {
+
+using Range = std::pair<std::uint64_t, std::uint64_t>;  // start, size
+
+// Reports the first pair of ranges that share a byte.
+void FindOverlap(const char* name, const char* side, std::vector<Range> ranges, std::vector<std::string>& problems) {
+    std::sort(ranges.begin(), ranges.end());
+    for (std::size_t i = 1; i < ranges.size(); ++i) {
+        const Range& a = ranges[i - 1];
+        if (a.first + a.second > ranges[i].first)
+            problems.push_back(std::string(name) + ": " + side + " fields at " + std::to_string(a.first) +
+                               " and " + std::to_string(ranges[i].first) + " overlap");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLayout(const char* name, std::uint32_t wireSize, std::size_t hostSize,
+                                     std::vector<FieldMap::Field> fields) {
+    std::vector<std::string> problems;
+    std::vector<Range> wire;
+    std::vector<Range> host;
+    for (const FieldMap::Field& f : fields) {
+        if (!zrt::RangeFits(f.wireOffset, f.wireSize, wireSize))
+            problems.push_back(std::string(name) + ": field at " + std::to_string(f.wireOffset) +
+                               " passes the record end " + std::to_string(wireSize));
+        if (!zrt::RangeFits(f.hostOffset, f.hostSize, hostSize))
+            problems.push_back(std::string(name) + ": field at " + std::to_string(f.wireOffset) +
+                               " names a host member outside the structure");
+        wire.emplace_back(f.wireOffset, f.wireSize);
+        if (f.hostSize) host.emplace_back(f.hostOffset, f.hostSize);
+    }
+    FindOverlap(name, "wire", wire, problems);
+    FindOverlap(name, "host", host, problems);
+    return problems;
+}
+
+std::vector<std::uint8_t> PatternFor(std::uint32_t wireSize, const std::vector<FieldMap::Field>& fields) {
+    std::vector<std::uint8_t> wire(wireSize, 0);
+    for (const FieldMap::Field& f : fields)
+        for (std::uint32_t i = 0; i < f.wireSize; ++i) {
+            const std::uint32_t at = f.wireOffset + i;
+            wire[at] = static_cast<std::uint8_t>(1 + (at * 37u) % 251u);
+        }
+    return wire;
+}
+
+}  // namespace fieldmap_detail

@@ -1,0 +1,61 @@
+// The walker: proves a field map sound without a device. Every map in the tree is listed in a
+// test that calls CheckFieldMapping, which reports fields past the record, wire or host ranges
+// that overlap, and a value set on one side that does not come back from the other.
+#pragma once
+
+#include "FieldMap.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fieldmap_detail {
+// Problems with the layout of one record: bounds and overlaps on either side.
+std::vector<std::string> CheckLayout(const char* name, std::uint32_t wireSize, std::size_t hostSize,
+                                     std::vector<FieldMap::Field> fields);
+// Wire bytes with a distinct non-zero value at every mapped byte and zero elsewhere.
+std::vector<std::uint8_t> PatternFor(std::uint32_t wireSize, const std::vector<FieldMap::Field>& fields);
+}  // namespace fieldmap_detail
+
+// Every field the mapping names, in the order the map names them. A length word counts as one.
+template <typename Host>
+std::vector<FieldMap::Field> ListFields(const FieldMapping<Host>& mapping) {
+    std::vector<FieldMap::Field> fields;
+    auto host = std::make_unique<Host>();
+    if (mapping.length == kLengthWord) {
+        std::size_t hostSize = 0;
+        if constexpr (fieldmap_detail::kHasSize<Host>) hostSize = sizeof(host->dwSize);
+        fields.push_back({0, 4, 0, hostSize});
+    }
+    FieldMap walker(
+        [](void* context, const FieldMap::Field& field) {
+            static_cast<std::vector<FieldMap::Field>*>(context)->push_back(field);
+        },
+        &fields, mapping.wireSize, host.get());
+    mapping.map(walker, *host);
+    return fields;
+}
+
+// An empty list when the mapping is sound.
+template <typename Host>
+std::vector<std::string> CheckFieldMapping(const FieldMapping<Host>& mapping) {
+    const std::vector<FieldMap::Field> fields = ListFields(mapping);
+    std::vector<std::string> problems =
+        fieldmap_detail::CheckLayout(mapping.name, mapping.wireSize, sizeof(Host), fields);
+    if (!problems.empty()) return problems;
+
+    // Set then get: wire -> host -> wire must give back every mapped byte and zero elsewhere.
+    std::vector<std::uint8_t> wire = fieldmap_detail::PatternFor(mapping.wireSize, fields);
+    if (mapping.length == kLengthWord) zrt::StoreU32Be(wire.data(), mapping.wireSize);
+    auto host = std::make_unique<Host>();
+    if (MapToHost(mapping, wire, *host) != FieldMapResult::Ok)
+        return {std::string(mapping.name) + ": wire to host failed"};
+    std::vector<std::uint8_t> back(mapping.wireSize, 0xEE);
+    if (MapToWire(mapping, *host, back) != FieldMapResult::Ok)
+        return {std::string(mapping.name) + ": host to wire failed"};
+    for (std::uint32_t i = 0; i < mapping.wireSize; ++i)
+        if (back[i] != wire[i])
+            problems.push_back(std::string(mapping.name) + ": wire byte " + std::to_string(i) +
+                               " does not come back");
+    return problems;
+}

@@ -1,0 +1,12 @@
+// Turns the status word of a device reply into the last error.
+#pragma once
+
+#include <cstdint>
+
+constexpr std::uint32_t kStatusSuccess = 1;
+constexpr std::uint32_t kStatusSessionLost = 30;
+constexpr std::uint32_t kStatusCommunication = 151;
+
+// Sets the last error from status; 0 when the status is one the SDK knows, else -1 (the last
+// error is then the status itself, and the status is logged).
+int ConvertCommandStatusToErrorCode(const std::uint32_t* status);

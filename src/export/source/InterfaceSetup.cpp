@@ -1,0 +1,146 @@
+// Version, SDK-wide settings, local addresses, companion-library paths and the log.
+#include <zentnetsdk/ZentNetSDKCore.h>
+
+#include <ExportGuard.h>
+#include <SdkLog.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr DWORD kVersionFailure = 0xFFFFFFFFu;
+constexpr DWORD kSdkVersion = 0x00040001;  // major << 16 | minor
+constexpr DWORD kMaxUsers = 512;
+constexpr DWORD kMaxVoiceBroadcasts = 100;
+constexpr DWORD kMaxListenServers = 10;
+constexpr DWORD kLogLevelOff = 0;
+constexpr DWORD kLogLevelAll = 3;
+constexpr DWORD kLogTargetConsole = 1;
+constexpr DWORD kLogTargetDebugger = 2;
+
+}  // namespace
+
+extern "C" {
+
+DWORD ZENT_CALL DUZ_AZU_GetSDKVersion(void) {
+    return ExportCall(kVersionFailure, [] { return kSdkVersion; });
+}
+
+DWORD ZENT_CALL DUZ_AZU_GetSDKBuildVersion(void) {
+    return ExportCall(kVersionFailure, [] { return GetGlobalCtrl()->GetSDKVersion(); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetConnectTime(DWORD waitTime, DWORD tryTimes) {
+    return ExportBool([&] {
+        const std::uint32_t wait = waitTime, tries = tryTimes;
+        return GetGlobalCtrl()->SetConnectTime(&wait, &tries) == 0;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetRecvTimeOut(DWORD timeout, DWORD count) {
+    return ExportBool([&] { return GetGlobalCtrl()->SetRecvTimeOut(timeout, count) == 0; });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetReconnect(DWORD interval, BOOL enable) {
+    return ExportBool([&] {
+        const std::uint32_t on = static_cast<std::uint32_t>(enable), period = interval;
+        return GetGlobalCtrl()->SetReconnect(&on, &period) == 0;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetSocketTimeOut(DWORD sendTimeOut, DWORD recvTimeOut) {
+    return ExportBool([&] { return GetGlobalCtrl()->SetSocketTimeOut(sendTimeOut, recvTimeOut) == 0; });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetLocalIP(char ips[16][16], DWORD* count, BOOL* bind) {
+    return ExportBool([&] {
+        if (!ips) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        GetGlobalCtrl()->GetLocalIP();  // a failed refresh leaves the last tables
+        std::uint32_t n = 0, bound = 0;
+        GetGlobalCtrl()->GetIPv4List(ips, &n, &bound);
+        if (count) *count = n;
+        if (bind) *bind = static_cast<BOOL>(bound);
+        return true;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetValidIP(DWORD index, BOOL bind) {
+    return ExportBool([&] {
+        const std::uint32_t entry = index, b = static_cast<std::uint32_t>(bind);
+        return GetGlobalCtrl()->SetValidIP(&entry, &b) == 0;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetLocalIPv6(unsigned char ips[16][16], DWORD* count, BOOL* bind) {
+    return ExportBool([&] {
+        if (!ips) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        GetGlobalCtrl()->GetLocalIP();
+        std::uint32_t n = 0, bound = 0;
+        GetGlobalCtrl()->GetIPv6List(ips, &n, &bound);
+        if (count) *count = n;
+        if (bind) *bind = static_cast<BOOL>(bound);
+        return true;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetValidIPv6(DWORD index, BOOL bind) {
+    return ExportBool([&] {
+        const std::uint32_t entry = index, b = static_cast<std::uint32_t>(bind);
+        return GetGlobalCtrl()->SetValidIPv6(&entry, &b) == 0;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_LoadAdditionalLib(DWORD libType, const char* path) {
+    return ExportBool([&] {
+        if (libType >= kTalkLib) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        return GetGlobalCtrl()->SetLibPath(static_cast<CompanionLib>(libType), path) == 0;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetSDKAbility(DUZ_AZU_SDKABILITY* ability) {
+    return ExportBool([&] {
+        if (!ability) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        DWORD* words[] = {&ability->dwUsers,          &ability->dwLiveViews,   &ability->dwPlaybacks,
+                          &ability->dwAlarmChannels,  &ability->dwDiskFormats, &ability->dwFileSearches,
+                          &ability->dwLogSearches,    &ability->dwSerialChannels, &ability->dwUpgrades,
+                          &ability->dwVoiceTalks};
+        for (DWORD* w : words) *w = kMaxUsers;
+        ability->dwVoiceBroadcasts = kMaxVoiceBroadcasts;
+        ability->dwListenServers = kMaxListenServers;
+        return true;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetLogPrint(BOOL on) {
+    return ExportBool([&] {
+        if (on) SdkLogEnableOutput(kLogDebugger, nullptr, 0, 1);
+        else SdkLogDisableOutput(kLogDebugger);
+        return true;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetLogToFile(DWORD level, char* directory, BOOL autoDelete) {
+    return ExportBool([&] {
+        if (level > kLogLevelAll) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (directory && std::strlen(directory) > 256) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (level != kLogLevelOff) SdkLogSetLevel(static_cast<std::int32_t>(kLogLevelAll - level));
+        DUZ_AZU_SetLogPrint(level != kLogLevelOff);
+        if (level == kLogLevelOff) return SdkLogDisableOutput(kLogFile) == 0;
+        return SdkLogEnableOutput(kLogFile, directory, 0, autoDelete) == 0;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetLogPrintAction(DWORD level, DWORD target, BOOL on, DWORD, DWORD) {
+    return ExportBool([&] {
+        if (level <= static_cast<DWORD>(kLogErr)) SdkLogSetLevel(static_cast<std::int32_t>(level));
+        const std::int32_t output = target == kLogTargetConsole ? kLogConsole
+                                    : target == kLogTargetDebugger ? kLogDebugger
+                                                                   : -1;
+        if (output < 0) return true;
+        if (on) SdkLogEnableOutput(output, nullptr, 0, 1);
+        else SdkLogDisableOutput(output);
+        return true;
+    });
+}
+
+}  // extern "C"

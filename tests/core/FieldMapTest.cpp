@@ -1,0 +1,153 @@
+#include <FieldMapCheck.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+enum class Colour : std::uint16_t { Red = 1, Blue = 0x0203 };
+
+struct Point {
+    std::uint16_t wX;
+    std::uint16_t wY;
+};
+
+struct Sample {
+    std::uint32_t dwSize;
+    std::int32_t lSigned;
+    std::uint8_t byKind;
+    Colour colour;
+    std::uint32_t dwLittle;
+    std::uint32_t dwList[2];
+    char sName[4];
+    Point struPoints[2];
+};
+
+void MapPoint(FieldMap& wire, Point& host) {
+    wire.Number(0, host.wX);
+    wire.Number(2, host.wY);
+}
+
+void MapSample(FieldMap& wire, Sample& host) {
+    wire.Number(4, host.lSigned);
+    wire.Number(8, host.byKind);
+    wire.Number(10, host.colour);
+    wire.NumberLe(12, host.dwLittle);
+    wire.Numbers(16, host.dwList);
+    wire.Bytes(24, host.sName);
+    wire.Records(28, 6, host.struPoints, MapPoint);  // 2 bytes of padding per wire point
+}
+
+constexpr FieldMapping<Sample> kSample{"sample", 40, kLengthWord, MapSample};
+
+// The wire record, written out by hand.
+const std::vector<std::uint8_t> kWire = {
+    0, 0, 0, 40,              // length word
+    0xFF, 0xFF, 0xFF, 0xFE,   // -2
+    7, 0,                     // kind, gap
+    0x02, 0x03,               // colour
+    0x78, 0x56, 0x34, 0x12,   // little-endian
+    0, 0, 0, 1, 0xA0, 0, 0, 2,
+    'c', 'a', 'm', '1',
+    0, 5, 0, 6, 0, 0,         // point 0 and its padding
+    1, 0, 2, 0, 0, 0,         // point 1
+};
+
+}  // namespace
+
+TEST(FieldMap, WireToHostReadsEveryKindOfField) {
+    Sample host;
+    std::memset(&host, 0xCC, sizeof host);
+    ASSERT_EQ(MapToHost(kSample, kWire, host), FieldMapResult::Ok);
+    EXPECT_EQ(host.dwSize, sizeof(Sample));
+    EXPECT_EQ(host.lSigned, -2);
+    EXPECT_EQ(host.byKind, 7);
+    EXPECT_EQ(host.colour, Colour::Blue);
+    EXPECT_EQ(host.dwLittle, 0x12345678u);
+    EXPECT_EQ(host.dwList[0], 1u);
+    EXPECT_EQ(host.dwList[1], 0xA0000002u);
+    EXPECT_EQ(std::memcmp(host.sName, "cam1", 4), 0);
+    EXPECT_EQ(host.struPoints[0].wX, 5);
+    EXPECT_EQ(host.struPoints[0].wY, 6);
+    EXPECT_EQ(host.struPoints[1].wX, 0x100);
+    EXPECT_EQ(host.struPoints[1].wY, 0x200);
+}
+
+TEST(FieldMap, HostToWireWritesTheSameBytesAndZeroesTheGaps) {
+    Sample host{};
+    host.dwSize = sizeof host;
+    host.lSigned = -2;
+    host.byKind = 7;
+    host.colour = Colour::Blue;
+    host.dwLittle = 0x12345678;
+    host.dwList[0] = 1;
+    host.dwList[1] = 0xA0000002;
+    std::memcpy(host.sName, "cam1", 4);
+    host.struPoints[0] = {5, 6};
+    host.struPoints[1] = {0x100, 0x200};
+
+    std::vector<std::uint8_t> wire(48, 0xEE);
+    ASSERT_EQ(MapToWire(kSample, host, wire), FieldMapResult::Ok);
+    EXPECT_EQ(std::vector<std::uint8_t>(wire.begin(), wire.begin() + 40), kWire);
+    EXPECT_EQ(wire[40], 0xEE) << "nothing past the record is touched";
+}
+
+TEST(FieldMap, SizesAndLengthWordsAreChecked) {
+    Sample host{};
+    std::vector<std::uint8_t> wire(40);
+    EXPECT_EQ(MapToWire(kSample, host, wire), FieldMapResult::HostSizeWrong) << "dwSize 0";
+    host.dwSize = sizeof host + 1;
+    EXPECT_EQ(MapToWire(kSample, host, wire), FieldMapResult::HostSizeWrong);
+    host.dwSize = sizeof host;
+    std::vector<std::uint8_t> shortWire(39);
+    EXPECT_EQ(MapToWire(kSample, host, shortWire), FieldMapResult::WireTooSmall);
+
+    EXPECT_EQ(MapToHost(kSample, std::span(kWire).first(39), host), FieldMapResult::WireTooSmall);
+    std::vector<std::uint8_t> lying = kWire;
+    lying[3] = 44;
+    host.byKind = 9;
+    EXPECT_EQ(MapToHost(kSample, lying, host), FieldMapResult::WireLengthWrong);
+    EXPECT_EQ(host.byKind, 9) << "a refused record changes nothing";
+}
+
+TEST(FieldMap, TheWalkerPassesASoundMap) {
+    EXPECT_EQ(CheckFieldMapping(kSample), std::vector<std::string>{});
+    EXPECT_EQ(ListFields(kSample).size(), 1u + 7u + 4u) << "length word, seven fields, four point words";
+}
+
+namespace {
+void MapPastTheEnd(FieldMap& wire, Sample& host) { wire.Number(38, host.dwLittle); }
+void MapWireOverlap(FieldMap& wire, Sample& host) {
+    wire.Number(4, host.lSigned);
+    wire.Number(6, host.colour);
+}
+void MapHostTwice(FieldMap& wire, Sample& host) {
+    wire.Number(4, host.dwLittle);
+    wire.Number(8, host.dwLittle);
+}
+void MapOverTheLengthWord(FieldMap& wire, Sample& host) { wire.Number(2, host.colour); }
+// Reads one field into a narrower place on the way back: set-then-get must catch it.
+void MapAsymmetric(FieldMap& wire, Sample& host) {
+    if (wire.GetDirection() == FieldMap::Direction::ToWire) host.byKind = 0;
+    wire.Number(8, host.byKind);
+}
+}  // namespace
+
+TEST(FieldMap, TheWalkerFindsBrokenMaps) {
+    const FieldMapping<Sample> broken[] = {
+        {"past-end", 40, kLengthWord, MapPastTheEnd},
+        {"wire-overlap", 40, kLengthWord, MapWireOverlap},
+        {"host-twice", 40, kLengthWord, MapHostTwice},
+        {"length-word", 40, kLengthWord, MapOverTheLengthWord},
+        {"asymmetric", 40, kLengthWord, MapAsymmetric},
+    };
+    for (const auto& mapping : broken) EXPECT_FALSE(CheckFieldMapping(mapping).empty()) << mapping.name;
+}
+
+TEST(FieldMap, AMapPastTheRecordFailsAtRunTimeToo) {
+    const FieldMapping<Sample> pastEnd{"past-end", 40, kLengthWord, MapPastTheEnd};
+    Sample host{};
+    EXPECT_EQ(MapToHost(pastEnd, kWire, host), FieldMapResult::MapOutOfRange);
+}

@@ -1,0 +1,233 @@
+#include <zrt/ZrtDynLib.h>
+#include <zrt/ZrtFile.h>
+#include <zrt/ZrtSystem.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+class File : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char exe[1024];
+        ASSERT_EQ(ZRT_GetCurExePath(exe, sizeof exe), 0);
+        std::string dir(exe);
+        dir.resize(dir.find_last_of("/\\") + 1);
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = dir + "zrt_file_" + info->name();
+        Clean();
+        ASSERT_EQ(ZRT_MakeDir(m_dir.c_str()), 0);
+    }
+    void TearDown() override { Clean(); }
+
+    std::string Path(const char* name) const { return m_dir + "/" + name; }
+
+    void Write(const char* name, const std::string& text) {
+        ZRT_FILE_T f = ZRT_OpenFile(Path(name).c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
+        ASSERT_NE(f, ZRT_INVALID_FILE);
+        std::uint32_t done = 0;
+        ASSERT_EQ(ZRT_WriteFile(f, text.data(), static_cast<std::uint32_t>(text.size()), &done), 0);
+        EXPECT_EQ(done, text.size());
+        ZRT_CloseFile(f);
+    }
+
+    std::string Read(const char* name) {
+        ZRT_FILE_T f = ZRT_OpenFile(Path(name).c_str(), ZRT_FILE_READ, 0);
+        if (f == ZRT_INVALID_FILE) return "<missing>";
+        char buffer[256];
+        std::uint32_t done = 0;
+        ZRT_ReadFile(f, buffer, sizeof buffer, &done);
+        ZRT_CloseFile(f);
+        return std::string(buffer, done);
+    }
+
+    void Clean() {
+        for (const char* name : {"a", "b", "c", "gone"}) ZRT_DeleteFile(Path(name).c_str());
+        ZRT_RemoveDir((m_dir + "/sub").c_str());
+        ZRT_RemoveDir(m_dir.c_str());
+    }
+
+    std::string m_dir;
+};
+
+}  // namespace
+
+TEST_F(File, OpenFlagsDecideCreationAndPosition) {
+    EXPECT_EQ(ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_WRITE | ZRT_FILE_EXCLUSIVE, 0), ZRT_INVALID_FILE);
+    EXPECT_EQ(ZRT_AccessFile(Path("a").c_str(), 0), -1) << "refused without touching the file system";
+    EXPECT_EQ(ZRT_OpenFile(nullptr, ZRT_FILE_READ, 0), ZRT_INVALID_FILE);
+    EXPECT_EQ(ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_READ, 0), ZRT_INVALID_FILE) << "open-existing";
+
+    Write("a", "hello");
+    ZRT_FILE_T f = ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_APPEND, 0x2000 | 0x20);
+    ASSERT_NE(f, ZRT_INVALID_FILE) << "unknown bits are ignored";
+    std::uint64_t at = 0;
+    ASSERT_EQ(ZRT_SeekFile(f, 0, 0, ZRT_SEEK_CURRENT, &at), 0);
+    EXPECT_EQ(at, 5u) << "append starts at the end";
+    ZRT_WriteFile(f, "!", 1, nullptr);
+    ZRT_CloseFile(f);
+    EXPECT_EQ(Read("a"), "hello!");
+
+    EXPECT_EQ(ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_EXCLUSIVE, 0),
+              ZRT_INVALID_FILE) << "exists";
+    f = ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
+    ASSERT_NE(f, ZRT_INVALID_FILE);
+    ZRT_CloseFile(f);
+    EXPECT_EQ(Read("a"), "");
+}
+
+TEST_F(File, ReadSeekEndAndInformation) {
+    Write("a", "0123456789");
+    ZRT_FILE_T f = ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_READ | ZRT_FILE_WRITE, 0);
+    ASSERT_NE(f, ZRT_INVALID_FILE);
+    EXPECT_EQ(ZRT_FileIsEOF(f), 0);
+    std::uint64_t at = 0;
+    ASSERT_EQ(ZRT_SeekFile(f, 0, 0, ZRT_SEEK_END, &at), 0);
+    EXPECT_EQ(at, 10u);
+    EXPECT_EQ(ZRT_FileIsEOF(f), 1);
+    ASSERT_EQ(ZRT_SeekFile(f, static_cast<std::uint32_t>(-3), -1, ZRT_SEEK_END, &at), 0) << "negative offset";
+    EXPECT_EQ(at, 7u);
+    char buffer[8] = {};
+    std::uint32_t done = 0;
+    ASSERT_EQ(ZRT_ReadFile(f, buffer, sizeof buffer, &done), 0);
+    EXPECT_EQ(std::string(buffer, done), "789");
+    EXPECT_EQ(ZRT_FlushFile(f), 0);
+
+    ZRT_FILE_INFO_T info{};
+    ASSERT_EQ(ZRT_GetFileInfo(f, &info), 0);
+    EXPECT_EQ(info.dwKind, ZRT_KIND_DISK);
+    EXPECT_EQ(info.qwSize, 10u);
+    EXPECT_EQ(info.dwMode & ZRT_MODE_WRITABLE, ZRT_MODE_WRITABLE);
+    EXPECT_GE(info.dwLinkCount, 1u);
+    const ZRT_TIME_T now = ZRT_TimeNow();
+    EXPECT_LT(std::abs(info.tLastWrite - now), 600LL * 1000000) << "file times are in the runtime's epoch";
+    ZRT_CloseFile(f);
+
+    done = 9;
+    EXPECT_EQ(ZRT_ReadFile(ZRT_INVALID_FILE, buffer, 1, &done), -1);
+    EXPECT_EQ(done, 0u);
+    EXPECT_EQ(ZRT_FileIsEOF(ZRT_INVALID_FILE), 0);
+    EXPECT_EQ(ZRT_CloseFile(ZRT_INVALID_FILE), -1);
+    EXPECT_EQ(ZRT_GetFileInfo(ZRT_INVALID_FILE, &info), -1);
+}
+
+TEST_F(File, CopyMoveDeleteAndAccess) {
+    Write("a", "data");
+    EXPECT_EQ(ZRT_CopyFile(Path("a").c_str(), Path("b").c_str(), 1), 0);
+    EXPECT_EQ(Read("b"), "data");
+    EXPECT_EQ(ZRT_CopyFile(Path("a").c_str(), Path("b").c_str(), 1), -1) << "fail if exists";
+    Write("c", "other");
+    EXPECT_EQ(ZRT_MoveFile(Path("c").c_str(), Path("b").c_str()), -1) << "a move replaces nothing";
+    EXPECT_EQ(Read("b"), "data");
+    EXPECT_EQ(ZRT_MoveFile(Path("c").c_str(), Path("gone").c_str()), 0);
+    EXPECT_EQ(Read("gone"), "other");
+    EXPECT_EQ(ZRT_AccessFile(Path("c").c_str(), 0), -1);
+    EXPECT_EQ(ZRT_AccessFile(Path("gone").c_str(), 4), 0);
+    EXPECT_EQ(ZRT_AccessFile(Path("gone").c_str(), 1), -1) << "execute is never granted";
+    EXPECT_EQ(ZRT_DeleteFile(Path("gone").c_str()), 0);
+    EXPECT_EQ(ZRT_DeleteFile(nullptr), -1);
+    EXPECT_EQ(ZRT_MoveFile(nullptr, "x"), -1);
+}
+
+TEST_F(File, DirectoryListing) {
+    Write("a", "1");
+    Write("b", "22");
+    ASSERT_EQ(ZRT_MakeDir(Path("sub").c_str()), 0);
+    for (const std::string& path : {m_dir, m_dir + "/"}) {
+        ZRT_DIR_T* dir = ZRT_OpenDir(path.c_str());
+        ASSERT_NE(dir, nullptr) << path;
+        std::set<std::string> names;
+        ZRT_DIR_ENTRY_T entry;
+        while (ZRT_ReadDir(dir, &entry) == 0) {
+            names.insert(entry.szName);
+            if (std::string(entry.szName) == "b") {
+                EXPECT_EQ(entry.struInfo.dwKind, ZRT_ENTRY_FILE);
+                EXPECT_EQ(entry.struInfo.qwSize, 2u);
+            }
+            if (std::string(entry.szName) == "sub") {
+                EXPECT_EQ(entry.struInfo.dwKind, ZRT_ENTRY_DIRECTORY);
+            }
+        }
+        EXPECT_EQ(names, (std::set<std::string>{".", "..", "a", "b", "sub"}));
+        EXPECT_EQ(ZRT_CloseDir(dir), 0);
+    }
+    EXPECT_EQ(ZRT_OpenDir((m_dir + "/missing").c_str()), nullptr);
+    EXPECT_EQ(ZRT_OpenDir(nullptr), nullptr);
+    EXPECT_EQ(ZRT_ReadDir(nullptr, nullptr), -1);
+    EXPECT_EQ(ZRT_CloseDir(nullptr), -1);
+}
+
+TEST(System, UuidsTextAndDebugOutput) {
+    std::uint8_t a[16], b[16];
+    ASSERT_EQ(ZRT_CreateUUID(a), 0);
+    ASSERT_EQ(ZRT_CreateUUID(b), 0);
+    EXPECT_NE(std::memcmp(a, b, 16), 0);
+    const std::uint8_t fixed[16] = {0x78, 0x56, 0x34, 0x12, 0xBC, 0x9A, 0xF0, 0xDE, 1, 2, 3, 4, 5, 6, 7, 8};
+    char text[37];
+    EXPECT_EQ(ZRT_UUIDToString(fixed, text, 36), -1);
+    ASSERT_EQ(ZRT_UUIDToString(fixed, text, 37), 0);
+    EXPECT_STREQ(text, "12345678-9ABC-DEF0-0102-030405060708");
+
+    EXPECT_GE(ZRT_GetCPUNumber(), 1);
+    std::uint32_t size = 0;
+    EXPECT_EQ(ZRT_GetProcessorTimes(nullptr, &size), -1);
+    EXPECT_EQ(size, static_cast<std::uint32_t>(ZRT_GetCPUNumber()) * 56u);
+    std::string room(size, '\0');
+    EXPECT_EQ(ZRT_GetProcessorTimes(reinterpret_cast<ZRT_CPU_TIMES_T*>(room.data()), &size), 0);
+    ZRT_MEMORY_STATUS_T memory{};
+    ASSERT_EQ(ZRT_GetMemoryStatus(&memory), 0);
+    EXPECT_GT(memory.totalPhys, 0u);
+    EXPECT_LE(memory.availPhys, memory.totalPhys);
+    EXPECT_EQ(ZRT_GetMemoryStatus(nullptr), -1);
+
+    for (int i = 0; i < 64; ++i) {
+        const int r = ZRT_Rand();
+        EXPECT_GE(r, 0);
+        EXPECT_LE(r, 32767);
+    }
+    EXPECT_EQ(ZRT_AnsiToUtf8(nullptr), "");
+    EXPECT_EQ(ZRT_Utf8ToAnsi("plain"), "plain");
+
+    ::testing::internal::CaptureStderr();
+    ZRT_SetDebugOutput(1);
+    ZRT_OutputDebug("%s", std::string(6000, 'q').c_str());
+    ZRT_SetDebugOutput(0);
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    // Where debug output goes to a debugger instead, nothing reaches standard error.
+    if (!written.empty()) {
+        EXPECT_EQ(written, std::string(5118, 'q') + "\n");
+    }
+
+    char path[8];
+    EXPECT_EQ(ZRT_GetCurExePath(path, sizeof path), -1) << "too small";
+    char module[1024];
+    ASSERT_EQ(ZRT_GetModulePath(module, sizeof module), 0);
+    char exe[1024];
+    ASSERT_EQ(ZRT_GetCurExePath(exe, sizeof exe), 0);
+    EXPECT_STREQ(module, exe) << "the runtime is linked into this program";
+}
+
+TEST(DynLib, LoadsRefusesLongPathsAndUnloadsOnce) {
+    std::string tooLong(300, 'x');
+    EXPECT_EQ(ZRT_DynLib_Load(tooLong.c_str()), nullptr);
+    EXPECT_EQ(ZRT_DynLib_Load(nullptr), nullptr);
+    EXPECT_EQ(ZRT_DynLib_Unload(nullptr), -1);
+    EXPECT_EQ(ZRT_DynLib_GetSymbol(nullptr, "x"), nullptr);
+
+    CZrtDynLib named("  player.dll extra");
+    EXPECT_STREQ(named.GetName(), "player.dll");
+    CZrtDynLib longName(tooLong.c_str());
+    EXPECT_STREQ(longName.GetName(), "");
+    EXPECT_EQ(named.GetSymbol("x"), nullptr);
+
+    // A handle that is not a library must never be handed to the system by a copy.
+    CZrtDynLib held(static_cast<ZRT_DYNLIB_T>(nullptr));
+    CZrtDynLib copy = named;
+    EXPECT_EQ(copy.GetHandle(), nullptr);
+    EXPECT_STREQ(copy.GetName(), "player.dll");
+    EXPECT_EQ(held.Unload(), 0);
+}
