@@ -1,5 +1,6 @@
 #include "common/RemuxerCodes.h"
 #include "session/RemuxerFactories.h"
+#include "demux_asf/AsfDemuxer.h"
 #include "demux_avi/AviDemuxer.h"
 #include "demux_block/BlockStreamDemuxer.h"
 #include "demux_es/FramedEsDemuxer.h"
@@ -27,6 +28,7 @@ std::unique_ptr<RemuxerDemuxer> CreateDemuxer(std::uint32_t sourceType, std::uin
                 return nullptr;
             }
             break;
+        case REMUXER_CONTAINER_ASF: demuxer.reset(new (std::nothrow) AsfDemuxer); break;
         case REMUXER_CONTAINER_AVI: demuxer.reset(new (std::nothrow) AviDemuxer); break;
         case REMUXER_CONTAINER_FRAMED: demuxer.reset(new (std::nothrow) FramedEsDemuxer); break;
         case REMUXER_CONTAINER_BLOCK: demuxer.reset(new (std::nothrow) BlockStreamDemuxer); break;
