@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint8_t kStartCode[4] = {0, 0, 0, 1};
 constexpr std::uint32_t kNalSei = 6, kNalDelimiter = 9, kNalStapA = 24, kNalFuA = 28;
-constexpr std::uint32_t kNalSlice = 1, kNalIdr = 5, kNalSps = 7;
+constexpr std::uint32_t kNalIdr = 5, kNalSps = 7;
 constexpr std::uint32_t kH265Aggregation = 48, kH265Fragment = 49, kH265Paci = 50;
 constexpr std::uint8_t kSvacShortUnit = 0x5C;
 constexpr std::size_t kSvacShortLimit = 20;
