@@ -82,10 +82,13 @@ std::int64_t RemuxerFile::Seek(std::int64_t offset, RemuxerSeekOrigin origin) {
 std::int64_t RemuxerFile::Tell() { return Seek(0, RemuxerSeekOrigin::kCurrent); }
 
 std::int64_t RemuxerFile::Size() {
+    // Measured by seeking: the runtime's file information fails on Windows for a handle
+    // opened without the right to read its security data.
     if (!IsOpen()) return -1;
-    ZRT_FILE_INFO_T info{};
-    if (ZRT_GetFileInfo(m_file, &info) != 0) return -1;
-    return std::int64_t(info.qwSize);
+    std::int64_t here = Tell();
+    std::int64_t end = Seek(0, RemuxerSeekOrigin::kEnd);
+    if (here >= 0) Seek(here, RemuxerSeekOrigin::kBegin);
+    return end;
 }
 
 std::uint32_t RemuxerFile::ReadExact(void* buffer, std::size_t count) {
