@@ -317,3 +317,93 @@ TEST(RtpDemuxer, RebuiltJpegHeaderDecodes) {
 #endif
 
 }  // namespace
+
+#if STREAMCONV_HAVE_FFMPEG
+#include "sdp/SdpParser.h"
+
+#include <zrt/ZrtInit.h>
+#include <zrt/ZrtSocket.h>
+
+#include <thread>
+
+namespace {
+
+// The NAL units of an Annex B frame behind 3-byte start codes, less the listed types.
+ByteVec WithoutNalTypes(const ByteVec& f, std::initializer_list<int> types) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i + 3 <= f.size(); ++i)
+        if (f[i] == 0 && f[i + 1] == 0 && f[i + 2] == 1) starts.push_back(i + 3);
+    ByteVec out;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        std::size_t end = k + 1 < starts.size() ? starts[k + 1] - 3 : f.size();
+        while (end > starts[k] && f[end - 1] == 0) --end;  // a 4-byte code's leading zero
+        if (end <= starts[k]) continue;
+        int type = f[starts[k]] & 31;
+        bool dropped = false;
+        for (int t : types) dropped = dropped || t == type;
+        if (dropped) continue;
+        Append(out, ByteVec{0, 0, 1});
+        out.insert(out.end(), f.begin() + long(starts[k]), f.begin() + long(end));
+    }
+    return out;
+}
+
+}  // namespace
+
+// FFmpeg sends H.264 over RTP on loopback (parameter sets only in the SDP) and writes the same
+// encoding to a file that ffprobe cuts; the reassembled frames must carry the same slices.
+TEST(RtpDemuxer, ReassemblesFfmpegRtpToTheFramesFfprobeSees) {
+    ASSERT_EQ(ZRT_Init(), 0);
+    ZRT_SOCKET s = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_DGRAM, 0);
+    ASSERT_NE(s, ZRT_INVALID_SOCKET);
+    // A free even port of a small loopback range (RTP takes the even one, RTCP the next).
+    unsigned port = 0;
+    for (unsigned candidate = 47000; candidate < 47400 && port == 0; candidate += 2) {
+        ZRT_ADDR_T local{};
+        ASSERT_EQ(ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", std::uint16_t(candidate), &local), 0);
+        if (ZRT_Bind(s, &local) == 0) port = candidate;
+    }
+    ASSERT_NE(port, 0u);
+    ZRT_SetBuffSize(s, 0, 0x400000);
+    std::string dir = MakeTempDir("rtp");
+    // Two encoders of the same settings give the same slices; one sends, one writes the file.
+    std::string encode = " -map 0:v -t 2 -c:v libx264 -threads 1 -pix_fmt yuv420p -bf 0 -g 25 ";
+    std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25" + encode +
+                          "-flags +global_header -f rtp -sdp_file '" + dir + "/s.sdp' 'rtp://127.0.0.1:" + std::to_string(port) +
+                          "?pkt_size=1200'" + encode + "-f h264 '" + dir + "/v.h264'";
+    std::thread sender([&] { RunCommand(command); });
+    std::vector<ByteVec> packets;
+    ByteVec buffer(65536);
+    for (;;) {
+        int n = ZRT_RecvWithTimeOut(s, buffer.data(), int(buffer.size()), packets.empty() ? 5000 : 500);
+        if (n <= 0) break;
+        packets.emplace_back(buffer.begin(), buffer.begin() + n);
+    }
+    sender.join();
+    ZRT_CloseSocket(s, 0);
+    ByteVec sdpText = ReadFileBytes(dir + "/s.sdp");
+    ASSERT_FALSE(sdpText.empty());
+    std::vector<ProbedPacket> probed = ProbePackets(dir + "/v.h264", "v");
+    ASSERT_GT(probed.size(), 40u);
+    ASSERT_GT(packets.size(), probed.size());
+
+    RemuxerSdpInfo sdp{};
+    ParseSdp(std::string_view(reinterpret_cast<const char*>(sdpText.data()), sdpText.size()), sdp);
+    ASSERT_GT(sdp.media[0].nParameterSetLength, 0u);
+    RtpRig rig;
+    ASSERT_EQ(rig.demuxer.SetSdpInfo(sdp), kOk);
+    for (const ByteVec& p : packets) rig.Feed(p);
+    ASSERT_EQ(rig.muxer.frames.size(), probed.size());
+    std::uint32_t first = rig.muxer.frames[0].info.timeStamp;
+    for (std::size_t i = 0; i < probed.size(); ++i) {
+        const RecordedFrame& f = rig.muxer.frames[i];
+        EXPECT_EQ(WithoutNalTypes(f.data, {6, 7, 8}), WithoutNalTypes(probed[i].data, {6, 7, 8})) << i;
+        EXPECT_EQ(f.info.frameType == kFrameI, probed[i].key) << i;
+        EXPECT_EQ(f.info.timeStamp - first, i * 40u) << i;
+        EXPECT_EQ(f.info.width, 320u);
+        if (f.info.frameType == kFrameI) {
+            EXPECT_EQ(f.data[4] & 31, 7) << "parameter sets first";
+        }
+    }
+}
+#endif
