@@ -44,6 +44,12 @@ TEST(RemuxerOs, FilesReadWriteSeekAndRefuseShortReads) {
 TEST(RemuxerOs, TimerTicksUntilDestroyedAndTakesANewPeriod) {
     std::atomic<int> ticks{0};
     RemuxerStopEvent enough;
+    auto early = RemuxerTimer::Create(60000, [&] { ++ticks; });
+    ASSERT_NE(early, nullptr);
+    RemuxerStopEvent wait;
+    wait.WaitFor(std::chrono::milliseconds(30));
+    early.reset();
+    EXPECT_EQ(ticks.load(), 0) << "the first tick comes one period after the start";
     auto timer = RemuxerTimer::Create(5, [&] {
         if (++ticks == 3) enough.Set();
     });

@@ -13,9 +13,14 @@ std::unique_ptr<RemuxerTimer> RemuxerTimer::Create(std::uint32_t periodMs, Callb
 
 RemuxerTimer::~RemuxerTimer() { Disarm(); }
 
-void RemuxerTimer::Tick(ZRT_TIMER_ID, void* self) { static_cast<RemuxerTimer*>(self)->m_callback(); }
+void RemuxerTimer::Tick(ZRT_TIMER_ID, void* self) {
+    auto* timer = static_cast<RemuxerTimer*>(self);
+    if (timer->m_skipFirst.exchange(false)) return;
+    timer->m_callback();
+}
 
 bool RemuxerTimer::Arm(std::uint32_t periodMs) {
+    m_skipFirst = true;
     if (ZRT_SetTimer(&Tick, this, periodMs, &m_id, 0) != 0) return false;
     m_armed = true;
     m_period = periodMs;

@@ -1,5 +1,6 @@
 // A periodic timer on the runtime's timer service: the callback runs once per period on a
-// timer thread, never concurrently with itself, until the timer is destroyed. The period can be
+// timer thread, the first time one period after the start, never concurrently with itself,
+// until the timer is destroyed. Callers count ticks as elapsed periods. The period can be
 // changed while it runs (tests use short periods instead of waiting real ones out).
 #pragma once
 
@@ -35,6 +36,7 @@ private:
 
     std::atomic<std::uint32_t> m_period{0};
     Callback m_callback;
+    std::atomic<bool> m_skipFirst{true};  // the service fires at once when armed
     ZRT_TIMER_ID m_id = 0;
     bool m_armed = false;
 };
