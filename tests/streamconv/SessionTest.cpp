@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -286,6 +287,17 @@ ByteVec BlockGroupWithIFrame(std::size_t n) {
     return Cat({g, block, payload});
 }
 
+// Set on the reader thread, read by the test's thread.
+std::atomic<std::uint32_t> g_readerResult{0xDEAD};
+std::atomic<REMUXER_HANDLE> g_readerHandle{nullptr};
+std::atomic<int> g_readerMode{0};
+
+void ReaderNestedCall() {
+    REMUXER_HANDLE h = g_readerHandle.load();
+    if (g_readerResult.load() != 0xDEAD) return;
+    g_readerResult = g_readerMode.load() == 1 ? REMUXER_Stop(h) : REMUXER_Release(h);
+}
+
 }  // namespace
 
 TEST(RemuxerApi, FileReaderCallbackMayStopOrReleaseItsOwnHandle) {
@@ -303,11 +315,14 @@ TEST(RemuxerApi, FileReaderCallbackMayStopOrReleaseItsOwnHandle) {
         REMUXER_HANDLE h = nullptr;
         ASSERT_EQ(Create(&h, Param(header)), kOk);
         RecordingMuxer* muxer = g_lastMuxer;
-        muxer->onFrame = &NestedCall;
-        g_nested = {h, mode, 0xDEAD};
+        muxer->onFrame = &ReaderNestedCall;
+        g_readerHandle = h;
+        g_readerMode = mode;
+        g_readerResult = 0xDEAD;
         ASSERT_EQ(REMUXER_Start(h, path.c_str(), nullptr), kOk);
-        for (int i = 0; i < 400 && g_nested.result == 0xDEAD; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_EQ(g_nested.result, kOk) << mode;
+        for (int i = 0; i < 400 && g_readerResult.load() == 0xDEAD; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(g_readerResult.load(), kOk) << mode;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::uint32_t percent = 0;
         if (mode == 1) {
