@@ -5,6 +5,7 @@
 #include "CryInstance.h"
 #include "CryRandom.h"
 #include "Rsa.h"
+#include "Sm2.h"
 #include "CrySm4.h"
 
 namespace cry {
@@ -69,6 +70,14 @@ bool CryCarve(std::uint32_t flags, CryCarver& persistent, CryCarver& scratch, bo
         if (create && !persistent.Failed()) {
             RsaTakeContext(rsa, self->hash, areas, CryRandom, nullptr);
             self->rsa = rsa;
+        }
+    }
+    if (flags & CRY_ALG_SM2) {
+        auto* sm2 = persistent.Take<Sm2Context>();
+        auto* products = scratch.Take<CRY_MPI>(kEcpProductRecords);
+        if (create && !persistent.Failed() && !scratch.Failed()) {
+            Sm2TakeContext(sm2, self->hash, areas, products, CryRandom, nullptr);
+            self->sm2 = sm2;
         }
     }
     if (flags & CRY_ALG_SM4) {

@@ -58,7 +58,8 @@ private:
 
 // The algorithms this build of the library carries.
 constexpr std::uint32_t kCryBuiltInMask =
-    CRY_ALG_AES | CRY_ALG_RSA | CRY_ALG_SHA | CRY_ALG_MD5 | CRY_ALG_SM3 | CRY_ALG_SM4;
+    CRY_ALG_AES | CRY_ALG_RSA | CRY_ALG_SHA | CRY_ALG_MD5 | CRY_ALG_SM2 | CRY_ALG_SM3 | CRY_ALG_SM4;
+static_assert(kCryBuiltInMask == CRY_ALG_BUILT_IN);
 
 // Adds the flags that algorithms bring with them; CRY_ERR_ALG_DISABLED for a flag outside the
 // built-in set.

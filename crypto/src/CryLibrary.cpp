@@ -8,6 +8,7 @@
 #include "CryInstance.h"
 #include "CrySm4.h"
 #include "Rsa.h"
+#include "Sm2.h"
 
 using namespace cry;
 
@@ -21,7 +22,6 @@ constexpr std::uint32_t kNoFlag = 0;
 using SetParamFn = std::uint32_t (*)(CryInstance& self, std::uint32_t kind, const std::uint8_t* data,
                                      std::int32_t length);
 
-// A row without a routine belongs to an algorithm this build does not carry.
 struct ParamRow {
     std::uint32_t flag;  // algorithm the kind needs
     bool needsData;      // NULL data is refused before the flag is tested
@@ -49,6 +49,9 @@ std::uint32_t SetSm4DecKey(CryInstance& s, std::uint32_t, const std::uint8_t* d,
 std::uint32_t SetRsaKey(CryInstance& s, std::uint32_t kind, const std::uint8_t* d, std::int32_t n) {
     return RsaSetParam(static_cast<RsaContext*>(s.rsa), kind, d, n);
 }
+std::uint32_t SetSm2(CryInstance& s, std::uint32_t kind, const std::uint8_t* d, std::int32_t n) {
+    return Sm2SetParam(static_cast<Sm2Context*>(s.sm2), kind, d, n);
+}
 
 constexpr ParamRow kParams[] = {
     /* 0 AES_ECB */ {CRY_ALG_AES, false, SetAesMode},
@@ -63,9 +66,9 @@ constexpr ParamRow kParams[] = {
     /* 9 SM4_OFB */ {CRY_ALG_SM4, false, SetSm4Mode},
     /* 10 SM4_ENC_KEY */ {CRY_ALG_SM4, true, SetSm4EncKey},
     /* 11 SM4_DEC_KEY */ {CRY_ALG_SM4, true, SetSm4DecKey},
-    /* 12 SM2_PRIVATE_KEY */ {CRY_ALG_SM2, true, nullptr},
-    /* 13 SM2_PUBLIC_KEY */ {CRY_ALG_SM2, true, nullptr},
-    /* 14 SM2_USER_ID */ {CRY_ALG_SM2, true, nullptr},
+    /* 12 SM2_PRIVATE_KEY */ {CRY_ALG_SM2, true, SetSm2},
+    /* 13 SM2_PUBLIC_KEY */ {CRY_ALG_SM2, true, SetSm2},
+    /* 14 SM2_USER_ID */ {CRY_ALG_SM2, true, SetSm2},
 };
 static_assert(sizeof(kParams) / sizeof(kParams[0]) == CRY_SET_CFG_SM2_USER_ID + 1);
 
@@ -100,6 +103,10 @@ std::uint32_t RunHashFinal(CryInstance& s, std::uint32_t, QORCRY_PROC_IN*, QORCR
 std::uint32_t RunRsa(CryInstance& s, std::uint32_t op, QORCRY_PROC_IN* in, QORCRY_PROC_OUT* out) {
     return RsaProcess(static_cast<RsaContext*>(s.rsa), op, *in, *out);
 }
+std::uint32_t RunSm2(CryInstance& s, std::uint32_t op, QORCRY_PROC_IN* in, QORCRY_PROC_OUT* out) {
+    static const QORCRY_PROC_IN kNoInput{};
+    return Sm2Process(static_cast<Sm2Context*>(s.sm2), op, in ? *in : kNoInput, *out);
+}
 
 // Operation 2 tests the flag of the digest it selects, inside the routine.
 constexpr ProcessRow kOperations[] = {
@@ -117,11 +124,11 @@ constexpr ProcessRow kOperations[] = {
     /* 11 RSA_V15_DECRYPT */ {CRY_ALG_RSA, true, true, RunRsa},
     /* 12 RSA_V15_SIGN */ {CRY_ALG_RSA, true, true, RunRsa},
     /* 13 RSA_V15_VERIFY */ {CRY_ALG_RSA, true, true, RunRsa},
-    /* 14 SM2_KEY_PAIR */ {CRY_ALG_SM2, false, true, nullptr},
-    /* 15 SM2_ENCRYPT */ {CRY_ALG_SM2, true, true, nullptr},
-    /* 16 SM2_DECRYPT */ {CRY_ALG_SM2, true, true, nullptr},
-    /* 17 SM2_SIGN */ {CRY_ALG_SM2, true, true, nullptr},
-    /* 18 SM2_VERIFY */ {CRY_ALG_SM2, true, true, nullptr},
+    /* 14 SM2_KEY_PAIR */ {CRY_ALG_SM2, false, true, RunSm2},
+    /* 15 SM2_ENCRYPT */ {CRY_ALG_SM2, true, true, RunSm2},
+    /* 16 SM2_DECRYPT */ {CRY_ALG_SM2, true, true, RunSm2},
+    /* 17 SM2_SIGN */ {CRY_ALG_SM2, true, true, RunSm2},
+    /* 18 SM2_VERIFY */ {CRY_ALG_SM2, true, true, RunSm2},
     /* 19 SM4_ENCRYPT */ {CRY_ALG_SM4, true, true, RunSm4},
     /* 20 SM4_DECRYPT */ {CRY_ALG_SM4, true, true, RunSm4},
 };
@@ -181,7 +188,7 @@ uint32_t QORCRY_SetParam(void* handle, uint32_t kind, const void* data, int32_t 
     const ParamRow& row = kParams[kind];
     if (row.needsData && !data) return CRY_ERR_NULL_POINTER;
     auto& self = *static_cast<CryInstance*>(handle);
-    if (!(self.flags & row.flag) || !row.set) return CRY_ERR_ALG_DISABLED;
+    if (!(self.flags & row.flag)) return CRY_ERR_ALG_DISABLED;
     return row.set(self, kind, static_cast<const std::uint8_t*>(data), length);
 }
 
@@ -192,7 +199,6 @@ uint32_t QORCRY_Process(void* handle, uint32_t operation, QORCRY_PROC_IN* in, ui
     const ProcessRow& row = kOperations[operation];
     auto& self = *static_cast<CryInstance*>(handle);
     if (row.flag != kNoFlag && !(self.flags & row.flag)) return CRY_ERR_ALG_DISABLED;
-    if (!row.run) return CRY_ERR_ALG_DISABLED;
     if ((row.usesIn && !in) || (row.usesOut && !out)) return CRY_ERR_NULL_POINTER;
     return row.run(self, operation, in, out);
 }

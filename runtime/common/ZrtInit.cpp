@@ -10,7 +10,10 @@ namespace {
 struct StartState {
     CZrtMutex lock{0};
     std::uint32_t count = 0;
+    bool asyncIo = false;
     bool socketLayer = false;
+    bool msgQueueTable = false;
+    bool threadPoolTable = false;
     bool ipHelper = false;
 };
 
@@ -21,21 +24,30 @@ StartState& State() {
 
 std::atomic<ZrtLogOutputHook> g_logOutputHook{nullptr};
 
-// Undoes exactly the steps that the first start completed, in reverse order of dependence.
+// Runs a stop step only when its start completed, and clears its flag.
+void StopStep(bool& started, void (*stop)()) {
+    if (!started) return;
+    stop();
+    started = false;
+}
+
+// Undoes exactly the steps that the first start completed.
 void StopSequence(StartState& s) {
-    if (s.socketLayer) {
-        ZrtSocketLayerStop();
-        s.socketLayer = false;
-    }
-    if (s.ipHelper) {
-        ZrtIpHelperUnload();
-        s.ipHelper = false;
-    }
+    StopStep(s.socketLayer, &ZrtSocketLayerStop);
+    StopStep(s.msgQueueTable, &ZrtMsgQueueTableStop);
+    StopStep(s.threadPoolTable, &ZrtThreadPoolTableStop);
+    StopStep(s.ipHelper, &ZrtIpHelperUnload);
+    StopStep(s.asyncIo, &ZrtAsyncIoStop);
 }
 
 int FirstStart(StartState& s) {
+    s.asyncIo = ZrtAsyncIoStart() == ZRT_OK;
     if (ZrtSocketLayerStart() != ZRT_OK) return ZRT_ERROR;
     s.socketLayer = true;
+    if (ZrtMsgQueueTableStart() != ZRT_OK) return ZRT_ERROR;
+    s.msgQueueTable = true;
+    if (ZrtThreadPoolTableStart() != ZRT_OK) return ZRT_ERROR;
+    s.threadPoolTable = true;
     ZrtIpHelperLoad();
     s.ipHelper = true;
     return ZRT_OK;

@@ -130,7 +130,8 @@ int ZRT_GetSockAddr(ZRT_SOCKET s, ZRT_ADDR_T* local, ZRT_ADDR_T* peer) {
     return ZRT_OK;
 }
 
-int ZrtSendNoWait(ZRT_SOCKET s, const void* buffer, int length) {
+// Takes only the room there is, so it never waits.
+int ZrtSendWithin(ZRT_SOCKET s, const void* buffer, int length, std::uint32_t /*waitMs*/) {
     return static_cast<int>(
         Retry([&] { return send(s, buffer, static_cast<size_t>(length), MSG_NOSIGNAL | MSG_DONTWAIT); }));
 }

@@ -133,8 +133,10 @@ int ZRT_GetFileInfo(ZRT_FILE_T file, ZRT_FILE_INFO_T* info) {
         info->tCreation = ZrtFromFileTime(data.ftCreationTime);
         info->tLastWrite = ZrtFromFileTime(data.ftLastWriteTime);
     }
-    const bool haveSecurity =
-        GetSecurityInfo(Native(file), SE_FILE_OBJECT, 0, nullptr, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const bool haveSecurity = GetSecurityInfo(Native(file), SE_FILE_OBJECT, 0, nullptr, nullptr, nullptr, nullptr,
+                                              &descriptor) == ERROR_SUCCESS;
+    if (descriptor) LocalFree(descriptor);
     return haveData && haveSecurity ? ZRT_OK : ZRT_ERROR;
 }
 

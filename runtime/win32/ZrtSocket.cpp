@@ -108,7 +108,31 @@ int ZRT_GetSockAddr(ZRT_SOCKET s, ZRT_ADDR_T* local, ZRT_ADDR_T* peer) {
     return ZRT_OK;
 }
 
-int ZrtSendNoWait(ZRT_SOCKET s, const void* buffer, int length) { return ZRT_Send(s, buffer, length); }
+// A send on a blocking socket completes only when all of it is buffered, which a peer that does
+// not read can put off for ever. An overlapped send is waited for only as long as allowed, then
+// cancelled; the count is what the system took.
+int ZrtSendWithin(ZRT_SOCKET s, const void* buffer, int length, std::uint32_t waitMs) {
+    if (waitMs == ZRT_INFINITE) return ZRT_Send(s, buffer, length);
+    WSAEVENT event = WSACreateEvent();
+    if (event == WSA_INVALID_EVENT) return ZRT_ERROR;
+    WSABUF piece{static_cast<ULONG>(length), const_cast<char*>(static_cast<const char*>(buffer))};
+    WSAOVERLAPPED overlapped{};
+    overlapped.hEvent = event;
+    DWORD sent = 0;
+    int result = ZRT_ERROR;
+    if (WSASend(Native(s), &piece, 1, &sent, 0, &overlapped, nullptr) == 0) {
+        result = static_cast<int>(sent);
+    } else if (WSAGetLastError() == WSA_IO_PENDING) {
+        if (WaitForSingleObject(event, waitMs) != WAIT_OBJECT_0)
+            CancelIoEx(reinterpret_cast<HANDLE>(Native(s)), &overlapped);
+        DWORD flags = 0;
+        const BOOL done = WSAGetOverlappedResult(Native(s), &overlapped, &sent, TRUE, &flags);
+        if (done || sent > 0) result = static_cast<int>(sent);
+        if (!done && sent == 0) WSASetLastError(WSAETIMEDOUT);
+    }
+    WSACloseEvent(event);
+    return result;
+}
 
 int ZrtRecvNoWait(ZRT_SOCKET s, void* buffer, int length) { return ZRT_Recv(s, buffer, length); }
 

@@ -102,3 +102,57 @@ TEST(Library, DigestOperations) {
 }
 
 }  // namespace
+
+namespace {
+
+// SM2 through the interface: it brings SM3, and its kinds and operations reach their routines.
+TEST(Library, Sm2ThroughTheInterface) {
+    QORCRY_PARAM param{CRY_ALG_SM2, {}};
+    QORCRY_MEM_TAB tabs[2] = {};
+    ASSERT_EQ(QORCRY_GetMemSize(&param, tabs), CRY_OK);
+    EXPECT_GT(tabs[1].size, 0u);
+    CryTestInstance cry(CRY_ALG_SM2);
+    QORCRY_PROC_IN in{};
+    QORCRY_PROC_OUT out{};
+    in.hashIdOrBits = CRY_HASH_SM3;
+    EXPECT_EQ(cry.Run(CRY_PROC_HASH_INIT, in, out), CRY_OK);
+    EXPECT_EQ(cry.Run(CRY_PROC_RSA_KEY_PAIR, in, out), CRY_ERR_ALG_DISABLED);
+
+    std::vector<std::uint8_t> priv(35), pub(67);
+    out.privateKey = priv.data();
+    out.privateKeyCapacity = 35;
+    out.publicKey = pub.data();
+    out.publicKeyCapacity = 67;
+    ASSERT_EQ(QORCRY_Process(cry.Handle(), CRY_PROC_SM2_KEY_PAIR, nullptr, 0, &out, sizeof out), CRY_OK);
+    priv.resize(out.privateKeyLength);
+    ASSERT_EQ(cry.Set(CRY_SET_CFG_SM2_PRIVATE_KEY, priv), CRY_OK);
+    ASSERT_EQ(cry.Set(CRY_SET_CFG_SM2_PUBLIC_KEY, pub), CRY_OK);
+    EXPECT_EQ(cry.Set(CRY_SET_CFG_SM2_USER_ID), CRY_ERR_NULL_POINTER);
+    ASSERT_EQ(cry.Set(CRY_SET_CFG_SM2_USER_ID, std::vector<std::uint8_t>{'i', 'd'}), CRY_OK);
+
+    const std::vector<std::uint8_t> message = {1, 2, 3, 4, 5};
+    std::vector<std::uint8_t> cipher(200), plain(200), signature(72);
+    in = QORCRY_PROC_IN{message.data(), 5, nullptr, 0, nullptr, 0, 0};
+    out = QORCRY_PROC_OUT{};
+    out.out = cipher.data();
+    out.outCapacity = 200;
+    ASSERT_EQ(cry.Run(CRY_PROC_SM2_ENCRYPT, in, out), CRY_OK);
+    in = QORCRY_PROC_IN{cipher.data(), static_cast<std::int32_t>(out.outLength), nullptr, 0, nullptr, 0, 0};
+    out.out = plain.data();
+    ASSERT_EQ(cry.Run(CRY_PROC_SM2_DECRYPT, in, out), CRY_OK);
+    EXPECT_EQ(std::vector<std::uint8_t>(plain.begin(), plain.begin() + out.outLength), message);
+
+    in = QORCRY_PROC_IN{message.data(), 5, nullptr, 0, nullptr, 0, 0};
+    out.out = signature.data();
+    out.outCapacity = 72;
+    ASSERT_EQ(cry.Run(CRY_PROC_SM2_SIGN, in, out), CRY_OK);
+    in = QORCRY_PROC_IN{signature.data(), static_cast<std::int32_t>(out.outLength), nullptr, 0, message.data(), 5, 0};
+    out.verifyResult = 7;
+    ASSERT_EQ(cry.Run(CRY_PROC_SM2_VERIFY, in, out), CRY_OK);
+    EXPECT_EQ(out.verifyResult, 0u);
+    in.messageLength = 4;
+    ASSERT_EQ(cry.Run(CRY_PROC_SM2_VERIFY, in, out), CRY_OK);
+    EXPECT_EQ(out.verifyResult, 1u);
+}
+
+}  // namespace

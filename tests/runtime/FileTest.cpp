@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -13,12 +14,9 @@ namespace {
 class File : public ::testing::Test {
 protected:
     void SetUp() override {
-        char exe[1024];
-        ASSERT_EQ(ZRT_GetCurExePath(exe, sizeof exe), 0);
-        std::string dir(exe);
-        dir.resize(dir.find_last_of("/\\") + 1);
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = dir + "zrt_file_" + info->name();
+        m_dir = (std::filesystem::temp_directory_path() / ("zrt_file_" + std::to_string(ZRT_Rand()) + info->name()))
+                    .string();
         Clean();
         ASSERT_EQ(ZRT_MakeDir(m_dir.c_str()), 0);
     }
