@@ -119,7 +119,7 @@ LinkParam CNetPreviewSession::MainLinkParam(std::uint32_t command) const {
 
 int CNetPreviewSession::LinkToDvr() {
     if (m_mainLink != -1) {
-        SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_mainLink, DUZ_AZU_ERR_CALL_ORDER);
+        SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_mainLink.load(), DUZ_AZU_ERR_CALL_ORDER);
         SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
         return -1;
     }
@@ -139,12 +139,18 @@ int CNetPreviewSession::LinkToDvr() {
     ZRT_GetAddrString(&param.deviceAddr, address, sizeof(address));
     SDK_LOG_DBG("[%d][%s:%d]preview LinkToDvr", m_handle, address, ZRT_GetAddrPort(&param.deviceAddr));
     // The stream's receive thread starts once the reply is in.
-    if (OpenCommandConnection(&param, nullptr, nullptr, &m_mainLink) != 0) {
+    std::int32_t link = -1;
+    if (OpenCommandConnection(&param, nullptr, nullptr, &link) != 0) {
         SDK_LOG_ERR("Preview Session=%d link proto=%u", m_handle, m_mode.linkType);
-        m_mainLink = -1;
         return -1;
     }
-    SDK_LOG_INF("Preview Session=%d CmdConnIndex=%d", m_handle, m_mainLink);
+    m_mainLink = link;
+    // A stop that came meanwhile has missed this link.
+    if (m_stopping) {
+        CloseLinks();
+        return -1;
+    }
+    SDK_LOG_INF("Preview Session=%d CmdConnIndex=%d", m_handle, m_mainLink.load());
     StartRequest request;
     SendDesc send;
     send.buffer = request.data();
@@ -153,7 +159,7 @@ int CNetPreviewSession::LinkToDvr() {
     RecvDesc recv;
     recv.buffer = replyBuffer;
     recv.bufferSize = kReplyBufferSize;
-    SDK_LOG_INF("Preview Session=%d LongCmd=%d", m_handle, m_mainLink);
+    SDK_LOG_INF("Preview Session=%d LongCmd=%d", m_handle, m_mainLink.load());
     if (SendCommandWithRecv(m_mainLink, command, &send, &recv) != 0) {
         CloseLinks();
         SDK_LOG_DBG("[%d]preview LinkToDvr failed with status[%u]", m_handle, recv.status);
@@ -210,12 +216,13 @@ int CNetPreviewSession::SecondaryLink() {
     ZRT_GetAddrString(&p.deviceAddr, address, sizeof(address));
     SDK_LOG_INF("[%d] preview sec-link to dvr ip[%s], port[%u], type[%d]", m_handle, address, dataPort,
                 ZRT_GetAddrType(&p.deviceAddr));
-    if (OpenCommandConnection(&p, &PreviewLinkCallback, this, &m_secondaryLink) != 0) {
-        SDK_LOG_ERR("[%d] preview sec-link[%d] fail", m_handle, m_secondaryLink);
-        m_secondaryLink = -1;
+    std::int32_t link = -1;
+    if (OpenCommandConnection(&p, &PreviewLinkCallback, this, &link) != 0) {
+        SDK_LOG_ERR("[%d] preview sec-link[%d] fail", m_handle, link);
         return -1;
     }
-    SDK_LOG_INF("[%d] preview sec-link[%x] succ", m_handle, m_secondaryLink);
+    m_secondaryLink = link;
+    SDK_LOG_INF("[%d] preview sec-link[%x] succ", m_handle, link);
     return 0;
 }
 
@@ -234,15 +241,17 @@ int CNetPreviewSession::MainPreview() {
 }
 
 void CNetPreviewSession::CloseLinks() {
-    if (m_secondaryLink != -1) CloseCommandConnection(m_secondaryLink, true);
-    if (m_mainLink != -1) CloseCommandConnection(m_mainLink, true);
-    m_secondaryLink = -1;
-    m_mainLink = -1;
+    const std::int32_t secondary = m_secondaryLink.exchange(-1);
+    const std::int32_t main = m_mainLink.exchange(-1);
+    if (secondary != -1) CloseCommandConnection(secondary, true);
+    if (main != -1) CloseCommandConnection(main, true);
 }
 
 void CNetPreviewSession::StopLinks() {
-    if (m_secondaryLink != -1) CloseCommandConnection(m_secondaryLink, false);
-    if (m_mainLink != -1) CloseCommandConnection(m_mainLink, false);
+    const std::int32_t secondary = m_secondaryLink.load();
+    const std::int32_t main = m_mainLink.load();
+    if (secondary != -1) CloseCommandConnection(secondary, false);
+    if (main != -1) CloseCommandConnection(main, false);
 }
 
 void CNetPreviewSession::Report(std::uint32_t type) { NotifyPreviewException(type, m_para.userId, m_handle); }
@@ -290,14 +299,14 @@ bool CNetPreviewSession::RunDataLink() {
     m_recvTimeouts = 0;
     m_idleTicks = 0;
     const std::uint32_t tickLimit = timeout * count / 1000;
-    const std::int32_t dataLink = m_mode.linkType == kLinkTypeTcp ? m_mainLink : m_secondaryLink;
+    const std::int32_t dataLink = m_mode.linkType == kLinkTypeTcp ? m_mainLink.load() : m_secondaryLink.load();
     if (m_mode.linkMode == kLinkModeUdp) {
         static const std::uint8_t kForeSend[1] = {'U'};
         SendDesc send;
         send.buffer = kForeSend;
         send.length = 1;
         if (SendContentWithoutRecv(dataLink, &send, kUdpForeSendWaitMs) != 0) {
-            SDK_LOG_DBG("[%d] preview [%d] fore-send for udp[%d] failed", m_handle, dataLink, m_mainLink);
+            SDK_LOG_DBG("[%d] preview [%d] fore-send for udp[%d] failed", m_handle, dataLink, m_mainLink.load());
             m_fatal = true;
             return true;
         }

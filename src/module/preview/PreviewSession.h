@@ -82,8 +82,9 @@ private:
     PreviewPara m_para;
     PreviewDeviceFacts m_facts;
     StreamMode m_mode;
-    std::int32_t m_mainLink = -1;
-    std::int32_t m_secondaryLink = -1;
+    // Written by the thread that links; read by a stop on another thread.
+    std::atomic<std::int32_t> m_mainLink{-1};
+    std::atomic<std::int32_t> m_secondaryLink{-1};
     std::uint16_t m_streamFormat = 0;
     StartReply m_reply;
 
