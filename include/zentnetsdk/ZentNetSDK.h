@@ -8,5 +8,6 @@
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKCard.h"
 #include "ZentNetSDKAudio.h"
+#include "ZentNetSDKPreview.h"
 
 #endif /* ZENTNETSDK_H */
