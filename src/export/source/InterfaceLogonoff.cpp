@@ -1,0 +1,38 @@
+// Login, logout and the re-login switch.
+#include <zentnetsdk/ZentNetSDKLogin.h>
+
+#include <ExportGuard.h>
+#include <UserLogin.h>
+
+#include <cstring>
+
+extern "C" {
+
+LONG ZENT_CALL DUZ_AZU_Login_V30(const char* address, unsigned short port, const char* userName,
+                                 const char* password, DUZ_AZU_DEVICEINFO_V30* deviceInfo) {
+    return ExportCall<LONG>(-1, [&] { return LoginUser(address, port, userName, password, deviceInfo); });
+}
+
+LONG ZENT_CALL DUZ_AZU_Login(const char* address, unsigned short port, const char* userName, const char* password,
+                             DUZ_AZU_DEVICEINFO* deviceInfo) {
+    return ExportCall<LONG>(-1, [&] {
+        DUZ_AZU_DEVICEINFO_V30 full{};
+        const LONG id = LoginUser(address, port, userName, password, &full);
+        if (id >= 0 && deviceInfo) std::memcpy(deviceInfo, &full, sizeof *deviceInfo);
+        return id;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_Logout(LONG userId) {
+    return ExportBool([&] { return LogoutUser(userId); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_Logout_V30(LONG userId) {
+    return ExportBool([&] { return LogoutUser(userId); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_EnableRelogon(BOOL enable, DWORD /*reserved*/) {
+    return ExportBool([&] { return GetGlobalCtrl()->EnableRelogon(static_cast<std::uint32_t>(enable)) == 0; });
+}
+
+}  // extern "C"
