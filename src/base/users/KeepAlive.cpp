@@ -25,6 +25,7 @@ thread_local bool t_inJob = false;
 struct Job {
     UserCtrl* store;
     const std::atomic<bool>* stop;
+    std::atomic<bool>* busy;  // the user's job of an earlier round still runs
     std::int32_t id;
     std::uint32_t serial;
 };
@@ -34,6 +35,7 @@ void RunJob(void* argument) {
     t_inJob = true;
     CKeepAliveRunner::Exchange(job->store, job->stop, job->id, job->serial);
     t_inJob = false;
+    job->busy->store(false);
 }
 
 bool SameLogin(UserCtrl* store, std::int32_t id, std::uint32_t serial, UserLinkFacts& facts) {
@@ -62,6 +64,8 @@ void CKeepAliveRunner::RequestStop() {
     if (!m_stop.exchange(true)) m_wake.Post();
 }
 
+void CKeepAliveRunner::Rearm() { m_wake.Post(); }
+
 void CKeepAliveRunner::Join() {
     if (m_thread.Handle()) m_thread.Join();
 }
@@ -74,7 +78,8 @@ std::uint32_t CKeepAliveRunner::ThreadMain(void* self) {
 void CKeepAliveRunner::Run() {
     ZRT_THREADPOOL_T pool = ZRT_ThreadPool_CreateEx(kPoolInitial, kPoolMaximum, ZRT_THREADPOOL_DEFAULT_STACK);
     while (!m_stop.load()) {
-        if (m_wake.TimedWait(m_store->GetKeepAlivePeriod()) == 0 || m_stop.load()) break;
+        // Woken early: to stop, or to wait again with a new period.
+        if (m_wake.TimedWait(m_store->GetKeepAlivePeriod()) == 0 || m_stop.load()) continue;
         if (pool) Round(pool);
     }
     if (pool) ZRT_ThreadPool_Destroy(pool);
@@ -85,10 +90,12 @@ void CKeepAliveRunner::Round(void* pool) {
     std::uint32_t serials[kMaxUsers];
     const std::uint32_t count = m_store->SnapshotUsers(ids, serials);
     for (std::uint32_t i = 0; i < count && !m_stop.load(); ++i) {
-        Job* job = new (std::nothrow) Job{m_store, &m_stop, ids[i], serials[i]};
-        if (!job) return;
-        if (ZRT_ThreadPool_Work(static_cast<ZRT_THREADPOOL_T>(pool), RunJob, job, 1) != 0) {
+        std::atomic<bool>& busy = m_busy[ids[i]];
+        if (busy.exchange(true)) continue;
+        Job* job = new (std::nothrow) Job{m_store, &m_stop, &busy, ids[i], serials[i]};
+        if (!job || ZRT_ThreadPool_Work(static_cast<ZRT_THREADPOOL_T>(pool), RunJob, job, 1) != 0) {
             delete job;
+            busy = false;
             return;
         }
     }

@@ -2,11 +2,14 @@
 // in, one thread hands a job per user to a pool of 1 to 8 workers once every period. A job
 // sends the keep-alive command, reports 0x8000 after every failure and 0x8017 after the first
 // success that follows one, and logs the user in again when the device says the session is
-// gone (then sends once more, at most kMaxResends times).
+// gone (then sends once more, at most kMaxResends times). A user whose job of an earlier
+// round still runs gets no second one.
 //
 // A round copies the user list and queues without holding any store lock. Stopping only
 // signals; the thread is joined later, by whoever joins stopped runners outside every lock.
 #pragma once
+
+#include "UserRecord.h"
 
 #include <zrt/ZrtSemaphore.h>
 #include <zrt/ZrtThread.h>
@@ -29,6 +32,8 @@ public:
     // 0, or -1 with last error 41 when the thread cannot start.
     int Start();
     void RequestStop();
+    // Starts the wait again with the store's current period.
+    void Rearm();
     void Join();
     bool Stopping() const { return m_stop.load(); }
 
@@ -43,6 +48,7 @@ private:
     UserCtrl* m_store;
     CZrtSem m_wake{0, ZRT_SEM_MAX_COUNT};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_busy[kMaxUsers] = {};
     CZrtThread m_thread;
 };
 

@@ -30,9 +30,7 @@ struct UserRecord {
 
 class UserCtrlInstance final : public UserCtrl {
 public:
-    UserCtrlInstance() {
-        for (std::uint32_t i = 0; i < kMaxUsers; ++i) m_table.Attach(static_cast<std::int32_t>(i), &m_records[i]);
-    }
+    UserCtrlInstance() = default;
     // Never destroyed: threads of the keep-alive may not be joined from a static destructor.
     ~UserCtrlInstance() override = default;
 
@@ -51,6 +49,7 @@ public:
             return -1;
         }
         UserRecord& r = m_records[id];
+        m_table.Attach(id, &r);
         {
             CZrtLockGuard data(&r.dataLock);
             r.state = state;
@@ -294,7 +293,11 @@ public:
         return m_userCount;
     }
 
-    void SetKeepAlivePeriod(std::uint32_t ms) override { m_period = ms; }
+    void SetKeepAlivePeriod(std::uint32_t ms) override {
+        m_period = ms;
+        CZrtLockGuard guard(&m_tableLock);
+        if (m_keepAlive) m_keepAlive->Rearm();
+    }
     std::uint32_t GetKeepAlivePeriod() override { return m_period.load(); }
 
     std::uint32_t SnapshotUsers(std::int32_t ids[kMaxUsers], std::uint32_t serials[kMaxUsers]) override {

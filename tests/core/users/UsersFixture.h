@@ -1,5 +1,6 @@
 #pragma once
 
+#include <CommandRoad.h>
 #include <ExceptionNotify.h>
 #include <GlobalCtrl.h>
 #include <SimDevice.h>
@@ -52,6 +53,10 @@ protected:
     simdev::SimDevice device;
     std::vector<std::int32_t> ids;
 };
+
+inline int SimpleCommandToDvrForTest(std::int32_t id, void* reply, std::uint32_t size, std::uint32_t* n) {
+    return SimpleCommandToDvr(id, 0x20000, nullptr, 0, 0, reply, size, n);
+}
 
 // Collects exceptions reported through NotifyException.
 struct ExceptionLog {
