@@ -61,6 +61,21 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_Logout_V30(LONG userId);
  * is on). The second argument is not read. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_EnableRelogon(BOOL enable, DWORD reserved);
 
+/* The first password of a new device (128 bytes). */
+typedef struct {
+    DWORD dwSize;                       /* sizeof(DUZ_AZU_ACTIVATECFG), 128 */
+    unsigned char sPassword[16];        /* text of at most 16 characters; not changed */
+    unsigned char byRes[108];
+} DUZ_AZU_ACTIVATECFG;
+typedef char ZentNetSDKActivateCfgSize[sizeof(DUZ_AZU_ACTIVATECFG) == 128 ? 1 : -1];
+
+/* Gives the device at address and port its first password. The password travels enciphered
+ * under a key the device sends for this activation alone. DUZ_AZU_ERR_PARAMETER for a missing
+ * or unusable address, a NULL param or a wrong dwSize; DUZ_AZU_ERR_RESOURCES when the keys
+ * cannot be made or read; else the link's or the device's error. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_ActivateDevice(const char* address, unsigned short port,
+                                               const DUZ_AZU_ACTIVATECFG* param);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,6 +1,7 @@
 // Login, logout and the re-login switch.
 #include <zentnetsdk/ZentNetSDKLogin.h>
 
+#include <DeviceActivation.h>
 #include <ExportGuard.h>
 #include <UserLogin.h>
 
@@ -33,6 +34,13 @@ BOOL ZENT_CALL DUZ_AZU_Logout_V30(LONG userId) {
 
 BOOL ZENT_CALL DUZ_AZU_EnableRelogon(BOOL enable, DWORD /*reserved*/) {
     return ExportBool([&] { return GetGlobalCtrl()->EnableRelogon(static_cast<std::uint32_t>(enable)) == 0; });
+}
+
+BOOL ZENT_CALL DUZ_AZU_ActivateDevice(const char* address, unsigned short port, const DUZ_AZU_ACTIVATECFG* param) {
+    return ExportBool([&] {
+        if (!param || param->dwSize != sizeof *param) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        return ActivateDevice(address, port, reinterpret_cast<const char*>(param->sPassword));
+    });
 }
 
 }  // extern "C"
