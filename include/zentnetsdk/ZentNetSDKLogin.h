@@ -76,6 +76,27 @@ typedef char ZentNetSDKActivateCfgSize[sizeof(DUZ_AZU_ACTIVATECFG) == 128 ? 1 : 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_ActivateDevice(const char* address, unsigned short port,
                                                const DUZ_AZU_ACTIVATECFG* param);
 
+/* Asks the resolve server at serverAddress and serverPort where a device is, by its name
+ * (nameLength bytes, at most 32) or serial number (serialLength bytes, at most 48; preferred).
+ * A server on port 80 is asked in its HTTP form, one on 7071 only in its own form, any other
+ * in its own form and then in the HTTP form. deviceAddress gets the address text (room for 16
+ * characters), port the device's port. DUZ_AZU_ERR_PARAMETER for missing or overlong
+ * arguments, DUZ_AZU_ERR_RECEIVE when the server knows no address, DUZ_AZU_ERR_CONNECT when
+ * it cannot be reached, DUZ_AZU_ERR_RESOLVE_REFUSED or DUZ_AZU_ERR_INVALID_COMMUNICATION for
+ * an HTTP answer that refuses or lacks a field (or an address over 15 characters). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRIPByResolveSvr_EX(const char* serverAddress, unsigned short serverPort,
+                                                        const unsigned char* deviceName, unsigned short nameLength,
+                                                        const unsigned char* serialNumber, unsigned short serialLength,
+                                                        char* deviceAddress, DWORD* port);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRIPByResolveSvr(const char* serverAddress, unsigned short serverPort,
+                                                     const unsigned char* deviceName, unsigned short nameLength,
+                                                     const unsigned char* serialNumber, unsigned short serialLength,
+                                                     char* deviceAddress);
+/* The name (room for 33 characters) the resolve server keeps for the device at the IPv4
+ * address text deviceAddress. DUZ_AZU_ERR_DEVICE_OPERATION when it knows none. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRNAMEByResolveSvr(const char* serverAddress, unsigned short serverPort,
+                                                       const char* deviceAddress, char* deviceName);
+
 #ifdef __cplusplus
 }
 #endif

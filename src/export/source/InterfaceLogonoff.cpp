@@ -3,6 +3,7 @@
 
 #include <DeviceActivation.h>
 #include <ExportGuard.h>
+#include <ResolveServer.h>
 #include <UserLogin.h>
 
 #include <cstring>
@@ -41,6 +42,35 @@ BOOL ZENT_CALL DUZ_AZU_ActivateDevice(const char* address, unsigned short port, 
         if (!param || param->dwSize != sizeof *param) return FailWith(DUZ_AZU_ERR_PARAMETER);
         return ActivateDevice(address, port, reinterpret_cast<const char*>(param->sPassword));
     });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDVRIPByResolveSvr_EX(const char* serverAddress, unsigned short serverPort,
+                                               const unsigned char* deviceName, unsigned short nameLength,
+                                               const unsigned char* serialNumber, unsigned short serialLength,
+                                               char* deviceAddress, DWORD* port) {
+    return ExportBool([&] {
+        std::uint32_t found = 0;
+        if (!port) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!ResolveDeviceAddress(serverAddress, serverPort, reinterpret_cast<const char*>(deviceName), nameLength,
+                                  reinterpret_cast<const char*>(serialNumber), serialLength, deviceAddress, &found))
+            return false;
+        *port = found;
+        return true;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDVRIPByResolveSvr(const char* serverAddress, unsigned short serverPort,
+                                            const unsigned char* deviceName, unsigned short nameLength,
+                                            const unsigned char* serialNumber, unsigned short serialLength,
+                                            char* deviceAddress) {
+    DWORD dropped = 0;
+    return DUZ_AZU_GetDVRIPByResolveSvr_EX(serverAddress, serverPort, deviceName, nameLength, serialNumber,
+                                           serialLength, deviceAddress, &dropped);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDVRNAMEByResolveSvr(const char* serverAddress, unsigned short serverPort,
+                                              const char* deviceAddress, char* deviceName) {
+    return ExportBool([&] { return ResolveDeviceName(serverAddress, serverPort, deviceAddress, deviceName); });
 }
 
 }  // extern "C"
