@@ -20,6 +20,11 @@ constexpr std::uint32_t kDefaultWait = 5000;
 constexpr std::uint32_t kStdClientWord = 0x04013049;
 constexpr std::uint8_t kXmlNotSupportedBit = 0x01;
 constexpr std::uint32_t kBytesPerKb = 1024;
+constexpr std::uint32_t kFileReplySize = 12;
+constexpr std::uint32_t kFileReplyStatusAt = 4;
+constexpr std::uint32_t kFileWait = 60000;
+constexpr std::uint32_t kCmdConfigFileGet = 0x20a00;
+constexpr std::uint32_t kCmdConfigFileSet = 0x20a01;
 
 struct WaitRow {
     std::uint32_t wait;
@@ -95,6 +100,62 @@ int SimpleCommandToDvr(std::int32_t id, std::uint32_t command, const void* send,
     }
     std::memcpy(recv, reply.body.data(), n);
     return result;
+}
+
+namespace {
+
+// One upload on a link of its own: 0, or -1 with the device status in status.
+int UploadOnce(const LinkParam& link, const void* file, std::uint32_t fileLength, std::uint32_t& status) {
+    status = 0;
+    std::int32_t handle = -1;
+    if (OpenCommandConnection(&link, nullptr, nullptr, &handle) != 0) return -1;
+    std::uint8_t lengthWord[4];
+    zrt::StoreU32Be(lengthWord, fileLength);
+    SendDesc head;
+    head.buffer = lengthWord;
+    head.length = sizeof lengthWord;
+    std::uint8_t reply[kFileReplySize] = {};
+    SendDesc content;
+    content.buffer = static_cast<const std::uint8_t*>(file);
+    content.length = fileLength;
+    RecvDesc recv;
+    recv.buffer = reply;
+    recv.bufferSize = sizeof reply;
+    const bool longWait = link.command == kCmdConfigFileGet || link.command == kCmdConfigFileSet;
+    recv.waitMs = longWait ? kFileWait : 0;
+    int result = -1;
+    if (SendHeaderWithoutRecv(handle, link.command, &head) == 0 && SendContentWithRecv(handle, &content, &recv) == 0) {
+        if (recv.bodyLength < kFileReplySize) {
+            SdkSetLastError(DUZ_AZU_ERR_RECEIVE);
+        } else {
+            status = zrt::LoadU32Be(reply + kFileReplyStatusAt);
+            result = status == kStatusSuccess ? 0 : -1;
+            if (result != 0) ConvertCommandStatusToErrorCode(&status);
+        }
+    }
+    const std::uint32_t error = SdkGetLastError();
+    CloseCommandConnection(handle, true);
+    SdkSetLastError(error);
+    return result;
+}
+
+}  // namespace
+
+int ConfigFileCommandToDvr(std::int32_t id, std::uint32_t command, const void* file, std::uint32_t fileLength) {
+    if (GetUserCtrl()->CheckUserIndex(id) != 0) return -1;
+    if (!file || fileLength == 0) {
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return -1;
+    }
+    for (std::uint32_t resends = 0;; ++resends) {
+        LinkParam link;
+        if (!UserLink(id, command, link)) return -1;
+        link.clientWord = kLoginClientWord;
+        std::uint32_t status = 0;
+        if (UploadOnce(link, file, fileLength, status) == 0) return 0;
+        if (!SessionLost(status) || resends == kMaxResends) return -1;
+        if (ReLogonDevice(id) != 0) return -1;
+    }
 }
 
 int SimpleSTDCommandToDvr(std::int32_t id, std::uint32_t command, std::uint32_t waitMs, const char* request,

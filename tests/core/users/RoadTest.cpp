@@ -120,3 +120,34 @@ TEST_F(UsersTest, AnStdRequestCarriesItsTextAndBody) {
     EXPECT_EQ(SimpleSTDCommandToDvr(id, 0x117001, 0, nullptr, 0, nullptr, 0, reply), -1);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
 }
+
+TEST_F(UsersTest, AConfigurationFileGoesAsContentAndALostSessionSendsItAgain) {
+    ASSERT_TRUE(Start());
+    const std::int32_t id = Login();
+    ASSERT_GE(id, 0);
+    simdev::SimScript s;
+    s.expectContent = true;
+    simdev::SimReply lost;
+    lost.status = 30;
+    s.once.push_back(lost);
+    device.SetScript(0x20a01, s);
+    const std::string file(3000, 'c');
+    ASSERT_EQ(ConfigFileCommandToDvr(id, 0x20a01, file.data(), static_cast<std::uint32_t>(file.size())), 0)
+        << SdkGetLastError();
+    const auto sent = Commands(0x20a01);
+    ASSERT_EQ(sent.size(), 2u);
+    for (auto& r : sent) {
+        ASSERT_EQ(r.body.size(), 4u);
+        EXPECT_EQ(r.body[2], 0x0B);  // 3000, big-endian
+        EXPECT_EQ(std::string(r.content.begin(), r.content.end()), file);
+    }
+    EXPECT_EQ(Commands(kLogin).size(), 2u);
+
+    s.once.clear();
+    s.reply.status = 23;
+    device.SetScript(0x20a01, s);
+    EXPECT_EQ(ConfigFileCommandToDvr(id, 0x20a01, file.data(), 10), -1);
+    EXPECT_EQ(SdkGetLastError(), 49u);
+    EXPECT_EQ(ConfigFileCommandToDvr(id, 0x20a01, nullptr, 10), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+}
