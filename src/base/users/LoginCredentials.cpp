@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kHmacSize = 16;
 constexpr std::size_t kHashText = 11;
 constexpr std::size_t kDigestText = 64;
 constexpr std::uint32_t kNoFallbackFrom = 0x02011A0E;
