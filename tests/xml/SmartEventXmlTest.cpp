@@ -244,7 +244,8 @@ struct Walk {
 // Every map: fields inside the structure, none overlapping, and sample values that a set then a
 // get bring back unchanged, in a comma-decimal locale and a foreign time zone.
 TEST(XmlMapWalk, EveryMapIsInBoundsDisjointAndRoundTrips) {
-    setenv("TZ", "Asia/Kathmandu", 1);
+    static char zone[] = "TZ=NPT-5:45";
+    putenv(zone);
     tzset();
     const char* locale = std::setlocale(LC_ALL, "de_DE.UTF-8");
     for (const StdXmlRow& row : StdXmlRows()) {

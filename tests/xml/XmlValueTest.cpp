@@ -143,14 +143,13 @@ std::string Region(int points) {
 }
 
 TEST(XmlValue, RegionCoordinatesRoundTripEveryThousandth) {
-    std::uint32_t count = 0;
-    float xy[20] = {};
+    DUZ_AZU_VCA_POLYGON polygon{};
     XmlCursor in = Inside(Region(12).c_str());
-    EXPECT_EQ(ReadRegionCoordinates(in, {&count, xy}, 0, -3), 1);  // not positive: 1000
-    EXPECT_EQ(count, 10u);                                        // past the tenth ignored
-    EXPECT_FLOAT_EQ(xy[0], 0.1f);
-    EXPECT_FLOAT_EQ(xy[1], 0.1f);
-    EXPECT_FLOAT_EQ(xy[18], 0.109f);
+    EXPECT_EQ(ReadRegionCoordinates(in, polygon, 0, -3), 1);  // not positive: 1000
+    EXPECT_EQ(polygon.dwPointNum, 10u);                       // past the tenth ignored
+    EXPECT_FLOAT_EQ(polygon.struPos[0].fX, 0.1f);
+    EXPECT_FLOAT_EQ(polygon.struPos[0].fY, 0.1f);
+    EXPECT_FLOAT_EQ(polygon.struPos[9].fX, 0.109f);
 
     for (int v = 0; v <= 1000; ++v) {
         XmlCursor one;
@@ -159,7 +158,7 @@ TEST(XmlValue, RegionCoordinatesRoundTripEveryThousandth) {
         ASSERT_TRUE(one.SetDoc(doc));
         one.FindElem("R");
         one.IntoElem();
-        float point[2] = {};
+        DUZ_AZU_VCA_POINT point{};
         ReadCalibratingCoordinates(one, point, 1000, 1000);
         XmlCursor out;
         out.AddRootElem("R");
@@ -171,10 +170,10 @@ TEST(XmlValue, RegionCoordinatesRoundTripEveryThousandth) {
 
     XmlCursor out;
     out.AddRootElem("R");
-    std::uint32_t many = 11;
-    float quarter[22];
-    for (float& v : quarter) v = 0.25f;
-    WriteRegionCoordinates(out, {&many, quarter});
+    DUZ_AZU_VCA_POLYGON many{};
+    many.dwPointNum = 11;  // more than the polygon holds: ten are written
+    for (auto& p : many.struPos) p = {0.25f, 0.25f};
+    WriteRegionCoordinates(out, many);
     const std::string doc = out.GetDoc();
     std::size_t written = 0;
     for (std::size_t at = doc.find("<positionX>250</positionX>"); at != std::string::npos;

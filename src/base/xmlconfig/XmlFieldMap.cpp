@@ -114,10 +114,9 @@ std::int32_t XmlFieldMap::ReadItemId() {
 void XmlFieldMap::WriteItemId(std::int32_t id) { STDXmlNodeValue(&id, m_cursor, "id", XVT_WRITE_INT32, 0); }
 
 void XmlFieldMap::Polygon(DUZ_AZU_VCA_POLYGON& host) {
-    float* xy = &host.struPos[0].fX;
     switch (m_direction) {
-    case Direction::Read: ReadRegionCoordinates(m_cursor, {&host.dwPointNum, xy}, m_screenWidth, m_screenHeight); return;
-    case Direction::Write: WriteRegionCoordinates(m_cursor, {&host.dwPointNum, xy}); return;
+    case Direction::Read: ReadRegionCoordinates(m_cursor, host, m_screenWidth, m_screenHeight); return;
+    case Direction::Write: WriteRegionCoordinates(m_cursor, host); return;
     case Direction::Sample:
         host.dwPointNum = NextSample() % (DUZ_AZU_MAX_POLYGON_POINTS + 1);
         for (std::uint32_t i = 0; i < host.dwPointNum; ++i) {
@@ -131,8 +130,8 @@ void XmlFieldMap::Polygon(DUZ_AZU_VCA_POLYGON& host) {
 
 void XmlFieldMap::Point(DUZ_AZU_VCA_POINT& host) {
     switch (m_direction) {
-    case Direction::Read: ReadCalibratingCoordinates(m_cursor, &host.fX, m_screenWidth, m_screenHeight); return;
-    case Direction::Write: WriteCalibratingCoordinates(m_cursor, &host.fX); return;
+    case Direction::Read: ReadCalibratingCoordinates(m_cursor, host, m_screenWidth, m_screenHeight); return;
+    case Direction::Write: WriteCalibratingCoordinates(m_cursor, host); return;
     case Direction::Sample:
         host.fX = static_cast<float>((NextSample() % 1001) / 1000.0);
         host.fY = static_cast<float>(1.0 - (NextSample() % 1001) / 1000.0);

@@ -117,16 +117,16 @@ std::int32_t Thousandths(double fraction) {
     return static_cast<std::int32_t>(scaled);
 }
 
-void ReadPoint(XmlCursor& cursor, std::int32_t& last, float* xy, double width, double height) {
+void ReadPoint(XmlCursor& cursor, std::int32_t& last, DUZ_AZU_VCA_POINT& point, double width, double height) {
     STDXmlNodeValue(&last, cursor, "positionX", XVT_READ_INT32, 0);
-    xy[0] = static_cast<float>(last / width);
+    point.fX = static_cast<float>(last / width);
     STDXmlNodeValue(&last, cursor, "positionY", XVT_READ_INT32, 0);
-    xy[1] = static_cast<float>(1.0 - last / height);
+    point.fY = static_cast<float>(1.0 - last / height);
 }
 
-void WritePoint(XmlCursor& cursor, const float* xy) {
-    std::int32_t x = Thousandths(xy[0]);
-    std::int32_t y = Thousandths(1.0 - static_cast<double>(xy[1]));
+void WritePoint(XmlCursor& cursor, const DUZ_AZU_VCA_POINT& point) {
+    std::int32_t x = Thousandths(point.fX);
+    std::int32_t y = Thousandths(1.0 - static_cast<double>(point.fY));
     STDXmlNodeValue(&x, cursor, "positionX", XVT_WRITE_INT32, 0);
     STDXmlNodeValue(&y, cursor, "positionY", XVT_WRITE_INT32, 0);
 }
@@ -222,46 +222,46 @@ int XmlDocToTextBuffer(char** text, std::uint32_t* length, const XmlCursor& curs
 std::string Utf8ToAnsi(const char* text) { return ZRT_Utf8ToAnsi(text); }
 std::string AnsiToUtf8(const char* text) { return ZRT_AnsiToUtf8(text); }
 
-int ReadRegionCoordinates(XmlCursor& cursor, XmlPolygon polygon, std::int32_t width, std::int32_t height) {
+int ReadRegionCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POLYGON& polygon, std::int32_t width, std::int32_t height) {
     if (!cursor.FindElem("RegionCoordinatesList") || !cursor.IntoElem()) return 1;
     const double w = NormalSize(width);
     const double h = NormalSize(height);
     std::int32_t last = 0;
     std::uint32_t count = 0;
-    while (count < XmlPolygon::kMaxPoints && cursor.FindElem("RegionCoordinates") && cursor.IntoElem()) {
-        ReadPoint(cursor, last, polygon.xy + 2 * count, w, h);
+    while (count < DUZ_AZU_MAX_POLYGON_POINTS && cursor.FindElem("RegionCoordinates") && cursor.IntoElem()) {
+        ReadPoint(cursor, last, polygon.struPos[count], w, h);
         cursor.OutOfElem();
         ++count;
         if (!cursor.NextElem()) break;
     }
-    *polygon.count = count;
+    polygon.dwPointNum = count;
     cursor.OutOfElem();
     return 1;
 }
 
-int WriteRegionCoordinates(XmlCursor& cursor, XmlPolygon polygon) {
+int WriteRegionCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POLYGON& polygon) {
     if (!cursor.AddChildNode("RegionCoordinatesList")) return 1;
-    const std::uint32_t count = std::min(*polygon.count, XmlPolygon::kMaxPoints);
+    const std::uint32_t count = std::min<std::uint32_t>(polygon.dwPointNum, DUZ_AZU_MAX_POLYGON_POINTS);
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!cursor.AddChildNode("RegionCoordinates")) continue;
-        WritePoint(cursor, polygon.xy + 2 * i);
+        WritePoint(cursor, polygon.struPos[i]);
         cursor.OutOfElem();
     }
     cursor.OutOfElem();
     return 1;
 }
 
-int ReadCalibratingCoordinates(XmlCursor& cursor, float* xy, std::int32_t width, std::int32_t height) {
+int ReadCalibratingCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POINT& point, std::int32_t width, std::int32_t height) {
     if (!cursor.FindElem("CalibratingCoordinates") || !cursor.IntoElem()) return 1;
     std::int32_t last = 0;
-    ReadPoint(cursor, last, xy, NormalSize(width), NormalSize(height));
+    ReadPoint(cursor, last, point, NormalSize(width), NormalSize(height));
     cursor.OutOfElem();
     return 1;
 }
 
-int WriteCalibratingCoordinates(XmlCursor& cursor, const float* xy) {
+int WriteCalibratingCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POINT& point) {
     if (!cursor.AddChildNode("CalibratingCoordinates")) return 1;
-    WritePoint(cursor, xy);
+    WritePoint(cursor, point);
     cursor.OutOfElem();
     return 1;
 }

@@ -8,6 +8,8 @@
 
 #include "XmlCursor.h"
 
+#include <zentnetsdk/ZentNetSDKSmartEvent.h>
+
 #include <cstdint>
 #include <string>
 
@@ -28,12 +30,6 @@ enum STDXmlValueType : std::uint8_t {
 
 enum XmlDirection : std::uint32_t { kXmlRead = 0, kXmlWrite = 100 };
 
-// The SDK's polygon: fractions of the picture's width and height, at most kMaxPoints points.
-struct XmlPolygon {
-    static constexpr std::uint32_t kMaxPoints = 10;
-    std::uint32_t* count;
-    float* xy;  // kMaxPoints pairs
-};
 
 // 1 or 0; maxLength matters only for the string types.
 int STDXmlNodeValue(void* value, XmlCursor& cursor, const char* name, std::uint8_t type, std::uint32_t maxLength);
@@ -54,8 +50,8 @@ std::string XmlFormatFixed(double value, std::uint32_t decimals);
 
 // "RegionCoordinatesList" of "RegionCoordinates" (positionX, positionY in thousandths, y up).
 // A width or height that is not positive counts as 1000; points past the tenth are ignored.
-int ReadRegionCoordinates(XmlCursor& cursor, XmlPolygon polygon, std::int32_t width, std::int32_t height);
-int WriteRegionCoordinates(XmlCursor& cursor, XmlPolygon polygon);
+int ReadRegionCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POLYGON& polygon, std::int32_t width, std::int32_t height);
+int WriteRegionCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POLYGON& polygon);
 // One point in "CalibratingCoordinates".
-int ReadCalibratingCoordinates(XmlCursor& cursor, float* xy, std::int32_t width, std::int32_t height);
-int WriteCalibratingCoordinates(XmlCursor& cursor, const float* xy);
+int ReadCalibratingCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POINT& point, std::int32_t width, std::int32_t height);
+int WriteCalibratingCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POINT& point);
