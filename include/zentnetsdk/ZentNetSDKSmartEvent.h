@@ -6,6 +6,8 @@
 #ifndef ZENTNETSDK_SMART_EVENT_H
 #define ZENTNETSDK_SMART_EVENT_H
 
+#include <stdint.h>
+
 #include "ZentNetSDKDefs.h"
 
 #ifdef __cplusplus

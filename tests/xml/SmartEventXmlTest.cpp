@@ -223,6 +223,10 @@ TEST(SmartEventXml, TruncatedAndMalformedRepliesLeaveTheRecord) {
     x.replyLength = 0;
     EXPECT_EQ(ConvertSTDXmlByCommand(x), kStdXmlFailed);
     EXPECT_EQ(LastError(), DUZ_AZU_ERR_PARAMETER);
+    SdkSetLastError(0);
+    x.reply = nullptr;
+    EXPECT_EQ(ConvertSTDXmlByCommand(x), kStdXmlFailed);
+    EXPECT_EQ(LastError(), DUZ_AZU_ERR_PARAMETER);
 }
 
 TEST(SmartEventXml, ChannelNumbering) {

@@ -96,6 +96,7 @@ std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
     }
     if (row->method != x.exportMethod) return Refuse(DUZ_AZU_ERR_PARAMETER);
     if (row->method == StdMethod::Get) {
+        if (x.reply == nullptr) return Refuse(DUZ_AZU_ERR_PARAMETER);  // a failure must not keep a stale error
         return XmlReadDocument(*row->document, x.reply, x.replyLength, x.out, x.outSize) ? kStdXmlConverted : kStdXmlFailed;
     }
     std::int32_t argument = 0;
