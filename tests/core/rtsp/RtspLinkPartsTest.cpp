@@ -143,7 +143,7 @@ protected:
                                                           static_cast<LONG>(piece.size())),
                   0);
     }
-    LONG Setup(const IRtspProtocolInstance& link, const char* ssrc) {
+    LONG SetupReply(const IRtspProtocolInstance& link, const char* ssrc) {
         return IRtspProtocolInstance::RtspMsgCallBack(link.Session(), MEDIATAP_MSG_SETUP, const_cast<char*>(ssrc),
                                                       nullptr, nullptr, nullptr);
     }
@@ -161,10 +161,10 @@ TEST_F(RtspLinkObject, MulticastDropsOtherSendersOnceASetupNamedTheSsrc) {
     auto link = Make(6);
     Data(*link, RtpWithSsrc(1, 0x11, "before-setup"));
     Data(*link, "short");  // no SSRC to check yet: delivered
-    EXPECT_EQ(Setup(*link, nullptr), 0);  // a SETUP reply without SSRC changes nothing
+    EXPECT_EQ(SetupReply(*link, nullptr), 0);  // a SETUP reply without SSRC changes nothing
     Data(*link, RtpWithSsrc(2, 0x22, "still-any"));
-    EXPECT_EQ(Setup(*link, "00a1b2C3"), 0);
-    EXPECT_EQ(Setup(*link, "0x77"), 0);
+    EXPECT_EQ(SetupReply(*link, "00a1b2C3"), 0);
+    EXPECT_EQ(SetupReply(*link, "0x77"), 0);
     Data(*link, RtpWithSsrc(3, 0x22, "other-sender"));
     Data(*link, "short");  // too short to carry an SSRC
     Data(*link, RtpWithSsrc(4, 0xA1B2C3, "first-ssrc"));
@@ -177,7 +177,7 @@ TEST_F(RtspLinkObject, MulticastDropsOtherSendersOnceASetupNamedTheSsrc) {
 
     // Unicast takes every sender.
     auto unicast = Make(5);
-    EXPECT_EQ(Setup(*unicast, "11"), 0);
+    EXPECT_EQ(SetupReply(*unicast, "11"), 0);
     Data(*unicast, RtpWithSsrc(1, 0x22, "any"));
     EXPECT_EQ(m_received.Pieces().size(), 6u);
 }
