@@ -93,8 +93,8 @@ int IRtspProtocolInstance::InitLink(const LinkParam* param) {
     ZRT_GetAddrString(&m_linkParam.deviceAddr, address, sizeof address);
     const unsigned port = ZRT_GetAddrPort(&m_linkParam.deviceAddr);
 
-    std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
     const LONG session = GetTransUnitMgr()->CreateSessionEx(&RtspMsgCallBack, &RtspDataCallBack, nullptr);
+    std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
     if (session < 0 || !RtspSessionTable().Insert(session, this)) {
         if (session >= 0) GetTransUnitMgr()->DestroySession(session);
         SDK_LOG_ERR("Create Rtsp Session to[%s:%u] failed", address, port);
@@ -210,12 +210,14 @@ int IRtspProtocolInstance::CloseLink() {
     if (session == -1) return -1;
     StopLinkInConnection();
     // Once the entry is gone and no callback holds it, nothing of the client reaches this link.
+    // The client's own locks are taken here, so it is called without sessionLock, which its
+    // callbacks take under those locks.
     RtspSessionTable().Remove(session, this);
     {
         std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
-        GetTransUnitMgr()->DestroySession(session);
         m_session = -1;
     }
+    GetTransUnitMgr()->DestroySession(session);
     GetTransUnitMgr()->UnloadTransUnitLib();
     m_tcp.Release();
     return 0;
