@@ -5,5 +5,6 @@
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKCore.h"
+#include "ZentNetSDKVca.h"
 
 #endif /* ZENTNETSDK_H */
