@@ -6,5 +6,6 @@
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKVca.h"
+#include "ZentNetSDKAlarm.h"
 
 #endif /* ZENTNETSDK_H */
