@@ -7,5 +7,6 @@
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKVca.h"
 #include "ZentNetSDKAlarm.h"
+#include "ZentNetSDKAlarmInfo.h"
 
 #endif /* ZENTNETSDK_H */
