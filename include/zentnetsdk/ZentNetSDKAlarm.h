@@ -92,6 +92,25 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetExceptionCallBack_V30(DWORD nMessage, void* h
 /* The window road alone; the callback stays as registered. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRMessage(DWORD nMessage, void* hWnd);
 
+/* Listening for alarms that devices push over connections they open to sLocalIP:wLocalPort
+ * (NULL: "0.0.0.0"; a text with ':' listens on IPv6). Messages are handled on the listen
+ * server's threads, several at once.
+ *
+ * DUZ_AZU_StartListen delivers through the alarm-message form registered last. TRUE; FALSE with
+ * DUZ_AZU_ERR_CALL_ORDER when it already runs, DUZ_AZU_ERR_PARAMETER when that address and port
+ * are in use by a listen session or cannot form an address, DUZ_AZU_ERR_LISTEN when the port
+ * cannot be listened on. DUZ_AZU_StopListen: FALSE with DUZ_AZU_ERR_CALL_ORDER when none runs;
+ * after TRUE no alarm of it is delivered. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StartListen(char* sLocalIP, unsigned short wLocalPort);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopListen(void);
+/* Up to ten sessions, each with its own callback: the handle 0..9, or -1 with the errors above
+ * or DUZ_AZU_ERR_TABLE_FULL. DUZ_AZU_StopListen_V30: FALSE with DUZ_AZU_ERR_PARAMETER for a
+ * handle outside 0..9, DUZ_AZU_ERR_CALL_ORDER for one not running. A stop from the session's
+ * own callback returns at once and silences it; its threads end after the callback returns. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartListen_V30(char* sLocalIP, unsigned short wLocalPort,
+                                                DUZ_AZU_MESSAGECALLBACK_V30 DataCallback, void* pUserData);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopListen_V30(LONG lListenHandle);
+
 #ifdef __cplusplus
 }
 #endif

@@ -8,6 +8,12 @@
 /* Alarm commands: the first argument of the alarm-message callbacks. */
 #define DUZ_AZU_COMM_ALARM 0x1100
 #define DUZ_AZU_COMM_ALARM_V30 0x4000
+#define DUZ_AZU_COMM_ALARM_EX 0x1650
+#define DUZ_AZU_COMM_TRADEINFO 0x1500
+#define DUZ_AZU_COMM_ALARM_V30_EX 0x4050
+#define DUZ_AZU_COMM_ALARMHOST 0x1105
+#define DUZ_AZU_COMM_ALARM_V40 0x4007
+#define DUZ_AZU_COMM_ALARM_MATRIX 0x4010
 
 /* Alarm information (command DUZ_AZU_COMM_ALARM). Each flag is 0 or 1. */
 typedef struct {
@@ -43,6 +49,17 @@ typedef struct {
     unsigned char byRes265[3];
 } DUZ_AZU_ALARMINFO_V30;
 typedef char ZentNetSDKAlarmInfoV30Size[sizeof(DUZ_AZU_ALARMINFO_V30) == 268 ? 1 : -1];
+
+/* Alarm information with byte flags, the time the device gave and who sent it (listen server). */
+typedef struct {
+    DUZ_AZU_ALARMINFO_V30 struAlarm;
+    DWORD dwTime[6];                /* year, month, day, hour, minute, second */
+    DWORD dwValue292;               /* meaning known only to the device */
+    char sDeviceName[32];
+    unsigned char byMacAddr[6];
+    unsigned char byRes334[2];
+} DUZ_AZU_ALARMINFO_V30_EX;
+typedef char ZentNetSDKAlarmInfoV30ExSize[sizeof(DUZ_AZU_ALARMINFO_V30_EX) == 336 ? 1 : -1];
 
 /* A matrix of 22 rows of 18 flags: byMatrix[b][r] is bit b of the device's mask r. */
 typedef struct {

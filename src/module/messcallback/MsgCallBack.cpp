@@ -211,8 +211,3 @@ void DestroyMsgCallBack() {
     manager->StopPool();
     manager->Reset();
 }
-
-namespace {
-// The final clean-up reaches the manager through the registry.
-const bool g_cleanupRegistered = (RegisterCleanupHook(0, DestroyMsgCallBack), true);
-}  // namespace

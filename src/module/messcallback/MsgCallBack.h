@@ -73,5 +73,6 @@ private:
 CMsgCallBack* GetMsgCallBack();
 int NotifyAlarmMessage(const AlarmMsgHeader* header, char* buffer, std::uint32_t length);
 int NotifyException(std::uint32_t type, std::int32_t userId, std::int32_t handle);
-// The final clean-up's part: stops the pool and forgets every registration.
+// The final clean-up's part (through the listen engine's cleanup hook): stops the pool and
+// forgets every registration.
 void DestroyMsgCallBack();
