@@ -8,5 +8,6 @@
 #include "ZentNetSDKVca.h"
 #include "ZentNetSDKAlarm.h"
 #include "ZentNetSDKAlarmInfo.h"
+#include "ZentNetSDKLogin.h"
 
 #endif /* ZENTNETSDK_H */

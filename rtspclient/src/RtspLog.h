@@ -2,6 +2,8 @@
 // application's log function or, without one, to the debugger output.
 #pragma once
 
+#include <zrt/ZrtTypes.h>
+
 #include <cstdarg>
 
 namespace rtsp {
@@ -17,7 +19,7 @@ using RtspLogFunction = void (*)(int level, const char* text);
 // Installs the application's log function; null returns to the debugger output.
 void SetRtspLogFunction(RtspLogFunction function);
 
-void RtspLog(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void RtspLog(int level, const char* format, ...) ZRT_PRINTF_LIKE(2, 3);
 void RtspLogV(int level, const char* format, va_list args);
 
 }  // namespace rtsp

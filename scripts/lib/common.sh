@@ -30,13 +30,16 @@ zent_apt_update() {
 }
 
 # zent_need CHECK:PACKAGE ... installs every PACKAGE whose CHECK fails. A CHECK that starts with a
-# slash is a file that must exist; anything else is a command that must be on the PATH.
+# slash is a file that must exist, "dpkg" means the package itself must be installed, and anything
+# else is a command that must be on the PATH.
 zent_need() {
     local pair check missing=()
     for pair in "$@"; do
         check=${pair%%:*}
         if [[ $check == /* ]]; then
             [[ -e $check ]] && continue
+        elif [[ $check == dpkg ]]; then
+            dpkg-query -W -f='${Status}' "${pair#*:}" 2>/dev/null | grep -q 'ok installed' && continue
         else
             command -v "$check" >/dev/null && continue
         fi
@@ -57,5 +60,8 @@ zent_need_build_tools() {
     zent_need cmake:cmake ninja:ninja-build ccache:ccache g++:g++ pkg-config:pkg-config \
         /usr/include/gtest/gtest.h:libgtest-dev /usr/include/gmock/gmock.h:libgmock-dev \
         /usr/include/benchmark/benchmark.h:libbenchmark-dev /usr/include/tinyxml.h:libtinyxml-dev \
-        /usr/include/openssl/ssl.h:libssl-dev
+        /usr/include/openssl/ssl.h:libssl-dev \
+        dpkg:libspandsp-dev dpkg:libavcodec-dev ffmpeg:ffmpeg ffprobe:ffmpeg \
+        /usr/include/gstreamer-1.0/gst/rtsp-server/rtsp-server.h:libgstrtspserver-1.0-dev \
+        dpkg:gstreamer1.0-plugins-base dpkg:gstreamer1.0-plugins-good
 }

@@ -69,7 +69,7 @@ public:
 class BitWriter {
 public:
     void Bits(std::uint64_t v, int n) {
-        for (int i = n - 1; i >= 0; --i) Bit(int((v >> i) & 1));
+        for (int i = n - 1; i >= 0; --i) Bit(i < 64 ? int((v >> i) & 1) : 0);  // wide runs of zeros
     }
     void Bit(int b) {
         m_cur = std::uint8_t(m_cur << 1 | (b & 1));

@@ -11,3 +11,11 @@ constexpr int ZRT_ERROR = -1;
 
 // Time limits are in milliseconds; this one means no limit.
 constexpr std::uint32_t ZRT_INFINITE = 0xFFFFFFFFu;
+
+// Marks a printf-like function for format checks. The 32-bit Windows build formats with the C99
+// rules (size_t as %zu), which the compiler knows as gnu_printf there.
+#if defined(__clang__)
+#define ZRT_PRINTF_LIKE(formatIndex, firstArgument) __attribute__((format(printf, formatIndex, firstArgument)))
+#else
+#define ZRT_PRINTF_LIKE(formatIndex, firstArgument) __attribute__((format(gnu_printf, formatIndex, firstArgument)))
+#endif

@@ -1,7 +1,7 @@
 #include "MsgCallBack.h"
 
 #include <GlobalCtrl.h>
-#include <HookRegistry.h>
+#include <ExceptionNotify.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtError.h>
@@ -202,9 +202,12 @@ int NotifyAlarmMessage(const AlarmMsgHeader* header, char* buffer, std::uint32_t
     return GetMsgCallBack()->DeliverAlarmMessage(header, buffer, length);
 }
 
-int NotifyException(std::uint32_t type, std::int32_t userId, std::int32_t handle) {
-    return GetMsgCallBack()->ReportException(type, userId, handle);
+namespace {
+void ReportToManager(std::uint32_t type, std::int32_t userId, std::int32_t handle) {
+    GetMsgCallBack()->ReportException(type, userId, handle);
 }
+const bool g_sinkRegistered = (RegisterExceptionSink(ReportToManager), true);
+}  // namespace
 
 void DestroyMsgCallBack() {
     CMsgCallBack* manager = GetMsgCallBack();

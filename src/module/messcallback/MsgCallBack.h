@@ -69,10 +69,10 @@ private:
 };
 
 // The process-wide manager; it lives as long as the process, and the final clean-up stops its
-// pool and forgets its registrations.
+// pool and forgets its registrations. The core's exception reports (NotifyException of the hook
+// registry) reach it once this library is linked in.
 CMsgCallBack* GetMsgCallBack();
 int NotifyAlarmMessage(const AlarmMsgHeader* header, char* buffer, std::uint32_t length);
-int NotifyException(std::uint32_t type, std::int32_t userId, std::int32_t handle);
 // The final clean-up's part (through the listen engine's cleanup hook): stops the pool and
 // forgets every registration.
 void DestroyMsgCallBack();

@@ -2,7 +2,9 @@
 
 #include <GlobalCtrl.h>
 #include <HookRegistry.h>
+#include <ListenAlarmer.h>
 #include <ListenServerTable.h>
+#include <UserCtrl.h>
 #include <MsgCallBack.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -178,5 +180,17 @@ void ListenCleanupHook() {
 }
 
 namespace {
-const bool g_cleanupRegistered = (RegisterCleanupHook(0, ListenCleanupHook), true);
+
+// The logged-in user whose device address reads as `address`, and that device's port.
+std::int32_t FindListenUser(const char* address, std::uint16_t* port) {
+    std::int32_t id = -1;
+    UserCtrl* users = GetUserCtrl();
+    if (!users || users->FindUserByAddress(address, &id) != 0) return -1;
+    UserLinkFacts facts;
+    if (port && users->GetLinkFacts(id, facts)) *port = ZRT_GetAddrPort(&facts.deviceAddr);
+    return id;
+}
+
+const bool g_cleanupRegistered = (RegisterCleanupHook(0, ListenCleanupHook), RegisterListenUserLookup(FindListenUser), true);
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "codec_headers/CodecHeaders.h"
 #include "common/PesTimeStamp.h"
+#include "common/StartCodeScan.h"
 #include "session/RemuxerMuxer.h"
 
 namespace streamconv {
@@ -189,17 +190,17 @@ void TsDemuxer::DescribeAudioWords() {
 void TsDemuxer::FixH264StartCodes(FixedBuffer& pes) {
     static constexpr std::uint8_t kZero[1] = {0};
     bool sliceSeen = false;
-    for (std::size_t i = 0; i + 3 < pes.Size(); ++i) {
+    for (std::size_t i = 0; i + 3 < pes.Size();) {
         const std::uint8_t* b = pes.Data();
-        if (b[i] != 0 || b[i + 1] != 0 || b[i + 2] != 1) continue;
-        std::uint32_t type = b[i + 3] & 31;
+        std::size_t at = FindStartCodePrefix(b, pes.Size(), i);
+        if (at + 3 >= pes.Size()) return;
+        std::uint32_t type = b[at + 3] & 31;
         bool slice = type == 1 || type == 5;
         bool wanted = (type >= 6 && type <= 9) || (slice && !sliceSeen);
         if (slice) sliceSeen = true;
-        bool fourByte = i > 0 && b[i - 1] == 0;
-        if (wanted && !fourByte && !pes.Insert(i, kZero)) return;
-        if (wanted && !fourByte) ++i;
-        i += 2;
+        bool fourByte = at > 0 && b[at - 1] == 0;
+        if (wanted && !fourByte && !pes.Insert(at, kZero)) return;
+        i = at + (wanted && !fourByte ? 4 : 3);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <MsgCallBack.h>
 
+#include <ExceptionNotify.h>
+
 #include <GlobalCtrl.h>
 #include <HandleTable.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -158,10 +160,10 @@ void ZENT_CALL OnException(DWORD type, LONG /*user*/, LONG /*handle*/, void* use
 TEST_F(MsgCallBackTest, ExceptionsRunOnThePoolWithTheCurrentUserValue) {
     ExceptionLog log;
     g_log = &log;
-    EXPECT_EQ(NotifyException(DUZ_AZU_EXCEPTION_ALARM, 1, 2), 0);  // nothing registered: dropped
+    EXPECT_EQ(M().ReportException(DUZ_AZU_EXCEPTION_ALARM, 1, 2), 0);  // nothing registered: dropped
     int user = 0;
     M().SetExceptionCallBack(0, nullptr, OnException, &user);
-    EXPECT_EQ(NotifyException(DUZ_AZU_ALARM_RECONNECTING, 1, 2), 0);
+    NotifyException(DUZ_AZU_ALARM_RECONNECTING, 1, 2);  // the core's report reaches the manager
     {
         std::unique_lock lock(log.lock);
         ASSERT_TRUE(log.changed.wait_for(lock, std::chrono::seconds(10), [&] { return log.types.size() == 1; }));
@@ -177,7 +179,7 @@ TEST_F(MsgCallBackTest, EleventhNoticeWaitsWhileTenCallbacksBlock) {
     log.release = false;
     g_log = &log;
     M().SetExceptionCallBack(0, nullptr, OnException, nullptr);
-    for (int i = 0; i < 10; ++i) ASSERT_EQ(NotifyException(DUZ_AZU_EXCEPTION_KEEPALIVE, i, i), 0);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(M().ReportException(DUZ_AZU_EXCEPTION_KEEPALIVE, i, i), 0);
     {
         std::unique_lock lock(log.lock);
         ASSERT_TRUE(log.changed.wait_for(lock, std::chrono::seconds(10), [&] { return log.running == 10; }));
@@ -206,7 +208,7 @@ TEST_F(MsgCallBackTest, WindowRoadWhereWindowsExistElseTheCallback) {
     int window = 0;
     M().SetWindowMessage(0x400, &window);
     M().SetExceptionCallBack(0x400, &window, OnException, nullptr);
-    EXPECT_EQ(NotifyException(DUZ_AZU_EXCEPTION_PREVIEW, 1, 2), 0);
+    EXPECT_EQ(M().ReportException(DUZ_AZU_EXCEPTION_PREVIEW, 1, 2), 0);
     M().StopPool();
     // Without window messages the window is ignored and the callback runs; on Windows the
     // notice is posted (here to no real window) and the callback stays silent.
@@ -214,7 +216,7 @@ TEST_F(MsgCallBackTest, WindowRoadWhereWindowsExistElseTheCallback) {
 
     // Registering the callback with no window switches to the callback road everywhere.
     M().SetExceptionCallBack(0, nullptr, OnException, nullptr);
-    EXPECT_EQ(NotifyException(DUZ_AZU_EXCEPTION_PREVIEW, 1, 2), 0);
+    EXPECT_EQ(M().ReportException(DUZ_AZU_EXCEPTION_PREVIEW, 1, 2), 0);
     M().StopPool();
     EXPECT_EQ(log.types.size(), ZRT_HasWindowMessages() ? 1u : 2u);
 }

@@ -18,6 +18,8 @@ TEST(ExportFixture, WholeArchiveKeepsStartUpRegistration) {
     EXPECT_FALSE(FixBoth_Check(0));
 }
 
-TEST(ExportFixture, CallableFromC) { EXPECT_EQ(ExportFixtureCallFromC(), 106); }
+TEST(ExportFixture, CallableFromC) {
+    EXPECT_EQ(ExportFixtureCallFromC(), 106);
+}
 
 }  // namespace

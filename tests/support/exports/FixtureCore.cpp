@@ -15,7 +15,15 @@ std::int32_t FixtureSum(std::initializer_list<std::int32_t> values) {
     return std::accumulate(copy.begin(), copy.end(), std::int32_t{0});
 }
 
-void FixtureRegisterVersion(std::uint32_t version) { g_version = version; }
-std::uint32_t FixtureRegisteredVersion() { return g_version; }
-int FixtureRestartCount() { return g_restarts; }
-void FixtureCountRestart() { ++g_restarts; }
+void FixtureRegisterVersion(std::uint32_t version) {
+    g_version = version;
+}
+std::uint32_t FixtureRegisteredVersion() {
+    return g_version;
+}
+int FixtureRestartCount() {
+    return g_restarts;
+}
+void FixtureCountRestart() {
+    ++g_restarts;
+}

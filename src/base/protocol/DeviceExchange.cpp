@@ -1,0 +1,85 @@
+#include "DeviceExchange.h"
+
+#include "ICommandInterface.h"
+#include "ProtocolProxy.h"
+#include "StatusConvertErrorCode.h"
+
+#include <GlobalCtrl.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <memory>
+#include <mutex>
+#include <new>
+
+namespace {
+
+std::mutex g_recoveryLock;
+std::shared_ptr<const SessionRecovery> g_recovery;
+
+std::shared_ptr<const SessionRecovery> Recovery() {
+    std::lock_guard<std::mutex> lock(g_recoveryLock);
+    return g_recovery;
+}
+
+bool SessionLost(std::uint32_t status) { return status == kStatusSessionLost || status == kStatusCommunication; }
+
+// One open, send, receive and close.
+int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply) {
+    reply = DeviceReply{};
+    ICommandInterface* instance = CreateCommandInstance(&link);
+    if (!instance) {
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return -1;
+    }
+    int result = instance->InitLink(&link);
+    if (result == 0) {
+        SendDesc send;
+        send.buffer = body.empty() ? nullptr : body.data();
+        send.length = static_cast<std::uint32_t>(body.size());
+        RecvDesc recv;
+        recv.waitMs = waitMs;
+        result = instance->SendCommandWithRecv(link.command, &send, &recv);
+        reply.status = recv.status;
+        reply.value = recv.replyValue;
+        if (recv.buffer && recv.bodyLength) {
+            const std::uint32_t error = SdkGetLastError();
+            try {
+                reply.body.assign(recv.buffer, recv.buffer + recv.bodyLength);
+            } catch (const std::bad_alloc&) {
+                reply.body.clear();
+                result = -1;
+            }
+            SdkSetLastError(result == 0 || !reply.body.empty() ? error : DUZ_AZU_ERR_RESOURCES);
+        }
+        const std::uint32_t error = SdkGetLastError();
+        instance->CloseLink();
+        SdkSetLastError(error);
+    }
+    DestroyCommandInstance(instance);
+    return result;
+}
+
+}  // namespace
+
+void SetSessionRecovery(SessionRecovery recovery) {
+    auto next = recovery ? std::make_shared<const SessionRecovery>(std::move(recovery)) : nullptr;
+    std::lock_guard<std::mutex> lock(g_recoveryLock);
+    g_recovery = std::move(next);
+}
+
+int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply) {
+    for (std::uint32_t resends = 0;; ++resends) {
+        const int result = ExchangeOnce(link, body, waitMs, reply);
+        if (result == 0 || !SessionLost(reply.status) || resends == kMaxResends) return result;
+        const std::uint32_t error = SdkGetLastError();
+        const auto recovery = Recovery();
+        if (!recovery) {
+            SdkSetLastError(error);
+            return result;
+        }
+        SDK_LOG_INF("device status[%u] on cmd[%#x] of user[%d]: logging in again, resend %u", reply.status,
+                    link.command, link.sdkUserId, resends + 1);
+        if (!(*recovery)(link.sdkUserId, link)) return -1;
+    }
+}

@@ -1,0 +1,33 @@
+// The device exchange under every one-shot road: open a link, send one command, take the
+// reply into a buffer the caller owns, close. A device that reports the login lost (statuses 30
+// and 151) gets the user logged in again through the session recovery and the command sent
+// again, at most kMaxResends times; then the status's own error stands (47 or 151).
+#pragma once
+
+#include "LinkTypes.h"
+
+#include <zrt/ZrtBytes.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+constexpr std::uint32_t kMaxResends = 3;
+
+struct DeviceReply {
+    std::vector<std::uint8_t> body;  // empty when the reply had none
+    std::uint32_t status = 0;
+    std::uint32_t value = 0;
+};
+
+// Logs the link's user in again and refreshes the block for the resend (the device may hand
+// out a new device user ID). True when the command may go again; false with the last error set.
+using SessionRecovery = std::function<bool(std::int32_t sdkUserId, LinkParam& link)>;
+
+// The user store installs its re-login here; an empty function removes it.
+void SetSessionRecovery(SessionRecovery recovery);
+
+// Sends link.command with body over a link made from link and receives its reply within waitMs
+// (0: 5000 ms). 0 when the device answered with success, else -1 with the last error; reply
+// holds what the device answered in either case.
+int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply);

@@ -1,0 +1,252 @@
+// Raw content, its replies, HTTP-form replies and STD exchanges of the private-protocol link.
+#include "QorProtocolInstance.h"
+
+#include "BoundedRecv.h"
+#include "StatusConvertErrorCode.h"
+
+#include <GlobalCtrl.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtError.h>
+#include <zrt/ZrtTime.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string_view>
+
+using zrt::ByteSpan;
+
+namespace {
+
+constexpr std::uint32_t kHttpPollMs = 100;
+constexpr std::uint32_t kHttpWaitDefault = 3000;
+constexpr std::uint32_t kHttpBodyWait = 3000;
+constexpr std::uint64_t kHttpLongestBody = 99999;  // five digits
+constexpr std::uint32_t kStatusDeviceBusyQuiet = 100;
+constexpr std::uint32_t kStatusFileFormatQuiet = 39;
+
+int FailInt(std::uint32_t error) {
+    SdkSetLastError(error);
+    return -1;
+}
+
+}  // namespace
+
+int IQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t waitMs) {
+    if (!send) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    send->sent = 0;
+    if (!send->buffer || send->length == 0) return 0;
+    const ByteSpan content(send->buffer, send->length);
+    const CommandRow& row = FindCommand(m_param.command);
+    std::vector<std::uint8_t> wire;
+    ByteSpan out = content;
+    if (WantsCipher(row.plainContent)) {
+        std::vector<std::uint8_t> cipher;
+        if (!EncryptSendBuf(content, cipher)) {
+            SDK_LOG_ERR("[IQorProtocolInstance::SendContentWithoutRecv] EncryptSendBuf fail!");
+            return -1;
+        }
+        try {
+            wire.resize(4 + cipher.size());
+        } catch (const std::bad_alloc&) {
+            return FailInt(DUZ_AZU_ERR_RESOURCES);
+        }
+        zrt::StoreU32Be(wire.data(), static_cast<std::uint32_t>(cipher.size() + 4));
+        std::memcpy(wire.data() + 4, cipher.data(), cipher.size());
+        out = wire;
+    }
+    if (m_stopping.load()) return -1;
+    const ZRT_SOCKET s = m_socket.load();
+    const int sent = s == ZRT_INVALID_SOCKET ? 0 : ZRT_SendWithTimeOut(s, out.data(), static_cast<int>(out.size()), waitMs);
+    send->sent = static_cast<std::uint32_t>(std::max(sent, 0));
+    if (sent == static_cast<int>(out.size())) return 0;
+    char text[ZRT_ADDR_TEXT_MAX] = {};
+    SDK_LOG_ERR("[IQorProtocolInstance::SendContentWithoutRecv] socket=%d, send content to[%d, %s, %d] failed, "
+                "sys_err=%d, this=%p",
+                s, m_param.deviceAddr.wFamily, ZRT_GetAddrString(&m_param.deviceAddr, text, sizeof text) ? text : "",
+                ZRT_GetAddrPort(&m_param.deviceAddr), ZRT_GetSysError(), static_cast<void*>(this));
+    return FailInt(DUZ_AZU_ERR_SEND);
+}
+
+int IQorProtocolInstance::SendContentWithRecv(SendDesc* send, RecvDesc* recv) {
+    if (SendContentWithoutRecv(send, ZRT_INFINITE) != 0) return -1;
+    if (recv && recv->receiveType == kRecvHttpForm) return RecvHttpFormReply(recv);
+    if (m_encrypted && m_param.command == kCmdContentExchange) return DoReplyRecv(kCmdContentExchange, recv);
+    return RecvContentReply(recv);
+}
+
+int IQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
+    if (!recv) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    recv->bodyLength = 0;
+    const std::uint32_t wait = recv->waitMs ? recv->waitMs : kDefaultReplyWaitMs;
+    const std::uint64_t start = ZRT_GetTimeTickMs();
+    std::uint8_t word[kContentLengthWord];
+    if (Recv(word, kContentLengthWord, wait) != kRecvOk) return -1;
+    recv->lastPart = kContentLengthWord;
+    std::uint32_t length = 0;
+    if (!ReadContentLength(ByteSpan(word), length, recv->hostOrderLength)) return FailInt(DUZ_AZU_ERR_RECEIVE);
+    if (length == 0) return 0;
+    const CommandRow& row = FindCommand(m_param.command);
+    const bool enciphered = WantsCipher(row.plainContentReply);
+    if (enciphered && length % kCipherBlock != 0) return FailInt(DUZ_AZU_ERR_RECEIVE);
+    if (!enciphered) {
+        if (DoRealContentRecv(recv, length, Remaining(start, wait)) != 0) return -1;
+        recv->bodyLength = length;
+        return 0;
+    }
+    std::vector<std::uint8_t> cipher;
+    if (RecvGrowing(cipher, length, Remaining(start, wait)) != 0) return -1;
+    std::vector<std::uint8_t> plain;
+    if (!DecryptRecvBuf(cipher, plain)) return -1;
+    ByteSpan content;
+    if (!ReadInnerContent(plain, content)) return FailInt(DUZ_AZU_ERR_RECEIVE);
+    return HandBack(recv, content);
+}
+
+int IQorProtocolInstance::RecvHttpFormReply(RecvDesc* recv) {
+    if (!recv || !recv->buffer || recv->bufferSize < 2) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    const std::uint32_t wait = recv->waitMs ? recv->waitMs : kHttpWaitDefault;
+    std::uint32_t polls = wait / kHttpPollMs;
+    std::uint32_t received = 0;
+    std::size_t headerLength = 0;
+    std::uint64_t bodyLength = 0;
+    std::memset(recv->buffer, 0, recv->bufferSize);
+    for (;;) {
+        const ZRT_SOCKET s = m_socket.load();
+        ZRT_FD_SET set;
+        ZRT_FdZero(&set);
+        ZRT_FdSet(s, &set);
+        ZRT_TIMEVAL_T step{0, static_cast<std::int32_t>(kHttpPollMs * 1000)};
+        const int ready = s == ZRT_INVALID_SOCKET ? -1 : ZRT_Select(s + 1, &set, nullptr, nullptr, &step);
+        if (ready < 0) return -1;
+        if (ready == 0) {
+            if (polls <= 1) return FailInt(DUZ_AZU_ERR_RECEIVE_TIMEOUT);
+            --polls;
+            continue;
+        }
+        const std::uint32_t room = recv->bufferSize - 1 - received;
+        const int n = room == 0 ? 0 : ZRT_Recv(s, recv->buffer + received, static_cast<int>(room));
+        if (n < 1) return FailInt(DUZ_AZU_ERR_RECEIVE);
+        received += static_cast<std::uint32_t>(n);
+        const std::string_view text(reinterpret_cast<const char*>(recv->buffer), received);
+        const HttpFormHead head = ParseHttpFormHead(text, headerLength, bodyLength);
+        if (head == HttpFormHead::Incomplete) continue;
+        if (head == HttpFormHead::NoContentLength || head == HttpFormHead::BadContentLength)
+            return FailInt(DUZ_AZU_ERR_INVALID_COMMUNICATION);
+        break;
+    }
+    if (bodyLength > kHttpLongestBody) return FailInt(DUZ_AZU_ERR_INVALID_COMMUNICATION);
+    const std::uint64_t whole = headerLength + bodyLength;
+    if (whole + 1 > recv->bufferSize) return FailInt(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    const std::uint64_t bodyArrived = received - headerLength;
+    if (bodyArrived > bodyLength) return FailInt(DUZ_AZU_ERR_INVALID_COMMUNICATION);
+    if (bodyArrived < bodyLength &&
+        Recv(recv->buffer + received, static_cast<std::uint32_t>(bodyLength - bodyArrived), kHttpBodyWait) != kRecvOk)
+        return FailInt(DUZ_AZU_ERR_RECEIVE);
+    recv->received = static_cast<std::uint32_t>(whole);
+    recv->lastPart = static_cast<std::uint32_t>(whole);
+    recv->bodyLength = static_cast<std::uint32_t>(whole);
+    return 0;
+}
+
+int IQorProtocolInstance::SetSTDReplyLimit(std::uint32_t inputLimit, std::uint32_t notSupported) {
+    if (inputLimit != 0) m_stdInputLimit = inputLimit;
+    m_stdNotSupported = notSupported != 0;
+    return 0;
+}
+
+int IQorProtocolInstance::SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input,
+                                                 RecvDesc* recv) {
+    if (!request || !request->buffer || request->length == 0) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    const ByteSpan in = input && input->buffer ? ByteSpan(input->buffer, input->length) : ByteSpan();
+    if (m_stdNotSupported || in.size() > m_stdInputLimit) {
+        m_stdRefused = true;
+        return FailInt(DUZ_AZU_ERR_PARAMETER);
+    }
+    if (SendSTDPacket(command, ByteSpan(request->buffer, request->length), in) != 0) return -1;
+    return DoReplyRecvTELOS(recv);
+}
+
+int IQorProtocolInstance::SendSTDPacket(std::uint32_t command, ByteSpan request, ByteSpan input) {
+    const std::uint64_t total = StdRequestLength(m_ipv6, request.size(), input.size());
+    if (total > 0x7FFFFFF0u) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    RequestFields fields = Fields(command);
+    // The STD header carries the local address the link binds to, when the SDK binds.
+    if (m_ipv6 && GetGlobalCtrl()->IsLocalIPBound() != 0) {
+        std::memset(fields.localIPv6, 0, sizeof fields.localIPv6);
+        if (m_param.localAddr.wFamily == ZRT_AF_INET6) std::memcpy(fields.localIPv6, m_param.localAddr.byAddr6, 16);
+    }
+    std::vector<std::uint8_t> packet;
+    try {
+        packet.resize(static_cast<std::size_t>(total));
+    } catch (const std::bad_alloc&) {
+        return FailInt(DUZ_AZU_ERR_RESOURCES);
+    }
+    zrt::CZrtByteWriter w{zrt::MutableByteSpan(packet)};
+    if (!WriteStdRequest(w, fields, StdFlags{m_stdNotSupported, m_stdRefused}, request, input))
+        return FailInt(DUZ_AZU_ERR_PARAMETER);
+    const std::uint32_t wait = m_recvTimeOut.load() ? m_recvTimeOut.load() : kDefaultReplyWaitMs;
+    if (!m_encrypted) return SendDataLimitWithMTU(packet, wait);
+    std::vector<std::uint8_t> wire;
+    if (!WrapEnciphered(packet, wire)) return -1;
+    return SendDataLimitWithMTU(wire, wait);
+}
+
+int IQorProtocolInstance::SendDataLimitWithMTU(ByteSpan bytes, std::uint32_t waitMs) {
+    if (bytes.empty()) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    const std::uint64_t start = ZRT_GetTimeTickMs();
+    for (std::size_t at = 0; at < bytes.size(); at += kStdPieceSize) {
+        const ByteSpan piece = bytes.subspan(at, std::min<std::size_t>(kStdPieceSize, bytes.size() - at));
+        const ZRT_SOCKET s = m_socket.load();
+        const int sent = m_stopping.load() || s == ZRT_INVALID_SOCKET
+                             ? 0
+                             : ZRT_SendWithTimeOut(s, piece.data(), static_cast<int>(piece.size()),
+                                                   std::max<std::uint32_t>(Remaining(start, waitMs), 1));
+        if (sent != static_cast<int>(piece.size())) {
+            SDK_LOG_ERR("[IQorProtocolInstance::SendDataLimitWithMTU]ZRT_Send failed, sys_err=%d, cmd=%#x, this=%p, "
+                        "socket=%d",
+                        ZRT_GetSysError(), m_param.command, static_cast<void*>(this), s);
+            return FailInt(DUZ_AZU_ERR_SEND);
+        }
+    }
+    return 0;
+}
+
+int IQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
+    if (!recv) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    recv->status = 0;
+    recv->bodyLength = 0;
+    std::uint32_t wait = GetGlobalCtrl()->GetCommandClassWord(m_param.command);
+    if (wait == 0) wait = recv->waitMs;
+    if (wait == 0) wait = GetGlobalCtrl()->GetRecvTimeOut();
+    const std::uint64_t start = ZRT_GetTimeTickMs();
+    if (m_encrypted) return RecvEncipheredReply(recv, start, wait);
+
+    ReplyHeader h;
+    if (!RecvReplyHead(recv, wait, h)) return -1;
+    ConvertCommandStatusToErrorCode(&h.status);
+    const std::uint32_t error = SdkGetLastError();
+    const std::uint64_t bodyLength = h.totalLength - kReplyHeader;
+    if (bodyLength != 0) {
+        if (m_stdNotSupported || m_stdRefused) return FailInt(DUZ_AZU_ERR_NOT_SUPPORTED);
+        if (DoRealContentRecv(recv, bodyLength, Remaining(start, wait)) != 0) {
+            SDK_LOG_ERR("[IQorProtocolInstance::RecvDataNoCompressNoSection] DoRealContentRecv FAILED, this=%p, "
+                        "socket=%d, length=%u",
+                        static_cast<void*>(this), m_socket.load(), static_cast<unsigned>(bodyLength));
+            return -1;
+        }
+        if (bodyLength < 4 || zrt::LoadU32Be(recv->buffer) != bodyLength) {
+            SDK_LOG_ERR("[IQorProtocolInstance::RecvDataNoCompressNoSection] recvd buf length error, this=%p, length=%u",
+                        static_cast<void*>(this), static_cast<unsigned>(bodyLength));
+            return FailInt(DUZ_AZU_ERR_VERSION);
+        }
+        recv->bodyLength = static_cast<std::uint32_t>(bodyLength);
+        SdkSetLastError(error);
+    }
+    if (h.status == kStatusSuccess) return 0;
+    if (h.status != kStatusDeviceBusyQuiet && h.status != kStatusFileFormatQuiet)
+        SDK_LOG_ERR("private DoReplyRecvTELOS status[%u], this=%p, sock=%d", h.status, static_cast<void*>(this),
+                    m_socket.load());
+    return -1;
+}

@@ -1,0 +1,159 @@
+// The private-protocol link: one socket (TCP, UDP or a multicast group) that carries requests
+// and their replies, raw content, HTTP-form and STD exchanges, and a stream received on a
+// thread of its own. Set-up, requests and replies are in QorProtocolInstance.cpp, the content,
+// HTTP-form and STD exchanges in QorProtocolContent.cpp, the receive thread and its framing in
+// QorReceiveThread.cpp.
+//
+// One owner thread drives a link; only its receive thread runs beside it. A stop or close shuts
+// the socket down, which wakes any wait on it on every platform; the socket is closed when the
+// link is destroyed, once no thread can still use its number.
+#pragma once
+
+#include "CommandTable.h"
+#include "ICommandInterface.h"
+#include "PauseGate.h"
+#include "PrivatePacket.h"
+
+#include <BaseEngine.h>
+#include <zrt/ZrtBytes.h>
+#include <zrt/ZrtSemaphore.h>
+#include <zrt/ZrtSocket.h>
+#include <zrt/ZrtThread.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+constexpr std::uint32_t kStdInputLimitDefault = 32768;
+constexpr std::uint32_t kStreamRecvTimeOutDefault = 5000;
+constexpr std::uint32_t kReceiveThreadStack = 256 * 1024;
+
+class IQorProtocolInstance : public ICommandInterface, public CPooled<IQorProtocolInstance, 16, 10240> {
+public:
+    IQorProtocolInstance();
+    ~IQorProtocolInstance() override;
+    IQorProtocolInstance(const IQorProtocolInstance&) = delete;
+    IQorProtocolInstance& operator=(const IQorProtocolInstance&) = delete;
+
+    int InitLink(const LinkParam* param) override;
+    int SendCommandWithRecv(std::uint32_t command, SendDesc* send, RecvDesc* recv) override;
+    int ResetLinkParam(const LinkParam* param) override;
+    int SendHeaderWithoutRecv(std::uint32_t command, SendDesc* send) override;
+    int SendContentWithRecv(SendDesc* send, RecvDesc* recv) override;
+    int SendContentWithoutRecv(SendDesc* send, std::uint32_t waitMs) override;
+    int SetRecvDataCallBack(LinkDataCallBack callback, void* context) override;
+    int StopLinkInConnection() override;
+    int CloseLink() override;
+    int ScaleUpSocketBuffer(std::uint32_t sendFactor, std::uint32_t recvFactor) override;
+    int ScaleDownSocketBuffer(std::int32_t sendDivisor, std::int32_t recvDivisor) override;
+    int SetLinkRecvTimeOut(std::uint32_t ms) override;
+    int AbandonRecvData() override;
+    int PauseResumeRecv(std::uint32_t resume) override;
+    int EnableRecvCallBack(std::uint32_t enable) override;
+    int FreeRecvBuffer() override;
+    int SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input, RecvDesc* recv) override;
+    int SetSTDReplyLimit(std::uint32_t inputLimit, std::uint32_t notSupported) override;
+
+    // What tests and the table may look at.
+    bool Encrypted() const { return m_encrypted; }
+    std::uint16_t LinkValue() const { return m_countNum; }
+    bool HasSocket() const { return m_socket.load() != ZRT_INVALID_SOCKET; }
+
+private:
+    // Set-up.
+    int CreateSocket();
+    int ConnectTcpLink(std::uint32_t tries);
+    int ConnectUdpLink();
+    int JoinMultiCastLink();
+    int BindLocal();
+    void FailConnect(bool connectRefused = false);
+    void CopyParam(const LinkParam& param);
+    RequestFields Fields(std::uint32_t command) const;
+    // Stop and close: shut down now, close once no receive thread is left.
+    int EndLink(bool leaveGroupMustSucceed, bool logStop);
+    void CloseHeldSocket();
+
+    // Requests and replies.
+    bool WantsCipher(bool exempt) const { return m_encrypted && !exempt; }
+    int SendAll(zrt::ByteSpan bytes, std::uint32_t waitMs, const char* road);
+    int DoReplyRecv(std::uint32_t command, RecvDesc* recv);
+    // The 16-byte reply header, its fields stored in the descriptor.
+    bool RecvReplyHead(RecvDesc* recv, std::uint32_t wait, ReplyHeader& header);
+    int RecvPlainReply(std::uint32_t command, RecvDesc* recv, std::uint64_t start, std::uint32_t wait);
+    int RecvEncipheredReply(RecvDesc* recv, std::uint64_t start, std::uint32_t wait);
+    // Receives n body bytes into the caller's buffer or the link's reply buffer.
+    int DoRealContentRecv(RecvDesc* recv, std::uint64_t n, std::uint32_t waitMs);
+    int RecvGrowing(std::vector<std::uint8_t>& out, std::uint64_t n, std::uint32_t waitMs);
+    int HandBack(RecvDesc* recv, zrt::ByteSpan body);
+    int Recv(std::uint8_t* buffer, std::uint32_t n, std::uint32_t waitMs, std::uint32_t* count = nullptr);
+    std::uint32_t Remaining(std::uint64_t start, std::uint32_t wait) const;
+
+public:
+    // The cipher of this link: AES-128 ECB with zero padding under the link key.
+    bool EncryptSendBuf(zrt::ByteSpan in, std::vector<std::uint8_t>& out) const;
+    bool DecryptRecvBuf(zrt::ByteSpan in, std::vector<std::uint8_t>& out) const;
+    // The enciphered packet behind its 12-byte outer header.
+    bool WrapEnciphered(zrt::ByteSpan plain, std::vector<std::uint8_t>& wire) const;
+
+private:
+    // Content, HTTP-form and STD exchanges.
+    int RecvContentReply(RecvDesc* recv);
+    int RecvHttpFormReply(RecvDesc* recv);
+    int SendSTDPacket(std::uint32_t command, zrt::ByteSpan request, zrt::ByteSpan input);
+    int SendDataLimitWithMTU(zrt::ByteSpan bytes, std::uint32_t waitMs);
+    int DoReplyRecvTELOS(RecvDesc* recv);
+
+    // Receive thread.
+    static std::uint32_t RecvThreadFunc(void* self);
+    void RunReceiver();
+    bool PrepareStreamBuffer();
+    int RealStreamRecv();
+    int DoRealCommonRecvInFollow();
+    int Deliver(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
+    void StopReceiver();
+    void RestAfterError();
+
+    std::atomic<ZRT_SOCKET> m_socket{ZRT_INVALID_SOCKET};
+    ZRT_SOCKET m_heldSocket = ZRT_INVALID_SOCKET;  // shut down, closed with the link
+    bool m_ipv6 = false;
+    LinkParam m_param{};
+    std::int32_t m_sdkUserId = kNoSdkUser;
+
+    // The user's facts as taken at connect.
+    bool m_encrypted = false;
+    std::uint8_t m_capability = 0;
+    std::array<std::uint8_t, 16> m_key{};
+    std::uint16_t m_countNum = 0;
+
+    std::atomic<bool> m_stopping{false};
+
+    // Receive thread.
+    ZRT_HANDLE m_thread = 0;
+    CZrtSem m_stopSem{0, ZRT_SEM_MAX_COUNT};
+    std::atomic<bool> m_threadStop{false};
+    std::atomic<bool> m_running{false};
+    LinkDataCallBack m_callback = nullptr;
+    void* m_context = nullptr;
+    std::atomic<bool> m_callbackEnabled{true};
+    CPauseGate m_gate;
+    std::atomic<std::uint32_t> m_recvTimeOut{kStreamRecvTimeOutDefault};
+
+    // Stream framing.
+    StreamFraming m_framing = StreamFraming::OwnArea;
+    bool m_plainStream = true;          // pieces are not deciphered
+    std::vector<std::uint8_t> m_streamBuffer;
+    std::array<std::uint8_t, kOwnAreaSize> m_ownArea{};
+    std::vector<std::uint8_t> m_piece;  // a piece longer than the stream buffer
+    std::uint32_t m_pieceLength = 0;
+    std::uint32_t m_pieceOffset = 0;    // bytes of the current piece, prefix included
+    std::uint8_t m_prefix[4] = {};
+    bool m_broken = false;              // after a framing error only status 9 is delivered
+
+    // STD exchanges.
+    bool m_stdNotSupported = false;
+    bool m_stdRefused = false;
+    std::uint32_t m_stdInputLimit = kStdInputLimitDefault;
+
+    std::vector<std::uint8_t> m_replyBuffer;
+};

@@ -1,0 +1,281 @@
+// The receive thread of a private-protocol link and the framing of the stream it carries.
+//
+// Raw links hand on what each receive returns; framed links read a length that counts itself,
+// then the rest of the piece behind it, and hand on the whole piece from where it was received.
+// After a framing error nothing in the stream can be trusted to start a piece, so such a link
+// reports status 9 from then on and reads no more.
+#include "QorProtocolInstance.h"
+
+#include "BoundedRecv.h"
+
+#include <GlobalCtrl.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtError.h>
+#include <zrt/ZrtTime.h>
+
+#include <algorithm>
+#include <new>
+
+using zrt::ByteSpan;
+
+namespace {
+
+constexpr std::uint32_t kRestAfterErrorMs = 5;
+constexpr std::uint32_t kNoSocketRestMs = 100;
+
+// The link whose receive thread this is: such a thread must never join itself.
+thread_local const IQorProtocolInstance* t_receiving = nullptr;
+
+}  // namespace
+
+int IQorProtocolInstance::EnableRecvCallBack(std::uint32_t enable) {
+    m_callbackEnabled = enable != 0;
+    return 0;
+}
+
+int IQorProtocolInstance::PauseResumeRecv(std::uint32_t resume) {
+    if (!m_running.load()) return 0;
+    if (resume)
+        m_gate.Resume();
+    else
+        m_gate.Pause();
+    return 0;
+}
+
+void IQorProtocolInstance::StopReceiver() {
+    if (m_thread == 0) return;
+    m_threadStop = true;
+    m_stopSem.Post();
+    m_gate.Abort();
+    // From its own callback the thread is only told to end; whoever destroys the link joins it.
+    if (t_receiving == this) return;
+    ZRT_Thread_Wait(m_thread);
+    m_thread = 0;
+    m_running = false;
+    while (m_stopSem.TimedWait(0) == 0) {
+    }
+}
+
+int IQorProtocolInstance::SetRecvDataCallBack(LinkDataCallBack callback, void* context) {
+    StopReceiver();
+    if (m_thread != 0) {
+        // Asked from the link's own callback: the old thread is still running.
+        if (callback) return -1;
+        m_callback = nullptr;
+        m_context = nullptr;
+        return 0;
+    }
+    if (!callback) {
+        m_callback = nullptr;
+        m_context = nullptr;
+        return 0;
+    }
+    m_callback = callback;
+    m_context = context;
+    m_threadStop = false;
+    m_gate.Rearm();
+    m_running = true;
+    m_thread = ZRT_Thread_Create(&RecvThreadFunc, this, kReceiveThreadStack, 0);
+    if (m_thread == 0) {
+        m_running = false;
+        SDK_LOG_ERR("qor[%d] create RecvThreadFunc thread failed[syserr: %d]", m_socket.load(), ZRT_GetSysError());
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return -1;
+    }
+    return 0;
+}
+
+std::uint32_t IQorProtocolInstance::RecvThreadFunc(void* self) {
+    auto* link = static_cast<IQorProtocolInstance*>(self);
+    t_receiving = link;
+    link->RunReceiver();
+    t_receiving = nullptr;
+    return 0;
+}
+
+bool IQorProtocolInstance::PrepareStreamBuffer() {
+    const CommandRow& row = FindCommand(m_param.command);
+    m_framing = row.framing;
+    m_plainStream = !m_encrypted || row.plainStream;
+    m_pieceOffset = 0;
+    m_broken = false;
+    if (m_framing == StreamFraming::OwnArea) return true;
+    try {
+        m_streamBuffer.resize(kStreamBufferSize);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void IQorProtocolInstance::RunReceiver() {
+    if (!PrepareStreamBuffer()) {
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        Deliver(m_ownArea.data(), 0, DUZ_AZU_ERR_RESOURCES);
+        SDK_LOG_ERR("qor[%d] JudgeStreamCommand alloc failed[%d]", m_socket.load(), DUZ_AZU_ERR_RESOURCES);
+    } else {
+        while (!m_threadStop.load()) {
+            int result = 0;
+            if (m_socket.load() == ZRT_INVALID_SOCKET) {
+                m_stopSem.TimedWait(kNoSocketRestMs);
+                result = -1;
+            } else {
+                result = m_framing == StreamFraming::Raw ? RealStreamRecv() : DoRealCommonRecvInFollow();
+            }
+            if (result != 0 && SdkGetLastError() != DUZ_AZU_ERR_RECEIVE_TIMEOUT) break;
+        }
+    }
+    m_running = false;
+    SDK_LOG_INF("[%p] qor RecvThreadFunc exit", static_cast<void*>(this));
+}
+
+int IQorProtocolInstance::Deliver(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
+    if (m_stopping.load() || !m_callbackEnabled.load() || !m_callback) return 0;
+    if (!m_gate.Enter()) return 0;
+    // A stop may have come while the delivery waited at the gate.
+    int result = 0;
+    if (!m_stopping.load() && m_callbackEnabled.load()) result = m_callback(m_context, buffer, length, status);
+    m_gate.Leave();
+    return result;
+}
+
+void IQorProtocolInstance::RestAfterError() { m_stopSem.TimedWait(kRestAfterErrorMs); }
+
+int IQorProtocolInstance::RealStreamRecv() {
+    const ZRT_SOCKET s = m_socket.load();
+    std::uint32_t status = 0;
+    int count = 0;
+    ZRT_FD_SET set;
+    ZRT_FdZero(&set);
+    ZRT_FdSet(s, &set);
+    const std::uint32_t wait = m_recvTimeOut.load();
+    ZRT_TIMEVAL_T limit{static_cast<std::int32_t>(wait / 1000), static_cast<std::int32_t>(wait % 1000 * 1000)};
+    const int ready = ZRT_Select(s + 1, &set, nullptr, nullptr, &limit);
+    if (m_stopping.load()) return 0;
+    if (ready > 0 && ZRT_FdIsSet(s, &set)) {
+        count = ZRT_Recv(s, m_streamBuffer.data(), static_cast<int>(m_streamBuffer.size()));
+        if (m_stopping.load()) return 0;
+        if (count == 0) {
+            status = DUZ_AZU_ERR_SOCKET_CLOSED;
+            SDK_LOG_DBG("qor[%d] RealStreamRecv but socket close!!! timeout[%u], [syserr: %d]", s, wait, ZRT_GetSysError());
+        } else if (count < 0) {
+            status = DUZ_AZU_ERR_RECEIVE;
+            SDK_LOG_DBG("qor[%d] RealStreamRecv recv error!!! timeout[%u], [syserr: %d]", s, wait, ZRT_GetSysError());
+            count = 0;
+        }
+    } else if (ready < 0) {
+        status = DUZ_AZU_ERR_RECEIVE;
+        SDK_LOG_DBG("qor[%d] RealStreamRecv select error!!! timeout[%u], [syserr: %d]", s, wait, ZRT_GetSysError());
+    } else {
+        status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
+        SDK_LOG_DBG("qor[%d] RealStreamRecv select timeout!!! timeout[%u], [syserr: %d]", s, wait, ZRT_GetSysError());
+    }
+    Deliver(m_streamBuffer.data(), static_cast<std::uint32_t>(count), status);
+    if (status == 0) return 0;
+    SdkSetLastError(status);
+    RestAfterError();
+    return -1;
+}
+
+int IQorProtocolInstance::DoRealCommonRecvInFollow() {
+    std::uint8_t* buffer = m_framing == StreamFraming::OwnArea ? m_ownArea.data() : m_streamBuffer.data();
+    const std::uint32_t bufferSize = m_framing == StreamFraming::OwnArea ? kOwnAreaSize : kStreamBufferSize;
+    std::uint32_t status = 0;
+    std::uint32_t count = 0;
+    bool pieceDone = false;
+    std::vector<std::uint8_t> plain;
+    std::uint8_t* delivered = buffer;
+    const std::uint32_t wait = m_recvTimeOut.load();
+    const std::uint64_t start = ZRT_GetTimeTickMs();
+
+    if (m_broken) {
+        status = DUZ_AZU_ERR_RECEIVE;
+    } else if (m_pieceOffset < 4) {
+        std::uint32_t got = 0;
+        const int rc = Recv(m_prefix + m_pieceOffset, 4 - m_pieceOffset, wait, &got);
+        if (rc == kRecvTimedOut) {
+            if (!m_stopping.load())
+                SDK_LOG_ERR("[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
+                            "data_len(=%u), this=%p, socket=%d",
+                            4 - m_pieceOffset, static_cast<void*>(this), m_socket.load());
+            m_pieceOffset += got;
+            status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
+        } else if (rc != kRecvOk) {
+            if (!m_stopping.load())
+                SDK_LOG_ERR("[IQorProtocolInstance::DoRealCommonRecvInFollow] receive error, need recv data_len(=%u), "
+                            "this=%p, socket=%d, LastError=%d",
+                            4 - m_pieceOffset, static_cast<void*>(this), m_socket.load(), rc);
+            m_pieceOffset = 0;
+            status = static_cast<std::uint32_t>(rc);
+        } else {
+            m_pieceLength = zrt::LoadU32Be(m_prefix);
+            m_pieceOffset = 4;
+            if (!ValidPieceLength(m_pieceLength)) {
+                SDK_LOG_ERR("qor[%d] CommonRecvInFollow fatal head-packed data error captured[%u]", m_socket.load(),
+                            m_pieceLength);
+                m_broken = true;
+                status = DUZ_AZU_ERR_RECEIVE;
+            } else if (m_pieceLength > bufferSize) {
+                try {
+                    m_piece.resize(m_pieceLength);
+                } catch (const std::bad_alloc&) {
+                    SDK_LOG_ERR("qor[%d] CommonRecvInFollow alloc memory[%u] failed", m_socket.load(), m_pieceLength);
+                    m_pieceOffset = 0;
+                    status = DUZ_AZU_ERR_RESOURCES;
+                }
+            }
+        }
+    }
+    if (status == 0) {
+        std::uint8_t* piece = m_pieceLength > bufferSize ? m_piece.data() : buffer;
+        std::uint32_t got = 0;
+        const std::uint64_t spent = ZRT_GetTimeTickMs() - start;
+        const std::uint32_t left = spent >= wait ? 0 : static_cast<std::uint32_t>(wait - spent);
+        const int rc = Recv(piece + m_pieceOffset, m_pieceLength - m_pieceOffset, left, &got);
+        if (rc == kRecvOk) {
+            zrt::StoreU32Be(piece, m_pieceLength);
+            pieceDone = true;
+            delivered = piece;
+            count = m_pieceLength;
+            if (!m_plainStream) {
+                SDK_LOG_DBG("IQorProtocolInstance::need RecvLen %u,  recv length %u !\r\n", m_pieceLength - 4,
+                            m_pieceLength - 4);
+                ByteSpan data;
+                if (!DecryptRecvBuf(ByteSpan(piece + 4, m_pieceLength - 4), plain) || !ReadInnerPiece(plain, data)) {
+                    // A piece that cannot be read breaks the stream as a bad length does.
+                    m_broken = true;
+                    status = DUZ_AZU_ERR_RECEIVE;
+                    count = 0;
+                } else {
+                    delivered = plain.data();
+                    count = static_cast<std::uint32_t>(data.size() + 4);
+                }
+            }
+        } else if (rc == kRecvTimedOut) {
+            if (!m_stopping.load())
+                SDK_LOG_ERR("[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
+                            "data_len(=%u) again, this=%p, socket=%d",
+                            m_pieceLength - m_pieceOffset, static_cast<void*>(this), m_socket.load());
+            m_pieceOffset += got;
+            count = got;
+            status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
+        } else {
+            if (!m_stopping.load())
+                SDK_LOG_ERR("qor[%d] need recv[%u] a second time but[%u]", m_socket.load(),
+                            m_pieceLength - m_pieceOffset, got);
+            m_pieceOffset = 0;
+            status = static_cast<std::uint32_t>(rc);
+            pieceDone = true;
+        }
+    }
+    if (!m_stopping.load()) SdkSetLastError(status);
+    const int result = Deliver(status == 0 ? delivered : buffer, count, status);
+    if (pieceDone || m_pieceOffset == 0) {
+        m_pieceOffset = 0;
+        if (m_piece.size() > 0) std::vector<std::uint8_t>().swap(m_piece);
+    }
+    if (status == 0) return 0;
+    RestAfterError();
+    return result;
+}

@@ -1,0 +1,98 @@
+// The device exchange: an owning reply, and the re-login and resend on a lost login.
+#include "LinkFixture.h"
+
+#include <DeviceExchange.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+namespace {
+
+constexpr std::uint32_t kCmd = 0x20000;
+constexpr std::uint32_t kNewDeviceUser = 0x0A0B0C0D;
+
+struct RecoveryScope {
+    explicit RecoveryScope(SessionRecovery r) { SetSessionRecovery(std::move(r)); }
+    ~RecoveryScope() { SetSessionRecovery({}); }
+};
+
+}  // namespace
+
+TEST_F(LinkTest, DeviceExchangeLogsInAgainAndResends) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> statuses;  // one per connection
+        bool recoveryWorks;
+        int result;
+        std::uint32_t error;
+        int recoveries;
+    };
+    const Case cases[] = {
+        {"lost twice, then answered", {30, 151, 1}, true, 0, 0, 2},
+        {"lost every time", {151, 151, 151, 151}, true, -1, DUZ_AZU_ERR_COMMUNICATION, 3},
+        {"re-login refused", {30}, false, -1, DUZ_AZU_ERR_USER_NOT_FOUND, 1},
+        {"another failure is not retried", {3}, true, -1, DUZ_AZU_ERR_BAD_CREDENTIALS, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::uint32_t> deviceUsers;
+        CLoopbackPeer peer(
+            [&](CPeerConn& c, int i) {
+                const Bytes request = c.RecvRequest();
+                if (request.size() >= 24) deviceUsers.push_back(GetBe32(&request[20]));
+                c.Send(Reply(k.statuses[static_cast<std::size_t>(i)], k.statuses[i] == 1 ? Bytes{5, 6, 7} : Bytes{}));
+                c.WaitClosed();
+            },
+            static_cast<int>(k.statuses.size()));
+        int recoveries = 0;
+        RecoveryScope scope([&](std::int32_t user, LinkParam& link) {
+            EXPECT_EQ(user, 3);
+            ++recoveries;
+            if (!k.recoveryWorks) {
+                SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
+                return false;
+            }
+            link.deviceUserId = kNewDeviceUser;
+            return true;
+        });
+        LinkParam p = peer.Link(kCmd);
+        p.sdkUserId = 3;
+        DeviceReply reply;
+        const std::uint8_t body[2] = {1, 2};
+        EXPECT_EQ(ExchangeWithDevice(p, zrt::ByteSpan(body, 2), 2000, reply), k.result);
+        peer.Join();
+        EXPECT_EQ(SdkGetLastError(), k.error);
+        EXPECT_EQ(recoveries, k.recoveries);
+        EXPECT_EQ(peer.Accepted(), static_cast<int>(k.statuses.size()));
+        if (k.result == 0) {
+            EXPECT_EQ(reply.body, Bytes({5, 6, 7}));
+            EXPECT_EQ(deviceUsers.back(), kNewDeviceUser) << "the resend carries the refreshed login";
+        }
+    }
+}
+
+TEST_F(LinkTest, DeviceExchangeWithoutRecoveryReportsTheStatus) {
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        c.RecvRequest();
+        c.Send(Reply(30));
+        c.WaitClosed();
+    });
+    DeviceReply reply;
+    EXPECT_EQ(ExchangeWithDevice(peer.Link(kCmd), {}, 2000, reply), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_USER_NOT_FOUND));
+    EXPECT_EQ(reply.status, 30u);
+    EXPECT_TRUE(reply.body.empty());
+}
+
+TEST_F(LinkTest, KeepAliveRandomIsKeptForItsUser) {
+    TestUsers::Install();
+    TestUsers::storedRandom = 0;
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        c.RecvRequest();
+        c.Send(Reply(1, {}, 0, 0xFEEDBEEF));
+        c.WaitClosed();
+    });
+    LinkParam p = peer.Link(0x10200);
+    p.sdkUserId = TestUsers::kPlain;
+    DeviceReply reply;
+    ASSERT_EQ(ExchangeWithDevice(p, {}, 2000, reply), 0);
+    EXPECT_EQ(TestUsers::storedRandom.load(), 0xFEEDBEEFu);
+}

@@ -1,0 +1,280 @@
+// Stream links: the receive thread, both framings, the pause gate, the command-connection table
+// and stops that race the thread.
+#include "LinkFixture.h"
+
+#include <CommandConnections.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtSystem.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr std::uint32_t kCmdLive = 0x30000;      // raw
+constexpr std::uint32_t kCmdAlarm = 0x30400;     // framed in the link's own area
+constexpr std::uint32_t kCmdPlayback = 0x30101;  // framed in the large buffer
+
+struct Event {
+    std::uint32_t status;
+    Bytes data;
+};
+
+// Collects what a link delivers; its callback returns `answer`.
+struct Sink {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<Event> events;
+    std::atomic<bool> closed{false};
+    std::atomic<int> afterClose{0};
+    int answer = 0;
+
+    static int Callback(void* context, std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
+        auto* s = static_cast<Sink*>(context);
+        if (s->closed.load()) ++s->afterClose;
+        std::lock_guard<std::mutex> guard(s->lock);
+        s->events.push_back({status, Bytes(buffer, buffer + length)});
+        s->changed.notify_all();
+        return s->answer;
+    }
+    // Waits until pred(events) holds, at most ms.
+    template <typename Pred>
+    bool WaitFor(Pred pred, int ms = 3000) {
+        std::unique_lock<std::mutex> guard(lock);
+        return changed.wait_for(guard, std::chrono::milliseconds(ms), [&] { return pred(events); });
+    }
+    std::size_t DataBytes() {
+        std::lock_guard<std::mutex> guard(lock);
+        std::size_t n = 0;
+        for (const Event& e : events) n += e.status == 0 ? e.data.size() : 0;
+        return n;
+    }
+};
+
+Bytes Piece(std::uint32_t dataLength, std::uint8_t fill) {
+    Bytes p;
+    PutBe32(p, dataLength + 4);
+    p.insert(p.end(), dataLength, fill);
+    return p;
+}
+
+std::int32_t Open(const LinkParam& p, Sink& sink) {
+    std::int32_t handle = -1;
+    EXPECT_EQ(OpenCommandConnection(&p, &Sink::Callback, &sink, &handle), 0) << SdkGetLastError();
+    return handle;
+}
+
+}  // namespace
+
+TEST_F(LinkTest, RawStreamStartsPausedAndEndsWithClose) {
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        c.Send(Bytes(1000, 0x5A));
+        c.Recv(1, 500);  // the link sends nothing; give it time to hold the data back
+    });
+    Sink sink;
+    const std::int32_t handle = Open(peer.Link(kCmdLive), sink);
+    ZRT_Sleep(100);
+    EXPECT_EQ(sink.DataBytes(), 0u) << "nothing before the owner resumes";
+    EXPECT_EQ(PauseResumeRecv(handle, 1), 0);
+    EXPECT_TRUE(sink.WaitFor([](auto& ev) { return !ev.empty() && ev.back().status == DUZ_AZU_ERR_SOCKET_CLOSED; }));
+    EXPECT_EQ(sink.DataBytes(), 1000u);
+    EXPECT_EQ(sink.events.back().data.size(), 0u);
+    EXPECT_EQ(CloseCommandConnection(handle, true), 0);
+    EXPECT_EQ(PauseResumeRecv(handle, 1), -1) << "a late call on a closed handle";
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+}
+
+TEST_F(LinkTest, FramedPiecesWholeInPlaceAndOnlyStatus9AfterAFramingError) {
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        c.Send(Piece(1, 0x11));          // the smallest piece
+        c.Send(Piece(1996, 0x22));       // longer than the own area: a buffer of its own
+        const Bytes split = Piece(100, 0x33);
+        c.Send(Bytes(split.begin(), split.begin() + 50));
+        c.Recv(1, 400);                  // a time-out in the middle of the piece
+        c.Send(Bytes(split.begin() + 50, split.end()));
+        c.Send(Piece(0, 0));             // length 4: the stream cannot be trusted from here
+        c.Send(Piece(10, 0x44));
+        c.Recv(1, 1000);
+    });
+    Sink sink;
+    LinkParam p = peer.Link(kCmdAlarm);
+    const std::int32_t handle = Open(p, sink);
+    ASSERT_EQ(SetLinkRecvTimeOut(handle, 200), 0);
+    ASSERT_EQ(PauseResumeRecv(handle, 1), 0);
+    ASSERT_TRUE(sink.WaitFor([](auto& ev) {
+        int nines = 0;
+        for (const Event& e : ev) nines += e.status == DUZ_AZU_ERR_RECEIVE;
+        return nines >= 3;
+    }));
+    EXPECT_EQ(CloseCommandConnection(handle, true), 0);
+
+    std::vector<Event> data;
+    bool sawTimeOut = false;
+    std::size_t firstNine = sink.events.size();
+    for (std::size_t i = 0; i < sink.events.size(); ++i) {
+        const Event& e = sink.events[i];
+        if (e.status == 0) data.push_back(e);
+        if (e.status == DUZ_AZU_ERR_RECEIVE_TIMEOUT) sawTimeOut = true;
+        if (e.status == DUZ_AZU_ERR_RECEIVE && firstNine == sink.events.size()) firstNine = i;
+    }
+    ASSERT_EQ(data.size(), 3u);
+    EXPECT_EQ(data[0].data, Piece(1, 0x11)) << "a whole piece, its length in front";
+    EXPECT_EQ(data[1].data, Piece(1996, 0x22));
+    EXPECT_EQ(data[2].data, Piece(100, 0x33)) << "completed where the time-out left it";
+    EXPECT_TRUE(sawTimeOut);
+    for (std::size_t i = firstNine; i < sink.events.size(); ++i) {
+        EXPECT_EQ(sink.events[i].status, static_cast<std::uint32_t>(DUZ_AZU_ERR_RECEIVE));
+        EXPECT_TRUE(sink.events[i].data.empty()) << "no data after a framing error";
+    }
+}
+
+TEST_F(LinkTest, LargeFramedPiecesAndTheLongestLength) {
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        c.Send(Piece(300 * 1024, 0x66));  // beyond the 256 KB buffer
+        Bytes tooLong;
+        PutBe32(tooLong, 0x700001);
+        c.Send(tooLong);
+        c.Recv(1, 1000);
+    });
+    Sink sink;
+    sink.answer = 1;  // a framed link ends on an error once its callback says so
+    const std::int32_t handle = Open(peer.Link(kCmdPlayback), sink);
+    ASSERT_EQ(PauseResumeRecv(handle, 1), 0);
+    ASSERT_TRUE(sink.WaitFor([](auto& ev) { return ev.size() >= 2; }));
+    EXPECT_EQ(sink.events[0].status, 0u);
+    EXPECT_EQ(sink.events[0].data, Piece(300 * 1024, 0x66));
+    EXPECT_EQ(sink.events[1].status, static_cast<std::uint32_t>(DUZ_AZU_ERR_RECEIVE));
+    ZRT_Sleep(50);
+    EXPECT_EQ(sink.events.size(), 2u) << "the thread ended on the callback's answer";
+    EXPECT_EQ(CloseCommandConnection(handle, true), 0);
+}
+
+TEST_F(LinkTest, PauseHoldsDeliveriesAndReturnsOnAStalledStream) {
+    std::atomic<bool> more{false};
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        c.Send(Piece(8, 1));
+        while (!more.load()) ZRT_Sleep(5);
+        c.Send(Piece(8, 2));
+        c.Recv(1, 1000);
+    });
+    Sink sink;
+    const std::int32_t handle = Open(peer.Link(kCmdAlarm), sink);
+    ASSERT_EQ(PauseResumeRecv(handle, 1), 0);
+    ASSERT_TRUE(sink.WaitFor([](auto& ev) { return ev.size() == 1; }));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(PauseResumeRecv(handle, 0), 0) << "the stream stalls: the pause must not wait for it";
+    EXPECT_EQ(PauseResumeRecv(handle, 0), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    more = true;
+    ZRT_Sleep(100);
+    EXPECT_EQ(sink.DataBytes(), 12u) << "held while paused";
+    EXPECT_EQ(PauseResumeRecv(handle, 1), 0);
+    EXPECT_TRUE(sink.WaitFor([](auto& ev) { return ev.size() >= 2; }));
+    EXPECT_EQ(CloseCommandConnection(handle, true), 0);
+}
+
+TEST_F(LinkTest, CommandHandlesRefuseBadAndLateCalls) {
+    for (std::int32_t bad : {-1, -2, 0x20000, CommandHandle(5, 4095)}) {
+        EXPECT_EQ(EnableRecvCallBack(bad, 1), -1);
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+    }
+    CLoopbackPeer peer([&](CPeerConn& c, int) { c.WaitClosed(); }, 2);
+    LinkParam p = peer.Link(kCmdAlarm);
+    std::int32_t first = -1;
+    std::int32_t second = -1;
+    ASSERT_EQ(OpenCommandConnection(&p, nullptr, nullptr, &first), 0);
+    ASSERT_EQ(OpenCommandConnection(&p, nullptr, nullptr, &second), 0);
+    EXPECT_NE(first / 4096, second / 4096) << "each open takes the next row";
+    EXPECT_EQ(CloseCommandConnection(first, false), 0);
+    EXPECT_EQ(CloseCommandConnection(first, false), 0) << "a close without remove keeps the handle";
+    EXPECT_EQ(CloseCommandConnection(first, true), 0);
+    EXPECT_EQ(CloseCommandConnection(first, true), -1);
+    EXPECT_EQ(StopLinkInConnection(second), 0);
+    EXPECT_EQ(CloseCommandConnection(second, true), 0);
+    EXPECT_EQ(OpenCommandConnectionCount(), 0);
+
+    LinkParam refused = p;
+    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", 1, &refused.deviceAddr);
+    std::int32_t none = 5;
+    EXPECT_EQ(OpenCommandConnection(&refused, nullptr, nullptr, &none), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_CONNECT));
+    EXPECT_EQ(none, -1);
+    EXPECT_EQ(OpenCommandConnectionCount(), 0);
+}
+
+TEST_F(LinkTest, CloseWakesACallWaitingOnTheSameHandle) {
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        c.RecvRequest();
+        c.WaitClosed();  // never answers
+    });
+    LinkParam p = peer.Link(0x20000);
+    std::int32_t handle = -1;
+    ASSERT_EQ(OpenCommandConnection(&p, nullptr, nullptr, &handle), 0);
+    std::atomic<int> result{1};
+    std::atomic<bool> sent{false};
+    std::thread caller([&] {
+        RecvDesc recv;
+        recv.waitMs = 20000;
+        sent = true;
+        result = SendCommandWithRecv(handle, 0x20000, nullptr, &recv);
+    });
+    while (!sent.load()) ZRT_Sleep(1);
+    ZRT_Sleep(100);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(CloseCommandConnection(handle, true), 0);
+    caller.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    EXPECT_EQ(result.load(), -1);
+    EXPECT_EQ(SendCommandWithRecv(handle, 0x20000, nullptr, nullptr), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << "a late call";
+}
+
+// Closes racing a busy receive thread, from outside and from inside its own callback: the close
+// returns, the link is freed, and no callback starts once a close has returned.
+TEST_F(LinkTest, CloseRacesTheReceiveThread) {
+    constexpr int kRounds = 40;
+    CLoopbackPeer peer(
+        [&](CPeerConn& c, int) {
+            const Bytes piece = Piece(500, 0x77);
+            while (c.Send(piece)) {
+            }
+        },
+        kRounds);
+    for (int round = 0; round < kRounds; ++round) {
+        struct Racer : Sink {
+            std::int32_t handle = -1;
+            std::atomic<bool> closeInside{false};
+            std::atomic<int> innerCloses{0};
+            static int Inner(void* context, std::uint8_t* b, std::uint32_t n, std::uint32_t st) {
+                auto* r = static_cast<Racer*>(context);
+                if (r->closeInside.exchange(false)) {
+                    r->innerCloses += CloseCommandConnection(r->handle, true) == 0;
+                    r->closed = true;
+                }
+                return Callback(context, b, n, st);
+            }
+        } racer;
+        LinkParam p = peer.Link(round % 2 ? kCmdLive : kCmdAlarm);
+        ASSERT_EQ(OpenCommandConnection(&p, &Racer::Inner, &racer, &racer.handle), 0);
+        PauseResumeRecv(racer.handle, 1);
+        ZRT_Sleep(static_cast<std::uint32_t>(round % 5));
+        if (round % 4 == 3) {
+            racer.closeInside = true;
+            for (int i = 0; i < 200 && racer.innerCloses.load() == 0; ++i) ZRT_Sleep(5);
+            EXPECT_EQ(racer.innerCloses.load(), 1);
+        } else {
+            EXPECT_EQ(CloseCommandConnection(racer.handle, true), 0);
+            racer.closed = true;
+        }
+        for (int i = 0; i < 200 && OpenCommandConnectionCount() != 0; ++i) ZRT_Sleep(5);
+        EXPECT_EQ(OpenCommandConnectionCount(), 0);
+        const int late = racer.afterClose.load();
+        ZRT_Sleep(2);
+        EXPECT_EQ(racer.afterClose.load(), late);
+        if (round % 4 != 3) {
+            EXPECT_EQ(late, 0) << "no callback once the close returned";
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// One accepted TCP connection of the simulated device and its socket I/O.
+#pragma once
+
+#include "SimDevice.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace simdev {
+
+struct SimDevice::Connection {
+    int socket = -1;
+    int id = 0;
+    std::thread thread;
+    std::thread streamer;  // the repeating stream of a live-view link, or an armed link's exchanges
+    std::atomic<bool> done{false};
+    std::atomic<bool> halt{false};  // set by Stop and CutLinks: every wait on the socket ends
+    std::mutex writeLock;
+
+    // Login state of this connection.
+    std::string challenge;     // issued on this connection; empty when none
+    bool rsaChallenge = false;
+    bool lowerCase = false;
+    Bytes publicKey;           // of the key step, for later RSA challenges
+    // Activation key of this connection.
+    Bytes activationKey;
+    // The request being answered.
+    bool encrypted = false;
+    std::uint16_t linkValue = 0;
+    // What the link became.
+    std::atomic<bool> armed{false};
+    std::atomic<bool> streaming{false};
+    std::atomic<bool> cipherLink{false};
+};
+
+// The socket waits run in short slices and give up once halt is set, so that a stop never
+// depends on a shut-down socket waking a blocked call (platforms differ there).
+//
+// Exactly n bytes, or false when the peer closed, the socket failed or halt was set.
+bool ReadExact(int socket, const std::atomic<bool>& halt, std::uint8_t* out, std::size_t n);
+// Writes the bytes with the fault's pieces, cut and pauses; false when the link was cut or
+// the write failed.
+bool WriteWithFault(int socket, const std::atomic<bool>& halt, const Bytes& bytes, const SimFault& fault);
+bool WriteAll(int socket, const std::atomic<bool>& halt, const std::uint8_t* data, std::size_t n);
+
+}  // namespace simdev

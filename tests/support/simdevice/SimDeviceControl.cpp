@@ -1,0 +1,138 @@
+// The device's controls: scripts and settings, the request record, and the pushes on open links.
+#include "SimConnection.h"
+#include "SimDevice.h"
+#include "SimProtocol.h"
+
+#include <zrt/ZrtSocket.h>
+
+#include <algorithm>
+
+namespace simdev {
+
+Bytes SimDevice::AlarmWire(Connection& c, const Bytes& message) {
+    if (!c.cipherLink) return message;
+    std::lock_guard<std::mutex> guard(lock_);
+    return WrapPiece(SessionKey(c.linkValue), message);
+}
+
+void SimDevice::Record(SimRequest r) {
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        requests_.push_back(std::move(r));
+    }
+    changed_.notify_all();
+}
+
+void SimDevice::SetScript(std::uint32_t command, SimScript script) {
+    std::lock_guard<std::mutex> guard(lock_);
+    scripts_[command] = std::move(script);
+}
+
+void SimDevice::ClearScript(std::uint32_t command) {
+    std::lock_guard<std::mutex> guard(lock_);
+    scripts_.erase(command);
+}
+
+void SimDevice::EditLogin(const std::function<void(SimLogin&)>& edit) {
+    std::lock_guard<std::mutex> guard(lock_);
+    edit(login_);
+}
+
+SimLogin SimDevice::GetLogin() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return login_;
+}
+
+void SimDevice::EditStream(const std::function<void(SimStream&)>& edit) {
+    std::lock_guard<std::mutex> guard(lock_);
+    edit(stream_);
+}
+
+SimStream SimDevice::GetStream() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return stream_;
+}
+
+void SimDevice::SetAlarmExchange(std::chrono::milliseconds period) {
+    std::lock_guard<std::mutex> guard(lock_);
+    alarmExchange_ = period;
+}
+
+void SimDevice::DropSession(std::uint32_t status) {
+    std::lock_guard<std::mutex> guard(lock_);
+    dropStatus_ = status;
+}
+
+void SimDevice::SetResolveReply(Bytes reply) {
+    std::lock_guard<std::mutex> guard(lock_);
+    resolveReply_ = std::move(reply);
+}
+
+void SimDevice::SetHttpReply(std::string text) {
+    std::lock_guard<std::mutex> guard(lock_);
+    httpReply_ = std::move(text);
+}
+
+std::vector<SimRequest> SimDevice::Requests() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return requests_;
+}
+
+bool SimDevice::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> guard(lock_);
+    return changed_.wait_for(guard, timeout, [&] { return requests_.size() >= count; });
+}
+
+void SimDevice::ClearRequests() {
+    std::lock_guard<std::mutex> guard(lock_);
+    requests_.clear();
+}
+
+std::string SimDevice::ActivatedPassword() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return activated_;
+}
+
+int SimDevice::ArmedLinks() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return static_cast<int>(std::count_if(connections_.begin(), connections_.end(),
+                                          [](const auto& c) { return c->armed.load(); }));
+}
+
+std::vector<std::shared_ptr<SimDevice::Connection>> SimDevice::Snapshot() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return connections_;
+}
+
+int SimDevice::PushAlarm(const Bytes& message, const SimFault& fault) {
+    int sent = 0;
+    for (auto& c : Snapshot()) {
+        std::lock_guard<std::mutex> write(c->writeLock);
+        if (!c->armed) continue;
+        Bytes wire = AlarmWire(*c, message);
+        ApplyFault(wire, fault);
+        if (WriteWithFault(c->socket, c->halt, wire, fault)) ++sent;
+    }
+    return sent;
+}
+
+int SimDevice::CutLinks() {
+    int cut = 0;
+    for (auto& c : Snapshot())
+        if (!c->done && !c->halt.exchange(true)) {
+            ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
+            ++cut;
+        }
+    return cut;
+}
+
+int SimDevice::PushStream(const Bytes& piece) {
+    int sent = 0;
+    for (auto& c : Snapshot()) {
+        std::lock_guard<std::mutex> write(c->writeLock);
+        if (c->streaming && WriteAll(c->socket, c->halt, piece.data(), piece.size())) ++sent;
+    }
+    return sent;
+}
+
+}  // namespace simdev

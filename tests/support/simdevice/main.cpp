@@ -1,0 +1,88 @@
+// The simulated device as a program, for the demo:
+//
+//   zent-simdevice [port] [-6] [--stream-ms N] [--exchange-ms N] [--cipher] [--user NAME]
+//                  [--password TEXT]
+//
+// Listens on the loopback port (none or 0: any free port; -6: ::1), prints "port N" and serves
+// the built-in answers until interrupted or until standard input reads "quit". With
+// --stream-ms a live view keeps receiving stream pieces, one every N ms; --cipher makes the
+// login ask for enciphered links; armed alarm links get an exchange message every
+// --exchange-ms (2000 by default, 0 for none). Other commands read from standard input: "alarm" pushes an
+// exchange message on every armed link, "cut" shuts every open connection.
+#include "SimDevice.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr std::uint32_t kAlarmExchange = 2;
+constexpr std::uint8_t kCapabilityCipher = 0x80;
+constexpr auto kStopPoll = std::chrono::milliseconds(100);
+constexpr auto kDefaultExchange = std::chrono::milliseconds(2000);
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop = true; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint16_t port = 0;
+    simdev::SimFamily family = simdev::SimFamily::kIPv4;
+    simdev::SimDevice device;
+    device.SetAlarmExchange(kDefaultExchange);
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "-6") == 0) {
+            family = simdev::SimFamily::kIPv6;
+        } else if (std::strcmp(argv[i], "--stream-ms") == 0 && hasValue) {
+            const auto ms = std::chrono::milliseconds(std::strtoul(argv[++i], nullptr, 10));
+            device.EditStream([ms](simdev::SimStream& s) { s.repeat = ms; });
+        } else if (std::strcmp(argv[i], "--exchange-ms") == 0 && hasValue) {
+            device.SetAlarmExchange(std::chrono::milliseconds(std::strtoul(argv[++i], nullptr, 10)));
+        } else if (std::strcmp(argv[i], "--cipher") == 0) {
+            device.EditLogin([](simdev::SimLogin& l) { l.capability |= kCapabilityCipher; });
+        } else if (std::strcmp(argv[i], "--user") == 0 && hasValue) {
+            std::string user = argv[++i];
+            device.EditLogin([&](simdev::SimLogin& l) { l.user = user; });
+        } else if (std::strcmp(argv[i], "--password") == 0 && hasValue) {
+            std::string password = argv[++i];
+            device.EditLogin([&](simdev::SimLogin& l) { l.password = password; });
+        } else {
+            port = static_cast<std::uint16_t>(std::strtoul(argv[i], nullptr, 10));
+        }
+    }
+    if (!device.Start(family, port)) {
+        std::fprintf(stderr, "cannot listen on port %u\n", static_cast<unsigned>(port));
+        return 1;
+    }
+    std::printf("port %u\n", static_cast<unsigned>(device.Port()));
+    std::fflush(stdout);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    // Standard input may stay open or be closed at once (a background run); either way the
+    // program runs until told to stop. The reader may be blocked at exit, so it is not joined.
+    std::thread commands([&device] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (line == "quit") break;
+            if (line == "alarm") std::printf("alarm sent on %d links\n", device.PushAlarm(simdev::AlarmMessage(kAlarmExchange, {})));
+            if (line == "cut") std::printf("cut %d links\n", device.CutLinks());
+            std::fflush(stdout);
+        }
+        if (line == "quit") g_stop = true;
+    });
+    commands.detach();
+    while (!g_stop) std::this_thread::sleep_for(kStopPoll);
+    device.Stop();
+    return 0;
+}
