@@ -43,8 +43,8 @@ struct MultimediaTimer {
 
 bool StartQueued(MultimediaTimer* timer, std::uint32_t periodMs) {
     if (periodMs == 0) return false;
-    return CreateTimerQueueTimer(&timer->queued, nullptr, OnQueueTimer, &timer->target, periodMs,
-                                 periodMs, WT_EXECUTEINTIMERTHREAD) != FALSE;
+    return CreateTimerQueueTimer(&timer->queued, nullptr, OnQueueTimer, &timer->target, periodMs, periodMs,
+                                 WT_EXECUTEINTIMERTHREAD) != FALSE;
 }
 
 }  // namespace
@@ -105,8 +105,7 @@ int ZrtMultimediaTimerKill(std::uintptr_t timerId) {
     if (!timer) return ZRT_ERROR;
     if (timer->queued) {
         // INVALID_HANDLE_VALUE: returns only once a running call has finished.
-        if (!DeleteTimerQueueTimer(nullptr, timer->queued, INVALID_HANDLE_VALUE))
-            return ZRT_ERROR;
+        if (!DeleteTimerQueueTimer(nullptr, timer->queued, INVALID_HANDLE_VALUE)) return ZRT_ERROR;
     } else if (timeKillEvent(timer->id) != TIMERR_NOERROR) {
         return ZRT_ERROR;
     }
