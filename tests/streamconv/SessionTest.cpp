@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace streamconv;
@@ -263,4 +267,75 @@ TEST(RemuxerApi, CallbackMayStopOrReleaseItsOwnHandle) {
             EXPECT_EQ(REMUXER_InputData(h, 0, stream.data(), 4), kErrHandle);
         }
     }
+}
+
+namespace {
+
+// A short block-stream group holding one I-frame block of n bytes.
+ByteVec BlockGroupWithIFrame(std::size_t n) {
+    ByteVec g(48, 0);
+    auto le32 = [&g](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) g[at + i] = std::uint8_t(v >> (8 * i));
+    };
+    le32(0, 1), le32(4, 0x1000), le32(8, 64), le32(12, 0x1000), le32(16, 0x1001), le32(20, 0x1001);
+    le32(24, 0x1001), le32(28, 0x1019);
+    ByteVec block(20, 0);
+    block[0] = 0x03, block[1] = 0x10;
+    block[16] = std::uint8_t(n), block[17] = std::uint8_t(n >> 8);
+    ByteVec payload(n, 0x77);
+    payload[0] = payload[1] = payload[2] = 0, payload[3] = 1;
+    return Cat({g, block, payload});
+}
+
+// Set on the reader thread, read by the test's thread.
+std::atomic<std::uint32_t> g_readerResult{0xDEAD};
+std::atomic<REMUXER_HANDLE> g_readerHandle{nullptr};
+std::atomic<int> g_readerMode{0};
+
+void ReaderNestedCall() {
+    REMUXER_HANDLE h = g_readerHandle.load();
+    if (g_readerResult.load() != 0xDEAD) return;
+    g_readerResult = g_readerMode.load() == 1 ? REMUXER_Stop(h) : REMUXER_Release(h);
+}
+
+}  // namespace
+
+TEST(RemuxerApi, FileReaderCallbackMayStopOrReleaseItsOwnHandle) {
+    ByteVec all;
+    for (int i = 0; i < 40; ++i) Append(all, BlockGroupWithIFrame(200));
+    std::string path = ::testing::TempDir() + "streamconv-reader-nested.bin";
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(all.data(), 1, all.size(), f);
+        std::fclose(f);
+    }
+    ByteVec header = OldHeader("4HRQ", 0, 1, 16, 8000);
+    for (int mode : {1, 2}) {
+        REMUXER_HANDLE h = nullptr;
+        ASSERT_EQ(Create(&h, Param(header)), kOk);
+        RecordingMuxer* muxer = g_lastMuxer;
+        muxer->onFrame = &ReaderNestedCall;
+        g_readerHandle = h;
+        g_readerMode = mode;
+        g_readerResult = 0xDEAD;
+        ASSERT_EQ(REMUXER_Start(h, path.c_str(), nullptr), kOk);
+        for (int i = 0; i < 400 && g_readerResult.load() == 0xDEAD; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(g_readerResult.load(), kOk) << mode;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::uint32_t percent = 0;
+        if (mode == 1) {
+            // The next call from this thread carries out the stop; no frame came after the first.
+            EXPECT_EQ(REMUXER_GetSourceProgress(h, &percent), kErrStopped);
+            EXPECT_EQ(muxer->stops, 1);
+            EXPECT_EQ(muxer->frames.size(), 1u);
+            EXPECT_EQ(REMUXER_Release(h), kOk);
+        } else {
+            EXPECT_EQ(REMUXER_GetSourceProgress(h, &percent), kErrHandle);
+            Handle next;
+            ASSERT_EQ(Create(&next.h, Param(ImrqHeader(2, kVideoH264))), kOk);  // reaps the released one
+        }
+    }
+    std::remove(path.c_str());
 }

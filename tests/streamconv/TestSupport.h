@@ -68,9 +68,8 @@ public:
 // Writes bits most significant first, with Exp-Golomb codes.
 class BitWriter {
 public:
-    // Counts above 64 write leading zero bits.
     void Bits(std::uint64_t v, int n) {
-        for (int i = n - 1; i >= 0; --i) Bit(i < 64 ? int((v >> i) & 1) : 0);
+        for (int i = n - 1; i >= 0; --i) Bit(i < 64 ? int((v >> i) & 1) : 0);  // wide runs of zeros
     }
     void Bit(int b) {
         m_cur = std::uint8_t(m_cur << 1 | (b & 1));

@@ -27,6 +27,8 @@ std::uint32_t RemuxerHandleTable::Create(REMUXER_HANDLE* out, MuxerFactory muxer
         if (slot.session.load()) continue;
         CZrtLockGuard guard(&slot.lock);
         if (slot.session.load() || slot.depth != 0) continue;
+        Reap(slot);
+        if (slot.releasing) continue;
         std::unique_ptr<RemuxerSession> session(new (std::nothrow) RemuxerSession(muxers));
         if (!session) return kErrNoMemory;
         std::uint32_t code;
@@ -43,13 +45,23 @@ std::uint32_t RemuxerHandleTable::Create(REMUXER_HANDLE* out, MuxerFactory muxer
     return kErrNoMemory;
 }
 
+void RemuxerHandleTable::CarryOutPendingStop(Slot& slot, RemuxerSession& session) {
+    if (!slot.stopPending || session.OnReaderThread()) return;
+    slot.stopPending = false;
+    session.Stop();
+}
+
+void RemuxerHandleTable::Reap(Slot& slot) {
+    if (slot.releasing && !slot.releasing->OnReaderThread()) slot.releasing.reset();
+}
+
 void RemuxerHandleTable::Leave(Slot& slot) {
     if (--slot.depth > 0) return;
     if (slot.stopPending) {
         slot.stopPending = false;
         if (RemuxerSession* s = slot.session.load()) s->Stop();
     }
-    slot.releasing.reset();
+    Reap(slot);
 }
 
 std::uint32_t RemuxerHandleTable::Stop(REMUXER_HANDLE handle) {
@@ -58,7 +70,13 @@ std::uint32_t RemuxerHandleTable::Stop(REMUXER_HANDLE handle) {
     CZrtLockGuard guard(&slot->lock);
     RemuxerSession* session = slot->session.load();
     if (!session) return kErrHandle;
-    if (slot->depth == 0) return session->Stop();
+    // On the file reader thread the stop cannot join that thread: it is silenced and stopped by
+    // the next call from another thread, as a nested stop is by the outermost call.
+    bool reader = session->OnReaderThread();
+    if (slot->depth == 0 && !reader) {
+        slot->stopPending = false;
+        return session->Stop();
+    }
     if (!session->Running() || slot->stopPending) return kErrState;
     session->Silence();
     slot->stopPending = true;
@@ -71,7 +89,8 @@ std::uint32_t RemuxerHandleTable::Release(REMUXER_HANDLE handle) {
     CZrtLockGuard guard(&slot->lock);
     std::unique_ptr<RemuxerSession> session(slot->session.exchange(nullptr));
     if (!session) return kErrHandle;
-    if (slot->depth == 0) return kOk;  // destroyed here, under the slot's lock
+    Reap(*slot);
+    if (slot->depth == 0 && !session->OnReaderThread()) return kOk;  // destroyed here, under the slot's lock
     session->Silence();
     slot->stopPending = false;
     slot->releasing = std::move(session);

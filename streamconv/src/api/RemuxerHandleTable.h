@@ -36,6 +36,7 @@ public:
         CZrtLockGuard guard(&slot->lock);
         RemuxerSession* session = slot->session.load();
         if (!session) return REMUXER_ERR_HANDLE;
+        if (slot->depth == 0) CarryOutPendingStop(*slot, *session);
         ++slot->depth;
         std::uint32_t code;
         try {
@@ -62,6 +63,10 @@ private:
     Slot* Find(REMUXER_HANDLE handle);
     // Leaves a call: the outermost one carries out deferred stops and releases.
     static void Leave(Slot& slot);
+    // A stop asked for on the session's file reader thread, carried out from another thread.
+    static void CarryOutPendingStop(Slot& slot, RemuxerSession& session);
+    // Destroys a session released on its own reader thread once that thread is not the caller.
+    static void Reap(Slot& slot);
 
     Slot m_slots[kSlots];
 };

@@ -36,6 +36,7 @@ public:
         return kOk;
     }
     std::uint32_t GetProgress(std::uint32_t* percent) override;
+    bool OnReaderThread() const override { return m_reader.IsCurrent(); }
 
 protected:
     explicit StreamDemuxerBase(std::size_t inputSize) : m_inputSize(inputSize) {}

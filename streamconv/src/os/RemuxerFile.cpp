@@ -2,22 +2,25 @@
 
 #include "common/RemuxerCodes.h"
 
+#include <algorithm>
+
 namespace streamconv {
 
 namespace {
 
-bool OpenMode(RemuxerFileMode mode, std::ios_base::openmode& out, bool& mustExist) {
-    using std::ios_base;
-    mustExist = false;
+// Largest count handed to one runtime read or write.
+constexpr std::size_t kMaxTransfer = 0x40000000;
+
+bool OpenFlags(RemuxerFileMode mode, std::uint32_t& flags) {
     switch (mode) {
-        case RemuxerFileMode::kRead: out = ios_base::in | ios_base::binary; mustExist = true; return true;
-        case RemuxerFileMode::kCreateWrite: out = ios_base::out | ios_base::trunc | ios_base::binary; return true;
-        case RemuxerFileMode::kReadWrite: out = ios_base::in | ios_base::out | ios_base::binary; mustExist = true; return true;
+        case RemuxerFileMode::kRead: flags = ZRT_FILE_READ; return true;
+        case RemuxerFileMode::kCreateWrite: flags = ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE; return true;
+        case RemuxerFileMode::kReadWrite: flags = ZRT_FILE_READ | ZRT_FILE_WRITE; return true;
         case RemuxerFileMode::kCreateReadWrite:
-            out = ios_base::in | ios_base::out | ios_base::trunc | ios_base::binary;
+            flags = ZRT_FILE_READ | ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE;
             return true;
-        case RemuxerFileMode::kAppendWrite: out = ios_base::out | ios_base::app | ios_base::binary; return true;
-        case RemuxerFileMode::kOpenReadWrite: out = ios_base::in | ios_base::out | ios_base::binary; return true;
+        case RemuxerFileMode::kAppendWrite: flags = ZRT_FILE_WRITE | ZRT_FILE_CREATE; return true;
+        case RemuxerFileMode::kOpenReadWrite: flags = ZRT_FILE_READ | ZRT_FILE_WRITE | ZRT_FILE_CREATE; return true;
     }
     return false;
 }
@@ -26,50 +29,61 @@ bool OpenMode(RemuxerFileMode mode, std::ios_base::openmode& out, bool& mustExis
 
 bool RemuxerFile::Open(const char* path, RemuxerFileMode mode) {
     Close();
-    if (!path) return false;
-    std::ios_base::openmode flags;
-    bool mustExist;
-    if (!OpenMode(mode, flags, mustExist)) return false;
-    auto file = std::make_unique<std::filebuf>();
-    if (!file->open(path, flags)) {
-        // Open-or-create with reading: create the file first, then open it for both.
-        if (mustExist || !(flags & std::ios_base::in)) return false;
-        std::filebuf create;
-        if (!create.open(path, std::ios_base::out | std::ios_base::binary)) return false;
-        create.close();
-        if (!file->open(path, flags)) return false;
-    }
-    m_file = std::move(file);
+    std::uint32_t flags = 0;
+    if (!path || !OpenFlags(mode, flags)) return false;
+    m_file = ZRT_OpenFile(path, flags, 0);
+    if (m_file == ZRT_INVALID_FILE) return false;
+    if (mode == RemuxerFileMode::kAppendWrite) Seek(0, RemuxerSeekOrigin::kEnd);
     return true;
 }
 
 void RemuxerFile::Close() {
-    if (m_file) m_file->close();
-    m_file.reset();
+    if (m_file == ZRT_INVALID_FILE) return;
+    ZRT_CloseFile(m_file);
+    m_file = ZRT_INVALID_FILE;
 }
 
 std::size_t RemuxerFile::Read(void* buffer, std::size_t count) {
     if (!IsOpen() || !buffer || count == 0) return 0;
-    return std::size_t(m_file->sgetn(static_cast<char*>(buffer), std::streamsize(count)));
+    auto* at = static_cast<std::uint8_t*>(buffer);
+    std::size_t total = 0;
+    while (total < count) {
+        std::uint32_t done = 0;
+        std::uint32_t step = std::uint32_t(std::min(count - total, kMaxTransfer));
+        if (ZRT_ReadFile(m_file, at + total, step, &done) != 0 || done == 0) break;
+        total += done;
+    }
+    return total;
 }
 
 std::size_t RemuxerFile::Write(const void* buffer, std::size_t count) {
     if (!IsOpen() || !buffer || count == 0) return 0;
-    return std::size_t(m_file->sputn(static_cast<const char*>(buffer), std::streamsize(count)));
+    const auto* at = static_cast<const std::uint8_t*>(buffer);
+    std::size_t total = 0;
+    while (total < count) {
+        std::uint32_t done = 0;
+        std::uint32_t step = std::uint32_t(std::min(count - total, kMaxTransfer));
+        if (ZRT_WriteFile(m_file, at + total, step, &done) != 0 || done == 0) break;
+        total += done;
+    }
+    return total;
 }
 
 std::int64_t RemuxerFile::Seek(std::int64_t offset, RemuxerSeekOrigin origin) {
     if (!IsOpen()) return -1;
-    std::ios_base::seekdir dir = origin == RemuxerSeekOrigin::kBegin     ? std::ios_base::beg
-                                 : origin == RemuxerSeekOrigin::kCurrent ? std::ios_base::cur
-                                                                         : std::ios_base::end;
-    std::streampos pos = m_file->pubseekoff(std::streamoff(offset), dir, std::ios_base::in | std::ios_base::out);
-    return std::int64_t(std::streamoff(pos));
+    int how = origin == RemuxerSeekOrigin::kBegin ? ZRT_SEEK_BEGIN : origin == RemuxerSeekOrigin::kCurrent ? ZRT_SEEK_CURRENT
+                                                                                                           : ZRT_SEEK_END;
+    auto bits = std::uint64_t(offset);
+    std::uint64_t position = 0;
+    if (ZRT_SeekFile(m_file, std::uint32_t(bits), std::int32_t(bits >> 32), how, &position) != 0) return -1;
+    return std::int64_t(position);
 }
 
 std::int64_t RemuxerFile::Tell() { return Seek(0, RemuxerSeekOrigin::kCurrent); }
 
 std::int64_t RemuxerFile::Size() {
+    // Measured by seeking: the runtime's file information fails on Windows for a handle
+    // opened without the right to read its security data.
     if (!IsOpen()) return -1;
     std::int64_t here = Tell();
     std::int64_t end = Seek(0, RemuxerSeekOrigin::kEnd);

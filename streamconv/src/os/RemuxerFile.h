@@ -1,10 +1,11 @@
-// Files of the conversion library: sources opened for reading, outputs created for writing.
-// 64-bit sizes and offsets in both builds.
+// Files of the conversion library on the runtime's files: sources opened for reading, outputs
+// created for writing. 64-bit sizes and offsets in both builds.
 #pragma once
 
+#include <zrt/ZrtFile.h>
+
+#include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <memory>
 
 namespace streamconv {
 
@@ -29,7 +30,7 @@ public:
     // False for a null path or a failed open.
     bool Open(const char* path, RemuxerFileMode mode);
     void Close();
-    bool IsOpen() const { return m_file && m_file->is_open(); }
+    bool IsOpen() const { return m_file != ZRT_INVALID_FILE; }
 
     // Bytes moved; 0 for a null buffer, a zero count or a closed file.
     std::size_t Read(void* buffer, std::size_t count);
@@ -48,7 +49,7 @@ public:
     std::uint32_t ReadAt(std::int64_t offset, void* buffer, std::size_t count);
 
 private:
-    std::unique_ptr<std::filebuf> m_file;
+    ZRT_FILE_T m_file = ZRT_INVALID_FILE;
 };
 
 }  // namespace streamconv

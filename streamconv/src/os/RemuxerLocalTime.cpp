@@ -1,5 +1,7 @@
 #include "os/RemuxerLocalTime.h"
 
+#include <zrt/ZrtTime.h>
+
 #include <ctime>
 #include <mutex>
 
@@ -7,7 +9,8 @@ namespace streamconv {
 
 namespace {
 
-// The C library's local-time conversion shares one result between threads.
+// The C library's local calendar conversion (the runtime has no local-fields-to-time routine)
+// is not reentrant everywhere.
 std::mutex& LocalTimeMutex() {
     static std::mutex mutex;
     return mutex;
@@ -16,17 +19,15 @@ std::mutex& LocalTimeMutex() {
 }  // namespace
 
 RemuxerDateTime LocalDateTimeNow() {
-    std::time_t now = std::time(nullptr);
     RemuxerDateTime dt{};
-    std::lock_guard<std::mutex> lock(LocalTimeMutex());
-    const std::tm* local = std::localtime(&now);
-    if (!local) return dt;
-    dt.nYear = std::uint32_t(local->tm_year + 1900);
-    dt.nMonth = std::uint32_t(local->tm_mon + 1);
-    dt.nDay = std::uint32_t(local->tm_mday);
-    dt.nHour = std::uint32_t(local->tm_hour);
-    dt.nMinute = std::uint32_t(local->tm_min);
-    dt.nSecond = std::uint32_t(local->tm_sec);
+    ZRT_TIME_FIELDS_T local{};
+    if (ZRT_TimeToFieldsLocal(ZRT_TimeNow(), &local) != 0) return dt;
+    dt.nYear = std::uint32_t(local.tm.tm_year + 1900);
+    dt.nMonth = std::uint32_t(local.tm.tm_mon + 1);
+    dt.nDay = std::uint32_t(local.tm.tm_mday);
+    dt.nHour = std::uint32_t(local.tm.tm_hour);
+    dt.nMinute = std::uint32_t(local.tm.tm_min);
+    dt.nSecond = std::uint32_t(local.tm.tm_sec);
     return dt;
 }
 

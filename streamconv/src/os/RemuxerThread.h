@@ -1,43 +1,38 @@
-// The reader threads of the file sources and the stop event they wait on.
+// The reader threads of the file sources and the stop event they wait on, on the runtime's
+// threads, mutexes and conditions.
 #pragma once
 
+#include <zrt/ZrtCond.h>
+#include <zrt/ZrtMutex.h>
+#include <zrt/ZrtThread.h>
+
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 namespace streamconv {
 
 // A flag that a worker can wait on with a time limit; setting it wakes the worker at once.
 class RemuxerStopEvent {
 public:
-    void Set() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_set = true;
-        m_cv.notify_all();
-    }
-    void Reset() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_set = false;
-    }
-    bool IsSet() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_set;
-    }
+    RemuxerStopEvent();
+    ~RemuxerStopEvent();
+    RemuxerStopEvent(const RemuxerStopEvent&) = delete;
+    RemuxerStopEvent& operator=(const RemuxerStopEvent&) = delete;
+
+    void Set();
+    void Reset();
+    bool IsSet();
     // True when the event is (or becomes) set within the limit.
-    bool WaitFor(std::chrono::milliseconds limit) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cv.wait_for(lock, limit, [this] { return m_set; });
-    }
+    bool WaitFor(std::chrono::milliseconds limit);
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
+    CZrtMutex m_mutex;
+    ZRT_COND_T m_cond = nullptr;
     bool m_set = false;
 };
 
-// One joinable thread. Join from the thread itself is refused (it would never return).
+// One joinable thread, raised to the highest priority where the system allows it. Join from
+// the thread itself is refused (it would never return).
 class RemuxerThread {
 public:
     RemuxerThread() = default;
@@ -46,23 +41,18 @@ public:
     RemuxerThread& operator=(const RemuxerThread&) = delete;
 
     // False when the thread cannot be created.
-    bool Start(std::function<void()> body) {
-        Join();
-        try {
-            m_thread = std::thread(std::move(body));
-        } catch (...) {
-            return false;
-        }
-        return true;
-    }
-    bool Running() const { return m_thread.joinable(); }
-    bool IsCurrent() const { return m_thread.joinable() && m_thread.get_id() == std::this_thread::get_id(); }
-    void Join() {
-        if (m_thread.joinable() && !IsCurrent()) m_thread.join();
-    }
+    bool Start(std::function<void()> body);
+    bool Running() const { return m_started; }
+    // True on this object's own thread.
+    bool IsCurrent() const;
+    void Join();
 
 private:
-    std::thread m_thread;
+    static std::uint32_t Run(void* self);
+
+    std::function<void()> m_body;
+    CZrtThread m_thread;
+    bool m_started = false;
 };
 
 }  // namespace streamconv

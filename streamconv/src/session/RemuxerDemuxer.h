@@ -32,6 +32,8 @@ public:
     virtual std::uint32_t GetProgress(std::uint32_t* percent) = 0;
     virtual std::uint32_t SetSdpInfo(const RemuxerSdpInfo&) { return REMUXER_ERR_UNSUPPORTED; }
     virtual std::uint32_t SetBaseTime(const RemuxerDateTime&) { return REMUXER_ERR_UNSUPPORTED; }
+    // True on the demultiplexer's own file reader thread (where a stop cannot join it).
+    virtual bool OnReaderThread() const { return false; }
     virtual std::uint32_t SetStreamKey(std::uint32_t, const std::uint8_t*, std::uint32_t) {
         return REMUXER_ERR_UNSUPPORTED;
     }

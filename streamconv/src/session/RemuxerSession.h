@@ -14,7 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
+
 
 namespace streamconv {
 
@@ -47,6 +47,8 @@ public:
     // ends at its next check and no further frame is handed on; the real stop follows later.
     void Silence();
     bool Running() const { return m_state.load() == kStateRunning; }
+    // True on the thread that reads this session's source file.
+    bool OnReaderThread() const { return m_demuxer && m_demuxer->OnReaderThread(); }
 
     // One tick of the cut timer; public so that tests can drive it without waiting.
     void OnCutTick();
