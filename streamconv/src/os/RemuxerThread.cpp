@@ -61,7 +61,9 @@ bool RemuxerThread::Start(std::function<void()> body) {
     return true;
 }
 
-bool RemuxerThread::IsCurrent() const { return m_started && t_current == this; }
+// Only the thread's own body sets t_current to this object, so the start flag, which the starting
+// thread writes after the body may already run, need not be read.
+bool RemuxerThread::IsCurrent() const { return t_current == this; }
 
 void RemuxerThread::Join() {
     if (!m_started || IsCurrent()) return;
