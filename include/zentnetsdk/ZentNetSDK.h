@@ -5,5 +5,9 @@
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKCore.h"
+#include "ZentNetSDKPlayer.h"
+#include "ZentNetSDKCard.h"
+#include "ZentNetSDKAudio.h"
+#include "ZentNetSDKPreview.h"
 
 #endif /* ZENTNETSDK_H */
