@@ -6,5 +6,6 @@
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKLogin.h"
+#include "ZentNetSDKPreview.h"
 
 #endif /* ZENTNETSDK_H */

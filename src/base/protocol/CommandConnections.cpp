@@ -153,6 +153,19 @@ int OpenCommandConnection(const LinkParam* param, LinkDataCallBack callback, voi
     return 0;
 }
 
+int AttachRecvCallBack(std::int32_t handle, LinkDataCallBack callback, void* context) {
+    CHandleRef<Connection> ref = Find(handle);
+    if (!ref) return -1;
+    if (!callback) {
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return -1;
+    }
+    CZrtLockGuard guard(&ref->control);
+    ref->callback = callback;
+    ref->context = context;
+    return ref->link->SetRecvDataCallBack(&Trampoline, ref.Get());
+}
+
 int StopLinkInConnection(std::int32_t handle) {
     CHandleRef<Connection> ref = Find(handle);
     if (!ref) return -1;

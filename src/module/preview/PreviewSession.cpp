@@ -1,0 +1,363 @@
+#include "PreviewSession.h"
+
+#include "PreviewKeyFrame.h"
+
+#include <CommandConnections.h>
+#include <GlobalCtrl.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+constexpr std::uint32_t kCommandThreadStack = 0x40000;
+constexpr std::uint32_t kReplyBufferSize = 2048;
+constexpr std::uint32_t kMainRecvFactor = 16;
+constexpr std::uint32_t kDataRecvFactor = 32;
+constexpr std::uint32_t kSlowEnvironmentWait = 90000;
+constexpr std::uint32_t kSlowEnvironmentTimeout = 10000;
+constexpr std::uint32_t kUdpForeSendWaitMs = 5000;
+constexpr const char* kDefaultGroup = "234.5.6.7";
+
+std::atomic<std::uint32_t> g_turnMs{100};
+std::atomic<std::uint32_t> g_keepAliveTurns{50};
+}  // namespace
+
+void SetPreviewTiming(const PreviewTiming& timing) {
+    g_turnMs = timing.turnMs ? timing.turnMs : 1;
+    g_keepAliveTurns = timing.keepAliveTurns ? timing.keepAliveTurns : 1;
+}
+
+PreviewTiming GetPreviewTiming() { return PreviewTiming{g_turnMs.load(), g_keepAliveTurns.load()}; }
+
+CNetPreviewSession::~CNetPreviewSession() {
+    CloseLinks();
+    CloseSaveFile();
+}
+
+int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& para) {
+    SDK_LOG_DBG("[%d] userid[%d] PreviewStart in block[%d]", handle, para.userId, para.blocking);
+    m_para = para;
+    m_handle = handle;
+    m_headPending = true;
+    if (!LookUpPreviewUser(m_para.userId, m_facts)) {
+        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
+        return -1;
+    }
+    if (const std::uint32_t error = SelectStreamMode(m_para, m_facts, m_mode)) {
+        SDK_LOG_ERR("[%d] m_PreviewPara.nPreviewMode > PRT_RTP", handle);
+        SdkSetLastError(error);
+        return -1;
+    }
+    // Standard streams need the RTSP form of the command connection.
+    if (m_mode.rtsp) {
+        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
+        return -1;
+    }
+    if (m_para.blocking && MainPreview() != 0) return -1;
+    if (m_thread.Create(&CommandThreadMain, this, kCommandThreadStack) != 0) {
+        SDK_LOG_ERR("[%d] preview start command thread failed[syserr: %d]", handle, 0);
+        CloseLinks();
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return -1;
+    }
+    m_threadStarted = true;
+    SDK_LOG_DBG("[%d] PreviewStart out", handle);
+    return 0;
+}
+
+int CNetPreviewSession::PreviewStop() {
+    SDK_LOG_DBG("[%d]PreviewStop in", m_handle);
+    m_stopping = true;
+    StopLinks();
+    if (m_threadStarted) {
+        m_stopSem.Post();
+        m_go.Post();
+        m_thread.Join();
+        m_threadStarted = false;
+    }
+    CloseLinks();
+    CloseSaveFile();
+    if (m_handle == -1) return 0;
+    if (m_linkCounted) {
+        DecPreviewLink(m_para.userId);
+        m_linkCounted = false;
+    }
+    SDK_LOG_DBG("[%d]PreviewStop out", m_handle);
+    return 0;
+}
+
+void CNetPreviewSession::GetUserAndChannel(std::int32_t* userId, std::int32_t* channel) const {
+    if (userId) *userId = m_para.userId;
+    if (channel) *channel = m_para.channel;
+}
+
+int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_t* body, std::uint32_t length) {
+    if (m_mainLink == -1) {
+        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
+        return -1;
+    }
+    SendDesc send;
+    send.buffer = body;
+    send.length = length;
+    return SendHeaderWithoutRecv(m_mainLink, command, &send);
+}
+
+LinkParam CNetPreviewSession::MainLinkParam(std::uint32_t command) const {
+    LinkParam p;
+    p.linkType = kLinkTcp;
+    p.command = command;
+    p.deviceUserId = m_facts.deviceUserId;
+    p.deviceVersion = m_facts.deviceVersion;
+    p.streamProtocolWord = m_facts.streamProtocolWord;
+    p.sdkUserId = m_para.userId;
+    p.deviceAddr = m_facts.deviceAddr;
+    GetGlobalCtrl()->GetConnectTime(&p.connectWaitMs, &p.connectTries);
+    return p;
+}
+
+int CNetPreviewSession::LinkToDvr() {
+    if (m_mainLink != -1) {
+        SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_mainLink, DUZ_AZU_ERR_CALL_ORDER);
+        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
+        return -1;
+    }
+    const std::uint32_t command = ChooseStartCommand(m_para.startMode, m_mode.linkType, m_mode.linkMode);
+    if (m_stopping) return -1;
+    // The login may have changed since the last attempt.
+    if (!LookUpPreviewUser(m_para.userId, m_facts)) {
+        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
+        return -1;
+    }
+    if (const std::uint32_t error = SelectStreamMode(m_para, m_facts, m_mode)) {
+        SdkSetLastError(error);
+        return -1;
+    }
+    const LinkParam param = MainLinkParam(command);
+    char address[64] = {};
+    ZRT_GetAddrString(&param.deviceAddr, address, sizeof(address));
+    SDK_LOG_DBG("[%d][%s:%d]preview LinkToDvr", m_handle, address, ZRT_GetAddrPort(&param.deviceAddr));
+    // The stream's receive thread starts once the reply is in.
+    if (OpenCommandConnection(&param, nullptr, nullptr, &m_mainLink) != 0) {
+        SDK_LOG_ERR("Preview Session=%d link proto=%u", m_handle, m_mode.linkType);
+        m_mainLink = -1;
+        return -1;
+    }
+    SDK_LOG_INF("Preview Session=%d CmdConnIndex=%d", m_handle, m_mainLink);
+    StartRequest request;
+    SendDesc send;
+    send.buffer = request.data();
+    send.length = static_cast<std::uint32_t>(BuildPrivateStartRequest(m_para, m_facts, m_mode.linkType, request));
+    std::uint8_t replyBuffer[kReplyBufferSize];
+    RecvDesc recv;
+    recv.buffer = replyBuffer;
+    recv.bufferSize = kReplyBufferSize;
+    SDK_LOG_INF("Preview Session=%d LongCmd=%d", m_handle, m_mainLink);
+    if (SendCommandWithRecv(m_mainLink, command, &send, &recv) != 0) {
+        CloseLinks();
+        SDK_LOG_DBG("[%d]preview LinkToDvr failed with status[%u]", m_handle, recv.status);
+        return -1;
+    }
+    SDK_LOG_DBG("[%d]preview [0x%x]SendCommandWithRecv out", m_handle, command);
+    if (m_mode.linkType == kLinkTypeTcp && AttachRecvCallBack(m_mainLink, &PreviewLinkCallback, this) != 0) {
+        CloseLinks();
+        return -1;
+    }
+    m_reply = ParseStartReply(zrt::ByteSpan(replyBuffer, recv.received), m_mode.linkType, m_mode.linkMode);
+    if (m_reply.headLength != kMediaHeaderSize) SDK_LOG_ERR("[%d] m_nHeadLen %d", m_handle, m_reply.headLength);
+    m_streamFormat = m_reply.streamFormat;
+    if (m_streamFormat == kStreamFormatRtp) {
+        // RTP over the private link needs the stream converter.
+        CloseLinks();
+        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
+        return -1;
+    }
+    // No receive thread of this session runs here, so the head needs no lock.
+    std::copy(m_reply.head.begin(), m_reply.head.end(), m_privateHead);
+    m_privateHeadLength = kMediaHeaderSize;
+    SDK_LOG_DBG("[%d] Head[%x%x%x%x]", m_handle, replyBuffer[0], replyBuffer[1], replyBuffer[2], replyBuffer[3]);
+    return 0;
+}
+
+int CNetPreviewSession::SecondaryLink() {
+    LinkParam p = MainLinkParam(ChooseStartCommand(m_para.startMode, m_mode.linkType, m_mode.linkMode));
+    p.linkType = m_mode.linkMode;
+    const std::uint16_t devicePort = ZRT_GetAddrPort(&m_facts.deviceAddr);
+    const std::uint32_t channel = static_cast<std::uint32_t>(m_para.channel);
+    const bool zero = m_para.startMode == kStartZeroChannel;
+    std::uint32_t port = devicePort;
+    if (m_para.startMode != kStartStreamId && m_mode.linkMode == kLinkModeUdp) {
+        port = m_reply.udpPort ? m_reply.udpPort
+                               : devicePort + (zero ? 1736u : 200u) + channel * 6 + (m_reply.udpPortBase & 0xFFFF);
+    } else if (m_para.startMode != kStartStreamId) {
+        const std::uint32_t offset = m_para.streamType == 0 ? (zero ? 856u : 600u) : (zero ? 920u : 664u);
+        port = m_reply.multicastPort ? m_reply.multicastPort : devicePort + channel + offset;
+    }
+    const std::uint16_t dataPort = static_cast<std::uint16_t>(port);
+    ZRT_SetAddrPort(&p.deviceAddr, dataPort);
+    if (ZRT_GetAddrType(&m_facts.deviceAddr) == ZRT_AF_INET6) {
+        std::uint8_t raw[16] = {};
+        GetGlobalCtrl()->GetSelectedIPv6(raw);
+        ZRT_MakeAddr6ByRaw(raw, dataPort, &p.localAddr);
+    } else {
+        char text[16] = {};
+        GetGlobalCtrl()->GetSelectedIPv4Text(text);
+        ZRT_MakeAddrByString(ZRT_AF_INET, text[0] ? text : "0.0.0.0", dataPort, &p.localAddr);
+    }
+    if (m_mode.linkMode == kLinkModeMulticast) ZRT_MakeAddrByString(ZRT_AF_INET, kDefaultGroup, dataPort, &p.groupAddr);
+    char address[64] = {};
+    ZRT_GetAddrString(&p.deviceAddr, address, sizeof(address));
+    SDK_LOG_INF("[%d] preview sec-link to dvr ip[%s], port[%u], type[%d]", m_handle, address, dataPort,
+                ZRT_GetAddrType(&p.deviceAddr));
+    if (OpenCommandConnection(&p, &PreviewLinkCallback, this, &m_secondaryLink) != 0) {
+        SDK_LOG_ERR("[%d] preview sec-link[%d] fail", m_handle, m_secondaryLink);
+        m_secondaryLink = -1;
+        return -1;
+    }
+    SDK_LOG_INF("[%d] preview sec-link[%x] succ", m_handle, m_secondaryLink);
+    return 0;
+}
+
+int CNetPreviewSession::MainPreview() {
+    bool ok = LinkToDvr() == 0;
+    if (ok && m_mode.linkType == kLinkTypeTcp) {
+        ScaleUpSocketBuffer(m_mainLink, 1, kMainRecvFactor);
+    } else if (ok) {
+        ok = SecondaryLink() == 0;
+        if (ok) ScaleUpSocketBuffer(m_secondaryLink, 1, kDataRecvFactor);
+    }
+    if (ok) return 0;
+    CloseLinks();
+    SDK_LOG_ERR("[%d] preview MainPreview link failed!!!", m_handle);
+    return -1;
+}
+
+void CNetPreviewSession::CloseLinks() {
+    if (m_secondaryLink != -1) CloseCommandConnection(m_secondaryLink, true);
+    if (m_mainLink != -1) CloseCommandConnection(m_mainLink, true);
+    m_secondaryLink = -1;
+    m_mainLink = -1;
+}
+
+void CNetPreviewSession::StopLinks() {
+    if (m_secondaryLink != -1) CloseCommandConnection(m_secondaryLink, false);
+    if (m_mainLink != -1) CloseCommandConnection(m_mainLink, false);
+}
+
+void CNetPreviewSession::Report(std::uint32_t type) { NotifyPreviewException(type, m_para.userId, m_handle); }
+
+std::uint32_t CNetPreviewSession::CommandThreadMain(void* self) {
+    static_cast<CNetPreviewSession*>(self)->CommandThread();
+    return 0;
+}
+
+void CNetPreviewSession::CommandThread() {
+    // Deliver nothing before the engine has published the handle.
+    m_go.Wait();
+    if (m_stopping) return;
+    if (!m_para.blocking) {
+        SDK_LOG_DBG("[%d] MainPreview no block", m_handle);
+        if (MainPreview() != 0) {
+            if (!m_stopping) Report(DUZ_AZU_EXCEPTION_PREVIEW);
+            return;
+        }
+    }
+    IncPreviewLink(m_para.userId);
+    m_linkCounted = true;
+    while (!m_stopping) {
+        DeliverHeadsOnStart();
+        if (!RunDataLink()) break;
+        const int reconnect = PreviewReconnect();
+        if (reconnect == 0) continue;
+        if (reconnect == -2 && !m_stopping) Report(DUZ_AZU_EXCEPTION_PREVIEW);
+        break;
+    }
+    SDK_LOG_INF("[%d] preview CommandThread exit", m_handle);
+}
+
+// Feeds the link until it is lost (true) or the session stops (false).
+bool CNetPreviewSession::RunDataLink() {
+    std::uint32_t timeout = 0;
+    std::uint32_t count = 0;
+    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
+        timeout = kSlowEnvironmentTimeout;
+        count = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
+    } else {
+        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
+    }
+    m_recvTimeoutLimit = count;
+    m_recvTimeouts = 0;
+    m_idleTicks = 0;
+    const std::uint32_t tickLimit = timeout * count / 1000;
+    const std::int32_t dataLink = m_mode.linkType == kLinkTypeTcp ? m_mainLink : m_secondaryLink;
+    if (m_mode.linkMode == kLinkModeUdp) {
+        static const std::uint8_t kForeSend[1] = {'U'};
+        SendDesc send;
+        send.buffer = kForeSend;
+        send.length = 1;
+        if (SendContentWithoutRecv(dataLink, &send, kUdpForeSendWaitMs) != 0) {
+            SDK_LOG_DBG("[%d] preview [%d] fore-send for udp[%d] failed", m_handle, dataLink, m_mainLink);
+            m_fatal = true;
+            return true;
+        }
+    }
+    SetLinkRecvTimeOut(dataLink, timeout);
+    PauseResumeRecv(dataLink, 1);
+    const PreviewTiming timing = GetPreviewTiming();
+    for (std::uint32_t turn = 1;; ++turn) {
+        if (m_stopping) return false;
+        if (m_stopSem.TimedWait(timing.turnMs) == ZRT_OK) {
+            m_stopSem.Post();
+            return false;
+        }
+        if (m_recvTimeouts >= m_recvTimeoutLimit || m_idleTicks >= tickLimit) return true;
+        if (turn % timing.keepAliveTurns == 0) {
+            if (m_mainLink == -1)
+                SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
+            else
+                SendHeaderWithoutRecv(m_mainLink, kCmdPreviewKeepAlive, nullptr);
+        }
+        ++m_idleTicks;
+    }
+}
+
+int CNetPreviewSession::PreviewReconnect() {
+    {
+        std::lock_guard<CZrtMutex> guard(m_callbackLock);
+        m_headPending = true;
+    }
+    std::uint32_t enable = 0;
+    std::uint32_t interval = 0;
+    GetGlobalCtrl()->GetReconnect(&enable, &interval);
+    if (!enable || m_fatal) {
+        CloseLinks();
+        return -2;
+    }
+    m_reconnecting = true;
+    CloseLinks();
+    m_privateHeadLength = 0;
+    for (;;) {
+        GetGlobalCtrl()->GetReconnect(&enable, &interval);
+        char address[64] = {};
+        ZRT_GetAddrString(&m_facts.deviceAddr, address, sizeof(address));
+        SDK_LOG_DBG("[%d] preview reconnect enabled with interval[%u] to dvr[%s, port: %u]", m_handle, interval,
+                    address, ZRT_GetAddrPort(&m_facts.deviceAddr));
+        Report(DUZ_AZU_PREVIEW_RECONNECTING);
+        if (!m_stopping && MainPreview() == 0) {
+            Report(DUZ_AZU_PREVIEW_RECONNECTED);
+            m_reconnecting = false;
+            return 0;
+        }
+        if (m_stopping || m_stopSem.TimedWait(interval + 1) == ZRT_OK) {
+            m_stopSem.Post();
+            m_reconnecting = false;
+            return -1;
+        }
+    }
+}
+
+void CNetPreviewSession::KeyFrameRequest() {
+    if (m_para.streamType == 0) SendKeyFrameCommand(m_para.userId, kCmdMakeKeyFrame, m_para.channel);
+    if (m_para.streamType == 1) SendKeyFrameCommand(m_para.userId, kCmdMakeKeyFrameSub, m_para.channel);
+}

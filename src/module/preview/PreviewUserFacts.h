@@ -1,0 +1,37 @@
+// What a live view needs to know of its user's device, and the user-store services it calls.
+//
+// The user store registers these hooks when it is linked in; until it does, no user has a
+// device, every start fails with 47, and nothing is counted or reported.
+#pragma once
+
+#include <zrt/ZrtAddr.h>
+
+#include <cstdint>
+
+struct PreviewDeviceFacts {
+    ZRT_ADDR_T deviceAddr{};
+    std::uint32_t deviceUserId = 0;
+    std::uint32_t deviceVersion = 0;
+    std::uint32_t streamProtocolWord = 0;  // first word of the login's stream-protocol block
+    std::uint8_t streamCapability = 0;     // byte 4 of that block
+    std::uint8_t devInfo55 = 0;            // bit 0x80: interleaved RTSP preferred
+    std::uint8_t devInfo57 = 0;            // bit 0x20: RTSP over HTTP offered
+    std::uint8_t devInfo90 = 0;            // bits 0x01..0x08: streams 2..5 may be standard
+    std::uint8_t devInfo92 = 0;            // bit 0x08: the request type byte is understood
+    std::uint8_t devInfo93 = 0;            // bit 0x04: recording streams over RTSP
+};
+
+struct PreviewUserHooks {
+    // False when the ID names no logged-in user.
+    bool (*lookup)(std::int32_t userId, PreviewDeviceFacts* out) = nullptr;
+    void (*incPreviewLink)(std::int32_t userId) = nullptr;
+    void (*decPreviewLink)(std::int32_t userId) = nullptr;
+    // Hands an exception (0x8003, 0x8005, 0x8015) of a live view to the application.
+    void (*notifyException)(std::uint32_t type, std::int32_t userId, std::int32_t handle) = nullptr;
+};
+
+void RegisterPreviewUserHooks(const PreviewUserHooks& hooks);
+bool LookUpPreviewUser(std::int32_t userId, PreviewDeviceFacts& out);
+void IncPreviewLink(std::int32_t userId);
+void DecPreviewLink(std::int32_t userId);
+void NotifyPreviewException(std::uint32_t type, std::int32_t userId, std::int32_t handle);
