@@ -7,5 +7,8 @@
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKPreview.h"
+#include "ZentNetSDKPlayer.h"
+#include "ZentNetSDKCard.h"
+#include "ZentNetSDKAudio.h"
 
 #endif /* ZENTNETSDK_H */
