@@ -10,5 +10,7 @@
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKCard.h"
 #include "ZentNetSDKAudio.h"
+#include "ZentNetSDKPtz.h"
+#include "ZentNetSDKVoice.h"
 
 #endif /* ZENTNETSDK_H */
