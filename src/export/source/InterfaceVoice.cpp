@@ -71,9 +71,9 @@ BOOL ZENT_CALL DUZ_AZU_GetCurrentAudioCompress(LONG lUserID, unsigned char* pCom
         bool queried = false;
         const VoiceAudioType type = QueryVoiceAudioType(lUserID, &queried);
         if (queried)
-            SDK_LOG_INF("out GetCurrentAudioCompress %d %d", lUserID, static_cast<int>(type));
+            SDK_LOG_INF("out GetCurrentAudioCompress %d %d", static_cast<int>(lUserID), static_cast<int>(type));
         else
-            SDK_LOG_ERR("out GetCurrentAudioCompress fail %d %d", lUserID, 0);
+            SDK_LOG_ERR("out GetCurrentAudioCompress fail %d %d", static_cast<int>(lUserID), 0);
         *pCompressType = static_cast<unsigned char>(type);
         return true;
     });
