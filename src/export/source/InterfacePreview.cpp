@@ -63,7 +63,7 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_RealPlay_V40(LONG lUserID, DUZ_AZU_PREVIEWINFO* 
     return ExportCall<LONG>(-1, [&]() -> LONG {
         if (!lpPreviewInfo || lpPreviewInfo->byDecodeEngine > 1) return FailWith(DUZ_AZU_ERR_PARAMETER), -1;
         if (const std::uint32_t error = CheckUser(lUserID)) {
-            SDK_LOG_ERR("DUZ_AZU_RealPlay_V40 CheckUserIndex failed[%d]!", lUserID);
+            SDK_LOG_ERR("DUZ_AZU_RealPlay_V40 CheckUserIndex failed[%d]!", static_cast<int>(lUserID));
             return FailWith(error), -1;
         }
         PreviewDeviceFacts facts;
