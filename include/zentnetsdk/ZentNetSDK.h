@@ -14,5 +14,7 @@
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKPreview.h"
 #include "ZentNetSDKSmartEvent.h"
+#include "ZentNetSDKPtz.h"
+#include "ZentNetSDKVoice.h"
 
 #endif /* ZENTNETSDK_H */

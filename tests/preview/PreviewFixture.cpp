@@ -1,5 +1,6 @@
 #include "PreviewFixture.h"
 
+#include <HookRegistry.h>
 #include <zrt/ZrtAddr.h>
 
 #include <cstring>
@@ -17,6 +18,10 @@ bool LookUp(std::int32_t userId, PreviewDeviceFacts* out) {
     out->deviceVersion = 0x0300209C;
     return true;
 }
+
+// The live views here belong to user 0, whom the hooks below describe; the user store, which
+// checks IDs in the product, holds nobody.
+std::uint32_t OnlyUserZero(std::int32_t id) { return id == 0 ? 0 : DUZ_AZU_ERR_USER_NOT_FOUND; }
 
 void Notify(std::uint32_t type, std::int32_t, std::int32_t) {
     std::lock_guard<std::mutex> guard(g_exceptionLock);
@@ -77,6 +82,7 @@ void PreviewTest::SetUp() {
     hooks.lookup = &LookUp;
     hooks.notifyException = &Notify;
     RegisterPreviewUserHooks(hooks);
+    RegisterUserCheck(&OnlyUserZero);
     device.EditStream([](simdev::SimStream& s) {
         const char head[] = "IMRQ";
         std::memcpy(s.mediaHeader.data(), head, 4);
