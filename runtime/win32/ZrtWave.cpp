@@ -26,7 +26,10 @@ struct ZRT_WAVE_DEVICE {
     std::deque<ZRT_WAVE_HEADER*> filled;
     bool busy = false;
     bool stopping = false;
+    bool deleteOnExit = false;  // closed from its own worker, which then frees it
     std::thread worker;
+
+    bool OnWorker() const { return std::this_thread::get_id() == worker.get_id(); }
 };
 
 namespace {
@@ -53,7 +56,12 @@ void RunWorker(ZRT_WAVE_DEVICE* device) {
     std::unique_lock<std::mutex> hold(device->lock);
     for (;;) {
         device->wake.wait(hold, [device] { return device->stopping || !device->filled.empty(); });
-        if (device->filled.empty()) return;
+        if (device->filled.empty()) {
+            if (!device->deleteOnExit) return;
+            hold.unlock();
+            delete device;
+            return;
+        }
         ZRT_WAVE_HEADER* header = device->filled.front();
         device->filled.pop_front();
         device->busy = true;
@@ -133,6 +141,8 @@ int InStart(ZRT_WAVE_DEVICE* device) { return static_cast<int>(waveInStart(devic
 
 int InReset(ZRT_WAVE_DEVICE* device) {
     MMRESULT rc = waveInReset(device->in);
+    // Called from the block procedure itself: that one block is the only one in hand.
+    if (device->OnWorker()) return static_cast<int>(rc);
     std::unique_lock<std::mutex> hold(device->lock);
     device->wake.wait(hold, [device] { return device->filled.empty() && !device->busy; });
     return static_cast<int>(rc);
@@ -145,6 +155,14 @@ int InUnprepare(ZRT_WAVE_DEVICE* device, ZRT_WAVE_HEADER* header) {
 int InClose(ZRT_WAVE_DEVICE* device) {
     MMRESULT rc = waveInClose(device->in);
     if (rc != MMSYSERR_NOERROR) return static_cast<int>(rc);
+    if (device->OnWorker()) {
+        std::lock_guard<std::mutex> hold(device->lock);
+        device->stopping = true;
+        device->deleteOnExit = true;
+        device->filled.clear();
+        device->worker.detach();
+        return 0;
+    }
     StopWorker(device);
     delete device;
     return 0;

@@ -9,7 +9,8 @@
 #include <atomic>
 #include <cstdint>
 
-// Called on the device's capture thread; data stays valid until the call returns.
+// Called on the device's capture thread; data stays valid until the call returns. The object
+// must not be destroyed from inside this callback: the capture thread returns into it.
 using WaveInBlockFn = void (*)(const unsigned char* data, std::uint32_t bytes, void* context);
 
 class CWaveIn {
