@@ -5,6 +5,7 @@
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKCore.h"
+#include "ZentNetSDKLogin.h"
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKCard.h"
 #include "ZentNetSDKAudio.h"

@@ -32,6 +32,28 @@ typedef struct {
 } DUZ_AZU_SDKABILITY;
 typedef char ZentNetSDKAbilitySize[sizeof(DUZ_AZU_SDKABILITY) == 84 ? 1 : -1];
 
+/* What the SDK holds now (84 bytes), as DUZ_AZU_GetSDKState fills it. The counters are read
+ * one after another, so the record is not one snapshot. */
+typedef struct {
+    DWORD dwUsers;              /* logged-in users */
+    DWORD dwLiveViews;
+    DWORD dwPlaybacks;
+    DWORD dwAlarmChannels;
+    DWORD dwDiskFormats;
+    DWORD dwFileSearches;
+    DWORD dwLogSearches;
+    DWORD dwSerialChannels;
+    DWORD dwUpgrades;
+    DWORD dwVoiceTalks;
+    DWORD dwVoiceBroadcasts;
+    DWORD dwListenServers;
+    DWORD dwEmailTests;
+    DWORD dwBackups;
+    DWORD dwInquestUploads;
+    DWORD dwReserved[6];        /* 0 */
+} DUZ_AZU_SDKSTATE;
+typedef char ZentNetSDKStateSize[sizeof(DUZ_AZU_SDKSTATE) == 84 ? 1 : -1];
+
 /* Starts the SDK; each call needs one DUZ_AZU_Cleanup. Needs no earlier call.
  * TRUE, or FALSE with DUZ_AZU_ERR_RESOURCES (the runtime or the thread-local error slot could
  * not be set up). */
@@ -88,6 +110,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_LoadAdditionalLib(DWORD libType, const char* pat
 
 /* Fills the first twelve words of a DUZ_AZU_SDKABILITY; DUZ_AZU_ERR_PARAMETER for NULL. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSDKAbility(DUZ_AZU_SDKABILITY* ability);
+
+/* Fills the whole record; DUZ_AZU_ERR_PARAMETER for NULL. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSDKState(DUZ_AZU_SDKSTATE* state);
 
 /* The log. level 0 switches the file and debugger outputs off; 1 writes errors only, 2 also
  * debug lines, 3 everything, to the debugger output and to files of 2 MB each in directory

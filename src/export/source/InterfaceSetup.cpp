@@ -3,6 +3,7 @@
 
 #include <ExportGuard.h>
 #include <SdkLog.h>
+#include <UserLogin.h>
 
 #include <cstring>
 
@@ -107,6 +108,14 @@ BOOL ZENT_CALL DUZ_AZU_GetSDKAbility(DUZ_AZU_SDKABILITY* ability) {
         for (DWORD* w : words) *w = kMaxUsers;
         ability->dwVoiceBroadcasts = kMaxVoiceBroadcasts;
         ability->dwListenServers = kMaxListenServers;
+        return true;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetSDKState(DUZ_AZU_SDKSTATE* state) {
+    return ExportBool([&] {
+        if (!state) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        FillSdkState(*state);
         return true;
     });
 }

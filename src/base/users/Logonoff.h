@@ -1,0 +1,35 @@
+// Login, logout and re-login over the private protocol.
+#pragma once
+
+#include "LoginDeviceInfo.h"
+#include "UserRecord.h"
+
+#include <zrt/ZrtAddr.h>
+
+#include <cstdint>
+
+constexpr std::uint32_t kCmdLogoff = 0x10100;
+// Requests one login may send before it gives up (a device that keeps challenging).
+constexpr std::uint32_t kMaxLoginRequests = 8;
+
+struct LoginResult {
+    LoginDeviceInfo info;   // also the lock information of a refusal
+    LoginState state;       // every block but the address and the credentials
+    bool lowerCase = false;
+};
+
+// 0 with result filled, else -1 with the last error (the device's refusal, the link's error,
+// 9 for a challenge that is too long or a device that keeps challenging, 41 for RSA faults).
+int LoginDevice(const ZRT_ADDR_T& address, const char* user, const char* password, LoginResult& result);
+// One command without body or reply buffer to the user's device; status gets the device's.
+int OneShot(const UserLinkFacts& facts, std::int32_t id, std::uint32_t command, std::uint32_t& status);
+// Tells the device that the user leaves: 0 when it agreed or already had dropped the session.
+int LogoffDevice(std::int32_t id);
+// The same for a device user ID the store does not hold (a login that could not be registered).
+int LogoffDeviceUser(const ZRT_ADDR_T& address, std::uint32_t deviceUserId, std::uint32_t deviceVersion);
+// Makes the user's session usable again: probes with the keep-alive, logs in again with the
+// stored credentials when the device dropped the session. 0, or -1 (47 when re-login is off or
+// the user left meanwhile).
+int ReLogonDevice(std::int32_t id);
+// Installs ReLogonDevice as the session recovery of the device exchange.
+void InstallSessionRecovery();

@@ -1,0 +1,23 @@
+// What the login exports do: turn an address text into a device address, log in, register the
+// user, ask the device's ability level, and log out again.
+#pragma once
+
+#include <zentnetsdk/ZentNetSDKCore.h>
+#include <zentnetsdk/ZentNetSDKLogin.h>
+
+#include <cstdint>
+#include <string>
+
+constexpr std::size_t kLongestAddressText = 128;
+constexpr std::size_t kLongestIPv4Text = 16;
+
+// The text a device address is made from: a host name (a letter and a '.') is resolved to its
+// first address other than "::1". False with 17 (or 41) when it is missing or unusable.
+bool ResolveAddressText(const char* text, std::size_t longest, std::string& out);
+
+// The user ID, or -1 with the last error.
+std::int32_t LoginUser(const char* address, std::uint16_t port, const char* user, const char* password,
+                       DUZ_AZU_DEVICEINFO_V30* info);
+// Logs off at the device, closes the user's links in every module and frees the ID.
+bool LogoutUser(std::int32_t id);
+void FillSdkState(DUZ_AZU_SDKSTATE& state);
