@@ -1,5 +1,6 @@
 #include "PreviewFixture.h"
 
+#include <HookRegistry.h>
 #include <zrt/ZrtAddr.h>
 
 #include <cstring>
@@ -16,6 +17,12 @@ bool LookUp(std::int32_t userId, PreviewDeviceFacts* out) {
     out->deviceUserId = 0x4D2;
     out->deviceVersion = 0x0300209C;
     return true;
+}
+
+// The user check of the exports agrees with LookUp: only user 0 is logged in.
+std::uint32_t CheckFixtureUser(std::int32_t userId) {
+    if (userId < 0 || userId >= 512) return DUZ_AZU_ERR_PARAMETER;
+    return userId == 0 ? 0 : DUZ_AZU_ERR_USER_NOT_FOUND;
 }
 
 void Notify(std::uint32_t type, std::int32_t, std::int32_t) {
@@ -77,10 +84,12 @@ void PreviewTest::SetUp() {
     hooks.lookup = &LookUp;
     hooks.notifyException = &Notify;
     RegisterPreviewUserHooks(hooks);
+    RegisterUserCheck(&CheckFixtureUser);
     device.EditStream([](simdev::SimStream& s) {
         const char head[] = "IMRQ";
         std::memcpy(s.mediaHeader.data(), head, 4);
-        for (std::size_t i = 4; i < s.mediaHeader.size(); ++i) s.mediaHeader[i] = static_cast<std::uint8_t>(i * 7);
+        for (std::size_t i = 4; i < s.mediaHeader.size(); ++i)
+            s.mediaHeader[i] = static_cast<std::uint8_t>(i * 7);
     });
 }
 
