@@ -10,5 +10,6 @@
 #include "ZentNetSDKCard.h"
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKPreview.h"
+#include "ZentNetSDKSmartEvent.h"
 
 #endif /* ZENTNETSDK_H */

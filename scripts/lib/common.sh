@@ -61,7 +61,7 @@ zent_need_build_tools() {
         /usr/include/gtest/gtest.h:libgtest-dev /usr/include/gmock/gmock.h:libgmock-dev \
         /usr/include/benchmark/benchmark.h:libbenchmark-dev /usr/include/tinyxml.h:libtinyxml-dev \
         /usr/include/openssl/ssl.h:libssl-dev \
-        dpkg:libspandsp-dev dpkg:libavcodec-dev ffmpeg:ffmpeg ffprobe:ffmpeg \
+        dpkg:libspandsp-dev dpkg:libavcodec-dev ffmpeg:ffmpeg ffprobe:ffmpeg dpkg:locales-all \
         /usr/include/gstreamer-1.0/gst/rtsp-server/rtsp-server.h:libgstrtspserver-1.0-dev \
         dpkg:gstreamer1.0-plugins-base dpkg:gstreamer1.0-plugins-good
 }

@@ -1,0 +1,34 @@
+// Random replies through every get row into exact-size buffers, and the cursor walking them.
+#include <StdXmlDispatch.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const char* text = reinterpret_cast<const char*>(data);
+    for (const StdXmlRow& row : StdXmlRows()) {
+        if (row.method != StdMethod::Get) continue;
+        std::vector<std::uint8_t> out(row.document->size);  // exact size: the sanitizer sees any overrun
+        StdXmlExchange x{};
+        x.stdCommand = row.stdCommand;
+        x.exportMethod = StdMethod::Get;
+        x.reply = text;
+        x.replyLength = static_cast<std::uint32_t>(size);
+        x.out = out.data();
+        x.outSize = static_cast<std::uint32_t>(out.size());
+        ConvertSTDXmlByCommand(x);
+    }
+    XmlCursor cursor;
+    if (!cursor.SetDoc(std::string(text, size))) return 0;
+    cursor.ResetPos();
+    for (int steps = 0; steps < 256; ++steps) {
+        cursor.GetData();
+        if (cursor.IntoElem()) continue;
+        while (!cursor.NextElem()) {
+            if (!cursor.OutOfElem()) return 0;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+// Which XML document an STD command converts, in which direction, with which write argument.
+// Adding a configuration is one row here.
+#pragma once
+
+#include "XmlMapping.h"
+
+#include <cstdint>
+#include <span>
+
+enum class StdMethod : std::uint8_t { Get, Put };
+
+// How the device numbers its channels, from the logged-in user's device information.
+struct DeviceNumbering {
+    std::uint32_t channelCount;
+    std::uint32_t firstChannel;
+    std::uint32_t firstDigitalChannel;
+    std::uint32_t digitalChannelCount;
+};
+
+// SDK channel to device channel: analog channels keep their numbers, digital channels follow the
+// analog ones on the device.
+std::int32_t MapSdkChannelToDevice(const DeviceNumbering& numbering, std::int32_t channel);
+std::int32_t MapDeviceChannelToSdk(const DeviceNumbering& numbering, std::int32_t channel);
+
+enum class StdXmlArgument : std::uint8_t { None, DeviceChannel, RegionId };
+
+struct StdXmlRow {
+    std::uint32_t stdCommand;
+    StdMethod method;
+    const XmlDocument* document;
+    StdXmlArgument argument;
+};
+
+// One exchange as the dispatcher sees it; buffers are the caller's.
+struct StdXmlExchange {
+    std::uint32_t stdCommand;
+    StdMethod exportMethod;  // Get for a get export, Put for a set export
+    const void* cond;
+    std::uint32_t condSize;
+    const void* in;
+    std::uint32_t inSize;
+    void* out;
+    std::uint32_t outSize;
+    const char* reply;  // not terminated
+    std::uint32_t replyLength;
+    char** body;  // a set's new body (delete[])
+    std::uint32_t* bodyLength;
+    const DeviceNumbering* numbering;
+};
+
+inline constexpr std::int32_t kStdXmlConverted = 0;
+inline constexpr std::int32_t kStdXmlFailed = -1;
+inline constexpr std::int32_t kStdXmlNoConversion = -2;
+
+std::span<const StdXmlRow> StdXmlRows();
+// 0 converted, -1 failed (last error set), -2 no conversion for the command (last error 17).
+std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& exchange);

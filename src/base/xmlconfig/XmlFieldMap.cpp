@@ -1,0 +1,153 @@
+#include "XmlFieldMap.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t kSampleStep = 2654435761u;  // Knuth's multiplicative step
+
+}  // namespace
+
+std::uint32_t XmlFieldMap::NextSample() {
+    m_seed = m_seed * kSampleStep + 12345u;
+    return m_seed >> 8;
+}
+
+void XmlFieldMap::Report(const void* member, std::size_t size) {
+    if (m_sink == nullptr) return;
+    const auto offset = static_cast<std::size_t>(static_cast<const std::uint8_t*>(member) - m_hostBase);
+    m_sink(m_context, Field{offset, size});
+}
+
+void XmlFieldMap::Bool(const char* name, std::uint8_t& host) {
+    switch (m_direction) {
+    case Direction::Read: STDXmlNodeValue(&host, m_cursor, name, XVT_READ_BOOL, 0); return;
+    case Direction::Write: STDXmlNodeValue(&host, m_cursor, name, XVT_WRITE_BOOL, 0); return;
+    case Direction::Sample: host = static_cast<std::uint8_t>(NextSample() & 1); return;
+    case Direction::Walk: Report(&host, sizeof host); return;
+    }
+}
+
+void XmlFieldMap::ReadNumber(const char* name, void* host, std::size_t size) {
+    const std::uint8_t type = size == 1 ? XVT_READ_UINT8 : size == 2 ? XVT_READ_UINT16 : XVT_READ_INT32;
+    STDXmlNodeValue(host, m_cursor, name, type, 0);
+}
+
+void XmlFieldMap::WriteNumber(const char* name, const void* host, std::size_t size, bool isSigned) {
+    std::uint8_t type = XVT_WRITE_UINT8;
+    if (size == 2) type = XVT_WRITE_UINT16;
+    if (size == 4) type = isSigned ? XVT_WRITE_INT32 : XVT_WRITE_UINT32;
+    STDXmlNodeValue(const_cast<void*>(host), m_cursor, name, type, 0);
+}
+
+void XmlFieldMap::Float(const char* name, float& host, std::uint32_t decimals) {
+    switch (m_direction) {
+    case Direction::Read: STDXmlNodeValue(&host, m_cursor, name, XVT_READ_FLOAT, 0); return;
+    case Direction::Write: AddFloatXmlElem(&host, m_cursor, name, decimals); return;
+    case Direction::Sample: {
+        // A value that the given decimals carry exactly through text and back.
+        std::uint32_t scale = 1;
+        for (std::uint32_t i = 0; i < decimals; ++i) scale *= 10;
+        host = static_cast<float>(NextSample() % 1000) / static_cast<float>(scale);
+        host = static_cast<float>(std::stod(XmlFormatFixed(host, decimals)));
+        return;
+    }
+    case Direction::Walk: Report(&host, sizeof host); return;
+    }
+}
+
+void XmlFieldMap::TextField(const char* name, char* host, std::size_t size) {
+    switch (m_direction) {
+    case Direction::Read: STDXmlNodeValue(host, m_cursor, name, XVT_READ_STRING, static_cast<std::uint32_t>(size)); return;
+    case Direction::Write: STDXmlNodeValue(host, m_cursor, name, XVT_WRITE_STRING, static_cast<std::uint32_t>(size)); return;
+    case Direction::Sample:
+        for (std::size_t i = 0; i < size; ++i) host[i] = static_cast<char>('a' + NextSample() % 26);
+        return;
+    case Direction::Walk: Report(host, size); return;
+    }
+}
+
+void XmlFieldMap::WordField(const char* name, std::uint8_t& host, std::span<const XmlWord> table) {
+    switch (m_direction) {
+    case Direction::Read: {
+        if (!m_cursor.FindElem(name)) return;
+        const std::string text = m_cursor.GetData();
+        for (const XmlWord& w : table) {
+            if (text == w.read) host = w.value;
+        }
+        return;
+    }
+    case Direction::Write:
+        for (const XmlWord& w : table) {
+            if (host == w.value && m_cursor.AddChildElem(name, w.write != nullptr ? w.write : w.read)) {
+                m_cursor.OutOfElem();
+                return;
+            }
+        }
+        return;
+    case Direction::Sample: host = table[NextSample() % table.size()].value; return;
+    case Direction::Walk: Report(&host, sizeof host); return;
+    }
+}
+
+bool XmlFieldMap::EnterGroup(const char* name) {
+    if (m_direction == Direction::Write) return m_cursor.AddChildNode(name);
+    if (m_direction != Direction::Read) return true;
+    return m_cursor.FindElem(name) && m_cursor.IntoElem();
+}
+
+void XmlFieldMap::LeaveGroup() {
+    if (m_direction == Direction::Read || m_direction == Direction::Write) m_cursor.OutOfElem();
+}
+
+bool XmlFieldMap::EnterItem(const char* item, bool first) {
+    if (!first && !m_cursor.NextElem()) return false;
+    return m_cursor.FindElem(item) && m_cursor.IntoElem();
+}
+
+std::int32_t XmlFieldMap::ReadItemId() {
+    std::int32_t id = 0;
+    STDXmlNodeValue(&id, m_cursor, "id", XVT_READ_INT32, 0);
+    return id;
+}
+
+void XmlFieldMap::WriteItemId(std::int32_t id) { STDXmlNodeValue(&id, m_cursor, "id", XVT_WRITE_INT32, 0); }
+
+void XmlFieldMap::Polygon(DUZ_AZU_VCA_POLYGON& host) {
+    switch (m_direction) {
+    case Direction::Read: ReadRegionCoordinates(m_cursor, host, m_screenWidth, m_screenHeight); return;
+    case Direction::Write: WriteRegionCoordinates(m_cursor, host); return;
+    case Direction::Sample:
+        host.dwPointNum = NextSample() % (DUZ_AZU_MAX_POLYGON_POINTS + 1);
+        for (std::uint32_t i = 0; i < host.dwPointNum; ++i) {
+            host.struPos[i].fX = static_cast<float>((NextSample() % 1001) / 1000.0);
+            host.struPos[i].fY = static_cast<float>(1.0 - (NextSample() % 1001) / 1000.0);
+        }
+        return;
+    case Direction::Walk: Report(&host, sizeof host); return;
+    }
+}
+
+void XmlFieldMap::Point(DUZ_AZU_VCA_POINT& host) {
+    switch (m_direction) {
+    case Direction::Read: ReadCalibratingCoordinates(m_cursor, host, m_screenWidth, m_screenHeight); return;
+    case Direction::Write: WriteCalibratingCoordinates(m_cursor, host); return;
+    case Direction::Sample:
+        host.fX = static_cast<float>((NextSample() % 1001) / 1000.0);
+        host.fY = static_cast<float>(1.0 - (NextSample() % 1001) / 1000.0);
+        return;
+    case Direction::Walk: Report(&host, sizeof host); return;
+    }
+}
+
+void XmlFieldMap::ScreenSize(const char* group, const char* width, const char* height) {
+    if (m_direction != Direction::Read) return;
+    if (!m_cursor.FindElem(group) || !m_cursor.IntoElem()) return;
+    STDXmlNodeValue(&m_screenWidth, m_cursor, width, XVT_READ_INT32, 0);
+    STDXmlNodeValue(&m_screenHeight, m_cursor, height, XVT_READ_INT32, 0);
+    m_cursor.OutOfElem();
+}
+
+void XmlFieldMap::Argument(const char* name) {
+    if (m_direction == Direction::Write) STDXmlNodeValue(&m_argument, m_cursor, name, XVT_WRITE_INT32, 0);
+}

@@ -1,0 +1,152 @@
+// Two-way field maps between host structures and XML documents, the sibling of FieldMap.h.
+//
+// A document is described once, by a function that names each element next to the host member
+// it corresponds to, in document order:
+//
+//     void MapRegion(XmlFieldMap& xml, DUZ_AZU_CROSS_REGION& host) {
+//         xml.Number("sensitivityLevel", host.bySensitivity);
+//         xml.Polygon(host.struRegion);
+//         xml.Words("detectionTarget", host.byDetectionTarget, kDetectionTargets);
+//     }
+//
+// The same function reads a document into the structure (lookups go forward from the element
+// read last; a missing element leaves the cleared value), writes the structure as a document,
+// fills the structure with valid sample values and lists its host fields for the walker
+// (XmlFieldMapCheck.h). Parsing, clearing, the size word and printing belong to the mechanism
+// (XmlMapping.h); a map never does them itself.
+#pragma once
+
+#include "XmlCursor.h"
+#include "XmlValue.h"
+
+#include <zentnetsdk/ZentNetSDKSmartEvent.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <type_traits>
+
+// One word of a word table; read and write words may differ (a null write word means the read word).
+struct XmlWord {
+    std::uint8_t value;
+    const char* read;
+    const char* write = nullptr;
+};
+
+class XmlFieldMap {
+public:
+    enum class Direction { Read, Write, Sample, Walk };
+
+    struct Field {
+        std::size_t hostOffset;
+        std::size_t hostSize;
+    };
+    using FieldSink = void (*)(void* context, const Field& field);
+
+    XmlFieldMap(Direction direction, XmlCursor& cursor, const void* hostBase)
+        : m_direction(direction), m_cursor(cursor), m_hostBase(static_cast<const std::uint8_t*>(hostBase)) {}
+    XmlFieldMap(FieldSink sink, void* context, XmlCursor& cursor, const void* hostBase)
+        : m_direction(Direction::Walk), m_cursor(cursor), m_hostBase(static_cast<const std::uint8_t*>(hostBase)),
+          m_sink(sink), m_context(context) {}
+
+    Direction GetDirection() const { return m_direction; }
+    bool Reading() const { return m_direction == Direction::Read; }
+    // The number written as a write-only argument (channel, region, formatted id).
+    void SetArgument(std::int32_t argument) { m_argument = argument; }
+    // A seed that Sample mode turns into field values; each field advances it.
+    void SetSeed(std::uint32_t seed) { m_seed = seed; }
+
+    // "true" / "false" into a 0/1 byte.
+    void Bool(const char* name, std::uint8_t& host);
+    // u8, u16, i32 or u32 as decimal text.
+    template <typename T>
+    void Number(const char* name, T& host) {
+        static_assert(std::is_integral_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4));
+        constexpr bool kSigned = std::is_signed_v<T>;
+        switch (m_direction) {
+        case Direction::Read: return ReadNumber(name, &host, sizeof(T));
+        case Direction::Write: return WriteNumber(name, &host, sizeof(T), kSigned);
+        case Direction::Sample: host = static_cast<T>(NextSample() % (sizeof(T) == 1 ? 256u : 60000u)); return;
+        case Direction::Walk: return Report(&host, sizeof(T));
+        }
+    }
+    // A float with 1 to 6 decimals.
+    void Float(const char* name, float& host, std::uint32_t decimals);
+    // A string bounded by its field; the field need not be terminated.
+    template <std::size_t N>
+    void Text(const char* name, char (&host)[N]) {
+        TextField(name, host, N);
+    }
+    // A byte chosen from a word table; a value without a word writes nothing.
+    template <std::size_t N>
+    void Words(const char* name, std::uint8_t& host, const XmlWord (&table)[N]) {
+        WordField(name, host, std::span<const XmlWord>(table, N));
+    }
+    // A nested element holding its own fields.
+    template <typename T>
+    void Group(const char* name, T& host, void (*map)(XmlFieldMap&, T&)) {
+        if (!EnterGroup(name)) return;
+        map(*this, host);
+        LeaveGroup();
+    }
+    // Slots of a list chosen by the item's "id" (1..N); every slot is written, id = slot + 1.
+    template <typename T, std::size_t N>
+    void SlotList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&));
+    // "RegionCoordinatesList" against the screen size read last.
+    void Polygon(DUZ_AZU_VCA_POLYGON& host);
+    // One "CalibratingCoordinates" point.
+    void Point(DUZ_AZU_VCA_POINT& host);
+    // Read only: the reference size of the coordinates that follow.
+    void ScreenSize(const char* group, const char* width, const char* height);
+    // Write only: the argument given with SetArgument.
+    void Argument(const char* name);
+
+private:
+    std::uint32_t NextSample();
+    void Report(const void* member, std::size_t size);
+    void ReadNumber(const char* name, void* host, std::size_t size);
+    void WriteNumber(const char* name, const void* host, std::size_t size, bool isSigned);
+    void TextField(const char* name, char* host, std::size_t size);
+    void WordField(const char* name, std::uint8_t& host, std::span<const XmlWord> table);
+    bool EnterGroup(const char* name);
+    void LeaveGroup();
+    bool EnterItem(const char* item, bool first);
+    // Reads the item's id; 0 when missing or not a number.
+    std::int32_t ReadItemId();
+    void WriteItemId(std::int32_t id);
+
+    Direction m_direction;
+    XmlCursor& m_cursor;
+    const std::uint8_t* m_hostBase;
+    FieldSink m_sink = nullptr;
+    void* m_context = nullptr;
+    std::int32_t m_argument = 0;
+    std::int32_t m_screenWidth = 1000;
+    std::int32_t m_screenHeight = 1000;
+    std::uint32_t m_seed = 1;
+};
+
+template <typename T, std::size_t N>
+void XmlFieldMap::SlotList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&)) {
+    if (m_direction == Direction::Sample || m_direction == Direction::Walk) {
+        for (T& slot : slots) map(*this, slot);
+        return;
+    }
+    if (!EnterGroup(list)) return;
+    if (m_direction == Direction::Write) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!m_cursor.AddChildNode(item)) continue;
+            WriteItemId(static_cast<std::int32_t>(i + 1));
+            map(*this, slots[i]);
+            m_cursor.OutOfElem();
+        }
+    } else {
+        for (bool first = true; EnterItem(item, first); first = false) {
+            const std::int32_t id = ReadItemId();
+            if (id >= 1 && static_cast<std::size_t>(id) <= N) map(*this, slots[id - 1]);
+            m_cursor.OutOfElem();
+        }
+    }
+    LeaveGroup();
+}
