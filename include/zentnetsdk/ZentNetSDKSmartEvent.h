@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKVca.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -17,15 +18,8 @@ extern "C" {
 #define DUZ_AZU_MAX_POLYGON_POINTS 10
 #define DUZ_AZU_MAX_RULE_REGIONS 8
 
-typedef struct {
-    float fX; /* 0 left .. 1 right */
-    float fY; /* 0 top .. 1 bottom */
-} DUZ_AZU_VCA_POINT;
-
-typedef struct {
-    DWORD dwPointNum; /* points used, at most DUZ_AZU_MAX_POLYGON_POINTS */
-    DUZ_AZU_VCA_POINT struPos[DUZ_AZU_MAX_POLYGON_POINTS];
-} DUZ_AZU_VCA_POLYGON;
+/* Points are fractions of the picture (x 0 left .. 1 right, y 0 top .. 1 bottom); a polygon uses
+ * dwPointNum of its DUZ_AZU_MAX_POLYGON_POINTS points. Both come from ZentNetSDKVca.h. */
 
 /* Detection targets of an entrance or exiting region. */
 #define DUZ_AZU_DETECTION_TARGET_ALL 0

@@ -27,10 +27,25 @@ void CALLBACK OnMultimediaTimer(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR
     target->fire(target->context);
 }
 
+void CALLBACK OnQueueTimer(PVOID user, BOOLEAN) {
+    auto* target = static_cast<MultimediaTarget*>(user);
+    target->fire(target->context);
+}
+
+// The system holds only a limited number of multimedia timers (as few as sixteen on some systems) and
+// refuses periods above its maximum; those timers go to the process's timer queue instead, whose
+// one timer thread serves them in turn just as the multimedia timer thread does.
 struct MultimediaTimer {
     MultimediaTarget target;
-    MMRESULT id;
+    MMRESULT id = 0;
+    HANDLE queued = nullptr;
 };
+
+bool StartQueued(MultimediaTimer* timer, std::uint32_t periodMs) {
+    if (periodMs == 0) return false;
+    return CreateTimerQueueTimer(&timer->queued, nullptr, OnQueueTimer, &timer->target, periodMs, periodMs,
+                                 WT_EXECUTEINTIMERTHREAD) != FALSE;
+}
 
 }  // namespace
 
@@ -73,12 +88,12 @@ int ZrtWaitableTimerWait(ZrtWaitableTimer* timer, ZRT_EVENT stop) {
 
 std::uintptr_t ZrtMultimediaTimerStart(std::uint32_t periodMs, ZrtMultimediaFire fire,
                                        void* context) {
-    auto* timer = new (std::nothrow) MultimediaTimer{{fire, context}, 0};
+    auto* timer = new (std::nothrow) MultimediaTimer{{fire, context}};
     if (!timer) return 0;
     timer->id = timeSetEvent(periodMs, 0, OnMultimediaTimer,
                              reinterpret_cast<DWORD_PTR>(&timer->target),
                              TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
-    if (timer->id == 0) {
+    if (timer->id == 0 && !StartQueued(timer, periodMs)) {
         delete timer;
         return 0;
     }
@@ -88,7 +103,12 @@ std::uintptr_t ZrtMultimediaTimerStart(std::uint32_t periodMs, ZrtMultimediaFire
 int ZrtMultimediaTimerKill(std::uintptr_t timerId) {
     auto* timer = reinterpret_cast<MultimediaTimer*>(timerId);
     if (!timer) return ZRT_ERROR;
-    if (timeKillEvent(timer->id) != TIMERR_NOERROR) return ZRT_ERROR;
+    if (timer->queued) {
+        // INVALID_HANDLE_VALUE: returns only once a running call has finished.
+        if (!DeleteTimerQueueTimer(nullptr, timer->queued, INVALID_HANDLE_VALUE)) return ZRT_ERROR;
+    } else if (timeKillEvent(timer->id) != TIMERR_NOERROR) {
+        return ZRT_ERROR;
+    }
     delete timer;
     return ZRT_OK;
 }

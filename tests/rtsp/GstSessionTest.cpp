@@ -4,6 +4,8 @@
 
 #ifdef ZENT_GST_RTSP_PEER
 
+#include "GstPeer.h"
+
 #include <zrt/ZrtAddr.h>
 #include <zrt/ZrtSocket.h>
 
@@ -16,51 +18,11 @@
 
 namespace {
 
+using rtsptest::GstPeer;
 using rtsptest::MediaTapTest;
 using rtsptest::Recorded;
 
 const char kAuth[] = "YWRtaW46c2VjcmV0MTI=";  // admin:secret12
-
-std::uint16_t FreePort() {
-    ZRT_SOCKET s = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_STREAM, ZRT_IPPROTO_TCP);
-    ZRT_ADDR_T addr{};
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", 0, &addr);
-    ZRT_Bind(s, &addr);
-    ZRT_ADDR_T bound{};
-    ZRT_GetSockAddr(s, &bound, nullptr);
-    ZRT_CloseSocket(s, 0);
-    return ZRT_GetAddrPort(&bound);
-}
-
-bool Reachable(std::uint16_t port) {
-    ZRT_SOCKET s = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_STREAM, ZRT_IPPROTO_TCP);
-    ZRT_ADDR_T addr{};
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", port, &addr);
-    bool ok = ZRT_ConnectWithTimeOut(s, &addr, 200) == 0;
-    ZRT_CloseSocket(s, 0);
-    return ok;
-}
-
-// The device process; it ends when its standard input closes.
-class GstPeer {
-public:
-    explicit GstPeer(const char* mode) : m_port(FreePort()) {
-        std::string command = std::string(ZENT_GST_RTSP_PEER) + " " + std::to_string(m_port) + " " + mode;
-        m_process = popen(command.c_str(), "w");
-        for (int i = 0; i < 100 && m_process && !Reachable(m_port); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ~GstPeer() { Cut(); }
-    void Cut() {
-        if (m_process) pclose(m_process);
-        m_process = nullptr;
-    }
-    std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + "/audio"; }
-
-private:
-    std::uint16_t m_port;
-    FILE* m_process = nullptr;
-};
 
 // Audio packets are A-law RTP (type 8) in unbroken sequence, except where play resumed: the
 // device drops what it had in hand at the pause.

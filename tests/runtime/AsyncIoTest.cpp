@@ -32,9 +32,15 @@ struct Seen {
         seen->cv.notify_all();
         seen->cv.wait(lock, [&] { return !seen->hold; });
     }
+    // Fails after 10 s without a call: a hundred thousand of them may take longer than that in
+    // all on a slow or loaded machine.
     bool WaitFor(int wanted) {
         std::unique_lock lock(mutex);
-        return cv.wait_for(lock, std::chrono::seconds(10), [&] { return calls >= wanted; });
+        while (calls < wanted) {
+            const int before = calls;
+            if (!cv.wait_for(lock, std::chrono::seconds(10), [&] { return calls != before; })) return false;
+        }
+        return true;
     }
     void Release() {
         std::lock_guard lock(mutex);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -187,15 +188,18 @@ TEST_F(Socket, AcceptWithLimitZeroPolls) {
     EXPECT_LT(MsSince(start), 100);
 }
 
-// The record loses whole seconds and microseconds each on its own, clamped at 0.
+// The record loses whole seconds and microseconds each on its own, clamped at 0. The wait lasts
+// at least the 500 ms before the peer writes, and on a loaded machine rather more: the fewest
+// microseconds left follow from the time the call was measured to take.
 TEST_F(Socket, SelectExLowersEachFieldWithoutBorrow) {
+    constexpr std::int64_t kClockSlackUs = 20000;
     struct {
         ZRT_TIMEVAL_T before;
         std::int32_t seconds;
-        std::int32_t minUsec, maxUsec;
+        std::int32_t maxUsec;
     } const cases[] = {
-        {{2, 100000}, 2, 0, 0},
-        {{2, 600000}, 2, 40000, 100000},
+        {{2, 100000}, 2, 0},
+        {{2, 600000}, 2, 100000},
     };
     for (const auto& c : cases) {
         ZRT_SOCKET client, server;
@@ -208,10 +212,12 @@ TEST_F(Socket, SelectExLowersEachFieldWithoutBorrow) {
         ZRT_FdZero(&set);
         ZRT_FdSet(client, &set);
         ZRT_TIMEVAL_T record = c.before;
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(ZRT_SelectEx(client + 1, &set, nullptr, nullptr, &record), 1);
+        const std::int64_t spentUs = MsSince(start) * 1000;
         late.join();
         EXPECT_EQ(record.tv_sec, c.seconds);
-        EXPECT_GE(record.tv_usec, c.minUsec);
+        EXPECT_GE(record.tv_usec, std::max<std::int64_t>(0, c.before.tv_usec - spentUs - kClockSlackUs));
         EXPECT_LE(record.tv_usec, c.maxUsec);
     }
 }

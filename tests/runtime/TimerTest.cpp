@@ -66,6 +66,28 @@ TEST_P(TimerKinds, CallsWithItsIdAndUserDataUntilKilled) {
     EXPECT_EQ(ZRT_KillTimer(id), -1) << "the slot is free now";
 }
 
+// A one-hour period is beyond what the system's multimedia timers accept.
+TEST_P(TimerKinds, TableHoldsAThousandTimers) {
+    std::vector<ZRT_TIMER_ID> ids;
+    ZRT_TIMER_ID id = 0;
+    int firstFailure = -1;
+    for (std::uint32_t i = 0; i < MAX_EVENT && firstFailure < 0; ++i) {
+        if (ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, GetParam()) == 0)
+            ids.push_back(id);
+        else
+            firstFailure = static_cast<int>(i);
+    }
+    int extra = firstFailure < 0 ? ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, GetParam()) : -1;
+    // Released before any result is reported: reporting needs a thread of its own.
+    int killed = 0;
+    for (ZRT_TIMER_ID each : ids) killed += ZRT_KillTimer(each) == 0;
+    ASSERT_EQ(firstFailure, -1) << "timer threads ran out";
+    EXPECT_EQ(extra, -1) << "the 1001st";
+    EXPECT_EQ(killed, static_cast<int>(MAX_EVENT));
+    ASSERT_EQ(ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, GetParam()), 0);
+    EXPECT_EQ(ZRT_KillTimer(id), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreadAndMultimedia, TimerKinds, ::testing::Values(0, 1));
 
 TEST(Timer, BadArgumentsAndFreeSlots) {
@@ -74,27 +96,6 @@ TEST(Timer, BadArgumentsAndFreeSlots) {
     EXPECT_EQ(ZRT_SetTimer(Ignore, nullptr, 10, nullptr, 0), -1);
     EXPECT_EQ(ZRT_KillTimer(MAX_EVENT), -1);
     EXPECT_EQ(ZRT_KillTimer(MAX_EVENT - 1), -1) << "never set";
-}
-
-TEST(Timer, TableHoldsAThousandTimers) {
-    std::vector<ZRT_TIMER_ID> ids;
-    ZRT_TIMER_ID id = 0;
-    int firstFailure = -1;
-    for (std::uint32_t i = 0; i < MAX_EVENT && firstFailure < 0; ++i) {
-        if (ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, 0) == 0)
-            ids.push_back(id);
-        else
-            firstFailure = static_cast<int>(i);
-    }
-    int extra = firstFailure < 0 ? ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, 0) : -1;
-    // Released before any result is reported: reporting needs a thread of its own.
-    int killed = 0;
-    for (ZRT_TIMER_ID each : ids) killed += ZRT_KillTimer(each) == 0;
-    ASSERT_EQ(firstFailure, -1) << "timer threads ran out";
-    EXPECT_EQ(extra, -1) << "the 1001st";
-    EXPECT_EQ(killed, static_cast<int>(MAX_EVENT));
-    ASSERT_EQ(ZRT_SetTimer(Ignore, nullptr, 3600 * 1000, &id, 0), 0);
-    EXPECT_EQ(ZRT_KillTimer(id), 0);
 }
 
 TEST(Timer, SetFromManyThreadsGivesDistinctIds) {

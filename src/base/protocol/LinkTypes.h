@@ -45,6 +45,8 @@ struct SendDesc {
     const std::uint8_t* buffer = nullptr;
     std::uint32_t length = 0;
     std::uint32_t sent = 0;  // out
+    // The "user:password" text of an RTSP stream start, kept apart from the reply buffer.
+    const char* credential = nullptr;
 };
 
 // Receive type asking for an HTTP-form reply.

@@ -2,6 +2,7 @@
 
 #include "HttpProtocolInstance.h"
 #include "QorProtocolInstance.h"
+#include "rtsp/ProtocolRtsp.h"
 
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
@@ -27,6 +28,8 @@ void RegisterBuiltInClasses() {
     std::call_once(once, [] {
         RegisterProtocol(kProtocolPrivate, &ProtocolClass<IQorProtocolInstance>::Create,
                          &ProtocolClass<IQorProtocolInstance>::Destroy, &ProtocolClass<IQorProtocolInstance>::Check);
+        RegisterProtocol(kProtocolRtsp, &ProtocolClass<IRtspProtocolInstance>::Create,
+                         &ProtocolClass<IRtspProtocolInstance>::Destroy, &ProtocolClass<IRtspProtocolInstance>::Check);
         RegisterProtocol(kProtocolHttp, &ProtocolClass<IHttpProtocolInstance>::Create,
                          &ProtocolClass<IHttpProtocolInstance>::Destroy, &ProtocolClass<IHttpProtocolInstance>::Check);
     });
@@ -49,6 +52,7 @@ ICommandInterface* ProtocolClass<T>::Create() {
 
 template struct ProtocolClass<IQorProtocolInstance>;
 template struct ProtocolClass<IHttpProtocolInstance>;
+template struct ProtocolClass<IRtspProtocolInstance>;
 
 void RegisterProtocol(ProtocolSlot slot, CreateLinkFunc create, DestroyLinkFunc destroy, CheckLinkFunc check) {
     if (slot >= kProtocolSlots) return;

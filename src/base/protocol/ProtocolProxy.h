@@ -1,6 +1,6 @@
 // The link factory: each link class registers how to make, destroy and recognise its objects
 // under its protocol slot, and CreateCommandInstance picks the class for a LinkParam block.
-// The RTSP class takes slot 1 once it registers; until then every block gets a private link.
+// Stream starts of link type 4 and above get the RTSP class of slot 1.
 #pragma once
 
 #include "ICommandInterface.h"

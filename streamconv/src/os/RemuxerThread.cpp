@@ -61,10 +61,12 @@ bool RemuxerThread::Start(std::function<void()> body) {
     return true;
 }
 
-bool RemuxerThread::IsCurrent() const { return m_started && t_current == this; }
+// Only the thread's own body sets t_current to this object, so neither this nor a join from the
+// body reads the start flag, which the starting thread writes while the body may already run.
+bool RemuxerThread::IsCurrent() const { return t_current == this; }
 
 void RemuxerThread::Join() {
-    if (!m_started || IsCurrent()) return;
+    if (IsCurrent() || !m_started) return;
     m_thread.Join();
     m_started = false;
 }

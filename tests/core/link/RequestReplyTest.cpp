@@ -183,7 +183,7 @@ TEST_F(LinkTest, ConnectFailuresAndCallOrder) {
 
 TEST_F(LinkTest, HttpClassFailsEverythingAndFactoryChecks) {
     ASSERT_EQ(IsProtocolRegistered(kProtocolHttp), 0);
-    EXPECT_EQ(IsProtocolRegistered(kProtocolRtsp), -1) << "no RTSP class yet";
+    EXPECT_EQ(IsProtocolRegistered(kProtocolRtsp), 0);
     ICommandInterface* http = ProtocolClass<IHttpProtocolInstance>::Create();
     ASSERT_NE(http, nullptr);
     LinkParam p;
@@ -200,8 +200,10 @@ TEST_F(LinkTest, HttpClassFailsEverythingAndFactoryChecks) {
     p.linkType = 4;
     p.command = 0x30000;
     LinkPtr link(CreateCommandInstance(&p));
-    EXPECT_EQ(ProtocolClass<IQorProtocolInstance>::Check(link.get()), 0)
-        << "without the RTSP class a stream start gets a private link";
+    EXPECT_EQ(ProtocolClass<IQorProtocolInstance>::Check(link.get()), -1) << "a stream start of type 4 is an RTSP link";
+    p.linkType = 3;
+    LinkPtr privateLink(CreateCommandInstance(&p));
+    EXPECT_EQ(ProtocolClass<IQorProtocolInstance>::Check(privateLink.get()), 0);
 }
 
 TEST_F(LinkTest, OneShotCommand) {

@@ -3,7 +3,10 @@
  *   GstRtspPeer PORT MODE
  *
  * MODE is "open", "basic" or "digest" (user admin, password secret12). The mount /audio serves a
- * live A-law test tone. The device quits when its standard input closes. */
+ * live A-law test tone. The mount /video serves live raw test pictures and adds the maker's
+ * media-header line to its description: "a=Media_header:MEDIAINFO=" and 80 hexadecimal digits
+ * of the bytes 0x30 + 5 i (i = 0..39), lower case, then ";". The device quits when its standard
+ * input closes. */
 #include <gst/gst.h>
 #include <gst/rtsp-server/rtsp-server.h>
 
@@ -20,6 +23,32 @@ static gboolean OnInput(GIOChannel* channel, GIOCondition condition, gpointer lo
     }
     return TRUE;
 }
+
+/* A media whose description carries the media-header attribute on its video stream. */
+typedef struct { GstRTSPMedia parent; } HeaderMedia;
+typedef struct { GstRTSPMediaClass parent; } HeaderMediaClass;
+G_DEFINE_TYPE(HeaderMedia, header_media, GST_TYPE_RTSP_MEDIA)
+
+static gboolean HeaderSetupSdp(GstRTSPMedia* media, GstSDPMessage* sdp, GstSDPInfo* info) {
+    if (!GST_RTSP_MEDIA_CLASS(header_media_parent_class)->setup_sdp(media, sdp, info)) return FALSE;
+    char value[10 + 80 + 2] = "MEDIAINFO=";
+    static const char digits[] = "0123456789abcdef";
+    for (int i = 0; i < 40; ++i) {
+        unsigned byte = 0x30u + 5u * (unsigned)i;
+        value[10 + 2 * i] = digits[byte >> 4];
+        value[11 + 2 * i] = digits[byte & 15];
+    }
+    value[90] = ';';
+    value[91] = '\0';
+    for (guint m = 0; m < gst_sdp_message_medias_len(sdp); ++m) {
+        GstSDPMedia* stream = (GstSDPMedia*)gst_sdp_message_get_media(sdp, m);
+        if (strcmp(gst_sdp_media_get_media(stream), "video") == 0) gst_sdp_media_add_attribute(stream, "Media_header", value);
+    }
+    return TRUE;
+}
+
+static void header_media_class_init(HeaderMediaClass* klass) { GST_RTSP_MEDIA_CLASS(klass)->setup_sdp = HeaderSetupSdp; }
+static void header_media_init(HeaderMedia* media) { (void)media; }
 
 static void AddAuth(GstRTSPServer* server, GstRTSPMediaFactory* factory, const char* mode) {
     GstRTSPAuth* auth = gst_rtsp_auth_new();
@@ -59,6 +88,14 @@ int main(int argc, char** argv) {
     if (strcmp(argv[2], "open") != 0) AddAuth(server, factory, argv[2]);
     GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(server);
     gst_rtsp_mount_points_add_factory(mounts, "/audio", factory);
+    GstRTSPMediaFactory* video = gst_rtsp_media_factory_new();
+    gst_rtsp_media_factory_set_launch(video,
+        "( videotestsrc is-live=true ! video/x-raw,format=RGB,width=16,height=16,framerate=25/1 ! "
+        "rtpvrawpay name=pay0 pt=96 )");
+    gst_rtsp_media_factory_set_shared(video, FALSE);
+    gst_rtsp_media_factory_set_media_gtype(video, header_media_get_type());
+    if (strcmp(argv[2], "open") != 0) AddAuth(server, video, argv[2]);
+    gst_rtsp_mount_points_add_factory(mounts, "/video", video);
     g_object_unref(mounts);
 
     if (gst_rtsp_server_attach(server, NULL) == 0) {

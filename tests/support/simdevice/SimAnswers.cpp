@@ -227,6 +227,9 @@ SimDevice::Answer SimDevice::BuiltInAnswer(Connection& c, SimRequest& r) {
         a.reply.body.push_back(stream_.streamFormat);
         PutZeros(a.reply.body, kStartReplyTail - 1);
         a.stream = true;
+    } else if (IsVoiceStart(r.command)) {
+        a.stream = true;
+        a.voice = true;
     } else if (r.command == kCmdActivate) {
         return ActivationAnswer(c, r);
     } else if (r.command >= kCmdStdFirst && r.command <= kCmdStdLast) {

@@ -33,6 +33,7 @@ struct SimDevice::Connection {
     std::atomic<bool> armed{false};
     std::atomic<bool> streaming{false};
     std::atomic<bool> cipherLink{false};
+    std::atomic<bool> voice{false};  // a voice link: what arrives is recorded as audio bytes
 };
 
 // The socket waits run in short slices and give up once halt is set, so that a stop never
@@ -43,6 +44,9 @@ bool ReadExact(int socket, const std::atomic<bool>& halt, std::uint8_t* out, std
 // Writes the bytes with the fault's pieces, cut and pauses; false when the link was cut or
 // the write failed.
 bool WriteWithFault(int socket, const std::atomic<bool>& halt, const Bytes& bytes, const SimFault& fault);
+// Whatever arrives first, up to n bytes: the count, or 0 when the peer closed, the socket failed
+// or halt was set.
+int ReadSome(int socket, const std::atomic<bool>& halt, std::uint8_t* out, std::size_t n);
 bool WriteAll(int socket, const std::atomic<bool>& halt, const std::uint8_t* data, std::size_t n);
 
 }  // namespace simdev

@@ -157,7 +157,12 @@ void SimDevice::Join(Connection& c) {
 
 void SimDevice::Serve(const std::shared_ptr<Connection>& c) {
     std::uint8_t head[kOuterHeader];
-    while (ReadExact(c->socket, c->halt, head, sizeof head) && HandlePacket(*c, head)) {
+    for (;;) {
+        if (c->voice) {
+            if (!ReadVoice(*c)) break;
+            continue;
+        }
+        if (!ReadExact(c->socket, c->halt, head, sizeof head) || !HandlePacket(*c, head)) break;
     }
     ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
     {
@@ -292,7 +297,7 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
     std::chrono::milliseconds repeat{0};
     if (answer.stream) {
         std::lock_guard<std::mutex> guard(lock_);
-        pieces = script.stream.empty() ? stream_.pieces : script.stream;
+        pieces = script.stream.empty() && !answer.voice ? stream_.pieces : script.stream;
         repeat = stream_.repeat;
     }
     if (answer.silent && !scripted) {
@@ -304,6 +309,7 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         c.cipherLink = encrypted;
         c.armed = answer.arm;
         c.streaming = answer.stream;
+        c.voice = answer.stream && answer.voice;
         Record(std::move(r));
         if (!WriteWithFault(c.socket, c.halt, wire, script.fault)) return false;
         for (const auto& piece : pieces)

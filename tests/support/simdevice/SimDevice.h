@@ -220,8 +220,14 @@ public:
     int PushAlarm(const Bytes& message, const SimFault& fault = {});
     // Shuts every open connection; the count.
     int CutLinks();
-    // Sends raw bytes on every live-view link; the count sent.
+    // Sends raw bytes on every live-view and voice link; the count sent.
     int PushStream(const Bytes& piece);
+    // Bytes that arrived on voice links after their start (0x30500 / 0x111030 answered with
+    // status 1), in arrival order per link; WaitVoiceBytes waits until n have arrived in all.
+    Bytes VoiceBytes() const;
+    bool WaitVoiceBytes(std::size_t n, std::chrono::milliseconds timeout) const;
+    void ClearVoiceBytes();
+    int VoiceLinks() const;
 
     struct Connection;
 
@@ -229,6 +235,7 @@ private:
     void AcceptLoop();
     void UdpLoop();
     void Serve(const std::shared_ptr<Connection>& c);
+    bool ReadVoice(Connection& c);
     bool HandlePacket(Connection& c, const std::uint8_t* head);
     bool HandleRequest(Connection& c, Bytes packet, bool encrypted, std::uint16_t linkValue);
     bool HandleResolve(Connection& c, const std::uint8_t* head);
@@ -248,6 +255,7 @@ private:
         bool arm = false;
         bool stream = false;
         bool silent = false;  // a command that gets no reply
+        bool voice = false;
         std::chrono::milliseconds exchange{0};
     };
     Answer LoginAnswer(Connection& c, SimRequest& r);
@@ -268,6 +276,7 @@ private:
     std::uint32_t dropStatus_ = 0;
     std::chrono::milliseconds alarmExchange_{0};
     std::string activated_;
+    Bytes voice_;
     std::vector<SimRequest> requests_;
     std::vector<std::shared_ptr<Connection>> connections_;
     std::vector<std::thread> workers_;

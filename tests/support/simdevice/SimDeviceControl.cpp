@@ -126,6 +126,38 @@ int SimDevice::CutLinks() {
     return cut;
 }
 
+Bytes SimDevice::VoiceBytes() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return voice_;
+}
+
+bool SimDevice::WaitVoiceBytes(std::size_t n, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> guard(lock_);
+    return changed_.wait_for(guard, timeout, [&] { return voice_.size() >= n; });
+}
+
+void SimDevice::ClearVoiceBytes() {
+    std::lock_guard<std::mutex> guard(lock_);
+    voice_.clear();
+}
+
+int SimDevice::VoiceLinks() const {
+    const auto all = Snapshot();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const auto& c) { return c->voice && !c->done; }));
+}
+
+bool SimDevice::ReadVoice(Connection& c) {
+    std::uint8_t chunk[4096];
+    const int n = ReadSome(c.socket, c.halt, chunk, sizeof chunk);
+    if (n <= 0) return false;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        voice_.insert(voice_.end(), chunk, chunk + n);
+    }
+    changed_.notify_all();
+    return true;
+}
+
 int SimDevice::PushStream(const Bytes& piece) {
     int sent = 0;
     for (auto& c : Snapshot()) {

@@ -119,7 +119,9 @@ TEST(DeviceFaults, EachFaultChangesOnlyWhatItNames) {
 
 TEST(DeviceFaults, RawAnswerGoesOutAsGivenAndFaultsStillApply) {
     SimDevice device;
-    const std::string http = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    // Long enough that its pieces span some 25 ms of gaps: a receiver slowed by a loaded machine
+    // still sees more than one arrival.
+    const std::string http = "HTTP/1.1 200 OK\r\nContent-Length: 128\r\n\r\n" + std::string(128, 'k');
     SimScript s;
     s.raw.assign(http.begin(), http.end());
     s.fault.pieceBytes = 7;

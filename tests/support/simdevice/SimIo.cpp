@@ -43,6 +43,17 @@ bool ReadExact(int socket, const std::atomic<bool>& halt, std::uint8_t* out, std
     return true;
 }
 
+int ReadSome(int socket, const std::atomic<bool>& halt, std::uint8_t* out, std::size_t n) {
+    while (!halt) {
+        const int ready = Ready(socket, false);
+        if (ready < 0) return 0;
+        if (ready == 0) continue;
+        const int r = ZRT_Recv(socket, out, static_cast<int>(std::min<std::size_t>(n, kReadChunk)));
+        return r > 0 ? r : 0;
+    }
+    return 0;
+}
+
 bool WriteAll(int socket, const std::atomic<bool>& halt, const std::uint8_t* data, std::size_t n) {
     std::size_t sent = 0;
     while (sent < n) {

@@ -33,6 +33,8 @@ bool IsStreamStart(std::uint32_t c) {
     return (c >= 0x30000 && c <= 0x30005) || (c >= 0x130000 && c <= 0x130003);
 }
 
+bool IsVoiceStart(std::uint32_t c) { return c == 0x30500 || c == 0x111030; }
+
 bool DecodeRequest(std::span<const std::uint8_t> p, SimRequest& r) {
     if (p.size() < kRequestHeader4) return false;
     r.totalLength = GetBe32(p, 0);

@@ -1,0 +1,84 @@
+#include "ConvertAddress.h"
+
+#include "ConvertDirection.h"
+
+#include <zrt/ZrtAddr.h>
+#include <zrt/ZrtByteOrder.h>
+#include <zrt/ZrtBytes.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kIpv4TextSize = 16;
+constexpr std::size_t kIpv6TextSize = 128;
+constexpr int kIpv4Parts = 4;
+constexpr unsigned kPartLimit = 256;
+
+// The address as a number, first part in the most significant byte; 0 when unreadable.
+std::uint32_t ParseDotted(const char* text) {
+    char bounded[kIpv4TextSize + 1] = {};
+    std::memcpy(bounded, text, kIpv4TextSize);
+    int part[kIpv4Parts] = {};
+    if (std::sscanf(bounded, "%d.%d.%d.%d", &part[0], &part[1], &part[2], &part[3]) != kIpv4Parts) return 0;
+    std::uint32_t value = 0;
+    for (int p : part) {
+        if (static_cast<unsigned>(p) >= kPartLimit) return 0;
+        value = (value << 8) | static_cast<std::uint32_t>(p);
+    }
+    return value;
+}
+
+void PrintDotted(std::uint32_t value, char* text) {
+    std::memset(text, 0, kIpv4TextSize);
+    std::snprintf(text, kIpv4TextSize, "%u.%u.%u.%u", (value >> 24) & 0xFFu, (value >> 16) & 0xFFu,
+                  (value >> 8) & 0xFFu, value & 0xFFu);
+}
+
+}  // namespace
+
+void ConvertIpAddr(std::uint32_t* addr, char* text, int direction, int hostOrder) {
+    if (!addr || !text) return;
+    if (!IsToDevice(direction)) {
+        PrintDotted(hostOrder ? *addr : ZRT_Ntohl(*addr), text);
+        return;
+    }
+    const std::uint32_t value = ParseDotted(text);
+    *addr = hostOrder ? value : ZRT_Htonl(value);
+}
+
+void ConvertIpv6Addr(std::uint8_t* raw, char* text, int direction) {
+    if (!raw || !text) return;
+    ZRT_ADDR_T address{};
+    if (!IsToDevice(direction)) {
+        char formatted[kIpv6TextSize] = {};
+        if (ZRT_MakeAddr6ByRaw(raw, 0, &address) == 0) ZRT_GetAddrString(&address, formatted, sizeof formatted);
+        formatted[kIpv6TextSize - 1] = '\0';
+        std::memcpy(text, formatted, kIpv6TextSize);
+        return;
+    }
+    char bounded[kIpv6TextSize + 1] = {};
+    std::memcpy(bounded, text, kIpv6TextSize);
+    std::memset(raw, 0, 16);
+    if (bounded[0] == '\0') return;  // the any-address
+    if (ZRT_MakeAddrByString(ZRT_AF_INET6, bounded, 0, &address) != 0) return;
+    ZRT_GetAddr6Raw(&address, raw);
+}
+
+void ConvertIpAddrStruct(std::uint8_t* net, DUZ_AZU_IPADDR* host, int direction, int hostOrder) {
+    if (!net || !host) return;
+    ConvertIpv6Addr(net + 4, host->sIpV6, direction);
+    // The word goes as the first dotted part first (network order) or last first (a number held
+    // little-endian), whatever the host's own byte order.
+    std::uint32_t number = hostOrder ? zrt::LoadU32Le(net) : zrt::LoadU32Be(net);
+    if (!IsToDevice(direction)) {
+        PrintDotted(number, host->sIpV4);
+        return;
+    }
+    number = ParseDotted(host->sIpV4);
+    if (hostOrder)
+        zrt::StoreU32Le(net, number);
+    else
+        zrt::StoreU32Be(net, number);
+}

@@ -1,0 +1,146 @@
+#include "ConvertHelpers.h"
+
+#include "ConvertDirection.h"
+
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The largest width or height a rectangle's u16 thousandths can hold.
+constexpr float kRectSideLimit = 65.535f;
+constexpr double kThousand = 1000.0;
+constexpr double kTenThousand = 10000.0;
+constexpr int kRoundUpDigit = 5;
+
+// A float is exact in double, so ×1000 and ×10000 truncate as the device expects (0.1 gives
+// 100). The fourth decimal decides the rounding.
+std::uint32_t Thousandths(float value) {
+    if (std::isnan(value)) return 0;
+    const double v = value;
+    const double limit = 4294967295.0;
+    if (v * kThousand >= limit) return 0xFFFFFFFFu;
+    if (v * kThousand <= -limit) return 0;
+    const auto t = static_cast<std::int64_t>(v * kThousand);
+    const auto d = static_cast<std::int64_t>(v * kTenThousand) - 10 * t;
+    return static_cast<std::uint32_t>(d >= kRoundUpDigit ? t + 1 : t);
+}
+
+}  // namespace
+
+void ConvertFloatToU16X1000(std::uint8_t* out, float value) {
+    zrt::StoreU16Be(out, static_cast<std::uint16_t>(Thousandths(value)));
+}
+
+void ConvertFloatToU32X1000(std::uint8_t* out, float value) { zrt::StoreU32Be(out, Thousandths(value)); }
+
+float ThousandthsToFloat(std::uint32_t thousandths) { return static_cast<float>(thousandths) * 0.001f; }
+
+void ConvertPointX1000(std::uint8_t* net, DUZ_AZU_VCA_POINT* host, int direction) {
+    if (!net || !host) return;
+    if (IsToDevice(direction)) {
+        ConvertFloatToU16X1000(net, host->fX);
+        ConvertFloatToU16X1000(net + 2, host->fY);
+        return;
+    }
+    host->fX = ThousandthsToFloat(zrt::LoadU16Be(net));
+    host->fY = ThousandthsToFloat(zrt::LoadU16Be(net + 2));
+}
+
+int ConvertRectX1000(std::uint8_t* net, DUZ_AZU_VCA_RECT* host, int direction) {
+    if (!net || !host) {
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return 0;
+    }
+    if (!IsToDevice(direction)) {
+        host->fX = ThousandthsToFloat(zrt::LoadU16Be(net));
+        host->fY = ThousandthsToFloat(zrt::LoadU16Be(net + 2));
+        host->fWidth = ThousandthsToFloat(zrt::LoadU16Be(net + 4));
+        host->fHeight = ThousandthsToFloat(zrt::LoadU16Be(net + 6));
+        return 1;
+    }
+    const auto inRange = [](float side) { return side >= 0.0f && side <= kRectSideLimit; };
+    if (!inRange(host->fWidth) || !inRange(host->fHeight)) {
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return 0;
+    }
+    ConvertFloatToU16X1000(net, host->fX);
+    ConvertFloatToU16X1000(net + 2, host->fY);
+    ConvertFloatToU16X1000(net + 4, host->fWidth);
+    ConvertFloatToU16X1000(net + 6, host->fHeight);
+    return 1;
+}
+
+int ConvertDevTimeString(char* text, std::uint32_t length) {
+    if (!text || length > kDevTimeTextMax) {
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return -1;
+    }
+    char work[kDevTimeTextMax + 1] = {};
+    std::memcpy(work, text, length);
+    int field[7] = {};
+    std::sscanf(work, "%4d%2d%2d%2d%2d%2d%3d", &field[0], &field[1], &field[2], &field[3], &field[4], &field[5],
+                &field[6]);
+    // Each value keeps the low bits of its field in the device's date-time record.
+    const unsigned year = static_cast<std::uint16_t>(field[0]);
+    const unsigned milliseconds = static_cast<std::uint16_t>(field[6]);
+    unsigned small[5];
+    for (int i = 0; i < 5; ++i) small[i] = static_cast<std::uint8_t>(field[i + 1]);
+    std::memset(work, 0, sizeof work);
+    std::snprintf(work, sizeof work, "%4.4u%2.2u%2.2u%2.2u%2.2u%2.2u%3.3u", year, small[0], small[1], small[2],
+                  small[3], small[4], milliseconds);
+    std::memcpy(text, work, length);
+    return 0;
+}
+
+int ConvertPtzCoordinates(std::uint8_t* net, std::uint16_t* host, int direction) {
+    if (!net || !host) return 0;
+    for (int i = 0; i < 4; ++i) {
+        if (IsToDevice(direction))
+            zrt::StoreU16Be(net + 2 * i, host[i]);
+        else
+            host[i] = zrt::LoadU16Be(net + 2 * i);
+    }
+    return 0;
+}
+
+int ConvertPlateSubRecord(std::uint8_t* net, PlateSubRecord* host, int direction) {
+    if (!net || !host) return 0;
+    if (IsToDevice(direction)) {
+        zrt::StoreU16Be(net, host->wValue0);
+        std::memcpy(net + 2, host->byValue2, sizeof host->byValue2);
+        zrt::StoreU16Be(net + 8, host->wValue8);
+        std::memcpy(net + 10, host->byValue10, sizeof host->byValue10);
+        return 0;
+    }
+    *host = PlateSubRecord{};
+    host->wValue0 = zrt::LoadU16Be(net);
+    std::memcpy(host->byValue2, net + 2, sizeof host->byValue2);
+    host->wValue8 = zrt::LoadU16Be(net + 8);
+    std::memcpy(host->byValue10, net + 10, sizeof host->byValue10);
+    return 0;
+}
+
+int ConvertU32Array(std::uint8_t* net, std::uint32_t* host, std::uint32_t count, int direction,
+                    std::uint32_t* outCount) {
+    if (!net || !host) {
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return -1;
+    }
+    if (!IsToDevice(direction)) {
+        for (std::uint32_t i = 0; i < count; ++i) host[i] = zrt::LoadU32Be(net + std::uint64_t{4} * i);
+        return 0;
+    }
+    std::uint32_t done = 0;
+    while (done < count && host[done] != kU32ListEnd) {
+        zrt::StoreU32Be(net + std::uint64_t{4} * done, host[done]);
+        ++done;
+    }
+    if (outCount) *outCount = done;
+    return 0;
+}

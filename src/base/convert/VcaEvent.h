@@ -1,0 +1,17 @@
+// The event-parameter union of video-content-analysis rules: 60 bytes on the device, 92 in the
+// host structure. An event is named by a type (1-36) or by a flag word with one bit set.
+#pragma once
+
+#include <zentnetsdk/ZentNetSDKVca.h>
+
+#include <cstdint>
+
+constexpr std::uint32_t kVcaEventWireSize = 60;
+
+// Runs the member conversion of the type or flag; an unknown one converts nothing. 0, or -1
+// when a member refuses its buffers (last error 17).
+int ConvertVcaEventByType(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction, std::uint32_t eventType);
+int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction, std::uint32_t eventFlag);
+// Direction non-zero maps the flag to its type, 0 the type to its flag; the first matching pair
+// wins and without a match nothing is written.
+void MapVcaEventFlagType(std::uint32_t* flag, std::uint16_t* type, int direction);

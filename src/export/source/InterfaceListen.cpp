@@ -1,0 +1,30 @@
+// Listen sessions: alarms that devices push over connections they open themselves.
+#include <zentnetsdk/ZentNetSDKAlarm.h>
+
+#include <ExportGuard.h>
+#include <ListenEngine.h>
+
+extern "C" {
+
+BOOL ZENT_CALL DUZ_AZU_StartListen(char* sLocalIP, unsigned short wLocalPort) {
+    return ExportBool([&] { return StartListen(sLocalIP, wLocalPort) == 0; });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopListen(void) {
+    return ExportBool([&] { return StopListen() == 0; });
+}
+
+LONG ZENT_CALL DUZ_AZU_StartListen_V30(char* sLocalIP, unsigned short wLocalPort, DUZ_AZU_MESSAGECALLBACK_V30 DataCallback,
+                                       void* pUserData) {
+    return ExportCall<LONG>(-1, [&]() -> LONG {
+        const std::int32_t handle = StartListenV30(sLocalIP, wLocalPort, DataCallback, pUserData);
+        if (handle >= 0) SdkSetLastError(DUZ_AZU_NOERROR);
+        return handle;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopListen_V30(LONG lListenHandle) {
+    return ExportBool([&] { return StopListenV30(lListenHandle) == 0; });
+}
+
+}  // extern "C"

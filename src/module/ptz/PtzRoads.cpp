@@ -1,0 +1,80 @@
+#include "PtzRoads.h"
+
+#include <CommandRoad.h>
+#include <GlobalCtrl.h>
+#include <PreviewEngine.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr std::uint32_t kProtocolReplySize = 4008;
+constexpr std::uint32_t kProtocolRowSize = 4 + DUZ_AZU_PTZ_PROTOCOL_NAME_LEN;
+constexpr std::uint32_t kProtocolCountAt = 4 + DUZ_AZU_PTZ_PROTOCOL_ROWS * kProtocolRowSize;
+}  // namespace
+
+bool PtzOneShot(std::int32_t userId, std::uint32_t command, const std::uint8_t* body, std::uint32_t length) {
+    return SimpleCommandToDvr(userId, command, body, length, 0, nullptr, 0, nullptr) == 0;
+}
+
+bool PtzLookUp(std::int32_t realHandle, std::int32_t* userId, std::int32_t* channel) {
+    return CNetPreviewEngine::GetUserAndChannel(realHandle, userId, channel) == 0;
+}
+
+std::int32_t PtzLinkChannel(std::int32_t realHandle) {
+    std::int32_t channel = -1;
+    CNetPreviewEngine::GetUserAndChannel(realHandle, nullptr, &channel);
+    return channel;
+}
+
+bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const std::uint8_t* body, std::uint32_t length) {
+    return CNetPreviewEngine::SendLinkCommand(realHandle, command, body, length) == 0;
+}
+
+bool PtzTransparentOneShot(std::int32_t userId, std::int32_t channel, const std::uint8_t* bytes,
+                           std::uint32_t length) {
+    std::vector<std::uint8_t> body;
+    if (!PtzTransparentBody(channel, bytes, length, body)) return false;
+    return PtzOneShot(userId, kCmdPtzTransparent, body.data(), static_cast<std::uint32_t>(body.size()));
+}
+
+bool PtzTransparentOnLink(std::int32_t realHandle, const std::uint8_t* bytes, std::uint32_t length) {
+    std::vector<std::uint8_t> body;
+    if (!PtzTransparentBody(PtzLinkChannel(realHandle), bytes, length, body)) return false;
+    return PtzOnLink(realHandle, kCmdPtzTransparent, body.data(), static_cast<std::uint32_t>(body.size()));
+}
+
+bool PtzGetCruise(std::int32_t userId, std::int32_t channel, std::int32_t route, void* reply) {
+    PtzBody body;
+    body.Word(static_cast<std::uint32_t>(channel)).Word(static_cast<std::uint32_t>(route));
+    DeviceReply answer;
+    if (DoSimpleCommandToDvr(userId, kCmdPtzCruiseQuery, body.Data(), body.Size(), 0, answer) != 0) return false;
+    const std::size_t n = std::min<std::size_t>(answer.body.size(), DUZ_AZU_PTZ_CRUISE_REPLY_MAX);
+    if (n) std::memcpy(reply, answer.body.data(), n);
+    return true;
+}
+
+bool PtzGetProtocols(std::int32_t userId, DUZ_AZU_PTZCFG* list) {
+    DeviceReply answer;
+    if (DoSimpleCommandToDvr(userId, kCmdPtzProtocols, nullptr, 0, 0, answer) != 0) {
+        if (SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED) return false;
+        FillBuiltInPtzProtocols(*list);
+        return true;
+    }
+    const std::vector<std::uint8_t>& r = answer.body;
+    if (r.size() != kProtocolReplySize || zrt::LoadU32Be(r.data()) != kProtocolReplySize) {
+        SdkSetLastError(DUZ_AZU_ERR_VERSION);
+        return false;
+    }
+    list->dwSize = sizeof(DUZ_AZU_PTZCFG);
+    for (std::uint32_t row = 0; row < DUZ_AZU_PTZ_PROTOCOL_ROWS; ++row) {
+        const std::uint8_t* at = r.data() + 4 + row * kProtocolRowSize;
+        list->struPtzProtocol[row].dwType = zrt::LoadU32Be(at);
+        std::memcpy(list->struPtzProtocol[row].byDescribe, at + 4, DUZ_AZU_PTZ_PROTOCOL_NAME_LEN);
+    }
+    // A device may claim more rows than the list holds.
+    list->dwPtzNum = std::min<std::uint32_t>(zrt::LoadU32Be(r.data() + kProtocolCountAt), DUZ_AZU_PTZ_PROTOCOL_ROWS);
+    return true;
+}

@@ -1,0 +1,40 @@
+#include "VoiceAudioType.h"
+
+#include <CommandRoad.h>
+#include <GlobalCtrl.h>
+#include <UserCtrl.h>
+
+namespace {
+constexpr VoiceCoding kWideband{16000, 1280, 80};
+constexpr VoiceCoding kG711{8000, 320, 160};
+constexpr VoiceCoding kG726{8000, 640, 80};
+}  // namespace
+
+VoiceAudioType ToVoiceAudioType(std::uint32_t value) {
+    switch (value) {
+        case kVoiceAudioMuLaw: return kVoiceAudioMuLaw;
+        case kVoiceAudioALaw: return kVoiceAudioALaw;
+        case kVoiceAudioG726: return kVoiceAudioG726;
+        default: return kVoiceAudioWideband;
+    }
+}
+
+const VoiceCoding& CodingOf(VoiceAudioType type) {
+    if (type == kVoiceAudioMuLaw || type == kVoiceAudioALaw) return kG711;
+    return type == kVoiceAudioG726 ? kG726 : kWideband;
+}
+
+VoiceAudioType QueryVoiceAudioType(std::int32_t userId, bool* queried) {
+    const std::uint32_t error = SdkGetLastError();
+    DeviceReply reply;
+    const bool ok = DoSimpleCommandToDvr(userId, kCmdVoiceAudioQuery, nullptr, 0, 0, reply) == 0;
+    SdkSetLastError(error);
+    if (queried) *queried = ok;
+    if (!ok || reply.body.empty()) return kVoiceAudioWideband;
+    return ToVoiceAudioType(reply.body[0]);
+}
+
+std::uint32_t VoiceStartCommand(std::int32_t userId, std::uint32_t command) {
+    if (command != 0) return command;
+    return GetUserCtrl()->GetDeviceVersion(userId) >= kVersionNewLogin ? kCmdVoiceTalkV30 : kCmdVoiceTalk;
+}

@@ -1,0 +1,177 @@
+#include "VoiceLink.h"
+
+#include <CommandConnections.h>
+#include <DeviceExchange.h>
+#include <ExceptionNotify.h>
+#include <GlobalCtrl.h>
+#include <Logonoff.h>
+#include <PrivatePacket.h>
+#include <SdkLog.h>
+#include <StatusConvertErrorCode.h>
+#include <UserCtrl.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
+
+namespace {
+constexpr std::uint32_t kSendThreadStack = 256 * 1024;
+constexpr std::uint32_t kSendTurnMs = 40;
+constexpr std::uint32_t kSlowEnvironmentWait = 90000;
+constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
+constexpr std::uint32_t kSendBufferFactor = 2;
+
+bool SessionLost(std::uint32_t status) { return status == kStatusSessionLost || status == kStatusCommunication; }
+}  // namespace
+
+CVoiceLink::CVoiceLink(std::uint32_t ringBytes, std::uint32_t maxPacket)
+    : m_ring(ringBytes, maxPacket), m_sendBuffer(maxPacket) {}
+
+CVoiceLink::~CVoiceLink() { Stop(); }
+
+int CVoiceLink::Open(const VoiceLinkOwner& owner, std::uint32_t command, std::uint32_t channelIndex) {
+    m_owner = owner;
+    std::uint8_t body[4];
+    zrt::StoreU32Be(body, channelIndex);
+    for (std::uint32_t resends = 0;; ++resends) {
+        UserLinkFacts facts;
+        if (!GetUserCtrl()->GetLinkFacts(owner.userId, facts)) {
+            SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
+            return -1;
+        }
+        LinkParam param;
+        param.linkType = kLinkTcp;
+        param.command = command;
+        param.deviceUserId = facts.deviceUserId;
+        param.deviceVersion = facts.deviceVersion;
+        param.clientWord = kLoginClientWord;
+        param.sdkUserId = owner.userId;
+        param.deviceAddr = facts.deviceAddr;
+        std::int32_t handle = -1;
+        // The receive thread comes once the reply is in, so that it cannot take the reply.
+        if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return -1;
+        SendDesc send;
+        send.buffer = body;
+        send.length = sizeof body;
+        RecvDesc recv;
+        if (SendCommandWithRecv(handle, command, &send, &recv) == 0 &&
+            AttachRecvCallBack(handle, owner.receive, owner.context) == 0) {
+            m_link = handle;
+            return 0;
+        }
+        const std::uint32_t error = SdkGetLastError();
+        CloseCommandConnection(handle, true);
+        SdkSetLastError(error);
+        if (!SessionLost(recv.status) || resends == kMaxResends) return -1;
+        if (ReLogonDevice(owner.userId) != 0) return -1;
+    }
+}
+
+int CVoiceLink::Start() {
+    std::uint32_t timeout = 0;
+    std::uint32_t count = 0;
+    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
+        timeout = kSlowEnvironmentTimeout;
+        count = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
+    } else {
+        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
+    }
+    m_timeoutLimit = count;
+    SetLinkRecvTimeOut(m_link, timeout);
+    // Queuing works from here on: the thread takes what comes before it runs.
+    m_sending = true;
+    if (m_thread.Create(&SendThreadMain, this, kSendThreadStack) != 0) {
+        m_sending = false;
+        SDK_LOG_ERR("%s [%d] Send audio thread create failed[syserr: %d]!", m_owner.name, m_owner.index, 0);
+        CloseOnce();
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return -1;
+    }
+    m_threadStarted = true;
+    m_timeouts = 0;
+    PauseResumeRecv(m_link, 1);
+    return 0;
+}
+
+bool CVoiceLink::Queue(const std::uint8_t* packet, std::uint32_t length) {
+    if (!m_sending) return false;
+    {
+        CZrtLockGuard guard(&m_sendLock);
+        if (!m_ring.Write(packet, length)) return false;
+    }
+    m_dataSem.Post();
+    return true;
+}
+
+void CVoiceLink::Stop() {
+    m_stopping = true;
+    CloseOnce();
+    if (m_threadStarted) {
+        m_stopSem.Post();
+        m_dataSem.Post();
+        m_thread.Join();
+        m_threadStarted = false;
+    }
+}
+
+bool CVoiceLink::OnTimeout() {
+    const std::uint32_t count = ++m_timeouts;
+    SDK_LOG_DBG("%s [%d] Recv audio data time out:%u", m_owner.name, m_owner.index, count);
+    if (count < m_timeoutLimit) return false;
+    const std::int32_t link = m_link.load();
+    if (link != -1) ScaleUpSocketBuffer(link, kSendBufferFactor, 0);
+    GiveUp();
+    return true;
+}
+
+void CVoiceLink::OnError() {
+    SDK_LOG_ERR("%s [%d] Recv audio data error!", m_owner.name, m_owner.index);
+    GiveUp();
+}
+
+void CVoiceLink::GiveUp() {
+    m_alive.exchange(false);
+    m_stopSem.Post();
+}
+
+void CVoiceLink::CloseOnce() {
+    const std::int32_t link = m_link.exchange(-1);
+    if (link != -1) CloseCommandConnection(link, true);
+}
+
+std::uint32_t CVoiceLink::SendThreadMain(void* self) {
+    static_cast<CVoiceLink*>(self)->SendThread();
+    return 0;
+}
+
+void CVoiceLink::SendThread() {
+    SDK_LOG_DBG("%s [%d] Send audio data thread start!", m_owner.name, m_owner.index);
+    while (m_stopSem.TimedWait(0) != ZRT_OK) {
+        if (m_dataSem.TimedWait(kSendTurnMs) != ZRT_OK) continue;
+        if (SendOnePacket()) continue;
+        if (!m_stopping) {
+            SDK_LOG_ERR("%s [%d] Send audio data error!", m_owner.name, m_owner.index);
+            m_alive.exchange(false);
+        }
+        break;
+    }
+    m_sending = false;
+    if (!m_alive && !m_stopping) {
+        CloseOnce();
+        NotifyException(kVoiceExceptionSend, m_owner.userId, m_owner.index);
+    }
+    SDK_LOG_DBG("%s [%d] Send audio data thread exit!", m_owner.name, m_owner.index);
+}
+
+bool CVoiceLink::SendOnePacket() {
+    std::uint32_t length = 0;
+    {
+        CZrtLockGuard guard(&m_sendLock);
+        length = m_ring.Read(m_sendBuffer.data());
+    }
+    if (length == 0) return true;
+    const std::int32_t link = m_link.load();
+    if (link == -1) return false;
+    SendDesc send;
+    send.buffer = m_sendBuffer.data();
+    send.length = length;
+    return SendContentWithoutRecv(link, &send, kVoiceSendWaitMs) == 0;
+}
