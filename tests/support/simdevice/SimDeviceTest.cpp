@@ -506,6 +506,28 @@ TEST(DeviceStreams, AlarmArmingAndLiveViewLinksStayOpenForData) {
     EXPECT_FALSE(live.ReadSome(200));
 }
 
+// The writer of a repeating stream ends with its connection: a later connection, which may get
+// the same socket number, never receives the old stream.
+TEST(DeviceStreams, RepeatingStreamStopsWithItsConnection) {
+    SimDevice device;
+    device.EditStream([](simdev::SimStream& s) {
+        s.pieces = {Bytes(64, 0x5A)};
+        s.repeat = std::chrono::milliseconds(2);
+    });
+    ASSERT_TRUE(device.Start(SimFamily::kIPv4));
+    for (int round = 0; round < 5; ++round) {
+        Client live;
+        ASSERT_TRUE(live.Connect(false, device.Port()));
+        ASSERT_TRUE(live.SendRequest(0x130000, Bytes(12, 0), false, kDeviceUser));
+        ASSERT_EQ(live.ReadReply()->status, 1u);
+        EXPECT_EQ(*live.Read(64), Bytes(64, 0x5A));
+        live.Close();
+        Client next;
+        ASSERT_TRUE(next.Connect(false, device.Port()));
+        EXPECT_FALSE(next.ReadSome(100)) << "round " << round;
+    }
+}
+
 TEST(DeviceStreams, RepeatingStreamCutLinksAndARestartOnTheSamePort) {
     SimDevice device;
     device.EditStream([](simdev::SimStream& s) {
