@@ -64,10 +64,14 @@ constexpr std::array<T, N> Tabulate(F f) {
     return table;
 }
 
-constexpr auto kALawCodes = Tabulate<std::uint8_t, 2048>([](std::size_t m) { return ALawMagnitudeCode(static_cast<int>(m)); });
-constexpr auto kMuLawCodes = Tabulate<std::uint8_t, 8192>([](std::size_t m) { return MuLawMagnitudeCode(static_cast<int>(m)); });
-constexpr auto kALawLevels = Tabulate<std::int16_t, 256>([](std::size_t c) { return ALawLevel(static_cast<std::uint8_t>(c)); });
-constexpr auto kMuLawLevels = Tabulate<std::int16_t, 256>([](std::size_t c) { return MuLawLevel(static_cast<std::uint8_t>(c)); });
+constexpr auto kALawCodes =
+    Tabulate<std::uint8_t, 2048>([](std::size_t m) { return ALawMagnitudeCode(static_cast<int>(m)); });
+constexpr auto kMuLawCodes =
+    Tabulate<std::uint8_t, 8192>([](std::size_t m) { return MuLawMagnitudeCode(static_cast<int>(m)); });
+constexpr auto kALawLevels =
+    Tabulate<std::int16_t, 256>([](std::size_t c) { return ALawLevel(static_cast<std::uint8_t>(c)); });
+constexpr auto kMuLawLevels =
+    Tabulate<std::int16_t, 256>([](std::size_t c) { return MuLawLevel(static_cast<std::uint8_t>(c)); });
 
 }  // namespace
 
@@ -82,8 +86,9 @@ std::int16_t G711DecodeALaw(std::uint8_t code) {
 }
 
 std::uint8_t G711EncodeMuLaw(std::int16_t sample) {
-    return static_cast<std::uint8_t>(kMuLawCodes[static_cast<std::size_t>(OnesComplementMagnitude(sample) >> 2)] |
-                                     (sample >= 0 ? kSignBit : 0));
+    return static_cast<std::uint8_t>(
+        kMuLawCodes[static_cast<std::size_t>(OnesComplementMagnitude(sample) >> 2)] |
+        (sample >= 0 ? kSignBit : 0));
 }
 
 std::int16_t G711DecodeMuLaw(std::uint8_t code) {

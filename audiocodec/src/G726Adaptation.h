@@ -51,11 +51,11 @@ CodeParts SplitCode(int code, int codeBits);
 
 // Everything the adaptation needs from one sample.
 struct SampleResult {
-    int magnitude;          // the code's magnitude index
-    int y;                  // scale factor used for the sample
-    int dqMagnitude;        // quantised difference magnitude
-    bool dqNegative;        // its sign (from the code)
-    int partial;            // dq + sez
+    int magnitude;             // the code's magnitude index
+    int y;                     // scale factor used for the sample
+    int dqMagnitude;           // quantised difference magnitude
+    bool dqNegative;           // its sign (from the code)
+    int partial;               // dq + sez
     unsigned historyNegative;  // bit i: the i-th older difference is negative
 };
 

@@ -4,9 +4,9 @@
 #include <audiocodec/G726Coder.h>
 
 #include <algorithm>
-#include <iterator>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace audiocodec {
@@ -139,7 +139,8 @@ std::uint32_t G726DecoderCreate(const G726DecoderParam* param, const G726MemInfo
     if (!memory || !memory->address) return kG726ErrArgument;
     if (memory->size < g726::kDecoderMinimum) return kG726ErrMemory;
     if (!param || !state) return kG726ErrArgument;
-    if (reinterpret_cast<std::uintptr_t>(memory->address) % alignof(DecoderState) != 0) return kG726ErrArgument;
+    if (reinterpret_cast<std::uintptr_t>(memory->address) % alignof(DecoderState) != 0)
+        return kG726ErrArgument;
     const int codeBits = CodeBitsForRate(param->bitRate);
     if (codeBits == 0) return kG726ErrBitRate;
     std::memset(memory->address, 0, memory->size);

@@ -5,10 +5,10 @@
 #include <audiocodec/G726Coder.h>
 
 #include <algorithm>
-#include <iterator>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace audiocodec {
@@ -119,7 +119,8 @@ std::uint32_t G726EncoderCreate(const G726EncoderParam* param, const G726MemInfo
     if (param->bitRate != kG726EncoderBitRate) return kG726ErrBitRate;
     if (param->sampleRate != kG726SampleRate) return kG726ErrSampleRate;
     if (param->channels != 1) return kG726ErrChannels;
-    if (reinterpret_cast<std::uintptr_t>(memory->address) % alignof(EncoderState) != 0) return kG726ErrArgument;
+    if (reinterpret_cast<std::uintptr_t>(memory->address) % alignof(EncoderState) != 0)
+        return kG726ErrArgument;
     std::memset(memory->address, 0, memory->size);
     auto* s = new (memory->address) EncoderState{};
     s->codeBits = kCodeBits;

@@ -44,12 +44,14 @@ AudioCallStatus AudioG726DecoderCreate(AudioCoderHandle* handle) {
 }
 
 AudioCallStatus AudioG726Encode(AudioCoderHandle handle, G726EncodeIo* io) {
-    if (!IsUsableAudioHandle(handle) || !io || !io->input || !io->output) return AudioCallStatus::kBadArgument;
+    if (!IsUsableAudioHandle(handle) || !io || !io->input || !io->output)
+        return AudioCallStatus::kBadArgument;
     return G726Encode(StateOf(handle), io) == kG726Ok ? AudioCallStatus::kOk : AudioCallStatus::kCoderFailed;
 }
 
 AudioCallStatus AudioG726Decode(AudioCoderHandle handle, G726DecodeIo* io) {
-    if (!IsUsableAudioHandle(handle) || !io || !io->input || !io->output) return AudioCallStatus::kBadArgument;
+    if (!IsUsableAudioHandle(handle) || !io || !io->input || !io->output)
+        return AudioCallStatus::kBadArgument;
     return G726Decode(StateOf(handle), io) == kG726Ok ? AudioCallStatus::kOk : AudioCallStatus::kCoderFailed;
 }
 

@@ -5,9 +5,9 @@
 #include <audiocodec/WbAudioCoder.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace audiocodec {
@@ -101,13 +101,15 @@ int WbEncode(void* state, const std::int16_t* input, int inputBytes, std::uint8_
     return 1;
 }
 
-int WbDecode(void* state, const std::uint8_t* input, int inputBytes, std::int16_t* output, int* /*outputBytes*/) {
+int WbDecode(void* state, const std::uint8_t* input, int inputBytes, std::int16_t* output,
+             int* /*outputBytes*/) {
     auto& s = *static_cast<DecoderState*>(state);
     const int frameBytes = s.wordsPerFrame * 2;
     const int frames = inputBytes > 0 ? inputBytes / frameBytes : 0;
     for (int f = 0; f < frames; ++f) {
         std::int32_t coefficients[wb::kFrameSamples];
-        const bool good = wb::DecodeCoefficients(input + f * frameBytes, s.bitsPerFrame, s.seeds, coefficients);
+        const bool good =
+            wb::DecodeCoefficients(input + f * frameBytes, s.bitsPerFrame, s.seeds, coefficients);
         if (good) {
             std::copy(coefficients, coefficients + wb::kCodedCoefficients, s.kept);
         } else {

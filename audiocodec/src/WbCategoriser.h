@@ -8,7 +8,7 @@
 namespace audiocodec::wb {
 
 struct Categorisation {
-    int categories[kRegions];                 // categorisation 0 (the most bits)
+    int categories[kRegions];                // categorisation 0 (the most bits)
     int balanceOrder[kCategorisations - 1];  // region raised by each next step
 };
 

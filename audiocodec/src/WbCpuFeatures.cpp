@@ -31,7 +31,8 @@ std::uint32_t WbQueryCpuFeatures() {
         const std::uint32_t edx = Cpuid(kBasicLeaf).d;
         flags |= Bit(edx, 23, kWbCpuMmx) | Bit(edx, 25, kWbCpuSse) | Bit(edx, 26, kWbCpuSse2);
     }
-    if (Cpuid(kExtendedLeaf).a >= kExtendedFeatureLeaf) flags |= Bit(Cpuid(kExtendedFeatureLeaf).d, 31, kWbCpu3DNow);
+    if (Cpuid(kExtendedLeaf).a >= kExtendedFeatureLeaf)
+        flags |= Bit(Cpuid(kExtendedFeatureLeaf).d, 31, kWbCpu3DNow);
     return flags;
 }
 

@@ -49,7 +49,8 @@ std::int32_t ToCoefficient(std::int64_t q12Value, const RegionContext& region) {
 }
 
 // Empty coefficients of a region get plus or minus the category's noise level.
-void FillNoise(std::int32_t* out, const bool* empty, int category, const RegionContext& region, std::uint16_t* seeds) {
+void FillNoise(std::int32_t* out, const bool* empty, int category, const RegionContext& region,
+               std::uint16_t* seeds) {
     const std::int64_t level = (static_cast<std::int64_t>(region.deviation) * kNoiseFactor[category]) >> 3;
     const std::int32_t value = ToCoefficient(level, region);
     for (int half = 0; half < 2; ++half) {
@@ -77,7 +78,8 @@ bool DecodeRegion(BitReader& reader, int category, const RegionContext& region, 
             if (digits[j] == 0) continue;
             const int sign = reader.ReadBit();
             if (sign < 0) return false;
-            const std::int64_t value = static_cast<std::int64_t>(kCentroid[category * 14 + digits[j]]) * region.deviation;
+            const std::int64_t value =
+                static_cast<std::int64_t>(kCentroid[category * 14 + digits[j]]) * region.deviation;
             out[v * dimension + j] = ToCoefficient(sign ? value : -value, region);
             empty[v * dimension + j] = false;
         }
@@ -88,7 +90,8 @@ bool DecodeRegion(BitReader& reader, int category, const RegionContext& region, 
 
 }  // namespace
 
-bool DecodeCoefficients(const std::uint8_t* in, int bitsPerFrame, std::uint16_t* seeds, std::int32_t* coefficients) {
+bool DecodeCoefficients(const std::uint8_t* in, int bitsPerFrame, std::uint16_t* seeds,
+                        std::int32_t* coefficients) {
     BitReader reader(in, bitsPerFrame);
     bool good = true;
     int index[kRegions];

@@ -85,7 +85,8 @@ void EncodeCoefficients(const std::int32_t* coefficients, int bitsPerFrame, std:
     RegionCode codes[kRegions][kCategories]{};
     for (int r = 0; r < kRegions; ++r) {
         const std::int64_t deviation = DeviationQ16(envelope.index[r]);
-        for (int c = 0; c < kNoBitsCategory; ++c) QuantiseRegion(coefficients + r * kRegionSize, c, deviation, codes[r][c]);
+        for (int c = 0; c < kNoBitsCategory; ++c)
+            QuantiseRegion(coefficients + r * kRegionSize, c, deviation, codes[r][c]);
     }
     int categories[kRegions];
     const int control = ChooseControl(base, codes, available, categories);

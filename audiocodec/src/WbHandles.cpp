@@ -69,8 +69,9 @@ AudioCallStatus AudioG722Decode(AudioCoderHandle handle, const std::uint8_t* inp
 AudioCallStatus AudioG722Encode(AudioCoderHandle handle, const std::int16_t* input, std::uint8_t* output) {
     if (!IsUsableAudioHandle(handle) || !input || !output) return AudioCallStatus::kBadArgument;
     int written = 0;
-    return WbEncode(BlockOf(handle)->state, input, kWbSdkPcmBytes, output, &written) == 1 ? AudioCallStatus::kOk
-                                                                                       : AudioCallStatus::kCoderFailed;
+    return WbEncode(BlockOf(handle)->state, input, kWbSdkPcmBytes, output, &written) == 1
+               ? AudioCallStatus::kOk
+               : AudioCallStatus::kCoderFailed;
 }
 
 void AudioG722DecoderDestroy(AudioCoderHandle handle) {

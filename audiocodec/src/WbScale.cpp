@@ -19,9 +19,8 @@ std::int64_t DeviationQ16(int powerIndex) {
     if ((half & 1) == 0) return std::max<std::int64_t>(base, 1);
     // base x sqrt(2) without leaving 64 bits: large bases lose only bits below their top 33.
     constexpr int kSplit = 15;
-    const std::int64_t scaled = base < (std::int64_t{1} << 32)
-                                    ? (base * kSqrt2Q30) >> kMantissaBits
-                                    : (base >> kSplit) * (kSqrt2Q30 >> kSplit);
+    const std::int64_t scaled = base < (std::int64_t{1} << 32) ? (base * kSqrt2Q30) >> kMantissaBits
+                                                               : (base >> kSplit) * (kSqrt2Q30 >> kSplit);
     return std::max<std::int64_t>(scaled, 1);
 }
 

@@ -34,6 +34,7 @@ inline constexpr std::int32_t kEncoderStateSize = sizeof(EncoderState) > 928 ? s
 // Frame coder and decoder of one frame's coefficients.
 void EncodeCoefficients(const std::int32_t* coefficients, int bitsPerFrame, std::uint8_t* out);
 // Returns false for a bad frame; coefficients then hold what the decoder made of it.
-bool DecodeCoefficients(const std::uint8_t* in, int bitsPerFrame, std::uint16_t* seeds, std::int32_t* coefficients);
+bool DecodeCoefficients(const std::uint8_t* in, int bitsPerFrame, std::uint16_t* seeds,
+                        std::int32_t* coefficients);
 
 }  // namespace audiocodec::wb

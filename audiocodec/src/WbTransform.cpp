@@ -65,13 +65,13 @@ void ForwardTransform(const std::int16_t* history, const std::int16_t* input, st
     std::array<std::int64_t, kFrameSamples> folded{};
     for (int j = 0; j < kFrameSamples; ++j) {
         const std::int64_t middle = windowed(j + kHalfFrame);
-        folded[static_cast<std::size_t>(j)] =
-            j < kHalfFrame ? middle + windowed(kHalfFrame - 1 - j) : middle - windowed(5 * kHalfFrame - 1 - j);
+        folded[static_cast<std::size_t>(j)] = j < kHalfFrame ? middle + windowed(kHalfFrame - 1 - j)
+                                                             : middle - windowed(5 * kHalfFrame - 1 - j);
     }
     const Matrix& matrix = CosineMatrix();
     for (int k = 0; k < kFrameSamples; ++k) {
-        coefficients[k] = static_cast<std::int32_t>(Dot(&matrix[static_cast<std::size_t>(k * kFrameSamples)],
-                                                         folded.data()) >> kForwardShift);
+        coefficients[k] = static_cast<std::int32_t>(
+            Dot(&matrix[static_cast<std::size_t>(k * kFrameSamples)], folded.data()) >> kForwardShift);
     }
 }
 
@@ -82,16 +82,20 @@ void InverseTransform(const std::int32_t* coefficients, std::int32_t* overlap, s
     std::array<std::int64_t, kFrameSamples> u{};
     for (int j = 0; j < kFrameSamples; ++j) {
         const std::int64_t sum = Dot(&matrix[static_cast<std::size_t>(j * kFrameSamples)], wide.data());
-        u[static_cast<std::size_t>(j)] = ((sum >> kInversePreShift) * kInverseMultiplier) >> kInversePostShift;
+        u[static_cast<std::size_t>(j)] =
+            ((sum >> kInversePreShift) * kInverseMultiplier) >> kInversePostShift;
     }
     // The frame's windowed output over its 640 samples.
     std::array<std::int64_t, kFullWindow> y{};
     for (int n = 0; n < kFullWindow; ++n) {
         const std::int64_t w = kSynthesisWindow[n < kFrameSamples ? n : kFullWindow - 1 - n];
         std::int64_t v;
-        if (n < kHalfFrame) v = u[static_cast<std::size_t>(kHalfFrame - 1 - n)];
-        else if (n < 3 * kHalfFrame) v = u[static_cast<std::size_t>(n - kHalfFrame)];
-        else v = -u[static_cast<std::size_t>(5 * kHalfFrame - 1 - n)];
+        if (n < kHalfFrame)
+            v = u[static_cast<std::size_t>(kHalfFrame - 1 - n)];
+        else if (n < 3 * kHalfFrame)
+            v = u[static_cast<std::size_t>(n - kHalfFrame)];
+        else
+            v = -u[static_cast<std::size_t>(5 * kHalfFrame - 1 - n)];
         y[static_cast<std::size_t>(n)] = (w * v) >> kWindowShift;
     }
     for (int t = 0; t < kFrameSamples; ++t) {

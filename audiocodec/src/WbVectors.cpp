@@ -25,7 +25,8 @@ void VectorDigits(int category, int index, int* digits) {
     }
 }
 
-void QuantiseRegion(const std::int32_t* coefficients, int category, std::int64_t deviationQ16, RegionCode& code) {
+void QuantiseRegion(const std::int32_t* coefficients, int category, std::int64_t deviationQ16,
+                    RegionCode& code) {
     const int dimension = kVectorDimension[category];
     const int base = kMaxBin[category] + 1;
     const VectorCode& table = kVectorCode[category];
@@ -34,7 +35,8 @@ void QuantiseRegion(const std::int32_t* coefficients, int category, std::int64_t
     for (int v = 0; v < code.count; ++v) {
         const std::int32_t* values = coefficients + v * dimension;
         int index = 0;
-        for (int j = 0; j < dimension; ++j) index = index * base + QuantiseCoefficient(values[j], category, deviationQ16);
+        for (int j = 0; j < dimension; ++j)
+            index = index * base + QuantiseCoefficient(values[j], category, deviationQ16);
         index = table.canonical[index];
         int digits[kRegionSize];
         VectorDigits(category, index, digits);

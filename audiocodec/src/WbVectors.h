@@ -18,7 +18,8 @@ struct RegionCode {
 };
 
 // category 0..6; deviationQ16 the region's RMS (DeviationQ16 of its power index).
-void QuantiseRegion(const std::int32_t* coefficients, int category, std::int64_t deviationQ16, RegionCode& code);
+void QuantiseRegion(const std::int32_t* coefficients, int category, std::int64_t deviationQ16,
+                    RegionCode& code);
 
 // The digits (quantisation bins) of a vector index, first coefficient first.
 void VectorDigits(int category, int index, int* digits);

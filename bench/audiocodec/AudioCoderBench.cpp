@@ -195,7 +195,8 @@ public:
             if (name.rfind("Ours", 0) != 0) continue;
             const auto peer = times_.find("Peer" + name.substr(4));
             if (peer == times_.end()) continue;
-            std::printf("%-28s %12.0f %12.0f %8.2f\n", name.substr(4).c_str(), ours, peer->second, peer->second / ours);
+            std::printf("%-28s %12.0f %12.0f %8.2f\n", name.substr(4).c_str(), ours, peer->second,
+                        peer->second / ours);
         }
     }
 

@@ -21,8 +21,8 @@ using Engine = CBaseModule<BenchSession, kModuleAudioUpDown, BenchSession, 512>;
 void LookUpAHandle(benchmark::State& state) {
     Engine::ModuleInit();
     std::int32_t handle = -1;
-    Engine::CreateSession(1, &handle, [](BenchSession&, std::int32_t) { return true; },
-                          [](BenchSession&) { return true; });
+    Engine::CreateSession(
+        1, &handle, [](BenchSession&, std::int32_t) { return true; }, [](BenchSession&) { return true; });
     for (auto _ : state) {
         auto ref = Engine::AcquireSession(handle);
         benchmark::DoNotOptimize(ref.Get());

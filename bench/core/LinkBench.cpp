@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
     const double ours = reporter.Time("OneShotCommand");
     const double peer = reporter.Time("PeerBareExchange");
     if (ours > 0 && peer > 0)
-        std::printf("one-shot command %.1f us, bare exchange %.1f us, ratio %.2f (goal 1.50 or less)\n", ours / 1000,
-                    peer / 1000, ours / peer);
+        std::printf("one-shot command %.1f us, bare exchange %.1f us, ratio %.2f (goal 1.50 or less)\n",
+                    ours / 1000, peer / 1000, ours / peer);
     benchmark::Shutdown();
     return 0;
 }

@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -21,11 +21,14 @@ constexpr std::size_t kBytes = 16 * 1024;
 // CPUID(1) ECX bits 57 (AES-NI), 41 (SSSE3), 60 (AVX); CPUID(7) EBX SHA, AVX2, BMI1, BMI2, AVX-512F.
 constexpr const char* kMaskedCaps = "~0x1200020000000000:~0x20010128";
 
-std::vector<std::uint8_t> Data() { return std::vector<std::uint8_t>(kBytes, 0x5A); }
+std::vector<std::uint8_t> Data() {
+    return std::vector<std::uint8_t>(kBytes, 0x5A);
+}
 const std::uint8_t kKey[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 void Throughput(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kBytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(kBytes));
 }
 
 void OursAes128Ecb(benchmark::State& state) {
@@ -57,8 +60,9 @@ void OursLevelFive(benchmark::State& state) {
     std::vector<std::uint8_t> out(kBytes);
     std::uint32_t outLength = 0;
     for (auto _ : state) {
-        ENCRYPT_LevelFiveEncrypt(data.data(), static_cast<std::int32_t>(kBytes), static_cast<std::int32_t>(kBytes),
-                                 out.data(), static_cast<std::int32_t>(kBytes), &outLength, kKey);
+        ENCRYPT_LevelFiveEncrypt(data.data(), static_cast<std::int32_t>(kBytes),
+                                 static_cast<std::int32_t>(kBytes), out.data(),
+                                 static_cast<std::int32_t>(kBytes), &outLength, kKey);
         benchmark::DoNotOptimize(out.data());
     }
     Throughput(state);

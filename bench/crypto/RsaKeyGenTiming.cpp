@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     double total = 0;
     for (double v : ms) total += v;
     std::sort(ms.begin(), ms.end());
-    std::printf("RSA-%u key pairs: %d, mean %.1f ms, median %.1f ms, min %.1f ms, max %.1f ms (%u-bit build)\n", kBits,
-                count, total / count, ms[ms.size() / 2], ms.front(), ms.back(),
-                static_cast<unsigned>(sizeof(void*) * 8));
+    std::printf(
+        "RSA-%u key pairs: %d, mean %.1f ms, median %.1f ms, min %.1f ms, max %.1f ms (%u-bit build)\n",
+        kBits, count, total / count, ms[ms.size() / 2], ms.front(), ms.back(),
+        static_cast<unsigned>(sizeof(void*) * 8));
     return 0;
 }

@@ -1,7 +1,7 @@
 // Transport stream to program stream and back, 200 MB of H.264, against `ffmpeg -c copy`.
-// Ours is timed with the process clock around the conversion (file reading included); FFmpeg reports its own user and
-// system time (-benchmark). Allocations are counted during each conversion, and the peak
-// resident size is read before and after, to show that memory stays flat.
+// Ours is timed with the process clock around the conversion (file reading included); FFmpeg reports its own
+// user and system time (-benchmark). Allocations are counted during each conversion, and the peak resident
+// size is read before and after, to show that memory stays flat.
 #include <streamconv/Remuxer.h>
 
 #include <benchmark/benchmark.h>
@@ -70,7 +70,8 @@ std::vector<std::uint8_t> Header(std::uint16_t system) {
 }
 
 // Converts the file to target, writing to out; the input is read in 1 MB pieces as a caller would.
-RunResult Convert(const std::string& in, std::uint16_t sourceSystem, std::uint32_t target, const std::string& out) {
+RunResult Convert(const std::string& in, std::uint16_t sourceSystem, std::uint32_t target,
+                  const std::string& out) {
     RunResult r;
     std::vector<std::uint8_t> header = Header(sourceSystem);
     std::vector<std::uint8_t> piece(kReadPiece);
@@ -133,9 +134,10 @@ double FfmpegCopySeconds(const std::string& in, const std::string& format) {
 bool PrepareStreams() {
     if (FileSize(kTs) < kTargetBytes) {
         // High-rate CABAC H.264 (what cameras send), so that 200 MB come from a short encode.
-        std::string cmd = "ffmpeg -hide_banner -nostdin -loglevel error -f lavfi -i testsrc2=size=1280x720:rate=25 "
-                          "-t 200 -c:v libx264 -preset superfast -qp 6 -g 50 -bf 0 -fs " +
-                          std::to_string(kTargetBytes + (8 << 20)) + " -f mpegts -y '" + kTs + "'";
+        std::string cmd =
+            "ffmpeg -hide_banner -nostdin -loglevel error -f lavfi -i testsrc2=size=1280x720:rate=25 "
+            "-t 200 -c:v libx264 -preset superfast -qp 6 -g 50 -bf 0 -fs " +
+            std::to_string(kTargetBytes + (8 << 20)) + " -f mpegts -y '" + kTs + "'";
         if (std::system(cmd.c_str()) != 0) return false;
     }
     if (FileSize(kPs) < 0) {
@@ -152,11 +154,11 @@ void Report(benchmark::State& state, const char* name, const RunResult& ours, do
     state.counters["in_MB"] = double(ours.inputBytes) / (1 << 20);
     state.counters["allocs"] = double(ours.allocations);
     state.counters["peak_kB_growth"] = double(ours.peakAfterKb - ours.peakBeforeKb);
-    std::cout << name << ": ours " << ours.cpuSeconds << " s, ffmpeg -c copy " << ffmpeg
-              << " s, ratio " << (ffmpeg > 0 ? ours.cpuSeconds / ffmpeg : -1) << ", " << ours.inputBytes
-              << " bytes in, " << ours.outputBytes << " out, " << ours.allocations
-              << " allocations during the run, peak resident " << ours.peakBeforeKb << " -> " << ours.peakAfterKb
-              << " kB\n";
+    std::cout << name << ": ours " << ours.cpuSeconds << " s, ffmpeg -c copy " << ffmpeg << " s, ratio "
+              << (ffmpeg > 0 ? ours.cpuSeconds / ffmpeg : -1) << ", " << ours.inputBytes << " bytes in, "
+              << ours.outputBytes << " out, " << ours.allocations
+              << " allocations during the run, peak resident " << ours.peakBeforeKb << " -> "
+              << ours.peakAfterKb << " kB\n";
 }
 
 // The machine is shared, so each side is run kRounds times, alternating, and its best taken.
@@ -177,8 +179,12 @@ void Compare(benchmark::State& state, const char* name, const std::string& in, s
     }
 }
 
-void TsToPs(benchmark::State& state) { Compare(state, "TS to PS", kTs, REMUXER_CONTAINER_TS, REMUXER_CONTAINER_PS, "mpeg"); }
-void PsToTs(benchmark::State& state) { Compare(state, "PS to TS", kPs, REMUXER_CONTAINER_PS, REMUXER_CONTAINER_TS, "mpegts"); }
+void TsToPs(benchmark::State& state) {
+    Compare(state, "TS to PS", kTs, REMUXER_CONTAINER_TS, REMUXER_CONTAINER_PS, "mpeg");
+}
+void PsToTs(benchmark::State& state) {
+    Compare(state, "PS to TS", kPs, REMUXER_CONTAINER_PS, REMUXER_CONTAINER_TS, "mpegts");
+}
 
 BENCHMARK(TsToPs)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(PsToTs)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -190,16 +196,28 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(n ? n : 1);
 }
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
+    return operator new(n, t);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 int main(int argc, char** argv) {
     if (!PrepareStreams()) {

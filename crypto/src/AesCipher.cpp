@@ -4,7 +4,9 @@
 
 namespace cry {
 
-AesCipher::~AesCipher() { Wipe(m_roundKeys, sizeof(m_roundKeys)); }
+AesCipher::~AesCipher() {
+    Wipe(m_roundKeys, sizeof(m_roundKeys));
+}
 
 bool AesCipher::ExpandKey(const std::uint8_t* key16, int rounds, bool forDecryption) {
     if (rounds < 1 || rounds > kAesCipherMaxRounds) return false;

@@ -6,7 +6,8 @@ namespace cry {
 namespace {
 
 // Round constants of the key expansion; entry 0 is unused.
-constexpr std::uint8_t kRoundConstant[11] = {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x1B, 0x36};
+constexpr std::uint8_t kRoundConstant[11] = {0x00, 0x01, 0x02, 0x04, 0x08, 0x10,
+                                             0x20, 0x40, 0x80, 0x1B, 0x36};
 
 constexpr std::uint8_t Rotl8(std::uint8_t v, unsigned n) {
     return static_cast<std::uint8_t>((v << n) | (v >> (8 - n)));
@@ -60,11 +61,15 @@ inline std::uint32_t SubWord(const std::uint8_t* sbox, std::uint32_t w) {
            (std::uint32_t{sbox[(w >> 16) & 0xFF]} << 16) | (std::uint32_t{sbox[w >> 24]} << 24);
 }
 
-inline std::uint8_t Byte(std::uint32_t w, int n) { return static_cast<std::uint8_t>(w >> (8 * n)); }
+inline std::uint8_t Byte(std::uint32_t w, int n) {
+    return static_cast<std::uint8_t>(w >> (8 * n));
+}
 
 }  // namespace
 
-void AesGenTables(AesTables* tables) { GenerateTables(*tables); }
+void AesGenTables(AesTables* tables) {
+    GenerateTables(*tables);
+}
 
 AesTableView AesViewOf(const AesTables& t) {
     return AesTableView{t.sbox,
@@ -118,8 +123,8 @@ inline std::uint32_t Mix(const std::uint32_t* const* T, std::uint32_t a, std::ui
 // One column of the last round: the S-box alone.
 inline std::uint32_t Substitute(const std::uint8_t* S, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                                 std::uint32_t d) {
-    return std::uint32_t{S[Byte(a, 0)]} | (std::uint32_t{S[Byte(b, 1)]} << 8) | (std::uint32_t{S[Byte(c, 2)]} << 16) |
-           (std::uint32_t{S[Byte(d, 3)]} << 24);
+    return std::uint32_t{S[Byte(a, 0)]} | (std::uint32_t{S[Byte(b, 1)]} << 8) |
+           (std::uint32_t{S[Byte(c, 2)]} << 16) | (std::uint32_t{S[Byte(d, 3)]} << 24);
 }
 
 // ShiftRows takes row k of column j from column j + k; its inverse from column j - k.
@@ -143,7 +148,9 @@ void CryptBlock(const std::uint32_t* const* T, const std::uint8_t* S, const std:
             t[3] = column(s3, s0, s1, s2);
         }
     };
-    auto mix = [T](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) { return Mix(T, a, b, c, d); };
+    auto mix = [T](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        return Mix(T, a, b, c, d);
+    };
     auto substitute = [S](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
         return Substitute(S, a, b, c, d);
     };

@@ -47,9 +47,9 @@ void AesExpandEncryptKey(const std::uint8_t* key, int keyWords, int rounds, std:
 void AesExpandDecryptKey(const AesTableView& t, const std::uint32_t* encryptKeys, int rounds,
                          std::uint32_t* decryptKeys);
 
-void AesEncryptBlock(const AesTableView& t, const std::uint32_t* roundKeys, int rounds, const std::uint8_t* in,
-                     std::uint8_t* out);
-void AesDecryptBlock(const AesTableView& t, const std::uint32_t* roundKeys, int rounds, const std::uint8_t* in,
-                     std::uint8_t* out);
+void AesEncryptBlock(const AesTableView& t, const std::uint32_t* roundKeys, int rounds,
+                     const std::uint8_t* in, std::uint8_t* out);
+void AesDecryptBlock(const AesTableView& t, const std::uint32_t* roundKeys, int rounds,
+                     const std::uint8_t* in, std::uint8_t* out);
 
 }  // namespace cry

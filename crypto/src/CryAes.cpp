@@ -20,19 +20,33 @@ void AesCryptBlock(const AesContext* ctx, bool decrypt, const std::uint8_t* in, 
 // Key words and rounds for a key length in bytes; false for any other length.
 bool KeyShape(std::int32_t length, int* words, int* rounds) {
     switch (length) {
-        case 16: *words = 4; *rounds = 10; return true;
-        case 24: *words = 6; *rounds = 12; return true;
-        case 32: *words = 8; *rounds = 14; return true;
-        default: return false;
+    case 16:
+        *words = 4;
+        *rounds = 10;
+        return true;
+    case 24:
+        *words = 6;
+        *rounds = 12;
+        return true;
+    case 32:
+        *words = 8;
+        *rounds = 14;
+        return true;
+    default:
+        return false;
     }
 }
 
 BlockMode ModeOf(std::uint32_t mode) {
     switch (mode) {
-        case CRY_SET_CFG_AES_ECB: return BlockMode::kEcb;
-        case CRY_SET_CFG_AES_CBC: return BlockMode::kCbc;
-        case CRY_SET_CFG_AES_OFB: return BlockMode::kOfb;
-        default: return BlockMode::kUnset;
+    case CRY_SET_CFG_AES_ECB:
+        return BlockMode::kEcb;
+    case CRY_SET_CFG_AES_CBC:
+        return BlockMode::kCbc;
+    case CRY_SET_CFG_AES_OFB:
+        return BlockMode::kOfb;
+    default:
+        return BlockMode::kUnset;
     }
 }
 

@@ -25,22 +25,25 @@ void RunBlockMode(BlockMode mode, bool decrypt, EncryptFn&& encrypt, DecryptFn&&
     std::size_t blocks = static_cast<std::size_t>(in.dataLength) / kBlockBytes;
     if (blocks == 0) return;
     switch (mode) {
-        case BlockMode::kEcb:
-            if (decrypt) {
-                CryptEcb(decrypt_block, in.data, out.out, blocks);
-            } else {
-                CryptEcb(encrypt, in.data, out.out, blocks);
-            }
-            break;
-        case BlockMode::kCbc:
-            if (decrypt) {
-                DecryptCbc(decrypt_block, in.iv, in.data, out.out, blocks);
-            } else {
-                EncryptCbc(encrypt, in.iv, in.data, out.out, blocks);
-            }
-            break;
-        case BlockMode::kOfb: CryptOfb(encrypt, in.iv, in.data, out.out, blocks); break;
-        case BlockMode::kUnset: break;
+    case BlockMode::kEcb:
+        if (decrypt) {
+            CryptEcb(decrypt_block, in.data, out.out, blocks);
+        } else {
+            CryptEcb(encrypt, in.data, out.out, blocks);
+        }
+        break;
+    case BlockMode::kCbc:
+        if (decrypt) {
+            DecryptCbc(decrypt_block, in.iv, in.data, out.out, blocks);
+        } else {
+            EncryptCbc(encrypt, in.iv, in.data, out.out, blocks);
+        }
+        break;
+    case BlockMode::kOfb:
+        CryptOfb(encrypt, in.iv, in.data, out.out, blocks);
+        break;
+    case BlockMode::kUnset:
+        break;
     }
 }
 

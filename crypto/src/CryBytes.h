@@ -38,9 +38,15 @@ constexpr std::uint32_t Rotl32(std::uint32_t v, unsigned n) {
     n &= 31;
     return n ? (v << n) | (v >> (32 - n)) : v;
 }
-constexpr std::uint32_t Rotr32(std::uint32_t v, unsigned n) { return Rotl32(v, 32 - (n & 31)); }
-constexpr std::uint64_t Rotr64(std::uint64_t v, unsigned n) { return (v >> n) | (v << (64 - n)); }
+constexpr std::uint32_t Rotr32(std::uint32_t v, unsigned n) {
+    return Rotl32(v, 32 - (n & 31));
+}
+constexpr std::uint64_t Rotr64(std::uint64_t v, unsigned n) {
+    return (v >> n) | (v << (64 - n));
+}
 
-inline void Wipe(void* p, std::size_t n) { CryWipe(p, n); }
+inline void Wipe(void* p, std::size_t n) {
+    CryWipe(p, n);
+}
 
 }  // namespace cry

@@ -4,9 +4,9 @@
 #include "CryAes.h"
 #include "CryInstance.h"
 #include "CryRandom.h"
+#include "CrySm4.h"
 #include "Rsa.h"
 #include "Sm2.h"
-#include "CrySm4.h"
 
 namespace cry {
 namespace {
@@ -31,7 +31,8 @@ std::uint32_t CryCheckFlags(std::uint32_t requested, std::uint32_t* normalised) 
     return CRY_OK;
 }
 
-bool CryCarve(std::uint32_t flags, CryCarver& persistent, CryCarver& scratch, bool create, CryInstance** instance) {
+bool CryCarve(std::uint32_t flags, CryCarver& persistent, CryCarver& scratch, bool create,
+              CryInstance** instance) {
     auto* self = persistent.Take<CryInstance>();
     if (create) {
         std::memset(self, 0, sizeof(*self));

@@ -8,7 +8,9 @@ std::uint32_t CryCheckHashId(std::uint32_t flags, std::uint32_t id) {
     return (flags & needed) ? CRY_OK : CRY_ERR_ALG_DISABLED;
 }
 
-void CryHashSelect(HashDescriptor* hash, std::uint32_t id) { HashDescribe(id, hash); }
+void CryHashSelect(HashDescriptor* hash, std::uint32_t id) {
+    HashDescribe(id, hash);
+}
 
 std::uint32_t CryHashInit(std::uint32_t flags, HashDescriptor* hash, const QORCRY_PROC_IN& in) {
     std::uint32_t id = in.hashIdOrBits;

@@ -67,6 +67,7 @@ std::uint32_t CryCheckFlags(std::uint32_t requested, std::uint32_t* normalised);
 
 // Takes every piece the flags need, in creation order; when create is set the pieces are
 // initialised. False when a block is too small.
-bool CryCarve(std::uint32_t flags, CryCarver& persistent, CryCarver& scratch, bool create, CryInstance** instance);
+bool CryCarve(std::uint32_t flags, CryCarver& persistent, CryCarver& scratch, bool create,
+              CryInstance** instance);
 
 }  // namespace cry

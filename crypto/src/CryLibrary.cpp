@@ -74,7 +74,8 @@ static_assert(sizeof(kParams) / sizeof(kParams[0]) == CRY_SET_CFG_SM2_USER_ID + 
 
 // ---- Operations ----
 
-using ProcessFn = std::uint32_t (*)(CryInstance& self, std::uint32_t op, QORCRY_PROC_IN* in, QORCRY_PROC_OUT* out);
+using ProcessFn = std::uint32_t (*)(CryInstance& self, std::uint32_t op, QORCRY_PROC_IN* in,
+                                    QORCRY_PROC_OUT* out);
 
 struct ProcessRow {
     std::uint32_t flag;  // algorithm the operation needs; kNoFlag tests nothing

@@ -11,16 +11,22 @@ constexpr std::int32_t kSm4KeyBytes = 16;
 
 BlockMode ModeOf(std::uint32_t mode) {
     switch (mode) {
-        case CRY_SET_CFG_SM4_ECB: return BlockMode::kEcb;
-        case CRY_SET_CFG_SM4_CBC: return BlockMode::kCbc;
-        case CRY_SET_CFG_SM4_OFB: return BlockMode::kOfb;
-        default: return BlockMode::kUnset;
+    case CRY_SET_CFG_SM4_ECB:
+        return BlockMode::kEcb;
+    case CRY_SET_CFG_SM4_CBC:
+        return BlockMode::kCbc;
+    case CRY_SET_CFG_SM4_OFB:
+        return BlockMode::kOfb;
+    default:
+        return BlockMode::kUnset;
     }
 }
 
 }  // namespace
 
-void Sm4TakeContext(Sm4Context* ctx) { std::memset(ctx, 0, sizeof(*ctx)); }
+void Sm4TakeContext(Sm4Context* ctx) {
+    std::memset(ctx, 0, sizeof(*ctx));
+}
 
 std::uint32_t Sm4SetMode(Sm4Context* ctx, std::uint32_t kind) {
     ctx->mode = kind;

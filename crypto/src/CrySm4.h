@@ -8,8 +8,8 @@
 namespace cry {
 
 struct Sm4Context {
-    std::uint32_t mode;  // CRY_SET_CFG_SM4_ECB, _CBC or _OFB; 0 until one is set
-    std::uint32_t keyed; // 1 once round keys are set
+    std::uint32_t mode;   // CRY_SET_CFG_SM4_ECB, _CBC or _OFB; 0 until one is set
+    std::uint32_t keyed;  // 1 once round keys are set
     std::uint32_t roundKeys[kSm4RoundKeys];
 };
 

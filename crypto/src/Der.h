@@ -39,7 +39,7 @@ struct DerItem {
 };
 
 struct DerBitString {
-    std::uint32_t length;      // content bytes after the unused-bit count
+    std::uint32_t length;  // content bytes after the unused-bit count
     std::uint8_t unusedBits;
     const std::uint8_t* data;
 };
@@ -55,11 +55,14 @@ int DerReadBigNum(const std::uint8_t** cursor, const std::uint8_t* end, CRY_MPI*
 int DerReadBitString(const std::uint8_t** cursor, const std::uint8_t* end, DerBitString* bits);
 // Leaves the cursor on the bit string's contents; length receives their count.
 int DerReadBitStringNull(const std::uint8_t** cursor, const std::uint8_t* end, std::uint32_t* length);
-int DerReadAlgorithm(const std::uint8_t** cursor, const std::uint8_t* end, DerItem* algorithm, DerItem* params);
+int DerReadAlgorithm(const std::uint8_t** cursor, const std::uint8_t* end, DerItem* algorithm,
+                     DerItem* params);
 // The same with parameters absent or NULL.
 int DerReadAlgorithmNull(const std::uint8_t** cursor, const std::uint8_t* end, DerItem* algorithm);
 
-inline void ZeroBytes(void* p, std::size_t count) { CryWipe(p, count); }
+inline void ZeroBytes(void* p, std::size_t count) {
+    CryWipe(p, count);
+}
 
 int DerWriteLength(std::uint8_t** p, std::uint8_t* start, std::size_t length);
 int DerWriteTag(std::uint8_t** p, std::uint8_t* start, std::uint8_t tag);

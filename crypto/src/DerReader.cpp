@@ -31,7 +31,8 @@ int DerReadLength(const std::uint8_t** cursor, const std::uint8_t* end, std::uin
     return 0;
 }
 
-int DerReadTag(const std::uint8_t** cursor, const std::uint8_t* end, std::uint32_t* length, std::uint8_t tag) {
+int DerReadTag(const std::uint8_t** cursor, const std::uint8_t* end, std::uint32_t* length,
+               std::uint8_t tag) {
     if (Left(*cursor, end) < 1) return DER_ERR_OUT_OF_DATA;
     if (**cursor != tag) return DER_ERR_UNEXPECTED_TAG;
     ++*cursor;
@@ -89,7 +90,8 @@ int DerReadBitStringNull(const std::uint8_t** cursor, const std::uint8_t* end, s
     return 0;
 }
 
-int DerReadAlgorithm(const std::uint8_t** cursor, const std::uint8_t* end, DerItem* algorithm, DerItem* params) {
+int DerReadAlgorithm(const std::uint8_t** cursor, const std::uint8_t* end, DerItem* algorithm,
+                     DerItem* params) {
     std::uint32_t length;
     if (int rc = DerReadTag(cursor, end, &length, kDerTagSequence)) return rc;
     const std::uint8_t* sequenceEnd = *cursor + length;

@@ -33,7 +33,9 @@ int DerWriteLength(std::uint8_t** p, std::uint8_t* start, std::size_t length) {
     return DerWriteRaw(p, start, bytes, count);
 }
 
-int DerWriteTag(std::uint8_t** p, std::uint8_t* start, std::uint8_t tag) { return DerWriteRaw(p, start, &tag, 1); }
+int DerWriteTag(std::uint8_t** p, std::uint8_t* start, std::uint8_t tag) {
+    return DerWriteRaw(p, start, &tag, 1);
+}
 
 int DerWriteRaw(std::uint8_t** p, std::uint8_t* start, const std::uint8_t* bytes, std::size_t count) {
     if (Room(*p, start) < count) return DER_ERR_BUFFER_TOO_SMALL;
@@ -82,7 +84,9 @@ int DerWriteOctetString(std::uint8_t** p, std::uint8_t* start, const std::uint8_
     return header < 0 ? header : body + header;
 }
 
-int DerWriteNull(std::uint8_t** p, std::uint8_t* start) { return DerWriteHeader(p, start, 0, kDerTagNull); }
+int DerWriteNull(std::uint8_t** p, std::uint8_t* start) {
+    return DerWriteHeader(p, start, 0, kDerTagNull);
+}
 
 int DerWriteOid(std::uint8_t** p, std::uint8_t* start, const std::uint8_t* oid, std::size_t count) {
     int body = DerWriteRaw(p, start, oid, count);

@@ -31,7 +31,8 @@ Des3Cipher::~Des3Cipher() {
 }
 
 void Des3Cipher::SetKey(const std::uint8_t* key16, DesDirection direction) {
-    DesDirection other = direction == DesDirection::kEncrypt ? DesDirection::kDecrypt : DesDirection::kEncrypt;
+    DesDirection other =
+        direction == DesDirection::kEncrypt ? DesDirection::kDecrypt : DesDirection::kEncrypt;
     DesSetKey(&m_first, key16, direction);
     DesSetKey(&m_middle, key16 + kDesBlockBytes, other);
     m_last = m_first;

@@ -16,9 +16,9 @@ constexpr std::uint8_t kDigitSign = 0x80;
 constexpr std::size_t kMaxCombDigits = kMpiMaxLimbs * 32 / 2 + 2;
 
 struct CombPlan {
-    std::uint32_t w;        // bits per column
-    std::uint32_t d;        // columns
-    std::size_t points;     // 2^(w - 1)
+    std::uint32_t w;     // bits per column
+    std::uint32_t d;     // columns
+    std::size_t points;  // 2^(w - 1)
 };
 
 bool IsGenerator(const EcpGroup* grp, const EcpPoint* pt) {
@@ -61,7 +61,8 @@ void CombRecode(std::uint8_t* x, const CRY_MPI* m, const CombPlan& plan) {
 }
 
 // The table T[0 .. points) for P, affine, Z left without a value.
-int CombPrecompute(const EcpGroup* grp, EcpPoint* t, const EcpPoint* pt, const CombPlan& plan, const EcpWork& w) {
+int CombPrecompute(const EcpGroup* grp, EcpPoint* t, const EcpPoint* pt, const CombPlan& plan,
+                   const EcpWork& w) {
     int rc = EcpPointCopy(&t[0], pt);
     // T[2^k] = 2^((k + 1) d) P, made affine so that the sums below can use mixed addition.
     EcpPoint* batch[kEcpCombMaxPoints];
@@ -75,7 +76,8 @@ int CombPrecompute(const EcpGroup* grp, EcpPoint* t, const EcpPoint* pt, const C
     if (rc == 0) rc = EcpNormalizeMany(grp, batch, count, w);
     // T[step + i] = T[i] + T[step], T[step] itself last.
     for (std::size_t step = 1; rc == 0 && step < plan.points; step <<= 1) {
-        for (std::size_t i = step; rc == 0 && i-- > 0;) rc = EcpAddMixed(grp, &t[step + i], &t[i], &t[step], w);
+        for (std::size_t i = step; rc == 0 && i-- > 0;)
+            rc = EcpAddMixed(grp, &t[step + i], &t[i], &t[step], w);
     }
     count = 0;
     for (std::size_t i = 1; i < plan.points; ++i) batch[count++] = &t[i];

@@ -37,8 +37,12 @@ inline int MulSmall(const EcpGroup* grp, CRY_MPI* r, const CRY_MPI* a, std::uint
 }
 
 // A Z without a value stands for 1.
-inline const CRY_MPI* ZOf(const EcpPoint& pt, const CRY_MPI& one) { return pt.z.hasValue ? &pt.z : &one; }
+inline const CRY_MPI* ZOf(const EcpPoint& pt, const CRY_MPI& one) {
+    return pt.z.hasValue ? &pt.z : &one;
+}
 
-inline bool IsInfinity(const EcpPoint& pt) { return pt.z.hasValue && mpi::IsZero(pt.z); }
+inline bool IsInfinity(const EcpPoint& pt) {
+    return pt.z.hasValue && mpi::IsZero(pt.z);
+}
 
 }  // namespace cry::ecp

@@ -32,14 +32,18 @@ int EcpPointSetZero(EcpPoint* pt) {
     return MpiSetInt(&pt->z, 0);
 }
 
-bool EcpPointIsZero(const EcpPoint* pt) { return ecp::IsInfinity(*pt); }
+bool EcpPointIsZero(const EcpPoint* pt) {
+    return ecp::IsInfinity(*pt);
+}
 
 int EcpPointReadString(EcpPoint* pt, const char* x, const char* y) {
     if (MpiReadString(&pt->x, 16, x) != 0 || MpiReadString(&pt->y, 16, y) != 0) return ECP_ERR_BAD_INPUT;
     return MpiSetInt(&pt->z, 1);
 }
 
-void EcpGroupClear(EcpGroup* grp) { std::memset(grp, 0, sizeof *grp); }
+void EcpGroupClear(EcpGroup* grp) {
+    std::memset(grp, 0, sizeof *grp);
+}
 
 void EcpGroupFree(EcpGroup* grp) {
     MpiFree(&grp->p);
@@ -51,7 +55,9 @@ void EcpGroupFree(EcpGroup* grp) {
     EcpGroupClear(grp);
 }
 
-int EcpReduce(const EcpGroup* grp, CRY_MPI* x, const CryScratch& s) { return MpiModMpi(x, x, &grp->p, s); }
+int EcpReduce(const EcpGroup* grp, CRY_MPI* x, const CryScratch& s) {
+    return MpiModMpi(x, x, &grp->p, s);
+}
 
 namespace {
 
@@ -94,7 +100,8 @@ int EcpNormalizeMany(const EcpGroup* grp, EcpPoint* const* points, std::size_t c
     MpiInit(&zi);
     CRY_MPI* c = w.products;  // c[i] = Z0 x ... x Zi for i < count - 1; the full product goes to u
     int rc = MpiCopy(&c[0], ZOf(*points[0], one));
-    for (std::size_t i = 1; rc == 0 && i + 1 < count; ++i) rc = MulMod(grp, &c[i], &c[i - 1], ZOf(*points[i], one), w.areas);
+    for (std::size_t i = 1; rc == 0 && i + 1 < count; ++i)
+        rc = MulMod(grp, &c[i], &c[i - 1], ZOf(*points[i], one), w.areas);
     if (rc == 0) rc = MulMod(grp, &u, &c[count - 2], ZOf(*points[count - 1], one), w.areas);
     if (rc == 0) rc = MpiInvMod(&u, &u, &grp->p, w.areas);  // fails when any Z is 0
     for (std::size_t i = count; rc == 0 && i-- > 0;) {

@@ -26,9 +26,9 @@ bool Expand(AesCipher& cipher, const std::uint8_t* key, std::int32_t rounds, boo
 
 }  // namespace
 
-int ENCRYPT_AesEcbEncryptRounds(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length, std::uint8_t* out,
-                                std::int32_t outCapacity, std::uint32_t* outLength, const std::uint8_t* key,
-                                std::int32_t rounds) {
+int ENCRYPT_AesEcbEncryptRounds(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length,
+                                std::uint8_t* out, std::int32_t outCapacity, std::uint32_t* outLength,
+                                const std::uint8_t* key, std::int32_t rounds) {
     if (!buffer || !out || !outLength || rounds < 1 || rounds > kAesCipherMaxRounds) return kDriverFailed;
     AesCipher cipher;
     // The key is expanded before the driver so that a refused round count writes nothing.
@@ -46,16 +46,19 @@ int ENCRYPT_AesEcbDecryptRounds(const std::uint8_t* in, std::int32_t length, std
     if (!in || !out || !outLength || rounds < 1 || rounds > kAesCipherMaxRounds) return kDriverFailed;
     AesCipher cipher;
     if (!Expand(cipher, key, rounds, true)) return kDriverFailed;
-    return BlockDecrypt(in, length, out, outCapacity, outLength,
-                        [&cipher](const std::uint8_t* from, std::uint8_t* to) { cipher.DecryptBlock(from, to); });
+    return BlockDecrypt(
+        in, length, out, outCapacity, outLength,
+        [&cipher](const std::uint8_t* from, std::uint8_t* to) { cipher.DecryptBlock(from, to); });
 }
 
-int ENCRYPT_LevelFiveEncrypt(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length, std::uint8_t* out,
+int ENCRYPT_LevelFiveEncrypt(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length,
+                             std::uint8_t* out, std::int32_t outCapacity, std::uint32_t* outLength,
+                             const std::uint8_t* key) {
+    return ENCRYPT_AesEcbEncryptRounds(buffer, capacity, length, out, outCapacity, outLength, key,
+                                       kLevelFiveRounds);
+}
+
+int ENCRYPT_LevelFiveDecrypt(const std::uint8_t* in, std::int32_t length, std::uint8_t* out,
                              std::int32_t outCapacity, std::uint32_t* outLength, const std::uint8_t* key) {
-    return ENCRYPT_AesEcbEncryptRounds(buffer, capacity, length, out, outCapacity, outLength, key, kLevelFiveRounds);
-}
-
-int ENCRYPT_LevelFiveDecrypt(const std::uint8_t* in, std::int32_t length, std::uint8_t* out, std::int32_t outCapacity,
-                             std::uint32_t* outLength, const std::uint8_t* key) {
     return ENCRYPT_AesEcbDecryptRounds(in, length, out, outCapacity, outLength, key, kLevelFiveRounds);
 }

@@ -11,7 +11,8 @@ constexpr int kFailed = -1;
 }  // namespace
 
 void ENCRYPT_HmacMd5WithPads(const std::uint8_t* data, std::uint32_t dataLength, const std::uint8_t* key,
-                             std::int32_t keyLength, std::uint8_t* out, std::uint32_t innerPad, std::uint32_t outerPad) {
+                             std::int32_t keyLength, std::uint8_t* out, std::uint32_t innerPad,
+                             std::uint32_t outerPad) {
     if (!out) return;
     std::size_t keyBytes = key && keyLength > 0 ? static_cast<std::size_t>(keyLength) : 0;
     std::size_t dataBytes = data ? dataLength : 0;
@@ -33,7 +34,8 @@ void ENCRYPT_SetHmacPads(std::uint32_t innerPad, std::uint32_t outerPad) {
 
 std::int32_t ENCRYPT_Base64EncodedLength(std::int32_t length) {
     if (length <= 0) return 0;
-    return static_cast<std::int32_t>(Base64EncodedSize(static_cast<std::size_t>(length), Base64Lines::kCrLfEvery80));
+    return static_cast<std::int32_t>(
+        Base64EncodedSize(static_cast<std::size_t>(length), Base64Lines::kCrLfEvery80));
 }
 
 int ENCRYPT_Base64Encode(const std::uint8_t* input, std::int32_t length, char* output) {
@@ -43,7 +45,8 @@ int ENCRYPT_Base64Encode(const std::uint8_t* input, std::int32_t length, char* o
     return static_cast<int>(Base64Encode({input, bytes}, out, Base64Lines::kCrLfEvery80));
 }
 
-int ENCRYPT_Base64Decode(const char* text, std::uint8_t* output, std::int32_t textLength, std::int32_t outCapacity) {
+int ENCRYPT_Base64Decode(const char* text, std::uint8_t* output, std::int32_t textLength,
+                         std::int32_t outCapacity) {
     if (!text || !output || textLength == 0 || outCapacity < 1) return kFailed;
     if (textLength < 0) {
         output[0] = 0;
@@ -51,7 +54,8 @@ int ENCRYPT_Base64Decode(const char* text, std::uint8_t* output, std::int32_t te
     }
     // One byte of the capacity is kept for the terminating zero.
     std::span<std::uint8_t> room(output, static_cast<std::size_t>(outCapacity) - 1);
-    std::int64_t decoded = Base64Decode({text, static_cast<std::size_t>(textLength)}, room, Base64BadChar::kAsZero);
+    std::int64_t decoded =
+        Base64Decode({text, static_cast<std::size_t>(textLength)}, room, Base64BadChar::kAsZero);
     if (decoded < 0) return kFailed;
     output[decoded] = 0;
     return static_cast<int>(decoded);

@@ -36,10 +36,22 @@ struct Md5Core {
             std::uint32_t f;
             unsigned g;
             switch (round) {
-                case 0: f = (b & c) | (~b & d); g = i; break;
-                case 1: f = (d & b) | (~d & c); g = (5 * i + 1) % 16; break;
-                case 2: f = b ^ c ^ d; g = (3 * i + 5) % 16; break;
-                default: f = c ^ (b | ~d); g = (7 * i) % 16; break;
+            case 0:
+                f = (b & c) | (~b & d);
+                g = i;
+                break;
+            case 1:
+                f = (d & b) | (~d & c);
+                g = (5 * i + 1) % 16;
+                break;
+            case 2:
+                f = b ^ c ^ d;
+                g = (3 * i + 5) % 16;
+                break;
+            default:
+                f = c ^ (b | ~d);
+                g = (7 * i) % 16;
+                break;
             }
             std::uint32_t next = b + Rotl32(a + f + kSine[i] + m[g], kShift[round][i % 4]);
             a = d;
@@ -58,6 +70,12 @@ using Md5Hash = cry::BlockHash<Md5Core>;
 
 }  // namespace
 
-void Md5Init(Md5Context* ctx) { Md5Hash::Start(ctx, kInitial); }
-void Md5Update(Md5Context* ctx, const void* data, std::size_t length) { Md5Hash::Update(ctx, data, length); }
-void Md5Final(Md5Context* ctx, std::uint8_t* out) { Md5Hash::Finish(ctx, out, 4); }
+void Md5Init(Md5Context* ctx) {
+    Md5Hash::Start(ctx, kInitial);
+}
+void Md5Update(Md5Context* ctx, const void* data, std::size_t length) {
+    Md5Hash::Update(ctx, data, length);
+}
+void Md5Final(Md5Context* ctx, std::uint8_t* out) {
+    Md5Hash::Finish(ctx, out, 4);
+}

@@ -61,7 +61,9 @@ void MpiSwap(CRY_MPI* x, CRY_MPI* y) {
 namespace {
 
 // 0 or 1 from any flag without a branch.
-std::uint32_t Bit(std::uint32_t flag) { return ((flag | (0u - flag)) >> 31) & 1u; }
+std::uint32_t Bit(std::uint32_t flag) {
+    return ((flag | (0u - flag)) >> 31) & 1u;
+}
 
 }  // namespace
 
@@ -138,7 +140,9 @@ std::size_t MpiBitLength(const CRY_MPI* x) {
     return std::size_t{32} * (n - 1) + bits;
 }
 
-std::size_t MpiByteLength(const CRY_MPI* x) { return (MpiBitLength(x) + 7) / 8; }
+std::size_t MpiByteLength(const CRY_MPI* x) {
+    return (MpiBitLength(x) + 7) / 8;
+}
 
 int MpiReadBinary(CRY_MPI* x, const std::uint8_t* bytes, std::size_t count) {
     while (count > 0 && *bytes == 0) {
@@ -308,8 +312,12 @@ int AddSigned(CRY_MPI* x, const CRY_MPI* a, const CRY_MPI* b, int signB) {
 
 }  // namespace
 
-int MpiAddMpi(CRY_MPI* x, const CRY_MPI* a, const CRY_MPI* b) { return AddSigned(x, a, b, SignOf(*b)); }
-int MpiSubMpi(CRY_MPI* x, const CRY_MPI* a, const CRY_MPI* b) { return AddSigned(x, a, b, -SignOf(*b)); }
+int MpiAddMpi(CRY_MPI* x, const CRY_MPI* a, const CRY_MPI* b) {
+    return AddSigned(x, a, b, SignOf(*b));
+}
+int MpiSubMpi(CRY_MPI* x, const CRY_MPI* a, const CRY_MPI* b) {
+    return AddSigned(x, a, b, -SignOf(*b));
+}
 
 int MpiAddInt(CRY_MPI* x, const CRY_MPI* a, std::int32_t z) {
     CRY_MPI b;

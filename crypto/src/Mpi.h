@@ -22,8 +22,8 @@ constexpr int MPI_ERR_CAPACITY = -16;
 // Value = sign x limbs read as an unsigned number, least significant limb first. Limbs past the
 // used count are zero. A record of zero bytes is an empty number, treated as zero.
 struct CRY_MPI {
-    std::int32_t sign;       // +1 or -1; zero is stored with +1
-    std::uint32_t used;      // limbs in use; leading zero limbs are allowed
+    std::int32_t sign;   // +1 or -1; zero is stored with +1
+    std::uint32_t used;  // limbs in use; leading zero limbs are allowed
     std::uint32_t limbs[kMpiMaxLimbs];
     std::uint32_t hasValue;  // 0 until the record is first given limbs
 };

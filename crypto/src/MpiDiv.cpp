@@ -58,7 +58,8 @@ void DivideLimbs(std::uint32_t* q, std::uint32_t* r, const std::uint32_t* u, std
         for (std::uint32_t i = 0; i < n; ++i) {
             std::uint64_t p = qhat * vn[i] + carry;
             carry = p >> 32;
-            std::int64_t t = static_cast<std::int64_t>(un[i + j]) - borrow - static_cast<std::int64_t>(p & 0xFFFFFFFFu);
+            std::int64_t t =
+                static_cast<std::int64_t>(un[i + j]) - borrow - static_cast<std::int64_t>(p & 0xFFFFFFFFu);
             un[i + j] = static_cast<std::uint32_t>(t);
             borrow = t < 0 ? 1 : 0;
         }

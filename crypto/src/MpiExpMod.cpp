@@ -28,8 +28,8 @@ constexpr std::size_t kTableSize = std::size_t{1} << (kMaxWindow - 1);
 
 struct Montgomery {
     Word n[kMaxWords];
-    std::size_t k;   // words of N
-    Word inverse;    // -N^-1 mod 2^kWordBits
+    std::size_t k;  // words of N
+    Word inverse;   // -N^-1 mod 2^kWordBits
 };
 
 void ToWords(Word* out, const CRY_MPI& x, std::size_t k) {
@@ -112,7 +112,8 @@ void Power(Word* acc, const Word* base, const CRY_MPI& e, const Montgomery& m) {
     if (w > 1) {
         Word square[kMaxWords];
         MontMul(square, base, base, m);
-        for (std::size_t i = 1; i < (std::size_t{1} << (w - 1)); ++i) MontMul(table[i], table[i - 1], square, m);
+        for (std::size_t i = 1; i < (std::size_t{1} << (w - 1)); ++i)
+            MontMul(table[i], table[i - 1], square, m);
     }
     bool accIsOne = true;
     std::size_t i = bits;
@@ -126,7 +127,8 @@ void Power(Word* acc, const Word* base, const CRY_MPI& e, const Montgomery& m) {
         std::size_t low = top + 1 >= w ? top + 1 - w : 0;
         while (!MpiGetBit(&e, low)) ++low;
         std::size_t value = 0;
-        for (std::size_t b = top + 1; b-- > low;) value = (value << 1) | static_cast<std::size_t>(MpiGetBit(&e, b));
+        for (std::size_t b = top + 1; b-- > low;)
+            value = (value << 1) | static_cast<std::size_t>(MpiGetBit(&e, b));
         if (accIsOne) {
             std::memcpy(acc, table[value >> 1], k * sizeof(Word));
             accIsOne = false;

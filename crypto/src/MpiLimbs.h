@@ -16,12 +16,18 @@ inline std::uint32_t Significant(const CRY_MPI& x) {
 }
 
 // A zero-filled record has sign 0; every reader takes that as +1.
-inline int SignOf(const CRY_MPI& x) { return x.sign < 0 ? -1 : 1; }
+inline int SignOf(const CRY_MPI& x) {
+    return x.sign < 0 ? -1 : 1;
+}
 
-inline bool IsZero(const CRY_MPI& x) { return Significant(x) == 0; }
+inline bool IsZero(const CRY_MPI& x) {
+    return Significant(x) == 0;
+}
 
 // Sets the sign, storing zero as positive.
-inline void SetSign(CRY_MPI& x, int sign) { x.sign = (sign < 0 && !IsZero(x)) ? -1 : 1; }
+inline void SetSign(CRY_MPI& x, int sign) {
+    x.sign = (sign < 0 && !IsZero(x)) ? -1 : 1;
+}
 
 // Makes x an exact copy of a small record built on the stack for an int operand.
 inline void FromInt(CRY_MPI& x, std::int32_t z) {

@@ -32,8 +32,10 @@ constexpr std::array<std::uint8_t, kProtoKeyBytes> KeyFromText(const char (&text
 }
 
 static_assert(IsKeyText(ZENT_PROTO_AES_DEFAULT_KEY), "ZENT_PROTO_AES_DEFAULT_KEY needs 32 hex digits");
-static_assert(IsKeyText(ZENT_PROTO_DES3_LOCAL_ENCRYPT_KEY), "ZENT_PROTO_DES3_LOCAL_ENCRYPT_KEY needs 32 hex digits");
-static_assert(IsKeyText(ZENT_PROTO_DES3_LOCAL_DECRYPT_KEY), "ZENT_PROTO_DES3_LOCAL_DECRYPT_KEY needs 32 hex digits");
+static_assert(IsKeyText(ZENT_PROTO_DES3_LOCAL_ENCRYPT_KEY),
+              "ZENT_PROTO_DES3_LOCAL_ENCRYPT_KEY needs 32 hex digits");
+static_assert(IsKeyText(ZENT_PROTO_DES3_LOCAL_DECRYPT_KEY),
+              "ZENT_PROTO_DES3_LOCAL_DECRYPT_KEY needs 32 hex digits");
 static_assert(IsKeyText(ZENT_PROTO_LOGIN_CIPHER_KEY), "ZENT_PROTO_LOGIN_CIPHER_KEY needs 32 hex digits");
 static_assert(sizeof(ZENT_PROTO_LEGACY_DIGIT_MAP) == kProtoDigitCount + 1,
               "ZENT_PROTO_LEGACY_DIGIT_MAP needs ten characters");

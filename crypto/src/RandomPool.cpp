@@ -59,7 +59,8 @@ int RandomPoolUpdate(RandomPool* pool, const std::uint8_t* block, std::size_t le
     Md5(block, length, digest);
     AddToState(pool->state, digest);
     CryWipe(digest, sizeof digest);
-    pool->bytesNeeded = length >= pool->bytesNeeded ? 0 : pool->bytesNeeded - static_cast<std::uint32_t>(length);
+    pool->bytesNeeded =
+        length >= pool->bytesNeeded ? 0 : pool->bytesNeeded - static_cast<std::uint32_t>(length);
     return 0;
 }
 
@@ -84,4 +85,6 @@ int RandomPoolGenerate(std::uint8_t* out, std::size_t length, RandomPool* pool) 
     return 0;
 }
 
-void RandomPoolFinal(RandomPool* pool) { CryWipe(pool, sizeof *pool); }
+void RandomPoolFinal(RandomPool* pool) {
+    CryWipe(pool, sizeof *pool);
+}

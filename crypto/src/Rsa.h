@@ -55,8 +55,10 @@ int RsaCheckPrivateKey(RsaContext* ctx);
 int RsaLoadPrivateKey(RsaContext* ctx, const std::uint8_t* data, std::size_t length);
 int RsaLoadPublicKey(RsaContext* ctx, const std::uint8_t* data, std::size_t length);
 // Write the DER form into buffer[0..capacity) and its length into *written.
-int RsaWritePublicKey(const RsaContext* ctx, std::uint8_t* buffer, std::size_t capacity, std::size_t* written);
-int RsaWritePrivateKey(const RsaContext* ctx, std::uint8_t* buffer, std::size_t capacity, std::size_t* written);
+int RsaWritePublicKey(const RsaContext* ctx, std::uint8_t* buffer, std::size_t capacity,
+                      std::size_t* written);
+int RsaWritePrivateKey(const RsaContext* ctx, std::uint8_t* buffer, std::size_t capacity,
+                       std::size_t* written);
 
 // Raw operations on blocks of exactly the modulus length.
 int RsaPublic(RsaContext* ctx, const std::uint8_t* in, std::uint8_t* out);

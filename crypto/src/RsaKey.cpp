@@ -164,12 +164,14 @@ int RsaLoadPublicKey(RsaContext* ctx, const std::uint8_t* data, std::size_t leng
     return 0;
 }
 
-int RsaWritePublicKey(const RsaContext* ctx, std::uint8_t* buffer, std::size_t capacity, std::size_t* written) {
+int RsaWritePublicKey(const RsaContext* ctx, std::uint8_t* buffer, std::size_t capacity,
+                      std::size_t* written) {
     const CRY_MPI* numbers[] = {&ctx->n, &ctx->e};
     return WriteSequence(numbers, 2, false, buffer, capacity, written);
 }
 
-int RsaWritePrivateKey(const RsaContext* ctx, std::uint8_t* buffer, std::size_t capacity, std::size_t* written) {
+int RsaWritePrivateKey(const RsaContext* ctx, std::uint8_t* buffer, std::size_t capacity,
+                       std::size_t* written) {
     const CRY_MPI* numbers[] = {&ctx->n, &ctx->e, &ctx->d, &ctx->p, &ctx->q, &ctx->dp, &ctx->dq, &ctx->qp};
     return WriteSequence(numbers, 8, true, buffer, capacity, written);
 }

@@ -89,7 +89,9 @@ int PrimeFor(CRY_MPI* p, std::size_t bits, const CRY_MPI& e, std::size_t digits,
     }
 }
 
-void Encode(const CRY_MPI& x, std::uint8_t* field, std::size_t size) { MpiWriteBinary(&x, field, size); }
+void Encode(const CRY_MPI& x, std::uint8_t* field, std::size_t size) {
+    MpiWriteBinary(&x, field, size);
+}
 
 }  // namespace
 
@@ -108,8 +110,8 @@ bool RsaProbablePrime(const CRY_MPI* a, const CryScratch& s) {
     return MpiCmpInt(&x, 2) == 0;
 }
 
-int RsaGenerateKeys(RsaPublicKeyRecord* publicKey, RsaPrivateKeyRecord* privateKey, const RsaKeyRequest& request,
-                    RandomPool* pool) {
+int RsaGenerateKeys(RsaPublicKeyRecord* publicKey, RsaPrivateKeyRecord* privateKey,
+                    const RsaKeyRequest& request, RandomPool* pool) {
     if (request.bits < kMinBits || request.bits > kMaxBits) return kRsaModulusSizeRefused;
     const std::size_t digits = (request.bits + 31) / 32;
     const std::size_t primeDigits = (digits + 1) / 2;

@@ -10,7 +10,7 @@ constexpr int kRsaPrimeSearchExhausted = 1025;
 constexpr int kRsaModulusSizeRefused = 1031;
 
 // 0, kRsaModulusSizeRefused, or an error of the prime search or the pool.
-int RsaGenerateKeys(RsaPublicKeyRecord* publicKey, RsaPrivateKeyRecord* privateKey, const RsaKeyRequest& request,
-                    RandomPool* pool);
+int RsaGenerateKeys(RsaPublicKeyRecord* publicKey, RsaPrivateKeyRecord* privateKey,
+                    const RsaKeyRequest& request, RandomPool* pool);
 // Trial division by the odd primes up to 8191, then Fermat's test to base 2.
 bool RsaProbablePrime(const CRY_MPI* a, const CryScratch& s);

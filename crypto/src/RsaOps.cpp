@@ -14,7 +14,9 @@ struct KeySize {
 constexpr KeySize kKeySizes[] = {{512, 80, 330}, {1024, 150, 620}, {2048, 280, 1200}};
 constexpr std::size_t kMaxDigest = 64;
 
-std::uint32_t Fail(int rc) { return rc == 0 ? CRY_OK : CRY_ERR_FAIL; }
+std::uint32_t Fail(int rc) {
+    return rc == 0 ? CRY_OK : CRY_ERR_FAIL;
+}
 
 // Operations 6 to 13: padding mode, the digest of input field 6 and the modulus length.
 void Prepare(RsaContext* ctx, std::uint32_t op, const QORCRY_PROC_IN& in) {
@@ -44,8 +46,10 @@ std::uint32_t KeyPair(RsaContext* ctx, const QORCRY_PROC_IN& in, QORCRY_PROC_OUT
     RsaResetContext(ctx);
     if (RsaGenKey(ctx, size->bits, kRsaPublicExponent) != 0) return CRY_ERR_FAIL;
     std::size_t publicLength = 0, privateLength = 0;
-    if (RsaWritePublicKey(ctx, out.publicKey, static_cast<std::size_t>(out.publicKeyCapacity), &publicLength) != 0 ||
-        RsaWritePrivateKey(ctx, out.privateKey, static_cast<std::size_t>(out.privateKeyCapacity), &privateLength) != 0)
+    if (RsaWritePublicKey(ctx, out.publicKey, static_cast<std::size_t>(out.publicKeyCapacity),
+                          &publicLength) != 0 ||
+        RsaWritePrivateKey(ctx, out.privateKey, static_cast<std::size_t>(out.privateKeyCapacity),
+                           &privateLength) != 0)
         return CRY_ERR_FAIL;
     out.publicKeyLength = static_cast<std::uint32_t>(publicLength);
     out.privateKeyLength = static_cast<std::uint32_t>(privateLength);
@@ -83,7 +87,8 @@ std::uint32_t Sign(RsaContext* ctx, const QORCRY_PROC_IN& in, QORCRY_PROC_OUT& o
     if (RsaCheckPrivateKey(ctx) != 0) return CRY_ERR_FAIL;
     std::uint8_t digest[kMaxDigest];
     if (!DigestOf(ctx, in.data, in.dataLength, digest)) return CRY_ERR_FAIL;
-    int rc = ctx->padding == kRsaPaddingV21 ? RsaPssSign(ctx, digest, out.out) : RsaV15Sign(ctx, digest, out.out);
+    int rc =
+        ctx->padding == kRsaPaddingV21 ? RsaPssSign(ctx, digest, out.out) : RsaV15Sign(ctx, digest, out.out);
     return Fail(rc);
 }
 
@@ -94,14 +99,16 @@ std::uint32_t Verify(RsaContext* ctx, const QORCRY_PROC_IN& in, QORCRY_PROC_OUT&
     if (RsaCheckPublicKey(ctx) != 0) return CRY_ERR_FAIL;
     std::uint8_t digest[kMaxDigest];
     if (!DigestOf(ctx, in.message, in.messageLength, digest)) return CRY_ERR_FAIL;
-    int rc = ctx->padding == kRsaPaddingV21 ? RsaPssVerify(ctx, digest, in.data) : RsaV15Verify(ctx, digest, in.data);
+    int rc = ctx->padding == kRsaPaddingV21 ? RsaPssVerify(ctx, digest, in.data)
+                                            : RsaV15Verify(ctx, digest, in.data);
     out.verifyResult = rc == 0 ? 0 : 1;
     return CRY_OK;
 }
 
 }  // namespace
 
-std::uint32_t RsaSetParam(RsaContext* ctx, std::uint32_t kind, const std::uint8_t* data, std::int32_t length) {
+std::uint32_t RsaSetParam(RsaContext* ctx, std::uint32_t kind, const std::uint8_t* data,
+                          std::int32_t length) {
     if (!data) return CRY_ERR_NULL_POINTER;
     if (length < 0) return CRY_ERR_DATA_LENGTH;
     const auto size = static_cast<std::size_t>(length);

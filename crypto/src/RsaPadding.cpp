@@ -24,7 +24,9 @@ struct Span {
     std::size_t length;
 };
 
-bool HashReady(const HashDescriptor* h) { return h && h->init && h->update && h->final && h->context; }
+bool HashReady(const HashDescriptor* h) {
+    return h && h->init && h->update && h->final && h->context;
+}
 
 void Digest(const HashDescriptor* h, std::initializer_list<Span> parts, std::uint8_t* out) {
     h->init(h->context);
@@ -56,7 +58,9 @@ int RandomBytes(RsaContext* ctx, std::uint8_t* out, std::size_t length) {
 }
 
 // Constant-time helpers for padding checks: all ones when the condition holds.
-std::size_t MaskIfZero(std::size_t v) { return ((v | (0 - v)) >> (sizeof v * 8 - 1)) - 1; }
+std::size_t MaskIfZero(std::size_t v) {
+    return ((v | (0 - v)) >> (sizeof v * 8 - 1)) - 1;
+}
 
 struct DigestInfoOid {
     std::uint32_t digestLength;
@@ -81,7 +85,8 @@ const DigestInfoOid* DigestInfoFor(std::uint32_t digestLength) {
 
 // DigestInfo ::= SEQUENCE { SEQUENCE { OID, NULL }, OCTET STRING digest }, written so that it
 // ends at end; returns its length or a negative code.
-int WriteDigestInfo(const DigestInfoOid& oid, const std::uint8_t* digest, std::uint8_t* start, std::uint8_t* end) {
+int WriteDigestInfo(const DigestInfoOid& oid, const std::uint8_t* digest, std::uint8_t* start,
+                    std::uint8_t* end) {
     std::uint8_t* p = end;
     int body = DerWriteOctetString(&p, start, digest, oid.digestLength);
     if (body < 0) return body;
@@ -92,7 +97,9 @@ int WriteDigestInfo(const DigestInfoOid& oid, const std::uint8_t* digest, std::u
     return body + algorithm + header;
 }
 
-std::size_t DigestInfoLength(const DigestInfoOid& oid) { return oid.length + oid.digestLength + 10u; }
+std::size_t DigestInfoLength(const DigestInfoOid& oid) {
+    return oid.length + oid.digestLength + 10u;
+}
 
 }  // namespace
 

@@ -53,6 +53,12 @@ using Sha1Hash = cry::BlockHash<Sha1Core>;
 
 }  // namespace
 
-void Sha1Init(Sha1Context* ctx) { Sha1Hash::Start(ctx, kInitial); }
-void Sha1Update(Sha1Context* ctx, const void* data, std::size_t length) { Sha1Hash::Update(ctx, data, length); }
-void Sha1Final(Sha1Context* ctx, std::uint8_t* out) { Sha1Hash::Finish(ctx, out, 5); }
+void Sha1Init(Sha1Context* ctx) {
+    Sha1Hash::Start(ctx, kInitial);
+}
+void Sha1Update(Sha1Context* ctx, const void* data, std::size_t length) {
+    Sha1Hash::Update(ctx, data, length);
+}
+void Sha1Final(Sha1Context* ctx, std::uint8_t* out) {
+    Sha1Hash::Finish(ctx, out, 5);
+}

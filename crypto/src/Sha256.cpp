@@ -38,8 +38,12 @@ using Sha256Hash = cry::BlockHash<cry::Sha2Core<Sha256Traits>>;
 
 }  // namespace
 
-void Sha256Start(Sha256Context* ctx, bool isShort) { Sha256Hash::Start(ctx, isShort ? kInitial224 : kInitial256); }
-void Sha256Update(Sha256Context* ctx, const void* data, std::size_t length) { Sha256Hash::Update(ctx, data, length); }
+void Sha256Start(Sha256Context* ctx, bool isShort) {
+    Sha256Hash::Start(ctx, isShort ? kInitial224 : kInitial256);
+}
+void Sha256Update(Sha256Context* ctx, const void* data, std::size_t length) {
+    Sha256Hash::Update(ctx, data, length);
+}
 void Sha256Finish(Sha256Context* ctx, std::uint8_t* out, bool isShort) {
     Sha256Hash::Finish(ctx, out, isShort ? 7 : 8);
 }

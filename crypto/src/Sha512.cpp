@@ -50,8 +50,12 @@ using Sha512Hash = cry::BlockHash<cry::Sha2Core<Sha512Traits>>;
 
 }  // namespace
 
-void Sha512Start(Sha512Context* ctx, bool isShort) { Sha512Hash::Start(ctx, isShort ? kInitial384 : kInitial512); }
-void Sha512Update(Sha512Context* ctx, const void* data, std::size_t length) { Sha512Hash::Update(ctx, data, length); }
+void Sha512Start(Sha512Context* ctx, bool isShort) {
+    Sha512Hash::Start(ctx, isShort ? kInitial384 : kInitial512);
+}
+void Sha512Update(Sha512Context* ctx, const void* data, std::size_t length) {
+    Sha512Hash::Update(ctx, data, length);
+}
 void Sha512Finish(Sha512Context* ctx, std::uint8_t* out, bool isShort) {
     Sha512Hash::Finish(ctx, out, isShort ? 6 : 8);
 }

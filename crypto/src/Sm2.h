@@ -37,7 +37,7 @@ struct Sm2Context {
     HashDescriptor* hash;  // the instance's; SM2 selects SM3 before every use
     CRY_MPI userDigest;    // Z, written as 32 bytes
     CryScratch scratch;
-    CRY_MPI* products;     // kEcpProductRecords records in the scratch block
+    CRY_MPI* products;  // kEcpProductRecords records in the scratch block
     MpiRandomFn random;
     void* randomContext;
 };

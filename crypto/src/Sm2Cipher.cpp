@@ -57,7 +57,8 @@ bool KeyStreamXor(Sm2Context* ctx, const SharedPoint& z, const std::uint8_t* in,
 
 void IntegrityDigest(Sm2Context* ctx, const SharedPoint& z, const std::uint8_t* message, std::size_t length,
                      std::uint8_t* c3) {
-    const Sm2Piece pieces[] = {{z.xy, kSm2FieldBytes}, {message, length}, {z.xy + kSm2FieldBytes, kSm2FieldBytes}};
+    const Sm2Piece pieces[] = {
+        {z.xy, kSm2FieldBytes}, {message, length}, {z.xy + kSm2FieldBytes, kSm2FieldBytes}};
     Sm2Hash(ctx, pieces, 3, c3);
 }
 

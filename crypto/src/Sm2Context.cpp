@@ -44,7 +44,9 @@ int Sm2LoadCurve(Sm2Context* ctx) {
     return 0;
 }
 
-EcpWork Sm2Work(const Sm2Context* ctx) { return EcpWork{ctx->scratch, ctx->products}; }
+EcpWork Sm2Work(const Sm2Context* ctx) {
+    return EcpWork{ctx->scratch, ctx->products};
+}
 
 int Sm2DrawScalar(Sm2Context* ctx, CRY_MPI* k, const CRY_MPI* upper) {
     if (!ctx->random) return ECP_ERR_BAD_INPUT;

@@ -13,7 +13,9 @@ namespace {
 constexpr char kDefaultUserId[] = "1234567812345678";
 constexpr std::size_t kDefaultUserIdBytes = sizeof kDefaultUserId - 1;
 
-bool Has(const CRY_MPI& v) { return v.hasValue != 0; }
+bool Has(const CRY_MPI& v) {
+    return v.hasValue != 0;
+}
 
 void WritePublicForm(const EcpPoint& q, std::uint8_t* pub) {
     pub[0] = kSm2PublicKeyTag;

@@ -11,7 +11,9 @@ constexpr std::int64_t kBlock = 32;
 // The longest message whose ciphertext the DER writer can always express.
 constexpr std::int32_t kMaxMessageBytes = 0xFFFF - 108;
 
-std::uint32_t AsCode(int rc) { return static_cast<std::uint32_t>(rc); }
+std::uint32_t AsCode(int rc) {
+    return static_cast<std::uint32_t>(rc);
+}
 
 std::uint32_t KeyPair(Sm2Context* ctx, QORCRY_PROC_OUT& out) {
     if (out.publicKeyCapacity < static_cast<std::int32_t>(kSm2PublicKeyBytes) ||
@@ -19,8 +21,8 @@ std::uint32_t KeyPair(Sm2Context* ctx, QORCRY_PROC_OUT& out) {
         !out.privateKey)
         return AsCode(SM2_ERR_KEY_PAIR);
     std::size_t privateLength = 0;
-    if (Sm2GenerateKeyPair(ctx, out.privateKey, static_cast<std::size_t>(out.privateKeyCapacity), &privateLength,
-                           out.publicKey) != 0)
+    if (Sm2GenerateKeyPair(ctx, out.privateKey, static_cast<std::size_t>(out.privateKeyCapacity),
+                           &privateLength, out.publicKey) != 0)
         return AsCode(SM2_ERR_KEY_PAIR);
     out.privateKeyLength = static_cast<std::uint32_t>(privateLength);
     out.publicKeyLength = static_cast<std::uint32_t>(kSm2PublicKeyBytes);
@@ -30,7 +32,8 @@ std::uint32_t KeyPair(Sm2Context* ctx, QORCRY_PROC_OUT& out) {
 std::uint32_t Encrypt(Sm2Context* ctx, const QORCRY_PROC_IN& in, QORCRY_PROC_OUT& out) {
     if (in.dataLength <= 0 || in.dataLength > kMaxMessageBytes) return CRY_ERR_DATA_LENGTH;
     const std::int64_t length = in.dataLength;
-    if (out.outCapacity < (length + kBlock - 1) / kBlock * kBlock + kCipherOverhead) return CRY_ERR_OUT_BUFFER;
+    if (out.outCapacity < (length + kBlock - 1) / kBlock * kBlock + kCipherOverhead)
+        return CRY_ERR_OUT_BUFFER;
     if (!in.data || !out.out) return CRY_ERR_NULL_POINTER;
     std::size_t written = 0;
     int rc = Sm2Encrypt(ctx, in.data, static_cast<std::size_t>(length), out.out,
@@ -43,7 +46,8 @@ std::uint32_t Encrypt(Sm2Context* ctx, const QORCRY_PROC_IN& in, QORCRY_PROC_OUT
 
 std::uint32_t Decrypt(Sm2Context* ctx, const QORCRY_PROC_IN& in, QORCRY_PROC_OUT& out) {
     if (in.dataLength < 0) return CRY_ERR_DATA_LENGTH;
-    if (out.outCapacity < (std::int64_t{in.dataLength} - kCipherEnvelope) / kBlock * kBlock) return CRY_ERR_OUT_BUFFER;
+    if (out.outCapacity < (std::int64_t{in.dataLength} - kCipherEnvelope) / kBlock * kBlock)
+        return CRY_ERR_OUT_BUFFER;
     if (!in.data || !out.out) return CRY_ERR_NULL_POINTER;
     const auto capacity = static_cast<std::size_t>(out.outCapacity < 0 ? 0 : out.outCapacity);
     std::size_t written = 0;
@@ -59,7 +63,8 @@ std::uint32_t Sign(Sm2Context* ctx, const QORCRY_PROC_IN& in, QORCRY_PROC_OUT& o
     if (out.outCapacity < static_cast<std::int32_t>(kSm2SignatureMaxBytes)) return CRY_ERR_OUT_BUFFER;
     if ((!in.data && in.dataLength > 0) || !out.out) return CRY_ERR_NULL_POINTER;
     std::size_t written = 0;
-    if (Sm2Sign(ctx, in.data, static_cast<std::size_t>(in.dataLength), out.out, &written) != 0) return CRY_ERR_FAIL;
+    if (Sm2Sign(ctx, in.data, static_cast<std::size_t>(in.dataLength), out.out, &written) != 0)
+        return CRY_ERR_FAIL;
     out.outLength = static_cast<std::uint32_t>(written);
     return CRY_OK;
 }
@@ -76,7 +81,8 @@ std::uint32_t Verify(Sm2Context* ctx, const QORCRY_PROC_IN& in, QORCRY_PROC_OUT&
 
 }  // namespace
 
-std::uint32_t Sm2SetParam(Sm2Context* ctx, std::uint32_t kind, const std::uint8_t* data, std::int32_t length) {
+std::uint32_t Sm2SetParam(Sm2Context* ctx, std::uint32_t kind, const std::uint8_t* data,
+                          std::int32_t length) {
     if (!data) return CRY_ERR_NULL_POINTER;
     if (length < 0) return CRY_ERR_DATA_LENGTH;
     const auto size = static_cast<std::size_t>(length);

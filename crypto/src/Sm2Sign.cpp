@@ -49,7 +49,9 @@ int SignS(Sm2Context* ctx, const CRY_MPI* k, const CRY_MPI* r, CRY_MPI* s) {
     return rc;
 }
 
-bool InOrderRange(const CRY_MPI* v, const CRY_MPI* n) { return MpiCmpInt(v, 1) >= 0 && MpiCmpMpi(v, n) < 0; }
+bool InOrderRange(const CRY_MPI* v, const CRY_MPI* n) {
+    return MpiCmpInt(v, 1) >= 0 && MpiCmpMpi(v, n) < 0;
+}
 
 }  // namespace
 

@@ -11,8 +11,12 @@ constexpr std::uint32_t kInitial[8] = {0x7380166f, 0x4914b2b9, 0x172442d7, 0xda8
 constexpr std::uint32_t kEarlyConstant = 0x79cc4519;  // rounds 0..15
 constexpr std::uint32_t kLateConstant = 0x7a879d8a;   // rounds 16..63
 
-constexpr std::uint32_t P0(std::uint32_t x) { return x ^ Rotl32(x, 9) ^ Rotl32(x, 17); }
-constexpr std::uint32_t P1(std::uint32_t x) { return x ^ Rotl32(x, 15) ^ Rotl32(x, 23); }
+constexpr std::uint32_t P0(std::uint32_t x) {
+    return x ^ Rotl32(x, 9) ^ Rotl32(x, 17);
+}
+constexpr std::uint32_t P1(std::uint32_t x) {
+    return x ^ Rotl32(x, 15) ^ Rotl32(x, 23);
+}
 
 struct Sm3Core {
     using Word = std::uint32_t;
@@ -60,6 +64,12 @@ using Sm3Hash = cry::BlockHash<Sm3Core>;
 
 }  // namespace
 
-void Sm3Init(Sm3Context* ctx) { Sm3Hash::Start(ctx, kInitial); }
-void Sm3Update(Sm3Context* ctx, const void* data, std::size_t length) { Sm3Hash::Update(ctx, data, length); }
-void Sm3Final(Sm3Context* ctx, std::uint8_t* out) { Sm3Hash::Finish(ctx, out, 8); }
+void Sm3Init(Sm3Context* ctx) {
+    Sm3Hash::Start(ctx, kInitial);
+}
+void Sm3Update(Sm3Context* ctx, const void* data, std::size_t length) {
+    Sm3Hash::Update(ctx, data, length);
+}
+void Sm3Final(Sm3Context* ctx, std::uint8_t* out) {
+    Sm3Hash::Finish(ctx, out, 8);
+}

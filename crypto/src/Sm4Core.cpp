@@ -54,7 +54,8 @@ void Sm4KeySchedule(const std::uint8_t* key, std::uint32_t* rk) {
     std::uint32_t k[4];
     for (int i = 0; i < 4; ++i) k[i] = Load32Be(key + 4 * i) ^ kFamily[i];
     for (int i = 0; i < kSm4RoundKeys; ++i) {
-        std::uint32_t next = k[i % 4] ^ KeyT(k[(i + 1) % 4] ^ k[(i + 2) % 4] ^ k[(i + 3) % 4] ^ ChainConstant(i));
+        std::uint32_t next =
+            k[i % 4] ^ KeyT(k[(i + 1) % 4] ^ k[(i + 2) % 4] ^ k[(i + 3) % 4] ^ ChainConstant(i));
         k[i % 4] = next;
         rk[i] = next;
     }

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConvertAlarmHostAlarm(record, host);
     CAlarmInfoV40Message v40;
     if (v40.Convert(record) == 0 && v40.Info()->pAlarmData) {
-        volatile std::uint32_t last = v40.Info()->pAlarmData[(v40.Length() - sizeof(DUZ_AZU_ALARMINFO_V40)) / 4 - 1];
+        volatile std::uint32_t last =
+            v40.Info()->pAlarmData[(v40.Length() - sizeof(DUZ_AZU_ALARMINFO_V40)) / 4 - 1];
         (void)last;
     }
     return 0;

@@ -25,16 +25,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SendDesc send{content, 3, 0};
     switch (road) {
     case 0:
-    case 1: link->SendCommandWithRecv(0x20000, nullptr, &recv); break;
-    case 2: link->SendContentWithRecv(&send, &recv); break;
+    case 1:
+        link->SendCommandWithRecv(0x20000, nullptr, &recv);
+        break;
+    case 2:
+        link->SendContentWithRecv(&send, &recv);
+        break;
     case 3:
         recv.receiveType = kRecvHttpForm;
         recv.buffer = buffer;
         recv.bufferSize = sizeof buffer;
         link->SendContentWithRecv(&send, &recv);
         break;
-    case 4: link->AbandonRecvData(); break;
-    default: link->SendSTDCommandWithRecv(0x117000, &send, nullptr, &recv); break;
+    case 4:
+        link->AbandonRecvData();
+        break;
+    default:
+        link->SendSTDCommandWithRecv(0x117000, &send, nullptr, &recv);
+        break;
     }
     if (recv.bodyLength && recv.buffer) {
         volatile std::uint8_t sum = 0;

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> out(capacity ? capacity : 1);
     int n = ENCRYPT_Base64Decode(exact.data(), out.data(), static_cast<std::int32_t>(length),
                                  static_cast<std::int32_t>(capacity));
-    if (n >= 0 && (static_cast<std::size_t>(n) + 1 > capacity || out[static_cast<std::size_t>(n)] != 0)) std::abort();
+    if (n >= 0 && (static_cast<std::size_t>(n) + 1 > capacity || out[static_cast<std::size_t>(n)] != 0))
+        std::abort();
 
     std::vector<std::uint8_t> core(length);
     for (auto bad : {Base64BadChar::kAsZero, Base64BadChar::kEndsText}) {
@@ -32,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::int64_t e = Base64Encode({data + 1, length}, {encoded.data(), encoded.size()}, lines);
         if (e != static_cast<std::int64_t>(encoded.size())) std::abort();
         std::vector<std::uint8_t> back(length);
-        std::int64_t d = Base64Decode({encoded.data(), encoded.size()}, {back.data(), back.size()}, Base64BadChar::kAsZero);
-        if (d != static_cast<std::int64_t>(length) || (length && std::memcmp(back.data(), data + 1, length) != 0))
+        std::int64_t d = Base64Decode({encoded.data(), encoded.size()}, {back.data(), back.size()},
+                                      Base64BadChar::kAsZero);
+        if (d != static_cast<std::int64_t>(length) ||
+            (length && std::memcmp(back.data(), data + 1, length) != 0))
             std::abort();
     }
     return 0;

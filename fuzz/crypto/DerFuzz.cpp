@@ -11,13 +11,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DerBitString bits;
         DerItem algorithm, params;
         switch (reader) {
-        case 0: DerReadLength(&p, end, &length); break;
-        case 1: DerReadTag(&p, end, &length, kDerTagSequence); break;
-        case 2: DerReadBool(&p, end, &value); break;
-        case 3: DerReadInt(&p, end, &value); break;
-        case 4: MpiInit(&x); DerReadBigNum(&p, end, &x); break;
-        case 5: DerReadBitString(&p, end, &bits); break;
-        case 6: DerReadBitStringNull(&p, end, &length); break;
+        case 0:
+            DerReadLength(&p, end, &length);
+            break;
+        case 1:
+            DerReadTag(&p, end, &length, kDerTagSequence);
+            break;
+        case 2:
+            DerReadBool(&p, end, &value);
+            break;
+        case 3:
+            DerReadInt(&p, end, &value);
+            break;
+        case 4:
+            MpiInit(&x);
+            DerReadBigNum(&p, end, &x);
+            break;
+        case 5:
+            DerReadBitString(&p, end, &bits);
+            break;
+        case 6:
+            DerReadBitStringNull(&p, end, &length);
+            break;
         default:
             DerReadAlgorithm(&p, end, &algorithm, &params);
             p = data;

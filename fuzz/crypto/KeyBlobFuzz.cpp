@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProtocolSettings before = ProtocolSettingsGet();
     int r = ENCRYPT_LoadLoginKeys(blob.data(), static_cast<std::int32_t>(blob.size()));
     ProtocolSettings after = ProtocolSettingsGet();
-    if (r != 0 && std::memcmp(before.loginCipherKey, after.loginCipherKey, sizeof(before.loginCipherKey)) != 0)
+    if (r != 0 &&
+        std::memcmp(before.loginCipherKey, after.loginCipherKey, sizeof(before.loginCipherKey)) != 0)
         std::abort();
     return 0;
 }

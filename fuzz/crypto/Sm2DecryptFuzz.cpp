@@ -19,9 +19,9 @@ constexpr std::uint8_t kEncryptFirst = 0x80;
 constexpr std::uint8_t kAlterOneByte = 0x40;
 constexpr std::uint8_t kRoomMask = 0x3F;
 // A DER integer in [1, n - 2].
-constexpr std::uint8_t kPrivateKey[] = {0x02, 0x20, 0x39, 0x45, 0x20, 0x8F, 0x7B, 0x21, 0x44, 0xB1, 0x3F,
-                                        0x36, 0xE3, 0x8A, 0xC6, 0xD3, 0x9F, 0x95, 0x88, 0x93, 0x93, 0x69,
-                                        0x28, 0x60, 0xB5, 0x1A, 0x42, 0xFB, 0x81, 0xEF, 0x4D, 0xF7, 0xC5, 0xB8};
+constexpr std::uint8_t kPrivateKey[] = {
+    0x02, 0x20, 0x39, 0x45, 0x20, 0x8F, 0x7B, 0x21, 0x44, 0xB1, 0x3F, 0x36, 0xE3, 0x8A, 0xC6, 0xD3, 0x9F,
+    0x95, 0x88, 0x93, 0x93, 0x69, 0x28, 0x60, 0xB5, 0x1A, 0x42, 0xFB, 0x81, 0xEF, 0x4D, 0xF7, 0xC5, 0xB8};
 
 // Reproducible runs: the per-message scalars come from a counter.
 int CountingRandom(void* context, std::uint8_t* buffer, std::size_t length) {
@@ -57,9 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode & kEncryptFirst) {
         cipher.assign(size + 160, 0);
         std::size_t written = 0;
-        if (cry::Sm2Encrypt(&f->ctx, data + 1, size - 1, cipher.data(), cipher.size(), &written) != 0) __builtin_trap();
+        if (cry::Sm2Encrypt(&f->ctx, data + 1, size - 1, cipher.data(), cipher.size(), &written) != 0)
+            __builtin_trap();
         cipher.resize(written);
-        if (mode & kAlterOneByte) cipher[(std::size_t{data[1]} * 131u) % cipher.size()] ^= static_cast<std::uint8_t>(1u << (data[1] & 7));
+        if (mode & kAlterOneByte)
+            cipher[(std::size_t{data[1]} * 131u) % cipher.size()] ^=
+                static_cast<std::uint8_t>(1u << (data[1] & 7));
     }
     const std::size_t capacity = (mode & kRoomMask) * std::size_t{64};
     auto room = std::make_unique<std::uint8_t[]>(capacity + kGuard);
@@ -76,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (rc == CRY_OK) {
         if (out.outLength > capacity) __builtin_trap();
-        if ((mode & kEncryptFirst) && !(mode & kAlterOneByte) && std::memcmp(room.get(), data + 1, size - 1) != 0)
+        if ((mode & kEncryptFirst) && !(mode & kAlterOneByte) &&
+            std::memcmp(room.get(), data + 1, size - 1) != 0)
             __builtin_trap();
         return 0;
     }

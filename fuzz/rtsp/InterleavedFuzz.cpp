@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rtsp::InterleavedChunk chunk = rtsp::NextInterleavedChunk(all.subspan(pos), parser);
         if (chunk.kind == rtsp::ChunkKind::kNeedMore || chunk.kind == rtsp::ChunkKind::kJunk) break;
         if (chunk.length == 0 || chunk.length > size - pos) std::abort();
-        if (chunk.kind == rtsp::ChunkKind::kMediaFrame && chunk.payloadLength + 4 != chunk.length) std::abort();
+        if (chunk.kind == rtsp::ChunkKind::kMediaFrame && chunk.payloadLength + 4 != chunk.length)
+            std::abort();
         pos += chunk.length;
     }
     for (int medium = 0; medium < 2; ++medium) {

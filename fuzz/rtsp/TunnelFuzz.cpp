@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     rtsp::HttpStatusLine line;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (rtsp::ParseGetResponse(text, line) && (line.status < 0 || line.status >= 400 || line.version.size() > size))
+    if (rtsp::ParseGetResponse(text, line) &&
+        (line.status < 0 || line.status >= 400 || line.version.size() > size))
         std::abort();
     return 0;
 }

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZRT_InetPtonAuto(text.c_str(), raw);
     ZRT_ADDR_T addr;
     for (int family : {ZRT_AF_INET, ZRT_AF_INET6})
-        if (ZRT_MakeAddrByString(family, text.c_str(), 80, &addr) == 0 && !ZRT_GetAddrString(&addr, out, sizeof out))
+        if (ZRT_MakeAddrByString(family, text.c_str(), 80, &addr) == 0 &&
+            !ZRT_GetAddrString(&addr, out, sizeof out))
             std::abort();
     return 0;
 }

@@ -29,7 +29,10 @@ void FeedDemuxer(const std::uint8_t* data, std::size_t size, std::uint16_t video
     }();
     static FuzzSink sink;
     streamconv::MediaHeaderBytes header{};
-    header[0] = 'I'; header[1] = 'M'; header[2] = 'R'; header[3] = 'Q';
+    header[0] = 'I';
+    header[1] = 'M';
+    header[2] = 'R';
+    header[3] = 'Q';
     header[8] = std::uint8_t(system);
     header[10] = std::uint8_t(videoCodec);
     header[11] = std::uint8_t(videoCodec >> 8);

@@ -1,9 +1,9 @@
 #include "FuzzSink.h"
 #include "demux_avi/AviDemuxer.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 // The AVI reader only reads files: each input is written to a file and read to its end.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

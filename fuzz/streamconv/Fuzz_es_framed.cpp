@@ -7,7 +7,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSink sink;
     if (demuxer.Init() != 0) return 0;
     streamconv::MediaHeaderBytes header{};
-    header[0] = 'I'; header[1] = 'M'; header[2] = 'R'; header[3] = 'Q';
+    header[0] = 'I';
+    header[1] = 'M';
+    header[2] = 'R';
+    header[3] = 'Q';
     header[10] = 0x00, header[11] = 0x01;
     demuxer.SetHeader(header, REMUXER_CONTAINER_PS);
     demuxer.SetSink(&sink);

@@ -4,15 +4,18 @@
 // Each input is a run of packets, each behind a one-byte length; the first byte picks the
 // video codec.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static constexpr std::uint16_t kCodecs[] = {streamconv::kVideoH264, streamconv::kVideoH265, streamconv::kVideoMpeg4,
-                                                streamconv::kVideoMjpeg, streamconv::kVideoMpeg2, streamconv::kVideoPrivate,
-                                                streamconv::kVideoSvac};
+    static constexpr std::uint16_t kCodecs[] = {
+        streamconv::kVideoH264,  streamconv::kVideoH265,    streamconv::kVideoMpeg4, streamconv::kVideoMjpeg,
+        streamconv::kVideoMpeg2, streamconv::kVideoPrivate, streamconv::kVideoSvac};
     if (size < 1) return 0;
     streamconv::RtpDemuxer demuxer;
     FuzzSink sink;
     if (demuxer.Init() != 0) return 0;
     streamconv::MediaHeaderBytes header{};
-    header[0] = 'I'; header[1] = 'M'; header[2] = 'R'; header[3] = 'Q';
+    header[0] = 'I';
+    header[1] = 'M';
+    header[2] = 'R';
+    header[3] = 'Q';
     std::uint16_t codec = kCodecs[data[0] % 7];
     header[10] = std::uint8_t(codec);
     header[11] = std::uint8_t(codec >> 8);

@@ -26,11 +26,11 @@ extern "C" {
 #endif
 
 /* Transports (TransMethod). */
-#define MEDIATAP_TRANS_RTSP_TCP 0     /* RTP interleaved in the RTSP connection */
-#define MEDIATAP_TRANS_RTP_TCP 1      /* RTP over TCP from a local client port */
-#define MEDIATAP_TRANS_RTP_UDP 2      /* RTP over UDP unicast */
-#define MEDIATAP_TRANS_RTP_MCAST 3    /* RTP over UDP multicast */
-#define MEDIATAP_TRANS_RTSP_HTTP 4    /* RTSP tunnelled in HTTP */
+#define MEDIATAP_TRANS_RTSP_TCP 0  /* RTP interleaved in the RTSP connection */
+#define MEDIATAP_TRANS_RTP_TCP 1   /* RTP over TCP from a local client port */
+#define MEDIATAP_TRANS_RTP_UDP 2   /* RTP over UDP unicast */
+#define MEDIATAP_TRANS_RTP_MCAST 3 /* RTP over UDP multicast */
+#define MEDIATAP_TRANS_RTSP_HTTP 4 /* RTSP tunnelled in HTTP */
 
 /* Message types (MediaTapMsgType), the second argument of the message callback.
  * 1:   DESCRIBE reply: (0, 0, Location text, pointer to its length) when it names a Location;
@@ -58,20 +58,20 @@ extern "C" {
 
 /* The description handed with message 1. */
 typedef struct MediaTapSdpInfo {
-    float fRangeStart;          /* -1.0 when the description gives none */
+    float fRangeStart; /* -1.0 when the description gives none */
     float fRangeEnd;
-    char szMediaHeader[257];    /* hexadecimal text of the stream's media header */
+    char szMediaHeader[257]; /* hexadecimal text of the stream's media header */
     char szHeaderPrefix[65];
     char szVideoControl[513];
     char szAudioControl[513];
 } MediaTapSdpInfo;
 
 /* (handle, message type, p1..p4) -> answer; for types 1, 11, 21, 22, 23 non-zero fails the step. */
-typedef int32_t(ZENT_CALL* MediaTapMsgCallback)(LONG lHandle, LONG lMsgType, void* p1, void* p2,
-                                                void* p3, void* p4);
+typedef int32_t(ZENT_CALL* MediaTapMsgCallback)(LONG lHandle, LONG lMsgType, void* p1, void* p2, void* p3,
+                                                void* p4);
 /* (handle, user value, data type, one RTP packet, its length); the answer is ignored. */
-typedef int32_t(ZENT_CALL* MediaTapDataCallback)(LONG lHandle, void* pUser, LONG lDataType,
-                                                 void* pData, LONG lLength);
+typedef int32_t(ZENT_CALL* MediaTapDataCallback)(LONG lHandle, void* pUser, LONG lDataType, void* pData,
+                                                 LONG lLength);
 /* (level 1 error, 2 debug, 3 info, text beginning "MediaTapClient---"). */
 typedef void(ZENT_CALL* MediaTapLogCallback)(LONG lLevel, const char* szText);
 
@@ -85,8 +85,8 @@ typedef struct MediaTapBindPortParam {
 } MediaTapBindPortParam;
 
 typedef struct MediaTapReorderParam {
-    DWORD dwRoomCount;   /* 0 keeps the current number (20 at first) */
-    DWORD dwReorderOn;   /* 0 off */
+    DWORD dwRoomCount; /* 0 keeps the current number (20 at first) */
+    DWORD dwReorderOn; /* 0 off */
 } MediaTapReorderParam;
 
 /* Initialises the library; 0 also when already initialised. -1 when the thread slot, the runtime
@@ -100,8 +100,8 @@ ZENT_API LONG ZENT_CALL MediaTapClient_SetWriteLogFun(MediaTapLogCallback pfnLog
 /* Creates a session: its handle 0..511, or -1 (not initialised: process-wide error 13; a null
  * callback: process-wide and thread error 1; no free handle: thread error 2). Success sets the
  * thread error to 0. */
-ZENT_API LONG ZENT_CALL MediaTapClient_CreateSession(MediaTapMsgCallback pfnMsg,
-                                                     MediaTapDataCallback pfnData, void* pUser);
+ZENT_API LONG ZENT_CALL MediaTapClient_CreateSession(MediaTapMsgCallback pfnMsg, MediaTapDataCallback pfnData,
+                                                     void* pUser);
 /* As MediaTapClient_CreateSession; leaves the thread error alone. */
 ZENT_API LONG ZENT_CALL MediaTapClient_CreateSessionEx(MediaTapMsgCallback pfnMsg,
                                                        MediaTapDataCallback pfnData, void* pUser);

@@ -2,19 +2,19 @@
 #ifndef ZENTNETSDK_H
 #define ZENTNETSDK_H
 
-#include "ZentNetSDKDefs.h"
-#include "ZentNetSDKErrors.h"
-#include "ZentNetSDKCore.h"
-#include "ZentNetSDKVca.h"
 #include "ZentNetSDKAlarm.h"
 #include "ZentNetSDKAlarmInfo.h"
+#include "ZentNetSDKAudio.h"
+#include "ZentNetSDKCard.h"
+#include "ZentNetSDKCore.h"
+#include "ZentNetSDKDefs.h"
+#include "ZentNetSDKErrors.h"
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKPlayer.h"
-#include "ZentNetSDKCard.h"
-#include "ZentNetSDKAudio.h"
 #include "ZentNetSDKPreview.h"
-#include "ZentNetSDKSmartEvent.h"
 #include "ZentNetSDKPtz.h"
+#include "ZentNetSDKSmartEvent.h"
+#include "ZentNetSDKVca.h"
 #include "ZentNetSDKVoice.h"
 
 #endif /* ZENTNETSDK_H */

@@ -46,17 +46,17 @@ typedef struct {
     unsigned char bySocketIpValid;
     LONG lUserId;
     unsigned char sSerialNumber[48];
-    DWORD dwDeviceVersion;          /* listen server only */
-    char sDeviceName[32];           /* listen server only */
-    unsigned char byMacAddr[6];     /* listen server only */
+    DWORD dwDeviceVersion;      /* listen server only */
+    char sDeviceName[32];       /* listen server only */
+    unsigned char byMacAddr[6]; /* listen server only */
     unsigned short wLinkPort;
     char sDeviceIp[128];
-    char sSocketIp[128];            /* listen server only */
-    unsigned char byIpProtocol;     /* 0 IPv4, 1 IPv6 */
+    char sSocketIp[128];        /* listen server only */
+    unsigned char byIpProtocol; /* 0 IPv4, 1 IPv6 */
     unsigned char byRes361;
-    unsigned short wSocketPort;     /* listen server only */
+    unsigned short wSocketPort; /* listen server only */
     unsigned char byRes364[8];
-    unsigned char byValue372;       /* listen server only; meaning known only to the device */
+    unsigned char byValue372; /* listen server only; meaning known only to the device */
     unsigned char byRes373[3];
 } DUZ_AZU_ALARMER;
 typedef char ZentNetSDKAlarmerSize[sizeof(DUZ_AZU_ALARMER) == 376 ? 1 : -1];
@@ -70,8 +70,8 @@ typedef BOOL(ZENT_CALL* DUZ_AZU_MESSCALLBACK_NEW)(LONG lCommand, char* sDeviceIp
                                                   unsigned short wDevicePort);
 typedef BOOL(ZENT_CALL* DUZ_AZU_MESSAGECALLBACK)(LONG lCommand, char* sDeviceIp, char* pBuf, DWORD dwBufLen,
                                                  void* pUser);
-typedef BOOL(ZENT_CALL* DUZ_AZU_MESSAGECALLBACK_V30)(LONG lCommand, DUZ_AZU_ALARMER* pAlarmer, char* pAlarmInfo,
-                                                     DWORD dwBufLen, void* pUser);
+typedef BOOL(ZENT_CALL* DUZ_AZU_MESSAGECALLBACK_V30)(LONG lCommand, DUZ_AZU_ALARMER* pAlarmer,
+                                                     char* pAlarmInfo, DWORD dwBufLen, void* pUser);
 /* Runs on a thread of the SDK's notice pool (at most 10 at once, in no set order). */
 typedef void(ZENT_CALL* DUZ_AZU_EXCEPTIONCALLBACK)(DWORD dwType, LONG lUserId, LONG lHandle, void* pUser);
 
@@ -81,13 +81,15 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRMessCallBack(DUZ_AZU_MESSCALLBACK fMessCal
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRMessCallBack_EX(DUZ_AZU_MESSCALLBACK_EX fMessCallBack);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRMessCallBack_NEW(DUZ_AZU_MESSCALLBACK_NEW fMessCallBack);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRMessageCallBack(DUZ_AZU_MESSAGECALLBACK fMessageCallBack, void* pUser);
-ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRMessageCallBack_V30(DUZ_AZU_MESSAGECALLBACK_V30 fMessageCallBack, void* pUser);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRMessageCallBack_V30(DUZ_AZU_MESSAGECALLBACK_V30 fMessageCallBack,
+                                                          void* pUser);
 
 /* Where exception notices go. With a window, each notice is posted to it as message nMessage
  * (wParam the type, lParam the handle) and the callback is not called; without one, the
  * callback runs with pUser. Windows only have a message queue on Windows: elsewhere the window
  * is ignored and the callback road is taken. TRUE; FALSE with DUZ_AZU_ERR_NOT_INITIALISED. */
-ZENT_API BOOL ZENT_CALL DUZ_AZU_SetExceptionCallBack_V30(DWORD nMessage, void* hWnd, DUZ_AZU_EXCEPTIONCALLBACK fExceptionCallBack,
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetExceptionCallBack_V30(DWORD nMessage, void* hWnd,
+                                                         DUZ_AZU_EXCEPTIONCALLBACK fExceptionCallBack,
                                                          void* pUser);
 /* The window road alone; the callback stays as registered. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRMessage(DWORD nMessage, void* hWnd);

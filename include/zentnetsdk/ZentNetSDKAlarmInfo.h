@@ -18,7 +18,7 @@
 /* Alarm information (command DUZ_AZU_COMM_ALARM). Each flag is 0 or 1. */
 typedef struct {
     DWORD dwAlarmType;
-    DWORD dwAlarmInputNumber;   /* lowest input of the alarm; for alarm type 9 the device's value */
+    DWORD dwAlarmInputNumber; /* lowest input of the alarm; for alarm type 9 the device's value */
     DWORD dwAlarmOutputNumber[4];
     DWORD dwAlarmRelateChannel[16];
     DWORD dwSecondRelateChannel[16];
@@ -41,7 +41,7 @@ typedef char ZentNetSDKAlarmInfoExSize[sizeof(DUZ_AZU_ALARMINFO_EX) == 284 ? 1 :
 /* Alarm information with byte flags (command DUZ_AZU_COMM_ALARM_V30). */
 typedef struct {
     DWORD dwAlarmType;
-    DWORD dwAlarmInputNumber;   /* lowest of the 160 input bits; 0 when none is set */
+    DWORD dwAlarmInputNumber; /* lowest of the 160 input bits; 0 when none is set */
     unsigned char byAlarmOutputNumber[96];
     unsigned char byAlarmRelateChannel[64];
     unsigned char byChannel168[64];
@@ -53,8 +53,8 @@ typedef char ZentNetSDKAlarmInfoV30Size[sizeof(DUZ_AZU_ALARMINFO_V30) == 268 ? 1
 /* Alarm information with byte flags, the time the device gave and who sent it (listen server). */
 typedef struct {
     DUZ_AZU_ALARMINFO_V30 struAlarm;
-    DWORD dwTime[6];                /* year, month, day, hour, minute, second */
-    DWORD dwValue292;               /* meaning known only to the device */
+    DWORD dwTime[6];  /* year, month, day, hour, minute, second */
+    DWORD dwValue292; /* meaning known only to the device */
     char sDeviceName[32];
     unsigned char byMacAddr[6];
     unsigned char byRes334[2];
@@ -82,7 +82,7 @@ typedef char ZentNetSDKAlarmHostAlarmSize[sizeof(DUZ_AZU_ALARMHOST_ALARM) == 228
  * delivers in the same buffer right behind the structure; the buffer length covers both. */
 typedef struct {
     DWORD dwAlarmType;
-    unsigned char byTime[8];    /* u16 year, then month, day, hour, minute, second and one more byte */
+    unsigned char byTime[8]; /* u16 year, then month, day, hour, minute, second and one more byte */
     union {
         struct {
             DWORD dwValue12;
@@ -100,6 +100,7 @@ typedef struct {
     DWORD* pAlarmData;
 } DUZ_AZU_ALARMINFO_V40;
 /* 144 bytes where pointers are 4 bytes, 152 where they are 8. */
-typedef char ZentNetSDKAlarmInfoV40Size[sizeof(DUZ_AZU_ALARMINFO_V40) == (sizeof(void*) == 4 ? 144 : 152) ? 1 : -1];
+typedef char
+    ZentNetSDKAlarmInfoV40Size[sizeof(DUZ_AZU_ALARMINFO_V40) == (sizeof(void*) == 4 ? 144 : 152) ? 1 : -1];
 
 #endif /* ZENTNETSDK_ALARMINFO_H */

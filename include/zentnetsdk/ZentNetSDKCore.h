@@ -16,26 +16,26 @@ extern "C" {
 
 /* Counters of what the SDK can hold at once, as DUZ_AZU_GetSDKAbility fills them. */
 typedef struct {
-    DWORD dwUsers;              /* logged-in users: 512 */
-    DWORD dwLiveViews;          /* live views: 512 */
-    DWORD dwPlaybacks;          /* playbacks: 512 */
-    DWORD dwAlarmChannels;      /* armed alarm channels: 512 */
-    DWORD dwDiskFormats;        /* disk formats: 512 */
-    DWORD dwFileSearches;       /* file searches: 512 */
-    DWORD dwLogSearches;        /* log searches: 512 */
-    DWORD dwSerialChannels;     /* serial channels: 512 */
-    DWORD dwUpgrades;           /* upgrades: 512 */
-    DWORD dwVoiceTalks;         /* voice talks: 512 */
-    DWORD dwVoiceBroadcasts;    /* voice broadcasts: 100 */
-    DWORD dwListenServers;      /* listen servers: 10 */
-    DWORD dwReserved[9];        /* not written */
+    DWORD dwUsers;           /* logged-in users: 512 */
+    DWORD dwLiveViews;       /* live views: 512 */
+    DWORD dwPlaybacks;       /* playbacks: 512 */
+    DWORD dwAlarmChannels;   /* armed alarm channels: 512 */
+    DWORD dwDiskFormats;     /* disk formats: 512 */
+    DWORD dwFileSearches;    /* file searches: 512 */
+    DWORD dwLogSearches;     /* log searches: 512 */
+    DWORD dwSerialChannels;  /* serial channels: 512 */
+    DWORD dwUpgrades;        /* upgrades: 512 */
+    DWORD dwVoiceTalks;      /* voice talks: 512 */
+    DWORD dwVoiceBroadcasts; /* voice broadcasts: 100 */
+    DWORD dwListenServers;   /* listen servers: 10 */
+    DWORD dwReserved[9];     /* not written */
 } DUZ_AZU_SDKABILITY;
 typedef char ZentNetSDKAbilitySize[sizeof(DUZ_AZU_SDKABILITY) == 84 ? 1 : -1];
 
 /* What the SDK holds now (84 bytes), as DUZ_AZU_GetSDKState fills it. The counters are read
  * one after another, so the record is not one snapshot. */
 typedef struct {
-    DWORD dwUsers;              /* logged-in users */
+    DWORD dwUsers; /* logged-in users */
     DWORD dwLiveViews;
     DWORD dwPlaybacks;
     DWORD dwAlarmChannels;
@@ -50,7 +50,7 @@ typedef struct {
     DWORD dwEmailTests;
     DWORD dwBackups;
     DWORD dwInquestUploads;
-    DWORD dwReserved[6];        /* 0 */
+    DWORD dwReserved[6]; /* 0 */
 } DUZ_AZU_SDKSTATE;
 typedef char ZentNetSDKStateSize[sizeof(DUZ_AZU_SDKSTATE) == 84 ? 1 : -1];
 

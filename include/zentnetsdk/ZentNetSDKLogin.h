@@ -16,18 +16,18 @@ extern "C" {
  * only the device knows; they are passed on as the device sent them. */
 typedef struct {
     unsigned char sSerialNumber[48];
-    unsigned char byInfo48[9];          /* bytes 48-56 */
-    unsigned char byMainStreamKind;     /* 0 private, 1 standard, 2 other */
+    unsigned char byInfo48[9];      /* bytes 48-56 */
+    unsigned char byMainStreamKind; /* 0 private, 1 standard, 2 other */
     unsigned char bySubStreamKind;
     unsigned char byInfo59;
-    unsigned char byAbilityLevel;       /* 7, 8 or the level the device reports */
+    unsigned char byAbilityLevel; /* 7, 8 or the level the device reports */
     unsigned char byInfo61;
     unsigned short wInfo62;
-    DWORD dwDeviceVersion;              /* major << 24 | minor << 16 | build date */
+    DWORD dwDeviceVersion; /* major << 24 | minor << 16 | build date */
     /* After a refused login that carries lock information: bytes 68-71 the lock time (host
      * order, as the device counts it), byte 72 the tries left and byte 73 the value 1. */
-    unsigned char byInfo68[9];          /* bytes 68-76 */
-    unsigned char byLinkCapability;     /* 0x80 enciphered commands, 0x40 keep-alive random */
+    unsigned char byInfo68[9];      /* bytes 68-76 */
+    unsigned char byLinkCapability; /* 0x80 enciphered commands, 0x40 keep-alive random */
     unsigned char byInfo78;
     unsigned char byInfo79;
 } DUZ_AZU_DEVICEINFO_V30;
@@ -63,8 +63,8 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_EnableRelogon(BOOL enable, DWORD reserved);
 
 /* The first password of a new device (128 bytes). */
 typedef struct {
-    DWORD dwSize;                       /* sizeof(DUZ_AZU_ACTIVATECFG), 128 */
-    unsigned char sPassword[16];        /* text of at most 16 characters; not changed */
+    DWORD dwSize;                /* sizeof(DUZ_AZU_ACTIVATECFG), 128 */
+    unsigned char sPassword[16]; /* text of at most 16 characters; not changed */
     unsigned char byRes[108];
 } DUZ_AZU_ACTIVATECFG;
 typedef char ZentNetSDKActivateCfgSize[sizeof(DUZ_AZU_ACTIVATECFG) == 128 ? 1 : -1];
@@ -85,13 +85,16 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_ActivateDevice(const char* address, unsigned sho
  * it cannot be reached, DUZ_AZU_ERR_RESOLVE_REFUSED or DUZ_AZU_ERR_INVALID_COMMUNICATION for
  * an HTTP answer that refuses or lacks a field (or an address over 15 characters). */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRIPByResolveSvr_EX(const char* serverAddress, unsigned short serverPort,
-                                                        const unsigned char* deviceName, unsigned short nameLength,
-                                                        const unsigned char* serialNumber, unsigned short serialLength,
-                                                        char* deviceAddress, DWORD* port);
+                                                        const unsigned char* deviceName,
+                                                        unsigned short nameLength,
+                                                        const unsigned char* serialNumber,
+                                                        unsigned short serialLength, char* deviceAddress,
+                                                        DWORD* port);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRIPByResolveSvr(const char* serverAddress, unsigned short serverPort,
-                                                     const unsigned char* deviceName, unsigned short nameLength,
-                                                     const unsigned char* serialNumber, unsigned short serialLength,
-                                                     char* deviceAddress);
+                                                     const unsigned char* deviceName,
+                                                     unsigned short nameLength,
+                                                     const unsigned char* serialNumber,
+                                                     unsigned short serialLength, char* deviceAddress);
 /* The name (room for 33 characters) the resolve server keeps for the device at the IPv4
  * address text deviceAddress. DUZ_AZU_ERR_DEVICE_OPERATION when it knows none. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRNAMEByResolveSvr(const char* serverAddress, unsigned short serverPort,

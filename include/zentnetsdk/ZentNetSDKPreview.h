@@ -30,9 +30,9 @@ typedef void* DUZ_AZU_WND;
 #define DUZ_AZU_STD_HEAD_AGAIN 6 /* standard streams: the head again at a (re)start */
 
 /* Exceptions a live view reports through the exception callback. */
-#define DUZ_AZU_EXCEPTION_PREVIEW 0x8003      /* the link failed and is not kept */
-#define DUZ_AZU_PREVIEW_RECONNECTING 0x8005   /* one reconnect attempt begins */
-#define DUZ_AZU_PREVIEW_RECONNECTED 0x8015    /* the link works again; the head comes again */
+#define DUZ_AZU_EXCEPTION_PREVIEW 0x8003    /* the link failed and is not kept */
+#define DUZ_AZU_PREVIEW_RECONNECTING 0x8005 /* one reconnect attempt begins */
+#define DUZ_AZU_PREVIEW_RECONNECTED 0x8015  /* the link works again; the head comes again */
 
 /* A live-view data callback: handle, data type, the bytes (valid during the call only), their
  * count and the caller's user value. It runs on the SDK's receive or command thread of that
@@ -42,26 +42,26 @@ typedef void(ZENT_CALL* DUZ_AZU_REALDATACALLBACK)(LONG lRealHandle, DWORD dwData
 
 /* The request of DUZ_AZU_RealPlay and DUZ_AZU_RealPlay_V30. */
 typedef struct {
-    LONG lChannel;          /* device channel */
-    DWORD lLinkMode;        /* bits 0-30: 0 TCP, 1 UDP, 2 multicast, 3 RTP (as UDP); bit 31: sub-stream */
-    DUZ_AZU_WND hPlayWnd;   /* display window; 0: none (data callbacks only) */
+    LONG lChannel;        /* device channel */
+    DWORD lLinkMode;      /* bits 0-30: 0 TCP, 1 UDP, 2 multicast, 3 RTP (as UDP); bit 31: sub-stream */
+    DUZ_AZU_WND hPlayWnd; /* display window; 0: none (data callbacks only) */
 } DUZ_AZU_CLIENTINFO;
 
 /* The request of DUZ_AZU_RealPlay_V40. */
 typedef struct {
-    LONG lChannel;                  /* device channel; -1 with a stream ID starts by stream ID */
-    DWORD dwStreamType;             /* 0 main stream, 1 sub-stream, 2.. further streams */
-    DWORD dwLinkMode;               /* 0 TCP, 1 UDP, 2 multicast, 3 RTP (as UDP) */
-    DUZ_AZU_WND hPlayWnd;           /* display window; 0: none */
-    DWORD bBlocked;                 /* non-zero: return once the device has answered the start */
-    DWORD bPassbackRecord;          /* 1: ask for the device's recording stream */
-    unsigned char byPreviewMode;    /* request type byte, passed to the device */
-    unsigned char byStreamID[32];   /* stream ID, zero-terminated unless all 32 are used */
-    unsigned char byProtoType;      /* non-zero: prefer the standard stream where the device leaves the choice */
+    LONG lChannel;                /* device channel; -1 with a stream ID starts by stream ID */
+    DWORD dwStreamType;           /* 0 main stream, 1 sub-stream, 2.. further streams */
+    DWORD dwLinkMode;             /* 0 TCP, 1 UDP, 2 multicast, 3 RTP (as UDP) */
+    DUZ_AZU_WND hPlayWnd;         /* display window; 0: none */
+    DWORD bBlocked;               /* non-zero: return once the device has answered the start */
+    DWORD bPassbackRecord;        /* 1: ask for the device's recording stream */
+    unsigned char byPreviewMode;  /* request type byte, passed to the device */
+    unsigned char byStreamID[32]; /* stream ID, zero-terminated unless all 32 are used */
+    unsigned char byProtoType; /* non-zero: prefer the standard stream where the device leaves the choice */
     unsigned char byRes1[2];
-    DWORD dwDisplayBufNum;          /* display buffers, kept for the player */
+    DWORD dwDisplayBufNum; /* display buffers, kept for the player */
     unsigned char byRes[215];
-    unsigned char byDecodeEngine;   /* 0 or 1: the player's decode engine */
+    unsigned char byDecodeEngine; /* 0 or 1: the player's decode engine */
 } DUZ_AZU_PREVIEWINFO;
 #if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
 typedef char ZentNetSDKPreviewInfoSize[sizeof(DUZ_AZU_PREVIEWINFO) == 280 ? 1 : -1];
@@ -88,8 +88,8 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_RealPlay(LONG lUserID, DUZ_AZU_CLIENTINFO* lpCli
 ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRealPlay(LONG lRealHandle);
 
 /* A second data callback, given the head again before its first data. */
-ZENT_API BOOL ZENT_CALL DUZ_AZU_SetRealDataCallBack(LONG lRealHandle, DUZ_AZU_REALDATACALLBACK fRealDataCallBack,
-                                                    void* pUser);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetRealDataCallBack(LONG lRealHandle,
+                                                    DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser);
 
 /* Saves the stream from its next piece on: the media header, then the data as received.
  * DUZ_AZU_ERR_PARAMETER for a null name or one of 257 characters or more,

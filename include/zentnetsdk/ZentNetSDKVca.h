@@ -58,7 +58,7 @@ typedef struct {
 } DUZ_AZU_VCA_RECT_PAIR;
 
 typedef struct {
-    DWORD dwValue;                                  /* meaning known only to the device */
+    DWORD dwValue;                                 /* meaning known only to the device */
     unsigned char byFlags[DUZ_AZU_VCA_MASK_FLAGS]; /* 0 or 1 each */
 } DUZ_AZU_VCA_MASK96;
 

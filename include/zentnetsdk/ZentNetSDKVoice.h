@@ -30,8 +30,8 @@ extern "C" {
  * audio the device sent. Runs on the talk's receive thread; the buffer is valid during the call.
  * DUZ_AZU_StopVoiceCom may be called from inside: the talk is silenced at once and torn down when
  * the callback returns. */
-typedef void(ZENT_CALL* DUZ_AZU_VOICEDATACALLBACK)(LONG lVoiceComHandle, char* pRecvDataBuffer, DWORD dwBufSize,
-                                                  DWORD dwDirection, void* pUser);
+typedef void(ZENT_CALL* DUZ_AZU_VOICEDATACALLBACK)(LONG lVoiceComHandle, char* pRecvDataBuffer,
+                                                   DWORD dwBufSize, DWORD dwDirection, void* pUser);
 
 /* Starts an application-data talk on voice channel 0 (command 0x30500) or on dwVoiceChan,
  * counted from 1 (the device's version chooses the command). Returns the handle, or -1: 3, 17 or
@@ -39,9 +39,10 @@ typedef void(ZENT_CALL* DUZ_AZU_VOICEDATACALLBACK)(LONG lVoiceComHandle, char* p
  * error. The callback receives the device's frames: one call per 160-byte frame for the G.711
  * codings (a shorter rest is dropped), the whole payload for the others. */
 ZENT_API LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR(LONG lUserID, DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack,
-                                                void* pUser);
+                                                 void* pUser);
 ZENT_API LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR_V30(LONG lUserID, DWORD dwVoiceChan,
-                                                    DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack, void* pUser);
+                                                     DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack,
+                                                     void* pUser);
 /* Queues one coded frame (at most DUZ_AZU_VOICE_SEND_MAX bytes) for the device; the talk's send
  * thread sends it whole. When frames come faster than they can go, the newest queued frame is
  * replaced. 17 for a null buffer or a longer one, 12 for a handle without a talk. */

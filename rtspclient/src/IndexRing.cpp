@@ -7,7 +7,9 @@ constexpr std::size_t kHeadWord = 0;
 constexpr std::size_t kTailWord = 1;
 constexpr std::size_t kFirstEntryWord = 2;
 
-std::uint32_t Next(std::uint32_t index) { return (index + 1) % IndexRingView::kEntries; }
+std::uint32_t Next(std::uint32_t index) {
+    return (index + 1) % IndexRingView::kEntries;
+}
 
 }  // namespace
 

@@ -30,9 +30,13 @@ std::uint16_t LocalPortPool::Get(int family) {
         ZRT_ADDR_T address{};
         if (MakeLocalAddress(family, port, address) == 0 && ZRT_Bind(probe, &address) == 0) {
             found = port;
-            if (tcp) RtspLog(kLogInfo, "rtsp portthis[%p]get tcp port=%u, size=%u", static_cast<void*>(this), port, m_ports.Count());
+            if (tcp)
+                RtspLog(kLogInfo, "rtsp portthis[%p]get tcp port=%u, size=%u", static_cast<void*>(this), port,
+                        m_ports.Count());
         } else {
-            if (tcp) RtspLog(kLogDebug, "rtsp portthis[%p]!!!!was used tcp port %u", static_cast<void*>(this), port);
+            if (tcp)
+                RtspLog(kLogDebug, "rtsp portthis[%p]!!!!was used tcp port %u", static_cast<void*>(this),
+                        port);
             m_ports.Push(port);
         }
     }
@@ -44,7 +48,8 @@ void LocalPortPool::Release(std::uint16_t port) {
     CZrtLockGuard guard(&m_lock);
     m_ports.Push(port);
     if (m_kind == PortKind::kTcp)
-        RtspLog(kLogInfo, "rtsp portthis[%p]resuse tcp port=%u, size=%u", static_cast<void*>(this), port, m_ports.Count());
+        RtspLog(kLogInfo, "rtsp portthis[%p]resuse tcp port=%u, size=%u", static_cast<void*>(this), port,
+                m_ports.Count());
 }
 
 void LocalPortPool::Fini() {

@@ -34,7 +34,9 @@ struct Library {
 
 Library g_library;
 
-Library& Lib() { return g_library; }
+Library& Lib() {
+    return g_library;
+}
 
 void ForwardLog(int level, const char* text) {
     if (MediaTapLogCallback log = Lib().log.load()) log(level, text);
@@ -93,7 +95,8 @@ LONG Create(MediaTapMsgCallback message, MediaTapDataCallback data, void* user, 
     }
     int handle = TransClientMgr::Instance().Create(message, data, user, extended);
     if (handle < 0) {
-        RtspLog(kLogError, extended ? "rtsp MediaTapClient_CreateSession CreateClient failed!" : "Create transclient.");
+        RtspLog(kLogError,
+                extended ? "rtsp MediaTapClient_CreateSession CreateClient failed!" : "Create transclient.");
         if (!extended) SetRemedyError(kErrNoMemory);
         return -1;
     }
@@ -212,7 +215,8 @@ LONG SetUDPRetrans(LONG handle, BOOL on) {
 
 LONG SetParams(LONG handle, const MediaTapReorderParam* param) {
     if (Lib().initialised && (handle < 0 || handle >= kMaxSessions)) {
-        RtspLog(kLogError, "(MediaTapClient_Start)SessionHandle=%d > OVER_MAX_SESSION!", static_cast<int>(handle));
+        RtspLog(kLogError, "(MediaTapClient_Start)SessionHandle=%d > OVER_MAX_SESSION!",
+                static_cast<int>(handle));
         SetThreadError(kErrHandleRange);
         return -1;
     }
@@ -243,7 +247,8 @@ LONG Start(LONG handle, const char* url, const char* userAgent, LONG transport, 
 
 LONG StartEx(LONG handle, const char* url, const char* userAgent, LONG transport, const char* auth) {
     if (CheckStart(handle, url, userAgent, transport, false) != 0) return -1;
-    return WithSession(handle, [&](HandleCall& s) { return s->StartEx(url, userAgent, static_cast<int>(transport), auth); });
+    return WithSession(
+        handle, [&](HandleCall& s) { return s->StartEx(url, userAgent, static_cast<int>(transport), auth); });
 }
 
 LONG Stop(LONG handle) {
@@ -260,10 +265,18 @@ LONG Stop(LONG handle) {
     return result;
 }
 
-LONG Pause(LONG handle) { return WithSession(handle, [](HandleCall& s) { return s->Pause(); }); }
-LONG PauseEx(LONG handle) { return WithSession(handle, [](HandleCall& s) { return s->PauseEx(); }); }
-LONG Resume(LONG handle) { return WithSession(handle, [](HandleCall& s) { return s->Resume(); }); }
-LONG ResumeEx(LONG handle) { return WithSession(handle, [](HandleCall& s) { return s->ResumeEx(); }); }
+LONG Pause(LONG handle) {
+    return WithSession(handle, [](HandleCall& s) { return s->Pause(); });
+}
+LONG PauseEx(LONG handle) {
+    return WithSession(handle, [](HandleCall& s) { return s->PauseEx(); });
+}
+LONG Resume(LONG handle) {
+    return WithSession(handle, [](HandleCall& s) { return s->Resume(); });
+}
+LONG ResumeEx(LONG handle) {
+    return WithSession(handle, [](HandleCall& s) { return s->ResumeEx(); });
+}
 
 LONG RandomPlay(LONG handle, float start, float end) {
     return WithSession(handle, [=](HandleCall& s) { return s->RandomPlay(start, end); });
@@ -285,7 +298,8 @@ LONG PlayEx(LONG handle, const char* start, const char* end, float scale, BOOL r
     return WithSession(handle, [=](HandleCall& s) { return s->PlayEx(start, end, scale, rateControl != 0); });
 }
 
-LONG PrivateTrans(LONG handle, const char* send, DWORD sendLength, char* reply, DWORD replySize, DWORD* replyLength) {
+LONG PrivateTrans(LONG handle, const char* send, DWORD sendLength, char* reply, DWORD replySize,
+                  DWORD* replyLength) {
     return WithSession(handle, [=](HandleCall& s) {
         if (!send && sendLength) return -1;
         std::string_view body(send ? send : "", send ? sendLength : 0);

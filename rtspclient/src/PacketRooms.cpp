@@ -9,7 +9,9 @@ namespace rtsp {
 namespace {
 
 // Log lines print counts as 32-bit numbers, which both builds' printf families read alike.
-unsigned Count(std::size_t n) { return static_cast<unsigned>(n); }
+unsigned Count(std::size_t n) {
+    return static_cast<unsigned>(n);
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ bool PacketRooms::Contains(std::uint16_t sequence) const {
 bool PacketRooms::Store(std::uint16_t sequence, std::span<const std::uint8_t> packet) {
     if (!m_rooms) return false;
     if (m_used >= m_count) {
-        RtspLog(kLogDebug, "Rooms is full. m_dwMaxBuffRoomNum[%u], m_uiUsedRoomNum = %u!", Count(m_count), Count(m_used));
+        RtspLog(kLogDebug, "Rooms is full. m_dwMaxBuffRoomNum[%u], m_uiUsedRoomNum = %u!", Count(m_count),
+                Count(m_used));
         return false;
     }
     if (packet.size() >= kRoomSize) {
@@ -47,7 +50,8 @@ bool PacketRooms::Store(std::uint16_t sequence, std::span<const std::uint8_t> pa
         ++m_used;
         return true;
     }
-    RtspLog(kLogError, "Error, Rooms is full, m_dwMaxBuffRoomNum[%u], m_uiUsedRoomNum[%u]!", Count(m_count), Count(m_used));
+    RtspLog(kLogError, "Error, Rooms is full, m_dwMaxBuffRoomNum[%u], m_uiUsedRoomNum[%u]!", Count(m_count),
+            Count(m_used));
     return false;
 }
 

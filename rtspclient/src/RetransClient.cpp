@@ -34,7 +34,9 @@ void PutHeader(std::uint8_t (&out)[24]) {
     std::memcpy(out + 8, "paak", 4);
 }
 
-std::uint32_t Ahead(std::uint32_t index, std::uint32_t steps) { return (index + steps) % CRetransClient::kSlots; }
+std::uint32_t Ahead(std::uint32_t index, std::uint32_t steps) {
+    return (index + steps) % CRetransClient::kSlots;
+}
 
 }  // namespace
 
@@ -53,9 +55,12 @@ void BuildListEntry(std::uint32_t round, std::uint16_t sequence, std::uint8_t (&
 CRetransClient::CRetransClient(RetransTiming timing)
     : m_timing(timing), m_created(ZRT_GetTimeTickMs()), m_ring(new Slot[kSlots]) {}
 
-CRetransClient::~CRetransClient() { Stop(); }
+CRetransClient::~CRetransClient() {
+    Stop();
+}
 
-int CRetransClient::Init(const std::string& host, std::uint16_t reportPort, std::uint16_t localPort, int family) {
+int CRetransClient::Init(const std::string& host, std::uint16_t reportPort, std::uint16_t localPort,
+                         int family) {
     if (host.empty() || reportPort == 0 || localPort == 0) {
         RtspLog(kLogError, "retrans init failed 1");
         return -1;
@@ -127,7 +132,8 @@ void CRetransClient::RecordLoss(std::uint32_t round, std::uint16_t sequence) {
 void CRetransClient::RecordGap(std::uint32_t round0, std::uint16_t s0, std::uint32_t round, std::uint16_t s,
                                std::int32_t d) {
     if (s > s0) {
-        for (std::uint32_t missing = s0 + 1u; missing < s; ++missing) RecordLoss(round, static_cast<std::uint16_t>(missing));
+        for (std::uint32_t missing = s0 + 1u; missing < s; ++missing)
+            RecordLoss(round, static_cast<std::uint16_t>(missing));
         return;
     }
     for (std::uint32_t missing = s0 + 1u; missing < s0 + static_cast<std::uint32_t>(d); ++missing) {
@@ -138,8 +144,8 @@ void CRetransClient::RecordGap(std::uint32_t round0, std::uint16_t s0, std::uint
     }
 }
 
-int CRetransClient::PushRecvData(std::span<const std::uint8_t> packet, std::uint32_t round, std::uint16_t sequence,
-                                 const Deliver& overflow) {
+int CRetransClient::PushRecvData(std::span<const std::uint8_t> packet, std::uint32_t round,
+                                 std::uint16_t sequence, const Deliver& overflow) {
     if (packet.size() > kSlotSize) {
         RtspLog(kLogError, "retrans packet too long %zu", packet.size());
         return -1;

@@ -64,9 +64,11 @@ private:
 
     static std::uint32_t ThreadMain(void* self);
     void ReportLoop();
-    void Store(std::uint32_t index, std::span<const std::uint8_t> packet, std::uint32_t round, std::uint16_t sequence);
+    void Store(std::uint32_t index, std::span<const std::uint8_t> packet, std::uint32_t round,
+               std::uint16_t sequence);
     void RecordLoss(std::uint32_t round, std::uint16_t sequence);
-    void RecordGap(std::uint32_t round0, std::uint16_t s0, std::uint32_t round, std::uint16_t s, std::int32_t d);
+    void RecordGap(std::uint32_t round0, std::uint16_t s0, std::uint32_t round, std::uint16_t s,
+                   std::int32_t d);
     void MakeRoom(std::uint32_t ahead, const Deliver& overflow);
     void SendDatagram(std::span<const std::uint8_t> bytes);
     void SendPeriodicList();

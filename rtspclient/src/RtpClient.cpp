@@ -32,8 +32,9 @@ bool WaitWritable(ZRT_SOCKET s, std::uint32_t ms) {
 }
 
 std::int32_t LittleEndianI32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                     static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 }  // namespace
@@ -41,15 +42,17 @@ std::int32_t LittleEndianI32(const std::uint8_t* p) {
 CRtpClient::CRtpClient()
     : m_reorder([this](std::span<const std::uint8_t> packet) { Deliver(packet.data(), packet.size()); }) {}
 
-CRtpClient::~CRtpClient() { Stop(); }
+CRtpClient::~CRtpClient() {
+    Stop();
+}
 
 void CRtpClient::SetReorder(bool on, std::uint32_t rooms) {
     m_reorderOn = on;
     if (rooms) m_rooms = rooms;
 }
 
-std::size_t CRtpClient::NextTcpFrame(std::span<const std::uint8_t> data, int medium, std::size_t& payloadOffset,
-                                     std::size_t& payloadLength) {
+std::size_t CRtpClient::NextTcpFrame(std::span<const std::uint8_t> data, int medium,
+                                     std::size_t& payloadOffset, std::size_t& payloadLength) {
     if (data.size() < kFrameHeader) return 0;
     const std::uint8_t wanted = medium == kMediumVideo ? 0 : 2;
     const std::size_t words = static_cast<std::size_t>(data[2]) | static_cast<std::size_t>(data[3]) << 8;
@@ -85,7 +88,8 @@ int CRtpClient::InitSocket() {
     if (!multicast) return 0;
     ZRT_ADDR_T group{};
     ZRT_ADDR_T localInterface{};
-    if (ZRT_MakeAddrByString(m_family, m_config.multicastAddress.c_str(), m_config.multicastPort, &group) != 0 ||
+    if (ZRT_MakeAddrByString(m_family, m_config.multicastAddress.c_str(), m_config.multicastPort, &group) !=
+            0 ||
         MakeLocalAddress(m_family, 0, localInterface) != 0 ||
         ZRT_JoinMultiCastGroup(m_socket, &localInterface, &group) != 0) {
         RtspLog(kLogError, "rtp----CRtpClient join group %s failed", m_config.multicastAddress.c_str());
@@ -97,7 +101,8 @@ int CRtpClient::InitSocket() {
 int CRtpClient::ConnectServer() {
     ZRT_ADDR_T server{};
     if (ZRT_MakeAddrByString(m_family, m_config.host.c_str(), m_config.serverPort, &server) != 0 ||
-        ZRT_ConnectWithTimeOut(m_socket, &server, kConnectMs) != 0 || !WaitWritable(m_socket, kWritableWaitMs))
+        ZRT_ConnectWithTimeOut(m_socket, &server, kConnectMs) != 0 ||
+        !WaitWritable(m_socket, kWritableWaitMs))
         return -1;
     if (m_appVersion > kNewFramingVersion) {
         return ZRT_Send(m_socket, m_sessionId.data(), static_cast<int>(m_sessionId.size())) > 0 ? 0 : -1;
@@ -114,8 +119,8 @@ int CRtpClient::Init(int handle, IRtspSessionSink* sink, const RtpConfig& config
     if (!sink) return -1;
     if (!m_reorder.Init(m_rooms)) return -1;
     m_buffer.assign(kReceiveBuffer, 0);
-    if (handle < 0 || handle > 511 || (medium != kMediumVideo && medium != kMediumAudio) || sessionId.empty() ||
-        sessionId.size() > kMaxSessionId) {
+    if (handle < 0 || handle > 511 || (medium != kMediumVideo && medium != kMediumAudio) ||
+        sessionId.empty() || sessionId.size() > kMaxSessionId) {
         RtspLog(kLogError, "[%d]rtp init failed 1", handle);
         return -1;
     }
@@ -244,7 +249,9 @@ void CRtpClient::ReceiveUdp() {
     const std::int32_t round = LittleEndianI32(m_buffer.data() + length - kRoundTrailer);
     if (round < 0) return;
     const auto sequence = static_cast<std::uint16_t>(m_buffer[2] << 8 | m_buffer[3]);
-    auto overflow = [this](std::span<const std::uint8_t> packet) { HandlePacket(packet.data(), packet.size()); };
+    auto overflow = [this](std::span<const std::uint8_t> packet) {
+        HandlePacket(packet.data(), packet.size());
+    };
     m_retrans->PushRecvData(std::span<const std::uint8_t>(m_buffer.data(), length - kRoundTrailer),
                             static_cast<std::uint32_t>(round), sequence, overflow);
     if (!m_retrans->IsReady()) return;

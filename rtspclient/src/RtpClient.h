@@ -51,15 +51,15 @@ public:
     void SetRetrans(bool on) { m_retransOn = on; }
     void SetReorder(bool on, std::uint32_t rooms);
 
-    int Init(int handle, IRtspSessionSink* sink, const RtpConfig& config, int medium, std::string_view sessionId,
-             float appVersion, int family);
+    int Init(int handle, IRtspSessionSink* sink, const RtpConfig& config, int medium,
+             std::string_view sessionId, float appVersion, int family);
     void Stop();
 
     // Interleaved-style framing of transport 1 above version 1.0: bytes consumed from data, or
     // kDiscardAll when the buffered bytes cannot hold a frame for this medium.
     static constexpr std::size_t kDiscardAll = static_cast<std::size_t>(-1);
-    static std::size_t NextTcpFrame(std::span<const std::uint8_t> data, int medium, std::size_t& payloadOffset,
-                                    std::size_t& payloadLength);
+    static std::size_t NextTcpFrame(std::span<const std::uint8_t> data, int medium,
+                                    std::size_t& payloadOffset, std::size_t& payloadLength);
 
 private:
     static std::uint32_t ThreadMain(void* self);

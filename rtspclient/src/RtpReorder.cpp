@@ -9,7 +9,9 @@ std::uint16_t SequenceOf(std::span<const std::uint8_t> packet) {
     return static_cast<std::uint16_t>(packet[2] << 8 | packet[3]);
 }
 
-std::uint8_t PayloadTypeOf(std::span<const std::uint8_t> packet) { return packet[1] & 0x7F; }
+std::uint8_t PayloadTypeOf(std::span<const std::uint8_t> packet) {
+    return packet[1] & 0x7F;
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ void RtpReorder::Push(std::span<const std::uint8_t> packet) {
         std::uint16_t lowest = 0;
         if (m_rooms.PeekLowest(lowest) && SequenceBefore(sequence, lowest)) {
             RtspLog(kLogDebug, "lost packet seq[%u], call back minimum seq[%u] in buff, payload=%u, ",
-                    static_cast<unsigned>(static_cast<std::uint16_t>(m_last + 1)), sequence, PayloadTypeOf(packet));
+                    static_cast<unsigned>(static_cast<std::uint16_t>(m_last + 1)), sequence,
+                    PayloadTypeOf(packet));
             DeliverAndAdvance(packet, sequence);
             DrainInOrder();
             return;

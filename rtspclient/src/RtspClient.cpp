@@ -41,9 +41,13 @@ constexpr int kReplyOlder = -3;
 
 KeepAliveTiming g_keepAlive;
 
-bool Interleaved(int transport) { return transport == kTransRtspTcp || transport == kTransRtspHttp; }
+bool Interleaved(int transport) {
+    return transport == kTransRtspTcp || transport == kTransRtspHttp;
+}
 
-bool Given(const char* text) { return text && *text; }
+bool Given(const char* text) {
+    return text && *text;
+}
 
 ZRT_TIMEVAL_T Timeval(std::uint32_t ms) {
     return {static_cast<std::int32_t>(ms / 1000), static_cast<std::int32_t>(ms % 1000) * 1000};
@@ -51,10 +55,14 @@ ZRT_TIMEVAL_T Timeval(std::uint32_t ms) {
 
 int StatusThreadError(int code) {
     switch (code) {
-        case 401: return kErrStatus401;
-        case 404: return kErrStatus404;
-        case 453: return kErrStatus453;
-        default: return kErrStatus;
+    case 401:
+        return kErrStatus401;
+    case 404:
+        return kErrStatus404;
+    case 453:
+        return kErrStatus453;
+    default:
+        return kErrStatus;
     }
 }
 
@@ -68,9 +76,13 @@ void CloseConnection(ZRT_SOCKET& s) {
 
 }  // namespace
 
-void SetKeepAliveTiming(const KeepAliveTiming& timing) { g_keepAlive = timing; }
+void SetKeepAliveTiming(const KeepAliveTiming& timing) {
+    g_keepAlive = timing;
+}
 
-CRtspClient::~CRtspClient() { Close(); }
+CRtspClient::~CRtspClient() {
+    Close();
+}
 
 void CRtspClient::SetReorder(bool on, std::uint32_t rooms) {
     m_reorderOn = on;
@@ -86,13 +98,15 @@ int CRtspClient::Fail(std::uint32_t engineError, int result) {
 
 int CRtspClient::Init(const EngineParams& params) {
     if (params.handle < 0 || params.first == ZRT_INVALID_SOCKET || !params.sink || params.userAgent.empty() ||
-        params.userAgent.size() > kMaxUserAgent || params.url.empty() || params.url.size() > kMaxUrl || params.port == 0)
+        params.userAgent.size() > kMaxUserAgent || params.url.empty() || params.url.size() > kMaxUrl ||
+        params.port == 0)
         return Fail(kSessBadText, -1);
     m_params = params;
     if (params.transport == kTransRtspHttp) m_tunnelBuffer.assign(kTunnelBuffer, '\0');
     if (Interleaved(params.transport)) {
         ZRT_SetBuffSize(params.first, 0, kSocketBuffer);
-        if (m_receiveThread.Create(&CRtspClient::ReceiveMain, this, kStackSize) != 0) return Fail(kSessNoMemory, -1);
+        if (m_receiveThread.Create(&CRtspClient::ReceiveMain, this, kStackSize) != 0)
+            return Fail(kSessNoMemory, -1);
     }
     if (m_keepAliveThread.Create(&CRtspClient::KeepAliveMain, this, kStackSize) != 0) {
         m_stop = true;
@@ -182,23 +196,26 @@ int CRtspClient::SendSetup(int medium, std::uint16_t clientPort) {
     AppendAuth(m_request);
     if (!m_sessionId.empty()) m_request.Text("Session:").Value(m_sessionId).Text("\r\n");
     switch (m_params.transport) {
-        case kTransRtspTcp:
-        case kTransRtspHttp:
-            m_request.Text("Transport:RTP/AVP/TCP;unicast;interleaved=").Unsigned(channel).Text("-").Unsigned(channel + 1);
-            m_request.Text(";ssrc=0\r\n");
-            break;
-        case kTransRtpTcp:
-            m_request.Text("Transport:RTP/AVP/TCP;unicast;client_port=").Unsigned(clientPort).Text("-");
-            m_request.Unsigned(clientPort + 1u).Text(";ssrc=0\r\n");
-            break;
-        case kTransRtpUdp:
-            if (m_retransOn) m_request.Text("Retrans:1\r\n");
-            m_request.Text("Transport:RTP/AVP/UDP;unicast;client_port=").Unsigned(clientPort).Text("-");
-            m_request.Unsigned(clientPort + 1u).Text(";ssrc=0\r\n");
-            break;
-        default:
-            m_request.Text("Transport:RTP/AVP/UDP;mcast\r\n");
-            break;
+    case kTransRtspTcp:
+    case kTransRtspHttp:
+        m_request.Text("Transport:RTP/AVP/TCP;unicast;interleaved=")
+            .Unsigned(channel)
+            .Text("-")
+            .Unsigned(channel + 1);
+        m_request.Text(";ssrc=0\r\n");
+        break;
+    case kTransRtpTcp:
+        m_request.Text("Transport:RTP/AVP/TCP;unicast;client_port=").Unsigned(clientPort).Text("-");
+        m_request.Unsigned(clientPort + 1u).Text(";ssrc=0\r\n");
+        break;
+    case kTransRtpUdp:
+        if (m_retransOn) m_request.Text("Retrans:1\r\n");
+        m_request.Text("Transport:RTP/AVP/UDP;unicast;client_port=").Unsigned(clientPort).Text("-");
+        m_request.Unsigned(clientPort + 1u).Text(";ssrc=0\r\n");
+        break;
+    default:
+        m_request.Text("Transport:RTP/AVP/UDP;mcast\r\n");
+        break;
     }
     m_request.Text("User-Agent:").Value(m_params.userAgent).Text("\r\n\r\n");
     if (!m_request.Ok()) return Fail(kSessBadText, -1);
@@ -213,24 +230,24 @@ int CRtspClient::SendPlay(int mode, float start, float end, int scale) {
     AppendAuth(m_request);
     m_request.Text("Session:").Value(m_sessionId).Text("\r\n");
     switch (mode) {
-        case kPlayStart:
-        case kPlayRandom:
-            if (start < 0.0f || (end >= 0.0f && end < start)) {
-                RtspLog(kLogError, "rtsp-client CRtspClient SendPlay failed 1");
-                return Fail(kSessBadText, -1);
-            }
-            m_request.Text("Range:npt=").Fixed(start, 6).Text("-");
-            if (end >= 0.0f) m_request.Fixed(end, 6);
-            m_request.Text("\r\n");
-            break;
-        case kPlayResume:
-            break;
-        case kPlayChangeRate:
-            m_request.Text("Scale:").Signed(scale).Text("\r\n");
-            break;
-        default:
-            RtspLog(kLogError, "rtsp-client CRtspClient SendPlay failed 2");
+    case kPlayStart:
+    case kPlayRandom:
+        if (start < 0.0f || (end >= 0.0f && end < start)) {
+            RtspLog(kLogError, "rtsp-client CRtspClient SendPlay failed 1");
             return Fail(kSessBadText, -1);
+        }
+        m_request.Text("Range:npt=").Fixed(start, 6).Text("-");
+        if (end >= 0.0f) m_request.Fixed(end, 6);
+        m_request.Text("\r\n");
+        break;
+    case kPlayResume:
+        break;
+    case kPlayChangeRate:
+        m_request.Text("Scale:").Signed(scale).Text("\r\n");
+        break;
+    default:
+        RtspLog(kLogError, "rtsp-client CRtspClient SendPlay failed 2");
+        return Fail(kSessBadText, -1);
     }
     m_request.Text("User-Agent:").Value(m_params.userAgent).Text("\r\n\r\n");
     if (!m_request.Ok()) return Fail(kSessBadText, -1);
@@ -255,36 +272,36 @@ int CRtspClient::SendPlayEx(int mode, const char* start, const char* end, float 
     };
     bool ok = true;
     switch (mode) {
-        case kPlayStart:
-            if (!hasStart && hasEnd) {
-                ok = false;
-                break;
-            }
-            if (hasStart) range();
-            m_request.Text(hasStart ? "Rate-Control:" : " Rate-Control:").Text(rate).Text("\r\nScale:");
-            m_request.Fixed(scale, 3).Text("\r\n");
-            break;
-        case kPlayResume:
-            break;
-        case kPlayRandom:
-            if (!hasStart) {
-                ok = false;
-                break;
-            }
-            range();
-            break;
-        case kPlayChangeRate:
-            if (!hasStart && hasEnd) {
-                ok = false;
-                break;
-            }
-            if (hasStart) range();
-            m_request.Text("Scale:").Fixed(scale, 3).Text("\r\n");
-            break;
-        default:
-            RtspLog(kLogError, "rtsp-client CRtspClient SendPlay failed 2");
+    case kPlayStart:
+        if (!hasStart && hasEnd) {
             ok = false;
             break;
+        }
+        if (hasStart) range();
+        m_request.Text(hasStart ? "Rate-Control:" : " Rate-Control:").Text(rate).Text("\r\nScale:");
+        m_request.Fixed(scale, 3).Text("\r\n");
+        break;
+    case kPlayResume:
+        break;
+    case kPlayRandom:
+        if (!hasStart) {
+            ok = false;
+            break;
+        }
+        range();
+        break;
+    case kPlayChangeRate:
+        if (!hasStart && hasEnd) {
+            ok = false;
+            break;
+        }
+        if (hasStart) range();
+        m_request.Text("Scale:").Fixed(scale, 3).Text("\r\n");
+        break;
+    default:
+        RtspLog(kLogError, "rtsp-client CRtspClient SendPlay failed 2");
+        ok = false;
+        break;
     }
     m_request.Text("User-Agent:").Value(m_params.userAgent).Text("\r\n\r\n");
     if (!ok || !m_request.Ok()) return Fail(kSessBadText, -1);
@@ -298,7 +315,11 @@ int CRtspClient::SendPause() {
     m_request.Clear();
     m_request.Text("PAUSE ").Value(m_params.url).Text(" RTSP/1.0\r\nCSeq: ").Unsigned(m_cseq).Text("\r\n");
     AppendAuth(m_request);
-    m_request.Text("Session:").Value(m_sessionId).Text("\r\nUser-Agent: ").Value(m_params.userAgent).Text("\r\n\r\n");
+    m_request.Text("Session:")
+        .Value(m_sessionId)
+        .Text("\r\nUser-Agent: ")
+        .Value(m_params.userAgent)
+        .Text("\r\n\r\n");
     if (!m_request.Ok()) return Fail(kSessBadText, -1);
     return SendAndWait(kReqPause);
 }
@@ -312,7 +333,11 @@ int CRtspClient::SendTeardown() {
     m_request.Clear();
     m_request.Text("TEARDOWN ").Value(m_params.url).Text(" RTSP/1.0\r\nCSeq: ").Unsigned(m_cseq).Text("\r\n");
     AppendAuth(m_request);
-    m_request.Text("Session:").Value(m_sessionId).Text("\r\nUser-Agent: ").Value(m_params.userAgent).Text("\r\n\r\n");
+    m_request.Text("Session:")
+        .Value(m_sessionId)
+        .Text("\r\nUser-Agent: ")
+        .Value(m_params.userAgent)
+        .Text("\r\n\r\n");
     if (!m_request.Ok()) return Fail(kSessBadText, -1);
     return SendAndWait(kReqTeardown);
 }
@@ -334,7 +359,11 @@ int CRtspClient::SendHeartBeat() {
     m_request.Clear();
     m_request.Text("HEARTBEAT ").Value(m_params.url).Text(" RTSP/1.0\r\nCSeq:").Unsigned(m_cseq).Text("\r\n");
     AppendAuth(m_request);
-    m_request.Text("Session:").Value(m_sessionId).Text("\r\nUser-Agent:").Value(m_params.userAgent).Text("\r\n\r\n");
+    m_request.Text("Session:")
+        .Value(m_sessionId)
+        .Text("\r\nUser-Agent:")
+        .Value(m_params.userAgent)
+        .Text("\r\n\r\n");
     if (!m_request.Ok()) return Fail(kSessBadText, -1);
     return SendAndWait(kReqHeartbeat);
 }
@@ -346,7 +375,9 @@ int CRtspClient::SendPrivateTrans(std::string_view body, char* reply, std::uint3
     m_request.Text("PRIVATETRANS ").Value(m_params.url).Text(" RTSP/1.0\r\nCSeq: ").Unsigned(m_cseq);
     m_request.Text("\r\nAuthorization:Basic ").Value(m_auth).Text("\r\nSession:").Value(m_sessionId);
     m_request.Text("\r\nContent-Type: application/private\r\nContent-Length: ");
-    m_request.Signed(static_cast<std::int32_t>(body.size())).Text("\r\nUser-Agent:").Value(m_params.userAgent);
+    m_request.Signed(static_cast<std::int32_t>(body.size()))
+        .Text("\r\nUser-Agent:")
+        .Value(m_params.userAgent);
     m_request.Text("\r\n\r\n").Bytes(body);
     if (!m_request.Ok()) return Fail(kSessBadText, -1);
     m_privateReply = reply;
@@ -362,8 +393,9 @@ int CRtspClient::Transmit() {
     ZRT_SOCKET target = m_params.first;
     if (m_params.transport == kTransRtspHttp) {
         std::fill(m_tunnelBuffer.begin(), m_tunnelBuffer.end(), '\0');
-        std::int64_t encoded = Base64Encode(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                                            m_tunnelBuffer, Base64Lines::kNone);
+        std::int64_t encoded = Base64Encode(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+            m_tunnelBuffer, Base64Lines::kNone);
         if (encoded < 0) return Fail(kSessNoMemory, -1);
         text = std::string_view(m_tunnelBuffer.data(), static_cast<std::size_t>(encoded));
         target = m_params.second;
@@ -509,24 +541,31 @@ int CRtspClient::Dispatch(std::string_view reply) {
     if (status != kStatusOk && status != kStatusMovedTemporarily) {
         const char* code = status >= 0 && status < kRtspStatusCount ? kRtspStatusTable[status].code : "000";
         const int number = std::atoi(code);
-        m_error = number == 100 || number == 201 || number == 250 ? kSessInformational : static_cast<std::uint32_t>(number);
+        m_error = number == 100 || number == 201 || number == 250 ? kSessInformational
+                                                                  : static_cast<std::uint32_t>(number);
         RtspLog(kLogError, "[%d]rtsp status err[%s]", m_params.handle, code);
         SetThreadError(static_cast<std::uint32_t>(StatusThreadError(number)));
         return kReqStatus;
     }
     switch (m_kind) {
-        case kReqDescribe: return OnDescribeReply();
-        case kReqSetup: return OnSetupReply();
-        case kReqPlay: return OnPlayReply();
-        case kReqPause:
-            m_params.sink->OnMessage(kMsgPause, nullptr, nullptr, nullptr, nullptr);
-            return kReqOk;
-        case kReqOptions:
-            if (m_params.transport != kTransRtspHttp) return kReqOk;
-            return OnKeepAliveReply();
-        case kReqHeartbeat: return OnKeepAliveReply();
-        case kReqPrivateTrans: return OnPrivateTransReply();
-        default: return kReqOk;
+    case kReqDescribe:
+        return OnDescribeReply();
+    case kReqSetup:
+        return OnSetupReply();
+    case kReqPlay:
+        return OnPlayReply();
+    case kReqPause:
+        m_params.sink->OnMessage(kMsgPause, nullptr, nullptr, nullptr, nullptr);
+        return kReqOk;
+    case kReqOptions:
+        if (m_params.transport != kTransRtspHttp) return kReqOk;
+        return OnKeepAliveReply();
+    case kReqHeartbeat:
+        return OnKeepAliveReply();
+    case kReqPrivateTrans:
+        return OnPrivateTransReply();
+    default:
+        return kReqOk;
     }
 }
 
@@ -535,7 +574,8 @@ int CRtspClient::OnDescribeReply() {
     if (m_replyParser.Location(location)) {
         std::string text(location);
         std::uint32_t length = static_cast<std::uint32_t>(text.size());
-        if (m_params.sink->OnMessage(kMsgDescribe, nullptr, nullptr, text.data(), &length) != 0) return kReqFailed;
+        if (m_params.sink->OnMessage(kMsgDescribe, nullptr, nullptr, text.data(), &length) != 0)
+            return kReqFailed;
     }
     std::string_view content;
     if (!m_replyParser.Content(content) || content.empty()) {
@@ -575,7 +615,8 @@ int CRtspClient::OnSetupReply() {
     if (Interleaved(transport)) return kReqOk;
     std::uint32_t low = 0, high = 0;
     if (transport == kTransRtpTcp || transport == kTransRtpUdp) {
-        if (!m_replyParser.GetParameterValueMinMax("Transport", "server_port", low, high) || low == 0 || low > 65535) {
+        if (!m_replyParser.GetParameterValueMinMax("Transport", "server_port", low, high) || low == 0 ||
+            low > 65535) {
             RtspLog(kLogError, "setup: tcp/udp bret=0 tmin=%u", low);
             return Fail(kSessBadReply, kReqFailed);
         }
@@ -583,12 +624,14 @@ int CRtspClient::OnSetupReply() {
     } else if (transport == kTransRtpMulticast) {
         const bool newRules = m_appVersion > kNewRulesVersion;
         std::string_view address;
-        if (!m_replyParser.GetParameterValueMinMax("Transport", newRules ? "multi_port" : "port", low, high) ||
+        if (!m_replyParser.GetParameterValueMinMax("Transport", newRules ? "multi_port" : "port", low,
+                                                   high) ||
             low == 0 || low > 65535) {
             RtspLog(kLogError, "setup:bret=0 tmin=%u", low);
             return Fail(kSessBadReply, kReqFailed);
         }
-        if (!m_replyParser.GetParameterValueString("Transport", newRules ? "multi_addr" : "destination", address) ||
+        if (!m_replyParser.GetParameterValueString("Transport", newRules ? "multi_addr" : "destination",
+                                                   address) ||
             address.size() > 63) {
             RtspLog(kLogError, "setup: mcast strret=0");
             return Fail(kSessBadReply, kReqFailed);
@@ -600,7 +643,8 @@ int CRtspClient::OnSetupReply() {
         return Fail(kSessBadReply, kReqFailed);
     }
     if (StartReceiver() != 0) return kReqFailed;
-    return m_params.sink->OnMessage(kMsgSetup, hasSsrc ? ssrc.data() : nullptr, nullptr, nullptr, nullptr) == 0
+    return m_params.sink->OnMessage(kMsgSetup, hasSsrc ? ssrc.data() : nullptr, nullptr, nullptr, nullptr) ==
+                   0
                ? kReqOk
                : kReqFailed;
 }
@@ -617,7 +661,8 @@ int CRtspClient::StartReceiver() {
     config.host = m_params.host;
     config.multicastAddress = m_multicastAddress;
     config.multicastPort = m_multicastPort;
-    if (receiver->Init(m_params.handle, m_params.sink, config, m_medium, m_sessionId, m_appVersion, m_params.family) != 0) {
+    if (receiver->Init(m_params.handle, m_params.sink, config, m_medium, m_sessionId, m_appVersion,
+                       m_params.family) != 0) {
         RtspLog(kLogError, "%s init", name);
         return Fail(kSessRtpInit, -1);
     }
@@ -699,7 +744,8 @@ void CRtspClient::ReceiveLoop() {
         ZRT_FdZero(&readable);
         ZRT_FdSet(s, &readable);
         // Held frames are retried soon, since the session may start at any moment.
-        ZRT_TIMEVAL_T wait = Timeval(m_early.Empty() ? InterleavedPollMs() : std::min(kEarlyRetryMs, InterleavedPollMs()));
+        ZRT_TIMEVAL_T wait =
+            Timeval(m_early.Empty() ? InterleavedPollMs() : std::min(kEarlyRetryMs, InterleavedPollMs()));
         if (ZRT_Select(s + 1, &readable, nullptr, nullptr, &wait) <= 0) continue;
         int got = ZRT_Recv(s, buffer.data() + filled, static_cast<int>(kReceiveBuffer - filled));
         if (got <= 0) {
@@ -745,8 +791,7 @@ bool CRtspClient::Consume(std::vector<std::uint8_t>& buffer, std::size_t& filled
 
 void CRtspClient::DeliverFrame(int medium, const std::uint8_t* data, std::size_t length) {
     FlushEarlyFrames();
-    if (!m_early.Empty() ||
-        m_params.sink->OnData(medium, data, length, false) == Delivery::kNotStarted) {
+    if (!m_early.Empty() || m_params.sink->OnData(medium, data, length, false) == Delivery::kNotStarted) {
         if (!m_early.Hold(medium, std::span<const std::uint8_t>(data, length)))
             RtspLog(kLogDebug, "[%d]early frame dropped", m_params.handle);
     }
@@ -755,7 +800,8 @@ void CRtspClient::DeliverFrame(int medium, const std::uint8_t* data, std::size_t
 void CRtspClient::FlushEarlyFrames() {
     while (!m_early.Empty()) {
         const EarlyFrames::Frame& frame = m_early.Front();
-        if (m_params.sink->OnData(frame.medium, frame.data.data(), frame.data.size(), false) == Delivery::kNotStarted)
+        if (m_params.sink->OnData(frame.medium, frame.data.data(), frame.data.size(), false) ==
+            Delivery::kNotStarted)
             return;
         m_early.Pop();
     }

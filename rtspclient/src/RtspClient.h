@@ -96,7 +96,8 @@ public:
     int SendTeardown();
     int SendOptions();
     int SendHeartBeat();
-    int SendPrivateTrans(std::string_view body, char* reply, std::uint32_t replySize, std::uint32_t* replyLength);
+    int SendPrivateTrans(std::string_view body, char* reply, std::uint32_t replySize,
+                         std::uint32_t* replyLength);
     void Close();
 
     std::uint32_t Error() const { return m_error; }

@@ -34,10 +34,13 @@ void ThreadErrorDestroy() {
     if (slot != ZRT_TLS_INVALID) ZRT_ThreadTls_Destroy(slot);
 }
 
-bool ThreadErrorReady() { return g_slot.load() != ZRT_TLS_INVALID; }
+bool ThreadErrorReady() {
+    return g_slot.load() != ZRT_TLS_INVALID;
+}
 
 std::uint32_t GetThreadError() {
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(ZRT_ThreadTls_GetValue(g_slot.load())));
+    return static_cast<std::uint32_t>(
+        reinterpret_cast<std::uintptr_t>(ZRT_ThreadTls_GetValue(g_slot.load())));
 }
 
 void SetThreadError(std::uint32_t value) {
@@ -48,7 +51,8 @@ void SetThreadError(std::uint32_t value) {
         if (value == kErrStatus453) value = kErrStatus453 + 1;
         RtspLog(kLogDebug, "assemble error:%u", value);
     }
-    if ((current == kErrStatus401 || current == kErrStatus404 || current == kErrStatus453) && IsStepCode(value)) {
+    if ((current == kErrStatus401 || current == kErrStatus404 || current == kErrStatus453) &&
+        IsStepCode(value)) {
         RtspLog(kLogDebug, "assemble error(right):%u", current);
         return;
     }

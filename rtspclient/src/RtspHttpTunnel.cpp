@@ -21,7 +21,9 @@ bool HeadEnded(std::string_view text) {
     return text.find("\r\n\r\n") != std::string_view::npos || text.find("\n\n") != std::string_view::npos;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ bool ParseGetResponse(std::string_view reply, HttpStatusLine& line) {
     std::string_view after = rest.substr(blank + 4);
     std::size_t reasonStart = after.find(' ');
     std::size_t lineEnd = after.find_first_of("\r\n");
-    if (reasonStart == std::string_view::npos || (lineEnd != std::string_view::npos && reasonStart > lineEnd)) return false;
+    if (reasonStart == std::string_view::npos || (lineEnd != std::string_view::npos && reasonStart > lineEnd))
+        return false;
     std::string_view reason = after.substr(reasonStart + 1);
     reason = reason.substr(0, reason.find_first_of("\r\n"));
     line.version.assign(rest.substr(0, blank));
@@ -60,8 +63,8 @@ std::string FormatTunnelCookie(const std::uint8_t (&u)[16]) {
                            static_cast<unsigned>(u[2]) << 8 | u[3];
     char text[33];
     std::snprintf(text, sizeof text, "%08X%04X%04X%02X%02X%02X%02X%02X%02X%02X%02X", first,
-                  static_cast<unsigned>(u[4] << 8 | u[5]), static_cast<unsigned>(u[6] << 8 | u[7]), u[8], u[9],
-                  u[10], u[11], u[12], u[13], u[14], u[15]);
+                  static_cast<unsigned>(u[4] << 8 | u[5]), static_cast<unsigned>(u[6] << 8 | u[7]), u[8],
+                  u[9], u[10], u[11], u[12], u[13], u[14], u[15]);
     return text;
 }
 
@@ -78,17 +81,20 @@ int CHttpTunnel::SendRequest(std::string_view method, std::string_view path, std
     request.reserve(kBufferSize);
     request.append(method).append(" ").append(path).append(" HTTP/1.0\r\nUser-Agent: ").append(userAgent);
     request.append("\r\nx-sessioncookie: ").append(cookie).append("\r\n").append(block).append("\r\n");
-    if (request.size() > kBufferSize || HasLineBreak(path) || HasLineBreak(userAgent) || HasLineBreak(cookie)) return -1;
+    if (request.size() > kBufferSize || HasLineBreak(path) || HasLineBreak(userAgent) || HasLineBreak(cookie))
+        return -1;
     return SendAll(s, request, kSendWaitMs);
 }
 
-int CHttpTunnel::Get(std::string_view path, std::string_view userAgent, std::string_view cookie, ZRT_SOCKET s) {
+int CHttpTunnel::Get(std::string_view path, std::string_view userAgent, std::string_view cookie,
+                     ZRT_SOCKET s) {
     if (path.empty() || cookie.empty()) return -1;
     if (SendRequest("GET", path, userAgent, cookie, kGetBlock, s) != 0) return -1;
     char buffer[kBufferSize + 1] = {};
     std::size_t filled = 0;
     while (filled < kBufferSize && !HeadEnded(std::string_view(buffer, filled))) {
-        int got = ZRT_RecvWithTimeOut(s, buffer + filled, static_cast<int>(kBufferSize - filled), kReplyWaitMs);
+        int got =
+            ZRT_RecvWithTimeOut(s, buffer + filled, static_cast<int>(kBufferSize - filled), kReplyWaitMs);
         if (got <= 0) {
             RtspLog(kLogError, "Recv GET response failed!");
             return -1;
@@ -102,7 +108,8 @@ int CHttpTunnel::Get(std::string_view path, std::string_view userAgent, std::str
     return 0;
 }
 
-int CHttpTunnel::Post(std::string_view path, std::string_view userAgent, std::string_view cookie, ZRT_SOCKET s) {
+int CHttpTunnel::Post(std::string_view path, std::string_view userAgent, std::string_view cookie,
+                      ZRT_SOCKET s) {
     if (path.empty() || cookie.empty()) return -1;
     return SendRequest("POST", path, userAgent, cookie, kPostBlock, s);
 }

@@ -16,16 +16,22 @@ std::atomic<RtspLogFunction> g_logFunction{nullptr};
 
 const char* DebugFormat(int level) {
     switch (level) {
-        case kLogError: return "[Error]%s";
-        case kLogDebug: return "[Debug]%s";
-        case kLogInfo: return "[Info]%s";
-        default: return nullptr;
+    case kLogError:
+        return "[Error]%s";
+    case kLogDebug:
+        return "[Debug]%s";
+    case kLogInfo:
+        return "[Info]%s";
+    default:
+        return nullptr;
     }
 }
 
 }  // namespace
 
-void SetRtspLogFunction(RtspLogFunction function) { g_logFunction.store(function); }
+void SetRtspLogFunction(RtspLogFunction function) {
+    g_logFunction.store(function);
+}
 
 void RtspLogV(int level, const char* format, va_list args) {
     char line[kLineSize];

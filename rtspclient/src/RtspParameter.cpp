@@ -30,7 +30,9 @@ bool CRtspParameter::Parse(std::string_view piece) {
     return true;
 }
 
-bool CRtspParameter::ValueAsNumber(long& number) const { return ParseDecimal(m_value, number); }
+bool CRtspParameter::ValueAsNumber(long& number) const {
+    return ParseDecimal(m_value, number);
+}
 
 bool CRtspParameter::GetValueMinMax(std::uint32_t& minimum, std::uint32_t& maximum) const {
     std::size_t hyphen = m_value.find('-');

@@ -17,7 +17,9 @@ RtspRequestText& RtspRequestText::Bytes(std::string_view bytes) {
     return *this;
 }
 
-RtspRequestText& RtspRequestText::Text(std::string_view text) { return Bytes(text); }
+RtspRequestText& RtspRequestText::Text(std::string_view text) {
+    return Bytes(text);
+}
 
 RtspRequestText& RtspRequestText::Value(std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos) m_ok = false;

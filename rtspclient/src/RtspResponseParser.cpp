@@ -22,8 +22,8 @@ bool FindRawHeader(std::string_view head, std::string_view name, std::string_vie
     while (lineStart != std::string_view::npos) {
         lineStart += kLineEnd.size();
         std::size_t lineEnd = head.find(kLineEnd, lineStart);
-        std::string_view line =
-            head.substr(lineStart, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - lineStart);
+        std::string_view line = head.substr(
+            lineStart, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - lineStart);
         std::size_t colon = line.find(':');
         std::string_view lineName;
         if (colon != std::string_view::npos && TrimView(line.substr(0, colon), " ", lineName) &&
@@ -64,7 +64,8 @@ bool CRtspResponseParser::Parse(std::string_view text) {
     if (FindRawHeader(head, "Content-Length", raw)) {
         std::string_view digits;
         long length = 0;
-        if (raw.size() > kMaxContentLengthText || !TrimView(raw, " ", digits) || !ParseDecimal(digits, length)) {
+        if (raw.size() > kMaxContentLengthText || !TrimView(raw, " ", digits) ||
+            !ParseDecimal(digits, length)) {
             RtspLog(kLogError, "CRtspResponseParser Parse failed. Bad Content-Length.");
             return false;
         }
@@ -96,8 +97,8 @@ bool CRtspResponseParser::Parse(std::string_view text) {
     std::memcpy(m_copy, text.data(), headerLength + contentLength);
     m_copy[headerLength + contentLength] = '\0';
     std::string_view copy(m_copy, headerLength + contentLength);
-    if (!SplitHeaderLines(copy.substr(firstLineEnd + kLineEnd.size(), blank + kLineEnd.size() -
-                                                                         (firstLineEnd + kLineEnd.size()))))
+    if (!SplitHeaderLines(copy.substr(firstLineEnd + kLineEnd.size(),
+                                      blank + kLineEnd.size() - (firstLineEnd + kLineEnd.size()))))
         return false;
 
     if (!location.empty()) {

@@ -34,8 +34,8 @@ public:
     bool HeaderInteger(std::string_view name, long& value) const;
     bool GetParameterValueString(std::string_view header, std::string_view parameter,
                                  std::string_view& value) const;
-    bool GetParameterValueMinMax(std::string_view header, std::string_view parameter,
-                                 std::uint32_t& minimum, std::uint32_t& maximum) const;
+    bool GetParameterValueMinMax(std::string_view header, std::string_view parameter, std::uint32_t& minimum,
+                                 std::uint32_t& maximum) const;
 
 private:
     void Reset();

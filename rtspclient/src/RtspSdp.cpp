@@ -54,7 +54,9 @@ private:
     int m_handle;
 };
 
-bool InBounds(std::string_view text, std::size_t maximum) { return !text.empty() && text.size() <= maximum; }
+bool InBounds(std::string_view text, std::size_t maximum) {
+    return !text.empty() && text.size() <= maximum;
+}
 
 }  // namespace
 
@@ -93,7 +95,8 @@ int ParseSDP(std::string_view sdp, SdpInfo& info, float& appVersion, int handle)
 
     if (videoAt != std::string_view::npos) {
         std::string_view control;
-        if (!reader.Attribute(videoAt, kControl, kControlNameAndColon, control) || !InBounds(control, kMaxControl) ||
+        if (!reader.Attribute(videoAt, kControl, kControlNameAndColon, control) ||
+            !InBounds(control, kMaxControl) ||
             !CopyText(control, info.videoControl, sizeof info.videoControl))
             return reader.Fail(7);
 
@@ -115,7 +118,8 @@ int ParseSDP(std::string_view sdp, SdpInfo& info, float& appVersion, int handle)
             if (!InBounds(value, kMaxMediaHeader)) return reader.Fail(11);
             if (oldRules) {
                 std::size_t mark = value.find(kMediaInfo);
-                if (mark == std::string_view::npos || value.size() < kMinMediaInfoValue) return reader.Fail(12);
+                if (mark == std::string_view::npos || value.size() < kMinMediaInfoValue)
+                    return reader.Fail(12);
                 // The value's length less 11 characters follow the mark; never read past the line.
                 std::string_view after = value.substr(mark + kMediaInfo.size());
                 value = after.substr(0, value.size() - kMinMediaInfoValue);
@@ -126,8 +130,8 @@ int ParseSDP(std::string_view sdp, SdpInfo& info, float& appVersion, int handle)
 
     if (audioAt == std::string_view::npos) return 0;
     std::string_view control;
-    if (!reader.Attribute(audioAt, kControl, kControlNameAndColon, control) || !InBounds(control, kMaxControl) ||
-        !CopyText(control, info.audioControl, sizeof info.audioControl))
+    if (!reader.Attribute(audioAt, kControl, kControlNameAndColon, control) ||
+        !InBounds(control, kMaxControl) || !CopyText(control, info.audioControl, sizeof info.audioControl))
         return reader.Fail(13);
     return 0;
 }

@@ -11,7 +11,7 @@ namespace rtsp {
 struct SdpInfo {
     float rangeStart = -1.0f;
     float rangeEnd = -1.0f;
-    char mediaHeader[257] = {};   // hexadecimal text of the stream's 40-byte media header
+    char mediaHeader[257] = {};  // hexadecimal text of the stream's 40-byte media header
     char headerPrefix[65] = {};
     char videoControl[513] = {};
     char audioControl[513] = {};

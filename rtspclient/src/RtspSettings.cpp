@@ -28,14 +28,24 @@ LocalAddresses& Addresses() {
     return addresses;
 }
 
-std::uint32_t OrDefault(std::uint32_t value, std::uint32_t fallback) { return value ? value : fallback; }
+std::uint32_t OrDefault(std::uint32_t value, std::uint32_t fallback) {
+    return value ? value : fallback;
+}
 
 }  // namespace
 
-void SetRecvTimeoutSetting(std::uint32_t ms) { g_recvTimeout.store(ms); }
-std::uint32_t ReplyTimeoutMs() { return OrDefault(g_recvTimeout.load(), kDefaultReplyMs); }
-std::uint32_t InterleavedPollMs() { return OrDefault(g_recvTimeout.load(), kDefaultInterleavedPollMs); }
-std::uint32_t RtpPollMs() { return OrDefault(g_recvTimeout.load(), kDefaultRtpPollMs); }
+void SetRecvTimeoutSetting(std::uint32_t ms) {
+    g_recvTimeout.store(ms);
+}
+std::uint32_t ReplyTimeoutMs() {
+    return OrDefault(g_recvTimeout.load(), kDefaultReplyMs);
+}
+std::uint32_t InterleavedPollMs() {
+    return OrDefault(g_recvTimeout.load(), kDefaultInterleavedPollMs);
+}
+std::uint32_t RtpPollMs() {
+    return OrDefault(g_recvTimeout.load(), kDefaultRtpPollMs);
+}
 
 bool SetLocalAddress(const char* text, int family) {
     const std::size_t length = text ? std::strlen(text) : 0;

@@ -10,9 +10,9 @@ namespace rtsp {
 
 void SetRecvTimeoutSetting(std::uint32_t ms);
 // The one setting serves three waits, each with its own default for 0.
-std::uint32_t ReplyTimeoutMs();         // 15000
-std::uint32_t InterleavedPollMs();      // 20
-std::uint32_t RtpPollMs();              // 10
+std::uint32_t ReplyTimeoutMs();     // 15000
+std::uint32_t InterleavedPollMs();  // 20
+std::uint32_t RtpPollMs();          // 10
 
 constexpr std::size_t kMaxIpv4Text = 15;
 constexpr std::size_t kMaxIpv6Text = 47;

@@ -43,8 +43,8 @@ bool ParseRtspUrl(std::string_view url, bool tunnel, RtspUrl& out) {
     }
     if (host.empty() || host.size() > kMaxHost) return false;
     if (!after.empty() && after[0] == ':') {
-        std::string_view digits = after.substr(1, after.find('/') == std::string_view::npos ? std::string_view::npos
-                                                                                             : after.find('/') - 1);
+        std::string_view digits = after.substr(
+            1, after.find('/') == std::string_view::npos ? std::string_view::npos : after.find('/') - 1);
         if (!ParsePort(digits, out.port)) return false;
     }
     out.host.assign(host);

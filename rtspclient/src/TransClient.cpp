@@ -41,7 +41,9 @@ void CTransClient::SetCallbacks(MediaTapMsgCallback message, MediaTapDataCallbac
     m_user = user;
 }
 
-void CTransClient::ResetDataCallback(MediaTapDataCallback data, bool) { m_data = data; }
+void CTransClient::ResetDataCallback(MediaTapDataCallback data, bool) {
+    m_data = data;
+}
 
 void CTransClient::SetReorder(std::uint32_t rooms, bool on) {
     CZrtLockGuard guard(&m_lock);
@@ -208,7 +210,8 @@ int CTransClient::SetupAudio(bool ex) {
         if (m_transport == kTransRtpTcp) m_audioKind = PortKind::kTcp;
     }
     if (needPort) {
-        const std::uint16_t fixed = m_audioKind == PortKind::kTcp ? m_bind.wTcpAudioPort : m_bind.wUdpAudioPort;
+        const std::uint16_t fixed =
+            m_audioKind == PortKind::kTcp ? m_bind.wTcpAudioPort : m_bind.wUdpAudioPort;
         m_audioPort = TakePort(m_audioKind, fixed, m_audioFromPool);
         if (m_audioPort == 0) {
             if (newRules) RtspLog(kLogError, "[%d]rtsp get audio port failed", m_handle);
@@ -228,7 +231,8 @@ int CTransClient::SetupAudio(bool ex) {
     return kStartOk;
 }
 
-int CTransClient::StartSequence(const char* url, const char* userAgent, int transport, const char* auth, bool ex) {
+int CTransClient::StartSequence(const char* url, const char* userAgent, int transport, const char* auth,
+                                bool ex) {
     if (m_state != kStateCreated) return kStartFailed;
     m_releasing = false;
     const std::size_t urlLength = TextLength(url, kMaxUrl);
@@ -279,7 +283,8 @@ int CTransClient::StartSequence(const char* url, const char* userAgent, int tran
     if (m_engine->HasVideo()) {
         if (m_transport == kTransRtpTcp || m_transport == kTransRtpUdp) {
             m_videoKind = m_transport == kTransRtpTcp ? PortKind::kTcp : PortKind::kUdp;
-            const std::uint16_t fixed = m_videoKind == PortKind::kTcp ? m_bind.wTcpVideoPort : m_bind.wUdpVideoPort;
+            const std::uint16_t fixed =
+                m_videoKind == PortKind::kTcp ? m_bind.wTcpVideoPort : m_bind.wUdpVideoPort;
             m_videoPort = TakePort(m_videoKind, fixed, m_videoFromPool);
             if (m_videoPort == 0) {
                 RtspLog(kLogError, "[%d]rtsp get port failed", m_handle);
@@ -345,8 +350,12 @@ int CTransClient::Control(int requiredState, bool anyState, int newState, int (C
     return 0;
 }
 
-int CTransClient::Pause() { return Control(kStatePlaying, false, kStatePaused, &CRtspClient::SendPause); }
-int CTransClient::PauseEx() { return Control(0, true, kStatePaused, &CRtspClient::SendPause); }
+int CTransClient::Pause() {
+    return Control(kStatePlaying, false, kStatePaused, &CRtspClient::SendPause);
+}
+int CTransClient::PauseEx() {
+    return Control(0, true, kStatePaused, &CRtspClient::SendPause);
+}
 
 int CTransClient::Resume() {
     CZrtLockGuard guard(&m_lock);
@@ -416,7 +425,8 @@ int CTransClient::PlayEx(const char* start, const char* end, float scale, bool r
     return 0;
 }
 
-int CTransClient::PrivateTrans(std::string_view body, char* reply, std::uint32_t replySize, std::uint32_t* replyLength) {
+int CTransClient::PrivateTrans(std::string_view body, char* reply, std::uint32_t replySize,
+                               std::uint32_t* replyLength) {
     CZrtLockGuard guard(&m_lock);
     if (!m_engine) return -1;
     int result = m_engine->SendPrivateTrans(body, reply, replySize, replyLength);

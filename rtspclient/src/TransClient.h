@@ -3,11 +3,11 @@
 // messages and packets to the application's callbacks.
 #pragma once
 
+#include "PortPool.h"
 #include "RtspClient.h"
 #include "RtspHttpTunnel.h"
 #include "RtspSessionSink.h"
 #include "RtspUrl.h"
-#include "PortPool.h"
 
 #include <zentnetsdk/MediaTapClient.h>
 
@@ -21,7 +21,13 @@ namespace rtsp {
 
 class PortPool;
 
-enum TransClientState : int { kStateCreated = 0, kStateSetUp = 1, kStatePlaying = 2, kStatePaused = 3, kStateIdle = 4 };
+enum TransClientState : int {
+    kStateCreated = 0,
+    kStateSetUp = 1,
+    kStatePlaying = 2,
+    kStatePaused = 3,
+    kStateIdle = 4
+};
 
 // Start codes of StartEx.
 enum StartCode : int {

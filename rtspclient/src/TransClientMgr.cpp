@@ -65,7 +65,8 @@ void TransClientMgr::Fini() {
     m_udpPool.reset();
 }
 
-int TransClientMgr::Create(MediaTapMsgCallback message, MediaTapDataCallback data, void* user, bool extended) {
+int TransClientMgr::Create(MediaTapMsgCallback message, MediaTapDataCallback data, void* user,
+                           bool extended) {
     int handle = -1;
     {
         CZrtLockGuard guard(&m_lock);
@@ -81,7 +82,8 @@ int TransClientMgr::Create(MediaTapMsgCallback message, MediaTapDataCallback dat
     {
         CZrtLockGuard guard(&m_lock);
         m_sessions[static_cast<std::size_t>(handle)] = session;
-        RtspLog(kLogInfo, "TransClientHandle=%d Ptr=%p, TotolNum=%d", handle, static_cast<void*>(session.get()), m_live);
+        RtspLog(kLogInfo, "TransClientHandle=%d Ptr=%p, TotolNum=%d", handle,
+                static_cast<void*>(session.get()), m_live);
     }
     return handle;
 }

@@ -38,7 +38,9 @@ void ZrtFreeAddrStrings(ZRT_ADDR_STRING_T* head) {
     }
 }
 
-ZRT_ADAPTER_T* ZrtNewAdapter() { return new (std::nothrow) ZRT_ADAPTER_T{}; }
+ZRT_ADAPTER_T* ZrtNewAdapter() {
+    return new (std::nothrow) ZRT_ADAPTER_T{};
+}
 
 int ZRT_FreeAdapterInfo(ZRT_ADAPTER_T* first) {
     while (first) {
@@ -81,7 +83,8 @@ bool ZrtAppendAddrInfo(ZRT_ADDRINFO_T*** tail, const ZRT_ADDRINFO_T& fields, con
         std::memcpy(node->pCanonName, canonName, n + 1);
     }
     if (addr && (fields.iFamily == ZRT_AF_INET || fields.iFamily == ZRT_AF_INET6)) {
-        std::memcpy(&node->struAddr, addr, addrLength < sizeof node->struAddr ? addrLength : sizeof node->struAddr);
+        std::memcpy(&node->struAddr, addr,
+                    addrLength < sizeof node->struAddr ? addrLength : sizeof node->struAddr);
         node->struAddr.wFamily = static_cast<std::uint16_t>(fields.iFamily);
     }
     **tail = node;

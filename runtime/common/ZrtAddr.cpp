@@ -59,9 +59,13 @@ int ZRT_SetAddrPort(ZRT_ADDR_T* addr, std::uint16_t port) {
     return ZRT_OK;
 }
 
-int ZRT_GetAddrType(const ZRT_ADDR_T* addr) { return addr ? addr->wFamily : ZRT_ERROR; }
+int ZRT_GetAddrType(const ZRT_ADDR_T* addr) {
+    return addr ? addr->wFamily : ZRT_ERROR;
+}
 
-std::uint16_t ZRT_GetAddrPort(const ZRT_ADDR_T* addr) { return addr ? ZRT_Ntohs(addr->wPort) : 0; }
+std::uint16_t ZRT_GetAddrPort(const ZRT_ADDR_T* addr) {
+    return addr ? ZRT_Ntohs(addr->wPort) : 0;
+}
 
 int ZRT_GetAddr4Int(const ZRT_ADDR_T* addr, std::uint32_t* out) {
     if (!addr || !out || addr->wFamily != ZRT_AF_INET) return ZRT_ERROR;
@@ -90,7 +94,8 @@ int ZRT_GetAddrExpInfo(const ZRT_ADDR_T* addr, ZRT_ADDR_EXP_T* out) {
 char* ZRT_GetAddrString(const ZRT_ADDR_T* addr, char* buffer, std::uint32_t size) {
     if (!addr || !buffer || size == 0) return nullptr;
     if (addr->wFamily == ZRT_AF_INET)
-        return ZRT_InetNtop(ZRT_AF_INET, reinterpret_cast<const std::uint8_t*>(&addr->dwAddr4OrFlow), buffer, size);
+        return ZRT_InetNtop(ZRT_AF_INET, reinterpret_cast<const std::uint8_t*>(&addr->dwAddr4OrFlow), buffer,
+                            size);
     if (addr->wFamily == ZRT_AF_INET6) return ZRT_InetNtop(ZRT_AF_INET6, addr->byAddr6, buffer, size);
     return nullptr;
 }

@@ -125,14 +125,14 @@ void Deliver(const ZrtCompletion& done) {
     ZrtIoRecord* record = done.record;
     if (!record->callback) return;
     switch (record->op) {
-        case ZrtIoOp::Posted:
-            record->callback(record->posted, done.bytes, record->context);
-            break;
-        case ZrtIoOp::Accept:
-            record->callback(0, static_cast<std::uintptr_t>(record->socket), record->context);
-            break;
-        default:
-            record->callback(0, done.bytes, record->context);
+    case ZrtIoOp::Posted:
+        record->callback(record->posted, done.bytes, record->context);
+        break;
+    case ZrtIoOp::Accept:
+        record->callback(0, static_cast<std::uintptr_t>(record->socket), record->context);
+        break;
+    default:
+        record->callback(0, done.bytes, record->context);
     }
 }
 
@@ -248,7 +248,8 @@ bool AllocateQueueArrays(ZrtAsyncQueueRecord* queue, std::uint32_t workers) {
     queue->workerCount = workers;
     queue->sems = new (std::nothrow) ZRT_SEM_T[workers]();
     if (!queue->sems) {
-        ZrtDebugLine(kCreateLineBytes, "[debug] ZRT_AsyncIO_CreateQueueEx_New new (::std::nothrow) ZRT_SEM_T error %d",
+        ZrtDebugLine(kCreateLineBytes,
+                     "[debug] ZRT_AsyncIO_CreateQueueEx_New new (::std::nothrow) ZRT_SEM_T error %d",
                      ZrtDebugSystemError());
         return false;
     }
@@ -256,7 +257,8 @@ bool AllocateQueueArrays(ZrtAsyncQueueRecord* queue, std::uint32_t workers) {
         if (ZRT_SemCreate(&queue->sems[i], 1) != ZRT_OK) return false;
     queue->threads = new (std::nothrow) ZRT_HANDLE[workers]();
     if (!queue->threads) {
-        ZrtDebugLine(kCreateLineBytes, "[debug] ZRT_AsyncIO_CreateQueueEx_New new (::std::nothrow) ZRT_HANDLE error %d",
+        ZrtDebugLine(kCreateLineBytes,
+                     "[debug] ZRT_AsyncIO_CreateQueueEx_New new (::std::nothrow) ZRT_HANDLE error %d",
                      ZrtDebugSystemError());
         return false;
     }
@@ -305,8 +307,8 @@ std::int32_t AddressRoom(const void* address) {
     return family == 2 ? 16 : 28;
 }
 
-int StartPlain(ZrtIoOp op, ZRT_ASYNC_HANDLE handle, void* buffer, std::uint32_t length,
-               void* context, ZRT_ASYNC_CALLBACK callback, const char* noMemoryLine) {
+int StartPlain(ZrtIoOp op, ZRT_ASYNC_HANDLE handle, void* buffer, std::uint32_t length, void* context,
+               ZRT_ASYNC_CALLBACK callback, const char* noMemoryLine) {
     if (!handle || !callback) return ZRT_ERROR;
     ZrtIoRecord* record = NewOperation(op, handle, buffer, length, context, callback, noMemoryLine);
     return record ? StartOperation(record) : ZRT_ERROR;
@@ -397,13 +399,15 @@ ZRT_ASYNC_QUEUE ZRT_AsyncIO_CreateQueueEx_New(int workers) {
     if (workers < 0) workers = 0;
     ZrtPort* port = ZrtPortCreate(workers);
     if (!port) {
-        ZrtDebugLine(kCreateLineBytes, "[debug] ZRT_AsyncIO_CreateQueueEx_New CreateIoCompletionPort error %d",
+        ZrtDebugLine(kCreateLineBytes,
+                     "[debug] ZRT_AsyncIO_CreateQueueEx_New CreateIoCompletionPort error %d",
                      ZrtDebugSystemError());
         return 0;
     }
     auto* queue = new (std::nothrow) ZrtAsyncQueueRecord;
     if (!queue) {
-        ZrtDebugLine(kCreateLineBytes, "[debug] ZRT_AsyncIO_CreateQueueEx_New new (::std::nothrow) SZRT_IOCPINFO error %d",
+        ZrtDebugLine(kCreateLineBytes,
+                     "[debug] ZRT_AsyncIO_CreateQueueEx_New new (::std::nothrow) SZRT_IOCPINFO error %d",
                      ZrtDebugSystemError());
         ZrtPortClose(port);
         ZrtPortFree(port);
@@ -452,8 +456,8 @@ int ZRT_AsyncIO_BindIOHandleToQueue(ZRT_ASYNC_HANDLE handle, ZRT_ASYNC_QUEUE que
 }
 
 int ZRT_AsyncIO_PostQueuedCompleteStatusEx(ZRT_ASYNC_QUEUE queue, ZRT_ASYNC_HANDLE handle,
-                                           std::uintptr_t value, std::uint32_t bytes,
-                                           void* context, ZRT_ASYNC_CALLBACK callback) {
+                                           std::uintptr_t value, std::uint32_t bytes, void* context,
+                                           ZRT_ASYNC_CALLBACK callback) {
     if (!handle || !callback || !EnsureStarted()) return ZRT_ERROR;
     ZrtPort* port = PortOf(queue);
     if (!port) return ZRT_ERROR;
@@ -461,40 +465,38 @@ int ZRT_AsyncIO_PostQueuedCompleteStatusEx(ZRT_ASYNC_QUEUE queue, ZRT_ASYNC_HAND
                                        "ZRT_AsyncIO_PostQueuedCompleteStatusEx no memory\n");
     if (!record) return ZRT_ERROR;
     record->posted = value;
-    if (ZrtPortPost(port, static_cast<std::uintptr_t>(handle), bytes, record) == ZRT_OK)
-        return ZRT_OK;
+    if (ZrtPortPost(port, static_cast<std::uintptr_t>(handle), bytes, record) == ZRT_OK) return ZRT_OK;
     ReturnRecord(record);
     return ZRT_ERROR;
 }
 
-int ZRT_AsyncIO_SendEx(ZRT_ASYNC_HANDLE socket, const void* buffer, std::uint32_t length,
-                       void* context, ZRT_ASYNC_CALLBACK callback) {
+int ZRT_AsyncIO_SendEx(ZRT_ASYNC_HANDLE socket, const void* buffer, std::uint32_t length, void* context,
+                       ZRT_ASYNC_CALLBACK callback) {
     if (!socket || !callback) {
         ZrtDebugText("ZRT_AsyncIO_SendEx Invalid param\n");
         return ZRT_ERROR;
     }
-    return StartPlain(ZrtIoOp::Send, socket, const_cast<void*>(buffer), length, context, callback,
-                      nullptr);
+    return StartPlain(ZrtIoOp::Send, socket, const_cast<void*>(buffer), length, context, callback, nullptr);
 }
 
-int ZRT_AsyncIO_RecvEx(ZRT_ASYNC_HANDLE socket, void* buffer, std::uint32_t length,
-                       void* context, ZRT_ASYNC_CALLBACK callback) {
+int ZRT_AsyncIO_RecvEx(ZRT_ASYNC_HANDLE socket, void* buffer, std::uint32_t length, void* context,
+                       ZRT_ASYNC_CALLBACK callback) {
     return StartPlain(ZrtIoOp::Recv, socket, buffer, length, context, callback, nullptr);
 }
 
-int ZRT_AsyncIO_SendToEx(ZRT_ASYNC_HANDLE socket, const void* buffer, std::uint32_t length,
-                         void* context, const void* address, ZRT_ASYNC_CALLBACK callback) {
+int ZRT_AsyncIO_SendToEx(ZRT_ASYNC_HANDLE socket, const void* buffer, std::uint32_t length, void* context,
+                         const void* address, ZRT_ASYNC_CALLBACK callback) {
     if (!socket || !callback || !address) return ZRT_ERROR;
-    ZrtIoRecord* record = NewOperation(ZrtIoOp::SendTo, socket, const_cast<void*>(buffer), length,
-                                       context, callback, "ZRT_AsyncIO_SendToEx no memory\n");
+    ZrtIoRecord* record = NewOperation(ZrtIoOp::SendTo, socket, const_cast<void*>(buffer), length, context,
+                                       callback, "ZRT_AsyncIO_SendToEx no memory\n");
     if (!record) return ZRT_ERROR;
     record->address = const_cast<void*>(address);
     record->addressLength = AddressRoom(address);
     return StartOperation(record);
 }
 
-int ZRT_AsyncIO_RecvFromEx(ZRT_ASYNC_HANDLE socket, void* buffer, std::uint32_t length,
-                           void* context, void* address, ZRT_ASYNC_CALLBACK callback) {
+int ZRT_AsyncIO_RecvFromEx(ZRT_ASYNC_HANDLE socket, void* buffer, std::uint32_t length, void* context,
+                           void* address, ZRT_ASYNC_CALLBACK callback) {
     if (!socket || !callback) return ZRT_ERROR;
     ZrtIoRecord* record = NewOperation(ZrtIoOp::RecvFrom, socket, buffer, length, context, callback,
                                        "ZRT_AsyncIO_RecvFromEx no memory\n");
@@ -506,8 +508,7 @@ int ZRT_AsyncIO_RecvFromEx(ZRT_ASYNC_HANDLE socket, void* buffer, std::uint32_t 
 
 int ZRT_AsyncIO_Accept(ZRT_ASYNC_HANDLE listenSocket, void* buffer, ZRT_ASYNC_HANDLE acceptSocket,
                        void* context, ZRT_ASYNC_CALLBACK callback) {
-    if (!listenSocket || !buffer || !acceptSocket || acceptSocket == -1 || !callback)
-        return ZRT_ERROR;
+    if (!listenSocket || !buffer || !acceptSocket || acceptSocket == -1 || !callback) return ZRT_ERROR;
     ZrtIoRecord* record = NewOperation(ZrtIoOp::Accept, listenSocket, buffer, 0, context, callback,
                                        "ZRT_AsyncIO_Accept no memory\n");
     if (!record) return ZRT_ERROR;
@@ -515,9 +516,8 @@ int ZRT_AsyncIO_Accept(ZRT_ASYNC_HANDLE listenSocket, void* buffer, ZRT_ASYNC_HA
     return StartOperation(record);
 }
 
-int ZRT_AsyncIO_AcceptEx(ZRT_ASYNC_HANDLE listenSocket, std::uint32_t, void* buffer,
-                         std::uint32_t, void* context, ZRT_ASYNC_CALLBACK callback,
-                         std::uint32_t) {
+int ZRT_AsyncIO_AcceptEx(ZRT_ASYNC_HANDLE listenSocket, std::uint32_t, void* buffer, std::uint32_t,
+                         void* context, ZRT_ASYNC_CALLBACK callback, std::uint32_t) {
     if (!listenSocket || !buffer || !callback) return ZRT_ERROR;
     ZrtIoRecord* record = NewOperation(ZrtIoOp::Accept, listenSocket, buffer, 0, context, callback,
                                        "ZRT_AsyncIO_AcceptEx no memory\n");
@@ -533,9 +533,8 @@ int ZRT_AsyncIO_AcceptEx(ZRT_ASYNC_HANDLE listenSocket, std::uint32_t, void* buf
     return ZRT_ERROR;
 }
 
-int ZRT_AsyncIO_ConnectEx(ZRT_ASYNC_HANDLE socket, const void* address, const void*,
-                          std::uint32_t, void* context, ZRT_ASYNC_CALLBACK callback,
-                          std::uint32_t) {
+int ZRT_AsyncIO_ConnectEx(ZRT_ASYNC_HANDLE socket, const void* address, const void*, std::uint32_t,
+                          void* context, ZRT_ASYNC_CALLBACK callback, std::uint32_t) {
     if (!socket || !address || !callback) return ZRT_ERROR;
     ZrtIoRecord* record = NewOperation(ZrtIoOp::Connect, socket, nullptr, 0, context, callback,
                                        "ZRT_AsyncIO_ConnectEx no memory\n");
@@ -545,14 +544,14 @@ int ZRT_AsyncIO_ConnectEx(ZRT_ASYNC_HANDLE socket, const void* address, const vo
     return StartOperation(record);
 }
 
-int ZRT_AsyncIO_WriteFileEx(ZRT_ASYNC_HANDLE file, const void* buffer, std::uint32_t length,
-                            void* context, ZRT_ASYNC_CALLBACK callback) {
-    return StartPlain(ZrtIoOp::WriteFile, file, const_cast<void*>(buffer), length, context,
-                      callback, "ZRT_AsyncIO_WriteFileEx no memory\n");
+int ZRT_AsyncIO_WriteFileEx(ZRT_ASYNC_HANDLE file, const void* buffer, std::uint32_t length, void* context,
+                            ZRT_ASYNC_CALLBACK callback) {
+    return StartPlain(ZrtIoOp::WriteFile, file, const_cast<void*>(buffer), length, context, callback,
+                      "ZRT_AsyncIO_WriteFileEx no memory\n");
 }
 
-int ZRT_AsyncIO_ReadFileEx(ZRT_ASYNC_HANDLE file, void* buffer, std::uint32_t length,
-                           void* context, ZRT_ASYNC_CALLBACK callback) {
+int ZRT_AsyncIO_ReadFileEx(ZRT_ASYNC_HANDLE file, void* buffer, std::uint32_t length, void* context,
+                           ZRT_ASYNC_CALLBACK callback) {
     return StartPlain(ZrtIoOp::ReadFile, file, buffer, length, context, callback,
                       "ZRT_AsyncIO_ReadFileEx no memory\n");
 }

@@ -48,8 +48,8 @@ void ZrtBreakDownUs(ZRT_TIME_T time, ZRT_TIME_FIELDS_T* out) {
     out->tm.tm_mon = date.month - 1;
     out->tm.tm_year = static_cast<std::int32_t>(date.year - 1900);
     out->tm.tm_wday = static_cast<std::int32_t>(ZrtFloorMod(days + 4, 7));  // 1970-01-01 was a Thursday
-    out->tm.tm_yday = kDaysBeforeMonth[date.month - 1] + date.day - 1 +
-                      (IsLeapYear(date.year) && date.month >= 3 ? 1 : 0);
+    out->tm.tm_yday =
+        kDaysBeforeMonth[date.month - 1] + date.day - 1 + (IsLeapYear(date.year) && date.month >= 3 ? 1 : 0);
     out->tm.tm_isdst = 0;
     out->tm_gmtoff = 0;
 }

@@ -5,11 +5,17 @@
 #include <ctime>
 #include <limits>
 
-CZrtDateTime::CZrtDateTime() { Refresh(); }
+CZrtDateTime::CZrtDateTime() {
+    Refresh();
+}
 
-CZrtDateTime::CZrtDateTime(std::int32_t seconds, std::int32_t /*unused*/) { SetSeconds(seconds); }
+CZrtDateTime::CZrtDateTime(std::int32_t seconds, std::int32_t /*unused*/) {
+    SetSeconds(seconds);
+}
 
-CZrtDateTime::CZrtDateTime(const CZrtDateTime& other) { SetSeconds(other.m_seconds); }
+CZrtDateTime::CZrtDateTime(const CZrtDateTime& other) {
+    SetSeconds(other.m_seconds);
+}
 
 CZrtDateTime& CZrtDateTime::operator=(const CZrtDateTime& other) {
     SetSeconds(other.m_seconds);
@@ -19,7 +25,7 @@ CZrtDateTime& CZrtDateTime::operator=(const CZrtDateTime& other) {
 CZrtDateTime& CZrtDateTime::operator+=(const CZrtDateTime& other) {
     const std::int64_t sum = static_cast<std::int64_t>(m_seconds) + other.m_seconds;
     SetSeconds(sum > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                               : static_cast<std::int32_t>(sum));
+                                                              : static_cast<std::int32_t>(sum));
     return *this;
 }
 
@@ -29,7 +35,9 @@ CZrtDateTime& CZrtDateTime::operator-=(const CZrtDateTime& other) {
     return *this;
 }
 
-void CZrtDateTime::Refresh() { SetSeconds(static_cast<std::int32_t>(std::time(nullptr))); }
+void CZrtDateTime::Refresh() {
+    SetSeconds(static_cast<std::int32_t>(std::time(nullptr)));
+}
 
 void CZrtDateTime::SetSeconds(std::int32_t seconds) {
     m_seconds = seconds;

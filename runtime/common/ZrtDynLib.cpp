@@ -2,9 +2,13 @@
 
 #include <cstring>
 
-CZrtDynLib::CZrtDynLib(const char* name) { SetName(name); }
+CZrtDynLib::CZrtDynLib(const char* name) {
+    SetName(name);
+}
 
-CZrtDynLib::CZrtDynLib(const CZrtDynLib& other) { std::memcpy(m_name, other.m_name, sizeof m_name); }
+CZrtDynLib::CZrtDynLib(const CZrtDynLib& other) {
+    std::memcpy(m_name, other.m_name, sizeof m_name);
+}
 
 CZrtDynLib& CZrtDynLib::operator=(const CZrtDynLib& other) {
     if (this != &other) std::memcpy(m_name, other.m_name, sizeof m_name);
@@ -40,7 +44,8 @@ void CZrtDynLib::SetName(const char* name) {
     m_name[0] = '\0';
     if (!name || std::strlen(name) >= ZRT_MAX_PATH) return;
     const char* start = name;
-    while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r' || *start == '\v' || *start == '\f')
+    while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r' || *start == '\v' ||
+           *start == '\f')
         ++start;
     std::size_t n = 0;
     while (start[n] && start[n] != ' ' && start[n] != '\t' && start[n] != '\n' && start[n] != '\r' &&

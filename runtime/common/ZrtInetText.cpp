@@ -14,8 +14,12 @@ constexpr int kGroups = 8;
 constexpr std::size_t kEmbeddedIpv4Min = 7;
 constexpr std::size_t kEmbeddedIpv4Max = 15;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c) {
     if (IsDigit(c)) return c - '0';
@@ -170,7 +174,8 @@ void AppendDotted(TextOut& out, const std::uint8_t* b) {
 
 char* FormatIpv6(const std::uint8_t* raw, char* buffer, std::uint32_t size) {
     std::uint16_t groups[kGroups];
-    for (int i = 0; i < kGroups; ++i) groups[i] = static_cast<std::uint16_t>(raw[2 * i] << 8 | raw[2 * i + 1]);
+    for (int i = 0; i < kGroups; ++i)
+        groups[i] = static_cast<std::uint16_t>(raw[2 * i] << 8 | raw[2 * i + 1]);
 
     int runStart = -1;
     int runLength = 0;

@@ -66,7 +66,9 @@ int ZRT_Init() {
     return ZRT_OK;
 }
 
-int ZRT_Init2() { return ZRT_Init(); }
+int ZRT_Init2() {
+    return ZRT_Init();
+}
 
 void ZRT_Fini() {
     StartState& s = State();
@@ -77,11 +79,17 @@ void ZRT_Fini() {
     StopSequence(s);
 }
 
-void ZRT_Fini2() { ZRT_Fini(); }
+void ZRT_Fini2() {
+    ZRT_Fini();
+}
 
-std::uint32_t ZRT_GetVersion() { return ZRT_VERSION; }
+std::uint32_t ZRT_GetVersion() {
+    return ZRT_VERSION;
+}
 
-void ZRT_SetLogOutputHook(ZrtLogOutputHook hook) { g_logOutputHook.store(hook); }
+void ZRT_SetLogOutputHook(ZrtLogOutputHook hook) {
+    g_logOutputHook.store(hook);
+}
 
 int ZRT_SetLogOutput(std::uint32_t flags, const char* directory) {
     const ZrtLogOutputHook hook = g_logOutputHook.load();

@@ -24,8 +24,8 @@ struct ZrtMsgQueueSlot {
     bool inUse = false;
     ZRT_MUTEX_T lock;  // guards the list and the count
     std::uint32_t count = 0;
-    ZRT_MUTEX_T receiveLock;  // pairs with the space condition
-    ZRT_MUTEX_T sendLock;     // pairs with the data condition
+    ZRT_MUTEX_T receiveLock;     // pairs with the space condition
+    ZRT_MUTEX_T sendLock;        // pairs with the data condition
     ZRT_COND_T space = nullptr;  // broadcast after each receive
     ZRT_COND_T data = nullptr;   // broadcast after each send
     Node* head = nullptr;
@@ -99,8 +99,7 @@ void Insert(ZrtMsgQueueSlot* slot, Node* node) {
 }
 
 bool IsUsable(ZRT_MSGQUEUE_T queue) {
-    return queue && queue >= g_queues && queue < g_queues + ZRT_MSGQUEUE_TABLE_SIZE &&
-           queue->inUse;
+    return queue && queue >= g_queues && queue < g_queues + ZRT_MSGQUEUE_TABLE_SIZE && queue->inUse;
 }
 
 // With the queue lock held and the list empty: releases it for one wait on the data condition

@@ -8,7 +8,9 @@ constexpr int kMinRadix = 2;
 constexpr int kMaxTextRadix = 36;
 constexpr int kMaxParseRadix = 16;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -52,11 +54,15 @@ Parsed<T> Parse(const char* text, const char** end, int radix) {
         anyDigit = true;
         if (overflow) continue;
         if (!negative) {
-            if (value > (kMax - digit) / radix) overflow = true;
-            else value = static_cast<T>(value * radix + digit);
+            if (value > (kMax - digit) / radix)
+                overflow = true;
+            else
+                value = static_cast<T>(value * radix + digit);
         } else {
-            if (value < (kMin + digit) / radix) overflow = true;
-            else value = static_cast<T>(value * radix - digit);
+            if (value < (kMin + digit) / radix)
+                overflow = true;
+            else
+                value = static_cast<T>(value * radix - digit);
         }
     }
     if (end) *end = anyDigit ? p : start;
@@ -85,9 +91,15 @@ char* Format(char* buffer, std::int32_t value, int radix) {
 
 }  // namespace
 
-char* ZRT_Itoa(char* buffer, std::int32_t value, int radix) { return Format(buffer, value, radix); }
-char* ZRT_Ltoa(char* buffer, std::int32_t value, int radix) { return Format(buffer, value, radix); }
-char* ZRT_CItoa(char* buffer, std::int32_t value, int radix) { return Format(buffer, value, radix); }
+char* ZRT_Itoa(char* buffer, std::int32_t value, int radix) {
+    return Format(buffer, value, radix);
+}
+char* ZRT_Ltoa(char* buffer, std::int32_t value, int radix) {
+    return Format(buffer, value, radix);
+}
+char* ZRT_CItoa(char* buffer, std::int32_t value, int radix) {
+    return Format(buffer, value, radix);
+}
 
 std::int32_t ZRT_StrToInt(const char* text, const char** end, int radix) {
     const Parsed<std::int32_t> r = Parse<std::int32_t>(text, end, radix);
@@ -100,5 +112,9 @@ std::int64_t ZRT_StrToInt64(const char* text, const char** end, int radix) {
     return r.overflow ? -1 : r.value;
 }
 
-std::int32_t ZRT_Atoi(const char* text) { return ZRT_StrToInt(text, nullptr, 10); }
-std::int64_t ZRT_Atoi64(const char* text) { return ZRT_StrToInt64(text, nullptr, 10); }
+std::int32_t ZRT_Atoi(const char* text) {
+    return ZRT_StrToInt(text, nullptr, 10);
+}
+std::int64_t ZRT_Atoi64(const char* text) {
+    return ZRT_StrToInt64(text, nullptr, 10);
+}

@@ -103,7 +103,9 @@ int ZRT_SendWithTimeOut(ZRT_SOCKET s, const void* buffer, int length, std::uint3
         remaining = RemainingMs(record);
         if (n < 0 || (n > 0 && !ZRT_FdIsSet(s, &set))) break;
         if (n > 0) {
-            const std::uint32_t waitMs = !limited ? ZRT_INFINITE : remaining > 0 ? static_cast<std::uint32_t>(remaining) : 0;
+            const std::uint32_t waitMs = !limited        ? ZRT_INFINITE
+                                         : remaining > 0 ? static_cast<std::uint32_t>(remaining)
+                                                         : 0;
             const int count = ZrtSendWithin(s, bytes + sent, length - sent, waitMs);
             if (count < 1) break;
             sent += count;

@@ -6,11 +6,17 @@
 
 namespace {
 
-const char* OrEmpty(const char* text) { return text ? text : ""; }
+const char* OrEmpty(const char* text) {
+    return text ? text : "";
+}
 
-int Lower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : static_cast<unsigned char>(c); }
+int Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : static_cast<unsigned char>(c);
+}
 
-int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+int Sign(int v) {
+    return v < 0 ? -1 : v > 0 ? 1 : 0;
+}
 
 }  // namespace
 
@@ -91,12 +97,17 @@ char* ZRT_Strcasestr(const char* text, const char* substring) {
     if (!*sub) return const_cast<char*>(text);
     const std::int64_t rest = static_cast<std::int64_t>(std::strlen(sub + 1));
     for (const char* p = text; *p; ++p)
-        if (Lower(*p) == Lower(*sub) && ZRT_Strncasecmp(p + 1, sub + 1, rest) == 0) return const_cast<char*>(p);
+        if (Lower(*p) == Lower(*sub) && ZRT_Strncasecmp(p + 1, sub + 1, rest) == 0)
+            return const_cast<char*>(p);
     return nullptr;
 }
 
-int ZRT_CAtoi(const char* text) { return std::atoi(OrEmpty(text)); }
-char* ZRT_CStrCpy(char* destination, const char* source) { return ZRT_Strcpy(destination, source); }
+int ZRT_CAtoi(const char* text) {
+    return std::atoi(OrEmpty(text));
+}
+char* ZRT_CStrCpy(char* destination, const char* source) {
+    return ZRT_Strcpy(destination, source);
+}
 char* ZRT_CStrNCpy(char* destination, const char* source, std::size_t n) {
     return ZRT_Strncpy(destination, source, n);
 }
@@ -105,9 +116,15 @@ char* ZRT_CStrCat(char* destination, const char* source) {
     ZRT_Strcpy(destination + std::strlen(destination), source);
     return destination;
 }
-std::size_t ZRT_CStrLen(const char* text) { return std::strlen(OrEmpty(text)); }
-int ZRT_CStrCmp(const char* a, const char* b) { return Sign(ZRT_Strcmp(a, b)); }
-int ZRT_CStrICmp(const char* a, const char* b) { return ZRT_Strcasecmp(a, b); }
+std::size_t ZRT_CStrLen(const char* text) {
+    return std::strlen(OrEmpty(text));
+}
+int ZRT_CStrCmp(const char* a, const char* b) {
+    return Sign(ZRT_Strcmp(a, b));
+}
+int ZRT_CStrICmp(const char* a, const char* b) {
+    return ZRT_Strcasecmp(a, b);
+}
 int ZRT_CStrNICmp(const char* a, const char* b, std::size_t n) {
     return ZRT_Strncasecmp(a, b, static_cast<std::int64_t>(n));
 }
@@ -117,4 +134,6 @@ char* ZRT_CStrChr(const char* text, int character) {
 char* ZRT_CStrRChr(const char* text, int character) {
     return text ? const_cast<char*>(std::strrchr(text, character)) : nullptr;
 }
-char* ZRT_CStrStr(const char* text, const char* substring) { return ZRT_Strstr(text, substring); }
+char* ZRT_CStrStr(const char* text, const char* substring) {
+    return ZRT_Strstr(text, substring);
+}

@@ -14,8 +14,9 @@ void ZRT_OutputDebug(const char* format, ...) {
     const int n = std::vsnprintf(text, ZRT_DEBUG_MESSAGE_MAX + 1, format, args);
     va_end(args);
     if (n < 0) return;
-    const std::size_t length = static_cast<std::size_t>(n) < ZRT_DEBUG_MESSAGE_MAX ? static_cast<std::size_t>(n)
-                                                                                  : ZRT_DEBUG_MESSAGE_MAX;
+    const std::size_t length = static_cast<std::size_t>(n) < ZRT_DEBUG_MESSAGE_MAX
+                                   ? static_cast<std::size_t>(n)
+                                   : ZRT_DEBUG_MESSAGE_MAX;
     text[length] = '\n';
     text[length + 1] = '\0';
     ZrtWriteDebug(text);
@@ -25,7 +26,9 @@ void ZRT_OutputDebugString(const char* text) {
     if (text) ZrtWriteDebug(text);
 }
 
-void ZRT_USleep(std::uint64_t us) { ZRT_Sleep(static_cast<std::uint32_t>(us) / 1000); }
+void ZRT_USleep(std::uint64_t us) {
+    ZRT_Sleep(static_cast<std::uint32_t>(us) / 1000);
+}
 
 int ZRT_Rand() {
     std::uint16_t value = 0;
@@ -41,7 +44,8 @@ int ZRT_UUIDToString(const std::uint8_t* uuid16, char* buffer, std::size_t size)
     std::memcpy(&data2, uuid16 + 4, sizeof data2);
     std::memcpy(&data3, uuid16 + 6, sizeof data3);
     const std::uint8_t* d4 = uuid16 + 8;
-    std::snprintf(buffer, size, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", static_cast<unsigned>(data1),
-                  data2, data3, d4[0], d4[1], d4[2], d4[3], d4[4], d4[5], d4[6], d4[7]);
+    std::snprintf(buffer, size, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X",
+                  static_cast<unsigned>(data1), data2, data3, d4[0], d4[1], d4[2], d4[3], d4[4], d4[5], d4[6],
+                  d4[7]);
     return ZRT_OK;
 }

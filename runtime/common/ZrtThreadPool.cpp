@@ -18,7 +18,7 @@ struct Worker {
     ZrtThreadPoolRecord* pool = nullptr;
     bool idle = false;  // ready for a job
     bool quit = false;
-    ZRT_HANDLE thread = 0;  // 0: the slot is free
+    ZRT_HANDLE thread = 0;    // 0: the slot is free
     ZRT_SEM_T sem = nullptr;  // one post per handed job or quit request
     ZRT_JOB_ROUTINE routine = nullptr;
     void* argument = nullptr;
@@ -139,8 +139,9 @@ std::uint32_t WorkerRoutine(void* parameter) {
 // Adds one worker; the pool lock is held.
 int AddWorker(ZrtThreadPoolRecord* pool) {
     if (pool->currCount == pool->maxCount) {
-        ZrtDebugLine(0, "!!! ZRT_CreateThread_Local (pThreadPool->nCurrCount == "
-                        "pThreadPool->nMaxCount) error, return -1, 1");
+        ZrtDebugLine(0,
+                     "!!! ZRT_CreateThread_Local (pThreadPool->nCurrCount == "
+                     "pThreadPool->nMaxCount) error, return -1, 1");
         return ZRT_ERROR;
     }
     Worker* worker = nullptr;
@@ -261,11 +262,12 @@ void ZrtThreadPoolTableStop() {
     ZRT_MutexDestroy(&g_tableLock);
 }
 
-ZRT_THREADPOOL_T ZRT_ThreadPool_Create(std::uint32_t initial, std::uint32_t maximum,
-                                       std::uint32_t stackSize, std::uint32_t idleTimeout) {
+ZRT_THREADPOOL_T ZRT_ThreadPool_Create(std::uint32_t initial, std::uint32_t maximum, std::uint32_t stackSize,
+                                       std::uint32_t idleTimeout) {
     if (maximum > MAX_THREAD_PER_THREADPOOL) {
-        ZrtDebugLine(0, "!!! ZRT_ThreadPool_Create nMaxCount > MAX_THREAD_PER_THREADPOOL error, "
-                        "return -1 1");
+        ZrtDebugLine(0,
+                     "!!! ZRT_ThreadPool_Create nMaxCount > MAX_THREAD_PER_THREADPOOL error, "
+                     "return -1 1");
         return nullptr;
     }
     ZrtThreadPoolRecord* pool = g_tableStarted ? TakeFreeRecord() : nullptr;

@@ -28,7 +28,8 @@ constexpr std::size_t kCTimeRoom = 25;
 
 int ZRT_TimeFromFileTime(const ZRT_FILETIME_T* fileTime, ZRT_TIME_T* out) {
     if (!fileTime || !out) return ZRT_ERROR;
-    const std::uint64_t units = (static_cast<std::uint64_t>(fileTime->dwHighDateTime) << 32) | fileTime->dwLowDateTime;
+    const std::uint64_t units =
+        (static_cast<std::uint64_t>(fileTime->dwHighDateTime) << 32) | fileTime->dwLowDateTime;
     *out = static_cast<ZRT_TIME_T>(units / 10) - ZRT_FILETIME_EPOCH_OFFSET_US;
     return ZRT_OK;
 }
@@ -41,9 +42,13 @@ int ZRT_TimeToFileTime(ZRT_TIME_T time, ZRT_FILETIME_T* out) {
     return ZRT_OK;
 }
 
-ZRT_TIME_T ZRT_TimeFromSeconds(std::int64_t seconds) { return seconds * kUsPerSecond; }
+ZRT_TIME_T ZRT_TimeFromSeconds(std::int64_t seconds) {
+    return seconds * kUsPerSecond;
+}
 
-std::int64_t ZRT_TimeToSeconds(ZRT_TIME_T time) { return time / kUsPerSecond; }
+std::int64_t ZRT_TimeToSeconds(ZRT_TIME_T time) {
+    return time / kUsPerSecond;
+}
 
 int ZRT_TimeToFieldsGMT(ZRT_TIME_T time, ZRT_TIME_FIELDS_T* out) {
     return ZRT_TimeToFieldsTZ(time, 0, out);
@@ -64,7 +69,8 @@ int ZRT_TimeFromFields(const ZRT_TIME_FIELDS_T* fields, ZRT_TIME_T* out) {
     std::int64_t y = tm.tm_year;
     if (tm.tm_mon < 2) --y;
     const std::int64_t c = y / 100;
-    const std::int64_t days = 365 * y + y / 4 - c + (c + 3) / 4 + kDaysFromMarch[tm.tm_mon] + tm.tm_mday - 1 - kDaysTo1970;
+    const std::int64_t days =
+        365 * y + y / 4 - c + (c + 3) / 4 + kDaysFromMarch[tm.tm_mon] + tm.tm_mday - 1 - kDaysTo1970;
     const std::int64_t seconds = ((days * 24 + tm.tm_hour) * 60 + tm.tm_min) * 60 + tm.tm_sec;
     if (seconds < 0) return ZRT_ERROR;
     // Far-future years would overflow the microsecond count.
@@ -73,7 +79,9 @@ int ZRT_TimeFromFields(const ZRT_TIME_FIELDS_T* fields, ZRT_TIME_T* out) {
     return ZRT_OK;
 }
 
-std::uint32_t ZRT_GetTickCount32() { return static_cast<std::uint32_t>(ZRT_GetTimeTickMs()); }
+std::uint32_t ZRT_GetTickCount32() {
+    return static_cast<std::uint32_t>(ZRT_GetTimeTickMs());
+}
 
 int ZRT_GetTimeOfDay(ZRT_TIMEVAL_T* out, void* /*unused*/) {
     if (!out) return ZRT_ERROR;
@@ -85,7 +93,8 @@ int ZRT_GetTimeOfDay(ZRT_TIMEVAL_T* out, void* /*unused*/) {
 
 std::int64_t ZRT_TimevalToMs(const ZRT_TIMEVAL_T* pair) {
     if (!pair || pair->tv_sec == kUnset || pair->tv_usec == kUnset) return -1;
-    return static_cast<std::int64_t>(pair->tv_sec) * kMsPerSecond + (static_cast<std::int64_t>(pair->tv_usec) + 500) / kUsPerMs;
+    return static_cast<std::int64_t>(pair->tv_sec) * kMsPerSecond +
+           (static_cast<std::int64_t>(pair->tv_usec) + 500) / kUsPerMs;
 }
 
 ZRT_TIMEVAL_T* ZRT_MsToTimeval(std::int64_t ms, ZRT_TIMEVAL_T* out) {
@@ -107,9 +116,13 @@ ZRT_TIMEVAL_T* ZRT_UsToTimeval(std::int64_t us, ZRT_TIMEVAL_T* out) {
     return out;
 }
 
-std::int64_t ZRT_UsToMs(std::int64_t us) { return (us + 500) / kUsPerMs; }
+std::int64_t ZRT_UsToMs(std::int64_t us) {
+    return (us + 500) / kUsPerMs;
+}
 
-std::int64_t ZRT_UsToSec(std::int64_t us) { return (us + 500000) / kUsPerSecond; }
+std::int64_t ZRT_UsToSec(std::int64_t us) {
+    return (us + 500000) / kUsPerSecond;
+}
 
 int ZRT_CTime(char* buffer, ZRT_TIME_T time) {
     if (!buffer) return ZRT_ERROR;

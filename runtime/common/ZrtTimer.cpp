@@ -81,7 +81,8 @@ bool StartThreadTimer(TimerSlot* slot) {
     slot->kind = TimerKind::Thread;
     slot->started = ZrtEventCreate();
     slot->stop = ZrtEventCreate();
-    slot->thread = slot->started && slot->stop ? ZRT_Thread_Create(TimerThread, slot, kTimerThreadStack, 0) : 0;
+    slot->thread =
+        slot->started && slot->stop ? ZRT_Thread_Create(TimerThread, slot, kTimerThreadStack, 0) : 0;
     if (!slot->thread) {
         ZrtDebugLine(kErrorLineBytes, "ZRT_SetTimer ZRT_Thread_Create error, errno = %d",
                      ZrtDebugSystemError());
@@ -99,8 +100,8 @@ bool StartThreadTimer(TimerSlot* slot) {
 
 }  // namespace
 
-int ZRT_SetTimer(ZRT_TIMER_CALLBACK callback, void* userData, std::uint32_t periodMs,
-                 ZRT_TIMER_ID* id, int multimedia) {
+int ZRT_SetTimer(ZRT_TIMER_CALLBACK callback, void* userData, std::uint32_t periodMs, ZRT_TIMER_ID* id,
+                 int multimedia) {
     if (!callback || !id) return ZRT_ERROR;
     TimerTable& table = Table();
     // Held for the whole call, start wait included.

@@ -17,7 +17,6 @@ int ZrtWaitableTimerWait(ZrtWaitableTimer* timer, ZRT_EVENT stop);
 // A system timer that calls fire(context) every period on a thread of the system's; 0 when the
 // platform has none or it cannot start.
 using ZrtMultimediaFire = void (*)(void* context);
-std::uintptr_t ZrtMultimediaTimerStart(std::uint32_t periodMs, ZrtMultimediaFire fire,
-                                       void* context);
+std::uintptr_t ZrtMultimediaTimerStart(std::uint32_t periodMs, ZrtMultimediaFire fire, void* context);
 // Stops it; once this returns no further call is made. 0 or -1.
 int ZrtMultimediaTimerKill(std::uintptr_t timerId);

@@ -34,7 +34,9 @@ IfAddrs ReadInterfaces() {
     return IfAddrs(list);
 }
 
-bool IsFamily(const ifaddrs* a, int family) { return a->ifa_addr && a->ifa_addr->sa_family == family; }
+bool IsFamily(const ifaddrs* a, int family) {
+    return a->ifa_addr && a->ifa_addr->sa_family == family;
+}
 
 std::string Ipv4Text(const sockaddr* addr) {
     char text[INET_ADDRSTRLEN] = {};
@@ -72,7 +74,8 @@ bool AddAddresses(const ifaddrs* list, ZRT_ADAPTER_T* adapter) {
     for (const ifaddrs* a = list; a; a = a->ifa_next) {
         if (std::strcmp(a->ifa_name, adapter->szName) != 0) continue;
         if (IsFamily(a, AF_INET)) {
-            if (!ZrtAppendAddrString(&adapter->pIpList, Ipv4Text(a->ifa_addr).c_str(), Ipv4Text(a->ifa_netmask).c_str()))
+            if (!ZrtAppendAddrString(&adapter->pIpList, Ipv4Text(a->ifa_addr).c_str(),
+                                     Ipv4Text(a->ifa_netmask).c_str()))
                 return false;
         } else if (IsFamily(a, AF_INET6)) {
             const auto* v6 = reinterpret_cast<const sockaddr_in6*>(a->ifa_addr);
@@ -106,7 +109,9 @@ ZRT_ADAPTER_T* BuildAdapter(const ifaddrs* list, const ifaddrs* link) {
 }
 
 // The link-layer entry of every interface but the loopback, which the adapter list leaves out.
-bool IsAdapterLink(const ifaddrs* a) { return IsFamily(a, AF_PACKET) && !(a->ifa_flags & IFF_LOOPBACK); }
+bool IsAdapterLink(const ifaddrs* a) {
+    return IsFamily(a, AF_PACKET) && !(a->ifa_flags & IFF_LOOPBACK);
+}
 
 }  // namespace
 
@@ -140,7 +145,8 @@ int ZRT_GetMacAddr(const char* ipv4Text, std::uint8_t* buffer, std::uint32_t* le
     for (const ifaddrs* a = list.get(); a; a = a->ifa_next) {
         if (!IsAdapterLink(a) || FirstIpv4(list.get(), a->ifa_name) != ipv4Text) continue;
         const auto* ll = reinterpret_cast<const sockaddr_ll*>(a->ifa_addr);
-        const std::uint32_t n = ll->sll_halen < ZRT_MAX_ADAPTER_ADDR_LEN ? ll->sll_halen : ZRT_MAX_ADAPTER_ADDR_LEN;
+        const std::uint32_t n =
+            ll->sll_halen < ZRT_MAX_ADAPTER_ADDR_LEN ? ll->sll_halen : ZRT_MAX_ADAPTER_ADDR_LEN;
         if (n > *length) return ZRT_ERROR;
         std::memcpy(buffer, ll->sll_addr, n);
         *length = n;

@@ -117,8 +117,7 @@ Outcome TryConnect(ZrtIoRecord* record, bool firstTry) {
     if (firstTry) {
         sockaddr_storage address;
         socklen_t length = ToSystem(record->address, &address);
-        if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0)
-            return {Attempt::Done, 0, 0};
+        if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0) return {Attempt::Done, 0, 0};
         return FromResult(-1);
     }
     int error = 0;
@@ -132,8 +131,8 @@ Outcome TryConnect(ZrtIoRecord* record, bool firstTry) {
 Outcome TryRecvFrom(ZrtIoRecord* record) {
     sockaddr_storage from{};
     socklen_t fromLength = sizeof(from);
-    ssize_t got = recvfrom(static_cast<int>(record->target), record->buffer, record->length,
-                           MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLength);
+    ssize_t got = recvfrom(static_cast<int>(record->target), record->buffer, record->length, MSG_DONTWAIT,
+                           reinterpret_cast<sockaddr*>(&from), &fromLength);
     if (got >= 0 && record->address)
         ToRecord(from, record->address, static_cast<std::size_t>(record->addressLength));
     return FromResult(got);
@@ -143,31 +142,30 @@ Outcome TrySendTo(ZrtIoRecord* record) {
     sockaddr_storage to;
     socklen_t toLength = ToSystem(record->address, &to);
     return FromResult(sendto(static_cast<int>(record->target), record->buffer, record->length,
-                             MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&to),
-                             toLength));
+                             MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&to), toLength));
 }
 
 Outcome Try(ZrtIoRecord* record, bool firstTry) {
     int fd = static_cast<int>(record->target);
     switch (record->op) {
-        case ZrtIoOp::Send:
-            return FromResult(send(fd, record->buffer, record->length, MSG_DONTWAIT | MSG_NOSIGNAL));
-        case ZrtIoOp::Recv:
-            return FromResult(recv(fd, record->buffer, record->length, MSG_DONTWAIT));
-        case ZrtIoOp::SendTo:
-            return TrySendTo(record);
-        case ZrtIoOp::RecvFrom:
-            return TryRecvFrom(record);
-        case ZrtIoOp::Accept:
-            return TryAccept(record);
-        case ZrtIoOp::Connect:
-            return TryConnect(record, firstTry);
-        case ZrtIoOp::WriteFile:
-            return FromResult(pwrite(fd, record->buffer, record->length, 0));
-        case ZrtIoOp::ReadFile:
-            return FromResult(pread(fd, record->buffer, record->length, 0));
-        default:
-            return {Attempt::Failed, 0, EINVAL};
+    case ZrtIoOp::Send:
+        return FromResult(send(fd, record->buffer, record->length, MSG_DONTWAIT | MSG_NOSIGNAL));
+    case ZrtIoOp::Recv:
+        return FromResult(recv(fd, record->buffer, record->length, MSG_DONTWAIT));
+    case ZrtIoOp::SendTo:
+        return TrySendTo(record);
+    case ZrtIoOp::RecvFrom:
+        return TryRecvFrom(record);
+    case ZrtIoOp::Accept:
+        return TryAccept(record);
+    case ZrtIoOp::Connect:
+        return TryConnect(record, firstTry);
+    case ZrtIoOp::WriteFile:
+        return FromResult(pwrite(fd, record->buffer, record->length, 0));
+    case ZrtIoOp::ReadFile:
+        return FromResult(pread(fd, record->buffer, record->length, 0));
+    default:
+        return {Attempt::Failed, 0, EINVAL};
     }
 }
 
@@ -254,8 +252,7 @@ ZrtPort* ZrtPortCreate(int) {
     epoll_event event{};
     event.events = EPOLLIN;
     event.data.fd = port->wake;
-    if (port->epoll < 0 || port->wake < 0 ||
-        epoll_ctl(port->epoll, EPOLL_CTL_ADD, port->wake, &event) != 0) {
+    if (port->epoll < 0 || port->wake < 0 || epoll_ctl(port->epoll, EPOLL_CTL_ADD, port->wake, &event) != 0) {
         ZrtPortFree(port);
         return nullptr;
     }
@@ -303,8 +300,7 @@ int ZrtPortDequeue(ZrtPort* port, ZrtCompletion* out) {
             // Left readable while work remains, so that every idle worker comes for it.
             std::lock_guard guard(port->lock);
             std::uint64_t drained = 0;
-            if (!port->closed && port->finished.empty() &&
-                read(port->wake, &drained, sizeof(drained)) < 0)
+            if (!port->closed && port->finished.empty() && read(port->wake, &drained, sizeof(drained)) < 0)
                 continue;
         }
     }

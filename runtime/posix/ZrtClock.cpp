@@ -21,10 +21,13 @@ ZRT_TIME_T ZRT_TimeNow() {
 std::uint64_t ZRT_GetTimeTickUs() {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::uint64_t>(ts.tv_sec) * kUsPerSecond + static_cast<std::uint64_t>(ts.tv_nsec) / kNsPerUs;
+    return static_cast<std::uint64_t>(ts.tv_sec) * kUsPerSecond +
+           static_cast<std::uint64_t>(ts.tv_nsec) / kNsPerUs;
 }
 
-std::uint64_t ZRT_GetTimeTickMs() { return (ZRT_GetTimeTickUs() + 500) / 1000; }
+std::uint64_t ZRT_GetTimeTickMs() {
+    return (ZRT_GetTimeTickUs() + 500) / 1000;
+}
 
 int ZrtLocalTm(std::int64_t seconds, ZRT_TM_T* out) {
     const time_t t = static_cast<time_t>(seconds);

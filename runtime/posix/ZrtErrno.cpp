@@ -68,4 +68,6 @@ void ZRT_SetLastError(int code) {
     errno = code;
 }
 
-int ZRT_GetLastError() { return 0; }
+int ZRT_GetLastError() {
+    return 0;
+}

@@ -13,7 +13,9 @@ constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kReadOnlyFileMode = 0444;
 constexpr int kAccessExecute = 1;
 
-int Fd(ZRT_FILE_T file) { return static_cast<int>(file); }
+int Fd(ZRT_FILE_T file) {
+    return static_cast<int>(file);
+}
 
 int OpenFlags(std::uint32_t flags) {
     int open = 0;
@@ -124,7 +126,8 @@ int ZRT_CopyFile(const char* source, const char* destination, int failIfExists) 
     if (!source || !destination) return ZRT_ERROR;
     const ZRT_FILE_T in = ZRT_OpenFile(source, ZRT_FILE_READ, 0);
     if (in == ZRT_INVALID_FILE) return ZRT_ERROR;
-    const std::uint32_t create = ZRT_FILE_WRITE | ZRT_FILE_CREATE | (failIfExists ? ZRT_FILE_EXCLUSIVE : ZRT_FILE_TRUNCATE);
+    const std::uint32_t create =
+        ZRT_FILE_WRITE | ZRT_FILE_CREATE | (failIfExists ? ZRT_FILE_EXCLUSIVE : ZRT_FILE_TRUNCATE);
     const ZRT_FILE_T out = ZRT_OpenFile(destination, create, 0);
     if (out == ZRT_INVALID_FILE) {
         ZRT_CloseFile(in);

@@ -44,7 +44,8 @@ int ZRT_GetFileInfo(ZRT_FILE_T file, ZRT_FILE_INFO_T* info) {
     if (file == ZRT_INVALID_FILE || !info) return ZRT_ERROR;
     std::memset(info, 0, sizeof *info);
     struct statx st;
-    if (statx(static_cast<int>(file), "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &st) != 0) return ZRT_ERROR;
+    if (statx(static_cast<int>(file), "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+        return ZRT_ERROR;
     if (S_ISREG(st.stx_mode) || S_ISDIR(st.stx_mode) || S_ISBLK(st.stx_mode))
         info->dwKind = ZRT_KIND_DISK;
     else if (S_ISCHR(st.stx_mode))

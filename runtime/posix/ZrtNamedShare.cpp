@@ -4,10 +4,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <cerrno>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <string>
 
@@ -92,7 +92,8 @@ int CZrtSharedMemory::Open(const char* name, std::size_t size) {
     struct stat info {};
     bool ok = fstat(fd, &info) == 0;
     // A new object is empty; growing it fills it with zeros.
-    if (ok && static_cast<std::size_t>(info.st_size) < size) ok = ftruncate(fd, static_cast<off_t>(size)) == 0;
+    if (ok && static_cast<std::size_t>(info.st_size) < size)
+        ok = ftruncate(fd, static_cast<off_t>(size)) == 0;
     void* view = ok ? mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
     close(fd);
     if (view == MAP_FAILED) return ZRT_ERROR;

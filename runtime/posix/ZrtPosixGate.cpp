@@ -14,8 +14,8 @@ ZrtPosixGate::ZrtPosixGate() {
         pthread_mutex_destroy(&m_mutex);
         return;
     }
-    bool ok = pthread_condattr_setclock(&attr, CLOCK_MONOTONIC) == 0 &&
-              pthread_cond_init(&m_cond, &attr) == 0;
+    bool ok =
+        pthread_condattr_setclock(&attr, CLOCK_MONOTONIC) == 0 && pthread_cond_init(&m_cond, &attr) == 0;
     pthread_condattr_destroy(&attr);
     if (!ok) {
         pthread_mutex_destroy(&m_mutex);

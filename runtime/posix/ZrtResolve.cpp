@@ -5,9 +5,12 @@
 
 #include <netdb.h>
 
-hostent* ZRT_GetHostByName(const char* name) { return name ? gethostbyname(name) : nullptr; }
+hostent* ZRT_GetHostByName(const char* name) {
+    return name ? gethostbyname(name) : nullptr;
+}
 
-int ZRT_GetAddrInfo(const char* node, const char* service, const ZRT_ADDRINFO_T* hints, ZRT_ADDRINFO_T** out) {
+int ZRT_GetAddrInfo(const char* node, const char* service, const ZRT_ADDRINFO_T* hints,
+                    ZRT_ADDRINFO_T** out) {
     if (!out) return ZRT_ERROR;
     addrinfo native{};
     sockaddr_storage hintAddr;

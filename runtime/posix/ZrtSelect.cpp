@@ -68,7 +68,8 @@ int Keep(ZRT_FD_SET* set, PollList& list, short ready) {
 // Rounds up so that a wait of a few microseconds does not become a busy loop.
 std::int64_t WaitMs(const ZRT_TIMEVAL_T* timeout) {
     if (!timeout) return -1;
-    const std::int64_t ms = static_cast<std::int64_t>(timeout->tv_sec) * 1000 + (timeout->tv_usec + 999) / 1000;
+    const std::int64_t ms =
+        static_cast<std::int64_t>(timeout->tv_sec) * 1000 + (timeout->tv_usec + 999) / 1000;
     return ms < 0 ? 0 : ms;
 }
 
@@ -98,5 +99,6 @@ int ZRT_Select(int /*highestPlusOne*/, ZRT_FD_SET* readSet, ZRT_FD_SET* writeSet
         errno = EBADF;
         return ZRT_ERROR;
     }
-    return Keep(readSet, list, kReadReady) + Keep(writeSet, list, kWriteReady) + Keep(errorSet, list, kErrorReady);
+    return Keep(readSet, list, kReadReady) + Keep(writeSet, list, kWriteReady) +
+           Keep(errorSet, list, kErrorReady);
 }

@@ -35,7 +35,9 @@ int ZrtSocketLayerStart() {
     return ZRT_OK;
 }
 
-void ZrtSocketLayerStop() { g_socketLayerStarted = false; }
+void ZrtSocketLayerStop() {
+    g_socketLayerStarted = false;
+}
 
 ZRT_SOCKET ZRT_CreateSocket(int family, int type, int protocol) {
     const int s = socket(ZrtToNativeFamily(family), type | SOCK_CLOEXEC, protocol);
@@ -59,7 +61,9 @@ int ZRT_Bind(ZRT_SOCKET s, const ZRT_ADDR_T* addr) {
     return bind(s, reinterpret_cast<const sockaddr*>(&native), length) == 0 ? ZRT_OK : ZRT_ERROR;
 }
 
-int ZRT_Listen(ZRT_SOCKET s, int backlog) { return listen(s, backlog) == 0 ? ZRT_OK : ZRT_ERROR; }
+int ZRT_Listen(ZRT_SOCKET s, int backlog) {
+    return listen(s, backlog) == 0 ? ZRT_OK : ZRT_ERROR;
+}
 
 int ZRT_SetNonBlock(ZRT_SOCKET s, int nonBlocking) {
     int on = nonBlocking ? 1 : 0;
@@ -85,7 +89,8 @@ int ZRT_IoctlSocket(ZRT_SOCKET s, std::uint32_t command, std::uint32_t* argument
 
 int ZRT_Send(ZRT_SOCKET s, const void* buffer, int length) {
     if (length < 0) return ZRT_ERROR;
-    return static_cast<int>(Retry([&] { return send(s, buffer, static_cast<size_t>(length), MSG_NOSIGNAL); }));
+    return static_cast<int>(
+        Retry([&] { return send(s, buffer, static_cast<size_t>(length), MSG_NOSIGNAL); }));
 }
 
 int ZRT_Recv(ZRT_SOCKET s, void* buffer, int length) {
@@ -108,7 +113,8 @@ int ZRT_RecvFrom(ZRT_SOCKET s, void* buffer, int length, ZRT_ADDR_T* from) {
     sockaddr_storage native{};
     socklen_t addrLength = sizeof native;
     const int n = static_cast<int>(Retry([&] {
-        return recvfrom(s, buffer, static_cast<size_t>(length), 0, reinterpret_cast<sockaddr*>(&native), &addrLength);
+        return recvfrom(s, buffer, static_cast<size_t>(length), 0, reinterpret_cast<sockaddr*>(&native),
+                        &addrLength);
     }));
     if (n >= 0 && from) ZrtFromNativeAddr(reinterpret_cast<const sockaddr*>(&native), addrLength, from);
     return n;
@@ -140,7 +146,8 @@ int ZrtSendWithin(ZRT_SOCKET s, const void* buffer, int length, std::uint32_t /*
 // after a wait must not block.
 int ZrtRecvNoWait(ZRT_SOCKET s, void* buffer, int length) {
     if (length < 0) return ZRT_ERROR;
-    return static_cast<int>(Retry([&] { return recv(s, buffer, static_cast<size_t>(length), MSG_DONTWAIT); }));
+    return static_cast<int>(
+        Retry([&] { return recv(s, buffer, static_cast<size_t>(length), MSG_DONTWAIT); }));
 }
 
 ZrtConnectStart ZrtStartConnect(ZRT_SOCKET s, const ZRT_ADDR_T* addr) {
@@ -179,6 +186,12 @@ ZRT_SOCKET ZrtAcceptNow(ZRT_SOCKET s, ZRT_ADDR_T* peer) {
     return accepted;
 }
 
-int ZrtNativeSocketError() { return errno; }
-void ZrtSetNativeSocketError(int code) { errno = code; }
-int ZrtNativeTimeoutError() { return ETIMEDOUT; }
+int ZrtNativeSocketError() {
+    return errno;
+}
+void ZrtSetNativeSocketError(int code) {
+    errno = code;
+}
+int ZrtNativeTimeoutError() {
+    return ETIMEDOUT;
+}

@@ -53,11 +53,14 @@ void ZrtWriteDebug(const char* text) {
     if (g_debugOutput.load(std::memory_order_relaxed)) std::fputs(text, stderr);
 }
 
-void ZRT_SetDebugOutput(int on) { g_debugOutput.store(on != 0); }
+void ZRT_SetDebugOutput(int on) {
+    g_debugOutput.store(on != 0);
+}
 
 void ZRT_Sleep(std::uint32_t ms) {
     timespec request{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
-    while (nanosleep(&request, &request) != 0 && errno == EINTR) {}
+    while (nanosleep(&request, &request) != 0 && errno == EINTR) {
+    }
 }
 
 int ZRT_GetCPUNumber() {
@@ -79,9 +82,13 @@ int ZRT_CreateUUID(std::uint8_t* out16) {
     return ZRT_OK;
 }
 
-std::string ZRT_AnsiToUtf8(const char* text) { return text ? std::string(text) : std::string(); }
+std::string ZRT_AnsiToUtf8(const char* text) {
+    return text ? std::string(text) : std::string();
+}
 
-std::string ZRT_Utf8ToAnsi(const char* text) { return text ? std::string(text) : std::string(); }
+std::string ZRT_Utf8ToAnsi(const char* text) {
+    return text ? std::string(text) : std::string();
+}
 
 // From the per-processor lines of /proc/stat; idle time counts as kernel time, as the Windows
 // figures do.

@@ -71,16 +71,16 @@ struct NiceLevel {
 };
 
 constexpr NiceLevel kThreadNice[] = {
-    {ZRT_THREAD_PRIORITY_IDLE, 19},        {ZRT_THREAD_PRIORITY_LOWEST, 10},
-    {ZRT_THREAD_PRIORITY_BELOW_NORMAL, 5}, {ZRT_THREAD_PRIORITY_NORMAL, 0},
-    {ZRT_THREAD_PRIORITY_ABOVE_NORMAL, -5}, {ZRT_THREAD_PRIORITY_HIGHEST, -10},
+    {ZRT_THREAD_PRIORITY_IDLE, 19},           {ZRT_THREAD_PRIORITY_LOWEST, 10},
+    {ZRT_THREAD_PRIORITY_BELOW_NORMAL, 5},    {ZRT_THREAD_PRIORITY_NORMAL, 0},
+    {ZRT_THREAD_PRIORITY_ABOVE_NORMAL, -5},   {ZRT_THREAD_PRIORITY_HIGHEST, -10},
     {ZRT_THREAD_PRIORITY_TIME_CRITICAL, -20},
 };
 
 constexpr NiceLevel kProcessNice[] = {
-    {ZRT_PRIORITY_CLASS_IDLE, 19},   {ZRT_PRIORITY_CLASS_BELOW_NORMAL, 5},
-    {ZRT_PRIORITY_CLASS_NORMAL, 0},  {ZRT_PRIORITY_CLASS_ABOVE_NORMAL, -5},
-    {ZRT_PRIORITY_CLASS_HIGH, -10},  {ZRT_PRIORITY_CLASS_REALTIME, -20},
+    {ZRT_PRIORITY_CLASS_IDLE, 19},  {ZRT_PRIORITY_CLASS_BELOW_NORMAL, 5},
+    {ZRT_PRIORITY_CLASS_NORMAL, 0}, {ZRT_PRIORITY_CLASS_ABOVE_NORMAL, -5},
+    {ZRT_PRIORITY_CLASS_HIGH, -10}, {ZRT_PRIORITY_CLASS_REALTIME, -20},
 };
 
 template <std::size_t N>
@@ -170,7 +170,6 @@ int ZRT_Thread_SetPriority(ZRT_HANDLE handle, int priority) {
 // threads started later inherit through their creators.
 int ZRT_SetProcessPriority(std::uint32_t owner, std::uint32_t priorityClass) {
     int nice = 0;
-    if (owner == 0 || !LookUpNice(kProcessNice, static_cast<int>(priorityClass), &nice))
-        return ZRT_ERROR;
+    if (owner == 0 || !LookUpNice(kProcessNice, static_cast<int>(priorityClass), &nice)) return ZRT_ERROR;
     return setpriority(PRIO_PROCESS, static_cast<id_t>(getpid()), nice) == 0 ? ZRT_OK : ZRT_ERROR;
 }

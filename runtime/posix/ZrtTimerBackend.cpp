@@ -48,7 +48,8 @@ int ZrtWaitableTimerWait(ZrtWaitableTimer* timer, ZRT_EVENT stop) {
     timer->next = ZrtPosixGate::AddMilliseconds(timer->next, timer->period);
     // Expiries missed while a callback ran late are dropped, not delivered in a burst.
     timespec now = ZrtPosixGate::Now();
-    if (ZrtPosixGate::Before(timer->next, now)) timer->next = ZrtPosixGate::AddMilliseconds(now, timer->period);
+    if (ZrtPosixGate::Before(timer->next, now))
+        timer->next = ZrtPosixGate::AddMilliseconds(now, timer->period);
     return 1;
 }
 

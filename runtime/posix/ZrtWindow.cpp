@@ -1,5 +1,9 @@
 #include <zrt/ZrtWindow.h>
 
-bool ZRT_HasWindowMessages() { return false; }
+bool ZRT_HasWindowMessages() {
+    return false;
+}
 
-int ZRT_PostWindowMessage(void*, std::uint32_t, std::uintptr_t, std::intptr_t) { return -1; }
+int ZRT_PostWindowMessage(void*, std::uint32_t, std::uintptr_t, std::intptr_t) {
+    return -1;
+}

@@ -22,7 +22,8 @@ using Ipv6List = std::unique_ptr<IP_ADAPTER_ADDRESSES, FreeDeleter>;
 IP_ADAPTER_ADDRESSES* QueryIpv6(const ZrtIpHelper& b) {
     if (!b.getAdaptersAddresses) return nullptr;
     ULONG size = 0;
-    if (b.getAdaptersAddresses(AF_INET6, kIpv6Flags, nullptr, nullptr, &size) != ERROR_BUFFER_OVERFLOW) return nullptr;
+    if (b.getAdaptersAddresses(AF_INET6, kIpv6Flags, nullptr, nullptr, &size) != ERROR_BUFFER_OVERFLOW)
+        return nullptr;
     auto* list = static_cast<IP_ADAPTER_ADDRESSES*>(std::calloc(1, size));
     if (!list) return nullptr;
     if (b.getAdaptersAddresses(AF_INET6, kIpv6Flags, nullptr, list, &size) != NO_ERROR) {
@@ -68,7 +69,8 @@ ZRT_ADAPTER_T* FromIpv4(const IP_ADAPTER_INFO& a, const IP_ADAPTER_ADDRESSES* v6
     node->dwType = a.Type;
     ZrtCopyText(node->szName, sizeof node->szName, a.AdapterName);
     ZrtCopyText(node->szDescription, sizeof node->szDescription, a.Description);
-    bool ok = CopyStrings(&a.IpAddressList, &node->pIpList) && CopyStrings(&a.GatewayList, &node->pGatewayList) &&
+    bool ok = CopyStrings(&a.IpAddressList, &node->pIpList) &&
+              CopyStrings(&a.GatewayList, &node->pGatewayList) &&
               CopyStrings(&a.DhcpServer, &node->pDhcpServer);
     for (const IP_ADAPTER_ADDRESSES* v6 = v6List; ok && v6; v6 = v6->Next)
         if (SameHardware(*v6, a)) {
@@ -186,7 +188,8 @@ int ZRT_GetMacAddr(const char* ipv4Text, std::uint8_t* buffer, std::uint32_t* le
 int ZRT_GetIfStatistics(ZRT_IF_STAT_T* stat) {
     const ZrtIpHelper& b = ZrtIpHelperBinding();
     if (!stat || !b.module) return ZRT_ERROR;
-    auto getIfEntry = reinterpret_cast<ZrtGetIfEntryFn>(reinterpret_cast<void*>(GetProcAddress(b.module, "GetIfEntry")));
+    auto getIfEntry =
+        reinterpret_cast<ZrtGetIfEntryFn>(reinterpret_cast<void*>(GetProcAddress(b.module, "GetIfEntry")));
     if (!getIfEntry) return ZRT_ERROR;
     MIB_IFROW row{};
     row.dwIndex = stat->dwIndex;

@@ -1,8 +1,8 @@
 #include "common/ZrtAsyncRecord.h"
 
-#include <winsock2.h>
 #include <mswsock.h>
 #include <windows.h>
+#include <winsock2.h>
 
 #include <cstring>
 
@@ -33,8 +33,8 @@ template <typename Function>
 Function Extension(SOCKET socket, GUID id) {
     Function function = nullptr;
     DWORD bytes = 0;
-    if (WSAIoctl(socket, SIO_GET_EXTENSION_FUNCTION_POINTER, &id, sizeof(id), &function,
-                 sizeof(function), &bytes, nullptr, nullptr) != 0)
+    if (WSAIoctl(socket, SIO_GET_EXTENSION_FUNCTION_POINTER, &id, sizeof(id), &function, sizeof(function),
+                 &bytes, nullptr, nullptr) != 0)
         return nullptr;
     return function;
 }
@@ -44,8 +44,8 @@ int StartAccept(ZrtIoRecord* record) {
     auto acceptEx = Extension<LPFN_ACCEPTEX>(listening, WSAID_ACCEPTEX);
     if (!acceptEx) return ZRT_ERROR;
     DWORD bytes = 0;
-    if (acceptEx(listening, ToSocket(record->socket), record->buffer, 0,
-                 kAcceptAddressRoom, kAcceptAddressRoom, &bytes, Overlapped(record)))
+    if (acceptEx(listening, ToSocket(record->socket), record->buffer, 0, kAcceptAddressRoom,
+                 kAcceptAddressRoom, &bytes, Overlapped(record)))
         return ZRT_OK;
     return WSAGetLastError() == ERROR_IO_PENDING ? ZRT_OK : ZRT_ERROR;
 }
@@ -55,8 +55,8 @@ int StartConnect(ZrtIoRecord* record) {
     // Fetched on every call: the extension belongs to the socket's provider.
     auto connectEx = Extension<LPFN_CONNECTEX>(socket, WSAID_CONNECTEX);
     if (!connectEx) return ZRT_ERROR;
-    if (connectEx(socket, static_cast<const sockaddr*>(record->address), record->addressLength,
-                  nullptr, 0, nullptr, Overlapped(record)))
+    if (connectEx(socket, static_cast<const sockaddr*>(record->address), record->addressLength, nullptr, 0,
+                  nullptr, Overlapped(record)))
         return ZRT_OK;
     return WSAGetLastError() == ERROR_IO_PENDING ? ZRT_OK : ZRT_ERROR;
 }
@@ -72,8 +72,7 @@ int StartFile(ZrtIoRecord* record, bool write) {
 }  // namespace
 
 ZrtPort* ZrtPortCreate(int concurrency) {
-    HANDLE port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0,
-                                         static_cast<DWORD>(concurrency));
+    HANDLE port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, static_cast<DWORD>(concurrency));
     return reinterpret_cast<ZrtPort*>(port);
 }
 
@@ -94,14 +93,12 @@ int ZrtPortDequeue(ZrtPort* port, ZrtCompletion* out) {
     out->bytes = bytes;
     out->key = key;
     out->record = reinterpret_cast<ZrtIoRecord*>(overlapped);
-    if (!overlapped && (error == ERROR_ABANDONED_WAIT_0 || error == ERROR_INVALID_HANDLE))
-        return -1;
+    if (!overlapped && (error == ERROR_ABANDONED_WAIT_0 || error == ERROR_INVALID_HANDLE)) return -1;
     return overlapped ? 1 : 0;
 }
 
 int ZrtPortPost(ZrtPort* port, std::uintptr_t key, std::uint32_t bytes, ZrtIoRecord* record) {
-    return PostQueuedCompletionStatus(ToPort(port), bytes, key, Overlapped(record)) ? ZRT_OK
-                                                                                    : ZRT_ERROR;
+    return PostQueuedCompletionStatus(ToPort(port), bytes, key, Overlapped(record)) ? ZRT_OK : ZRT_ERROR;
 }
 
 int ZrtPortBind(ZrtPort* port, ZRT_ASYNC_HANDLE handle) {
@@ -120,30 +117,29 @@ int ZrtPortStart(ZrtIoRecord* record) {
     DWORD flags = 0;
     SOCKET socket = ToSocket(record->target);
     switch (record->op) {
-        case ZrtIoOp::Send:
-            return Started(WSASend(socket, &buffer, 1, nullptr, 0, Overlapped(record), nullptr));
-        case ZrtIoOp::Recv:
-            return Started(WSARecv(socket, &buffer, 1, nullptr, &flags, Overlapped(record), nullptr));
-        case ZrtIoOp::SendTo:
-            return Started(WSASendTo(socket, &buffer, 1, nullptr, 0,
-                                     static_cast<const sockaddr*>(record->address),
-                                     record->addressLength, Overlapped(record), nullptr));
-        case ZrtIoOp::RecvFrom:
-            return Started(WSARecvFrom(socket, &buffer, 1, nullptr, &flags,
-                                       static_cast<sockaddr*>(record->address),
-                                       record->address ? reinterpret_cast<INT*>(&record->addressLength)
-                                                       : nullptr,
-                                       Overlapped(record), nullptr));
-        case ZrtIoOp::Accept:
-            return StartAccept(record);
-        case ZrtIoOp::Connect:
-            return StartConnect(record);
-        case ZrtIoOp::WriteFile:
-            return StartFile(record, true);
-        case ZrtIoOp::ReadFile:
-            return StartFile(record, false);
-        default:
-            return ZRT_ERROR;
+    case ZrtIoOp::Send:
+        return Started(WSASend(socket, &buffer, 1, nullptr, 0, Overlapped(record), nullptr));
+    case ZrtIoOp::Recv:
+        return Started(WSARecv(socket, &buffer, 1, nullptr, &flags, Overlapped(record), nullptr));
+    case ZrtIoOp::SendTo:
+        return Started(WSASendTo(socket, &buffer, 1, nullptr, 0,
+                                 static_cast<const sockaddr*>(record->address), record->addressLength,
+                                 Overlapped(record), nullptr));
+    case ZrtIoOp::RecvFrom:
+        return Started(WSARecvFrom(socket, &buffer, 1, nullptr, &flags,
+                                   static_cast<sockaddr*>(record->address),
+                                   record->address ? reinterpret_cast<INT*>(&record->addressLength) : nullptr,
+                                   Overlapped(record), nullptr));
+    case ZrtIoOp::Accept:
+        return StartAccept(record);
+    case ZrtIoOp::Connect:
+        return StartConnect(record);
+    case ZrtIoOp::WriteFile:
+        return StartFile(record, true);
+    case ZrtIoOp::ReadFile:
+        return StartFile(record, false);
+    default:
+        return ZRT_ERROR;
     }
 }
 

@@ -13,7 +13,9 @@ constexpr std::int64_t kUsPerSecond = 1000000;
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr LONGLONG kMillisecondFrequency = 1000;
 
-ZRT_FILETIME_T FromNative(const FILETIME& ft) { return {ft.dwLowDateTime, ft.dwHighDateTime}; }
+ZRT_FILETIME_T FromNative(const FILETIME& ft) {
+    return {ft.dwLowDateTime, ft.dwHighDateTime};
+}
 
 // Microseconds of the performance counter, or false when it cannot be used.
 bool CounterUs(std::uint64_t* us) {

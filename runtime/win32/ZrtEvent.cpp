@@ -23,6 +23,5 @@ int ZrtEventReset(ZRT_EVENT event) {
 
 int ZrtEventWait(ZRT_EVENT event, std::uint32_t milliseconds) {
     if (!event) return ZRT_ERROR;
-    return WaitForSingleObject(ZrtEventNative(event), milliseconds) == WAIT_OBJECT_0 ? ZRT_OK
-                                                                                     : ZRT_ERROR;
+    return WaitForSingleObject(ZrtEventNative(event), milliseconds) == WAIT_OBJECT_0 ? ZRT_OK : ZRT_ERROR;
 }

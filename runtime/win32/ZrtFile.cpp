@@ -2,9 +2,9 @@
 
 #include "win32/ZrtFileTime.h"
 
-#include <windows.h>
 #include <aclapi.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstring>
 
@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kAccessExecute = 1;
 
-HANDLE Native(ZRT_FILE_T file) { return reinterpret_cast<HANDLE>(file); }
+HANDLE Native(ZRT_FILE_T file) {
+    return reinterpret_cast<HANDLE>(file);
+}
 
 DWORD Access(std::uint32_t flags) {
     DWORD access = 0;
@@ -52,8 +54,8 @@ ZRT_FILE_T ZRT_OpenFile(const char* name, std::uint32_t flags, std::uint32_t att
         SetLastError(ERROR_INVALID_PARAMETER);
         return ZRT_INVALID_FILE;
     }
-    HANDLE h = CreateFileA(name, Access(flags), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           Disposition(flags), Attributes(name, flags, attributes), nullptr);
+    HANDLE h = CreateFileA(name, Access(flags), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, Disposition(flags), Attributes(name, flags, attributes), nullptr);
     if (h == INVALID_HANDLE_VALUE) return ZRT_INVALID_FILE;
     if (flags & ZRT_FILE_APPEND) {
         LARGE_INTEGER zero{};
@@ -92,8 +94,11 @@ int ZRT_SeekFile(ZRT_FILE_T file, std::uint32_t offsetLow, std::int32_t offsetHi
                  std::uint64_t* position) {
     if (file == ZRT_INVALID_FILE) return ZRT_ERROR;
     LARGE_INTEGER offset;
-    offset.QuadPart = static_cast<LONGLONG>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(offsetHigh)) << 32) | offsetLow);
-    const DWORD method = origin == ZRT_SEEK_BEGIN ? FILE_BEGIN : origin == ZRT_SEEK_CURRENT ? FILE_CURRENT : FILE_END;
+    offset.QuadPart = static_cast<LONGLONG>(
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(offsetHigh)) << 32) | offsetLow);
+    const DWORD method = origin == ZRT_SEEK_BEGIN     ? FILE_BEGIN
+                         : origin == ZRT_SEEK_CURRENT ? FILE_CURRENT
+                                                      : FILE_END;
     LARGE_INTEGER at;
     if (!SetFilePointerEx(Native(file), offset, &at, method)) return ZRT_ERROR;
     if (position) *position = static_cast<std::uint64_t>(at.QuadPart);
@@ -108,7 +113,8 @@ int ZRT_FlushFile(ZRT_FILE_T file) {
 int ZRT_FileIsEOF(ZRT_FILE_T file) {
     if (file == ZRT_INVALID_FILE) return 0;
     LARGE_INTEGER zero{}, at, size;
-    if (!SetFilePointerEx(Native(file), zero, &at, FILE_CURRENT) || !GetFileSizeEx(Native(file), &size)) return 0;
+    if (!SetFilePointerEx(Native(file), zero, &at, FILE_CURRENT) || !GetFileSizeEx(Native(file), &size))
+        return 0;
     return at.QuadPart >= size.QuadPart ? 1 : 0;
 }
 
@@ -117,7 +123,7 @@ int ZRT_GetFileInfo(ZRT_FILE_T file, ZRT_FILE_INFO_T* info) {
     std::memset(info, 0, sizeof *info);
     const DWORD type = GetFileType(Native(file));
     if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) return ZRT_ERROR;
-    info->dwKind = type == FILE_TYPE_DISK ? ZRT_KIND_DISK
+    info->dwKind = type == FILE_TYPE_DISK   ? ZRT_KIND_DISK
                    : type == FILE_TYPE_CHAR ? ZRT_KIND_CHAR
                    : type == FILE_TYPE_PIPE ? ZRT_KIND_PIPE
                                             : ZRT_KIND_OTHER;
@@ -134,8 +140,8 @@ int ZRT_GetFileInfo(ZRT_FILE_T file, ZRT_FILE_INFO_T* info) {
         info->tLastWrite = ZrtFromFileTime(data.ftLastWriteTime);
     }
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    const bool haveSecurity = GetSecurityInfo(Native(file), SE_FILE_OBJECT, 0, nullptr, nullptr, nullptr, nullptr,
-                                              &descriptor) == ERROR_SUCCESS;
+    const bool haveSecurity = GetSecurityInfo(Native(file), SE_FILE_OBJECT, 0, nullptr, nullptr, nullptr,
+                                              nullptr, &descriptor) == ERROR_SUCCESS;
     if (descriptor) LocalFree(descriptor);
     return haveData && haveSecurity ? ZRT_OK : ZRT_ERROR;
 }

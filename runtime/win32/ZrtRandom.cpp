@@ -1,6 +1,7 @@
 #include <zrt/ZrtRandom.h>
 
 #include <windows.h>
+
 #include <bcrypt.h>
 
 #include <climits>

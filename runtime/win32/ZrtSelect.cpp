@@ -35,8 +35,8 @@ int ZRT_Select(int highestPlusOne, ZRT_FD_SET* readSet, ZRT_FD_SET* writeSet, ZR
         tv.tv_sec = timeout->tv_sec;
         tv.tv_usec = timeout->tv_usec;
     }
-    const int n = select(highestPlusOne, readSet ? &r : nullptr, writeSet ? &w : nullptr, errorSet ? &e : nullptr,
-                         timeout ? &tv : nullptr);
+    const int n = select(highestPlusOne, readSet ? &r : nullptr, writeSet ? &w : nullptr,
+                         errorSet ? &e : nullptr, timeout ? &tv : nullptr);
     if (n == SOCKET_ERROR) return ZRT_ERROR;
     FromNative(r, readSet);
     FromNative(w, writeSet);

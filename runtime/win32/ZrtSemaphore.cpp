@@ -14,8 +14,8 @@ HANDLE ToNative(ZRT_SEM_T sem) {
 
 int ZrtSemCreateWithMax(ZRT_SEM_T* sem, std::uint32_t initialCount, std::uint32_t maximumCount) {
     if (!sem) return ZRT_ERROR;
-    HANDLE handle = CreateSemaphoreA(nullptr, static_cast<LONG>(initialCount),
-                                     static_cast<LONG>(maximumCount), nullptr);
+    HANDLE handle =
+        CreateSemaphoreA(nullptr, static_cast<LONG>(initialCount), static_cast<LONG>(maximumCount), nullptr);
     if (!handle) return ZRT_ERROR;
     *sem = reinterpret_cast<ZRT_SEM_T>(handle);
     return ZRT_OK;

@@ -22,5 +22,6 @@ inline const sockaddr* ZrtNativeAddr(const ZRT_ADDR_T& addr) {
 inline void ZrtFromNativeAddr(const sockaddr_storage& native, int length, ZRT_ADDR_T* out) {
     std::memset(out, 0, sizeof *out);
     if (native.ss_family != AF_INET && native.ss_family != AF_INET6) return;
-    std::memcpy(out, &native, length > 0 && static_cast<std::size_t>(length) < sizeof *out ? length : sizeof *out);
+    std::memcpy(out, &native,
+                length > 0 && static_cast<std::size_t>(length) < sizeof *out ? length : sizeof *out);
 }

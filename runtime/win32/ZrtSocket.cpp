@@ -10,13 +10,17 @@ namespace {
 constexpr WORD kWinsockVersion = MAKEWORD(2, 2);
 bool g_socketLayerStarted = false;
 
-SOCKET Native(ZRT_SOCKET s) { return static_cast<SOCKET>(static_cast<unsigned int>(s)); }
+SOCKET Native(ZRT_SOCKET s) {
+    return static_cast<SOCKET>(static_cast<unsigned int>(s));
+}
 
 ZRT_SOCKET FromNative(SOCKET s) {
     return s == INVALID_SOCKET ? ZRT_INVALID_SOCKET : static_cast<ZRT_SOCKET>(s);
 }
 
-int Result(int rc) { return rc == SOCKET_ERROR ? ZRT_ERROR : rc; }
+int Result(int rc) {
+    return rc == SOCKET_ERROR ? ZRT_ERROR : rc;
+}
 
 }  // namespace
 
@@ -53,7 +57,9 @@ int ZRT_Bind(ZRT_SOCKET s, const ZRT_ADDR_T* addr) {
     return Result(bind(Native(s), ZrtNativeAddr(*addr), ZrtNativeAddrLength(*addr)));
 }
 
-int ZRT_Listen(ZRT_SOCKET s, int backlog) { return Result(listen(Native(s), backlog)); }
+int ZRT_Listen(ZRT_SOCKET s, int backlog) {
+    return Result(listen(Native(s), backlog));
+}
 
 int ZRT_SetNonBlock(ZRT_SOCKET s, int nonBlocking) {
     u_long on = nonBlocking ? 1 : 0;
@@ -85,8 +91,8 @@ int ZRT_SendTo(ZRT_SOCKET s, const void* buffer, int length, const ZRT_ADDR_T* t
 int ZRT_RecvFrom(ZRT_SOCKET s, void* buffer, int length, ZRT_ADDR_T* from) {
     sockaddr_storage native{};
     int addrLength = sizeof(ZRT_ADDR_T);
-    const int n = recvfrom(Native(s), static_cast<char*>(buffer), length, 0, reinterpret_cast<sockaddr*>(&native),
-                           &addrLength);
+    const int n = recvfrom(Native(s), static_cast<char*>(buffer), length, 0,
+                           reinterpret_cast<sockaddr*>(&native), &addrLength);
     if (n == SOCKET_ERROR) return ZRT_ERROR;
     if (from) ZrtFromNativeAddr(native, addrLength, from);
     return n;
@@ -97,12 +103,14 @@ int ZRT_GetSockAddr(ZRT_SOCKET s, ZRT_ADDR_T* local, ZRT_ADDR_T* peer) {
     sockaddr_storage native{};
     int length = sizeof native;
     if (peer) {
-        if (getpeername(Native(s), reinterpret_cast<sockaddr*>(&native), &length) == SOCKET_ERROR) return ZRT_ERROR;
+        if (getpeername(Native(s), reinterpret_cast<sockaddr*>(&native), &length) == SOCKET_ERROR)
+            return ZRT_ERROR;
         ZrtFromNativeAddr(native, length, peer);
     }
     if (local) {
         length = sizeof native;
-        if (getsockname(Native(s), reinterpret_cast<sockaddr*>(&native), &length) == SOCKET_ERROR) return ZRT_ERROR;
+        if (getsockname(Native(s), reinterpret_cast<sockaddr*>(&native), &length) == SOCKET_ERROR)
+            return ZRT_ERROR;
         ZrtFromNativeAddr(native, length, local);
     }
     return ZRT_OK;
@@ -134,10 +142,13 @@ int ZrtSendWithin(ZRT_SOCKET s, const void* buffer, int length, std::uint32_t wa
     return result;
 }
 
-int ZrtRecvNoWait(ZRT_SOCKET s, void* buffer, int length) { return ZRT_Recv(s, buffer, length); }
+int ZrtRecvNoWait(ZRT_SOCKET s, void* buffer, int length) {
+    return ZRT_Recv(s, buffer, length);
+}
 
 ZrtConnectStart ZrtStartConnect(ZRT_SOCKET s, const ZRT_ADDR_T* addr) {
-    if (connect(Native(s), ZrtNativeAddr(*addr), ZrtNativeAddrLength(*addr)) == 0) return ZrtConnectStart::kDone;
+    if (connect(Native(s), ZrtNativeAddr(*addr), ZrtNativeAddrLength(*addr)) == 0)
+        return ZrtConnectStart::kDone;
     return WSAGetLastError() == WSAEWOULDBLOCK ? ZrtConnectStart::kPending : ZrtConnectStart::kFailed;
 }
 
@@ -155,6 +166,12 @@ ZRT_SOCKET ZrtAcceptNow(ZRT_SOCKET s, ZRT_ADDR_T* peer) {
     return FromNative(accepted);
 }
 
-int ZrtNativeSocketError() { return WSAGetLastError(); }
-void ZrtSetNativeSocketError(int code) { WSASetLastError(code); }
-int ZrtNativeTimeoutError() { return WSAETIMEDOUT; }
+int ZrtNativeSocketError() {
+    return WSAGetLastError();
+}
+void ZrtSetNativeSocketError(int code) {
+    WSASetLastError(code);
+}
+int ZrtNativeTimeoutError() {
+    return WSAETIMEDOUT;
+}

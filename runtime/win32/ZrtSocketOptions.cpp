@@ -16,26 +16,23 @@ struct OptionName {
 
 // Indexed by ZrtIntOption.
 constexpr OptionName kOptions[] = {
-    {IPPROTO_IP, IP_TTL},
-    {IPPROTO_IPV6, IPV6_UNICAST_HOPS},
-    {IPPROTO_IP, IP_MULTICAST_TTL},
-    {IPPROTO_IPV6, IPV6_MULTICAST_HOPS},
-    {IPPROTO_IP, IP_TOS},
-    {SOL_SOCKET, SO_REUSEADDR},
-    {IPPROTO_TCP, TCP_NODELAY},
-    {SOL_SOCKET, SO_BROADCAST},
-    {SOL_SOCKET, SO_RCVBUF},
-    {SOL_SOCKET, SO_SNDBUF},
-    {SOL_SOCKET, SO_ERROR},
-    {SOL_SOCKET, SO_TYPE},
+    {IPPROTO_IP, IP_TTL},           {IPPROTO_IPV6, IPV6_UNICAST_HOPS},
+    {IPPROTO_IP, IP_MULTICAST_TTL}, {IPPROTO_IPV6, IPV6_MULTICAST_HOPS},
+    {IPPROTO_IP, IP_TOS},           {SOL_SOCKET, SO_REUSEADDR},
+    {IPPROTO_TCP, TCP_NODELAY},     {SOL_SOCKET, SO_BROADCAST},
+    {SOL_SOCKET, SO_RCVBUF},        {SOL_SOCKET, SO_SNDBUF},
+    {SOL_SOCKET, SO_ERROR},         {SOL_SOCKET, SO_TYPE},
 };
 static_assert(sizeof kOptions / sizeof kOptions[0] == static_cast<std::size_t>(ZrtIntOption::kCount));
 
-SOCKET Native(ZRT_SOCKET s) { return static_cast<SOCKET>(static_cast<unsigned int>(s)); }
+SOCKET Native(ZRT_SOCKET s) {
+    return static_cast<SOCKET>(static_cast<unsigned int>(s));
+}
 
 int Set(ZRT_SOCKET s, int level, int name, const void* value, int size) {
-    return setsockopt(Native(s), level, name, static_cast<const char*>(value), size) == SOCKET_ERROR ? ZRT_ERROR
-                                                                                                    : ZRT_OK;
+    return setsockopt(Native(s), level, name, static_cast<const char*>(value), size) == SOCKET_ERROR
+               ? ZRT_ERROR
+               : ZRT_OK;
 }
 
 int Membership(ZRT_SOCKET s, const ZRT_ADDR_T* local, const ZRT_ADDR_T* group, bool join) {
@@ -51,7 +48,8 @@ int Membership(ZRT_SOCKET s, const ZRT_ADDR_T* local, const ZRT_ADDR_T* group, b
         std::memcpy(&request.ipv6mr_multiaddr, group->byAddr6, sizeof group->byAddr6);
         // The group record's flow word carries the interface index.
         request.ipv6mr_interface = group->dwAddr4OrFlow;
-        return Set(s, IPPROTO_IPV6, join ? IPV6_ADD_MEMBERSHIP : IPV6_DROP_MEMBERSHIP, &request, sizeof request);
+        return Set(s, IPPROTO_IPV6, join ? IPV6_ADD_MEMBERSHIP : IPV6_DROP_MEMBERSHIP, &request,
+                   sizeof request);
     }
     WSASetLastError(WSAEAFNOSUPPORT);
     return ZRT_ERROR;
@@ -73,8 +71,9 @@ int ZrtGetIntOption(ZRT_SOCKET s, ZrtIntOption option, int* value) {
     if (!value) return ZRT_ERROR;
     const OptionName& o = kOptions[static_cast<int>(option)];
     int size = sizeof *value;
-    return getsockopt(Native(s), o.level, o.name, reinterpret_cast<char*>(value), &size) == SOCKET_ERROR ? ZRT_ERROR
-                                                                                                        : ZRT_OK;
+    return getsockopt(Native(s), o.level, o.name, reinterpret_cast<char*>(value), &size) == SOCKET_ERROR
+               ? ZRT_ERROR
+               : ZRT_OK;
 }
 
 int ZRT_JoinMultiCastGroup(ZRT_SOCKET s, const ZRT_ADDR_T* localInterface, const ZRT_ADDR_T* group) {
@@ -85,8 +84,12 @@ int ZRT_LeaveMultiCastGroup(ZRT_SOCKET s, const ZRT_ADDR_T* localInterface, cons
     return Membership(s, localInterface, group, false);
 }
 
-int ZRT_LingerOff(ZRT_SOCKET s) { return SetLinger(s, 0, 0); }
-int ZRT_LingerOn(ZRT_SOCKET s, std::uint16_t seconds) { return SetLinger(s, 1, seconds); }
+int ZRT_LingerOff(ZRT_SOCKET s) {
+    return SetLinger(s, 0, 0);
+}
+int ZRT_LingerOn(ZRT_SOCKET s, std::uint16_t seconds) {
+    return SetLinger(s, 1, seconds);
+}
 
 int ZRT_SetTimeOut(ZRT_SOCKET s, std::uint32_t sendMs, std::uint32_t recvMs) {
     int result = ZRT_OK;

@@ -2,8 +2,8 @@
 
 #include "common/ZrtPlatform.h"
 
-#include <windows.h>
 #include <rpc.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -59,11 +59,15 @@ int CopyPath(const char* path, char* buffer, std::uint32_t size) {
 
 }  // namespace
 
-void ZrtWriteDebug(const char* text) { OutputDebugStringA(text); }
+void ZrtWriteDebug(const char* text) {
+    OutputDebugStringA(text);
+}
 
 void ZRT_SetDebugOutput(int /*on*/) {}
 
-void ZRT_Sleep(std::uint32_t ms) { Sleep(ms); }
+void ZRT_Sleep(std::uint32_t ms) {
+    Sleep(ms);
+}
 
 int ZRT_GetCPUNumber() {
     SYSTEM_INFO info;
@@ -79,9 +83,13 @@ int ZRT_CreateUUID(std::uint8_t* out16) {
     return ZRT_OK;
 }
 
-std::string ZRT_AnsiToUtf8(const char* text) { return Convert(text, CP_ACP, CP_UTF8); }
+std::string ZRT_AnsiToUtf8(const char* text) {
+    return Convert(text, CP_ACP, CP_UTF8);
+}
 
-std::string ZRT_Utf8ToAnsi(const char* text) { return Convert(text, CP_UTF8, CP_ACP); }
+std::string ZRT_Utf8ToAnsi(const char* text) {
+    return Convert(text, CP_UTF8, CP_ACP);
+}
 
 int ZRT_GetProcessorTimes(ZRT_CPU_TIMES_T* records, std::uint32_t* size) {
     if (!size) return ZRT_ERROR;
@@ -132,8 +140,9 @@ int ZRT_GetCurExePath(char* buffer, std::uint32_t size) {
 
 int ZRT_GetModulePath(char* buffer, std::uint32_t size) {
     HMODULE self = nullptr;
-    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                            reinterpret_cast<LPCSTR>(&ZRT_GetModulePath), &self))
+    if (!GetModuleHandleExA(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            reinterpret_cast<LPCSTR>(&ZRT_GetModulePath), &self))
         return ZRT_ERROR;
     char path[MAX_PATH] = {};
     const DWORD n = GetModuleFileNameA(self, path, MAX_PATH - 1);

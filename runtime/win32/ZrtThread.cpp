@@ -2,8 +2,8 @@
 
 #include "common/ZrtThreadInternal.h"
 
-#include <windows.h>
 #include <process.h>
+#include <windows.h>
 
 #include <new>
 

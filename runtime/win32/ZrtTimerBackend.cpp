@@ -2,8 +2,8 @@
 
 #include "win32/ZrtWin32Event.h"
 
-#include <windows.h>
 #include <mmsystem.h>
+#include <windows.h>
 
 #include <new>
 
@@ -71,8 +71,7 @@ int ZrtWaitableTimerArm(ZrtWaitableTimer* timer, std::uint32_t periodMs) {
     if (!timer) return ZRT_ERROR;
     LARGE_INTEGER due;
     due.QuadPart = kFirstExpiry;
-    return SetWaitableTimer(timer->handle, &due, static_cast<LONG>(periodMs), nullptr, nullptr,
-                            TRUE)
+    return SetWaitableTimer(timer->handle, &due, static_cast<LONG>(periodMs), nullptr, nullptr, TRUE)
                ? ZRT_OK
                : ZRT_ERROR;
 }
@@ -86,12 +85,10 @@ int ZrtWaitableTimerWait(ZrtWaitableTimer* timer, ZRT_EVENT stop) {
     return ZRT_ERROR;
 }
 
-std::uintptr_t ZrtMultimediaTimerStart(std::uint32_t periodMs, ZrtMultimediaFire fire,
-                                       void* context) {
+std::uintptr_t ZrtMultimediaTimerStart(std::uint32_t periodMs, ZrtMultimediaFire fire, void* context) {
     auto* timer = new (std::nothrow) MultimediaTimer{{fire, context}};
     if (!timer) return 0;
-    timer->id = timeSetEvent(periodMs, 0, OnMultimediaTimer,
-                             reinterpret_cast<DWORD_PTR>(&timer->target),
+    timer->id = timeSetEvent(periodMs, 0, OnMultimediaTimer, reinterpret_cast<DWORD_PTR>(&timer->target),
                              TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
     if (timer->id == 0 && !StartQueued(timer, periodMs)) {
         delete timer;

@@ -4,6 +4,7 @@
 #include <zrt/ZrtWave.h>
 
 #include <windows.h>
+
 #include <mmsystem.h>
 
 #include <condition_variable>
@@ -105,8 +106,7 @@ WAVEFORMATEX SystemFormat(const ZRT_WAVE_FORMAT* format) {
     return wfx;
 }
 
-int InOpen(ZRT_WAVE_DEVICE** out, const ZRT_WAVE_FORMAT* format, ZRT_WAVE_IN_PROC proc,
-           void* instance) {
+int InOpen(ZRT_WAVE_DEVICE** out, const ZRT_WAVE_FORMAT* format, ZRT_WAVE_IN_PROC proc, void* instance) {
     if (!out || !format || !proc) return MMSYSERR_INVALPARAM;
     *out = nullptr;
     auto* device = new (std::nothrow) ZRT_WAVE_DEVICE;
@@ -137,7 +137,9 @@ int InPrepare(ZRT_WAVE_DEVICE* device, ZRT_WAVE_HEADER* header) {
 int InAdd(ZRT_WAVE_DEVICE* device, ZRT_WAVE_HEADER* header) {
     return static_cast<int>(waveInAddBuffer(device->in, System(header), sizeof(WAVEHDR)));
 }
-int InStart(ZRT_WAVE_DEVICE* device) { return static_cast<int>(waveInStart(device->in)); }
+int InStart(ZRT_WAVE_DEVICE* device) {
+    return static_cast<int>(waveInStart(device->in));
+}
 
 int InReset(ZRT_WAVE_DEVICE* device) {
     MMRESULT rc = waveInReset(device->in);
@@ -197,7 +199,9 @@ int OutUnprepare(ZRT_WAVE_DEVICE* device, ZRT_WAVE_HEADER* header) {
     header->flags = hdr->dwFlags;
     return static_cast<int>(rc);
 }
-int OutReset(ZRT_WAVE_DEVICE* device) { return static_cast<int>(waveOutReset(device->out)); }
+int OutReset(ZRT_WAVE_DEVICE* device) {
+    return static_cast<int>(waveOutReset(device->out));
+}
 int OutSetVolume(ZRT_WAVE_DEVICE* device, std::uint32_t volume) {
     return static_cast<int>(waveOutSetVolume(device->out, volume));
 }
@@ -214,11 +218,12 @@ bool InQueue(const ZRT_WAVE_HEADER* header) {
 }
 
 constexpr ZRT_WAVE_OPS kSystemWave = {
-    InOpen, InPrepare, InAdd, InStart, InReset, InUnprepare, InClose,
-    OutOpen, OutPrepare, OutWrite, OutUnprepare, OutReset, OutSetVolume, OutClose,
-    InQueue,
+    InOpen,     InPrepare, InAdd,        InStart,  InReset,      InUnprepare, InClose, OutOpen,
+    OutPrepare, OutWrite,  OutUnprepare, OutReset, OutSetVolume, OutClose,    InQueue,
 };
 
 }  // namespace
 
-const ZRT_WAVE_OPS* ZRT_WaveSystemOps() { return &kSystemWave; }
+const ZRT_WAVE_OPS* ZRT_WaveSystemOps() {
+    return &kSystemWave;
+}

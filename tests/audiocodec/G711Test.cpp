@@ -17,7 +17,10 @@ struct EncodeCase {
 
 TEST(G711, EncodesEdgeSamples) {
     constexpr EncodeCase kCases[] = {
-        {0, 0xD5, 0xFF}, {-1, 0x55, 0x7F}, {32767, 0xAA, 0x80}, {-32768, 0x2A, 0x00},
+        {0, 0xD5, 0xFF},
+        {-1, 0x55, 0x7F},
+        {32767, 0xAA, 0x80},
+        {-32768, 0x2A, 0x00},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(G711EncodeALaw(c.pcm), c.alaw) << c.pcm;

@@ -19,7 +19,8 @@ struct StateMemory {
     G726MemInfo Info(std::uint32_t size) { return {bytes, size, 128}; }
 };
 
-G726EncoderParam EncoderParam(std::uint32_t rate = 8000, std::uint32_t channels = 1, std::uint32_t bitRate = 16000) {
+G726EncoderParam EncoderParam(std::uint32_t rate = 8000, std::uint32_t channels = 1,
+                              std::uint32_t bitRate = 16000) {
     G726EncoderParam p{};
     p.sampleRate = rate;
     p.channels = channels;
@@ -121,7 +122,8 @@ TEST(G726, ProcessCallsRefuseMissingBuffers) {
 }
 
 // Runs our encoder over frames, returning all codes; the first frame resets when asked.
-std::vector<std::uint8_t> EncodeFrames(void* state, const std::vector<std::int16_t>& pcm, std::uint32_t firstReset) {
+std::vector<std::uint8_t> EncodeFrames(void* state, const std::vector<std::int16_t>& pcm,
+                                       std::uint32_t firstReset) {
     std::vector<std::uint8_t> out;
     for (std::size_t off = 0; off + kG726FrameSamples <= pcm.size(); off += kG726FrameSamples) {
         std::uint8_t codes[kG726FrameBytes16k];
@@ -143,7 +145,7 @@ TEST(G726, ResetFlagRestartsFromTheInitialStateAndOnlyItsLowBitCounts) {
     const std::vector<std::int16_t> first(pcm.begin(), pcm.begin() + kG726FrameSamples);
 
     const auto a = EncodeFrames(state, first, 1);
-    EncodeFrames(state, pcm, 1);  // move the state on
+    EncodeFrames(state, pcm, 1);                   // move the state on
     const auto b = EncodeFrames(state, first, 3);  // 3 has the low bit: a reset
     EXPECT_EQ(a, b);
     const auto c = EncodeFrames(state, first, 2);  // 2 is no reset: continues from the state

@@ -12,8 +12,8 @@ namespace audiotest {
 inline std::vector<std::int16_t> Tone(int samples, double hz, double rate, double amplitude) {
     std::vector<std::int16_t> out(static_cast<std::size_t>(samples));
     for (int n = 0; n < samples; ++n) {
-        out[static_cast<std::size_t>(n)] =
-            static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * std::numbers::pi * hz * n / rate)));
+        out[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(
+            std::lround(amplitude * std::sin(2 * std::numbers::pi * hz * n / rate)));
     }
     return out;
 }
@@ -33,7 +33,8 @@ inline std::vector<std::int16_t> SpeechLike(int samples, double rate, double lev
         noise = noise * 1664525u + 1013904223u;
         const double hiss = (static_cast<double>(noise >> 16) / 32768.0 - 1.0) * 0.05;
         const double s = level * syllable * syllable * (0.6 * v + hiss);
-        out[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(std::lround(std::clamp(s, -32000.0, 32000.0)));
+        out[static_cast<std::size_t>(n)] =
+            static_cast<std::int16_t>(std::lround(std::clamp(s, -32000.0, 32000.0)));
     }
     return out;
 }

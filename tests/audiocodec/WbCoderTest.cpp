@@ -41,7 +41,8 @@ std::vector<std::uint8_t> Encode(Coder& encoder, const std::vector<std::int16_t>
     const int frameBytes = encoder.param.bitRate / 400;
     std::vector<std::uint8_t> coded(pcm.size() / kWbFrameSamples * static_cast<std::size_t>(frameBytes));
     int written = -1;
-    EXPECT_EQ(WbEncode(encoder.state, pcm.data(), static_cast<int>(pcm.size() * 2), coded.data(), &written), 1);
+    EXPECT_EQ(WbEncode(encoder.state, pcm.data(), static_cast<int>(pcm.size() * 2), coded.data(), &written),
+              1);
     EXPECT_EQ(written, static_cast<int>(coded.size()));
     return coded;
 }
@@ -112,12 +113,13 @@ struct RoundTripCase {
 // Measured on this coder: tones 31-41 dB at 16 kbit/s, the speech-like mixture about 18 dB.
 TEST(WbCoder, RoundTripKeepsLevelAndWaveform) {
     constexpr RoundTripCase kCases[] = {
-        {"tone 16k", 16000, false, 28}, {"tone 32k", 32000, false, 30},
-        {"speech 16k", 16000, true, 15}, {"speech 24k", 24000, true, 17}, {"speech 32k", 32000, true, 19},
+        {"tone 16k", 16000, false, 28},  {"tone 32k", 32000, false, 30},  {"speech 16k", 16000, true, 15},
+        {"speech 24k", 24000, true, 17}, {"speech 32k", 32000, true, 19},
     };
     for (const auto& c : kCases) {
         const int samples = 50 * kWbFrameSamples;
-        const auto input = c.speech ? audiotest::SpeechLike(samples, 16000) : audiotest::Tone(samples, 1000, 16000, 10000);
+        const auto input =
+            c.speech ? audiotest::SpeechLike(samples, 16000) : audiotest::Tone(samples, 1000, 16000, 10000);
         auto encoder = Coder::Encoder(c.bitRate);
         auto decoder = Coder::Decoder(c.bitRate);
         const auto output = Decode(decoder, Encode(encoder, input));
@@ -175,13 +177,14 @@ TEST(WbCoder, BadFrameRepeatsTheLastGoodOneThenFallsSilent) {
     const auto output = Decode(decoder, stream);
     auto energy = [&](int frame) {
         double e = 0;
-        for (int i = frame * kWbFrameSamples; i < (frame + 1) * kWbFrameSamples; ++i) e += double(output[i]) * output[i];
+        for (int i = frame * kWbFrameSamples; i < (frame + 1) * kWbFrameSamples; ++i)
+            e += double(output[i]) * output[i];
         return e;
     };
     const double toneFrame = energy(3);
-    EXPECT_GT(energy(4), 0.5 * toneFrame);   // the last tone frame again
-    EXPECT_GT(energy(5), 0.1 * toneFrame);   // its tail from the overlap
-    EXPECT_EQ(energy(6), 0.0);               // the second bad frame in a row is silence
+    EXPECT_GT(energy(4), 0.5 * toneFrame);  // the last tone frame again
+    EXPECT_GT(energy(5), 0.1 * toneFrame);  // its tail from the overlap
+    EXPECT_EQ(energy(6), 0.0);              // the second bad frame in a row is silence
 }
 
 TEST(WbCoder, DecoderSurvivesArbitraryBytes) {

@@ -90,7 +90,8 @@ int Create(std::int32_t user, Probe& probe, bool withThread = false) {
 }
 
 bool WaitFor(const std::atomic<int>& value, int atLeast) {
-    for (int i = 0; i < 2000 && value.load() < atLeast; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && value.load() < atLeast; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return value.load() >= atLeast;
 }
 
@@ -256,7 +257,9 @@ TEST(BaseEngine, AStopFromTheSessionsOwnCallbackDefersTheTeardown) {
 
 namespace {
 std::atomic<bool> g_userFourPresent{true};
-std::uint32_t UserFourPresent(std::int32_t user) { return user != 4 || g_userFourPresent.load() ? 0 : 47; }
+std::uint32_t UserFourPresent(std::int32_t user) {
+    return user != 4 || g_userFourPresent.load() ? 0 : 47;
+}
 }  // namespace
 
 TEST(BaseEngine, ACreateThatRacesALogoutStopsItsSession) {

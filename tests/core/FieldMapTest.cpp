@@ -44,15 +44,13 @@ constexpr FieldMapping<Sample> kSample{"sample", 40, kLengthWord, MapSample};
 
 // The wire record, written out by hand.
 const std::vector<std::uint8_t> kWire = {
-    0, 0, 0, 40,              // length word
-    0xFF, 0xFF, 0xFF, 0xFE,   // -2
-    7, 0,                     // kind, gap
-    0x02, 0x03,               // colour
-    0x78, 0x56, 0x34, 0x12,   // little-endian
-    0, 0, 0, 1, 0xA0, 0, 0, 2,
-    'c', 'a', 'm', '1',
-    0, 5, 0, 6, 0, 0,         // point 0 and its padding
-    1, 0, 2, 0, 0, 0,         // point 1
+    0,    0,    0,    40,                                                         // length word
+    0xFF, 0xFF, 0xFF, 0xFE,                                                       // -2
+    7,    0,                                                                      // kind, gap
+    0x02, 0x03,                                                                   // colour
+    0x78, 0x56, 0x34, 0x12,                                                       // little-endian
+    0,    0,    0,    1,    0xA0, 0, 0, 2, 'c', 'a', 'm', '1', 0, 5, 0, 6, 0, 0,  // point 0 and its padding
+    1,    0,    2,    0,    0,    0,                                              // point 1
 };
 
 }  // namespace
@@ -118,7 +116,9 @@ TEST(FieldMap, TheWalkerPassesASoundMap) {
 }
 
 namespace {
-void MapPastTheEnd(FieldMap& wire, Sample& host) { wire.Number(38, host.dwLittle); }
+void MapPastTheEnd(FieldMap& wire, Sample& host) {
+    wire.Number(38, host.dwLittle);
+}
 void MapWireOverlap(FieldMap& wire, Sample& host) {
     wire.Number(4, host.lSigned);
     wire.Number(6, host.colour);
@@ -127,7 +127,9 @@ void MapHostTwice(FieldMap& wire, Sample& host) {
     wire.Number(4, host.dwLittle);
     wire.Number(8, host.dwLittle);
 }
-void MapOverTheLengthWord(FieldMap& wire, Sample& host) { wire.Number(2, host.colour); }
+void MapOverTheLengthWord(FieldMap& wire, Sample& host) {
+    wire.Number(2, host.colour);
+}
 // Reads one field into a narrower place on the way back: set-then-get must catch it.
 void MapAsymmetric(FieldMap& wire, Sample& host) {
     if (wire.GetDirection() == FieldMap::Direction::ToWire) host.byKind = 0;

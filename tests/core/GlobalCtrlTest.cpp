@@ -14,7 +14,8 @@
 TEST(GlobalCtrl, TimeOutsAreClampedOrRefused) {
     GlobalCtrl g;
     std::uint32_t wait = 0, tries = 0;
-    const std::pair<std::uint32_t, std::uint32_t> clamps[] = {{0, 300}, {299, 300}, {3000, 3000}, {200000, 75000}};
+    const std::pair<std::uint32_t, std::uint32_t> clamps[] = {
+        {0, 300}, {299, 300}, {3000, 3000}, {200000, 75000}};
     for (auto [given, stored] : clamps) {
         const std::uint32_t none = 0;
         g.SetConnectTime(&given, &none);
@@ -32,7 +33,8 @@ TEST(GlobalCtrl, TimeOutsAreClampedOrRefused) {
     EXPECT_EQ(timeout, 5000u);
     EXPECT_EQ(count, 6u);
 
-    for (auto [given, stored] : {std::pair{0u, 1u}, std::pair{1u, 1u}, std::pair{2u, 2u}, std::pair{9u, 2u}}) {
+    for (auto [given, stored] :
+         {std::pair{0u, 1u}, std::pair{1u, 1u}, std::pair{2u, 2u}, std::pair{9u, 2u}}) {
         g.SetReversePlayFluency(given);
         EXPECT_EQ(g.GetReversePlayFluency(), stored) << given;
     }
@@ -100,8 +102,12 @@ TEST(GlobalCtrl, SelectionNeedsAFilledEntry) {
 
 namespace {
 std::string g_teardown;
-void ListenCleanup() { g_teardown += "listen;"; }
-void UsersExit() { g_teardown += "users;"; }
+void ListenCleanup() {
+    g_teardown += "listen;";
+}
+void UsersExit() {
+    g_teardown += "users;";
+}
 int ForceCloseAll(const std::int32_t* user) {
     g_teardown += "close" + std::to_string(*user) + ";";
     return 0;
@@ -120,11 +126,15 @@ TEST(GlobalCtrlLifecycle, CountsKeepsErrorsPerThreadAndTearsDownLast) {
     g->SetLibPath(kPlayerLib, "set/before/init.dll");
     ASSERT_EQ(g->Init(), 0);
     ASSERT_EQ(g->Init(), 0);
-    EXPECT_NE(g->GetLibPath(kPlayerLib).find("RendoKit"), std::string::npos) << "the first start resets the paths";
+    EXPECT_NE(g->GetLibPath(kPlayerLib).find("RendoKit"), std::string::npos)
+        << "the first start resets the paths";
 
     SdkSetLastError(43);
     std::uint32_t other = 99;
-    std::thread([&] { other = SdkGetLastError(); SdkSetLastError(9); }).join();
+    std::thread([&] {
+        other = SdkGetLastError();
+        SdkSetLastError(9);
+    }).join();
     EXPECT_EQ(other, 0u) << "a new thread starts with no error";
     EXPECT_EQ(SdkGetLastError(), 43u) << "another thread's error is its own";
 

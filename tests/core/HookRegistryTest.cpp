@@ -19,8 +19,12 @@ int CloseIn24(const std::int32_t* user) {
     std::thread([] { RegisterFuncCloseUIDLink(23, nullptr); }).join();
     return 0;
 }
-void Cleanup() { g_calls.push_back("cleanup"); }
-void Exit() { g_calls.push_back("exit"); }
+void Cleanup() {
+    g_calls.push_back("cleanup");
+}
+void Exit() {
+    g_calls.push_back("exit");
+}
 }  // namespace
 
 TEST(HookRegistry, ForceClosesRunInModuleOrderOutsideTheLock) {

@@ -58,7 +58,8 @@ TEST(LogModule, WritesTimeStampedLinesToTheFileAndDrainsOnStop) {
     EXPECT_TRUE(std::regex_search(text, first)) << text.substr(0, 80);
     EXPECT_NE(text.find("[DBG] line 1 of test\r\n"), std::string::npos);
     EXPECT_NE(text.find("[ERR] line 2 of test\r\n"), std::string::npos);
-    EXPECT_NE(text.find("line 499 of test\r\n"), std::string::npos) << "a stop writes every queued line first";
+    EXPECT_NE(text.find("line 499 of test\r\n"), std::string::npos)
+        << "a stop writes every queued line first";
 }
 
 TEST(LogModule, RotatesWithoutSplittingALineAndWrapsAtOneHundred) {

@@ -14,7 +14,8 @@ TEST(MemoryPool, GrowsOneChunkAtATimeAndReusesTheLowestFreeBlock) {
     for (int i = 0; i < 4; ++i) blocks.push_back(pool.Alloc(24));
     EXPECT_EQ(pool.BlocksMade(), 4u) << "one chunk served four requests";
     for (int i = 1; i < 4; ++i)
-        EXPECT_EQ(static_cast<char*>(blocks[i]) - static_cast<char*>(blocks[i - 1]), 24) << "blocks ascend in a chunk";
+        EXPECT_EQ(static_cast<char*>(blocks[i]) - static_cast<char*>(blocks[i - 1]), 24)
+            << "blocks ascend in a chunk";
 
     pool.Free(blocks[2], 24);
     EXPECT_EQ(pool.Alloc(24), blocks[2]) << "the lowest free entry comes back";
@@ -49,7 +50,7 @@ TEST(MemoryPool, OtherSizesAndForeignPointersBypassTheTable) {
     MemoryPool pool(16, 2, 2);
     void* a = pool.Alloc(16);
     int local = 0;
-    pool.Free(&local, 16);  // not a block of this pool: ignored
+    pool.Free(&local, 16);                     // not a block of this pool: ignored
     pool.Free(static_cast<char*>(a) + 1, 16);  // inside a block but not its start: ignored
     EXPECT_EQ(pool.BlocksInUse(), 1u);
     pool.Free(a, 16);

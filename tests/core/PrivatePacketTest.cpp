@@ -42,25 +42,36 @@ Bytes Cat(std::initializer_list<Bytes> parts) {
 }
 
 const Bytes kMac = {0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6};
-const Bytes kV6 = {0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
+const Bytes kV6 = {0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7,
+                   0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
 
 }  // namespace
 
 TEST(PrivatePacket, RequestHeadersInBothAddressForms) {
     const Bytes v4 = Cat({{0, 0, 0, 32, 99, 0, 0x5A, 1, 0, 0, 0, 0, 0, 0x03, 0x00, 0x00},
-                          {0x0A, 0x01, 0xA8, 0xC0, 1, 2, 3, 4}, kMac, {0, 0}});
+                          {0x0A, 0x01, 0xA8, 0xC0, 1, 2, 3, 4},
+                          kMac,
+                          {0, 0}});
     EXPECT_EQ(Header(Fields(0x30000), 0), v4);
     const Bytes v6 = Cat({{0, 0, 0, 48 + 7, 99, 1, 0, 0, 0, 0, 0, 0, 0, 0x03, 0x00, 0x00},
-                          {0, 0, 0, 0, 1, 2, 3, 4}, kMac, {0, 0}, kV6});
+                          {0, 0, 0, 0, 1, 2, 3, 4},
+                          kMac,
+                          {0, 0},
+                          kV6});
     EXPECT_EQ(Header(Fields(0x30000, true), 7), v6);
 }
 
 TEST(PrivatePacket, LoginHeadersInBothAddressForms) {
     const Bytes v4 = Cat({{0, 0, 0, 36, 99, 0, 'Z', 'K', 0, 0, 0, 0, 0, 0x01, 0x00, 0x00},
-                          {0x05, 0x02, 0x46, 0x89, 0, 0, 0, 1, 0x0A, 0x01, 0xA8, 0xC0}, kMac, {0x80, 0}});
+                          {0x05, 0x02, 0x46, 0x89, 0, 0, 0, 1, 0x0A, 0x01, 0xA8, 0xC0},
+                          kMac,
+                          {0x80, 0}});
     EXPECT_EQ(Header(Fields(kCmdLogin), 0), v4);
     const Bytes v6 = Cat({{0, 0, 0, 52, 99, 1, 'Z', 'K', 0, 0, 0, 0, 0, 0x01, 0x00, 0x10},
-                          {0x05, 0x02, 0x46, 0x89, 0, 0, 0, 1, 0, 0, 0, 0}, kMac, {0, 0}, kV6});
+                          {0x05, 0x02, 0x46, 0x89, 0, 0, 0, 1, 0, 0, 0, 0},
+                          kMac,
+                          {0, 0},
+                          kV6});
     EXPECT_EQ(Header(Fields(kCmdLoginLegacy, true), 0), v6);
 }
 
@@ -89,11 +100,15 @@ TEST(PrivatePacket, StdRequestCarriesFlagsAndBlocks) {
     Bytes out(128);
     zrt::CZrtByteWriter w{zrt::MutableByteSpan(out)};
     RequestFields f = Fields(0x117000);
-    ASSERT_TRUE(WriteStdRequest(w, f, {true, false}, zrt::ByteSpan(reinterpret_cast<const std::uint8_t*>(request.data()), request.size()),
-                                zrt::ByteSpan(reinterpret_cast<const std::uint8_t*>(input.data()), input.size())));
+    ASSERT_TRUE(
+        WriteStdRequest(w, f, {true, false},
+                        zrt::ByteSpan(reinterpret_cast<const std::uint8_t*>(request.data()), request.size()),
+                        zrt::ByteSpan(reinterpret_cast<const std::uint8_t*>(input.data()), input.size())));
     out.resize(w.Offset());
     const Bytes expected = Cat({{0, 0, 0, 40 + 18 + 16, 99, 0, 0, 0, 0, 0, 0, 0, 0, 0x11, 0x70, 0x00},
-                                {0x0A, 0x01, 0xA8, 0xC0, 1, 2, 3, 4}, kMac, {0, 0},
+                                {0x0A, 0x01, 0xA8, 0xC0, 1, 2, 3, 4},
+                                kMac,
+                                {0, 0},
                                 {0x01, 0, 0, 0, 0, 0, 0, 0},
                                 {0, 0, 0, 18, 0, 0, 0, 6, 0, 0, 0, 0, 'G', 'E', 'T', ' ', '/', 'a'},
                                 {0, 0, 0, 16, 0, 0, 0, 4, 0, 0, 0, 0, '<', 'x', '/', '>'}});
@@ -102,7 +117,9 @@ TEST(PrivatePacket, StdRequestCarriesFlagsAndBlocks) {
 
     Bytes refused(128);
     zrt::CZrtByteWriter r{zrt::MutableByteSpan(refused)};
-    ASSERT_TRUE(WriteStdRequest(r, f, {false, true}, zrt::ByteSpan(reinterpret_cast<const std::uint8_t*>(request.data()), request.size()), {}));
+    ASSERT_TRUE(WriteStdRequest(
+        r, f, {false, true},
+        zrt::ByteSpan(reinterpret_cast<const std::uint8_t*>(request.data()), request.size()), {}));
     EXPECT_EQ(refused[3], 40) << "a refused link announces the header area alone";
     EXPECT_EQ(refused[32], 0x02);
     EXPECT_EQ(r.Offset(), 40u + 18u) << "no input block without input";
@@ -116,15 +133,18 @@ TEST(PrivatePacket, ReplyLengthsBelowTheirHeaderAreRefused) {
     EXPECT_EQ(h.random, 7u);
     EXPECT_EQ(h.status, 1u);
     EXPECT_EQ(h.value, 9u);
-    EXPECT_TRUE(ReadReplyHeader(Bytes{20, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 9}, h, true)) << "host order";
+    EXPECT_TRUE(ReadReplyHeader(Bytes{20, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 9}, h, true))
+        << "host order";
     EXPECT_EQ(h.totalLength, 20u);
 
-    EXPECT_FALSE(ReadReplyHeader(Bytes{0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, h)) << "15 - 16 must not wrap";
+    EXPECT_FALSE(ReadReplyHeader(Bytes{0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, h))
+        << "15 - 16 must not wrap";
     EXPECT_FALSE(ReadReplyHeader(Bytes(15, 0), h));
 
     OuterHeader o;
     EXPECT_FALSE(ReadOuterHeader(Bytes{0, 0, 0, 11, 0, 0, 0, 1, 0, 0, 0, 0}, o));
-    EXPECT_FALSE(ReadOuterHeader(Bytes{0, 0, 0, 12 + 100, 0, 0, 0, 1, 0, 0, 0, 0}, o)) << "ciphertext not whole blocks";
+    EXPECT_FALSE(ReadOuterHeader(Bytes{0, 0, 0, 12 + 100, 0, 0, 0, 1, 0, 0, 0, 0}, o))
+        << "ciphertext not whole blocks";
     EXPECT_TRUE(ReadOuterHeader(Bytes{0, 0, 0, 12 + 100, 0, 0, 0, 0, 0, 0, 0, 0}, o)) << "a plain payload";
     EXPECT_FALSE(o.Enciphered());
     EXPECT_TRUE(ReadOuterHeader(Bytes{0, 0, 0, 12 + 144, 0, 0, 0, 1, 0x12, 0x34, 0, 0}, o));
@@ -133,7 +153,8 @@ TEST(PrivatePacket, ReplyLengthsBelowTheirHeaderAreRefused) {
 }
 
 TEST(PrivatePacket, InnerReplyBodyStopsAtTheInnerLengthAndAtThePayload) {
-    Bytes plain = {0, 0, 0, 20, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 0, 'a', 'b', 'c', 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Bytes plain = {0,   0,   0,   20,  0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 0,
+                   'a', 'b', 'c', 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     ReplyHeader h;
     zrt::ByteSpan body;
     ASSERT_TRUE(ReadInnerReply(plain, h, body));
@@ -165,7 +186,8 @@ TEST(PrivatePacket, ContentAndStreamPieceLengths) {
     EXPECT_EQ(data.size(), 1u) << "big-endian inner length";
     EXPECT_FALSE(ReadInnerPiece(Bytes{0, 0, 0, 4, 0}, data));
 
-    const std::pair<std::uint32_t, bool> pieces[] = {{4, false}, {5, true}, {0x700000, true}, {0x700001, false}, {0, false}};
+    const std::pair<std::uint32_t, bool> pieces[] = {
+        {4, false}, {5, true}, {0x700000, true}, {0x700001, false}, {0, false}};
     for (auto [length, valid] : pieces) EXPECT_EQ(ValidPieceLength(length), valid) << length;
 }
 
@@ -216,11 +238,16 @@ TEST(CommandTable, FramingAndCipherExemptions) {
         bool plainStream;
     };
     const Case cases[] = {
-        {0x30000, StreamFraming::Raw, false, false},     {0x30005, StreamFraming::Raw, false, false},
-        {0x130003, StreamFraming::Raw, false, false},    {0x30101, StreamFraming::FramedLarge, false, true},
-        {0x12101F, StreamFraming::FramedLarge, false, true}, {0x30400, StreamFraming::OwnArea, false, false},
-        {0x30006, StreamFraming::OwnArea, true, false},  {kCmdKeepAlive, StreamFraming::OwnArea, false, false},
-        {kCmdLogin, StreamFraming::OwnArea, true, false}, {0x211512, StreamFraming::OwnArea, false, true},
+        {0x30000, StreamFraming::Raw, false, false},
+        {0x30005, StreamFraming::Raw, false, false},
+        {0x130003, StreamFraming::Raw, false, false},
+        {0x30101, StreamFraming::FramedLarge, false, true},
+        {0x12101F, StreamFraming::FramedLarge, false, true},
+        {0x30400, StreamFraming::OwnArea, false, false},
+        {0x30006, StreamFraming::OwnArea, true, false},
+        {kCmdKeepAlive, StreamFraming::OwnArea, false, false},
+        {kCmdLogin, StreamFraming::OwnArea, true, false},
+        {0x211512, StreamFraming::OwnArea, false, true},
         {0x511101, StreamFraming::OwnArea, true, false},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,6 @@
 /* The public header compiles as C99 and links from C. */
 #include <zentnetsdk/ZentNetSDK.h>
 
-DWORD CoreApiLastErrorFromC(void) { return DUZ_AZU_GetLastError(); }
+DWORD CoreApiLastErrorFromC(void) {
+    return DUZ_AZU_GetLastError();
+}

@@ -140,4 +140,3 @@ TEST(CoreApi, SetUpExportsCheckTheirArguments) {
     EXPECT_EQ(ability.dwReserved[0], 0xABABABABu) << "words past the twelfth are left alone";
     EXPECT_TRUE(DUZ_AZU_Cleanup());
 }
-

@@ -14,7 +14,8 @@ TEST(BlockCipher, AesFips197Examples) {
     } cases[] = {
         {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
         {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
+         "8ea2b7ca516745bfeafc49904b496089"},
     };
     for (const auto& c : cases) {
         CryTestInstance cry(CRY_ALG_AES);
@@ -61,8 +62,10 @@ TEST(BlockCipher, ChecksComeInOrder) {
 
     ASSERT_EQ(cry.Set(CRY_SET_CFG_AES_CBC), CRY_OK);
     ASSERT_EQ(cry.Set(CRY_SET_CFG_AES_ENC_KEY, std::vector<std::uint8_t>(16, 7)), CRY_OK);
-    EXPECT_EQ(cry.Cipher(CRY_PROC_AES_ENCRYPT, std::vector<std::uint8_t>(16), out, iv, 15), CRY_ERR_DATA_LENGTH);
-    EXPECT_EQ(cry.Cipher(CRY_PROC_AES_ENCRYPT, std::vector<std::uint8_t>(16), out, nullptr), CRY_ERR_NULL_POINTER);
+    EXPECT_EQ(cry.Cipher(CRY_PROC_AES_ENCRYPT, std::vector<std::uint8_t>(16), out, iv, 15),
+              CRY_ERR_DATA_LENGTH);
+    EXPECT_EQ(cry.Cipher(CRY_PROC_AES_ENCRYPT, std::vector<std::uint8_t>(16), out, nullptr),
+              CRY_ERR_NULL_POINTER);
     EXPECT_EQ(cry.Cipher(CRY_PROC_AES_ENCRYPT, std::vector<std::uint8_t>(17), out, iv), CRY_ERR_DATA_LENGTH);
     EXPECT_EQ(cry.Cipher(CRY_PROC_AES_ENCRYPT, {}, out, iv), CRY_OK);
 
@@ -74,7 +77,8 @@ TEST(BlockCipher, ChecksComeInOrder) {
     EXPECT_EQ(cry.Run(CRY_PROC_AES_ENCRYPT, in, o), CRY_ERR_DATA_LENGTH);
     in.dataLength = 32;  // capacity 16
     EXPECT_EQ(cry.Run(CRY_PROC_AES_ENCRYPT, in, o), CRY_ERR_OUT_BUFFER);
-    EXPECT_EQ(QORCRY_Process(cry.Handle(), CRY_PROC_AES_ENCRYPT, nullptr, 0, &o, sizeof(o)), CRY_ERR_NULL_POINTER);
+    EXPECT_EQ(QORCRY_Process(cry.Handle(), CRY_PROC_AES_ENCRYPT, nullptr, 0, &o, sizeof(o)),
+              CRY_ERR_NULL_POINTER);
 
     // SM4 CBC does not look at the IV length.
     ASSERT_EQ(cry.Set(CRY_SET_CFG_SM4_CBC), CRY_OK);
@@ -82,7 +86,8 @@ TEST(BlockCipher, ChecksComeInOrder) {
 }
 
 TEST(BlockCipher, ChainedCallsContinueOneStream) {
-    const std::vector<std::uint8_t> plain = FromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    const std::vector<std::uint8_t> plain =
+        FromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
     const auto key = FromHex("2b7e151628aed2a6abf7158809cf4f3c");
     struct Mode {
         std::uint32_t aesKind, sm4Kind;
@@ -100,7 +105,8 @@ TEST(BlockCipher, ChainedCallsContinueOneStream) {
             ASSERT_EQ(cry.Cipher(op, {plain.begin() + 16, plain.end()}, second, ivPieces), CRY_OK);
             first.insert(first.end(), second.begin(), second.end());
             EXPECT_EQ(first, whole);
-            EXPECT_EQ(std::vector<std::uint8_t>(ivWhole, ivWhole + 16), std::vector<std::uint8_t>(ivPieces, ivPieces + 16));
+            EXPECT_EQ(std::vector<std::uint8_t>(ivWhole, ivWhole + 16),
+                      std::vector<std::uint8_t>(ivPieces, ivPieces + 16));
 
             // Decryption kinds set up the inverse; OFB keeps the forward schedule.
             ASSERT_EQ(cry.Set(sm4 ? CRY_SET_CFG_SM4_DEC_KEY : CRY_SET_CFG_AES_DEC_KEY, key), CRY_OK);

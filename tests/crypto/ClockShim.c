@@ -30,7 +30,9 @@ int gettimeofday(struct timeval* restrict tv, void* restrict tz) {
     return 0;
 }
 
-clock_t clock(void) { return 0; }
+clock_t clock(void) {
+    return 0;
+}
 
 ssize_t getrandom(void* buffer, size_t length, unsigned int flags) {
     if (getenv("ZENT_TEST_FAIL_RANDOM")) {

@@ -46,8 +46,9 @@ public:
         return QORCRY_Process(m_handle, op, &in, sizeof(in), &out, sizeof(out));
     }
     // A block-cipher call: data in, same length out, with an optional IV.
-    std::uint32_t Cipher(std::uint32_t op, const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& result,
-                         std::uint8_t* iv = nullptr, std::int32_t ivLength = 16) {
+    std::uint32_t Cipher(std::uint32_t op, const std::vector<std::uint8_t>& data,
+                         std::vector<std::uint8_t>& result, std::uint8_t* iv = nullptr,
+                         std::int32_t ivLength = 16) {
         result.assign(data.size(), 0);
         QORCRY_PROC_IN in{data.data(), static_cast<std::int32_t>(data.size()), iv, ivLength, nullptr, 0, 0};
         QORCRY_PROC_OUT out{};

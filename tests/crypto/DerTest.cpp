@@ -13,7 +13,8 @@ struct Region {
     std::vector<std::uint8_t> bytes;
     const std::uint8_t* cursor;
     const std::uint8_t* end;
-    explicit Region(std::string_view hex) : bytes(FromHex(hex)), cursor(bytes.data()), end(bytes.data() + bytes.size()) {}
+    explicit Region(std::string_view hex)
+        : bytes(FromHex(hex)), cursor(bytes.data()), end(bytes.data() + bytes.size()) {}
     std::size_t Offset() const { return static_cast<std::size_t>(cursor - bytes.data()); }
 };
 
@@ -37,8 +38,12 @@ TEST(DerRead, Lengths) {
         {"81", DER_ERR_OUT_OF_DATA, 0, 0},
         {"80", DER_ERR_INVALID_LENGTH, 0, 0},
         {"85", DER_ERR_INVALID_LENGTH, 0, 0},
-        {"8400000001" "00", 0, 1, 5},
-        {"84FFFFFFFF" "00", DER_ERR_OUT_OF_DATA, 0, 5},
+        {"8400000001"
+         "00",
+         0, 1, 5},
+        {"84FFFFFFFF"
+         "00",
+         DER_ERR_OUT_OF_DATA, 0, 5},
         {"", DER_ERR_OUT_OF_DATA, 0, 0},
     };
     for (const auto& c : cases) {
@@ -76,7 +81,9 @@ TEST(DerRead, SmallIntegersAndBooleans) {
         {"020180", DER_ERR_INVALID_LENGTH, 0},
         {"02050000000001", DER_ERR_INVALID_LENGTH, 0},
         {"0200", DER_ERR_INVALID_LENGTH, 0},  // empty: nothing to read, not even a sign byte
-        {"0200" "05", DER_ERR_INVALID_LENGTH, 0},
+        {"0200"
+         "05",
+         DER_ERR_INVALID_LENGTH, 0},
         {"0203FFFF", DER_ERR_OUT_OF_DATA, 0},
     };
     for (const auto& c : ints) {
@@ -176,8 +183,16 @@ TEST(DerWrite, BackwardsIntoABoundedBuffer) {
     ASSERT_EQ(DerWriteOctetString(&p, buffer, body.data(), body.size()), 203);
     const int total = 5 + 4 + 3 + 203;
     ASSERT_EQ(DerWriteHeader(&p, buffer, total, kDerTagSequence), 3);  // 0x30 0x81 0xD7
-    EXPECT_EQ(ToHex(p, 12), "3081d7" "0481c8" "111111111111");
-    EXPECT_EQ(ToHex(p + 3 + 203, 12), "020100" "0202" "0085" "0203" "0080ff");
+    EXPECT_EQ(ToHex(p, 12),
+              "3081d7"
+              "0481c8"
+              "111111111111");
+    EXPECT_EQ(ToHex(p + 3 + 203, 12),
+              "020100"
+              "0202"
+              "0085"
+              "0203"
+              "0080ff");
 
     std::uint8_t tiny[4];
     std::uint8_t* q = tiny + sizeof tiny;
@@ -190,7 +205,10 @@ TEST(DerWrite, BackwardsIntoABoundedBuffer) {
     std::uint8_t id[16];
     std::uint8_t* r = id + sizeof id;
     ASSERT_EQ(DerWriteAlgorithmId(&r, id, sha1, sizeof sha1, 0), 11);
-    EXPECT_EQ(ToHex(r, 11), "3009" "06052b0e03021a" "0500");
+    EXPECT_EQ(ToHex(r, 11),
+              "3009"
+              "06052b0e03021a"
+              "0500");
 }
 
 }  // namespace

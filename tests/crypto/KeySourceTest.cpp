@@ -51,7 +51,8 @@ TEST(KeySource, ChildrenUnderAFrozenClockMakeDifferentKeys) {
         const char* name;
         long long ok;
         std::size_t hexDigits;
-    } generators[] = {{"wrapper", kWrapperOk, 280}, {"generator", kGeneratorOk, 256}, {"sm2", kLibraryOk, 134}};
+    } generators[] = {
+        {"wrapper", kWrapperOk, 280}, {"generator", kGeneratorOk, 256}, {"sm2", kLibraryOk, 134}};
     for (const auto& g : generators) {
         ASSERT_EQ(first.count(g.name), 1u) << g.name;
         ASSERT_EQ(second.count(g.name), 1u) << g.name;

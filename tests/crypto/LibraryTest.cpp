@@ -6,7 +6,9 @@
 
 namespace {
 
-QORCRY_MEM_TAB MemTab(void* base, std::uint32_t size) { return QORCRY_MEM_TAB{base, size, 16, {}}; }
+QORCRY_MEM_TAB MemTab(void* base, std::uint32_t size) {
+    return QORCRY_MEM_TAB{base, size, 16, {}};
+}
 
 TEST(Library, SizesAndCreation) {
     QORCRY_PARAM param{CRY_ALG_MD5, {}};
@@ -77,7 +79,8 @@ TEST(Library, RsaBringsShaButNotMd5) {
 TEST(Library, DigestOperations) {
     CryTestInstance cry(CRY_ALG_SHA | CRY_ALG_MD5 | CRY_ALG_SM3);
     const std::string text = "abc";
-    QORCRY_PROC_IN in{reinterpret_cast<const std::uint8_t*>(text.data()), 3, nullptr, 0, nullptr, 0, CRY_HASH_SHA256};
+    QORCRY_PROC_IN in{
+        reinterpret_cast<const std::uint8_t*>(text.data()), 3, nullptr, 0, nullptr, 0, CRY_HASH_SHA256};
     std::uint8_t digest[64] = {};
     QORCRY_PROC_OUT out{};
     out.out = digest;
@@ -146,7 +149,8 @@ TEST(Library, Sm2ThroughTheInterface) {
     out.out = signature.data();
     out.outCapacity = 72;
     ASSERT_EQ(cry.Run(CRY_PROC_SM2_SIGN, in, out), CRY_OK);
-    in = QORCRY_PROC_IN{signature.data(), static_cast<std::int32_t>(out.outLength), nullptr, 0, message.data(), 5, 0};
+    in = QORCRY_PROC_IN{
+        signature.data(), static_cast<std::int32_t>(out.outLength), nullptr, 0, message.data(), 5, 0};
     out.verifyResult = 7;
     ASSERT_EQ(cry.Run(CRY_PROC_SM2_VERIFY, in, out), CRY_OK);
     EXPECT_EQ(out.verifyResult, 0u);

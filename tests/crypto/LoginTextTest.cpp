@@ -32,7 +32,8 @@ std::string PlainBase64(const Bytes& in) {
 }
 
 std::string Encode(const Bytes& in) {
-    std::string out(static_cast<std::size_t>(ENCRYPT_Base64EncodedLength(static_cast<std::int32_t>(in.size()))), '?');
+    std::string out(
+        static_cast<std::size_t>(ENCRYPT_Base64EncodedLength(static_cast<std::int32_t>(in.size()))), '?');
     int n = ENCRYPT_Base64Encode(in.data(), static_cast<std::int32_t>(in.size()), out.data());
     EXPECT_EQ(n, static_cast<int>(out.size()));
     return out;
@@ -57,11 +58,9 @@ TEST(Base64, DecodeWithinLengthAndCapacity) {
         std::string text;
         const char* hex;
     } cases[] = {
-        {"QQ==", "41"},
-        {"YWJj\r\nZGVm", "616263646566"},
-        {"YWJjZA==\r\n", "61626364"},
+        {"QQ==", "41"},     {"YWJj\r\nZGVm", "616263646566"}, {"YWJjZA==\r\n", "61626364"},
         {"YW*j", "616023"},  // a bad character counts as 0
-        {"YWI", "6162"},       // a group cut short ends where the text does
+        {"YWI", "6162"},     // a group cut short ends where the text does
     };
     for (const auto& c : cases) {
         std::vector<char> text(c.text.begin(), c.text.end());  // no terminator to read past
@@ -144,9 +143,11 @@ TEST(LoginKeyLoader, ReplacesKeyAndPadsOnlyWhenFresh) {
     EXPECT_EQ(s.hmacOuterPad, 0x22);
 
     const ProtocolSettings original = ProtocolSettingsBuiltIn();
-    ASSERT_EQ(ENCRYPT_LoadLoginKeys(
-                  MakeBlob(Bytes(original.loginCipherKey, original.loginCipherKey + 16), now, 0x36, 0x5C).data(), 128),
-              0);
+    ASSERT_EQ(
+        ENCRYPT_LoadLoginKeys(
+            MakeBlob(Bytes(original.loginCipherKey, original.loginCipherKey + 16), now, 0x36, 0x5C).data(),
+            128),
+        0);
     EXPECT_EQ(EncryptGlobal(), builtIn);
 }
 
@@ -185,7 +186,8 @@ TEST(Scrambler, WholeWordsOnlyAndSelfInverse) {
     for (std::size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<std::uint8_t>(i);
     const Bytes original = buffer;
     EXPECT_EQ(ENCRYPT_XorScramble32(buffer.data(), 18), buffer.data() + 16);
-    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(buffer[i], original[i] ^ static_cast<std::uint8_t>(k >> (8 * (i % 4))));
+    for (std::size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(buffer[i], original[i] ^ static_cast<std::uint8_t>(k >> (8 * (i % 4))));
     EXPECT_EQ(buffer[16], 16);
     EXPECT_EQ(buffer[17], 17);
     ENCRYPT_XorScramble32(buffer.data(), 18);

@@ -240,14 +240,16 @@ TEST(MpiRecord, ConditionalAssignAndSwap) {
     EXPECT_EQ(MpiToHex(x), "77");
 }
 
-int FailingRandom(void*, std::uint8_t*, std::size_t) { return -0x44; }
+int FailingRandom(void*, std::uint8_t*, std::size_t) {
+    return -0x44;
+}
 
 TEST_F(MpiTest, PrimalityAndGeneration) {
     struct {
         const char* hex;
         int expected;
     } cases[] = {
-        {"03E5", 0},                    // 997, found in the table of small primes
+        {"03E5", 0},  // 997, found in the table of small primes
         {"01", MPI_ERR_NOT_ACCEPTABLE},
         {"02", 0},
         {"03E7", MPI_ERR_NOT_ACCEPTABLE},  // 999

@@ -39,7 +39,8 @@ inline std::vector<std::uint8_t> PeerPrivateDer(EVP_PKEY* key) {
 inline Pkey PeerGenerate(unsigned bits) {
     PkeyCtx ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr));
     EVP_PKEY* key = nullptr;
-    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) <= 0 || EVP_PKEY_CTX_set_rsa_keygen_bits(ctx.get(), static_cast<int>(bits)) <= 0 ||
+    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) <= 0 ||
+        EVP_PKEY_CTX_set_rsa_keygen_bits(ctx.get(), static_cast<int>(bits)) <= 0 ||
         EVP_PKEY_keygen(ctx.get(), &key) <= 0)
         return nullptr;
     return Pkey(key);

@@ -47,8 +47,9 @@ const Suite kSuites[] = {
 };
 
 // Encrypts (or decrypts) data in pieces of random whole blocks, the IV carried across calls.
-std::vector<std::uint8_t> InPieces(CryTestInstance& cry, std::uint32_t op, const std::vector<std::uint8_t>& data,
-                                   std::uint8_t* iv, std::mt19937& rng) {
+std::vector<std::uint8_t> InPieces(CryTestInstance& cry, std::uint32_t op,
+                                   const std::vector<std::uint8_t>& data, std::uint8_t* iv,
+                                   std::mt19937& rng) {
     std::vector<std::uint8_t> all;
     for (std::size_t at = 0; at < data.size();) {
         std::size_t piece = std::min<std::size_t>(data.size() - at, 16 * (rng() % 6));

@@ -13,13 +13,20 @@ namespace {
 
 const EVP_MD* OracleFor(std::uint32_t id) {
     switch (id) {
-        case CRY_HASH_MD5: return EVP_md5();
-        case CRY_HASH_SHA1: return EVP_sha1();
-        case CRY_HASH_SHA224: return EVP_sha224();
-        case CRY_HASH_SHA256: return EVP_sha256();
-        case CRY_HASH_SHA384: return EVP_sha384();
-        case CRY_HASH_SHA512: return EVP_sha512();
-        default: return EVP_sm3();
+    case CRY_HASH_MD5:
+        return EVP_md5();
+    case CRY_HASH_SHA1:
+        return EVP_sha1();
+    case CRY_HASH_SHA224:
+        return EVP_sha224();
+    case CRY_HASH_SHA256:
+        return EVP_sha256();
+    case CRY_HASH_SHA384:
+        return EVP_sha384();
+    case CRY_HASH_SHA512:
+        return EVP_sha512();
+    default:
+        return EVP_sm3();
     }
 }
 
@@ -47,7 +54,8 @@ TEST(OracleHash, RandomMessagesInRandomPieces) {
             unsigned theirLength = 0;
             ASSERT_EQ(EVP_Digest(msg.data(), msg.size(), theirs, &theirLength, OracleFor(id), nullptr), 1);
             ASSERT_EQ(d.digestLength, theirLength);
-            ASSERT_EQ(ToHex(ours, d.digestLength), ToHex(theirs, theirLength)) << "id " << id << " length " << length;
+            ASSERT_EQ(ToHex(ours, d.digestLength), ToHex(theirs, theirLength))
+                << "id " << id << " length " << length;
         }
     }
 }

@@ -29,7 +29,9 @@ struct PaddingCase {
     const EVP_MD* (*md)();
 };
 
-const EVP_MD* NoDigest() { return nullptr; }
+const EVP_MD* NoDigest() {
+    return nullptr;
+}
 
 class OracleRsaExchange : public ::testing::TestWithParam<unsigned> {};
 
@@ -51,8 +53,10 @@ TEST_P(OracleRsaExchange, EncryptionAndSignaturesCrossBothWays) {
     ASSERT_TRUE(peer);
     const PaddingCase encryptions[] = {
         {CRY_PROC_RSA_V15_ENCRYPT, CRY_PROC_RSA_V15_DECRYPT, 0, 0, 0, RSA_PKCS1_PADDING, NoDigest},
-        {CRY_PROC_RSA_OAEP_ENCRYPT, CRY_PROC_RSA_OAEP_DECRYPT, 0, 0, CRY_HASH_SHA1, RSA_PKCS1_OAEP_PADDING, EVP_sha1},
-        {CRY_PROC_RSA_OAEP_ENCRYPT, CRY_PROC_RSA_OAEP_DECRYPT, 0, 0, CRY_HASH_SHA256, RSA_PKCS1_OAEP_PADDING, EVP_sha256},
+        {CRY_PROC_RSA_OAEP_ENCRYPT, CRY_PROC_RSA_OAEP_DECRYPT, 0, 0, CRY_HASH_SHA1, RSA_PKCS1_OAEP_PADDING,
+         EVP_sha1},
+        {CRY_PROC_RSA_OAEP_ENCRYPT, CRY_PROC_RSA_OAEP_DECRYPT, 0, 0, CRY_HASH_SHA256, RSA_PKCS1_OAEP_PADDING,
+         EVP_sha256},
     };
     for (const auto& c : encryptions) {
         SCOPED_TRACE(testing::Message() << "encrypt " << c.encrypt << " digest " << c.hashId);
@@ -70,10 +74,13 @@ TEST_P(OracleRsaExchange, EncryptionAndSignaturesCrossBothWays) {
     }
     const PaddingCase signatures[] = {
         {0, 0, CRY_PROC_RSA_V15_SIGN, CRY_PROC_RSA_V15_VERIFY, CRY_HASH_SHA1, RSA_PKCS1_PADDING, EVP_sha1},
-        {0, 0, CRY_PROC_RSA_V15_SIGN, CRY_PROC_RSA_V15_VERIFY, CRY_HASH_SHA256, RSA_PKCS1_PADDING, EVP_sha256},
+        {0, 0, CRY_PROC_RSA_V15_SIGN, CRY_PROC_RSA_V15_VERIFY, CRY_HASH_SHA256, RSA_PKCS1_PADDING,
+         EVP_sha256},
         {0, 0, CRY_PROC_RSA_V15_SIGN, CRY_PROC_RSA_V15_VERIFY, CRY_HASH_MD5, RSA_PKCS1_PADDING, EVP_md5},
-        {0, 0, CRY_PROC_RSA_PSS_SIGN, CRY_PROC_RSA_PSS_VERIFY, CRY_HASH_SHA1, RSA_PKCS1_PSS_PADDING, EVP_sha1},
-        {0, 0, CRY_PROC_RSA_PSS_SIGN, CRY_PROC_RSA_PSS_VERIFY, CRY_HASH_SHA256, RSA_PKCS1_PSS_PADDING, EVP_sha256},
+        {0, 0, CRY_PROC_RSA_PSS_SIGN, CRY_PROC_RSA_PSS_VERIFY, CRY_HASH_SHA1, RSA_PKCS1_PSS_PADDING,
+         EVP_sha1},
+        {0, 0, CRY_PROC_RSA_PSS_SIGN, CRY_PROC_RSA_PSS_VERIFY, CRY_HASH_SHA256, RSA_PKCS1_PSS_PADDING,
+         EVP_sha256},
     };
     const std::vector<std::uint8_t> message = FromHex("54686520717569636b2062726f776e20666f78");
     for (const auto& c : signatures) {

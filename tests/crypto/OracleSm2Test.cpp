@@ -21,7 +21,9 @@ namespace {
 template <auto Free>
 struct Deleter {
     template <class T>
-    void operator()(T* p) const { Free(p); }
+    void operator()(T* p) const {
+        Free(p);
+    }
 };
 using Bn = std::unique_ptr<BIGNUM, Deleter<BN_free>>;
 using BnCtx = std::unique_ptr<BN_CTX, Deleter<BN_CTX_free>>;
@@ -82,13 +84,15 @@ Key PeerKey(const Bytes& privateScalar, const Bytes& publicForm) {
     OSSL_PARAM_BLD* bld = OSSL_PARAM_BLD_new();
     Bn d(BN_bin2bn(privateScalar.data(), static_cast<int>(privateScalar.size()), nullptr));
     OSSL_PARAM_BLD_push_utf8_string(bld, OSSL_PKEY_PARAM_GROUP_NAME, "SM2", 0);
-    OSSL_PARAM_BLD_push_octet_string(bld, OSSL_PKEY_PARAM_PUB_KEY, publicForm.data() + 2, publicForm.size() - 2);
+    OSSL_PARAM_BLD_push_octet_string(bld, OSSL_PKEY_PARAM_PUB_KEY, publicForm.data() + 2,
+                                     publicForm.size() - 2);
     if (!privateScalar.empty()) OSSL_PARAM_BLD_push_BN(bld, OSSL_PKEY_PARAM_PRIV_KEY, d.get());
     OSSL_PARAM* params = OSSL_PARAM_BLD_to_param(bld);
     KeyCtx ctx(EVP_PKEY_CTX_new_from_name(nullptr, "SM2", nullptr));
     EVP_PKEY* key = nullptr;
     EVP_PKEY_fromdata_init(ctx.get());
-    EVP_PKEY_fromdata(ctx.get(), &key, privateScalar.empty() ? EVP_PKEY_PUBLIC_KEY : EVP_PKEY_KEYPAIR, params);
+    EVP_PKEY_fromdata(ctx.get(), &key, privateScalar.empty() ? EVP_PKEY_PUBLIC_KEY : EVP_PKEY_KEYPAIR,
+                      params);
     OSSL_PARAM_free(params);
     OSSL_PARAM_BLD_free(bld);
     return Key(key);
@@ -115,7 +119,8 @@ Bytes PeerEncrypt(EVP_PKEY* key, const Bytes& message) {
 bool PeerDecrypt(EVP_PKEY* key, const Bytes& cipher, Bytes* message) {
     KeyCtx ctx(EVP_PKEY_CTX_new(key, nullptr));
     std::size_t n = 0;
-    if (EVP_PKEY_decrypt_init(ctx.get()) <= 0 || EVP_PKEY_decrypt(ctx.get(), nullptr, &n, cipher.data(), cipher.size()) <= 0)
+    if (EVP_PKEY_decrypt_init(ctx.get()) <= 0 ||
+        EVP_PKEY_decrypt(ctx.get(), nullptr, &n, cipher.data(), cipher.size()) <= 0)
         return false;
     message->assign(n, 0);
     if (EVP_PKEY_decrypt(ctx.get(), message->data(), &n, cipher.data(), cipher.size()) <= 0) return false;
@@ -147,7 +152,8 @@ Bytes PeerSign(EVP_PKEY* key, const Bytes& id, const Bytes& message) {
 
 bool PeerVerify(EVP_PKEY* key, const Bytes& id, const Bytes& message, const Bytes& signature) {
     MdCtx md = PeerDigestContext(key, id, false);
-    bool ok = md && EVP_DigestVerify(md.get(), signature.data(), signature.size(), message.data(), message.size()) == 1;
+    bool ok = md && EVP_DigestVerify(md.get(), signature.data(), signature.size(), message.data(),
+                                     message.size()) == 1;
     if (md) EVP_PKEY_CTX_free(EVP_MD_CTX_get_pkey_ctx(md.get()));
     return ok;
 }
@@ -159,7 +165,9 @@ TEST(OracleSm2, CurveParametersEqualThePeers) {
     ASSERT_TRUE(group);
     Bn p(BN_new()), a(BN_new()), b(BN_new()), x(BN_new()), y(BN_new());
     ASSERT_EQ(EC_GROUP_get_curve(group.get(), p.get(), a.get(), b.get(), nullptr), 1);
-    ASSERT_EQ(EC_POINT_get_affine_coordinates(group.get(), EC_GROUP_get0_generator(group.get()), x.get(), y.get(), nullptr), 1);
+    ASSERT_EQ(EC_POINT_get_affine_coordinates(group.get(), EC_GROUP_get0_generator(group.get()), x.get(),
+                                              y.get(), nullptr),
+              1);
     const cry::EcpGroup& c = f.ctx.curve;
     EXPECT_EQ(MpiBytes(c.p), BnBytes(p.get(), 32));
     EXPECT_EQ(MpiBytes(c.a), BnBytes(a.get(), 32));
@@ -180,9 +188,10 @@ TEST(OracleSm2, ScalarMultiplesEqualThePeers) {
     BnCtx bnctx(BN_CTX_new());
     std::mt19937 rng(2104);
     std::vector<Bytes> scalars;
-    for (const char* hex : {"01", "02", "03", "10", "8000000000000000000000000000000000000000000000000000000000000000",
-                            "FFFFFFFEFFFFFFFFFFFFFFFFFFFFFFFF7203DF6B21C6052B53BBF40939D54122",
-                            "FFFFFFFEFFFFFFFFFFFFFFFFFFFFFFFF7203DF6B21C6052B53BBF40939D54121"})
+    for (const char* hex :
+         {"01", "02", "03", "10", "8000000000000000000000000000000000000000000000000000000000000000",
+          "FFFFFFFEFFFFFFFFFFFFFFFFFFFFFFFF7203DF6B21C6052B53BBF40939D54122",
+          "FFFFFFFEFFFFFFFFFFFFFFFFFFFFFFFF7203DF6B21C6052B53BBF40939D54121"})
         scalars.push_back(FromHex(hex));
     for (int i = 0; i < 12; ++i) scalars.push_back(RandomBytes(rng, 32));
 
@@ -214,7 +223,8 @@ TEST(OracleSm2, ScalarMultiplesEqualThePeers) {
             else
                 EC_POINT_mul(group.get(), expected.get(), nullptr, base.get(), k.get(), nullptr);
             Bn ex(BN_new()), ey(BN_new());
-            ASSERT_EQ(EC_POINT_get_affine_coordinates(group.get(), expected.get(), ex.get(), ey.get(), nullptr), 1);
+            ASSERT_EQ(
+                EC_POINT_get_affine_coordinates(group.get(), expected.get(), ex.get(), ey.get(), nullptr), 1);
             cry::EcpPoint r;
             cry::EcpPointInit(&r);
             ASSERT_EQ(cry::EcpMul(&c, &r, &m, generator ? &c.g : &other, w), 0) << ToHex(kb);

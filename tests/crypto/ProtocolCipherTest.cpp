@@ -16,7 +16,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 TEST(LevelFive, Fips197AndPadding) {
     const Bytes key = FromHex("000102030405060708090a0b0c0d0e0f");
@@ -80,15 +82,21 @@ TEST(LevelFive, DecryptChecksRoundsAndDefaultKey) {
     for (int rounds : {0, 11, -1}) {
         Bytes buffer(16, 5), o(16, 9);
         outLength = 7;
-        EXPECT_EQ(ENCRYPT_AesEcbEncryptRounds(buffer.data(), 16, 16, o.data(), 16, &outLength, key.data(), rounds), -1);
+        EXPECT_EQ(
+            ENCRYPT_AesEcbEncryptRounds(buffer.data(), 16, 16, o.data(), 16, &outLength, key.data(), rounds),
+            -1);
         EXPECT_EQ(o, Bytes(16, 9));
-        EXPECT_EQ(ENCRYPT_AesEcbDecryptRounds(buffer.data(), 16, o.data(), 16, &outLength, key.data(), rounds), -1);
+        EXPECT_EQ(
+            ENCRYPT_AesEcbDecryptRounds(buffer.data(), 16, o.data(), 16, &outLength, key.data(), rounds), -1);
     }
     Bytes previous;
     for (int rounds = 1; rounds <= 10; ++rounds) {
         Bytes buffer = Text("sixteen byte msg"), o(16), plain(16);
-        ASSERT_EQ(ENCRYPT_AesEcbEncryptRounds(buffer.data(), 16, 16, o.data(), 16, &outLength, key.data(), rounds), 0);
-        ASSERT_EQ(ENCRYPT_AesEcbDecryptRounds(o.data(), 16, plain.data(), 16, &outLength, key.data(), rounds), 0);
+        ASSERT_EQ(
+            ENCRYPT_AesEcbEncryptRounds(buffer.data(), 16, 16, o.data(), 16, &outLength, key.data(), rounds),
+            0);
+        ASSERT_EQ(ENCRYPT_AesEcbDecryptRounds(o.data(), 16, plain.data(), 16, &outLength, key.data(), rounds),
+                  0);
         EXPECT_EQ(plain, Text("sixteen byte msg")) << rounds;
         EXPECT_NE(o, previous);
         previous = o;
@@ -146,7 +154,9 @@ TEST(Des3, PaddingExchangesAndInverse) {
     // The local decryption inverts an encryption under its key.
     const ProtocolSettings s = ProtocolSettingsBuiltIn();
     Bytes plain = Text("0123456789abcdefFEDCBA9876543210"), cipher(32), back(32);
-    ASSERT_EQ(ENCRYPT_Des3EcbEncrypt(plain.data(), 32, 32, cipher.data(), 32, &outLength, s.des3LocalDecryptKey), 0);
+    ASSERT_EQ(
+        ENCRYPT_Des3EcbEncrypt(plain.data(), 32, 32, cipher.data(), 32, &outLength, s.des3LocalDecryptKey),
+        0);
     ASSERT_EQ(ENCRYPT_Des3EcbDecryptLocalKey(cipher.data(), 32, back.data(), 32, &outLength), 0);
     EXPECT_EQ(back, plain);
     EXPECT_EQ(ENCRYPT_Des3EcbDecryptLocalKey(cipher.data(), 31, back.data(), 32, &outLength), -1);

@@ -45,7 +45,8 @@ TEST(RsaKeyPair, GeneratedKeysHoldTogether) {
         ASSERT_EQ(ENCRYPT_GenerateRsaKeyPair(pub.get(), priv.get(), &request), 0);
         EXPECT_EQ(pub->bits, c.bits);
         CRY_MPI n = FromField(pub->modulus, 128), e = FromField(pub->exponent, 128);
-        CRY_MPI d = FromField(priv->exponent, 128), p = FromField(priv->prime[0], 64), q = FromField(priv->prime[1], 64);
+        CRY_MPI d = FromField(priv->exponent, 128), p = FromField(priv->prime[0], 64),
+                q = FromField(priv->prime[1], 64);
         EXPECT_EQ(MpiToHex(e), c.exponentTail);
         EXPECT_EQ(std::memcmp(pub->modulus, priv->modulus, 128), 0);
         EXPECT_EQ(MpiBitLength(&n), c.bits);
@@ -98,7 +99,8 @@ TEST(RsaKeyPair, ProbablePrimeTrialDivisionAndFermat) {
     struct {
         std::int32_t value;
         bool prime;
-    } cases[] = {{3, true}, {8191, true}, {8209, true}, {8193, false}, {341, false}, {561, false}, {9, false}};
+    } cases[] = {{3, true},    {8191, true}, {8209, true}, {8193, false},
+                 {341, false}, {561, false}, {9, false}};
     for (const auto& c : cases) {
         CRY_MPI x;
         MpiSetInt(&x, c.value);

@@ -99,7 +99,8 @@ TEST_F(RsaTest, PaddingsRoundTripWithEveryUsableDigest) {
     const std::vector<std::uint8_t> message = FromHex("616263");
     for (auto [sign, verify] : {std::pair{CRY_PROC_RSA_V15_SIGN, CRY_PROC_RSA_V15_VERIFY},
                                 std::pair{CRY_PROC_RSA_PSS_SIGN, CRY_PROC_RSA_PSS_VERIFY}}) {
-        for (std::uint32_t id : {CRY_HASH_MD5, CRY_HASH_SHA1, CRY_HASH_SHA256, CRY_HASH_SHA384, CRY_HASH_SM3}) {
+        for (std::uint32_t id :
+             {CRY_HASH_MD5, CRY_HASH_SHA1, CRY_HASH_SHA256, CRY_HASH_SHA384, CRY_HASH_SM3}) {
             SCOPED_TRACE(testing::Message() << sign << " " << id);
             std::vector<std::uint8_t> signature;
             ASSERT_EQ(rsa->Sign(sign, id, message, &signature), CRY_OK);
@@ -166,7 +167,8 @@ TEST_F(RsaTest, VerificationInputChecks) {
     std::vector<std::uint8_t> signature;
     ASSERT_EQ(rsa->Sign(CRY_PROC_RSA_V15_SIGN, CRY_HASH_SHA256, message, &signature), CRY_OK);
     signature.pop_back();
-    EXPECT_EQ(rsa->Verify(CRY_PROC_RSA_V15_VERIFY, CRY_HASH_SHA256, message, signature).first, CRY_ERR_DATA_LENGTH);
+    EXPECT_EQ(rsa->Verify(CRY_PROC_RSA_V15_VERIFY, CRY_HASH_SHA256, message, signature).first,
+              CRY_ERR_DATA_LENGTH);
 
     // A public key alone verifies; it cannot sign or decrypt.
     RsaFixture pub;
@@ -174,7 +176,8 @@ TEST_F(RsaTest, VerificationInputChecks) {
                                static_cast<std::int32_t>(publicKey.size())),
               CRY_OK);
     ASSERT_EQ(rsa->Sign(CRY_PROC_RSA_PSS_SIGN, CRY_HASH_SHA256, message, &signature), CRY_OK);
-    EXPECT_EQ(pub.Verify(CRY_PROC_RSA_PSS_VERIFY, CRY_HASH_SHA256, message, signature), std::pair(CRY_OK, 0u));
+    EXPECT_EQ(pub.Verify(CRY_PROC_RSA_PSS_VERIFY, CRY_HASH_SHA256, message, signature),
+              std::pair(CRY_OK, 0u));
     EXPECT_EQ(pub.Sign(CRY_PROC_RSA_PSS_SIGN, CRY_HASH_SHA256, message, &signature), CRY_ERR_FAIL);
 }
 
@@ -186,7 +189,8 @@ TEST(RsaKeys, LoadingRefusesBrokenData) {
     const std::vector<std::uint8_t> truncated = FromHex("300A 0201 00 0205 0102");
     EXPECT_EQ(cry::RsaSetParam(&f.ctx, CRY_SET_CFG_RSA_PRIVATE_KEY, truncated.data(), 9), CRY_ERR_FAIL);
     EXPECT_EQ(cry::RsaSetParam(&f.ctx, CRY_SET_CFG_RSA_PRIVATE_KEY, nullptr, 9), CRY_ERR_NULL_POINTER);
-    EXPECT_EQ(cry::RsaSetParam(&f.ctx, CRY_SET_CFG_RSA_PRIVATE_KEY, truncated.data(), -1), CRY_ERR_DATA_LENGTH);
+    EXPECT_EQ(cry::RsaSetParam(&f.ctx, CRY_SET_CFG_RSA_PRIVATE_KEY, truncated.data(), -1),
+              CRY_ERR_DATA_LENGTH);
     // No key at all: nothing is read from uninitialised numbers.
     std::uint8_t block[256] = {};
     const std::uint8_t one = 1;
@@ -202,7 +206,9 @@ TEST(RsaKeys, LoadingRefusesBrokenData) {
     EXPECT_EQ(f.Process(CRY_PROC_RSA_V15_DECRYPT, in, out), CRY_ERR_DATA_LENGTH);
 }
 
-int FailingRandom(void*, std::uint8_t*, std::size_t) { return -1; }
+int FailingRandom(void*, std::uint8_t*, std::size_t) {
+    return -1;
+}
 
 TEST(RsaKeys, AFailingRandomSourceFailsEveryUser) {
     RsaFixture f(FailingRandom);
@@ -210,7 +216,8 @@ TEST(RsaKeys, AFailingRandomSourceFailsEveryUser) {
     EXPECT_EQ(f.Generate(512, &pub, &priv), CRY_ERR_FAIL);
     RsaFixture good;
     ASSERT_EQ(good.Generate(512, &pub, &priv), CRY_OK);
-    ASSERT_EQ(cry::RsaSetParam(&f.ctx, CRY_SET_CFG_RSA_PRIVATE_KEY, priv.data(), static_cast<std::int32_t>(priv.size())),
+    ASSERT_EQ(cry::RsaSetParam(&f.ctx, CRY_SET_CFG_RSA_PRIVATE_KEY, priv.data(),
+                               static_cast<std::int32_t>(priv.size())),
               CRY_OK);
     std::vector<std::uint8_t> cipher, plain;
     EXPECT_EQ(f.Encrypt(CRY_PROC_RSA_V15_ENCRYPT, 0, FromHex("01"), &cipher), CRY_ERR_FAIL);

@@ -25,7 +25,8 @@ struct RsaFixture {
     }
 
     // Generates a key through the key-pair operation and keeps both DER forms.
-    std::uint32_t Generate(std::uint32_t bits, std::vector<std::uint8_t>* pub, std::vector<std::uint8_t>* priv) {
+    std::uint32_t Generate(std::uint32_t bits, std::vector<std::uint8_t>* pub,
+                           std::vector<std::uint8_t>* priv) {
         pub->assign(1024, 0);
         priv->assign(2048, 0);
         QORCRY_PROC_IN in{};

@@ -16,7 +16,9 @@ constexpr std::uint32_t kErrPrivateKey = 0xFFFFB200u;
 constexpr std::uint32_t kErrUserId = 0xFFFFB280u;
 constexpr std::uint32_t kErrKeyPair = 0xFFFFB100u;
 
-int FailingRandom(void*, std::uint8_t*, std::size_t) { return -1; }
+int FailingRandom(void*, std::uint8_t*, std::size_t) {
+    return -1;
+}
 
 class Sm2Test : public ::testing::Test {
 protected:
@@ -88,7 +90,8 @@ TEST_F(Sm2Test, PublicKeyFormIsCheckedBeforeThePoint) {
 
 TEST_F(Sm2Test, PrivateKeyMustBeADerInteger) {
     EXPECT_EQ(sm2.Set(CRY_SET_CFG_SM2_PRIVATE_KEY, FromHex("0401 05")), kErrPrivateKey);
-    EXPECT_EQ(sm2.Set(CRY_SET_CFG_SM2_PRIVATE_KEY, FromHex("0205 0102")), kErrPrivateKey);  // runs past the data
+    EXPECT_EQ(sm2.Set(CRY_SET_CFG_SM2_PRIVATE_KEY, FromHex("0205 0102")),
+              kErrPrivateKey);  // runs past the data
     EXPECT_EQ(sm2.Set(CRY_SET_CFG_SM2_PRIVATE_KEY, Bytes{0x02}), kErrPrivateKey);
     EXPECT_EQ(sm2.Set(CRY_SET_CFG_SM2_PRIVATE_KEY, priv), CRY_OK);
     EXPECT_EQ(cry::Sm2SetParam(&sm2.ctx, CRY_SET_CFG_SM2_PRIVATE_KEY, priv.data(), -1), CRY_ERR_DATA_LENGTH);
@@ -225,7 +228,8 @@ TEST_F(Sm2Test, DecryptionNeverWritesPastTheRoom) {
     // Broken envelopes fail without reading past the data.
     Bytes out;
     for (std::size_t cut : {std::size_t{1}, std::size_t{40}, cipher.size() - 1}) {
-        EXPECT_EQ(sm2.Run(CRY_PROC_SM2_DECRYPT, Bytes(cipher.begin(), cipher.begin() + static_cast<long>(cut)), &out, 64),
+        EXPECT_EQ(sm2.Run(CRY_PROC_SM2_DECRYPT,
+                          Bytes(cipher.begin(), cipher.begin() + static_cast<long>(cut)), &out, 64),
                   CRY_ERR_FAIL)
             << cut;
     }

@@ -38,4 +38,6 @@ inline std::string ToHex(const std::uint8_t* p, std::size_t n) {
     return s;
 }
 
-inline std::string ToHex(const std::vector<std::uint8_t>& v) { return ToHex(v.data(), v.size()); }
+inline std::string ToHex(const std::vector<std::uint8_t>& v) {
+    return ToHex(v.data(), v.size());
+}

@@ -53,8 +53,9 @@ TEST(LoginApi, LoginStateLogoutAndTheFinalCleanupThroughTheExports) {
 
     char address[16];
     DWORD port = 0;
-    ASSERT_TRUE(DUZ_AZU_GetDVRIPByResolveSvr_EX("127.0.0.1", device.Port(), reinterpret_cast<const unsigned char*>("c"),
-                                                1, nullptr, 0, address, &port));
+    ASSERT_TRUE(DUZ_AZU_GetDVRIPByResolveSvr_EX("127.0.0.1", device.Port(),
+                                                reinterpret_cast<const unsigned char*>("c"), 1, nullptr, 0,
+                                                address, &port));
     EXPECT_STREQ(address, "127.0.0.1");
     EXPECT_EQ(port, 8000u);
     EXPECT_TRUE(DUZ_AZU_EnableRelogon(FALSE, 0));

@@ -16,7 +16,8 @@ protected:
         ASSERT_TRUE(DUZ_AZU_Init());
         m_module = ZRT_DynLib_Load(RENDO_STANDIN);
         ASSERT_NE(m_module, nullptr);
-        auto state = reinterpret_cast<RendoStandInStateFn>(ZRT_DynLib_GetSymbol(m_module, "RendoStandIn_State"));
+        auto state =
+            reinterpret_cast<RendoStandInStateFn>(ZRT_DynLib_GetSymbol(m_module, "RendoStandIn_State"));
         ASSERT_NE(state, nullptr);
         m_rendo = state();
         *m_rendo = RendoStandInState{};

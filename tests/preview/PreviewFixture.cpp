@@ -21,7 +21,9 @@ bool LookUp(std::int32_t userId, PreviewDeviceFacts* out) {
 
 // The live views here belong to user 0, whom the hooks below describe; the user store, which
 // checks IDs in the product, holds nobody.
-std::uint32_t OnlyUserZero(std::int32_t id) { return id == 0 ? 0 : DUZ_AZU_ERR_USER_NOT_FOUND; }
+std::uint32_t OnlyUserZero(std::int32_t id) {
+    return id == 0 ? 0 : DUZ_AZU_ERR_USER_NOT_FOUND;
+}
 
 void Notify(std::uint32_t type, std::int32_t, std::int32_t) {
     std::lock_guard<std::mutex> guard(g_exceptionLock);
@@ -86,7 +88,8 @@ void PreviewTest::SetUp() {
     device.EditStream([](simdev::SimStream& s) {
         const char head[] = "IMRQ";
         std::memcpy(s.mediaHeader.data(), head, 4);
-        for (std::size_t i = 4; i < s.mediaHeader.size(); ++i) s.mediaHeader[i] = static_cast<std::uint8_t>(i * 7);
+        for (std::size_t i = 4; i < s.mediaHeader.size(); ++i)
+            s.mediaHeader[i] = static_cast<std::uint8_t>(i * 7);
     });
 }
 

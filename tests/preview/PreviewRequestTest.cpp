@@ -7,7 +7,8 @@
 #include <vector>
 
 namespace {
-std::vector<std::uint8_t> Build(const PreviewPara& para, const PreviewDeviceFacts& facts, std::uint32_t linkType) {
+std::vector<std::uint8_t> Build(const PreviewPara& para, const PreviewDeviceFacts& facts,
+                                std::uint32_t linkType) {
     StartRequest out;
     const std::size_t n = BuildPrivateStartRequest(para, facts, linkType, out);
     return std::vector<std::uint8_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
@@ -22,17 +23,20 @@ TEST(PreviewRequest, BodiesByForm) {
     para.requestType = 5;
     PreviewDeviceFacts facts;
     facts.streamCapability = 0x01;
-    EXPECT_EQ(Build(para, facts, kLinkTypeUdp), (std::vector<std::uint8_t>{0, 0, 1, 2, 0, 0, 0, 1, 0, 1, 2, 1}));
+    EXPECT_EQ(Build(para, facts, kLinkTypeUdp),
+              (std::vector<std::uint8_t>{0, 0, 1, 2, 0, 0, 0, 1, 0, 1, 2, 1}));
     facts.devInfo92 = 0x08;
     facts.streamCapability = 0x06;
-    EXPECT_EQ(Build(para, facts, kLinkTypeTcp), (std::vector<std::uint8_t>{0, 0, 1, 2, 0, 0, 0, 1, 5, 1, 4, 0}));
+    EXPECT_EQ(Build(para, facts, kLinkTypeTcp),
+              (std::vector<std::uint8_t>{0, 0, 1, 2, 0, 0, 0, 1, 5, 1, 4, 0}));
 
     para.channel = -1;
     std::memcpy(para.streamId, "cam-7", 5);
     const auto byId = Build(para, facts, kLinkTypeUdp);
     ASSERT_EQ(byId.size(), 44u);
-    EXPECT_EQ(std::vector<std::uint8_t>(byId.begin(), byId.begin() + 17),
-              (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1, 5, 1, 4, 0, 'c', 'a', 'm', '-', '7'}));
+    EXPECT_EQ(
+        std::vector<std::uint8_t>(byId.begin(), byId.begin() + 17),
+        (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1, 5, 1, 4, 0, 'c', 'a', 'm', '-', '7'}));
 
     // Request type 1 to a device that does not know it: the long form.
     para.channel = 9;
@@ -46,28 +50,36 @@ TEST(PreviewRequest, BodiesByForm) {
 }
 
 TEST(PreviewRequest, StartCommandsByModeAndLink) {
-    struct Case { std::uint32_t startMode, linkType, linkMode, command; };
+    struct Case {
+        std::uint32_t startMode, linkType, linkMode, command;
+    };
     const Case cases[] = {
-        {kStartOrdinary, 0, 0, 0x30000},    {kStartOrdinary, 1, 1, 0x30001},
-        {kStartOrdinary, 2, 2, 0x30002},    {kStartOrdinary, 7, 4, 0x30000},
-        {kStartStreamId, 0, 1, 0x30001},    {kStartStreamId, 1, 0, 0x30000},
+        {kStartOrdinary, 0, 0, 0x30000},     {kStartOrdinary, 1, 1, 0x30001},
+        {kStartOrdinary, 2, 2, 0x30002},     {kStartOrdinary, 7, 4, 0x30000},
+        {kStartStreamId, 0, 1, 0x30001},     {kStartStreamId, 1, 0, 0x30000},
         {kStartZeroChannel, 1, 1, 0x130001}, {kStartZeroChannel, 0, 0, 0x130000},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ChooseStartCommand(c.startMode, c.linkType, c.linkMode), c.command) << c.startMode << c.linkType;
+        EXPECT_EQ(ChooseStartCommand(c.startMode, c.linkType, c.linkMode), c.command)
+            << c.startMode << c.linkType;
 }
 
 TEST(PreviewRequest, StreamRoadFromTheProtocolByte) {
-    struct Case { std::uint32_t word, streamType, linkMode; std::uint8_t protocolByte; std::uint32_t error, linkType; bool rtsp; };
+    struct Case {
+        std::uint32_t word, streamType, linkMode;
+        std::uint8_t protocolByte;
+        std::uint32_t error, linkType;
+        bool rtsp;
+    };
     const Case cases[] = {
-        {0x0000, 0, 0, 0, 0, 0, false},     // private
-        {0x0000, 0, 3, 0, 0, 1, false},     // RTP is taken as UDP
-        {0x0000, 0, 4, 0, 17, 0, false},    // a private-only device lacks link mode 4
-        {0xFF00, 0, 4, 0, 0, 0, false},     // either way, protocol byte 0: private TCP
-        {0xFF00, 0, 5, 0, 0, 8, true},      // either way, RTSP over HTTP
-        {0xFF00, 0, 0, 1, 0, 4, true},      // either way, the caller prefers RTSP
-        {0x0100, 0, 1, 0, 0, 5, true},      // standard main stream over UDP
-        {0x0001, 1, 2, 0, 0, 6, true},      // standard sub-stream over multicast
+        {0x0000, 0, 0, 0, 0, 0, false},   // private
+        {0x0000, 0, 3, 0, 0, 1, false},   // RTP is taken as UDP
+        {0x0000, 0, 4, 0, 17, 0, false},  // a private-only device lacks link mode 4
+        {0xFF00, 0, 4, 0, 0, 0, false},   // either way, protocol byte 0: private TCP
+        {0xFF00, 0, 5, 0, 0, 8, true},    // either way, RTSP over HTTP
+        {0xFF00, 0, 0, 1, 0, 4, true},    // either way, the caller prefers RTSP
+        {0x0100, 0, 1, 0, 0, 5, true},    // standard main stream over UDP
+        {0x0001, 1, 2, 0, 0, 6, true},    // standard sub-stream over multicast
         {0x0000, 0, 9, 0, 17, 0, false},
     };
     for (const Case& c : cases) {

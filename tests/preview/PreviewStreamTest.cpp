@@ -36,7 +36,8 @@ struct SavingCallback {
 
 void ZENT_CALL SaveOnHead(LONG handle, DWORD type, unsigned char* buffer, DWORD length, void* user) {
     auto* s = static_cast<SavingCallback*>(user);
-    if (type == DUZ_AZU_SYSHEAD) s->saveResult = DUZ_AZU_SaveRealData(handle, const_cast<char*>(s->file.c_str()));
+    if (type == DUZ_AZU_SYSHEAD)
+        s->saveResult = DUZ_AZU_SaveRealData(handle, const_cast<char*>(s->file.c_str()));
     s->got.Add(type, buffer, length);
 }
 
@@ -48,7 +49,8 @@ struct StoppingCallback {
 void ZENT_CALL StopOnData(LONG handle, DWORD type, unsigned char*, DWORD, void* user) {
     auto* s = static_cast<StoppingCallback*>(user);
     ++s->calls;
-    if (type == DUZ_AZU_STREAMDATA && s->stopResult.load() == -1) s->stopResult = DUZ_AZU_StopRealPlay(handle);
+    if (type == DUZ_AZU_STREAMDATA && s->stopResult.load() == -1)
+        s->stopResult = DUZ_AZU_StopRealPlay(handle);
 }
 
 struct CountingCallback {

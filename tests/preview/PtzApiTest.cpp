@@ -35,7 +35,8 @@ protected:
     std::vector<Bytes> BodiesOf(std::uint32_t command, std::size_t atLeast = 1) {
         device.WaitForRequests(atLeast, 2000ms);
         std::vector<Bytes> out;
-        for (auto deadline = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < deadline;) {
+        for (auto deadline = std::chrono::steady_clock::now() + 2s;
+             std::chrono::steady_clock::now() < deadline;) {
             out.clear();
             for (const auto& r : device.Requests())
                 if (r.command == command) out.push_back(r.body);
@@ -59,23 +60,42 @@ TEST_F(PtzApiTest, EveryOneShotBodyReachesTheDeviceAsWritten) {
     static char trans[] = {'\x81', '\x01', '\x06'};
     DUZ_AZU_POINT_FRAME frame{1, 2, 0x100, 0x200, -1};
     const BodyCase cases[] = {
-        {"control start", [](LONG u) { return DUZ_AZU_PTZControl_Other(u, 3, 21, 0); }, 0x30200,
+        {"control start",
+         [](LONG u) { return DUZ_AZU_PTZControl_Other(u, 3, 21, 0); },
+         0x30200,
          {0, 0, 0, 3, 0, 0, 0, 21}},
-        {"control stop is the complement", [](LONG u) { return DUZ_AZU_PTZControl_Other(u, 3, 21, 1); }, 0x30200,
+        {"control stop is the complement",
+         [](LONG u) { return DUZ_AZU_PTZControl_Other(u, 3, 21, 1); },
+         0x30200,
          {0, 0, 0, 3, 0xFF, 0xFF, 0xFF, 0xEA}},
-        {"with speed", [](LONG u) { return DUZ_AZU_PTZControlWithSpeed_Other(u, 1, 11, 0, 7); }, 0x30203,
+        {"with speed",
+         [](LONG u) { return DUZ_AZU_PTZControlWithSpeed_Other(u, 1, 11, 0, 7); },
+         0x30203,
          {0, 0, 0, 1, 0, 0, 0, 11, 0, 0, 0, 7}},
-        {"preset", [](LONG u) { return DUZ_AZU_PTZPreset_Other(u, 2, 39, 300); }, 0x30200,
+        {"preset",
+         [](LONG u) { return DUZ_AZU_PTZPreset_Other(u, 2, 39, 300); },
+         0x30200,
          {0, 0, 0, 2, 0, 0, 0, 39, 0, 0, 1, 0x2C}},
-        {"cruise, new device unchanged", [](LONG u) { return DUZ_AZU_PTZCruise_Other(u, 1, 30, 1, 1, 5); }, 0x30200,
+        {"cruise, new device unchanged",
+         [](LONG u) { return DUZ_AZU_PTZCruise_Other(u, 1, 30, 1, 1, 5); },
+         0x30200,
          {0, 0, 0, 1, 0, 0, 0, 30, 1, 1, 0, 5}},
-        {"track", [](LONG u) { return DUZ_AZU_PTZTrack_Other(u, 4, 37); }, 0x30200, {0, 0, 0, 4, 0, 0, 0, 37}},
-        {"transparent", [](LONG u) { return DUZ_AZU_TransPTZ_Other(u, 1, trans, 3); }, 0x30601,
+        {"track",
+         [](LONG u) { return DUZ_AZU_PTZTrack_Other(u, 4, 37); },
+         0x30200,
+         {0, 0, 0, 4, 0, 0, 0, 37}},
+        {"transparent",
+         [](LONG u) { return DUZ_AZU_TransPTZ_Other(u, 1, trans, 3); },
+         0x30601,
          {0, 0, 0, 2, 0, 0, 0, 1, 0x81, 0x01, 0x06}},
-        {"transparent empty", [](LONG u) { return DUZ_AZU_TransPTZ_Other(u, 5, trans, 0); }, 0x30601,
+        {"transparent empty",
+         [](LONG u) { return DUZ_AZU_TransPTZ_Other(u, 5, trans, 0); },
+         0x30601,
          {0, 0, 0, 2, 0, 0, 0, 5}},
         {"control right", [](LONG u) { return DUZ_AZU_GetPTZCtrl_Other(u, 9); }, 0x30201, {0, 0, 0, 9}},
-        {"zoom in", [&](LONG u) { return DUZ_AZU_PTZSelZoomIn_EX(u, 1, &frame); }, 0x30290,
+        {"zoom in",
+         [&](LONG u) { return DUZ_AZU_PTZSelZoomIn_EX(u, 1, &frame); },
+         0x30290,
          {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 1, 0, 0, 0, 2, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
     };
     for (const BodyCase& c : cases) {
@@ -130,7 +150,8 @@ TEST_F(PtzApiTest, BadArgumentsAreRefusedBeforeAnythingIsSent) {
     // No live view in the slot.
     EXPECT_FALSE(DUZ_AZU_PTZControl(5, 21, 0));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
-    for (const auto& r : device.Requests()) EXPECT_NE(r.command & 0xFFF00u, 0x30200u) << std::hex << r.command;
+    for (const auto& r : device.Requests())
+        EXPECT_NE(r.command & 0xFFF00u, 0x30200u) << std::hex << r.command;
 }
 
 TEST_F(PtzApiTest, ProtocolListFromTheDeviceOrBuiltIn) {

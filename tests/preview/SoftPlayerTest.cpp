@@ -16,7 +16,9 @@ struct PlayerDeleter {
 };
 using PlayerPtr = std::unique_ptr<IPlayerInterface, PlayerDeleter>;
 
-PlayerPtr MakePlayer() { return PlayerPtr(CreateSoftPlayer()); }
+PlayerPtr MakePlayer() {
+    return PlayerPtr(CreateSoftPlayer());
+}
 
 LONG PortOf(IPlayerInterface& p) {
     LONG port = -9;
@@ -54,7 +56,8 @@ TEST_F(SoftPlayerTest, TwoPlayersHoldOneLoadAndTheLastOneClearsEveryRow) {
     EXPECT_NE(PlayerBinder().Entry(RowOf(kPlayerEntryNames, "Rendo_Play")), nullptr);
     EXPECT_EQ(DestroySoftPlayer(second), 0);
     EXPECT_EQ(Rendo().portsFreed, 2);
-    for (std::size_t row = 0; row < kPlayerRowCount; ++row) EXPECT_EQ(PlayerBinder().Entry(row), nullptr) << row;
+    for (std::size_t row = 0; row < kPlayerRowCount; ++row)
+        EXPECT_EQ(PlayerBinder().Entry(row), nullptr) << row;
     EXPECT_EQ(UnloadPlayerLib(), 0) << "at count 0 nothing changes";
     EXPECT_EQ(PlayerBinder().References(), 0u);
 }
@@ -186,7 +189,9 @@ void ZENT_CALL OnDisplay(char* buffer, LONG, LONG width, LONG, LONG, LONG type, 
     seen->width = width;
     seen->type = type;
 }
-void ZENT_CALL OnFileEnd(void* user) { ++static_cast<Seen*>(user)->fileEnds; }
+void ZENT_CALL OnFileEnd(void* user) {
+    ++static_cast<Seen*>(user)->fileEnds;
+}
 }  // namespace
 
 TEST_F(SoftPlayerTest, RelaysReachTheOwnerOfThePortAndStopWhenUnregistered) {

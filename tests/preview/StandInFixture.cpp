@@ -14,7 +14,9 @@ StandInLibrary::~StandInLibrary() {
     if (m_module) ZRT_DynLib_Unload(m_module);
 }
 
-void RendoFixture::SetUp() { UseLibrary(RENDO_STANDIN); }
+void RendoFixture::SetUp() {
+    UseLibrary(RENDO_STANDIN);
+}
 
 void RendoFixture::UseLibrary(const char* path) {
     delete m_library;

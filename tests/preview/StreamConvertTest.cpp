@@ -19,7 +19,9 @@ void ZENT_CALL Collect(const RemuxerOutputRecord* record, void* user) {
     static_cast<std::vector<Piece>*>(user)->push_back({record->pData, record->nLength, record->nType});
 }
 
-void* IndexWord(std::int32_t index) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(index)); }
+void* IndexWord(std::int32_t index) {
+    return reinterpret_cast<void*>(static_cast<std::intptr_t>(index));
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ TEST(StreamConvert, LongRecordsReachTheOwnerAsWindowsOfAtMost61440Bytes) {
     ASSERT_GE(index, 0);
 
     std::vector<std::uint8_t> big(2 * 61440 + 100);
-    const RemuxerOutputRecord record{big.data(), static_cast<std::uint32_t>(big.size()), REMUXER_OUTPUT_VIDEO, 0};
+    const RemuxerOutputRecord record{big.data(), static_cast<std::uint32_t>(big.size()), REMUXER_OUTPUT_VIDEO,
+                                     0};
     CStreamConvert::OutputDataCallBack(&record, IndexWord(index));
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[0].data, big.data());
@@ -76,7 +79,8 @@ TEST(StreamConvert, TheCountDecidesWhetherConvertersCanBeMade) {
     CStreamConvert::LoadConvertLib();
     CStreamConvert::UnloadConvertLib();
     SdkSetLastError(0);
-    EXPECT_EQ(convert.GreateHead(nullptr, header, REMUXER_CONTAINER_PS, 0), -1) << "the library refuses the magic";
+    EXPECT_EQ(convert.GreateHead(nullptr, header, REMUXER_CONTAINER_PS, 0), -1)
+        << "the library refuses the magic";
     EXPECT_EQ(SdkGetLastError(), 0u) << "still bound with one user left";
     EXPECT_EQ(convert.Handle(), nullptr);
     EXPECT_EQ(convert.RegistryIndex(), -1);

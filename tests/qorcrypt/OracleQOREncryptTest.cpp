@@ -20,7 +20,8 @@ TEST(OracleQOREncrypt, PeerEncryptionToThe140ByteKeyDecrypts) {
         ASSERT_TRUE(peer);
         for (std::size_t length : {16u, 41u, 117u}) {
             std::vector<std::uint8_t> secret(length);
-            for (std::size_t i = 0; i < length; ++i) secret[i] = static_cast<std::uint8_t>(0x41 + (i + round) % 26);
+            for (std::size_t i = 0; i < length; ++i)
+                secret[i] = static_cast<std::uint8_t>(0x41 + (i + round) % 26);
             std::vector<std::uint8_t> cipher = PeerEncrypt(peer.get(), RSA_PKCS1_PADDING, nullptr, secret);
             ASSERT_EQ(cipher.size(), 128u);
             std::uint8_t plain[117] = {};
@@ -33,7 +34,9 @@ TEST(OracleQOREncrypt, PeerEncryptionToThe140ByteKeyDecrypts) {
                 // A device that sends more than the caller's room gets nothing written.
                 std::uint8_t small[41];
                 std::memset(small, 0xCC, sizeof small);
-                EXPECT_EQ(Interim_DecryptByPrivateKey(object, 128, cipher.data(), small, sizeof small, &plainLength), 0);
+                EXPECT_EQ(Interim_DecryptByPrivateKey(object, 128, cipher.data(), small, sizeof small,
+                                                      &plainLength),
+                          0);
                 EXPECT_EQ(small[0], 0xCC);
             }
         }

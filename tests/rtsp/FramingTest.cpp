@@ -12,7 +12,9 @@ namespace {
 
 using rtsp::ChunkKind;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 std::string Frame(char channel, std::size_t length) {
     std::string frame = {'$', channel, static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
@@ -61,7 +63,8 @@ TEST(RtpTcpFraming, CountsWordsLittleEndianAndChecksTheChannel) {
     EXPECT_EQ(rtsp::CRtpClient::NextTcpFrame(bytes, 0, offset, length), 16u);
     EXPECT_EQ(offset, 4u);
     EXPECT_EQ(length, 12u);
-    EXPECT_EQ(rtsp::CRtpClient::NextTcpFrame(bytes, 1, offset, length), rtsp::CRtpClient::kDiscardAll);  // audio wants 2
+    EXPECT_EQ(rtsp::CRtpClient::NextTcpFrame(bytes, 1, offset, length),
+              rtsp::CRtpClient::kDiscardAll);  // audio wants 2
     auto cut = Bytes(frame.substr(0, 9));
     EXPECT_EQ(rtsp::CRtpClient::NextTcpFrame(cut, 0, offset, length), 0u);
     auto empty = Bytes(std::string("$\0\0\0", 4));
@@ -104,7 +107,7 @@ TEST(RtspUrl, HostPortAndFamily) {
         {"RTSP://user:pw@10.1.2.3:8554/a/b", false, true, "10.1.2.3", 8554, 2},
         {"rtsp://[::1]:9000/x", false, true, "::1", 9000, 23},
         {"rtsp://[fe80::1]/x", false, true, "fe80::1", 554, 23},
-        {"rtsp://", false, false, "", 0, 2},           // under 8 characters
+        {"rtsp://", false, false, "", 0, 2},  // under 8 characters
         {"http://10.1.2.3/live", false, false, "", 0, 2},
         {"rtsp:10.1.2.3/live", false, false, "", 0, 2},
         {"rtsp://10.1.2.3:0/x", false, false, "", 0, 2},

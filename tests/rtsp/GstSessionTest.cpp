@@ -34,9 +34,11 @@ void ExpectAudioInSequence(const std::vector<std::pair<long, std::string>>& data
         EXPECT_EQ(static_cast<std::uint8_t>(data[i].second[1]) & 0x7F, 8);
         if (i == 0 || i == resumedAt) continue;
         auto seq = [](const std::string& p) {
-            return static_cast<std::uint16_t>(static_cast<std::uint8_t>(p[2]) << 8 | static_cast<std::uint8_t>(p[3]));
+            return static_cast<std::uint16_t>(static_cast<std::uint8_t>(p[2]) << 8 |
+                                              static_cast<std::uint8_t>(p[3]));
         };
-        EXPECT_EQ(static_cast<std::uint16_t>(seq(data[i - 1].second) + 1), seq(data[i].second)) << "packet " << i;
+        EXPECT_EQ(static_cast<std::uint16_t>(seq(data[i - 1].second) + 1), seq(data[i].second))
+            << "packet " << i;
     }
 }
 
@@ -73,15 +75,17 @@ TEST_P(GstSession, PlaysPausesResumesAndTearsDown) {
     EXPECT_EQ(messages.back(), MEDIATAP_MSG_CLOSING);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, GstSession,
-                         ::testing::Values(Case{MEDIATAP_TRANS_RTSP_TCP, "basic"}, Case{MEDIATAP_TRANS_RTSP_TCP, "digest"},
-                                           Case{MEDIATAP_TRANS_RTP_UDP, "basic"}, Case{MEDIATAP_TRANS_RTP_UDP, "digest"},
-                                           Case{MEDIATAP_TRANS_RTSP_HTTP, "basic"}, Case{MEDIATAP_TRANS_RTSP_HTTP, "digest"}),
-                         [](const auto& info) {
-                             return std::string(info.param.transport == 0 ? "Interleaved"
-                                                : info.param.transport == 2 ? "Udp" : "Tunnel") +
-                                    (info.param.mode[0] == 'b' ? "Basic" : "Digest");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Transports, GstSession,
+    ::testing::Values(Case{MEDIATAP_TRANS_RTSP_TCP, "basic"}, Case{MEDIATAP_TRANS_RTSP_TCP, "digest"},
+                      Case{MEDIATAP_TRANS_RTP_UDP, "basic"}, Case{MEDIATAP_TRANS_RTP_UDP, "digest"},
+                      Case{MEDIATAP_TRANS_RTSP_HTTP, "basic"}, Case{MEDIATAP_TRANS_RTSP_HTTP, "digest"}),
+    [](const auto& info) {
+        return std::string(info.param.transport == 0   ? "Interleaved"
+                           : info.param.transport == 2 ? "Udp"
+                                                       : "Tunnel") +
+               (info.param.mode[0] == 'b' ? "Basic" : "Digest");
+    });
 
 TEST_F(MediaTapTest, WrongPasswordIsRefusedWithTheStatus) {
     GstPeer peer("digest");

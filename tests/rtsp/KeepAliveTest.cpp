@@ -20,8 +20,6 @@ constexpr auto Answer = &ScriptedPeer::Answer;
 
 const std::string kAudioSdp = "v=0\r\nt=0 0\r\nm=audio 0 RTP/AVP 8\r\na=control:track2\r\n";
 
-
-
 bool WaitMessage(long type, int ms) {
     for (int waited = 0; waited < ms; waited += 10) {
         for (long m : Recorded::Get().Messages())
@@ -50,10 +48,11 @@ protected:
 TEST_F(KeepAlive, HeartbeatRepliesAndSilenceGiveTheirMessages) {
     ScriptedPeer peer;
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/a";
-    peer.Run({Answer(Reply(0, "200 OK", "", kAudioSdp)), Answer(Reply(1, "200 OK", "Session: 77\r\n")), Answer(Reply(2)),
-              Answer(Reply(3, "200 OK", "Connection: Close\r\n"))});
+    peer.Run({Answer(Reply(0, "200 OK", "", kAudioSdp)), Answer(Reply(1, "200 OK", "Session: 77\r\n")),
+              Answer(Reply(2)), Answer(Reply(3, "200 OK", "Connection: Close\r\n"))});
     LONG handle = NewSession();
-    ASSERT_EQ(MediaTapClient_StartEx(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTSP_TCP, "c2VjcmV0"), 0);
+    ASSERT_EQ(MediaTapClient_StartEx(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTSP_TCP, "c2VjcmV0"),
+              0);
     ASSERT_TRUE(WaitMessage(MEDIATAP_MSG_KEEPALIVE_LOST, 5000));
     MediaTapClient_Stop(handle);
 
@@ -64,10 +63,13 @@ TEST_F(KeepAlive, HeartbeatRepliesAndSilenceGiveTheirMessages) {
     auto requests = peer.Requests();
     ASSERT_GE(requests.size(), 5u);
     // The first DESCRIBE passed without authorisation, so later requests carry an empty value.
-    EXPECT_EQ(requests[2], "HEARTBEAT " + url + " RTSP/1.0\r\nCSeq:2\r\nAuthorization:Basic \r\nSession:77\r\n"
-                           "User-Agent:ZentTest\r\n\r\n");
-    EXPECT_EQ(requests[1], "SETUP " + url + "/track2 RTSP/1.0\r\nCSeq:1\r\nAuthorization:Basic \r\n"
-                           "Transport:RTP/AVP/TCP;unicast;interleaved=2-3;ssrc=0\r\nUser-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(requests[2], "HEARTBEAT " + url +
+                               " RTSP/1.0\r\nCSeq:2\r\nAuthorization:Basic \r\nSession:77\r\n"
+                               "User-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(requests[1],
+              "SETUP " + url +
+                  "/track2 RTSP/1.0\r\nCSeq:1\r\nAuthorization:Basic \r\n"
+                  "Transport:RTP/AVP/TCP;unicast;interleaved=2-3;ssrc=0\r\nUser-Agent:ZentTest\r\n\r\n");
 }
 
 // A stop while DESCRIBE waits for its reply ends the start when DESCRIBE returns.

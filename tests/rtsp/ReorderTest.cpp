@@ -8,7 +8,8 @@ namespace {
 
 using rtsp::RtpReorder;
 
-std::vector<std::uint8_t> Packet(std::uint16_t sequence, std::uint8_t payloadType = 96, std::size_t size = 20) {
+std::vector<std::uint8_t> Packet(std::uint16_t sequence, std::uint8_t payloadType = 96,
+                                 std::size_t size = 20) {
     std::vector<std::uint8_t> packet(size, 0);
     packet[0] = 0x80;
     packet[1] = payloadType;
@@ -23,7 +24,9 @@ struct Recorder {
         sequences.push_back(static_cast<std::uint16_t>(p[2] << 8 | p[3]));
     }};
     explicit Recorder(std::size_t rooms = 0) { EXPECT_TRUE(reorder.Init(rooms)); }
-    void Push(std::uint16_t sequence, std::uint8_t payloadType = 96) { reorder.Push(Packet(sequence, payloadType)); }
+    void Push(std::uint16_t sequence, std::uint8_t payloadType = 96) {
+        reorder.Push(Packet(sequence, payloadType));
+    }
 };
 
 TEST(RtpReorder, ALatePacketReleasesTheOnesAfterItAtOnce) {

@@ -29,9 +29,9 @@ TEST(RtspResponseParser, StatusCodesByIndex) {
         const char* line;
         int index;
     } cases[] = {
-        {"RTSP/1.0 200 OK", 1},         {"rtsp/1.0 302 Moved", 6},   {"RTSP/1.0   401 Unauthorized", 11},
+        {"RTSP/1.0 200 OK", 1},         {"rtsp/1.0 302 Moved", 6},       {"RTSP/1.0   401 Unauthorized", 11},
         {"RTSP/1.0 404 Not Found", 14}, {"RTSP/1.0 453 Not Enough", 28}, {"RTSP/1.0 551 Option", 44},
-        {"RTSP/1.0 100 Continue", 0},   {"RTSP/1.0 299 Odd", -1},     {"HTTP/1.0 200 OK", -1},
+        {"RTSP/1.0 100 Continue", 0},   {"RTSP/1.0 299 Odd", -1},        {"HTTP/1.0 200 OK", -1},
     };
     for (const Case& c : cases) {
         CRtspResponseParser parser;
@@ -67,8 +67,7 @@ TEST(RtspResponseParser, ContentLengthIsReadOnlyFromItsOwnHeader) {
 }
 
 TEST(RtspResponseParser, LocationIsTheValueOfItsOwnHeader) {
-    std::string reply =
-        "RTSP/1.0 302 Moved\r\nLocation: rtsp://10.0.0.9/stream\r\nCSeq: 1\r\n\r\n";
+    std::string reply = "RTSP/1.0 302 Moved\r\nLocation: rtsp://10.0.0.9/stream\r\nCSeq: 1\r\n\r\n";
     CRtspResponseParser parser;
     ASSERT_TRUE(parser.Parse(reply));
     std::string_view location;
@@ -98,8 +97,8 @@ TEST(RtspResponseParser, RefusesMalformedReplies) {
 
 TEST(RtspHeader, SplitsTransportParameters) {
     CRtspHeader header;
-    ASSERT_TRUE(header.Parse(
-        "Transport: RTP/AVP;unicast;client_port=5000-5001;server_port=6970-6971;ssrc=1A2B3C4D"));
+    ASSERT_TRUE(
+        header.Parse("Transport: RTP/AVP;unicast;client_port=5000-5001;server_port=6970-6971;ssrc=1A2B3C4D"));
     EXPECT_EQ(header.Name(), "Transport");
     ASSERT_EQ(header.ParameterCount(), 5u);
     EXPECT_EQ(header.Parameter(0).Name(), "RTP/AVP");
@@ -134,8 +133,8 @@ TEST(RemoveHeadTailChar, TrimsInPlace) {
         int result;
         const char* after;
     } cases[] = {
-        {"  abc  ", " ", 0, "abc"},     {"--a-b--\r\n", "-", 0, "a-b"}, {"xyz", " \r\n", 0, "xyz"},
-        {"    ", " ", -1, nullptr},     {"", " ", -1, nullptr},        {"abc", "", -1, nullptr},
+        {"  abc  ", " ", 0, "abc"},          {"--a-b--\r\n", "-", 0, "a-b"}, {"xyz", " \r\n", 0, "xyz"},
+        {"    ", " ", -1, nullptr},          {"", " ", -1, nullptr},         {"abc", "", -1, nullptr},
         {"abc", "12345678901", -1, nullptr},
     };
     for (const Case& c : cases) {

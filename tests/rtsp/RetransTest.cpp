@@ -23,7 +23,9 @@ std::vector<std::uint8_t> Packet(std::uint16_t sequence) {
     return packet;
 }
 
-std::uint16_t SequenceOf(std::span<const std::uint8_t> p) { return static_cast<std::uint16_t>(p[2] << 8 | p[3]); }
+std::uint16_t SequenceOf(std::span<const std::uint8_t> p) {
+    return static_cast<std::uint16_t>(p[2] << 8 | p[3]);
+}
 
 // The device's report port on loopback: collects the datagrams the client sends.
 class ReportSink {
@@ -79,17 +81,19 @@ std::pair<std::uint16_t, std::uint32_t> ListEntry(const std::uint8_t* p) {
             static_cast<std::uint32_t>(p[20]) << 24 | p[21] << 16 | p[22] << 8 | p[23]};
 }
 
-const CRetransClient::Deliver kNoOverflow = [](std::span<const std::uint8_t>) { FAIL() << "unexpected overflow"; };
+const CRetransClient::Deliver kNoOverflow = [](std::span<const std::uint8_t>) {
+    FAIL() << "unexpected overflow";
+};
 
 TEST(Retrans, ReportLayoutsAreFixed) {
     std::uint8_t out[24];
     rtsp::BuildImmediateReport(0x01020304u, 0xABCD, out);
-    const std::uint8_t immediate[24] = {0x80, 204, 0, 5, 0, 0, 0, 0, 'p', 'a', 'a', 'k', 0, 0, 0xAB, 0xCD,
-                                        1, 2, 3, 4, 0, 0, 0, 0};
+    const std::uint8_t immediate[24] = {0x80, 204, 0,    5,    0, 0, 0, 0, 'p', 'a', 'a', 'k',
+                                        0,    0,   0xAB, 0xCD, 1, 2, 3, 4, 0,   0,   0,   0};
     EXPECT_EQ(0, std::memcmp(out, immediate, 24));
     rtsp::BuildListEntry(0x01020304u, 0xABCD, out);
-    const std::uint8_t entry[24] = {0x80, 204, 0, 5, 0, 0, 0, 0, 'p', 'a', 'a', 'k', 0, 0, 0, 0,
-                                    0, 0, 0xAB, 0xCD, 1, 2, 3, 4};
+    const std::uint8_t entry[24] = {0x80, 204, 0, 5, 0, 0, 0,    0,    'p', 'a', 'a', 'k',
+                                    0,    0,   0, 0, 0, 0, 0xAB, 0xCD, 1,   2,   3,   4};
     EXPECT_EQ(0, std::memcmp(out, entry, 24));
 }
 
@@ -103,7 +107,8 @@ TEST(Retrans, GapsAreReportedAtOnceThenListedFourTimesAndLateFillsGoInOrder) {
     std::vector<std::pair<std::uint16_t, std::uint32_t>> immediate, listed;
     std::vector<std::uint8_t> datagram;
     while (immediate.size() < 2 && device.Next(datagram)) {
-        if (datagram.size() == 24 && datagram[14] | datagram[15]) immediate.push_back(Immediate(datagram.data()));
+        if (datagram.size() == 24 && datagram[14] | datagram[15])
+            immediate.push_back(Immediate(datagram.data()));
     }
     EXPECT_EQ(immediate, (std::vector<std::pair<std::uint16_t, std::uint32_t>>{{12, 3}, {13, 3}}));
 
@@ -112,7 +117,8 @@ TEST(Retrans, GapsAreReportedAtOnceThenListedFourTimesAndLateFillsGoInOrder) {
     int emptyAfter = 0;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (emptyAfter < 2 && std::chrono::steady_clock::now() < deadline && device.Next(datagram)) {
-        for (std::size_t at = 0; at + 24 <= datagram.size(); at += 24) listed.push_back(ListEntry(datagram.data() + at));
+        for (std::size_t at = 0; at + 24 <= datagram.size(); at += 24)
+            listed.push_back(ListEntry(datagram.data() + at));
         if (datagram.empty() && listed.size() >= 4) ++emptyAfter;
     }
     std::size_t thirteen = 0;
@@ -132,7 +138,8 @@ TEST(Retrans, SequenceWrapAndJumpsAreMeasuredAcrossRounds) {
     CRetransClient client({0, 100000, 10});
     ASSERT_EQ(client.Init("127.0.0.1", device.Port(), FreeUdpPort(), ZRT_AF_INET), 0);
     ASSERT_EQ(client.PushRecvData(Packet(65535), 4, 65535, kNoOverflow), 0);
-    ASSERT_EQ(client.PushRecvData(Packet(1), 5, 1, kNoOverflow), 0);  // d = 2: sequence 0 of round 5 is missing
+    ASSERT_EQ(client.PushRecvData(Packet(1), 5, 1, kNoOverflow),
+              0);  // d = 2: sequence 0 of round 5 is missing
     std::vector<std::uint8_t> datagram;
     ASSERT_TRUE(device.Next(datagram));
     ASSERT_EQ(datagram.size(), 24u);
@@ -140,7 +147,7 @@ TEST(Retrans, SequenceWrapAndJumpsAreMeasuredAcrossRounds) {
 
     ASSERT_EQ(client.PushRecvData(Packet(801), 5, 801, kNoOverflow), 0);  // a jump: no losses
     EXPECT_FALSE(device.Next(datagram, 200));
-    EXPECT_EQ(client.PushRecvData(Packet(1), 5, 1, kNoOverflow), -1);      // from long ago
+    EXPECT_EQ(client.PushRecvData(Packet(1), 5, 1, kNoOverflow), -1);  // from long ago
     client.Stop();
 }
 
@@ -149,7 +156,9 @@ TEST(Retrans, MoreThanTheRingDuringTheDelayHandsOutTheOldestFirst) {
     std::vector<std::uint16_t> overflow;
     auto record = [&](std::span<const std::uint8_t> p) { overflow.push_back(SequenceOf(p)); };
     for (std::uint32_t i = 0; i < 1100; ++i)
-        ASSERT_EQ(client.PushRecvData(Packet(static_cast<std::uint16_t>(i)), 0, static_cast<std::uint16_t>(i), record), 0);
+        ASSERT_EQ(client.PushRecvData(Packet(static_cast<std::uint16_t>(i)), 0, static_cast<std::uint16_t>(i),
+                                      record),
+                  0);
     ASSERT_EQ(overflow.size(), 1100u - CRetransClient::kSlots);  // the ring keeps its 1024 newest
     for (std::size_t i = 0; i < overflow.size(); ++i) EXPECT_EQ(overflow[i], i);
     std::span<const std::uint8_t> next;

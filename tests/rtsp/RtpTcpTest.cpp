@@ -45,7 +45,9 @@ public:
     void Join() {
         if (m_thread.joinable()) m_thread.join();
     }
-    void Send(const std::string& bytes) { ZRT_Send(m_connection, bytes.data(), static_cast<int>(bytes.size())); }
+    void Send(const std::string& bytes) {
+        ZRT_Send(m_connection, bytes.data(), static_cast<int>(bytes.size()));
+    }
     std::uint16_t Port() const { return m_port; }
     std::uint16_t ClientPort() const { return m_clientPort; }
     const std::string& Announced() const { return m_announced; }
@@ -59,19 +61,22 @@ private:
     std::thread m_thread;
 };
 
-
-
 // Version 1.0: video only, the session number announced as four bytes, media passed as received.
 TEST_F(MediaTapTest, RtpOverTcpFromAClientPort) {
     ScriptedPeer peer;
     MediaListener media;
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/v";
-    const std::string sdp = "v=0\r\na=appversion:1.0\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:trackID=1\r\n"
-                            "a=Media_header:MEDIAINFO=" + std::string(80, 'B') + ";\r\n"
-                            "m=audio 0 RTP/AVP 8\r\na=control:trackID=2\r\n";
-    const std::string transport = "Transport: RTP/AVP/TCP;unicast;client_port=20000-20001;server_port=" +
-                                  std::to_string(media.Port()) + "-" + std::to_string(media.Port() + 1) + ";ssrc=99\r\n";
-    peer.Run({Answer(Reply(0, "200 OK", "", sdp)), Answer(Reply(1, "200 OK", "Session: 1234\r\n" + transport)), Answer(Reply(2))});
+    const std::string sdp =
+        "v=0\r\na=appversion:1.0\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:trackID=1\r\n"
+        "a=Media_header:MEDIAINFO=" +
+        std::string(80, 'B') +
+        ";\r\n"
+        "m=audio 0 RTP/AVP 8\r\na=control:trackID=2\r\n";
+    const std::string transport =
+        "Transport: RTP/AVP/TCP;unicast;client_port=20000-20001;server_port=" + std::to_string(media.Port()) +
+        "-" + std::to_string(media.Port() + 1) + ";ssrc=99\r\n";
+    peer.Run({Answer(Reply(0, "200 OK", "", sdp)),
+              Answer(Reply(1, "200 OK", "Session: 1234\r\n" + transport)), Answer(Reply(2))});
     MediaTapClient_SetTCPPortRange(4, 46000);
     MediaTapClient_FiniLib();
     ASSERT_EQ(MediaTapClient_InitLib(), 0);  // the range takes effect at the next initialisation
@@ -87,8 +92,8 @@ TEST_F(MediaTapTest, RtpOverTcpFromAClientPort) {
     EXPECT_EQ(Recorded::Get().Data()[0], (std::pair<long, std::string>{0, "raw-bytes-1"}));
     auto requests = peer.Requests();
     ASSERT_EQ(requests.size(), 3u);  // DESCRIBE, SETUP video, PLAY: no audio on this transport and version
-    const std::string expected = "Transport:RTP/AVP/TCP;unicast;client_port=" + std::to_string(clientPort) + "-" +
-                                 std::to_string(clientPort + 1) + ";ssrc=0\r\n";
+    const std::string expected = "Transport:RTP/AVP/TCP;unicast;client_port=" + std::to_string(clientPort) +
+                                 "-" + std::to_string(clientPort + 1) + ";ssrc=0\r\n";
     EXPECT_NE(requests[1].find(expected), std::string::npos) << requests[1];
     EXPECT_EQ(Recorded::Get().Messages(), (std::vector<long>{1, 11, 21}));
     EXPECT_EQ(MediaTapClient_Stop(handle), 0);

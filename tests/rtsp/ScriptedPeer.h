@@ -34,15 +34,14 @@ inline std::string RtpPacket(std::uint16_t sequence, const std::string& tag, std
     return packet + tag;
 }
 
-
 // A reply as a device writes it; a body gets its type and length.
 inline std::string Reply(int cseq, const std::string& status = "200 OK", const std::string& headers = "",
                          const std::string& body = "") {
     std::string reply = "RTSP/1.0 " + status + "\r\nCSeq: " + std::to_string(cseq) + "\r\n" + headers;
-    if (!body.empty()) reply += "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+    if (!body.empty())
+        reply += "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
     return reply + "\r\n" + body;
 }
-
 
 class ScriptedPeer {
 public:
@@ -89,7 +88,8 @@ public:
                     m_requests.push_back(request);
                 }
                 std::string bytes = step.answer(request);
-                if (!bytes.empty()) ZRT_SendWithTimeOut(s, bytes.data(), static_cast<int>(bytes.size()), 2000);
+                if (!bytes.empty())
+                    ZRT_SendWithTimeOut(s, bytes.data(), static_cast<int>(bytes.size()), 2000);
             }
             // Keep reading until the client goes, recording what else it sends.
             std::string request;

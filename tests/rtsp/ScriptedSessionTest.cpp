@@ -24,11 +24,11 @@ const std::string kHeaderHex(80, 'A');
 std::string Sdp() {
     return "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=Stream\r\nt=0 0\r\n"
            "m=video 0 RTP/AVP 96\r\na=control:trackID=1\r\n"
-           "a=Media_header:MEDIAINFO=" + kHeaderHex + ";\r\n"
+           "a=Media_header:MEDIAINFO=" +
+           kHeaderHex +
+           ";\r\n"
            "m=audio 0 RTP/AVP 8\r\na=control:trackID=2\r\n";
 }
-
-
 
 std::string Md5Hex(const std::string& text) {
     Md5Context c;
@@ -45,17 +45,20 @@ std::string Md5Hex(const std::string& text) {
 std::string DigestLine(const std::string& method, const std::string& url) {
     std::string ha1 = Md5Hex("admin:ZentRealm:secret12");
     std::string response = Md5Hex(ha1 + ":abcdef0123:" + Md5Hex(method + ":" + url));
-    return "Authorization: Digest username=\"admin\", realm=\"ZentRealm\", nonce=\"abcdef0123\", uri=\"" + url +
-           "\", response=\"" + response + "\"\r\n";
+    return "Authorization: Digest username=\"admin\", realm=\"ZentRealm\", nonce=\"abcdef0123\", uri=\"" +
+           url + "\", response=\"" + response + "\"\r\n";
 }
 
 TEST(RtspDigest, ResponseMatchesTheRfcComputation) {
     // Values computed outside the library for user admin, password secret12.
     std::string value;
-    ASSERT_TRUE(rtsp::GenerateResponceInfo(kAuth, "ZentRealm", "abcdef0123", "DESCRIBE", "rtsp://127.0.0.1:1/live", value));
-    EXPECT_EQ(value, "Digest username=\"admin\", realm=\"ZentRealm\", nonce=\"abcdef0123\", "
-                     "uri=\"rtsp://127.0.0.1:1/live\", response=\"f75713acaae9d9202dc68c2e866d73b9\"");
-    ASSERT_TRUE(rtsp::GenerateResponceInfo(kAuth, "ZentRealm", "abcdef0123", "TEARDOWN", "rtsp://127.0.0.1:1/live", value));
+    ASSERT_TRUE(rtsp::GenerateResponceInfo(kAuth, "ZentRealm", "abcdef0123", "DESCRIBE",
+                                           "rtsp://127.0.0.1:1/live", value));
+    EXPECT_EQ(value,
+              "Digest username=\"admin\", realm=\"ZentRealm\", nonce=\"abcdef0123\", "
+              "uri=\"rtsp://127.0.0.1:1/live\", response=\"f75713acaae9d9202dc68c2e866d73b9\"");
+    ASSERT_TRUE(rtsp::GenerateResponceInfo(kAuth, "ZentRealm", "abcdef0123", "TEARDOWN",
+                                           "rtsp://127.0.0.1:1/live", value));
     EXPECT_NE(value.find("b66a141115b027da54b49fe7f79bc80d"), std::string::npos);
     EXPECT_FALSE(rtsp::GenerateResponceInfo("YWRtaW4=", "r", "n", "PLAY", "u", value));  // "admin": no colon
 
@@ -75,10 +78,13 @@ TEST_F(MediaTapTest, InterleavedSessionWithDigestEarlyMediaAndRtcp) {
     const std::string early = Interleaved(0, RtpPacket(1, "first")) + Interleaved(1, "rtcp-report-bytes") +
                               Interleaved(2, RtpPacket(7, "sound"));
     peer.Run({
-        Answer(Reply(0, "401 Unauthorized", "WWW-Authenticate: Digest realm=\"ZentRealm\", nonce=\"abcdef0123\"\r\n")),
+        Answer(Reply(0, "401 Unauthorized",
+                     "WWW-Authenticate: Digest realm=\"ZentRealm\", nonce=\"abcdef0123\"\r\n")),
         Answer(Reply(1, "200 OK", "", Sdp())),
-        Answer(Reply(2, "200 OK", "Session: 4711;timeout=60\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n")),
-        Answer(Reply(3, "200 OK", "Session: 4711;timeout=60\r\nTransport: RTP/AVP/TCP;unicast;interleaved=2-3\r\n")),
+        Answer(Reply(2, "200 OK",
+                     "Session: 4711;timeout=60\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n")),
+        Answer(Reply(3, "200 OK",
+                     "Session: 4711;timeout=60\r\nTransport: RTP/AVP/TCP;unicast;interleaved=2-3\r\n")),
         Answer(early + Reply(4) + Interleaved(0, RtpPacket(2, "after"))),
         Answer(Reply(5)),
     });
@@ -99,16 +105,21 @@ TEST_F(MediaTapTest, InterleavedSessionWithDigestEarlyMediaAndRtcp) {
     ASSERT_TRUE(peer.WaitRequests(7));
 
     auto requests = peer.Requests();
-    EXPECT_EQ(requests[0], "DESCRIBE " + url + " RTSP/1.0\r\nCSeq:0\r\nAccept:application/sdp\r\nUser-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(
+        requests[0],
+        "DESCRIBE " + url + " RTSP/1.0\r\nCSeq:0\r\nAccept:application/sdp\r\nUser-Agent:ZentTest\r\n\r\n");
     EXPECT_EQ(requests[1], "DESCRIBE " + url + " RTSP/1.0\r\nCSeq:1\r\nAccept:application/sdp\r\n" +
                                DigestLine("DESCRIBE", url) + "User-Agent:ZentTest\r\n\r\n");
-    EXPECT_EQ(requests[2], "SETUP " + url + "/trackID=1 RTSP/1.0\r\nCSeq:2\r\n" + DigestLine("SETUP", url) +
-                               "Transport:RTP/AVP/TCP;unicast;interleaved=0-1;ssrc=0\r\nUser-Agent:ZentTest\r\n\r\n");
-    EXPECT_EQ(requests[3], "SETUP " + url + "/trackID=2 RTSP/1.0\r\nCSeq:3\r\n" + DigestLine("SETUP", url) +
-                               "Session:4711;timeout=60\r\nTransport:RTP/AVP/TCP;unicast;interleaved=2-3;ssrc=0\r\n"
-                               "User-Agent:ZentTest\r\n\r\n");
-    EXPECT_EQ(requests[4], "PLAY " + url + " RTSP/1.0\r\nCSeq:4\r\n" + DigestLine("PLAY", url) +
-                               "Session:4711;timeout=60\r\nRange:npt=0.000000-0.000000\r\nUser-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(requests[2],
+              "SETUP " + url + "/trackID=1 RTSP/1.0\r\nCSeq:2\r\n" + DigestLine("SETUP", url) +
+                  "Transport:RTP/AVP/TCP;unicast;interleaved=0-1;ssrc=0\r\nUser-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(requests[3],
+              "SETUP " + url + "/trackID=2 RTSP/1.0\r\nCSeq:3\r\n" + DigestLine("SETUP", url) +
+                  "Session:4711;timeout=60\r\nTransport:RTP/AVP/TCP;unicast;interleaved=2-3;ssrc=0\r\n"
+                  "User-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(requests[4],
+              "PLAY " + url + " RTSP/1.0\r\nCSeq:4\r\n" + DigestLine("PLAY", url) +
+                  "Session:4711;timeout=60\r\nRange:npt=0.000000-0.000000\r\nUser-Agent:ZentTest\r\n\r\n");
     EXPECT_EQ(requests[5], "PAUSE " + url + " RTSP/1.0\r\nCSeq: 5\r\n" + DigestLine("PAUSE", url) +
                                "Session:4711;timeout=60\r\nUser-Agent: ZentTest\r\n\r\n");
     EXPECT_EQ(requests[6], "TEARDOWN " + url + " RTSP/1.0\r\nCSeq: 6\r\n" + DigestLine("TEARDOWN", url) +
@@ -121,7 +132,8 @@ TEST_F(MediaTapTest, CallerTextWithALineBreakIsRefusedBeforeSending) {
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/live";
     peer.Run({Answer(Reply(0, "401 Unauthorized"))});
     LONG handle = NewSession();
-    EXPECT_EQ(MediaTapClient_StartEx(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTSP_TCP, "abc\r\nX-Injected: 1"),
+    EXPECT_EQ(MediaTapClient_StartEx(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTSP_TCP,
+                                     "abc\r\nX-Injected: 1"),
               9);  // DESCRIBE failed (10) with result -1
     EXPECT_EQ(MediaTapClient_GetLastError(handle), 1);
     EXPECT_EQ(peer.Requests().size(), 1u);  // only the first DESCRIBE went out
@@ -155,7 +167,7 @@ TEST_F(MediaTapTest, HandleChecksAndErrorPlaces) {
     EXPECT_EQ(MediaTapClient_CreateSession(&rtsptest::RecordMessage, nullptr, nullptr), -1);
     EXPECT_EQ(MediaTapClient_GetLastError(-1), 1);
     EXPECT_EQ(MediaTapClient_DestroySession(first), 0);
-    EXPECT_EQ(NewSession(), 2);  // a returned handle waits behind the others
+    EXPECT_EQ(NewSession(), 2);                     // a returned handle waits behind the others
     EXPECT_EQ(MediaTapClient_SetPortShare(1), -1);  // fixed once initialised
     EXPECT_EQ(MediaTapClient_SetLocalIP("255.255.255.255", 2), 0);
     EXPECT_EQ(MediaTapClient_SetLocalIP("255.255.255.2555", 2), -1);

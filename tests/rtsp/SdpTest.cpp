@@ -14,7 +14,9 @@ const std::string kHeaderHex(80, 'A');
 std::string OldSdp() {
     return "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=Stream\r\nt=0 0\r\n"
            "m=video 0 RTP/AVP 96\r\na=control:trackID=1\r\n"
-           "a=Media_header:MEDIAINFO=" + kHeaderHex + ";\r\n"
+           "a=Media_header:MEDIAINFO=" +
+           kHeaderHex +
+           ";\r\n"
            "m=audio 0 RTP/AVP 0\r\na=control:trackID=2\r\n";
 }
 
@@ -33,8 +35,9 @@ TEST(Sdp, OldRulesReadTheMediaInfoValue) {
 
 TEST(Sdp, MediaInfoNeverReadsPastItsLine) {
     // The mark stands late in a short value: only what is left of the line is taken.
-    std::string sdp = "t=1.5 20\r\nm=video 0 RTP/AVP 96\r\na=control:v\r\n"
-                      "a=Media_header:xxxxxxxxxxMEDIAINFO=ABCD\r\nsecret-next-line\r\n";
+    std::string sdp =
+        "t=1.5 20\r\nm=video 0 RTP/AVP 96\r\na=control:v\r\n"
+        "a=Media_header:xxxxxxxxxxMEDIAINFO=ABCD\r\nsecret-next-line\r\n";
     SdpInfo info;
     float version = 0;
     ASSERT_EQ(ParseSDP(sdp, info, version), 0);
@@ -44,8 +47,10 @@ TEST(Sdp, MediaInfoNeverReadsPastItsLine) {
 }
 
 TEST(Sdp, NewerVersionsUseTheHeaderAttributeAndItsPrefix) {
-    std::string sdp = "a=appversion:1.1\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:rtsp://h/v\r\n"
-                      "a=header:PRE," + kHeaderHex + "\r\n";
+    std::string sdp =
+        "a=appversion:1.1\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:rtsp://h/v\r\n"
+        "a=header:PRE," +
+        kHeaderHex + "\r\n";
     SdpInfo info;
     float version = 0;
     ASSERT_EQ(ParseSDP(sdp, info, version), 0);
@@ -53,8 +58,10 @@ TEST(Sdp, NewerVersionsUseTheHeaderAttributeAndItsPrefix) {
     EXPECT_STREQ(info.headerPrefix, "PRE");
     EXPECT_EQ(std::string(info.mediaHeader), kHeaderHex);
 
-    std::string oldAttributeOnly = "a=appversion:1.1\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:v\r\n"
-                                   "a=Media_header:MEDIAINFO=" + kHeaderHex + ";\r\n";
+    std::string oldAttributeOnly =
+        "a=appversion:1.1\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:v\r\n"
+        "a=Media_header:MEDIAINFO=" +
+        kHeaderHex + ";\r\n";
     EXPECT_EQ(ParseSDP(oldAttributeOnly, info, version), -1);
 }
 
@@ -70,10 +77,10 @@ TEST(Sdp, AudioOnlyDescriptionHasNoVideoControl) {
 TEST(Sdp, RefusesIncompleteDescriptions) {
     const std::string cases[] = {
         "",
-        "m=video 0 RTP/AVP 96\r\na=control:v\r\n",                         // no time line
-        "t=00\r\nm=video 0 RTP/AVP 96\r\n",                                 // no blank in time
-        "t=0 0\r\n",                                                        // no media
-        "t=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:v\r\n",                 // no media header
+        "m=video 0 RTP/AVP 96\r\na=control:v\r\n",                                  // no time line
+        "t=00\r\nm=video 0 RTP/AVP 96\r\n",                                         // no blank in time
+        "t=0 0\r\n",                                                                // no media
+        "t=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:v\r\n",                         // no media header
         "t=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:v\r\na=Media_header:NOPE\r\n",  // no mark
         "t=0 0\r\nm=video 0 RTP/AVP 96\r\na=control:\r\na=Media_header:MEDIAINFO=AB;\r\n",
         "t=0 0\r\nm=audio 0 RTP/AVP 8\r\na=control:" + std::string(513, 'c') + "\r\n",

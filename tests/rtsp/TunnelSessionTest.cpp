@@ -32,7 +32,8 @@ std::string DecodeGroups(const std::string& text) {
 std::string ReadHead(ZRT_SOCKET s) {
     std::string head;
     char c = 0;
-    while (head.find("\r\n\r\n") == std::string::npos && ZRT_RecvWithTimeOut(s, &c, 1, 2000) == 1) head.push_back(c);
+    while (head.find("\r\n\r\n") == std::string::npos && ZRT_RecvWithTimeOut(s, &c, 1, 2000) == 1)
+        head.push_back(c);
     return head;
 }
 
@@ -70,7 +71,8 @@ TEST_F(MediaTapTest, TunnelCarriesRequestsInBase64OnThePostConnection) {
             // Each request ends with a blank line; answer every one that has come in whole.
             const std::string plain = DecodeGroups(posted);
             std::size_t complete = 0;
-            for (std::size_t at = plain.find("\r\n\r\n"); at != std::string::npos; at = plain.find("\r\n\r\n", at + 4))
+            for (std::size_t at = plain.find("\r\n\r\n"); at != std::string::npos;
+                 at = plain.find("\r\n\r\n", at + 4))
                 ++complete;
             for (; answered < complete && answered < 2; ++answered)
                 ZRT_Send(get, replies[answered].data(), static_cast<int>(replies[answered].size()));
@@ -91,8 +93,9 @@ TEST_F(MediaTapTest, TunnelCarriesRequestsInBase64OnThePostConnection) {
     EXPECT_EQ(Cookie(getHead).size(), 32u);
     EXPECT_EQ(Cookie(getHead), Cookie(postHead));
     const std::string plain = DecodeGroups(posted);
-    EXPECT_EQ(plain.substr(0, plain.find("\r\n\r\n") + 4),
-              "DESCRIBE " + url + " RTSP/1.0\r\nCSeq:0\r\nAccept:application/sdp\r\nUser-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(
+        plain.substr(0, plain.find("\r\n\r\n") + 4),
+        "DESCRIBE " + url + " RTSP/1.0\r\nCSeq:0\r\nAccept:application/sdp\r\nUser-Agent:ZentTest\r\n\r\n");
     EXPECT_NE(plain.find("SETUP " + url + "/track2 RTSP/1.0\r\nCSeq:1\r\n"), std::string::npos);
 }
 

@@ -39,8 +39,9 @@ TEST_F(MediaTapTest, UdpReorderAcrossTheWrapAndTheExtendedRequests) {
         Answer(Reply(0, "200 OK", "", kAudioSdp)),
         Step{[&](const std::string& setup) {
             clientPort = ClientPort(setup);
-            return Reply(1, "200 OK", "Session: 55\r\nTransport: RTP/AVP/UDP;unicast;client_port=1-2;server_port=" +
-                                          std::to_string(serverPort) + "-" + std::to_string(serverPort + 1) + "\r\n");
+            return Reply(1, "200 OK",
+                         "Session: 55\r\nTransport: RTP/AVP/UDP;unicast;client_port=1-2;server_port=" +
+                             std::to_string(serverPort) + "-" + std::to_string(serverPort + 1) + "\r\n");
         }},
         Answer(Reply(2)),
         Answer(Reply(3)),
@@ -62,7 +63,8 @@ TEST_F(MediaTapTest, UdpReorderAcrossTheWrapAndTheExtendedRequests) {
     std::vector<std::uint16_t> order;
     for (auto& [type, packet] : Recorded::Get().Data()) {
         EXPECT_EQ(type, MEDIATAP_DATA_AUDIO);
-        order.push_back(static_cast<std::uint16_t>(static_cast<std::uint8_t>(packet[2]) << 8 | static_cast<std::uint8_t>(packet[3])));
+        order.push_back(static_cast<std::uint16_t>(static_cast<std::uint8_t>(packet[2]) << 8 |
+                                                   static_cast<std::uint8_t>(packet[3])));
     }
     EXPECT_EQ(order, (std::vector<std::uint16_t>{65534, 65535, 0, 1, 2}));
 
@@ -71,22 +73,30 @@ TEST_F(MediaTapTest, UdpReorderAcrossTheWrapAndTheExtendedRequests) {
     ASSERT_EQ(MediaTapClient_PlayEx(handle, nullptr, nullptr, 2.0f, 1), 0);
     char replyBuffer[16] = {};
     DWORD replyLength = 0;
-    ASSERT_EQ(MediaTapClient_PrivateTrans(handle, "<a/>", 4, replyBuffer, sizeof replyBuffer, &replyLength), 0);
+    ASSERT_EQ(MediaTapClient_PrivateTrans(handle, "<a/>", 4, replyBuffer, sizeof replyBuffer, &replyLength),
+              0);
     EXPECT_EQ(std::string(replyBuffer, replyLength), "reply");
     ASSERT_EQ(MediaTapClient_Stop(handle), 0);
     ZRT_CloseSocket(device, 0);
 
     auto requests = peer.Requests();
     ASSERT_GE(requests.size(), 5u);
-    EXPECT_EQ(requests[1], "SETUP " + url + "/track2 RTSP/1.0\r\nCSeq:1\r\nAuthorization:Basic \r\nTransport:RTP/AVP/UDP;"
-                           "unicast;client_port=" + std::to_string(clientPort) + "-" + std::to_string(clientPort + 1) +
-                           ";ssrc=0\r\nUser-Agent:ZentTest\r\n\r\n");
-    EXPECT_EQ(requests[2], "PLAY " + url + " RTSP/1.0\r\nCSeq:2\r\nAuthorization:Basic \r\nSession:55\r\n"
-                           "Range:npt=10.000000-\r\nUser-Agent:ZentTest\r\n\r\n");
-    EXPECT_EQ(requests[3], "PLAY " + url + " RTSP/1.0\r\nCSeq:3\r\nAuthorization:Basic \r\nSession:55\r\n"
-                           " Rate-Control:yes\r\nScale:2.000\r\nUser-Agent:ZentTest\r\n\r\n");
-    EXPECT_EQ(requests[4], "PRIVATETRANS " + url + " RTSP/1.0\r\nCSeq: 4\r\nAuthorization:Basic \r\nSession:55\r\n"
-                           "Content-Type: application/private\r\nContent-Length: 4\r\nUser-Agent:ZentTest\r\n\r\n<a/>");
+    EXPECT_EQ(requests[1], "SETUP " + url +
+                               "/track2 RTSP/1.0\r\nCSeq:1\r\nAuthorization:Basic \r\nTransport:RTP/AVP/UDP;"
+                               "unicast;client_port=" +
+                               std::to_string(clientPort) + "-" + std::to_string(clientPort + 1) +
+                               ";ssrc=0\r\nUser-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(requests[2], "PLAY " + url +
+                               " RTSP/1.0\r\nCSeq:2\r\nAuthorization:Basic \r\nSession:55\r\n"
+                               "Range:npt=10.000000-\r\nUser-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(requests[3], "PLAY " + url +
+                               " RTSP/1.0\r\nCSeq:3\r\nAuthorization:Basic \r\nSession:55\r\n"
+                               " Rate-Control:yes\r\nScale:2.000\r\nUser-Agent:ZentTest\r\n\r\n");
+    EXPECT_EQ(
+        requests[4],
+        "PRIVATETRANS " + url +
+            " RTSP/1.0\r\nCSeq: 4\r\nAuthorization:Basic \r\nSession:55\r\n"
+            "Content-Type: application/private\r\nContent-Length: 4\r\nUser-Agent:ZentTest\r\n\r\n<a/>");
 }
 
 }  // namespace

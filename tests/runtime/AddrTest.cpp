@@ -62,16 +62,17 @@ TEST(Addr, Ipv6TextBothWays) {
 }
 
 TEST(Addr, BadTextIsRefusedWithoutWriting) {
-    const char* badV6[] = {":1", "1:::2", "1:2:3:4:5:6:7:8:9:10:11", "1:2:3:4:5:6:7", "12345::", "g::",
-                           "1::2::3", "1:2:3:4:5:6:7:1.2.3.4", "::1.2.3", "::1.2.3.256", "::1.2.3.4x", ""};
+    const char* badV6[] = {":1",         "1:::2",   "1:2:3:4:5:6:7:8:9:10:11", "1:2:3:4:5:6:7", "12345::",
+                           "g::",        "1::2::3", "1:2:3:4:5:6:7:1.2.3.4",   "::1.2.3",       "::1.2.3.256",
+                           "::1.2.3.4x", ""};
     for (const char* text : badV6) {
         std::uint8_t raw[16];
         std::memset(raw, 0xAA, sizeof raw);
         EXPECT_EQ(ZRT_InetPton(ZRT_AF_INET6, text, raw), -1) << text;
         EXPECT_EQ(raw[0], 0xAA) << text;
     }
-    const char* badV4[] = {"1.2.3", "1.2.3.4.", "1..2.3", "256.1.1.1", "1.2.3.4.5", "", "1.2.3.a", " 1.2.3.4",
-                           "1.2.3.-4"};
+    const char* badV4[] = {"1.2.3", "1.2.3.4.", "1..2.3",   "256.1.1.1", "1.2.3.4.5",
+                           "",      "1.2.3.a",  " 1.2.3.4", "1.2.3.-4"};
     for (const char* text : badV4) {
         std::uint8_t raw[4] = {9, 9, 9, 9};
         EXPECT_EQ(ZRT_InetPton(ZRT_AF_INET, text, raw), -1) << text;
@@ -99,8 +100,9 @@ TEST(Addr, RecordsFromClassicText) {
         const char* text;
         const char* bytes;
     } const cases[] = {
-        {"1.2.3.4", "01020304"}, {"1", "00000001"},         {"1.2", "01000002"},      {"1.2.3", "01020003"},
-        {"0x7f.1", "7f000001"},  {"017.0.0.1", "0f000001"}, {"1.0x10000", "01010000"}, {"1.2.3.4 ", "01020304"},
+        {"1.2.3.4", "01020304"},   {"1", "00000001"},        {"1.2", "01000002"},
+        {"1.2.3", "01020003"},     {"0x7f.1", "7f000001"},   {"017.0.0.1", "0f000001"},
+        {"1.0x10000", "01010000"}, {"1.2.3.4 ", "01020304"},
     };
     for (const auto& c : cases) {
         ZRT_ADDR_T a;
@@ -109,8 +111,8 @@ TEST(Addr, RecordsFromClassicText) {
         ASSERT_EQ(ZRT_GetAddr4Int(&a, &v), 0);
         EXPECT_EQ(Hex(reinterpret_cast<const std::uint8_t*>(&v), 4), c.bytes) << c.text;
     }
-    for (const char* bad : {"255.255.255.255", "0xffffffff", "1.256.0.0", "1.2.3.4.5", "a.b", "1..2", "1.2.3.4x",
-                            "4294967296"}) {
+    for (const char* bad : {"255.255.255.255", "0xffffffff", "1.256.0.0", "1.2.3.4.5", "a.b", "1..2",
+                            "1.2.3.4x", "4294967296"}) {
         ZRT_ADDR_T a;
         std::memset(&a, 0x77, sizeof a);
         EXPECT_EQ(ZRT_MakeAddrByString(ZRT_AF_INET, bad, 80, &a), -1) << bad;

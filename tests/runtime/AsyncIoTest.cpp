@@ -67,8 +67,7 @@ TEST_F(AsyncIoTest, PostedCompletionReachesItsCallback) {
     EXPECT_EQ(seen.bytes, 3u);
     EXPECT_EQ(seen.context, &seen);
 
-    EXPECT_EQ(ZRT_AsyncIO_PostQueuedCompleteStatusEx(queue, 0, 7, 3, &seen, Seen::OnDone), -1)
-        << "handle 0";
+    EXPECT_EQ(ZRT_AsyncIO_PostQueuedCompleteStatusEx(queue, 0, 7, 3, &seen, Seen::OnDone), -1) << "handle 0";
     EXPECT_EQ(ZRT_AsyncIO_PostQueuedCompleteStatusEx(queue, 1, 7, 3, &seen, nullptr), -1);
     EXPECT_NE(ZRT_AsyncIO_DestroyQueueEx(queue), -1);
     EXPECT_EQ(ZRT_AsyncIO_PostQueuedCompleteStatusEx(queue, 1, 7, 3, &seen, Seen::OnDone), -1)

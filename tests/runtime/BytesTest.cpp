@@ -20,13 +20,55 @@ TEST(ByteReader, ReadsEachWidthInBothOrders) {
         std::uint64_t expected;
     };
     const Case cases[] = {
-        {"u8", [](CZrtByteReader& r) { std::uint8_t v; r.U8(v); return std::uint64_t{v}; }, 0x01},
-        {"u16be", [](CZrtByteReader& r) { std::uint16_t v; r.U16Be(v); return std::uint64_t{v}; }, 0x0102},
-        {"u16le", [](CZrtByteReader& r) { std::uint16_t v; r.U16Le(v); return std::uint64_t{v}; }, 0x0201},
-        {"u32be", [](CZrtByteReader& r) { std::uint32_t v; r.U32Be(v); return std::uint64_t{v}; }, 0x01020304},
-        {"u32le", [](CZrtByteReader& r) { std::uint32_t v; r.U32Le(v); return std::uint64_t{v}; }, 0x04030201},
-        {"u64be", [](CZrtByteReader& r) { std::uint64_t v; r.U64Be(v); return v; }, 0x0102030405060708ull},
-        {"u64le", [](CZrtByteReader& r) { std::uint64_t v; r.U64Le(v); return v; }, 0x0807060504030201ull},
+        {"u8",
+         [](CZrtByteReader& r) {
+             std::uint8_t v;
+             r.U8(v);
+             return std::uint64_t{v};
+         },
+         0x01},
+        {"u16be",
+         [](CZrtByteReader& r) {
+             std::uint16_t v;
+             r.U16Be(v);
+             return std::uint64_t{v};
+         },
+         0x0102},
+        {"u16le",
+         [](CZrtByteReader& r) {
+             std::uint16_t v;
+             r.U16Le(v);
+             return std::uint64_t{v};
+         },
+         0x0201},
+        {"u32be",
+         [](CZrtByteReader& r) {
+             std::uint32_t v;
+             r.U32Be(v);
+             return std::uint64_t{v};
+         },
+         0x01020304},
+        {"u32le",
+         [](CZrtByteReader& r) {
+             std::uint32_t v;
+             r.U32Le(v);
+             return std::uint64_t{v};
+         },
+         0x04030201},
+        {"u64be",
+         [](CZrtByteReader& r) {
+             std::uint64_t v;
+             r.U64Be(v);
+             return v;
+         },
+         0x0102030405060708ull},
+        {"u64le",
+         [](CZrtByteReader& r) {
+             std::uint64_t v;
+             r.U64Le(v);
+             return v;
+         },
+         0x0807060504030201ull},
     };
     for (const Case& c : cases) {
         CZrtByteReader reader{zrt::ByteSpan(kBytes)};
@@ -108,7 +150,7 @@ TEST(ByteWriter, WritesHandBytesAndRefusesToOverrun) {
     const std::uint8_t tail[] = {0xB0, 0xB1, 0xB2};
     EXPECT_TRUE(writer.Bytes(tail));
     EXPECT_TRUE(writer.PatchU32Be(0, static_cast<std::uint32_t>(writer.Offset())));
-    const std::vector<std::uint8_t> expected = {0, 0, 0, 15, 0x01, 0x02, 0xAA, 0x00,
+    const std::vector<std::uint8_t> expected = {0,    0,    0,    15,   0x01, 0x02, 0xAA, 0x00,
                                                 0x04, 0x05, 0x06, 0x07, 0xB0, 0xB1, 0xB2};
     EXPECT_EQ(std::vector<std::uint8_t>(writer.Written().begin(), writer.Written().end()), expected);
 

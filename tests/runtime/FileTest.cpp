@@ -15,7 +15,8 @@ class File : public ::testing::Test {
 protected:
     void SetUp() override {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = (std::filesystem::temp_directory_path() / ("zrt_file_" + std::to_string(ZRT_Rand()) + info->name()))
+        m_dir = (std::filesystem::temp_directory_path() /
+                 ("zrt_file_" + std::to_string(ZRT_Rand()) + info->name()))
                     .string();
         Clean();
         ASSERT_EQ(ZRT_MakeDir(m_dir.c_str()), 0);
@@ -25,7 +26,8 @@ protected:
     std::string Path(const char* name) const { return m_dir + "/" + name; }
 
     void Write(const char* name, const std::string& text) {
-        ZRT_FILE_T f = ZRT_OpenFile(Path(name).c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
+        ZRT_FILE_T f =
+            ZRT_OpenFile(Path(name).c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
         ASSERT_NE(f, ZRT_INVALID_FILE);
         std::uint32_t done = 0;
         ASSERT_EQ(ZRT_WriteFile(f, text.data(), static_cast<std::uint32_t>(text.size()), &done), 0);
@@ -61,7 +63,8 @@ TEST_F(File, OpenFlagsDecideCreationAndPosition) {
     EXPECT_EQ(ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_READ, 0), ZRT_INVALID_FILE) << "open-existing";
 
     Write("a", "hello");
-    ZRT_FILE_T f = ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_APPEND, 0x2000 | 0x20);
+    ZRT_FILE_T f =
+        ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_APPEND, 0x2000 | 0x20);
     ASSERT_NE(f, ZRT_INVALID_FILE) << "unknown bits are ignored";
     std::uint64_t at = 0;
     ASSERT_EQ(ZRT_SeekFile(f, 0, 0, ZRT_SEEK_CURRENT, &at), 0);
@@ -71,7 +74,8 @@ TEST_F(File, OpenFlagsDecideCreationAndPosition) {
     EXPECT_EQ(Read("a"), "hello!");
 
     EXPECT_EQ(ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_EXCLUSIVE, 0),
-              ZRT_INVALID_FILE) << "exists";
+              ZRT_INVALID_FILE)
+        << "exists";
     f = ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
     ASSERT_NE(f, ZRT_INVALID_FILE);
     ZRT_CloseFile(f);

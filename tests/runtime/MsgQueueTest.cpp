@@ -72,8 +72,7 @@ TEST_F(MsgQueueTest, LengthLimitsAndShortBuffers) {
     ASSERT_EQ(Receive(0), 0) << "the message stayed queued";
     EXPECT_EQ(received->type, 1u);
     EXPECT_EQ(received->length, ZRT_MSG_MAX_DATA);
-    EXPECT_EQ(received->data[ZRT_MSG_MAX_DATA - 1],
-              static_cast<unsigned char>(1 + ZRT_MSG_MAX_DATA - 1));
+    EXPECT_EQ(received->data[ZRT_MSG_MAX_DATA - 1], static_cast<unsigned char>(1 + ZRT_MSG_MAX_DATA - 1));
     ASSERT_EQ(Receive(0, 0), 0);
     EXPECT_EQ(received->type, 3u);
     EXPECT_EQ(received->length, 0u);

@@ -52,7 +52,8 @@ protected:
 };
 
 std::int64_t MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 }  // namespace
@@ -307,7 +308,8 @@ TEST_F(Socket, DatagramsAndMulticast) {
     ZRT_FdZero(&set);
     ZRT_FdSet(r, &set);
     ZRT_TIMEVAL_T record{1, 0};
-    if (ZRT_Select(0, &set, nullptr, nullptr, &record) != 1) GTEST_SKIP() << "multicast does not loop back here";
+    if (ZRT_Select(0, &set, nullptr, nullptr, &record) != 1)
+        GTEST_SKIP() << "multicast does not loop back here";
     ASSERT_EQ(ZRT_RecvFrom(r, buffer, sizeof buffer, &from), 3);
     EXPECT_EQ(std::string(buffer, 3), "grp");
     EXPECT_EQ(ZRT_GetAddrType(&from), 2);

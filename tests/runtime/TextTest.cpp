@@ -12,8 +12,13 @@ TEST(Text, IntegerToText) {
         int radix;
         const char* text;
     } const cases[] = {
-        {255, 16, "ff"}, {-42, 10, "-42"}, {0, 2, "0"}, {-2147483647 - 1, 10, "-2147483648"},
-        {2147483647, 36, "zik0zj"}, {-1, 16, "ffffffff"}, {5, 2, "101"},
+        {255, 16, "ff"},
+        {-42, 10, "-42"},
+        {0, 2, "0"},
+        {-2147483647 - 1, 10, "-2147483648"},
+        {2147483647, 36, "zik0zj"},
+        {-1, 16, "ffffffff"},
+        {5, 2, "101"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(ZRT_Itoa(buffer, c.value, c.radix), buffer);
@@ -32,8 +37,12 @@ TEST(Text, TextToIntegerAcceptsAndClampsExactly) {
         std::int32_t value;
         int used;  // characters consumed
     } const cases[] = {
-        {"-0x1A", 0, -26, 5},          {"  \t-0x1A", 0, -26, 8},      {"0755", 0, 493, 4},
-        {"19", 0, 19, 2},              {"12a", 10, 12, 2},            {"18", 8, 1, 1},
+        {"-0x1A", 0, -26, 5},
+        {"  \t-0x1A", 0, -26, 8},
+        {"0755", 0, 493, 4},
+        {"19", 0, 19, 2},
+        {"12a", 10, 12, 2},
+        {"18", 8, 1, 1},
         {"2147483647", 10, 2147483647, 10},
         {"2147483648", 10, 0x7FFFFFFF, 10},
         {"-2147483648", 10, -2147483647 - 1, 11},
@@ -43,7 +52,9 @@ TEST(Text, TextToIntegerAcceptsAndClampsExactly) {
         {"99999999999999999999x", 10, 0x7FFFFFFF, 20},
         {"ffffffff", 16, 0x7FFFFFFF, 8},
         {"7fffffff", 16, 0x7FFFFFFF, 8},
-        {"+z", 10, 0, 0},             {"", 10, 0, 0},                {"0x", 16, 0, 0},
+        {"+z", 10, 0, 0},
+        {"", 10, 0, 0},
+        {"0x", 16, 0, 0},
         {"12", 17, 0, 0},
     };
     for (const auto& c : cases) {

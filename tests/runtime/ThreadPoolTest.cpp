@@ -15,7 +15,6 @@ void ZrtThreadPoolTableStop();
 
 namespace {
 
-
 // A job that blocks until it is opened, counting its start and its end.
 struct Gate {
     std::mutex mutex;
@@ -105,8 +104,8 @@ TEST_F(ThreadPoolTest, BusyPoolAtItsMaximumRefusesOrWaits) {
     std::atomic<int> count{0};
     EXPECT_EQ(ZRT_ThreadPool_WorkNoWait(pool, Count, &count), -1);
 
-    auto waiting = std::async(std::launch::async,
-                              [&] { return ZRT_ThreadPool_Work(pool, Count, &count, 1); });
+    auto waiting =
+        std::async(std::launch::async, [&] { return ZRT_ThreadPool_Work(pool, Count, &count, 1); });
     EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(30)), std::future_status::timeout);
     gate.Open();
     EXPECT_EQ(waiting.get(), 0) << "handed over once the worker was free";
@@ -131,8 +130,8 @@ TEST_F(ThreadPoolTest, DestroyLetsAWaitingSubmitterLeave) {
     ZRT_THREADPOOL_T pool = StartBusyPool(gate);
     ASSERT_NE(pool, nullptr);
     std::atomic<int> count{0};
-    auto waiting = std::async(std::launch::async,
-                              [&] { return ZRT_ThreadPool_Work(pool, Count, &count, 1); });
+    auto waiting =
+        std::async(std::launch::async, [&] { return ZRT_ThreadPool_Work(pool, Count, &count, 1); });
     EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
     auto destroyed = std::async(std::launch::async, [&] { return ZRT_ThreadPool_Destroy(pool); });
     EXPECT_EQ(waiting.get(), -1) << "leaves while the running job still holds the worker";

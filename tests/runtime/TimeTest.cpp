@@ -158,7 +158,8 @@ TEST(Time, ClocksMoveForwardAndAgree) {
     EXPECT_EQ(tod.tv_usec % 1000, 0) << "millisecond resolution";
 
     // Spin on the clock rather than sleep: the difference is what is under test.
-    while (ZRT_GetTimeTickUs() - static_cast<std::uint64_t>(before.GetValue()) < 20000) {}
+    while (ZRT_GetTimeTickUs() - static_cast<std::uint64_t>(before.GetValue()) < 20000) {
+    }
     const std::uint64_t ms1 = ZRT_GetTimeTickMs();
     EXPECT_GE(ms1 - ms0, 19u);
     EXPECT_LE(ms1 - ms0, 1000u);

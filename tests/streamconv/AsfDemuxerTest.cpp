@@ -36,7 +36,8 @@ TEST(AsfDemuxer, RefusesMissingSinkAndBrokenHeaders) {
     demuxer.SetSink(&muxer);
     EXPECT_EQ(demuxer.OpenSourceFile(path.c_str()), kErrFile);
     // A header object of GUID and a size below 30, and one whose size passes the file's end.
-    ByteVec header = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+    ByteVec header = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                      0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
     for (std::uint64_t size : {std::uint64_t(29), std::uint64_t(1) << 40, std::uint64_t(64)}) {
         ByteVec file = header;
         for (int i = 0; i < 8; ++i) file.push_back(std::uint8_t(size >> (8 * i)));
@@ -51,9 +52,10 @@ TEST(AsfDemuxer, RefusesMissingSinkAndBrokenHeaders) {
 TEST(AsfDemuxer, MatchesFfprobeOnAnFfmpegFile) {
     std::string dir = MakeTempDir("asf");
     std::string file = dir + "/v.asf";
-    ASSERT_TRUE(RunCommand("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i "
-                           "sine=frequency=400:sample_rate=8000 -t 3 -c:v mpeg4 -bf 0 -g 25 -b:v 800k -c:a pcm_mulaw '" +
-                           file + "'"));
+    ASSERT_TRUE(RunCommand(
+        "ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i "
+        "sine=frequency=400:sample_rate=8000 -t 3 -c:v mpeg4 -bf 0 -g 25 -b:v 800k -c:a pcm_mulaw '" +
+        file + "'"));
     std::vector<ProbedPacket> video = ProbePackets(file, "v");
     std::vector<ProbedPacket> audio = ProbePackets(file, "a");
     ASSERT_GT(video.size(), 70u);
@@ -61,7 +63,8 @@ TEST(AsfDemuxer, MatchesFfprobeOnAnFfmpegFile) {
     RecordingMuxer muxer;
     demuxer.SetSink(&muxer);
     ASSERT_EQ(demuxer.OpenSourceFile(file.c_str()), kOk);
-    for (int i = 0; i < 1000 && !demuxer.Finished(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 1000 && !demuxer.Finished(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     demuxer.Stop();
     std::vector<const RecordedFrame*> frames, sounds;
     for (const auto& f : muxer.frames) (f.info.frameType == kFrameAudio ? sounds : frames).push_back(&f);
@@ -69,7 +72,9 @@ TEST(AsfDemuxer, MatchesFfprobeOnAnFfmpegFile) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i]->data, video[i].data) << i;
         EXPECT_EQ(frames[i]->info.frameType == kFrameI, video[i].key) << i;
-        EXPECT_EQ(frames[i]->info.timeStamp - frames[0]->info.timeStamp, std::uint32_t(video[i].pts - video[0].pts)) << i;
+        EXPECT_EQ(frames[i]->info.timeStamp - frames[0]->info.timeStamp,
+                  std::uint32_t(video[i].pts - video[0].pts))
+            << i;
         EXPECT_EQ(frames[i]->info.width, 320u);
     }
     ASSERT_EQ(sounds.size(), audio.size());

@@ -67,7 +67,8 @@ AsfPacket ReadPacket(const ByteVec& p) {
 }
 
 struct AsfRig {
-    explicit AsfRig(std::uint16_t video = kVideoH264, std::uint16_t audio = kAudioG711U, const char* file = nullptr)
+    explicit AsfRig(std::uint16_t video = kVideoH264, std::uint16_t audio = kAudioG711U,
+                    const char* file = nullptr)
         : muxer(6) {
         EXPECT_EQ(muxer.Init(), kOk);
         EXPECT_EQ(muxer.SetHeader(Header(video, audio), 0), kOk);
@@ -158,7 +159,9 @@ TEST(AsfMuxer, FileIsCompletedInPlace) {
     AsfRig rig(kVideoH264, kAudioG711U, "asfmux.asf");
     ASSERT_EQ(rig.Frame(Pattern(320, 5), kFrameAudio), kOk) << "audio before video is fine";
     for (int i = 0; i < 60; ++i) {
-        ASSERT_EQ(rig.Frame(Pattern(i % 25 == 0 ? 6000 : 800, std::uint8_t(i)), i % 25 == 0 ? kFrameI : kFrameP), kOk);
+        ASSERT_EQ(
+            rig.Frame(Pattern(i % 25 == 0 ? 6000 : 800, std::uint8_t(i)), i % 25 == 0 ? kFrameI : kFrameP),
+            kOk);
         ASSERT_EQ(rig.Frame(Pattern(320, std::uint8_t(i)), kFrameAudio), kOk);
     }
     ASSERT_EQ(rig.muxer.Stop(), kOk);
@@ -213,8 +216,10 @@ TEST(AsfMuxer, RefusalsAndEdges) {
 TEST(AsfMuxer, FfprobeReadsTheFrames) {
     std::string dir = MakeTempDir("asf");
     std::string es = dir + "/source.h264";
-    ASSERT_TRUE(RunCommand("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -t 2 "
-                           "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 25 -f h264 '" + es + "'"));
+    ASSERT_TRUE(
+        RunCommand("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -t 2 "
+                   "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 25 -f h264 '" +
+                   es + "'"));
     std::vector<ProbedPacket> source = ProbePackets(es, "v");
     ASSERT_GT(source.size(), 40u);
     AsfRig rig(kVideoH264, kAudioG711U, "asfmux-probe.asf");
@@ -234,8 +239,8 @@ TEST(AsfMuxer, FfprobeReadsTheFrames) {
     }
     // ASF carries one time a frame, which ffprobe gives as the decoding time, in milliseconds.
     std::string times = dir + "/times.csv";
-    ASSERT_TRUE(RunCommand("ffprobe -v error -select_streams v -show_entries packet=dts -of csv=p=0 '" + rig.path +
-                           "' > '" + times + "'"));
+    ASSERT_TRUE(RunCommand("ffprobe -v error -select_streams v -show_entries packet=dts -of csv=p=0 '" +
+                           rig.path + "' > '" + times + "'"));
     std::ifstream in(times);
     std::vector<long long> dts;
     for (std::string line; std::getline(in, line);) dts.push_back(std::atoll(line.c_str()));

@@ -40,8 +40,8 @@ ByteVec List(const char* type, const ByteVec& body) {
     return l;
 }
 
-ByteVec StreamList(const char* type, const char* handler, std::uint32_t handlerWord, std::uint32_t scale, std::uint32_t rate,
-                   std::uint32_t width, std::uint32_t height) {
+ByteVec StreamList(const char* type, const char* handler, std::uint32_t handlerWord, std::uint32_t scale,
+                   std::uint32_t rate, std::uint32_t width, std::uint32_t height) {
     ByteVec strh;
     Id(strh, type);
     if (handler)
@@ -101,13 +101,16 @@ struct AviRig {
     RecordingMuxer muxer;
 };
 
-ByteVec Sc4(const ByteVec& nal) { return Cat({ByteVec{0, 0, 0, 1}, nal}); }
+ByteVec Sc4(const ByteVec& nal) {
+    return Cat({ByteVec{0, 0, 0, 1}, nal});
+}
 
 TEST(AviDemuxer, ChunksBecomeFramesTimedFromTheStreamHeaders) {
     ByteVec sps = H264Sps(20, 15, true, 1, 50);
     ByteVec key = Cat({ByteVec{0xAA, 0xBB, 0, 0, 1}, sps, Sc4(H264Slice(5, 7))});  // garbage, 3-byte code
     ByteVec p = Sc4(H264Slice(1, 5));
-    ByteVec streams = Cat({StreamList("vids", "H264", 0, 1, 25, 320, 240), StreamList("auds", nullptr, 7, 1, 8000, 0, 0)});
+    ByteVec streams =
+        Cat({StreamList("vids", "H264", 0, 1, 25, 320, 240), StreamList("auds", nullptr, 7, 1, 8000, 0, 0)});
     ByteVec movie = Cat({Chunk("00dc", key), Chunk("01wb", ByteVec(320, 0xFF)), Chunk("JUNK", ByteVec(20, 0)),
                          Chunk("00dc", p), Chunk("00dc", ByteVec(20, 0)), Chunk("01wb", ByteVec(320, 0xFF)),
                          Chunk("00dc", p)});
@@ -145,9 +148,11 @@ TEST(AviDemuxer, SixStreamHeadersAtMostAndUnknownFourccsGiveNoVideo) {
 TEST(AviDemuxer, MatchesFfprobeOnAnFfmpegFile) {
     std::string dir = MakeTempDir("avi");
     std::string file = dir + "/v.avi";
-    ASSERT_TRUE(RunCommand("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i "
-                           "sine=frequency=400:sample_rate=8000 -t 3 -c:v libx264 -pix_fmt yuv420p -bf 0 -g 25 "
-                           "-c:a pcm_mulaw '" + file + "'"));
+    ASSERT_TRUE(
+        RunCommand("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i "
+                   "sine=frequency=400:sample_rate=8000 -t 3 -c:v libx264 -pix_fmt yuv420p -bf 0 -g 25 "
+                   "-c:a pcm_mulaw '" +
+                   file + "'"));
     std::vector<ProbedPacket> video = ProbePackets(file, "v");
     std::vector<ProbedPacket> audio = ProbePackets(file, "a");
     ASSERT_GT(video.size(), 70u);

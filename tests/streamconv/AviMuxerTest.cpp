@@ -22,10 +22,13 @@ MediaHeaderBytes Header(std::uint16_t video, std::uint16_t audio) {
     return b;
 }
 
-std::string Tag(const ByteVec& b, std::size_t at) { return std::string(b.begin() + long(at), b.begin() + long(at) + 4); }
+std::string Tag(const ByteVec& b, std::size_t at) {
+    return std::string(b.begin() + long(at), b.begin() + long(at) + 4);
+}
 
 struct AviRig {
-    explicit AviRig(const std::string& name, std::uint16_t audio = kAudioG711U) : path(testing::TempDir() + name), muxer(7) {
+    explicit AviRig(const std::string& name, std::uint16_t audio = kAudioG711U)
+        : path(testing::TempDir() + name), muxer(7) {
         EXPECT_EQ(muxer.Init(), kOk);
         EXPECT_EQ(muxer.SetHeader(Header(kVideoH264, audio), 0), kOk);
         EXPECT_EQ(muxer.OpenOutputFile(path.c_str()), kOk);

@@ -24,11 +24,11 @@ struct Block {
 
 struct Group {
     std::uint32_t frameBase = 0x1000;
-    std::uint32_t time = 64;           // 1 s
+    std::uint32_t time = 64;  // 1 s
     std::uint32_t type = 0x1000;
-    std::uint32_t resolution = 0x1001; // CIF
+    std::uint32_t resolution = 0x1001;  // CIF
     std::uint32_t kind = 0x1001;
-    std::uint32_t rate = 0x1019;       // 25 frames per second
+    std::uint32_t rate = 0x1019;  // 25 frames per second
     std::uint32_t packed = (24u << 26) | (5u << 22) | (17u << 17) | (10u << 12) | (20u << 6) | 30u;
     std::uint16_t millisecond = 123;
     std::vector<Block> blocks;
@@ -99,7 +99,9 @@ TEST(BlockStreamDemuxer, GroupsBecomeFramesWithTheirTimesSizesAndDate) {
     for (std::size_t step : {stream.size(), std::size_t(1), std::size_t(37)}) {
         BlockRig r;
         for (std::size_t at = 0; at < stream.size(); at += step)
-            ASSERT_EQ(r.Feed(ByteVec(stream.begin() + long(at), stream.begin() + long(std::min(stream.size(), at + step)))), kOk);
+            ASSERT_EQ(r.Feed(ByteVec(stream.begin() + long(at),
+                                     stream.begin() + long(std::min(stream.size(), at + step)))),
+                      kOk);
         ASSERT_EQ(r.muxer.frames.size(), 5u) << step;
         const auto& f = r.muxer.frames;
         EXPECT_EQ(f[0].info.frameType, kFrameI);
@@ -255,12 +257,12 @@ TEST(BlockStreamDemuxer, BaseTimeCarriesIntoTheNextYearAndStandsInForABadDate) {
     rig.demuxer.SetBaseTime({2023, 12, 31, 23, 59, 59, 0});
     Group first;
     first.packed = (24u << 26) | (13u << 22);  // month 13: invalid
-    first.time = 0xFFFFFFFFu / 16;            // far from the start value: the step counts as 1000 ms
+    first.time = 0xFFFFFFFFu / 16;             // far from the start value: the step counts as 1000 ms
     first.blocks = {{0x1003, H264Payload(16, 1)}};
     Group second = first;
-    second.time = first.time;                   // 0 ms later: clock stays
+    second.time = first.time;  // 0 ms later: clock stays
     Group third = first;
-    third.time = first.time + 12;                // 187.5 ms later -> 187
+    third.time = first.time + 12;  // 187.5 ms later -> 187
     ASSERT_EQ(rig.Feed(Cat({GroupBytes(first), GroupBytes(second), GroupBytes(third)})), kOk);
     ASSERT_EQ(rig.muxer.frames.size(), 3u);
     const auto& a = rig.muxer.frames[0].info;
@@ -302,7 +304,8 @@ TEST(BlockStreamDemuxer, FileSourceIsReadOnItsThreadAndStopsCleanly) {
     ByteVec all;
     for (int i = 0; i < 50; ++i) Append(all, GroupBytes(g));
     auto path = (std::filesystem::temp_directory_path() / "streamconv-block-source.bin").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(all.data()), std::streamsize(all.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(all.data()), std::streamsize(all.size()));
     BlockRig rig;
     rig.demuxer.Stop();
     EXPECT_EQ(rig.demuxer.OpenSourceFile((path + ".missing").c_str()), kErrFile);

@@ -14,12 +14,15 @@ namespace {
 const ByteVec kSc4 = {0, 0, 0, 1};
 const ByteVec kSc3 = {0, 0, 1};
 
-ByteVec Pps() { return {0x68, 0xCE, 0x38, 0x80}; }
+ByteVec Pps() {
+    return {0x68, 0xCE, 0x38, 0x80};
+}
 
 }  // namespace
 
 TEST(H264Para, SpsPpsIdrGivesSizeRateAndKey) {
-    ByteVec frame = Cat({kSc4, sctest::H264Sps(120, 68, true, 1, 50), kSc4, Pps(), kSc4, sctest::H264Slice(5, 7)});
+    ByteVec frame =
+        Cat({kSc4, sctest::H264Sps(120, 68, true, 1, 50), kSc4, Pps(), kSc4, sctest::H264Slice(5, 7)});
     VideoFramePara p;
     ASSERT_EQ(GetVideoFramePara(kVideoH264, frame, p), kOk);
     EXPECT_EQ(p.width, 1920);
@@ -33,7 +36,7 @@ TEST(H264Para, SliceTypesAndFailures) {
         std::uint32_t sliceType;
         std::uint32_t code;
         std::uint16_t type;
-    } cases[] = {{0, kOk, kParaP}, {5, kOk, kParaP}, {1, kOk, kParaB}, {6, kOk, kParaB},
+    } cases[] = {{0, kOk, kParaP}, {5, kOk, kParaP},        {1, kOk, kParaB},       {6, kOk, kParaB},
                  {2, kOk, kParaI}, {3, kErrUnsupported, 0}, {4, kErrUnsupported, 0}};
     for (const Case& c : cases) {
         ByteVec frame = Cat({kSc3, sctest::H264Slice(1, c.sliceType)});
@@ -66,14 +69,16 @@ TEST(H264Sps, InterlacedAndHighProfilesAndTruncation) {
     ByteVec sps = sctest::H264Sps(120, 68, true, 1, 50);
     for (std::size_t n = 0; n < 6; ++n) {
         H264SpsInfo cut;
-        EXPECT_FALSE(ParseH264Sps(ByteVec(sps.begin(), sps.begin() + long(n)), cut)) << n << " of " << sps.size();
+        EXPECT_FALSE(ParseH264Sps(ByteVec(sps.begin(), sps.begin() + long(n)), cut))
+            << n << " of " << sps.size();
     }
 }
 
 TEST(H264Sps, EmulationBytesAreSkippedWithoutChangingTheInput) {
     // Profile 0, no constraint flags and level 1 give 00 00 01, which a writer must escape.
     ByteVec escaped = sctest::H264Sps(1, 1, true, 0, 0, 0, 1);
-    ASSERT_EQ(ByteVec(escaped.begin() + 1, escaped.begin() + 5), (ByteVec{0, 0, 3, 1})) << "the fixture holds an emulation byte";
+    ASSERT_EQ(ByteVec(escaped.begin() + 1, escaped.begin() + 5), (ByteVec{0, 0, 3, 1}))
+        << "the fixture holds an emulation byte";
     ByteVec copy = escaped;
     H264SpsInfo info;
     ASSERT_TRUE(ParseH264Sps(escaped, info));
@@ -84,15 +89,16 @@ TEST(H264Sps, EmulationBytesAreSkippedWithoutChangingTheInput) {
 
 namespace {
 
-ByteVec Mpeg4Vol(std::uint32_t resolution, bool fixed, std::uint32_t increment, std::uint32_t w, std::uint32_t h) {
+ByteVec Mpeg4Vol(std::uint32_t resolution, bool fixed, std::uint32_t increment, std::uint32_t w,
+                 std::uint32_t h) {
     sctest::BitWriter b;
     b.Bits(0x00000120, 32);
     b.Bit(0);
-    b.Bits(1, 8);   // simple object
-    b.Bit(0);       // no layer identifier
-    b.Bits(1, 4);   // square pixels
-    b.Bit(0);       // no control parameters
-    b.Bits(0, 2);   // rectangular
+    b.Bits(1, 8);  // simple object
+    b.Bit(0);      // no layer identifier
+    b.Bits(1, 4);  // square pixels
+    b.Bit(0);      // no control parameters
+    b.Bits(0, 2);  // rectangular
     b.Bit(1);
     b.Bits(resolution, 16);
     b.Bit(1);
@@ -112,7 +118,9 @@ ByteVec Mpeg4Vol(std::uint32_t resolution, bool fixed, std::uint32_t increment, 
     return b.Aligned();
 }
 
-ByteVec Vop(std::uint32_t codingType) { return {0, 0, 1, 0xB6, std::uint8_t(codingType << 6 | 0x11), 0x22, 0x33}; }
+ByteVec Vop(std::uint32_t codingType) {
+    return {0, 0, 1, 0xB6, std::uint8_t(codingType << 6 | 0x11), 0x22, 0x33};
+}
 
 }  // namespace
 
@@ -164,20 +172,20 @@ TEST(H265Para, SpsAndSliceTypesIncludingType0) {
     sctest::BitWriter s;
     s.Bits(33 << 1, 8);
     s.Bits(1, 8);
-    s.Bits(0, 4);   // vps id
-    s.Bits(0, 3);   // max_sub_layers_minus1
+    s.Bits(0, 4);  // vps id
+    s.Bits(0, 3);  // max_sub_layers_minus1
     s.Bit(1);
     s.Bits(0, 88);
     s.Bits(93, 8);
-    s.Ue(0);        // sps id
-    s.Ue(1);        // 4:2:0
+    s.Ue(0);  // sps id
+    s.Ue(1);  // 4:2:0
     s.Ue(1280);
     s.Ue(720);
     ByteVec sps = s.Finish();
     sctest::BitWriter t;
-    t.Bits(0, 8);   // type 0
+    t.Bits(0, 8);  // type 0
     t.Bits(1, 8);
-    t.Bit(1);       // first slice
+    t.Bit(1);  // first slice
     t.Ue(0);
     t.Ue(1);
     ByteVec slice = t.Finish();

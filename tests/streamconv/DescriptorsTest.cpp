@@ -33,8 +33,9 @@ TEST(TimeDescriptor, PackedDateTime) {
 }
 
 TEST(Descriptors, MarkRulesAndBounds) {
-    std::vector<std::uint8_t> foreign = {0x40, 11, 'Z', 'Z', 0, 1, 0x12, 0x37, 0xAD, 0x6B, 0x4B, 0x28, 0x05,
-                                         0x42, 14, 0, 0, 0, 0, 0x01, 0x60, 0x01, 0x20, 0x80, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> foreign = {0x40, 11,   'Z',  'Z',  0,  1, 0x12, 0x37, 0xAD, 0x6B,
+                                         0x4B, 0x28, 0x05, 0x42, 14, 0, 0,    0,    0,    0x01,
+                                         0x60, 0x01, 0x20, 0x80, 0,  0, 0,    0,    0};
     DescriptorState loose, strict;
     EXPECT_TRUE(ReadDescriptorList(foreign, DescriptorRules{}, loose).ok);
     EXPECT_TRUE(loose.timeSeen) << "another mark is still used";
@@ -57,12 +58,34 @@ TEST(Descriptors, MarkRulesAndBounds) {
 TEST(Descriptors, AudioAndVideoFields) {
     // Audio: codec 0x7111, 1 channel bit, 8000 Hz, 64000 bit/s.
     std::uint32_t rate = 8000, bits = 64000;
-    std::vector<std::uint8_t> d = {0x43, 9, 0x71, 0x11, 0x01,
-                                   std::uint8_t(rate >> 14), std::uint8_t(rate >> 6), std::uint8_t((rate & 63) << 2),
-                                   std::uint8_t(bits >> 14), std::uint8_t(bits >> 6), std::uint8_t((bits & 63) << 2)};
+    std::vector<std::uint8_t> d = {0x43,
+                                   9,
+                                   0x71,
+                                   0x11,
+                                   0x01,
+                                   std::uint8_t(rate >> 14),
+                                   std::uint8_t(rate >> 6),
+                                   std::uint8_t((rate & 63) << 2),
+                                   std::uint8_t(bits >> 14),
+                                   std::uint8_t(bits >> 6),
+                                   std::uint8_t((bits & 63) << 2)};
     // Video: interval 3600 ticks = u16 (3600 >> 7) then byte (3600 & 127) << 1.
-    std::vector<std::uint8_t> v = {0x42, 14, 0, 0, 0, 0, 0x02, 0xD0, 0x02, 0x40, 0x58, 0x03, 0,
-                                   0x00, std::uint8_t(3600 >> 7), std::uint8_t((3600 & 127) << 1)};
+    std::vector<std::uint8_t> v = {0x42,
+                                   14,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0x02,
+                                   0xD0,
+                                   0x02,
+                                   0x40,
+                                   0x58,
+                                   0x03,
+                                   0,
+                                   0x00,
+                                   std::uint8_t(3600 >> 7),
+                                   std::uint8_t((3600 & 127) << 1)};
     d.insert(d.end(), v.begin(), v.end());
     DescriptorState s;
     ASSERT_TRUE(ReadDescriptorList(d, DescriptorRules{}, s).ok);
@@ -95,8 +118,8 @@ TEST(DateTimeAdvance, CarriesAndWraps) {
     for (const Case& c : cases) {
         RemuxerDateTime dt = c.from;
         AdvanceDateTime90k(dt, c.newMs, c.oldMs);
-        EXPECT_TRUE(Same(dt, c.to)) << dt.nYear << "-" << dt.nMonth << "-" << dt.nDay << " " << dt.nHour << ":"
-                                    << dt.nMinute << ":" << dt.nSecond << "." << dt.nMillisecond;
+        EXPECT_TRUE(Same(dt, c.to)) << dt.nYear << "-" << dt.nMonth << "-" << dt.nDay << " " << dt.nHour
+                                    << ":" << dt.nMinute << ":" << dt.nSecond << "." << dt.nMillisecond;
     }
     EXPECT_FALSE(IsPastMonthEnd(Dt(2000, 2, 29, 0, 0, 0, 0)));
     EXPECT_TRUE(IsPastMonthEnd(Dt(2100, 2, 29, 0, 0, 0, 0)));

@@ -34,8 +34,12 @@ struct EsRig {
     RecordingMuxer muxer;
 };
 
-ByteVec Sc4(const ByteVec& nal) { return Cat({ByteVec{0, 0, 0, 1}, nal}); }
-ByteVec Sc3(const ByteVec& nal) { return Cat({ByteVec{0, 0, 1}, nal}); }
+ByteVec Sc4(const ByteVec& nal) {
+    return Cat({ByteVec{0, 0, 0, 1}, nal});
+}
+ByteVec Sc3(const ByteVec& nal) {
+    return Cat({ByteVec{0, 0, 1}, nal});
+}
 
 TEST(H264EsDemuxer, CutsAtPicturesWidensShortStartCodesAndTimesAudio) {
     EsRig<H264EsDemuxer> rig;
@@ -75,11 +79,13 @@ TEST(Mpeg2VideoEsDemuxer, PicturesAfterTheSequenceHeaderBecomeFrames) {
     EsRig<Mpeg2VideoEsDemuxer> rig(kVideoMpeg2);
     // Sequence header 1440 x 1080, frame_rate_code 4; pictures I, P, I with frame extensions.
     ByteVec seq = {0, 0, 1, 0xB3, 0x5A, 0x04, 0x38, 0x34, 0xFF, 0xFF, 0xE0, 0x18};
-    auto picture = [](std::uint8_t type) { return ByteVec{0, 0, 1, 0x00, 0x00, std::uint8_t(type << 3), 0xFF, 0xF8}; };
+    auto picture = [](std::uint8_t type) {
+        return ByteVec{0, 0, 1, 0x00, 0x00, std::uint8_t(type << 3), 0xFF, 0xF8};
+    };
     ByteVec ext = {0, 0, 1, 0xB5, 0x8F, 0xFF, 0x03, 0x80};
     ByteVec slice = {0, 0, 1, 0x01, 0x12, 0x34};
-    ByteVec stream = Cat({picture(1), seq, picture(1), ext, slice, picture(2), ext, slice, picture(1), ext, slice, picture(2), ext,
-                          seq, picture(1)});
+    ByteVec stream = Cat({picture(1), seq, picture(1), ext, slice, picture(2), ext, slice, picture(1), ext,
+                          slice, picture(2), ext, seq, picture(1)});
     ASSERT_EQ(rig.Feed(stream), kOk);
     ASSERT_GE(rig.muxer.frames.size(), 3u);
     EXPECT_EQ(rig.muxer.frames[0].data, Cat({seq, picture(1), ext, slice}));
@@ -136,14 +142,17 @@ template <class Demuxer>
 void CompareWithFfprobe(const EsCase& c) {
     std::string dir = MakeTempDir(c.name);
     std::string file = dir + "/stream";
-    ASSERT_TRUE(RunCommand(std::string("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -t 2 ") +
-                           c.options + " -f " + c.format + " '" + file + "'"));
+    ASSERT_TRUE(RunCommand(
+        std::string("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -t 2 ") +
+        c.options + " -f " + c.format + " '" + file + "'"));
     std::vector<ProbedPacket> probed = ProbePackets(file, "v");
     ASSERT_GT(probed.size(), 40u);
     ByteVec bytes = ReadFileBytes(file);
     EsRig<Demuxer> rig(c.codec);
     for (std::size_t at = 0; at < bytes.size(); at += 777)
-        ASSERT_EQ(rig.Feed(ByteVec(bytes.begin() + long(at), bytes.begin() + long(std::min(bytes.size(), at + 777)))), kOk);
+        ASSERT_EQ(rig.Feed(ByteVec(bytes.begin() + long(at),
+                                   bytes.begin() + long(std::min(bytes.size(), at + 777)))),
+                  kOk);
     ASSERT_EQ(rig.muxer.frames.size(), probed.size() - c.unended) << c.name;
     for (std::size_t i = 0; i < rig.muxer.frames.size(); ++i) {
         const RecordedFrame& f = rig.muxer.frames[i];
@@ -156,8 +165,10 @@ void CompareWithFfprobe(const EsCase& c) {
 }
 
 TEST(EsDemuxers, MatchFfprobeOnFfmpegStreams) {
-    CompareWithFfprobe<H264EsDemuxer>({"h264", "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 25", "h264", kVideoH264, 2});
-    CompareWithFfprobe<Mpeg2VideoEsDemuxer>({"mpeg2", "-c:v mpeg2video -bf 0 -g 12", "mpeg2video", kVideoMpeg2, 1});
+    CompareWithFfprobe<H264EsDemuxer>(
+        {"h264", "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 25", "h264", kVideoH264, 2});
+    CompareWithFfprobe<Mpeg2VideoEsDemuxer>(
+        {"mpeg2", "-c:v mpeg2video -bf 0 -g 12", "mpeg2video", kVideoMpeg2, 1});
     CompareWithFfprobe<Mpeg4EsDemuxer>({"mpeg4", "-c:v mpeg4 -bf 0 -g 12", "m4v", kVideoMpeg4, 1});
 }
 #endif

@@ -10,7 +10,9 @@
 
 namespace sctest {
 
-bool RunCommand(const std::string& command) { return std::system(command.c_str()) == 0; }
+bool RunCommand(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
 
 ByteVec ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -20,7 +22,8 @@ ByteVec ReadFileBytes(const std::string& path) {
 std::string MakeTempDir(const std::string& tag) {
     static int counter = 0;
     auto dir = std::filesystem::temp_directory_path() /
-               ("streamconv-" + tag + "-" + std::to_string(std::random_device{}()) + "-" + std::to_string(++counter));
+               ("streamconv-" + tag + "-" + std::to_string(std::random_device{}()) + "-" +
+                std::to_string(++counter));
     std::filesystem::create_directories(dir);
     return dir.string();
 }
@@ -28,8 +31,8 @@ std::string MakeTempDir(const std::string& tag) {
 std::vector<ProbedPacket> ProbePackets(const std::string& file, const std::string& stream) {
     std::string out = file + "." + stream + ".probe";
     std::vector<ProbedPacket> packets;
-    if (!RunCommand("ffprobe -v error -select_streams " + stream + " -show_packets -show_data '" + file + "' > '" +
-                    out + "'"))
+    if (!RunCommand("ffprobe -v error -select_streams " + stream + " -show_packets -show_data '" + file +
+                    "' > '" + out + "'"))
         return packets;
     std::ifstream in(out);
     std::string line;

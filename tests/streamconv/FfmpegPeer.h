@@ -9,7 +9,7 @@
 namespace sctest {
 
 struct ProbedPacket {
-    long long pts = 0;   // 90 kHz
+    long long pts = 0;  // 90 kHz
     bool key = false;
     ByteVec data;
 };

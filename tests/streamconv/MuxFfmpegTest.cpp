@@ -30,9 +30,11 @@ const Source& FfmpegSource() {
         Source src;
         src.dir = MakeTempDir("mux");
         src.ts = src.dir + "/source.ts";
-        bool ok = RunCommand("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 "
-                             "-f lavfi -i sine=frequency=440:sample_rate=48000 -t 3 -c:v libx264 -pix_fmt yuv420p "
-                             "-bf 0 -g 25 -c:a aac -b:a 64k -pes_payload_size 0 -f mpegts '" + src.ts + "'");
+        bool ok = RunCommand(
+            "ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 "
+            "-f lavfi -i sine=frequency=440:sample_rate=48000 -t 3 -c:v libx264 -pix_fmt yuv420p "
+            "-bf 0 -g 25 -c:a aac -b:a 64k -pes_payload_size 0 -f mpegts '" +
+            src.ts + "'");
         if (ok) {
             src.video = ProbePackets(src.ts, "v");
             src.audio = ProbePackets(src.ts, "a");
@@ -43,7 +45,8 @@ const Source& FfmpegSource() {
 }
 
 // Runs bytes through a conversion handle in pieces; the records it gives back.
-OutCollector Convert(const ByteVec& header, std::uint32_t target, const ByteVec& input, std::size_t piece = 4096) {
+OutCollector Convert(const ByteVec& header, std::uint32_t target, const ByteVec& input,
+                     std::size_t piece = 4096) {
     OutCollector out;
     RemuxerCreateParam param{header.data(), std::uint32_t(header.size()), target, 0};
     REMUXER_HANDLE h = nullptr;
@@ -61,7 +64,8 @@ OutCollector Convert(const ByteVec& header, std::uint32_t target, const ByteVec&
 }
 
 void WriteBytes(const std::string& path, const ByteVec& b) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
 // FFmpeg takes a frame number that contains 00 00 01 for a start code; blank them in its copy.
@@ -107,7 +111,8 @@ std::size_t SkippedAudio(const std::vector<ProbedPacket>& ours, const std::vecto
 TEST(MuxFfmpeg, TransportStreamToProgramStreamReadsBackInFfprobe) {
     const Source& src = FfmpegSource();
     ASSERT_GT(src.video.size(), 70u);
-    OutCollector out = Convert(ImrqHeader(3, kVideoH264, kAudioAac), REMUXER_CONTAINER_PS, ReadFileBytes(src.ts));
+    OutCollector out =
+        Convert(ImrqHeader(3, kVideoH264, kAudioAac), REMUXER_CONTAINER_PS, ReadFileBytes(src.ts));
     ASSERT_FALSE(out.records.empty());
     EXPECT_EQ(out.records[0].type, REMUXER_OUTPUT_HEADER);
     std::string ps = src.dir + "/ours.ps";
@@ -142,13 +147,15 @@ TEST(MuxFfmpegTs, TransportStreamToTransportStreamReadsBackInFfprobe) {
 }
 
 // Converts a file through a handle that writes the output file itself.
-void ConvertToFile(const ByteVec& header, std::uint32_t target, const ByteVec& input, const std::string& out) {
+void ConvertToFile(const ByteVec& header, std::uint32_t target, const ByteVec& input,
+                   const std::string& out) {
     RemuxerCreateParam param{header.data(), std::uint32_t(header.size()), target, 0};
     REMUXER_HANDLE h = nullptr;
     ASSERT_EQ(REMUXER_Create(&h, &param), kOk);
     ASSERT_EQ(REMUXER_Start(h, nullptr, out.c_str()), kOk);
     for (std::size_t at = 0; at < input.size(); at += 4096)
-        REMUXER_InputData(h, 0, input.data() + at, std::uint32_t(std::min<std::size_t>(4096, input.size() - at)));
+        REMUXER_InputData(h, 0, input.data() + at,
+                          std::uint32_t(std::min<std::size_t>(4096, input.size() - at)));
     EXPECT_EQ(REMUXER_Stop(h), kOk);
     EXPECT_EQ(REMUXER_Release(h), kOk);
 }
@@ -171,12 +178,15 @@ TEST(MuxFfmpeg, TransportStreamToAviReadsBackInFfprobe) {
     std::vector<ProbedPacket> audio = ProbePackets(avi, "a");
     ASSERT_FALSE(audio.empty());
     std::size_t skipped = 0;
-    while (skipped < src.audio.size() && ByteVec(src.audio[skipped].data.begin() + 7, src.audio[skipped].data.end()) != audio[0].data)
+    while (skipped < src.audio.size() &&
+           ByteVec(src.audio[skipped].data.begin() + 7, src.audio[skipped].data.end()) != audio[0].data)
         ++skipped;
     ASSERT_LT(skipped, 20u);
     ASSERT_EQ(skipped + audio.size() + 1, src.audio.size());
     for (std::size_t i = 0; i < audio.size(); ++i)
-        EXPECT_EQ(audio[i].data, ByteVec(src.audio[skipped + i].data.begin() + 7, src.audio[skipped + i].data.end())) << i;
+        EXPECT_EQ(audio[i].data,
+                  ByteVec(src.audio[skipped + i].data.begin() + 7, src.audio[skipped + i].data.end()))
+            << i;
 }
 
 // Transport stream to program stream and back, through our own demultiplexers only.
@@ -194,11 +204,13 @@ TEST(MuxFfmpeg, RoundTripTsPsTsKeepsFrames) {
         demuxer.SetSink(&sink);
         demuxer.SetState(kStateRunning);
         for (std::size_t at = 0; at < ts.size(); at += 1316)
-            demuxer.InputData(0, ByteVec(ts.begin() + long(at), ts.begin() + long(std::min(ts.size(), at + 1316))));
+            demuxer.InputData(
+                0, ByteVec(ts.begin() + long(at), ts.begin() + long(std::min(ts.size(), at + 1316))));
         return sink.frames;
     };
     std::vector<RecordedFrame> first = demux(source);
-    ByteVec ps = Convert(ImrqHeader(3, kVideoH264, kAudioAac), REMUXER_CONTAINER_PS, source, 777).Joined(false);
+    ByteVec ps =
+        Convert(ImrqHeader(3, kVideoH264, kAudioAac), REMUXER_CONTAINER_PS, source, 777).Joined(false);
     ByteVec ts = Convert(ImrqHeader(2, kVideoH264, kAudioAac), REMUXER_CONTAINER_TS, ps, 5000).Joined(false);
     std::vector<RecordedFrame> back = demux(ts);
     // The program stream keeps every frame; each transport-stream reading loses the last one.

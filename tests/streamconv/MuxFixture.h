@@ -25,7 +25,8 @@ struct OutRecord {
 struct OutCollector {
     std::vector<OutRecord> records;
     static void OnRecord(const RemuxerOutputRecord* r, void* user) {
-        static_cast<OutCollector*>(user)->records.push_back({r->nType, ByteVec(r->pData, r->pData + r->nLength)});
+        static_cast<OutCollector*>(user)->records.push_back(
+            {r->nType, ByteVec(r->pData, r->pData + r->nLength)});
     }
     ByteVec Joined(bool withHeader = true) const {
         ByteVec all;
@@ -43,7 +44,7 @@ inline ByteVec ReadWholeFile(const std::string& path) {
 // A frame description with a fixed picture size, 40 ms interval and the date 2018-03-15
 // 11:22:45.357.
 inline streamconv::RemuxerFrameInfo DescribedFrame(std::uint32_t type, std::uint32_t ts, std::uint32_t number,
-                                                    std::uint32_t width, std::uint32_t height) {
+                                                   std::uint32_t width, std::uint32_t height) {
     streamconv::RemuxerFrameInfo info;
     info.frameType = type;
     info.timeStamp = ts;
@@ -61,7 +62,9 @@ inline streamconv::RemuxerFrameInfo DescribedFrame(std::uint32_t type, std::uint
     return info;
 }
 
-inline ByteVec StartCode(const ByteVec& nal) { return Cat({{0, 0, 0, 1}, nal}); }
+inline ByteVec StartCode(const ByteVec& nal) {
+    return Cat({{0, 0, 0, 1}, nal});
+}
 
 // A slice NAL with a readable header behind a 4-byte start code, padded without zero bytes.
 inline ByteVec Slice(std::uint32_t nalType, std::uint32_t sliceType, std::size_t size) {
@@ -72,13 +75,22 @@ inline ByteVec Slice(std::uint32_t nalType, std::uint32_t sliceType, std::size_t
 
 // An H.264 key frame of parameter sets and one IDR slice.
 inline ByteVec KeyFrame(std::size_t sliceSize) {
-    return Cat({StartCode(H264Sps(22, 18, true, 0, 0)), StartCode({0x68, 0xCE, 0x3C, 0x80}), Slice(5, 7, sliceSize)});
+    return Cat({StartCode(H264Sps(22, 18, true, 0, 0)), StartCode({0x68, 0xCE, 0x3C, 0x80}),
+                Slice(5, 7, sliceSize)});
 }
 
-inline std::uint32_t Le16At(const ByteVec& b, std::size_t at) { return b[at] | (std::uint32_t(b[at + 1]) << 8); }
-inline std::uint32_t Le32At(const ByteVec& b, std::size_t at) { return Le16At(b, at) | (Le16At(b, at + 2) << 16); }
-inline std::uint32_t Be16At(const ByteVec& b, std::size_t at) { return (std::uint32_t(b[at]) << 8) | b[at + 1]; }
-inline std::uint32_t Be32At(const ByteVec& b, std::size_t at) { return (Be16At(b, at) << 16) | Be16At(b, at + 2); }
+inline std::uint32_t Le16At(const ByteVec& b, std::size_t at) {
+    return b[at] | (std::uint32_t(b[at + 1]) << 8);
+}
+inline std::uint32_t Le32At(const ByteVec& b, std::size_t at) {
+    return Le16At(b, at) | (Le16At(b, at + 2) << 16);
+}
+inline std::uint32_t Be16At(const ByteVec& b, std::size_t at) {
+    return (std::uint32_t(b[at]) << 8) | b[at + 1];
+}
+inline std::uint32_t Be32At(const ByteVec& b, std::size_t at) {
+    return (Be16At(b, at) << 16) | Be16At(b, at + 2);
+}
 
 // The 33-bit value of a PTS field.
 inline std::uint64_t PtsAt(const ByteVec& b, std::size_t at) {
@@ -93,7 +105,7 @@ struct PesView {
     std::uint8_t flags6 = 0;
     bool hasPts = false;
     std::uint64_t pts = 0;
-    ByteVec stuffing;                // bytes after the PTS inside the header
+    ByteVec stuffing;  // bytes after the PTS inside the header
     ByteVec payload;
 };
 

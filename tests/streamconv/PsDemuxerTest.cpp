@@ -32,12 +32,20 @@ struct PsRig {
     RecordingMuxer muxer;
 };
 
-ByteVec IdrFrame() { return Cat({kSc4, H264Sps(22, 18, true, 1, 50), kSc4, H264Slice(5, 7)}); }
-ByteVec PFrame() { return Cat({kSc4, H264Slice(1, 5)}); }
+ByteVec IdrFrame() {
+    return Cat({kSc4, H264Sps(22, 18, true, 1, 50), kSc4, H264Slice(5, 7)});
+}
+ByteVec PFrame() {
+    return Cat({kSc4, H264Slice(1, 5)});
+}
 
-ByteVec TimeDescriptorBytes() { return {0x40, 11, 'Q', 'R', 0, 2, 0x12, 0x37, 0xAD, 0x6B, 0x4B, 0x28, 0x05}; }
+ByteVec TimeDescriptorBytes() {
+    return {0x40, 11, 'Q', 'R', 0, 2, 0x12, 0x37, 0xAD, 0x6B, 0x4B, 0x28, 0x05};
+}
 ByteVec VideoDescriptorBytes(std::uint16_t w, std::uint16_t h) {
-    return {0x42, 14, 0, 0, 0, 0, std::uint8_t(w >> 8), std::uint8_t(w), std::uint8_t(h >> 8), std::uint8_t(h), 0, 0, 0, 0, 0, 0};
+    return {
+        0x42, 14, 0, 0, 0, 0, std::uint8_t(w >> 8), std::uint8_t(w), std::uint8_t(h >> 8), std::uint8_t(h),
+        0,    0,  0, 0, 0, 0};
 }
 
 }  // namespace
@@ -46,15 +54,17 @@ TEST(PsDemuxer, PlainFramingSplitsOnTimeStampAndKind) {
     PsRig rig;
     ByteVec idr = IdrFrame();
     ByteVec half1(idr.begin(), idr.begin() + 10), half2(idr.begin() + 10, idr.end());
-    ByteVec stream = Cat({PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}, {0x90, 0xC0, {}}}),
-                          Pes(0xE0, half1, 90000), Pes(0xE0, half2), Pes(0xC0, ByteVec(160, 0xD5), 90000),
-                          PackHeader(), Pes(0xE0, PFrame(), 93600), Pes(0xC0, ByteVec(160, 0x55), 93600),
-                          PackHeader()});
+    ByteVec stream =
+        Cat({PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}, {0x90, 0xC0, {}}}), Pes(0xE0, half1, 90000),
+             Pes(0xE0, half2), Pes(0xC0, ByteVec(160, 0xD5), 90000), PackHeader(), Pes(0xE0, PFrame(), 93600),
+             Pes(0xC0, ByteVec(160, 0x55), 93600), PackHeader()});
     // Any split of the input gives the same frames.
     for (std::size_t step : {stream.size(), std::size_t(1), std::size_t(7)}) {
         PsRig r;
         for (std::size_t i = 0; i < stream.size(); i += step)
-            ASSERT_EQ(r.Feed(ByteVec(stream.begin() + long(i), stream.begin() + long(std::min(stream.size(), i + step)))), kOk);
+            ASSERT_EQ(r.Feed(ByteVec(stream.begin() + long(i),
+                                     stream.begin() + long(std::min(stream.size(), i + step)))),
+                      kOk);
         ASSERT_EQ(r.muxer.frames.size(), 3u) << step;
         EXPECT_EQ(r.muxer.frames[0].data, idr) << "two PES with one time stamp form one frame";
         EXPECT_EQ(r.muxer.frames[0].info.frameType, kFrameI);
@@ -76,9 +86,9 @@ TEST(PsDemuxer, ResynchronisesOnTheNextPackHeader) {
     ByteVec mpeg1Pack = {0, 0, 1, 0xBA, 0x21, 0, 1, 0, 1, 0x80, 0, 1};
     ByteVec badPes = Pes(0xE0, PFrame(), 93600);
     badPes[8] = 200;  // header length past the end
-    ByteVec stream = Cat({ByteVec{0x12, 0x34, 0x00}, PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}}), mpeg1Pack,
-                          Pes(0xE0, IdrFrame(), 90000), badPes, PackHeader(), Pes(0xE0, IdrFrame(), 97200),
-                          Pes(0xE0, PFrame(), 100800), PackHeader()});
+    ByteVec stream = Cat({ByteVec{0x12, 0x34, 0x00}, PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}}),
+                          mpeg1Pack, Pes(0xE0, IdrFrame(), 90000), badPes, PackHeader(),
+                          Pes(0xE0, IdrFrame(), 97200), Pes(0xE0, PFrame(), 100800), PackHeader()});
     ASSERT_EQ(rig.Feed(stream), kOk);
     // Each resynchronisation skips to the next pack header: the first IDR and the bad packet
     // go with the MPEG-1 pack; the second IDR is ended by the P frame, which stays open.
@@ -91,8 +101,8 @@ TEST(PsDemuxer, DescriptorFramingUsesStuffingBitsAndPriority) {
     PsRig rig;
     ByteVec map = StreamMap(TimeDescriptorBytes(), {{0x1B, 0xE0, VideoDescriptorBytes(704, 576)}});
     ByteVec stream = Cat({PackHeader(true, 77), map, Pes(0xE0, IdrFrame(), 90000, 0x88, 0xFC),
-                          PackHeader(true, 78), Pes(0xE0, PFrame(), 93600, 0x80, 0xFC),
-                          PackHeader(true, 79), Pes(0xE0, PFrame(), 97200, 0x88, 0xFC)});
+                          PackHeader(true, 78), Pes(0xE0, PFrame(), 93600, 0x80, 0xFC), PackHeader(true, 79),
+                          Pes(0xE0, PFrame(), 97200, 0x88, 0xFC)});
     ASSERT_EQ(rig.Feed(stream), kOk);
     ASSERT_EQ(rig.muxer.frames.size(), 2u) << "the last frame stays pending";
     const RemuxerFrameInfo& key = rig.muxer.frames[0].info;
@@ -114,7 +124,8 @@ TEST(PsDemuxer, DescriptorFramingUsesStuffingBitsAndPriority) {
 
 TEST(PsDemuxer, FrameLargerThanTheBufferIsDroppedOnce) {
     PsRig rig;
-    ASSERT_EQ(rig.Feed(Cat({PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}}), Pes(0xE0, IdrFrame(), 90000)})), kOk);
+    ASSERT_EQ(rig.Feed(Cat({PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}}), Pes(0xE0, IdrFrame(), 90000)})),
+              kOk);
     ByteVec filler(65000, 0x5A);
     std::uint32_t overflows = 0;
     for (int i = 0; i < 34; ++i)
@@ -141,7 +152,8 @@ TEST(PsDemuxer, RtpTargetRefusesPrivateVideoWithoutAMap) {
 TEST(PsDemuxer, FileSourceIsReadOnItsThreadAndFlushedAtStop) {
     ByteVec stream = Cat({PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}}), Pes(0xE0, IdrFrame(), 90000),
                           Pes(0xE0, PFrame(), 93600), Pes(0xE0, PFrame(), 97200)});
-    auto path = std::filesystem::temp_directory_path() / ("streamconv-ps-" + std::to_string(std::random_device{}()) + ".ps");
+    auto path = std::filesystem::temp_directory_path() /
+                ("streamconv-ps-" + std::to_string(std::random_device{}()) + ".ps");
     {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(stream.data()), std::streamsize(stream.size()));
@@ -158,7 +170,8 @@ TEST(PsDemuxer, FileSourceIsReadOnItsThreadAndFlushedAtStop) {
     ASSERT_EQ(demuxer.OpenSourceFile(path.string().c_str()), kOk);
     std::uint32_t progress = 0;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (demuxer.GetProgress(&progress) == kOk && progress < 100 && std::chrono::steady_clock::now() < until)
+    while (demuxer.GetProgress(&progress) == kOk && progress < 100 &&
+           std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(progress, 100u);
     EXPECT_EQ(demuxer.Stop(), kOk);

@@ -30,7 +30,8 @@ struct PsRig {
         muxer.SetOutputCallBack(&OutCollector::OnRecord, &out);
         muxer.SetState(kStateRunning);
     }
-    std::uint32_t Frame(const ByteVec& data, std::uint32_t type, std::uint32_t ts = 1000, std::uint32_t number = 7) {
+    std::uint32_t Frame(const ByteVec& data, std::uint32_t type, std::uint32_t ts = 1000,
+                        std::uint32_t number = 7) {
         RemuxerFrameInfo info = DescribedFrame(type, ts, number, 352, 288);
         return muxer.InputFrame(data, info);
     }
@@ -47,8 +48,8 @@ ByteVec Nal(std::uint8_t header, std::size_t size, std::uint8_t fill) {
 }  // namespace
 
 TEST(PsMuxer, PacketSizeHint) {
-    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
-        {0, 5120}, {1023, 5120}, {8193, 5120}, {1024, 1024}, {8192, 8192}, {3000, 3000}};
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{0, 5120},    {1023, 5120}, {8193, 5120},
+                                                             {1024, 1024}, {8192, 8192}, {3000, 3000}};
     for (auto [hint, expected] : cases) {
         PsMuxer m(REMUXER_CONTAINER_PS);
         ASSERT_EQ(m.Init(), kOk);
@@ -94,7 +95,8 @@ TEST(PsMuxer, KeyFrameWritesPackMapAndOnePacketPerUnit) {
     EXPECT_EQ(map[es + 3], 0xE0);
     ASSERT_EQ(Be16At(map, es + 4), 16u);
     EXPECT_EQ(map[es + 6], 0x42);
-    EXPECT_EQ(ByteVec(map.begin() + long(es) + 6 + 13, map.begin() + long(es) + 6 + 16), (ByteVec{0x00, 0x1C, 0x21}))
+    EXPECT_EQ(ByteVec(map.begin() + long(es) + 6 + 13, map.begin() + long(es) + 6 + 16),
+              (ByteVec{0x00, 0x1C, 0x21}))
         << "40 ms interval";
     EXPECT_EQ(map[es + 22], 0x91) << "G.711 mu-law audio entry";
     EXPECT_EQ(map[es + 26], 0x43);
@@ -184,7 +186,8 @@ TEST(PsMuxer, RefusedFrames) {
 }
 
 TEST(PsMuxer, FileGetsHeaderThenStreamAndSwitchesAtKeyFrames) {
-    std::string first = testing::TempDir() + "psmux-first.ps", second = testing::TempDir() + "psmux-second.ps";
+    std::string first = testing::TempDir() + "psmux-first.ps",
+                second = testing::TempDir() + "psmux-second.ps";
     PsMuxer m(REMUXER_CONTAINER_PS);
     ASSERT_EQ(m.Init(), kOk);
     m.SetHeader(Header(2, kVideoH264), 0);
@@ -236,7 +239,9 @@ TEST(PsMuxer, RoundTripThroughOurDemultiplexer) {
         demuxer.SetSink(&sink);
         demuxer.SetState(kStateRunning);
         for (std::size_t at = 0; at < ps.size(); at += piece)
-            ASSERT_EQ(demuxer.InputData(0, ByteVec(ps.begin() + long(at), ps.begin() + long(std::min(ps.size(), at + piece)))), kOk);
+            ASSERT_EQ(demuxer.InputData(0, ByteVec(ps.begin() + long(at),
+                                                   ps.begin() + long(std::min(ps.size(), at + piece)))),
+                      kOk);
         // The frame-end marks close every frame, the last one included.
         ASSERT_EQ(sink.frames.size(), frames.size()) << piece;
         for (std::size_t i = 0; i < frames.size(); ++i) {

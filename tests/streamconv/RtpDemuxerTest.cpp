@@ -19,17 +19,25 @@ namespace {
 
 struct RtpOptions {
     bool marker = false;
-    ByteVec extension;   // whole extension block (header included); sets the X bit
-    ByteVec padding;     // padding bytes without the count byte
+    ByteVec extension;  // whole extension block (header included); sets the X bit
+    ByteVec padding;    // padding bytes without the count byte
 };
 
 // One RTP packet laid out from the fixed header of RFC 3550.
-ByteVec RtpPacket(std::uint8_t pt, std::uint16_t seq, std::uint32_t ts, const ByteVec& payload, const RtpOptions& o = {}) {
+ByteVec RtpPacket(std::uint8_t pt, std::uint16_t seq, std::uint32_t ts, const ByteVec& payload,
+                  const RtpOptions& o = {}) {
     ByteVec p = {std::uint8_t(0x80 | (o.extension.empty() ? 0 : 0x10) | (o.padding.empty() ? 0 : 0x20)),
                  std::uint8_t((o.marker ? 0x80 : 0) | pt),
-                 std::uint8_t(seq >> 8), std::uint8_t(seq),
-                 std::uint8_t(ts >> 24), std::uint8_t(ts >> 16), std::uint8_t(ts >> 8), std::uint8_t(ts),
-                 1, 2, 3, 4};
+                 std::uint8_t(seq >> 8),
+                 std::uint8_t(seq),
+                 std::uint8_t(ts >> 24),
+                 std::uint8_t(ts >> 16),
+                 std::uint8_t(ts >> 8),
+                 std::uint8_t(ts),
+                 1,
+                 2,
+                 3,
+                 4};
     Append(p, o.extension);
     Append(p, payload);
     if (!o.padding.empty()) {
@@ -40,15 +48,19 @@ ByteVec RtpPacket(std::uint8_t pt, std::uint16_t seq, std::uint32_t ts, const By
 }
 
 ByteVec PrivateUnit(std::uint16_t type, const ByteVec& body) {
-    ByteVec u = {std::uint8_t(type >> 8), std::uint8_t(type), std::uint8_t((body.size() / 4) >> 8), std::uint8_t(body.size() / 4)};
+    ByteVec u = {std::uint8_t(type >> 8), std::uint8_t(type), std::uint8_t((body.size() / 4) >> 8),
+                 std::uint8_t(body.size() / 4)};
     Append(u, body);
     return u;
 }
 
-ByteVec StartCoded(const ByteVec& nal) { return Cat({ByteVec{0, 0, 0, 1}, nal}); }
+ByteVec StartCoded(const ByteVec& nal) {
+    return Cat({ByteVec{0, 0, 0, 1}, nal});
+}
 
 struct RtpRig {
-    explicit RtpRig(std::uint16_t video = kVideoH264, std::uint16_t audio = kAudioG711U, std::uint32_t rate = 8000) {
+    explicit RtpRig(std::uint16_t video = kVideoH264, std::uint16_t audio = kAudioG711U,
+                    std::uint32_t rate = 8000) {
         EXPECT_EQ(demuxer.Init(), kOk);
         ByteVec h = ImrqHeader(4, video, audio);
         h[16] = std::uint8_t(rate), h[17] = std::uint8_t(rate >> 8);
@@ -94,8 +106,7 @@ TEST(RtpDemuxer, FragmentedIdrGetsTheParameterSetsOfThePrivateUnitInFront) {
     ByteVec unit = PrivateUnit(0x1000, body);
     RtpOptions marker;
     marker.marker = true;
-    ASSERT_EQ(rig.Feed(RtpPacket(112, 1, 0, unit, marker)), kErrState)
-        << "type 112 needs the extension bit";
+    ASSERT_EQ(rig.Feed(RtpPacket(112, 1, 0, unit, marker)), kErrState) << "type 112 needs the extension bit";
     // The private header stands where the extension header is.
     ByteVec packet = RtpPacket(112, 1, 0, {}, marker);
     packet[0] |= 0x10;
@@ -253,7 +264,8 @@ TEST(RtpDemuxer, EncryptedFramesDecryptWithTheStreamKeyToTheClearBytes) {
     idr.resize(4096 + 16 + 7, 0x66);
     std::string dir = MakeTempDir("aes");
     {
-        std::ofstream(dir + "/clear", std::ios::binary).write(reinterpret_cast<const char*>(idr.data()), 4096);
+        std::ofstream(dir + "/clear", std::ios::binary)
+            .write(reinterpret_cast<const char*>(idr.data()), 4096);
     }
     ASSERT_TRUE(RunCommand("openssl enc -aes-128-ecb -nopad -K 2b7e151628aed2a6abf7158809cf4f3c -in '" + dir +
                            "/clear' -out '" + dir + "/enc'"));
@@ -292,8 +304,9 @@ TEST(RtpDemuxer, EncryptedFramesDecryptWithTheStreamKeyToTheClearBytes) {
 TEST(RtpDemuxer, RebuiltJpegHeaderDecodes) {
     // One baseline picture from FFmpeg; its scan data behind our header must decode.
     std::string dir = MakeTempDir("jpeg");
-    ASSERT_TRUE(RunCommand("ffmpeg -v error -f lavfi -i testsrc=size=352x288 -frames:v 1 -q:v 5 -pix_fmt yuvj420p '" +
-                           dir + "/p.jpg'"));
+    ASSERT_TRUE(
+        RunCommand("ffmpeg -v error -f lavfi -i testsrc=size=352x288 -frames:v 1 -q:v 5 -pix_fmt yuvj420p '" +
+                   dir + "/p.jpg'"));
     ByteVec jpg = ReadFileBytes(dir + "/p.jpg");
     ASSERT_GT(jpg.size(), 100u);
     JpegHeaderBytes header;
@@ -311,7 +324,8 @@ TEST(RtpDemuxer, RebuiltJpegHeaderDecodes) {
     ByteVec file(header.begin(), header.end());
     Append(file, ByteVec(1000, 0));
     file.push_back(0xFF), file.push_back(0xD9);
-    std::ofstream(dir + "/ours.jpg", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    std::ofstream(dir + "/ours.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
     EXPECT_TRUE(RunCommand("ffprobe -v error -show_streams '" + dir + "/ours.jpg' | grep -q width=352"));
 }
 #endif
@@ -368,9 +382,11 @@ TEST(RtpDemuxer, ReassemblesFfmpegRtpToTheFramesFfprobeSees) {
     std::string dir = MakeTempDir("rtp");
     // Two encoders of the same settings give the same slices; one sends, one writes the file.
     std::string encode = " -map 0:v -t 2 -c:v libx264 -threads 1 -pix_fmt yuv420p -bf 0 -g 25 ";
-    std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25" + encode +
-                          "-flags +global_header -f rtp -sdp_file '" + dir + "/s.sdp' 'rtp://127.0.0.1:" + std::to_string(port) +
-                          "?pkt_size=1200'" + encode + "-f h264 '" + dir + "/v.h264'";
+    std::string command =
+        "ffmpeg -nostdin -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25" + encode +
+        "-flags +global_header -f rtp -sdp_file '" + dir +
+        "/s.sdp' 'rtp://127.0.0.1:" + std::to_string(port) + "?pkt_size=1200'" + encode + "-f h264 '" + dir +
+        "/v.h264'";
     std::thread sender([&] { RunCommand(command); });
     std::vector<ByteVec> packets;
     ByteVec buffer(65536);

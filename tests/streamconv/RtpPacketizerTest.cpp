@@ -40,7 +40,8 @@ RtpView ReadRtp(const ByteVec& p) {
 }
 
 struct RtpRig {
-    explicit RtpRig(std::uint32_t packetSize = 0, std::uint16_t video = kVideoH264, std::uint16_t audio = kAudioG711A)
+    explicit RtpRig(std::uint32_t packetSize = 0, std::uint16_t video = kVideoH264,
+                    std::uint16_t audio = kAudioG711A)
         : muxer(REMUXER_CONTAINER_RTP) {
         EXPECT_EQ(muxer.Init(), kOk);
         EXPECT_EQ(muxer.SetHeader(Header(video, audio), packetSize), kOk);
@@ -88,7 +89,8 @@ std::vector<ByteVec> JoinH264(const std::vector<RtpView>& packets) {
 }  // namespace
 
 TEST(RtpPacketizer, PacketSizeHint) {
-    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{0, 5120}, {511, 5120}, {512, 512}, {8192, 8192}, {8193, 5120}};
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {0, 5120}, {511, 5120}, {512, 512}, {8192, 8192}, {8193, 5120}};
     for (auto [hint, expected] : cases) {
         RtpPacketizer m(REMUXER_CONTAINER_RTP);
         ASSERT_EQ(m.Init(), kOk);
@@ -100,7 +102,8 @@ TEST(RtpPacketizer, PacketSizeHint) {
 TEST(RtpPacketizer, KeyFrameRecordsAndFragments) {
     RtpRig rig;
     ByteVec sps = Nal(0x67, 12), pps = Nal(0x68, 5), idr = Nal(0x65, 12000);
-    EXPECT_EQ(rig.Frame(ByteVec(160, 0xD5), kFrameAudio), kOk) << "audio before a key frame is dropped quietly";
+    EXPECT_EQ(rig.Frame(ByteVec(160, 0xD5), kFrameAudio), kOk)
+        << "audio before a key frame is dropped quietly";
     ASSERT_EQ(rig.Frame(Cat({sps, pps, idr}), kFrameI, 1000), kOk);
     const auto& r = rig.out.records;
     ASSERT_EQ(r.size(), 9u);
@@ -132,7 +135,8 @@ TEST(RtpPacketizer, KeyFrameRecordsAndFragments) {
     EXPECT_EQ(video.payload[4], 0x42);
     EXPECT_EQ(Be16At(video.payload, 4 + 6), 1920u);
     EXPECT_EQ(video.payload[4 + 11], 0x10 | 2) << "progressive, bits from word 14";
-    EXPECT_EQ(ByteVec(video.payload.begin() + 4 + 13, video.payload.begin() + 4 + 16), (ByteVec{0x00, 0x1C, 0x21}));
+    EXPECT_EQ(ByteVec(video.payload.begin() + 4 + 13, video.payload.begin() + 4 + 16),
+              (ByteVec{0x00, 0x1C, 0x21}));
 
     // SPS, PPS, then FU-A packets with 5119, 5120 and 1760 bytes of the IDR.
     std::vector<RtpView> media;
@@ -192,7 +196,8 @@ TEST(RtpPacketizer, AudioClocksAndPayloads) {
     {
         RtpRig rig;
         ASSERT_EQ(rig.Frame(Cat({Nal(0x67, 12), Nal(0x68, 5), Nal(0x65, 50)}), kFrameI), kOk);
-        for (std::uint32_t i = 0; i < 3; ++i) ASSERT_EQ(rig.Frame(ByteVec(320, 0xD5), kFrameAudio, 1000 + 40 * i), kOk);
+        for (std::uint32_t i = 0; i < 3; ++i)
+            ASSERT_EQ(rig.Frame(ByteVec(320, 0xD5), kFrameAudio, 1000 + 40 * i), kOk);
         std::vector<RtpView> a = rig.Packets(REMUXER_OUTPUT_AUDIO);
         ASSERT_EQ(a.size(), 3u);
         for (std::uint32_t i = 0; i < 3; ++i) {
@@ -216,14 +221,16 @@ TEST(RtpPacketizer, AudioClocksAndPayloads) {
         EXPECT_EQ(a.payloadType, 104u);
         EXPECT_EQ(a.timeStamp, 48u * 500u);
         // AU-headers-length 16, then size 210 in 13 bits and index 0.
-        EXPECT_EQ(ByteVec(a.payload.begin(), a.payload.begin() + 4), (ByteVec{0x00, 0x10, 210 >> 5, (210 & 31) << 3}));
+        EXPECT_EQ(ByteVec(a.payload.begin(), a.payload.begin() + 4),
+                  (ByteVec{0x00, 0x10, 210 >> 5, (210 & 31) << 3}));
         EXPECT_EQ(ByteVec(a.payload.begin() + 4, a.payload.end()), raw);
     }
 }
 
 TEST(RtpPacketizer, H265FragmentsAndPrivateFrames) {
     RtpRig rig(1000, kVideoH265, 0);
-    ByteVec vps = {0, 0, 0, 1, 0x40, 0x01, 0x0C}, sps = {0, 0, 0, 1, 0x42, 0x01, 0x01}, pps = {0, 0, 0, 1, 0x44, 0x01, 0xC1};
+    ByteVec vps = {0, 0, 0, 1, 0x40, 0x01, 0x0C}, sps = {0, 0, 0, 1, 0x42, 0x01, 0x01},
+            pps = {0, 0, 0, 1, 0x44, 0x01, 0xC1};
     ByteVec idr = {0, 0, 0, 1, 0x26, 0x01};
     for (int i = 0; i < 2500; ++i) idr.push_back(std::uint8_t(i % 200 + 3));
     ASSERT_EQ(rig.Frame(Cat({vps, sps, pps, idr}), kFrameI), kOk);
@@ -250,9 +257,11 @@ TEST(RtpPacketizer, H265FragmentsAndPrivateFrames) {
     EXPECT_EQ(p[0].payload.size(), 1000u);
     EXPECT_EQ(Be16At(p[0].payload, 2), (1000u - 4) / 4);
     EXPECT_EQ(p[1].payload.size(), 12u + 988u);
-    EXPECT_EQ(ByteVec(p[1].payload.begin() + 4, p[1].payload.begin() + 12), ByteVec(priv.begin() + 4, priv.begin() + 12));
+    EXPECT_EQ(ByteVec(p[1].payload.begin() + 4, p[1].payload.begin() + 12),
+              ByteVec(priv.begin() + 4, priv.begin() + 12));
     ByteVec rebuilt(p[0].payload.begin(), p[0].payload.end());
-    for (std::size_t i = 1; i < p.size(); ++i) Append(rebuilt, ByteVec(p[i].payload.begin() + 12, p[i].payload.end()));
+    for (std::size_t i = 1; i < p.size(); ++i)
+        Append(rebuilt, ByteVec(p[i].payload.begin() + 12, p[i].payload.end()));
     rebuilt[2] = rebuilt[3] = 0;
     EXPECT_EQ(rebuilt, priv);
     EXPECT_FALSE(p[0].marker);

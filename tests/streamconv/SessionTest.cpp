@@ -36,7 +36,8 @@ RemuxerCreateParam Param(const ByteVec& header, std::uint32_t target = REMUXER_C
 }
 
 std::uint32_t Create(REMUXER_HANDLE* h, const RemuxerCreateParam& p) {
-    return RemuxerHandleTable::Instance().Create(h, &TestMuxers, [&](RemuxerSession& s) { return s.Init(&p); });
+    return RemuxerHandleTable::Instance().Create(h, &TestMuxers,
+                                                 [&](RemuxerSession& s) { return s.Init(&p); });
 }
 
 // Releases on scope exit.
@@ -47,7 +48,8 @@ struct Handle {
     REMUXER_HANDLE h = nullptr;
 };
 
-ByteVec OldHeader(const char* magic, std::uint32_t audioWord, std::uint16_t channels, std::uint16_t bits, std::uint32_t rate) {
+ByteVec OldHeader(const char* magic, std::uint32_t audioWord, std::uint16_t channels, std::uint16_t bits,
+                  std::uint32_t rate) {
     ByteVec h(40, 0);
     for (int i = 0; i < 4; ++i) h[i] = std::uint8_t(magic[i]);
     h[20] = std::uint8_t(0x1000 + channels);
@@ -183,7 +185,9 @@ TEST(RemuxerApi, CutRulesAndOutputFiles) {
     EXPECT_EQ(REMUXER_Stop(s.h), kOk);
     // The rule is gone after the stop; a callback registration means no output file is opened.
     EXPECT_EQ(REMUXER_SetFileCutRule(s.h, &rule), kOk);
-    EXPECT_EQ(REMUXER_RegisterOutputDataCallBack(s.h, [](const RemuxerOutputRecord*, void*) {}, nullptr), kOk);
+    EXPECT_EQ(REMUXER_RegisterOutputDataCallBack(
+                  s.h, [](const RemuxerOutputRecord*, void*) {}, nullptr),
+              kOk);
     EXPECT_EQ(REMUXER_Start(s.h, nullptr, "out2.ps"), kOk);
     EXPECT_EQ(muxer->opened.size(), 1u);
     EXPECT_EQ(REMUXER_SwitchOutputFile(s.h, "x"), kErrUnsupported);
@@ -246,9 +250,10 @@ void NestedCall() {
 TEST(RemuxerApi, CallbackMayStopOrReleaseItsOwnHandle) {
     ByteVec ps = ImrqHeader(2, kVideoH264);
     ByteVec sc = {0, 0, 0, 1};
-    ByteVec stream = Cat({PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}}), Pes(0xE0, Cat({sc, H264Slice(5, 7)}), 90000),
-                          Pes(0xE0, Cat({sc, H264Slice(1, 0)}), 93600), Pes(0xE0, Cat({sc, H264Slice(1, 0)}), 97200),
-                          Pes(0xE0, Cat({sc, H264Slice(1, 0)}), 100800)});
+    ByteVec stream =
+        Cat({PackHeader(), StreamMap({}, {{0x1B, 0xE0, {}}}), Pes(0xE0, Cat({sc, H264Slice(5, 7)}), 90000),
+             Pes(0xE0, Cat({sc, H264Slice(1, 0)}), 93600), Pes(0xE0, Cat({sc, H264Slice(1, 0)}), 97200),
+             Pes(0xE0, Cat({sc, H264Slice(1, 0)}), 100800)});
     for (int mode : {1, 2}) {
         REMUXER_HANDLE h = nullptr;
         ASSERT_EQ(Create(&h, Param(ps)), kOk);

@@ -39,8 +39,10 @@ TEST(StartCodeScan, AgreesWithAPlainSearch) {
             for (std::size_t k = 0; k < 4 && at + k < b.size(); ++k) b[at + k] = code[k];
         }
         for (std::size_t from = 0; from <= b.size(); ++from) {
-            ASSERT_EQ(FindStartCodePrefix(b.data(), b.size(), from), NaivePrefix(b, from)) << round << " " << from;
-            ASSERT_EQ(FindStartCode4From(b.data(), b.size(), from), NaiveFour(b, from)) << round << " " << from;
+            ASSERT_EQ(FindStartCodePrefix(b.data(), b.size(), from), NaivePrefix(b, from))
+                << round << " " << from;
+            ASSERT_EQ(FindStartCode4From(b.data(), b.size(), from), NaiveFour(b, from))
+                << round << " " << from;
         }
     }
 }

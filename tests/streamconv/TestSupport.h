@@ -34,7 +34,8 @@ public:
         switched.push_back(name);
         return 0;
     }
-    std::uint32_t InputFrame(std::span<const std::uint8_t> f, const streamconv::RemuxerFrameInfo& info) override {
+    std::uint32_t InputFrame(std::span<const std::uint8_t> f,
+                             const streamconv::RemuxerFrameInfo& info) override {
         frames.push_back({ByteVec(f.begin(), f.end()), info});
         if (onFrame) onFrame();
         return 0;
@@ -105,7 +106,9 @@ private:
     int m_n = 0;
 };
 
-inline void Append(ByteVec& to, const ByteVec& from) { to.insert(to.end(), from.begin(), from.end()); }
+inline void Append(ByteVec& to, const ByteVec& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
 inline ByteVec Cat(std::initializer_list<ByteVec> parts) {
     ByteVec out;
     for (const auto& p : parts) Append(out, p);

@@ -51,19 +51,30 @@ ByteVec TsPacket(std::uint16_t pid, bool unitStart, const ByteVec& payload, std:
 
 ByteVec Section(std::uint8_t tableId, std::uint16_t idExt, const ByteVec& body) {
     std::size_t length = 5 + body.size() + 4;
-    ByteVec s = {0x00, tableId, std::uint8_t(0xB0 | (length >> 8)), std::uint8_t(length), std::uint8_t(idExt >> 8),
-                 std::uint8_t(idExt), 0xC1, 0, 0};
+    ByteVec s = {0x00,
+                 tableId,
+                 std::uint8_t(0xB0 | (length >> 8)),
+                 std::uint8_t(length),
+                 std::uint8_t(idExt >> 8),
+                 std::uint8_t(idExt),
+                 0xC1,
+                 0,
+                 0};
     Append(s, body);
     Append(s, ByteVec{0, 0, 0, 0});
     return s;
 }
 
-ByteVec Pat() { return TsPacket(0, true, Section(0, 1, {0x00, 0x01, 0xE1, 0x00})); }
+ByteVec Pat() {
+    return TsPacket(0, true, Section(0, 1, {0x00, 0x01, 0xE1, 0x00}));
+}
 
 ByteVec Pmt(const ByteVec& programInfo, std::uint8_t videoType, const ByteVec& videoInfo) {
-    ByteVec body = {0xE1, 0x01, std::uint8_t(0xF0 | (programInfo.size() >> 8)), std::uint8_t(programInfo.size())};
+    ByteVec body = {0xE1, 0x01, std::uint8_t(0xF0 | (programInfo.size() >> 8)),
+                    std::uint8_t(programInfo.size())};
     Append(body, programInfo);
-    Append(body, ByteVec{videoType, 0xE1, 0x01, std::uint8_t(0xF0 | (videoInfo.size() >> 8)), std::uint8_t(videoInfo.size())});
+    Append(body, ByteVec{videoType, 0xE1, 0x01, std::uint8_t(0xF0 | (videoInfo.size() >> 8)),
+                         std::uint8_t(videoInfo.size())});
     Append(body, videoInfo);
     Append(body, ByteVec{0x0F, 0xE1, 0x02, 0xF0, 0x00});
     return TsPacket(0x100, true, Section(2, 1, body));
@@ -98,7 +109,8 @@ TEST(TsDemuxer, FramesEndAtTheNextTimeStampAndGarbageIsSkipped) {
                           VideoPes(p, 93600), VideoPes(p, 97200)});
     ASSERT_EQ(rig.Feed(stream), kOk);
     ASSERT_EQ(rig.muxer.frames.size(), 2u);
-    EXPECT_EQ(rig.muxer.frames[0].data, Cat({idr, ByteVec(30, 0x33)})) << "a PES without PTS continues the frame";
+    EXPECT_EQ(rig.muxer.frames[0].data, Cat({idr, ByteVec(30, 0x33)}))
+        << "a PES without PTS continues the frame";
     EXPECT_EQ(rig.muxer.frames[0].info.frameType, kFrameI);
     EXPECT_EQ(rig.muxer.frames[0].info.width, 320u);
     EXPECT_EQ(rig.muxer.frames[0].info.timeStamp, 1000u);
@@ -113,7 +125,8 @@ TEST(TsDemuxer, PrivateDescriptorsAndAdaptationFrameNumber) {
     ByteVec video = {0x42, 14, 0, 0, 0, 0, 0x01, 0x40, 0x00, 0xF0, 0, 0, 0, 0, 0, 0};
     ByteVec idr = Cat({kSc4, H264Slice(5, 7), ByteVec(20, 0x11)});
     ByteVec privateData = {0x02, 0x04, 0x00, 0x00, 0x00, 0x2A};  // flags, length 4, 00 00 00 2A
-    ByteVec stream = Cat({Pat(), Pmt(time, 0x1B, video), VideoPes(idr, 90000, privateData), VideoPes(idr, 93600)});
+    ByteVec stream =
+        Cat({Pat(), Pmt(time, 0x1B, video), VideoPes(idr, 90000, privateData), VideoPes(idr, 93600)});
     ASSERT_EQ(rig.Feed(stream), kOk);
     ASSERT_EQ(rig.muxer.frames.size(), 1u);
     const RemuxerFrameInfo& info = rig.muxer.frames[0].info;
@@ -140,14 +153,17 @@ TEST(TsDemuxer, UnservedVideoTypeGivesNoFrames) {
 TEST(TsDemuxer, MatchesFfprobeOnAnFfmpegStream) {
     std::string dir = MakeTempDir("ts");
     std::string file = dir + "/h264.ts";
-    ASSERT_TRUE(RunCommand("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -t 3 "
-                           "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 25 -f mpegts '" + file + "'"));
+    ASSERT_TRUE(
+        RunCommand("ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -t 3 "
+                   "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 25 -f mpegts '" +
+                   file + "'"));
     std::vector<ProbedPacket> probed = ProbePackets(file, "v");
     ASSERT_GT(probed.size(), 50u);
     ByteVec ts = ReadFileBytes(file);
     TsRig rig;
     for (std::size_t at = 0; at < ts.size(); at += 1000)
-        ASSERT_EQ(rig.Feed(ByteVec(ts.begin() + long(at), ts.begin() + long(std::min(ts.size(), at + 1000)))), kOk);
+        ASSERT_EQ(rig.Feed(ByteVec(ts.begin() + long(at), ts.begin() + long(std::min(ts.size(), at + 1000)))),
+                  kOk);
     // The last frame has no successor to end it.
     ASSERT_EQ(rig.muxer.frames.size(), probed.size() - 1);
     for (std::size_t i = 0; i < rig.muxer.frames.size(); ++i) {

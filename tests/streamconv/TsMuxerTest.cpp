@@ -14,9 +14,9 @@ namespace {
 
 MediaHeaderBytes Header(std::uint16_t video, std::uint16_t audio) {
     ByteVec h = ImrqHeader(3, video, audio);
-    h[14] = 1;                       // channels
-    h[16] = 0x40, h[17] = 0x1F;      // 8000 Hz
-    h[20] = 0x00, h[21] = 0xFA;      // 64000 bit/s
+    h[14] = 1;                   // channels
+    h[16] = 0x40, h[17] = 0x1F;  // 8000 Hz
+    h[20] = 0x00, h[21] = 0xFA;  // 64000 bit/s
     MediaHeaderBytes b{};
     std::copy(h.begin(), h.end(), b.begin());
     return b;
@@ -31,7 +31,8 @@ struct TsRig {
         muxer.SetOutputCallBack(&OutCollector::OnRecord, &out);
         muxer.SetState(kStateRunning);
     }
-    std::uint32_t Frame(const ByteVec& data, std::uint32_t type, std::uint32_t ts = 1000, std::uint32_t number = 9) {
+    std::uint32_t Frame(const ByteVec& data, std::uint32_t type, std::uint32_t ts = 1000,
+                        std::uint32_t number = 9) {
         RemuxerFrameInfo info = DescribedFrame(type, ts, number, 704, 576);
         info.companyMark = kCompanyMark;
         info.descriptorVersion = kVideoH264;
@@ -110,7 +111,8 @@ TEST(TsMuxer, KeyFrameOfTwoPesPackets) {
         if (e.type == 0x1B) {
             EXPECT_EQ(pmt[at + 5], 0x42);
             EXPECT_EQ(Be16At(pmt, at + 5 + 6), 704u);
-            EXPECT_EQ(ByteVec(pmt.begin() + long(at) + 5 + 13, pmt.begin() + long(at) + 5 + 16), (ByteVec{0x00, 0x1C, 0x20}));
+            EXPECT_EQ(ByteVec(pmt.begin() + long(at) + 5 + 13, pmt.begin() + long(at) + 5 + 16),
+                      (ByteVec{0x00, 0x1C, 0x20}));
         }
         at += 5 + e.infoLength;
     }
@@ -190,7 +192,8 @@ TEST(TsMuxer, ClockAndBFramePcr) {
         std::uint32_t type, ts;
         std::uint64_t pts;
     };
-    const Step steps[] = {{kFrameI, 1000, 0}, {kFrameP, 1040, 3600}, {kFrameP, 1000, 0}, {kFrameB, 1040, 3600}};
+    const Step steps[] = {
+        {kFrameI, 1000, 0}, {kFrameP, 1040, 3600}, {kFrameP, 1000, 0}, {kFrameB, 1040, 3600}};
     for (const Step& s : steps) {
         ASSERT_EQ(rig.Frame(Idr(400), s.type, s.ts), kOk);
         std::vector<TsPes> pes = CollectPes(rig.LastPackets(), 0x21);
@@ -266,7 +269,9 @@ TEST(TsMuxer, RoundTripThroughOurDemultiplexer) {
     demuxer.SetSink(&sink);
     demuxer.SetState(kStateRunning);
     for (std::size_t at = 0; at < ts.size(); at += 999)
-        ASSERT_EQ(demuxer.InputData(0, ByteVec(ts.begin() + long(at), ts.begin() + long(std::min(ts.size(), at + 999)))), kOk);
+        ASSERT_EQ(demuxer.InputData(
+                      0, ByteVec(ts.begin() + long(at), ts.begin() + long(std::min(ts.size(), at + 999)))),
+                  kOk);
     ASSERT_GE(sink.frames.size(), frames.size() - 1);
     for (std::size_t i = 0; i < sink.frames.size(); ++i) {
         EXPECT_EQ(sink.frames[i].data, frames[i]) << i;

@@ -21,10 +21,12 @@ protected:
 };
 
 // Little-endian PCM of a tone, written byte by byte.
-std::vector<unsigned char> Tone(std::size_t samples, double hz, double rate, double amplitude, std::size_t first = 0) {
+std::vector<unsigned char> Tone(std::size_t samples, double hz, double rate, double amplitude,
+                                std::size_t first = 0) {
     std::vector<unsigned char> pcm(samples * 2);
     for (std::size_t i = 0; i < samples; ++i) {
-        const auto s = static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * kPi * hz * double(i + first) / rate)));
+        const auto s = static_cast<std::int16_t>(
+            std::lround(amplitude * std::sin(2 * kPi * hz * double(i + first) / rate)));
         pcm[2 * i] = static_cast<unsigned char>(static_cast<std::uint16_t>(s) & 0xFF);
         pcm[2 * i + 1] = static_cast<unsigned char>(static_cast<std::uint16_t>(s) >> 8);
     }
@@ -102,7 +104,8 @@ TEST_F(AudioFrameApiTest, WidebandRatesHandlesAndFrameSizes) {
     void* decoder = DUZ_AZU_InitG722Decoder(16000);
     ASSERT_NE(decoder, kBad);
     for (int f = 0; f < 4; ++f) {
-        ASSERT_TRUE(DUZ_AZU_EncodeG722Frame(encoder, const_cast<unsigned char*>(&tone[1280 * f]), &coded[80 * f]));
+        ASSERT_TRUE(
+            DUZ_AZU_EncodeG722Frame(encoder, const_cast<unsigned char*>(&tone[1280 * f]), &coded[80 * f]));
         ASSERT_TRUE(DUZ_AZU_DecodeG722Frame(decoder, &coded[80 * f], &decoded[1280 * f]));
     }
     for (std::size_t i = 0; i < decoded.size() / 2; ++i) EXPECT_EQ(SampleAt(decoded.data(), i) & 3, 0) << i;
@@ -155,7 +158,8 @@ TEST_F(AudioFrameApiTest, G726HandlesResetsAndHalfAmplitudeRoundTrip) {
     unsigned char codes[80];
     void* roundTrip = DUZ_AZU_InitG726Encoder(&stored);
     for (int f = 0; f < 6; ++f) {
-        ASSERT_TRUE(DUZ_AZU_EncodeG726Frame(roundTrip, const_cast<unsigned char*>(&tone[640 * f]), codes, f == 0));
+        ASSERT_TRUE(
+            DUZ_AZU_EncodeG726Frame(roundTrip, const_cast<unsigned char*>(&tone[640 * f]), codes, f == 0));
         ASSERT_TRUE(DUZ_AZU_DecodeG726Frame(decoder, codes, &decoded[640 * f], f == 0));
     }
     const double ratio = Rms(decoded.data(), 640, 1920) / Rms(tone.data(), 640, 1920);

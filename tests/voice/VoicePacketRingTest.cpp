@@ -8,7 +8,9 @@
 
 namespace {
 
-std::vector<std::uint8_t> Packet(std::uint32_t n, std::uint8_t mark) { return std::vector<std::uint8_t>(n, mark); }
+std::vector<std::uint8_t> Packet(std::uint32_t n, std::uint8_t mark) {
+    return std::vector<std::uint8_t>(n, mark);
+}
 
 TEST(VoicePacketRing, AFullRingReplacesItsNewestPacket) {
     struct Case {

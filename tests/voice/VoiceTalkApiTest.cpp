@@ -40,7 +40,8 @@ void ZENT_CALL Record(LONG handle, char* buffer, DWORD length, DWORD direction, 
     bool stopNow = false;
     {
         std::lock_guard<std::mutex> guard(f->lock);
-        f->frames.emplace_back(reinterpret_cast<unsigned char*>(buffer), reinterpret_cast<unsigned char*>(buffer) + length);
+        f->frames.emplace_back(reinterpret_cast<unsigned char*>(buffer),
+                               reinterpret_cast<unsigned char*>(buffer) + length);
         f->directions.push_back(direction);
         stopNow = f->stopHandle == handle && !f->stopped;
     }
@@ -52,8 +53,8 @@ void ZENT_CALL Record(LONG handle, char* buffer, DWORD length, DWORD direction, 
 }
 
 Bytes Be32(std::uint32_t v) {
-    return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
-            static_cast<std::uint8_t>(v)};
+    return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
 }
 
 Bytes Cat(Bytes a, const Bytes& b) {
@@ -62,7 +63,9 @@ Bytes Cat(Bytes a, const Bytes& b) {
 }
 
 // A piece as the device frames it: a length word that counts itself, then the rest.
-Bytes Piece(const Bytes& rest) { return Cat(Be32(static_cast<std::uint32_t>(4 + rest.size())), rest); }
+Bytes Piece(const Bytes& rest) {
+    return Cat(Be32(static_cast<std::uint32_t>(4 + rest.size())), rest);
+}
 
 Bytes Pattern(std::size_t n, std::uint8_t seed) {
     Bytes b(n);
@@ -112,8 +115,10 @@ TEST_F(VoiceTalkApiTest, FramesGoOutAsWholePacketsAndComeBackPerCoding) {
 
     // Two frames queued at once leave as two packets, each whole, in order.
     const Bytes first = Pattern(160, 1), second = Pattern(160, 99);
-    ASSERT_TRUE(DUZ_AZU_VoiceComSendData(talk, reinterpret_cast<char*>(const_cast<std::uint8_t*>(first.data())), 160));
-    ASSERT_TRUE(DUZ_AZU_VoiceComSendData(talk, reinterpret_cast<char*>(const_cast<std::uint8_t*>(second.data())), 160));
+    ASSERT_TRUE(DUZ_AZU_VoiceComSendData(
+        talk, reinterpret_cast<char*>(const_cast<std::uint8_t*>(first.data())), 160));
+    ASSERT_TRUE(DUZ_AZU_VoiceComSendData(
+        talk, reinterpret_cast<char*>(const_cast<std::uint8_t*>(second.data())), 160));
     ASSERT_TRUE(device.WaitVoiceBytes(328, 3s));
     EXPECT_EQ(device.VoiceBytes(), Cat(Cat(Be32(1), first), Cat(Be32(1), second)));
 
@@ -257,7 +262,8 @@ TEST_F(VoiceTalkApiTest, StopRacesSendersAndTheSendThread) {
 
 TEST_F(VoiceTalkApiTest, CurrentAudioCompressReadsTheFirstReplyByte) {
     Login();
-    const std::pair<std::uint8_t, unsigned char> cases[] = {{1, 1}, {2, 2}, {6, 6}, {0, 0}, {3, 0}, {4, 0}, {5, 0}, {7, 0}};
+    const std::pair<std::uint8_t, unsigned char> cases[] = {{1, 1}, {2, 2}, {6, 6}, {0, 0},
+                                                            {3, 0}, {4, 0}, {5, 0}, {7, 0}};
     for (const auto& [reply, expected] : cases) {
         SetAudioType({reply, 0, 0, 0, 0, 0, 0, 0});
         unsigned char type = 0xEE;

@@ -83,10 +83,12 @@ int Volume(ZRT_WAVE_DEVICE*, std::uint32_t v) {
     g_fake.volume = v;
     return 0;
 }
-bool InQueue(const ZRT_WAVE_HEADER* h) { return (h->flags & ZRT_WAVE_IN_QUEUE) != 0; }
+bool InQueue(const ZRT_WAVE_HEADER* h) {
+    return (h->flags & ZRT_WAVE_IN_QUEUE) != 0;
+}
 
-const ZRT_WAVE_OPS kFake = {InOpen, Prepare, Queue, Start, Reset, Unprepare, Close,
-                            OutOpen, Prepare, Queue, Unprepare, Reset, Volume, Close, InQueue};
+const ZRT_WAVE_OPS kFake = {InOpen,  Prepare, Queue,     Start, Reset,  Unprepare, Close,  OutOpen,
+                            Prepare, Queue,   Unprepare, Reset, Volume, Close,     InQueue};
 
 constexpr ZRT_WAVE_FORMAT Pcm(std::uint32_t rate) {
     return ZRT_WAVE_FORMAT{1, 1, rate, rate * 2, 2, 16};
@@ -121,8 +123,8 @@ protected:
 TEST(WaveBlockCount, HoldsAQuarterSecondTruncated) {
     struct Case {
         std::uint32_t bytesPerSecond, blockSize, blocks;
-    } cases[] = {{16000, 320, 12}, {32000, 1280, 6}, {16000, 640, 6}, {16000, 0, 0}, {16000, 4001, 0},
-                 {32000, 1000, 7}};
+    } cases[] = {{16000, 320, 12}, {32000, 1280, 6}, {16000, 640, 6},
+                 {16000, 0, 0},    {16000, 4001, 0}, {32000, 1000, 7}};
     for (const Case& c : cases) {
         ZRT_WAVE_FORMAT f = Pcm(c.bytesPerSecond / 2);
         EXPECT_EQ(WaveBlockCount(f, c.blockSize), c.blocks) << c.bytesPerSecond << "/" << c.blockSize;

@@ -34,8 +34,8 @@ std::int32_t Get(std::uint32_t command, const std::string& reply, void* out, std
     return ConvertSTDXmlByCommand(x);
 }
 
-std::int32_t Put(std::uint32_t command, const void* in, std::uint32_t inSize, const void* cond, std::uint32_t condSize,
-                 Body& body) {
+std::int32_t Put(std::uint32_t command, const void* in, std::uint32_t inSize, const void* cond,
+                 std::uint32_t condSize, Body& body) {
     StdXmlExchange x{};
     x.stdCommand = command;
     x.exportMethod = StdMethod::Put;
@@ -49,7 +49,9 @@ std::int32_t Put(std::uint32_t command, const void* in, std::uint32_t inSize, co
     return ConvertSTDXmlByCommand(x);
 }
 
-std::uint32_t LastError() { return SdkGetLastError(); }
+std::uint32_t LastError() {
+    return SdkGetLastError();
+}
 
 // Regions out of order, a bad id, no id, a screen of 2000 x 500, and an element out of order.
 constexpr const char* kEntranceReply =
@@ -117,7 +119,8 @@ TEST(SmartEventXml, BaggageThresholdSurvivesGetThenSet) {
               "    <RegionCoordinatesList />\n"
               "</UnattendedBaggageRegion>\n");
 
-    const std::string small = "<AttendedBaggageRegion><timeThreshold>7</timeThreshold></AttendedBaggageRegion>";
+    const std::string small =
+        "<AttendedBaggageRegion><timeThreshold>7</timeThreshold></AttendedBaggageRegion>";
     ASSERT_EQ(Get(3568, small, &region, sizeof region), kStdXmlConverted);
     EXPECT_EQ(region.byShortThreshold, 7);
     EXPECT_EQ(region.wTimeThreshold, 7);
@@ -230,9 +233,7 @@ TEST(SmartEventXml, TruncatedAndMalformedRepliesLeaveTheRecord) {
 }
 
 TEST(SmartEventXml, ChannelNumbering) {
-    const struct {
-        std::int32_t sdk, device;
-    } cases[] = {{2, 2}, {33, 5}, {40, 12}, {41, 41}, {4, 4}};
+    const struct { std::int32_t sdk, device; } cases[] = {{2, 2}, {33, 5}, {40, 12}, {41, 41}, {4, 4}};
     for (const auto& c : cases) {
         EXPECT_EQ(MapSdkChannelToDevice(kFourPlusEight, c.sdk), c.device) << c.sdk;
     }
@@ -242,7 +243,9 @@ TEST(SmartEventXml, ChannelNumbering) {
 
 struct Walk {
     std::vector<XmlFieldMap::Field> fields;
-    static void Sink(void* self, const XmlFieldMap::Field& field) { static_cast<Walk*>(self)->fields.push_back(field); }
+    static void Sink(void* self, const XmlFieldMap::Field& field) {
+        static_cast<Walk*>(self)->fields.push_back(field);
+    }
 };
 
 // Every map: fields inside the structure, none overlapping, and sample values that a set then a

@@ -20,7 +20,8 @@ TEST(StdRequestLine, BuildsPathsWithDeviceChannels) {
     EXPECT_EQ(line.dwTimeout, 10000u);
 
     const std::int32_t region[3] = {0, 35, 2};  // digital channel 35 is device channel 7
-    ASSERT_EQ(BuildSTDRequestLine(3568, StdMethod::Get, region, sizeof region, &kFourPlusEight, line), kStdLineBuilt);
+    ASSERT_EQ(BuildSTDRequestLine(3568, StdMethod::Get, region, sizeof region, &kFourPlusEight, line),
+              kStdLineBuilt);
     EXPECT_EQ(std::string(line.szRequestLine, line.dwRequestLineLen),
               "GET /TELOS/Smart/attendedBaggage/7/regions/2\r\n");
 }
@@ -36,13 +37,13 @@ TEST(StdRequestLine, RefusesWrongMethodConditionAndUnknownCommands) {
     } cases[] = {
         {3504, StdMethod::Get, 4, kStdLineRefused},  // a PUT line from a get export
         {3503, StdMethod::Put, 4, kStdLineRefused},  // a GET line from a set export
-        {3503, StdMethod::Get, 3, kStdLineRefused},
-        {3505, StdMethod::Get, 4, kStdLineRefused},
+        {3503, StdMethod::Get, 3, kStdLineRefused}, {3505, StdMethod::Get, 4, kStdLineRefused},
         {3520, StdMethod::Get, 4, kStdLineUnknown},
     };
     for (const auto& c : cases) {
         SdkSetLastError(0);
-        EXPECT_EQ(BuildSTDRequestLine(c.command, c.method, &channel, c.condSize, &kFourPlusEight, line), c.result)
+        EXPECT_EQ(BuildSTDRequestLine(c.command, c.method, &channel, c.condSize, &kFourPlusEight, line),
+                  c.result)
             << c.command;
         EXPECT_EQ(SdkGetLastError(), c.result == kStdLineRefused ? DUZ_AZU_ERR_PARAMETER : 0u) << c.command;
         EXPECT_EQ(line.dwRequestLineLen, 0u);

@@ -13,7 +13,7 @@ TEST(XmlCursor, LookupsGoForwardOnly) {
     ASSERT_TRUE(cursor.FindElem("Root"));
     ASSERT_TRUE(cursor.IntoElem());
     ASSERT_TRUE(cursor.FindElem("C"));
-    EXPECT_TRUE(cursor.FindElem("C"));  // its own name: no move
+    EXPECT_TRUE(cursor.FindElem("C"));   // its own name: no move
     EXPECT_FALSE(cursor.FindElem("A"));  // before the position
     EXPECT_EQ(cursor.GetTagName(), "C");
     EXPECT_EQ(cursor.GetData(), "3");

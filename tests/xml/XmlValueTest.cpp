@@ -154,7 +154,8 @@ TEST(XmlValue, RegionCoordinatesRoundTripEveryThousandth) {
     for (int v = 0; v <= 1000; ++v) {
         XmlCursor one;
         std::string doc = "<R><CalibratingCoordinates><positionX>" + std::to_string(v) +
-                          "</positionX><positionY>" + std::to_string(v) + "</positionY></CalibratingCoordinates></R>";
+                          "</positionX><positionY>" + std::to_string(v) +
+                          "</positionY></CalibratingCoordinates></R>";
         ASSERT_TRUE(one.SetDoc(doc));
         one.FindElem("R");
         one.IntoElem();

@@ -62,7 +62,7 @@ struct G726DecodeIo {
     std::uint32_t inputUsed;     // written: the frame's byte count
     std::uint32_t outputLength;  // written: 640
     std::uint32_t unused[19];
-    std::uint32_t reset;         // lowest bit: start from the initial state
+    std::uint32_t reset;  // lowest bit: start from the initial state
 };
 
 // Coder level. A state lives in the caller's memory; there is nothing to destroy.

@@ -19,8 +19,8 @@ struct BlockHashContext {
 
 using Md5Context = BlockHashContext<std::uint32_t, 4, 64>;
 using Sha1Context = BlockHashContext<std::uint32_t, 5, 64>;
-using Sha256Context = BlockHashContext<std::uint32_t, 8, 64>;  // also SHA-224
-using Sha512Context = BlockHashContext<std::uint64_t, 8, 128>; // also SHA-384
+using Sha256Context = BlockHashContext<std::uint32_t, 8, 64>;   // also SHA-224
+using Sha512Context = BlockHashContext<std::uint64_t, 8, 128>;  // also SHA-384
 using Sm3Context = BlockHashContext<std::uint32_t, 8, 64>;
 
 void Md5Init(Md5Context* ctx);

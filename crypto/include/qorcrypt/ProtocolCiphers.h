@@ -14,19 +14,20 @@
 // buffer ends up holding the ciphertext as well. A NULL key takes the built-in default key.
 // Rounds 1 to 10; -1 for NULL buffers, a negative length or a capacity below the padded length
 // (out length 0 then).
-int ENCRYPT_AesEcbEncryptRounds(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length, std::uint8_t* out,
-                                std::int32_t outCapacity, std::uint32_t* outLength, const std::uint8_t* key,
-                                std::int32_t rounds);
+int ENCRYPT_AesEcbEncryptRounds(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length,
+                                std::uint8_t* out, std::int32_t outCapacity, std::uint32_t* outLength,
+                                const std::uint8_t* key, std::int32_t rounds);
 // Decrypts whole blocks into out; the padding stays. -1 for a length that is negative or not
 // a multiple of 16, or an out capacity below it (out length untouched).
 int ENCRYPT_AesEcbDecryptRounds(const std::uint8_t* in, std::int32_t length, std::uint8_t* out,
                                 std::int32_t outCapacity, std::uint32_t* outLength, const std::uint8_t* key,
                                 std::int32_t rounds);
 // AES-128 exactly: the above with 10 rounds.
-int ENCRYPT_LevelFiveEncrypt(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length, std::uint8_t* out,
+int ENCRYPT_LevelFiveEncrypt(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length,
+                             std::uint8_t* out, std::int32_t outCapacity, std::uint32_t* outLength,
+                             const std::uint8_t* key);
+int ENCRYPT_LevelFiveDecrypt(const std::uint8_t* in, std::int32_t length, std::uint8_t* out,
                              std::int32_t outCapacity, std::uint32_t* outLength, const std::uint8_t* key);
-int ENCRYPT_LevelFiveDecrypt(const std::uint8_t* in, std::int32_t length, std::uint8_t* out, std::int32_t outCapacity,
-                             std::uint32_t* outLength, const std::uint8_t* key);
 
 // ---- Login ciphers ----
 
@@ -34,8 +35,9 @@ int ENCRYPT_LevelFiveDecrypt(const std::uint8_t* in, std::int32_t length, std::u
 // zeroed); -1 for NULL buffers, a negative length or a short capacity (out length 0 then).
 int ENCRYPT_Des3EcbEncryptGlobalKey(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length,
                                     std::uint8_t* out, std::int32_t outCapacity, std::uint32_t* outLength);
-int ENCRYPT_Des3EcbEncrypt(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length, std::uint8_t* out,
-                           std::int32_t outCapacity, std::uint32_t* outLength, const std::uint8_t* key16);
+int ENCRYPT_Des3EcbEncrypt(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length,
+                           std::uint8_t* out, std::int32_t outCapacity, std::uint32_t* outLength,
+                           const std::uint8_t* key16);
 int ENCRYPT_Des3EcbEncryptLocalKey(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length,
                                    std::uint8_t* out, std::int32_t outCapacity, std::uint32_t* outLength);
 int ENCRYPT_Des3EcbDecryptLocalKey(const std::uint8_t* in, std::int32_t length, std::uint8_t* out,
@@ -46,7 +48,8 @@ int ENCRYPT_Des3EcbDecryptLocalKey(const std::uint8_t* in, std::int32_t length, 
 void ENCRYPT_HmacMd5(const std::uint8_t* data, std::uint32_t dataLength, const std::uint8_t* key,
                      std::int32_t keyLength, std::uint8_t* out);
 void ENCRYPT_HmacMd5WithPads(const std::uint8_t* data, std::uint32_t dataLength, const std::uint8_t* key,
-                             std::int32_t keyLength, std::uint8_t* out, std::uint32_t innerPad, std::uint32_t outerPad);
+                             std::int32_t keyLength, std::uint8_t* out, std::uint32_t innerPad,
+                             std::uint32_t outerPad);
 // The low byte of each value counts.
 void ENCRYPT_SetHmacPads(std::uint32_t innerPad, std::uint32_t outerPad);
 
@@ -59,7 +62,8 @@ std::int32_t ENCRYPT_Base64EncodedLength(std::int32_t length);
 // terminating zero. Returns the bytes decoded, or -1 for NULL arguments, an empty text, or
 // when the bytes and the zero need more than outCapacity. A negative text length writes only
 // the zero and gives 0.
-int ENCRYPT_Base64Decode(const char* text, std::uint8_t* output, std::int32_t textLength, std::int32_t outCapacity);
+int ENCRYPT_Base64Decode(const char* text, std::uint8_t* output, std::int32_t textLength,
+                         std::int32_t outCapacity);
 
 // Replaces the login cipher key and the HMAC pads from a 128-byte key blob stamped within the
 // last 60 seconds; -1 and nothing changed otherwise.

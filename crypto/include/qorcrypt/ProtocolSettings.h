@@ -13,11 +13,11 @@ struct ProtocolSettings {
     std::uint8_t aesDefaultKey[kProtoKeyBytes];
     std::uint8_t des3LocalEncryptKey[kProtoKeyBytes];
     std::uint8_t des3LocalDecryptKey[kProtoKeyBytes];
-    std::uint8_t loginCipherKey[kProtoKeyBytes];   // changed by the key loader
+    std::uint8_t loginCipherKey[kProtoKeyBytes];  // changed by the key loader
     std::uint32_t legacyHashMultiplier;
     char legacyDigitMap[kProtoDigitCount];
     std::uint32_t scrambleConstant;
-    std::uint8_t hmacInnerPad;                     // changed by ENCRYPT_SetHmacPads
+    std::uint8_t hmacInnerPad;  // changed by ENCRYPT_SetHmacPads
     std::uint8_t hmacOuterPad;
     std::uint8_t loginHmacInnerPad;
     std::uint8_t loginHmacOuterPad;

@@ -37,7 +37,7 @@ extern "C" {
 
 /* Results. */
 #define CRY_OK 1u
-#define CRY_ERR_FAIL 0x80000000u          /* algorithm failure, bad key data, missing state */
+#define CRY_ERR_FAIL 0x80000000u /* algorithm failure, bad key data, missing state */
 #define CRY_ERR_NULL_POINTER 0x80000001u
 #define CRY_ERR_MEM_TOO_SMALL 0x80000002u
 #define CRY_ERR_MEM_ALIGN 0x80000003u
@@ -46,7 +46,7 @@ extern "C" {
 #define CRY_ERR_PARAM_VALUE 0x80000006u
 #define CRY_ERR_ALG_DISABLED 0x80010001u
 #define CRY_ERR_KEY_LENGTH 0x80010002u
-#define CRY_ERR_DATA_LENGTH 0x80010003u   /* also any negative length */
+#define CRY_ERR_DATA_LENGTH 0x80010003u /* also any negative length */
 #define CRY_ERR_OUT_BUFFER 0x80010004u
 
 /* Parameter kinds of QORCRY_SetParam. */
@@ -109,26 +109,26 @@ typedef struct QORCRY_MEM_TAB {
 } QORCRY_MEM_TAB;
 
 typedef struct QORCRY_PROC_IN {
-    const uint8_t* data;       /* plaintext, ciphertext, message to sign, signature to verify */
+    const uint8_t* data; /* plaintext, ciphertext, message to sign, signature to verify */
     int32_t dataLength;
-    uint8_t* iv;               /* 16 bytes, updated in place by CBC and OFB */
+    uint8_t* iv; /* 16 bytes, updated in place by CBC and OFB */
     int32_t ivLength;
-    const uint8_t* message;    /* message of the verify operations */
+    const uint8_t* message; /* message of the verify operations */
     int32_t messageLength;
-    uint32_t hashIdOrBits;     /* hash id, or the key size in bits of RSA key generation */
+    uint32_t hashIdOrBits; /* hash id, or the key size in bits of RSA key generation */
 } QORCRY_PROC_IN;
 
 typedef struct QORCRY_PROC_OUT {
     uint8_t* out;
-    int32_t outCapacity;       /* compared as a signed number */
-    uint32_t outLength;        /* written by the operations that report a length */
+    int32_t outCapacity; /* compared as a signed number */
+    uint32_t outLength;  /* written by the operations that report a length */
     uint8_t* privateKey;
     int32_t privateKeyCapacity;
     uint32_t privateKeyLength;
     uint8_t* publicKey;
     int32_t publicKeyCapacity;
     uint32_t publicKeyLength;
-    uint32_t verifyResult;     /* 0 valid, 1 not valid */
+    uint32_t verifyResult; /* 0 valid, 1 not valid */
 } QORCRY_PROC_OUT;
 
 uint32_t QORCRY_GetMemSize(const QORCRY_PARAM* param, QORCRY_MEM_TAB* memTabs);

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 struct RsaKeyRequest {
-    std::uint32_t bits;          // modulus bits, 508 to 1024
-    std::int32_t useFermat4;     // above 0: public exponent 65537, otherwise 3
+    std::uint32_t bits;       // modulus bits, 508 to 1024
+    std::int32_t useFermat4;  // above 0: public exponent 65537, otherwise 3
 };
 
 // Every number is big-endian and right-aligned in its field, with leading zero bytes.
@@ -21,9 +21,9 @@ struct RsaPrivateKeyRecord {
     std::uint8_t modulus[128];
     std::uint8_t publicExponent[128];
     std::uint8_t exponent[128];
-    std::uint8_t prime[2][64];         // p > q
-    std::uint8_t primeExponent[2][64]; // d mod (p - 1), d mod (q - 1)
-    std::uint8_t coefficient[64];      // q^-1 mod p
+    std::uint8_t prime[2][64];          // p > q
+    std::uint8_t primeExponent[2][64];  // d mod (p - 1), d mod (q - 1)
+    std::uint8_t coefficient[64];       // q^-1 mod p
 };
 static_assert(sizeof(RsaPrivateKeyRecord) == 706);
 

@@ -28,7 +28,8 @@ LONG RandomPlayEx(LONG handle, const char* start, const char* end);
 LONG ChangeRate(LONG handle, LONG scale);
 LONG ChangeRateEx(LONG handle, float scale);
 LONG PlayEx(LONG handle, const char* start, const char* end, float scale, BOOL rateControl);
-LONG PrivateTrans(LONG handle, const char* send, DWORD sendLength, char* reply, DWORD replySize, DWORD* replyLength);
+LONG PrivateTrans(LONG handle, const char* send, DWORD sendLength, char* reply, DWORD replySize,
+                  DWORD* replyLength);
 LONG ResetDataCallBack(LONG handle, MediaTapDataCallback data);
 LONG ResetDataCallBackEx(LONG handle, MediaTapDataCallback data);
 LONG SetTCPPortRange(std::uint16_t count, std::uint16_t first);

@@ -9,11 +9,11 @@ struct hostent;
 // One node of a resolved-address list, owned by the caller until ZRT_FreeAddrInfo.
 struct ZRT_ADDRINFO_T {
     std::int32_t iFlags;
-    std::int32_t iFamily;     // 2 or 23
+    std::int32_t iFamily;  // 2 or 23
     std::int32_t iSockType;
     std::int32_t iProtocol;
     ZRT_ADDR_T struAddr;
-    char* pCanonName;         // a heap string of its own, or null
+    char* pCanonName;  // a heap string of its own, or null
     ZRT_ADDRINFO_T* pNext;
 };
 
@@ -34,7 +34,7 @@ struct ZRT_ADAPTER_T {
     char szDescription[132];
     std::uint32_t dwAddrLen;  // at most 8
     std::uint8_t byAddr[ZRT_MAX_ADAPTER_ADDR_LEN];
-    std::uint32_t dwType;     // 6 Ethernet, 24 loopback, 71 wireless, 1 other
+    std::uint32_t dwType;  // 6 Ethernet, 24 loopback, 71 wireless, 1 other
     std::uint32_t dwDhcpEnabled;
     ZRT_ADDR_STRING_T* pIpList;
     ZRT_ADDR_STRING_T* pGatewayList;

@@ -15,10 +15,10 @@ constexpr int ZRT_ADDR6_LEN = 28;
 // Laid out as the socket library's address: 28 bytes. Always zeroed before it is filled.
 struct ZRT_ADDR_T {
     std::uint16_t wFamily;
-    std::uint16_t wPort;           // network byte order
-    std::uint32_t dwAddr4OrFlow;   // IPv4 address (network order), or the IPv6 flow information
-    std::uint8_t byAddr6[16];      // IPv6 address; zero for IPv4
-    std::uint32_t dwScopeId;       // IPv6 scope; zero for IPv4
+    std::uint16_t wPort;          // network byte order
+    std::uint32_t dwAddr4OrFlow;  // IPv4 address (network order), or the IPv6 flow information
+    std::uint8_t byAddr6[16];     // IPv6 address; zero for IPv4
+    std::uint32_t dwScopeId;      // IPv6 scope; zero for IPv4
 };
 static_assert(sizeof(ZRT_ADDR_T) == 28);
 

@@ -35,19 +35,19 @@ int ZRT_AsyncIO_UsePreMemEx(int count, int ring);
 // Every operation returns 0 when it completed at once or is pending; its callback then runs
 // once. -1 when it could not start; the callback is not called.
 int ZRT_AsyncIO_PostQueuedCompleteStatusEx(ZRT_ASYNC_QUEUE queue, ZRT_ASYNC_HANDLE handle,
-                                           std::uintptr_t value, std::uint32_t bytes,
-                                           void* context, ZRT_ASYNC_CALLBACK callback);
-int ZRT_AsyncIO_SendEx(ZRT_ASYNC_HANDLE socket, const void* buffer, std::uint32_t length,
-                       void* context, ZRT_ASYNC_CALLBACK callback);
-int ZRT_AsyncIO_RecvEx(ZRT_ASYNC_HANDLE socket, void* buffer, std::uint32_t length,
-                       void* context, ZRT_ASYNC_CALLBACK callback);
+                                           std::uintptr_t value, std::uint32_t bytes, void* context,
+                                           ZRT_ASYNC_CALLBACK callback);
+int ZRT_AsyncIO_SendEx(ZRT_ASYNC_HANDLE socket, const void* buffer, std::uint32_t length, void* context,
+                       ZRT_ASYNC_CALLBACK callback);
+int ZRT_AsyncIO_RecvEx(ZRT_ASYNC_HANDLE socket, void* buffer, std::uint32_t length, void* context,
+                       ZRT_ASYNC_CALLBACK callback);
 // address is a socket address record of family 2 (16 bytes) or 23 (28 bytes).
-int ZRT_AsyncIO_SendToEx(ZRT_ASYNC_HANDLE socket, const void* buffer, std::uint32_t length,
-                         void* context, const void* address, ZRT_ASYNC_CALLBACK callback);
+int ZRT_AsyncIO_SendToEx(ZRT_ASYNC_HANDLE socket, const void* buffer, std::uint32_t length, void* context,
+                         const void* address, ZRT_ASYNC_CALLBACK callback);
 // When address is given, its family decides the room (16 or 28 bytes) and it receives the
 // sender; it must live until the callback.
-int ZRT_AsyncIO_RecvFromEx(ZRT_ASYNC_HANDLE socket, void* buffer, std::uint32_t length,
-                           void* context, void* address, ZRT_ASYNC_CALLBACK callback);
+int ZRT_AsyncIO_RecvFromEx(ZRT_ASYNC_HANDLE socket, void* buffer, std::uint32_t length, void* context,
+                           void* address, ZRT_ASYNC_CALLBACK callback);
 // buffer (at least 64 bytes) receives the local and the remote address, 32 bytes each;
 // acceptSocket is created by the caller and carries the connection afterwards.
 int ZRT_AsyncIO_Accept(ZRT_ASYNC_HANDLE listenSocket, void* buffer, ZRT_ASYNC_HANDLE acceptSocket,
@@ -62,7 +62,7 @@ int ZRT_AsyncIO_ConnectEx(ZRT_ASYNC_HANDLE socket, const void* address, const vo
                           std::uint32_t unused1, void* context, ZRT_ASYNC_CALLBACK callback,
                           std::uint32_t unused2);
 // File operations at offset 0.
-int ZRT_AsyncIO_WriteFileEx(ZRT_ASYNC_HANDLE file, const void* buffer, std::uint32_t length,
-                            void* context, ZRT_ASYNC_CALLBACK callback);
-int ZRT_AsyncIO_ReadFileEx(ZRT_ASYNC_HANDLE file, void* buffer, std::uint32_t length,
-                           void* context, ZRT_ASYNC_CALLBACK callback);
+int ZRT_AsyncIO_WriteFileEx(ZRT_ASYNC_HANDLE file, const void* buffer, std::uint32_t length, void* context,
+                            ZRT_ASYNC_CALLBACK callback);
+int ZRT_AsyncIO_ReadFileEx(ZRT_ASYNC_HANDLE file, void* buffer, std::uint32_t length, void* context,
+                           ZRT_ASYNC_CALLBACK callback);

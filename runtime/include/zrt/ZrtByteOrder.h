@@ -15,5 +15,9 @@ constexpr std::uint32_t ZRT_Htonl(std::uint32_t v) {
     return (v << 24) | ((v << 8) & 0x00FF0000u) | ((v >> 8) & 0x0000FF00u) | (v >> 24);
 }
 
-constexpr std::uint16_t ZRT_Ntohs(std::uint16_t v) { return ZRT_Htons(v); }
-constexpr std::uint32_t ZRT_Ntohl(std::uint32_t v) { return ZRT_Htonl(v); }
+constexpr std::uint16_t ZRT_Ntohs(std::uint16_t v) {
+    return ZRT_Htons(v);
+}
+constexpr std::uint32_t ZRT_Ntohl(std::uint32_t v) {
+    return ZRT_Htonl(v);
+}

@@ -82,7 +82,9 @@ public:
     // What is left, without consuming it.
     constexpr ByteSpan Rest() const { return m_data.subspan(m_offset); }
 
-    constexpr bool U8(std::uint8_t& v) { return Load(v, 1, [](const std::uint8_t* p) { return *p; }); }
+    constexpr bool U8(std::uint8_t& v) {
+        return Load(v, 1, [](const std::uint8_t* p) { return *p; });
+    }
     constexpr bool U16Be(std::uint16_t& v) { return Load(v, 2, LoadU16Be); }
     constexpr bool U16Le(std::uint16_t& v) { return Load(v, 2, LoadU16Le); }
     constexpr bool U32Be(std::uint32_t& v) { return Load(v, 4, LoadU32Be); }

@@ -86,9 +86,9 @@ private:
 };
 
 // Interlocked operations on an aligned 32-bit value, all fully ordered.
-std::int32_t ZRT_AtomicInc(volatile std::int32_t* value);                 // new value
-std::int32_t ZRT_AtomicDec(volatile std::int32_t* value);                 // new value
-std::int32_t ZRT_AtomicAdd(volatile std::int32_t* value, std::int32_t addend);  // previous value
+std::int32_t ZRT_AtomicInc(volatile std::int32_t* value);                             // new value
+std::int32_t ZRT_AtomicDec(volatile std::int32_t* value);                             // new value
+std::int32_t ZRT_AtomicAdd(volatile std::int32_t* value, std::int32_t addend);        // previous value
 std::int32_t ZRT_AtomicExchange(volatile std::int32_t* value, std::int32_t desired);  // previous
 // Stores desired only when the value equals comparand; returns the previous value.
 std::int32_t ZRT_AtomicCompareExchange(volatile std::int32_t* value, std::int32_t desired,

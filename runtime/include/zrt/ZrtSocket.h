@@ -34,7 +34,9 @@ struct ZRT_FD_SET {
     ZRT_SOCKET fd_array[ZRT_FD_SETSIZE];
 };
 
-inline void ZRT_FdZero(ZRT_FD_SET* set) { set->fd_count = 0; }
+inline void ZRT_FdZero(ZRT_FD_SET* set) {
+    set->fd_count = 0;
+}
 // Adds a socket once; a full set ignores further sockets.
 void ZRT_FdSet(ZRT_SOCKET s, ZRT_FD_SET* set);
 void ZRT_FdClr(ZRT_SOCKET s, ZRT_FD_SET* set);

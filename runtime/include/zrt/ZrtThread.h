@@ -13,8 +13,7 @@ using ZRT_THREAD_ROUTINE = std::uint32_t (*)(void* argument);
 // size is raised to 1 MB. A suspended thread does not run until ZRT_Thread_Resume. The two
 // trailing words are accepted and ignored. Returns the handle or 0.
 ZRT_HANDLE ZRT_Thread_Create(ZRT_THREAD_ROUTINE routine, void* argument, std::uint32_t stackSize,
-                             int startSuspended, std::uint32_t reserved1 = 0,
-                             std::uint32_t reserved2 = 0);
+                             int startSuspended, std::uint32_t reserved1 = 0, std::uint32_t reserved2 = 0);
 
 // Starts a thread whose handle is closed at once: 1 when it was started, else 0.
 int ZRT_Thread_CreateDetached(ZRT_THREAD_ROUTINE routine, void* argument, std::uint32_t stackSize);

@@ -18,8 +18,8 @@ constexpr std::uint32_t ZRT_THREADPOOL_DEFAULT_STACK = 0x100000;
 // Starts initial workers at once and allows up to maximum. Workers above the initial count end
 // after idleTimeout ms without work (ZRT_INFINITE: never). Null when maximum passes 512, the
 // table is full or a worker cannot be started.
-ZRT_THREADPOOL_T ZRT_ThreadPool_Create(std::uint32_t initial, std::uint32_t maximum,
-                                       std::uint32_t stackSize, std::uint32_t idleTimeout);
+ZRT_THREADPOOL_T ZRT_ThreadPool_Create(std::uint32_t initial, std::uint32_t maximum, std::uint32_t stackSize,
+                                       std::uint32_t idleTimeout);
 ZRT_THREADPOOL_T ZRT_ThreadPool_CreateEx(std::uint32_t initial, std::uint32_t maximum,
                                          std::uint32_t stackSize);
 ZRT_THREADPOOL_T ZRT_ThreadPool_CreateSimple(std::uint32_t initial, std::uint32_t maximum);

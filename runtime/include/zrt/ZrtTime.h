@@ -20,11 +20,11 @@ struct ZRT_TM_T {
     std::int32_t tm_sec;
     std::int32_t tm_min;
     std::int32_t tm_hour;
-    std::int32_t tm_mday;   // 1..31
-    std::int32_t tm_mon;    // 0..11
-    std::int32_t tm_year;   // years since 1900
-    std::int32_t tm_wday;   // 0..6, Sunday 0
-    std::int32_t tm_yday;   // 0..365
+    std::int32_t tm_mday;  // 1..31
+    std::int32_t tm_mon;   // 0..11
+    std::int32_t tm_year;  // years since 1900
+    std::int32_t tm_wday;  // 0..6, Sunday 0
+    std::int32_t tm_yday;  // 0..365
     std::int32_t tm_isdst;
 };
 
@@ -71,9 +71,9 @@ std::uint32_t ZRT_GetTickCount32();
 // ignored. -1 for a null pair.
 int ZRT_GetTimeOfDay(ZRT_TIMEVAL_T* out, void* unused);
 
-std::int64_t ZRT_TimevalToMs(const ZRT_TIMEVAL_T* pair);   // -1 for null or unset
+std::int64_t ZRT_TimevalToMs(const ZRT_TIMEVAL_T* pair);              // -1 for null or unset
 ZRT_TIMEVAL_T* ZRT_MsToTimeval(std::int64_t ms, ZRT_TIMEVAL_T* out);  // null for ms < 0
-std::int64_t ZRT_TimevalToUs(const ZRT_TIMEVAL_T* pair);   // -1 for null or unset
+std::int64_t ZRT_TimevalToUs(const ZRT_TIMEVAL_T* pair);              // -1 for null or unset
 ZRT_TIMEVAL_T* ZRT_UsToTimeval(std::int64_t us, ZRT_TIMEVAL_T* out);
 std::int64_t ZRT_UsToMs(std::int64_t us);   // rounded to nearest
 std::int64_t ZRT_UsToSec(std::int64_t us);  // rounded to nearest

@@ -14,8 +14,8 @@ constexpr std::uint32_t MAX_EVENT = 1000;
 // system multimedia timer is tried first (Windows only); otherwise, and when it cannot start,
 // the timer gets a thread of its own. The table is set up on first use and lives until the
 // process ends. 0 with the id stored, or -1.
-int ZRT_SetTimer(ZRT_TIMER_CALLBACK callback, void* userData, std::uint32_t periodMs,
-                 ZRT_TIMER_ID* id, int multimedia);
+int ZRT_SetTimer(ZRT_TIMER_CALLBACK callback, void* userData, std::uint32_t periodMs, ZRT_TIMER_ID* id,
+                 int multimedia);
 
 // Stops the timer and waits for a running callback to finish, so a callback must not kill its
 // own timer. -1 for an id outside the table or a slot without a timer.

@@ -15,7 +15,9 @@ constexpr std::uint32_t ZRT_INFINITE = 0xFFFFFFFFu;
 // Marks a printf-like function for format checks. The 32-bit Windows build formats with the C99
 // rules (size_t as %zu), which the compiler knows as gnu_printf there.
 #if defined(__clang__)
-#define ZRT_PRINTF_LIKE(formatIndex, firstArgument) __attribute__((format(printf, formatIndex, firstArgument)))
+#define ZRT_PRINTF_LIKE(formatIndex, firstArgument) \
+    __attribute__((format(printf, formatIndex, firstArgument)))
 #else
-#define ZRT_PRINTF_LIKE(formatIndex, firstArgument) __attribute__((format(gnu_printf, formatIndex, firstArgument)))
+#define ZRT_PRINTF_LIKE(formatIndex, firstArgument) \
+    __attribute__((format(gnu_printf, formatIndex, firstArgument)))
 #endif

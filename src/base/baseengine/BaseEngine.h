@@ -22,9 +22,9 @@
 #include "HandleTable.h"
 
 #include <DeferredTeardown.h>
+#include <GlobalCtrl.h>
 #include <HookRegistry.h>
 #include <MemoryPool.h>
-#include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
@@ -86,7 +86,9 @@ public:
         if (!p) throw std::bad_alloc();
         return p;
     }
-    static void operator delete(void* p, std::size_t size) noexcept { Pool().Free(p, static_cast<std::uint32_t>(size)); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        Pool().Free(p, static_cast<std::uint32_t>(size));
+    }
 
 private:
     static MemoryPool& Pool() {
@@ -196,11 +198,11 @@ public:
             return -1;
         }
         s.table.Attach(slot, session);
-        SDK_LOG_DBG("BaseEngine[%s / %d / %d]::AllocSession[%d] get instance[%p]", Name(), s.table.LiveCount(),
-                    s.useCount.load(), slot, static_cast<void*>(session));
+        SDK_LOG_DBG("BaseEngine[%s / %d / %d]::AllocSession[%d] get instance[%p]", Name(),
+                    s.table.LiveCount(), s.useCount.load(), slot, static_cast<void*>(session));
         if (!init(*session, slot)) {
-            SDK_LOG_INF("BaseEngine[%s / %d / %d / %d]::FreeSession[%d]", Name(), MaxSessions, s.table.LiveCount(),
-                        s.useCount.load(), slot);
+            SDK_LOG_INF("BaseEngine[%s / %d / %d / %d]::FreeSession[%d]", Name(), MaxSessions,
+                        s.table.LiveCount(), s.useCount.load(), slot);
             Discard(slot, session);
             return -1;
         }
@@ -247,7 +249,8 @@ public:
             SessionBase* session = s.table.BeginCloseOwnedBy(slot, userId);
             if (!session) continue;
             CloseSlot(slot, session);
-            SDK_LOG_DBG("force close [%s][type:%u] link[%u] of user[%d]", Name(), Id, static_cast<unsigned>(slot), userId);
+            SDK_LOG_DBG("force close [%s][type:%u] link[%u] of user[%d]", Name(), Id,
+                        static_cast<unsigned>(slot), userId);
         }
         return 0;
     }
@@ -304,8 +307,8 @@ private:
         session->Stop();
         s.table.WaitIdle(slot);
         session->FiniSession();
-        SDK_LOG_DBG("BaseEngine[%s / %d / %d / %d]::DestroySessionByIndex[%d] instance[%p]", Name(), MaxSessions,
-                    s.table.LiveCount(), s.useCount.load(), slot, static_cast<void*>(session));
+        SDK_LOG_DBG("BaseEngine[%s / %d / %d / %d]::DestroySessionByIndex[%d] instance[%p]", Name(),
+                    MaxSessions, s.table.LiveCount(), s.useCount.load(), slot, static_cast<void*>(session));
         delete session;
         s.table.Finish(slot);
         s.useCount.fetch_sub(1);

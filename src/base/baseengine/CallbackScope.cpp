@@ -32,9 +32,12 @@ std::uint32_t CCallbackScope::RefsHeld(const void* table, std::int32_t index) {
     return refs;
 }
 
-bool CCallbackScope::InAnyCallback() { return t_innermost != nullptr; }
+bool CCallbackScope::InAnyCallback() {
+    return t_innermost != nullptr;
+}
 
-void CCallbackScope::DeferTeardown(const void* table, std::int32_t index, void (*teardown)(void*), void* context) {
+void CCallbackScope::DeferTeardown(const void* table, std::int32_t index, void (*teardown)(void*),
+                                   void* context) {
     CCallbackScope* outermost = nullptr;
     for (CCallbackScope* s = t_innermost; s; s = s->m_outer)
         if (s->m_table == table && s->m_index == index) outermost = s;

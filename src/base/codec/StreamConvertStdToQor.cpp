@@ -42,7 +42,9 @@ Registry& TheRegistry() {
     return registry;
 }
 
-void* IndexWord(std::int32_t index) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(index)); }
+void* IndexWord(std::int32_t index) {
+    return reinterpret_cast<void*>(static_cast<std::intptr_t>(index));
+}
 
 }  // namespace
 
@@ -79,8 +81,8 @@ CStreamConvert* LookupStreamConvert(std::int32_t index) {
 BOOL CStreamConvert::LoadConvertLib() {
     std::lock_guard<CZrtMutex> hold(LoadLock());
     if (g_initCount == 0 && !g_bound.load()) {
-        g_table = {&REMUXER_Create, &REMUXER_Start, &REMUXER_InputData, &REMUXER_Release, &REMUXER_Stop,
-                   &REMUXER_RegisterOutputDataCallBack};
+        g_table = {&REMUXER_Create,  &REMUXER_Start, &REMUXER_InputData,
+                   &REMUXER_Release, &REMUXER_Stop,  &REMUXER_RegisterOutputDataCallBack};
         g_bound.store(true);
         g_initCount = 1;
         SDK_LOG_INF("CStreamConvert::LoadConvertLib Load Succ, m_iInitCount = %d", g_initCount);
@@ -117,7 +119,8 @@ int CStreamConvert::SetDataCallBack(StreamConvertCallBack callback, void* user) 
     return 0;
 }
 
-int CStreamConvert::GreateHead(const char* fileName, const std::uint8_t* header, std::uint32_t target, BOOL toFile) {
+int CStreamConvert::GreateHead(const char* fileName, const std::uint8_t* header, std::uint32_t target,
+                               BOOL toFile) {
     if (!g_bound.load()) {
         SDK_LOG_DBG("CStreamConvert::GetHead Not Load");
         SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
@@ -140,7 +143,8 @@ int CStreamConvert::GreateHead(const char* fileName, const std::uint8_t* header,
     }
     m_index = RegisterStreamConvert(this);
     if (toFile) return 0;
-    const std::uint32_t registered = g_table.registerOutput(m_handle, &OutputDataCallBack, IndexWord(m_index));
+    const std::uint32_t registered =
+        g_table.registerOutput(m_handle, &OutputDataCallBack, IndexWord(m_index));
     if (m_index >= 0 && registered == REMUXER_OK) return 0;
     SDK_LOG_ERR("CStreamConvert::Convert REMUXER_RegisterOutputDataCallBack fail[%#x]", registered);
     g_table.stop(m_handle);
@@ -199,7 +203,8 @@ int CStreamConvert::Release() {
 
 // Long records reach the owner as windows of at most kConvertPieceSize bytes.
 void CStreamConvert::OutputDataCallBack(const RemuxerOutputRecord* record, void* user) {
-    CStreamConvert* object = LookupStreamConvert(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(user)));
+    CStreamConvert* object =
+        LookupStreamConvert(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(user)));
     if (!object || !record) return;
     StreamConvertCallBack callback = object->m_callback.load();
     if (!callback) return;
@@ -211,6 +216,8 @@ void CStreamConvert::OutputDataCallBack(const RemuxerOutputRecord* record, void*
         piece.pData += kConvertPieceSize;
         piece.nLength -= kConvertPieceSize;
     }
-    if (piece.pData == record->pData) callback(record, owner);
-    else callback(&piece, owner);
+    if (piece.pData == record->pData)
+        callback(record, owner);
+    else
+        callback(&piece, owner);
 }

@@ -53,7 +53,8 @@ void ConvertIpv6Addr(std::uint8_t* raw, char* text, int direction) {
     ZRT_ADDR_T address{};
     if (!IsToDevice(direction)) {
         char formatted[kIpv6TextSize] = {};
-        if (ZRT_MakeAddr6ByRaw(raw, 0, &address) == 0) ZRT_GetAddrString(&address, formatted, sizeof formatted);
+        if (ZRT_MakeAddr6ByRaw(raw, 0, &address) == 0)
+            ZRT_GetAddrString(&address, formatted, sizeof formatted);
         formatted[kIpv6TextSize - 1] = '\0';
         std::memcpy(text, formatted, kIpv6TextSize);
         return;

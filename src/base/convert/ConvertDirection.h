@@ -5,4 +5,6 @@
 constexpr int kToDevice = 0;
 constexpr int kToHost = 1;
 
-inline bool IsToDevice(int direction) { return direction == kToDevice; }
+inline bool IsToDevice(int direction) {
+    return direction == kToDevice;
+}

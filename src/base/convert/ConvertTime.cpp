@@ -58,7 +58,8 @@ void CopyBytes(std::uint8_t* net, std::uint8_t* host, std::size_t size, int dire
 
 int ConvertTime6(std::uint8_t* net, DateTime6* host, int direction) {
     if (!net || !host) return -1;
-    std::uint32_t* word[] = {&host->dwYear, &host->dwMonth, &host->dwDay, &host->dwHour, &host->dwMinute, &host->dwSecond};
+    std::uint32_t* word[] = {&host->dwYear, &host->dwMonth,  &host->dwDay,
+                             &host->dwHour, &host->dwMinute, &host->dwSecond};
     for (std::size_t i = 0; i < 6; ++i) {
         if (IsToDevice(direction))
             zrt::StoreU32Be(net + 4 * i, *word[i]);
@@ -109,21 +110,21 @@ int ConvertTimeT(std::uint8_t* net, DateTime6* host, int direction) {
 int ConvertDateByMode(std::uint8_t* net, std::uint8_t* host, std::uint8_t mode, int direction) {
     if (!net || !host) return -1;
     switch (static_cast<DateMode>(mode)) {
-        case DateMode::Four:
-            CopyBytes(net, host, 4, direction);
-            break;
-        case DateMode::Six:
-            CopyBytes(net, host, 6, direction);
-            break;
-        case DateMode::Eight:
-            SwapU16(net, host, direction);
-            CopyBytes(net + 2, host + 2, 2, direction);
-            SwapU16(net + 4, host + 4, direction);
-            CopyBytes(net + 6, host + 6, 2, direction);
-            break;
-        default:
-            SDK_LOG_ERR("Unknown date mode");
-            break;
+    case DateMode::Four:
+        CopyBytes(net, host, 4, direction);
+        break;
+    case DateMode::Six:
+        CopyBytes(net, host, 6, direction);
+        break;
+    case DateMode::Eight:
+        SwapU16(net, host, direction);
+        CopyBytes(net + 2, host + 2, 2, direction);
+        SwapU16(net + 4, host + 4, direction);
+        CopyBytes(net + 6, host + 6, 2, direction);
+        break;
+    default:
+        SDK_LOG_ERR("Unknown date mode");
+        break;
     }
     return 0;
 }

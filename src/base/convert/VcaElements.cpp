@@ -17,7 +17,8 @@ void ConvertPolygonOf(std::uint8_t* net, Polygon* host, int direction) {
         zrt::StoreU32Be(net, host->dwPointNum);
     else
         host->dwPointNum = zrt::LoadU32Be(net);
-    for (std::uint32_t i = 0; i < Points; ++i) ConvertPointX1000(net + 4 + kPointWireSize * i, &host->struPos[i], direction);
+    for (std::uint32_t i = 0; i < Points; ++i)
+        ConvertPointX1000(net + 4 + kPointWireSize * i, &host->struPos[i], direction);
 }
 
 void CopyByte(std::uint8_t* net, unsigned char* host, int direction) {
@@ -36,7 +37,8 @@ void PackFlagBits(std::uint8_t* net, const std::uint8_t* flags, std::uint32_t co
 }
 
 void UnpackFlagBits(const std::uint8_t* net, std::uint8_t* flags, std::uint32_t count) {
-    for (std::uint32_t i = 0; i < count; ++i) flags[i] = static_cast<std::uint8_t>((net[i / 8] >> (i % 8)) & 1u);
+    for (std::uint32_t i = 0; i < count; ++i)
+        flags[i] = static_cast<std::uint8_t>((net[i / 8] >> (i % 8)) & 1u);
 }
 
 void ConvertVcaLine(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction) {

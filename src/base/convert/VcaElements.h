@@ -19,8 +19,12 @@ constexpr std::uint32_t kByteTripleSize = 16;
 
 void ConvertVcaLine(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction);
 // The names some records use for the same line conversion.
-inline void ConvertVcaLine2(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction) { ConvertVcaLine(net, host, direction); }
-inline void ConvertVcaLine3(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction) { ConvertVcaLine(net, host, direction); }
+inline void ConvertVcaLine2(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction) {
+    ConvertVcaLine(net, host, direction);
+}
+inline void ConvertVcaLine3(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction) {
+    ConvertVcaLine(net, host, direction);
+}
 // The count is carried unchanged; every point slot is converted whatever it says.
 void ConvertVcaPolygon(std::uint8_t* net, DUZ_AZU_VCA_POLYGON* host, int direction);
 void ConvertVcaPolygon20(std::uint8_t* net, DUZ_AZU_VCA_POLYGON20* host, int direction);

@@ -33,10 +33,18 @@ struct EventMember {
     std::uint8_t fieldCount;
 };
 
-constexpr EventField U8(std::uint8_t w, std::uint8_t h) { return {Kind::U8, w, h, 1}; }
-constexpr EventField U16(std::uint8_t w, std::uint8_t h) { return {Kind::U16, w, h, 2}; }
-constexpr EventField U32(std::uint8_t w, std::uint8_t h) { return {Kind::U32, w, h, 4}; }
-constexpr std::uint32_t Flag(std::uint16_t type) { return 1u << (type - 1); }
+constexpr EventField U8(std::uint8_t w, std::uint8_t h) {
+    return {Kind::U8, w, h, 1};
+}
+constexpr EventField U16(std::uint8_t w, std::uint8_t h) {
+    return {Kind::U16, w, h, 2};
+}
+constexpr EventField U32(std::uint8_t w, std::uint8_t h) {
+    return {Kind::U32, w, h, 4};
+}
+constexpr std::uint32_t Flag(std::uint16_t type) {
+    return 1u << (type - 1);
+}
 
 // The member layouts by event type; offsets of the fields after the leading shape.
 constexpr EventMember kMembers[] = {
@@ -64,7 +72,12 @@ constexpr EventMember kMembers[] = {
     {23, Flag(23), nullptr, Lead::Polygon, {U16(44, 84)}, 1},
     {24, Flag(24), nullptr, Lead::Polygon, {U16(44, 84)}, 1},
     {25, Flag(25), nullptr, Lead::Polygon, {U32(44, 84), U8(48, 88)}, 2},
-    {26, Flag(26), "VcaLecture", Lead::Polygon, {U16(44, 84), U8(46, 86), U8(47, 87), U8(48, 88), U8(49, 89), U8(50, 90)}, 6},
+    {26,
+     Flag(26),
+     "VcaLecture",
+     Lead::Polygon,
+     {U16(44, 84), U8(46, 86), U8(47, 87), U8(48, 88), U8(49, 89), U8(50, 90)},
+     6},
     {27, Flag(27), "VcaAnswer", Lead::Polygon, {U8(44, 84), U8(45, 85), U8(46, 86)}, 3},
     {30, Flag(30), nullptr, Lead::Polygon, {U16(44, 84)}, 1},
     {31, Flag(31), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86)}, 2},
@@ -74,55 +87,55 @@ constexpr EventMember kMembers[] = {
 };
 
 // Types whose flag pairs the mapping knows; 19 and 28 have none, 29 converts nothing.
-constexpr std::uint16_t kMappedTypes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                                          18, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32};
+constexpr std::uint16_t kMappedTypes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                          16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32};
 
 void ConvertField(const EventField& f, std::uint8_t* net, std::uint8_t* host, int direction) {
     std::uint8_t* w = net + f.wire;
     std::uint8_t* h = host + f.host;
     const bool out = IsToDevice(direction);
     switch (f.kind) {
-        case Kind::U8:
-        case Kind::Copy:
-            std::memcpy(out ? w : h, out ? h : w, f.size);
-            break;
-        case Kind::U16: {
-            std::uint16_t v;
-            if (out) {
-                std::memcpy(&v, h, 2);
-                zrt::StoreU16Be(w, v);
-            } else {
-                v = zrt::LoadU16Be(w);
-                std::memcpy(h, &v, 2);
-            }
-            break;
+    case Kind::U8:
+    case Kind::Copy:
+        std::memcpy(out ? w : h, out ? h : w, f.size);
+        break;
+    case Kind::U16: {
+        std::uint16_t v;
+        if (out) {
+            std::memcpy(&v, h, 2);
+            zrt::StoreU16Be(w, v);
+        } else {
+            v = zrt::LoadU16Be(w);
+            std::memcpy(h, &v, 2);
         }
-        case Kind::U32: {
-            std::uint32_t v;
-            if (out) {
-                std::memcpy(&v, h, 4);
-                zrt::StoreU32Be(w, v);
-            } else {
-                v = zrt::LoadU32Be(w);
-                std::memcpy(h, &v, 4);
-            }
-            break;
+        break;
+    }
+    case Kind::U32: {
+        std::uint32_t v;
+        if (out) {
+            std::memcpy(&v, h, 4);
+            zrt::StoreU32Be(w, v);
+        } else {
+            v = zrt::LoadU32Be(w);
+            std::memcpy(h, &v, 4);
         }
-        case Kind::U16Milli:
-        case Kind::U32Milli: {
-            float v;
-            if (out) {
-                std::memcpy(&v, h, 4);
-                if (f.kind == Kind::U16Milli)
-                    ConvertFloatToU16X1000(w, v);
-                else
-                    ConvertFloatToU32X1000(w, v);
-            } else {
-                v = ThousandthsToFloat(f.kind == Kind::U16Milli ? zrt::LoadU16Be(w) : zrt::LoadU32Be(w));
-                std::memcpy(h, &v, 4);
-            }
-            break;
+        break;
+    }
+    case Kind::U16Milli:
+    case Kind::U32Milli: {
+        float v;
+        if (out) {
+            std::memcpy(&v, h, 4);
+            if (f.kind == Kind::U16Milli)
+                ConvertFloatToU16X1000(w, v);
+            else
+                ConvertFloatToU32X1000(w, v);
+        } else {
+            v = ThousandthsToFloat(f.kind == Kind::U16Milli ? zrt::LoadU16Be(w) : zrt::LoadU32Be(w));
+            std::memcpy(h, &v, 4);
         }
+        break;
+    }
     }
 }
 
@@ -142,13 +155,15 @@ int ConvertMember(const EventMember& m, std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNI
 
 }  // namespace
 
-int ConvertVcaEventByType(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction, std::uint32_t eventType) {
+int ConvertVcaEventByType(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
+                          std::uint32_t eventType) {
     for (const auto& m : kMembers)
         if (m.type == eventType) return ConvertMember(m, net, host, direction);
     return 0;
 }
 
-int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction, std::uint32_t eventFlag) {
+int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
+                          std::uint32_t eventFlag) {
     for (const auto& m : kMembers)
         if (m.flag != 0 && m.flag == eventFlag) return ConvertMember(m, net, host, direction);
     return 0;

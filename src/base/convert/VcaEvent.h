@@ -10,8 +10,10 @@ constexpr std::uint32_t kVcaEventWireSize = 60;
 
 // Runs the member conversion of the type or flag; an unknown one converts nothing. 0, or -1
 // when a member refuses its buffers (last error 17).
-int ConvertVcaEventByType(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction, std::uint32_t eventType);
-int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction, std::uint32_t eventFlag);
+int ConvertVcaEventByType(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
+                          std::uint32_t eventType);
+int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
+                          std::uint32_t eventFlag);
 // Direction non-zero maps the flag to its type, 0 the type to its flag; the first matching pair
 // wins and without a match nothing is written.
 void MapVcaEventFlagType(std::uint32_t* flag, std::uint16_t* type, int direction);

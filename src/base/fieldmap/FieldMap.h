@@ -41,8 +41,11 @@ public:
     FieldMap(Direction direction, std::span<std::uint8_t> wire, const void* hostBase)
         : m_direction(direction), m_wire(wire), m_hostBase(static_cast<const std::uint8_t*>(hostBase)) {}
     FieldMap(FieldSink sink, void* context, std::uint32_t wireSize, const void* hostBase)
-        : m_direction(Direction::Walk), m_wireSize(wireSize),
-          m_hostBase(static_cast<const std::uint8_t*>(hostBase)), m_sink(sink), m_context(context) {}
+        : m_direction(Direction::Walk),
+          m_wireSize(wireSize),
+          m_hostBase(static_cast<const std::uint8_t*>(hostBase)),
+          m_sink(sink),
+          m_context(context) {}
 
     Direction GetDirection() const { return m_direction; }
     // False once a field fell outside the wire record.
@@ -61,14 +64,12 @@ public:
     // An array of integers, packed one after another, each big-endian.
     template <typename T, std::size_t N>
     void Numbers(std::uint32_t offset, T (&host)[N]) {
-        for (std::size_t i = 0; i < N; ++i) Integer(offset + static_cast<std::uint32_t>(i * sizeof(T)), host[i], true);
+        for (std::size_t i = 0; i < N; ++i)
+            Integer(offset + static_cast<std::uint32_t>(i * sizeof(T)), host[i], true);
     }
     // A byte or character array copied as it stands, the same length on both sides.
     template <typename T, std::size_t N>
-        requires(sizeof(T) == 1)
-    void Bytes(std::uint32_t offset, T (&host)[N]) {
-        Raw(offset, host, N);
-    }
+    requires(sizeof(T) == 1) void Bytes(std::uint32_t offset, T (&host)[N]) { Raw(offset, host, N); }
     // A nested record, described by its own map with offsets counted from its start.
     template <typename H>
     void Record(std::uint32_t offset, H& host, void (*map)(FieldMap&, H&)) {
@@ -79,7 +80,8 @@ public:
     // An array of nested records, wireStride bytes apart on the wire.
     template <typename H, std::size_t N>
     void Records(std::uint32_t offset, std::uint32_t wireStride, H (&host)[N], void (*map)(FieldMap&, H&)) {
-        for (std::size_t i = 0; i < N; ++i) Record(offset + static_cast<std::uint32_t>(i * wireStride), host[i], map);
+        for (std::size_t i = 0; i < N; ++i)
+            Record(offset + static_cast<std::uint32_t>(i * wireStride), host[i], map);
     }
 
 private:
@@ -88,7 +90,7 @@ private:
         using type = std::make_unsigned_t<T>;
     };
     template <typename T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     struct UnsignedOf<T> {
         using type = std::make_unsigned_t<std::underlying_type_t<T>>;
     };
@@ -103,7 +105,9 @@ private:
     bool Place(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize) {
         if (m_direction == Direction::Walk) {
             const auto hostAt = static_cast<const std::uint8_t*>(host) - m_hostBase;
-            if (m_sink) m_sink(m_context, {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt), hostSize});
+            if (m_sink)
+                m_sink(m_context,
+                       {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt), hostSize});
             if (!zrt::RangeFits(at, size, m_wireSize)) m_ok = false;
             return false;
         }
@@ -180,8 +184,10 @@ enum class FieldMapResult {
 
 namespace fieldmap_detail {
 template <typename Host>
-constexpr bool kHasSize = requires(Host& h) { h.dwSize; };
-}
+constexpr bool kHasSize = requires(Host& h) {
+    h.dwSize;
+};
+}  // namespace fieldmap_detail
 
 // Fills wire[0, wireSize) from host; bytes no field names are zero.
 template <typename Host>

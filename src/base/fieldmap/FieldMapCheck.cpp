@@ -8,7 +8,8 @@ namespace {
 using Range = std::pair<std::uint64_t, std::uint64_t>;  // start, size
 
 // Reports the first pair of ranges that share a byte.
-void FindOverlap(const char* name, const char* side, std::vector<Range> ranges, std::vector<std::string>& problems) {
+void FindOverlap(const char* name, const char* side, std::vector<Range> ranges,
+                 std::vector<std::string>& problems) {
     std::sort(ranges.begin(), ranges.end());
     for (std::size_t i = 1; i < ranges.size(); ++i) {
         const Range& a = ranges[i - 1];

@@ -251,12 +251,9 @@ struct Range {
 };
 
 constexpr Range kRanges[] = {
-    {0, std::size(kTexts0), kTexts0},
-    {150, std::size(kTexts150), kTexts150},
-    {200, std::size(kTexts200), kTexts200},
-    {400, std::size(kTexts400), kTexts400},
-    {500, std::size(kTexts500), kTexts500},
-    {800, std::size(kTexts800), kTexts800},
+    {0, std::size(kTexts0), kTexts0},          {150, std::size(kTexts150), kTexts150},
+    {200, std::size(kTexts200), kTexts200},    {400, std::size(kTexts400), kTexts400},
+    {500, std::size(kTexts500), kTexts500},    {800, std::size(kTexts800), kTexts800},
     {5000, std::size(kTexts5000), kTexts5000},
 };
 

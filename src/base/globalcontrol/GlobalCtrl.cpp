@@ -51,7 +51,8 @@ std::string GlobalCtrl::GetFileExtension(const char* path) {
 
 void GlobalCtrl::ResetLibPaths() {
     CZrtLockGuard guard(&m_settingsLock);
-    for (std::uint32_t i = 0; i < kCompanionLibCount; ++i) CopyText(m_libPath[i], kLibPathSize, kCompanionLibNames[i]);
+    for (std::uint32_t i = 0; i < kCompanionLibCount; ++i)
+        CopyText(m_libPath[i], kLibPathSize, kCompanionLibNames[i]);
 }
 
 int GlobalCtrl::SetLibPath(CompanionLib lib, const char* path) {
@@ -136,7 +137,9 @@ int GlobalCtrl::GetNetworkEnvironment(std::uint32_t* out) {
     return 0;
 }
 
-std::uint32_t GlobalCtrl::GetCommandClassWord(std::uint32_t /*command*/) const { return 0; }
+std::uint32_t GlobalCtrl::GetCommandClassWord(std::uint32_t /*command*/) const {
+    return 0;
+}
 
 std::uint32_t GlobalCtrl::GetWaitTimeByEnvironment() const {
     return m_networkEnvironment.load() > 0 ? kWaitSlowNetwork : kWaitNormal;

@@ -153,7 +153,9 @@ private:
 GlobalCtrl* GetGlobalCtrl();
 
 // Shorthand for the one way the system sets an error.
-inline void SdkSetLastError(std::uint32_t code) { GetGlobalCtrl()->SetLastError(&code); }
+inline void SdkSetLastError(std::uint32_t code) {
+    GetGlobalCtrl()->SetLastError(&code);
+}
 inline std::uint32_t SdkGetLastError() {
     std::uint32_t code = 0;
     GetGlobalCtrl()->GetLastError(&code);

@@ -70,9 +70,11 @@ int GlobalCtrl::GetLocalIP() {
             CopyMac(e.mac, *a);
             e.valid = 1;
             const std::uint8_t* b = e.address;
-            SDK_LOG_INF("GetLocalIP get IPv6 No.%d [%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x]",
-                        count6, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
-                        b[14], b[15]);
+            SDK_LOG_INF(
+                "GetLocalIP get IPv6 No.%d "
+                "[%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x]",
+                count6, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12],
+                b[13], b[14], b[15]);
             ++count6;
         }
     }

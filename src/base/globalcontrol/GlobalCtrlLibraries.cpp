@@ -23,7 +23,8 @@ void* GlobalCtrl::LoadCompanionLib(CompanionLib lib) {
         const std::size_t slash = beside.find_last_of("/\\");
         beside = (slash == std::string::npos ? std::string() : beside.substr(0, slash + 1)) + name;
         if (void* handle = ZRT_DynLib_Load(beside.c_str())) {
-            SDK_LOG_INF("GlobalCtrl load [%s] with sdk path success and get handle[%p]", beside.c_str(), handle);
+            SDK_LOG_INF("GlobalCtrl load [%s] with sdk path success and get handle[%p]", beside.c_str(),
+                        handle);
             return handle;
         }
     }

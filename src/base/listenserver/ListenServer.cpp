@@ -28,7 +28,8 @@ std::atomic<std::uint32_t> g_connections{0};
 
 bool HoldsOpen(const std::uint8_t* message, std::uint32_t length) {
     if (length < 7 || message[4] != kHoldOpenMark) return false;
-    return std::find(std::begin(kHoldOpenKinds), std::end(kHoldOpenKinds), message[6]) != std::end(kHoldOpenKinds);
+    return std::find(std::begin(kHoldOpenKinds), std::end(kHoldOpenKinds), message[6]) !=
+           std::end(kHoldOpenKinds);
 }
 
 // The worker's own buffer: messages up to its size allocate nothing once it exists.
@@ -47,10 +48,16 @@ struct CListenServer::Connection {
 
 CListenServer::CListenServer(const ZRT_ADDR_T& address, ServerMessCallBack callback, void* user,
                              ServerTransport transport, const ListenServerTiming& timing)
-    : m_address(address), m_callback(callback), m_user(user), m_transport(transport), m_timing(timing),
+    : m_address(address),
+      m_callback(callback),
+      m_user(user),
+      m_transport(transport),
+      m_timing(timing),
       m_stopSignal(0, 1) {}
 
-CListenServer::~CListenServer() { Stop(); }
+CListenServer::~CListenServer() {
+    Stop();
+}
 
 std::uint32_t CListenServer::Start() {
     const bool tcp = m_transport == ServerTransport::Tcp;
@@ -198,7 +205,8 @@ void CListenServer::Serve(ZRT_SOCKET socket, const ZRT_ADDR_T& peer) {
         if (length > kListenWorkerBuffer || !own) {
             large.reset(new (std::nothrow) std::uint8_t[length]);
             if (!large) {
-                SDK_LOG_ERR("TCPServerMessProc alloc memory[%u] failed[syserr: %d]", length, ZRT_GetLastError());
+                SDK_LOG_ERR("TCPServerMessProc alloc memory[%u] failed[syserr: %d]", length,
+                            ZRT_GetLastError());
                 status = DUZ_AZU_ERR_RESOURCES;
                 break;
             }

@@ -36,8 +36,8 @@ constexpr std::uint32_t kListenMaxConnections = 3000;  // waiting or served, all
 
 class CListenServer {
 public:
-    CListenServer(const ZRT_ADDR_T& address, ServerMessCallBack callback, void* user, ServerTransport transport,
-                  const ListenServerTiming& timing);
+    CListenServer(const ZRT_ADDR_T& address, ServerMessCallBack callback, void* user,
+                  ServerTransport transport, const ListenServerTiming& timing);
     ~CListenServer();
     CListenServer(const CListenServer&) = delete;
     CListenServer& operator=(const CListenServer&) = delete;

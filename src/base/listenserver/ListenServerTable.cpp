@@ -27,13 +27,14 @@ ServerTable& Table() {
 
 }  // namespace
 
-int StartMonitorServer(const ZRT_ADDR_T* address, ServerMessCallBack callback, void* user, ServerTransport transport,
-                       std::int32_t* handle, const ListenServerTiming& timing) {
+int StartMonitorServer(const ZRT_ADDR_T* address, ServerMessCallBack callback, void* user,
+                       ServerTransport transport, std::int32_t* handle, const ListenServerTiming& timing) {
     if (!address || !handle || !callback) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
         return -1;
     }
-    auto server = std::unique_ptr<CListenServer>(new (std::nothrow) CListenServer(*address, callback, user, transport, timing));
+    auto server = std::unique_ptr<CListenServer>(
+        new (std::nothrow) CListenServer(*address, callback, user, transport, timing));
     if (!server) {
         SDK_LOG_ERR("StartMonitorServer alloc MonitorServer failed");
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
@@ -67,8 +68,8 @@ int StopMonitorServer(std::int32_t handle) {
     }
     if (!server) {
         if (handle != kNoHandle)
-            SDK_LOG_ERR("cmd %x col %d row %d", static_cast<unsigned>(handle), static_cast<int>(handle & kColumnMask),
-                        handle >> kRowShift);
+            SDK_LOG_ERR("cmd %x col %d row %d", static_cast<unsigned>(handle),
+                        static_cast<int>(handle & kColumnMask), handle >> kRowShift);
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
         return -1;
     }

@@ -8,8 +8,9 @@
 constexpr std::int32_t kListenServerSlots = 4096;
 
 // 0 with *handle set, or -1 with the last error (17 for a missing argument; else Start's).
-int StartMonitorServer(const ZRT_ADDR_T* address, ServerMessCallBack callback, void* user, ServerTransport transport,
-                       std::int32_t* handle, const ListenServerTiming& timing = {});
+int StartMonitorServer(const ZRT_ADDR_T* address, ServerMessCallBack callback, void* user,
+                       ServerTransport transport, std::int32_t* handle,
+                       const ListenServerTiming& timing = {});
 // 0, or -1 with last error 17 for a handle that names no server. Returns once no callback of
 // that server runs; must not be called from one of them.
 int StopMonitorServer(std::int32_t handle);

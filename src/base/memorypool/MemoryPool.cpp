@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 MemoryPool::MemoryPool(std::uint32_t blockSize, std::uint32_t blocksPerChunk, std::uint32_t maxBlocks)
-    : m_table(maxBlocks), m_maxBlocks(maxBlocks), m_blockSize(blockSize),
-      m_chunkSize(blockSize * blocksPerChunk), m_blocksPerChunk(blocksPerChunk) {}
+    : m_table(maxBlocks),
+      m_maxBlocks(maxBlocks),
+      m_blockSize(blockSize),
+      m_chunkSize(blockSize * blocksPerChunk),
+      m_blocksPerChunk(blocksPerChunk) {}
 
 MemoryPool::~MemoryPool() {
     for (std::uint32_t i = 0; i < m_blocksMade; i += m_blocksPerChunk) std::free(m_table[i].block);

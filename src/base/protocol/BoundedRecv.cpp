@@ -30,18 +30,20 @@ int DoRealRecvEx(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, st
         ZRT_FD_SET set;
         ZRT_FdZero(&set);
         ZRT_FdSet(s, &set);
-        ZRT_TIMEVAL_T limit{static_cast<std::int32_t>(left / 1000), static_cast<std::int32_t>(left % 1000 * 1000)};
+        ZRT_TIMEVAL_T limit{static_cast<std::int32_t>(left / 1000),
+                            static_cast<std::int32_t>(left % 1000 * 1000)};
         const int ready = s == ZRT_INVALID_SOCKET ? -1 : ZRT_Select(s + 1, &set, nullptr, nullptr, &limit);
         if (ready == 0) {
-            SDK_LOG_ERR("[DoRealRecvEx] select time out, timeout=%u, socket=%d, bCloseSocket=%d, sys_err=%d", waitMs, s,
-                        stopping.load() ? 1 : 0, ZRT_GetSysError());
+            SDK_LOG_ERR("[DoRealRecvEx] select time out, timeout=%u, socket=%d, bCloseSocket=%d, sys_err=%d",
+                        waitMs, s, stopping.load() ? 1 : 0, ZRT_GetSysError());
             return Fail(kRecvTimedOut, stopping);
         }
         if (ready < 0 || !ZRT_FdIsSet(s, &set)) return Fail(kRecvFailed, stopping);
         const int n = ZRT_Recv(s, buffer + got, static_cast<int>(wanted - got));
         if (n < 0) {
             if (stopping.load()) return kRecvFailed;
-            SDK_LOG_DBG("recv error:Socket = %d LastError = %d nBytesWanted = %u", s, ZRT_GetSysError(), wanted - got);
+            SDK_LOG_DBG("recv error:Socket = %d LastError = %d nBytesWanted = %u", s, ZRT_GetSysError(),
+                        wanted - got);
             return Fail(kRecvFailed, stopping);
         }
         if (n == 0) return stopping.load() ? kRecvFailed : Fail(kRecvClosed, stopping);
@@ -50,8 +52,8 @@ int DoRealRecvEx(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, st
         if (got == wanted) return kRecvOk;
         if (ZRT_GetTimeTickMs() - start >= waitMs) {
             SDK_LOG_ERR("[DoRealRecvEx] recv timeout, time[%u]>=%u, socket=%d, bCloseSocket=%d, sys_err=%d",
-                        static_cast<unsigned>(ZRT_GetTimeTickMs() - start), waitMs, s, stopping.load() ? 1 : 0,
-                        ZRT_GetSysError());
+                        static_cast<unsigned>(ZRT_GetTimeTickMs() - start), waitMs, s,
+                        stopping.load() ? 1 : 0, ZRT_GetSysError());
             return Fail(kRecvTimedOut, stopping);
         }
     }

@@ -107,7 +107,8 @@ std::int32_t ReserveSlot(std::uint32_t& rowIndex) {
 
 }  // namespace
 
-int OpenCommandConnection(const LinkParam* param, LinkDataCallBack callback, void* context, std::int32_t* handle) {
+int OpenCommandConnection(const LinkParam* param, LinkDataCallBack callback, void* context,
+                          std::int32_t* handle) {
     if (!param || !handle) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
         return -1;
@@ -127,8 +128,10 @@ int OpenCommandConnection(const LinkParam* param, LinkDataCallBack callback, voi
     const std::int32_t column = ReserveSlot(rowIndex);
     auto* c = column >= 0 ? new (std::nothrow) Connection : nullptr;
     if (!c) {
-        if (column >= 0) T().rows[rowIndex].Unreserve(column);
-        else SDK_LOG_ERR("over the max command array!");
+        if (column >= 0)
+            T().rows[rowIndex].Unreserve(column);
+        else
+            SDK_LOG_ERR("over the max command array!");
         link->CloseLink();
         DestroyCommandInstance(link);
         SdkSetLastError(column >= 0 ? DUZ_AZU_ERR_RESOURCES : DUZ_AZU_ERR_TABLE_FULL);
@@ -149,7 +152,8 @@ int OpenCommandConnection(const LinkParam* param, LinkDataCallBack callback, voi
     }
     c->row->Publish(column, param->sdkUserId);
     *handle = CommandHandle(rowIndex, static_cast<std::uint32_t>(column));
-    SDK_LOG_INF("[%x] OpenCommandConnection ptr=%p", static_cast<unsigned>(*handle), static_cast<void*>(link));
+    SDK_LOG_INF("[%x] OpenCommandConnection ptr=%p", static_cast<unsigned>(*handle),
+                static_cast<void*>(link));
     return 0;
 }
 
@@ -221,8 +225,8 @@ int EnableRecvCallBack(std::int32_t handle, std::uint32_t enable) {
 }
 int SendCommandWithRecv(std::int32_t handle, std::uint32_t command, SendDesc* send, RecvDesc* recv) {
     return WithLink(handle, [&](ICommandInterface& l) {
-        SDK_LOG_INF("[%x] ptr=%p SendCommandWithRecv cmd [%x]", static_cast<unsigned>(handle), static_cast<void*>(&l),
-                    command);
+        SDK_LOG_INF("[%x] ptr=%p SendCommandWithRecv cmd [%x]", static_cast<unsigned>(handle),
+                    static_cast<void*>(&l), command);
         return l.SendCommandWithRecv(command, send, recv);
     });
 }
@@ -239,7 +243,8 @@ int FreeRecvBuffer(std::int32_t handle) {
     return WithLink(handle, [&](ICommandInterface& l) { return l.FreeRecvBuffer(); });
 }
 int ScaleUpSocketBuffer(std::int32_t handle, std::uint32_t sendFactor, std::uint32_t recvFactor) {
-    return WithLink(handle, [&](ICommandInterface& l) { return l.ScaleUpSocketBuffer(sendFactor, recvFactor); });
+    return WithLink(handle,
+                    [&](ICommandInterface& l) { return l.ScaleUpSocketBuffer(sendFactor, recvFactor); });
 }
 int SetLinkRecvTimeOut(std::int32_t handle, std::uint32_t ms) {
     return WithLink(handle, [&](ICommandInterface& l) { return l.SetLinkRecvTimeOut(ms); });
@@ -249,10 +254,13 @@ int AbandonRecvData(std::int32_t handle) {
 }
 int SendSTDCommandWithRecv(std::int32_t handle, std::uint32_t command, SendDesc* request, SendDesc* input,
                            RecvDesc* recv) {
-    return WithLink(handle, [&](ICommandInterface& l) { return l.SendSTDCommandWithRecv(command, request, input, recv); });
+    return WithLink(handle, [&](ICommandInterface& l) {
+        return l.SendSTDCommandWithRecv(command, request, input, recv);
+    });
 }
 int SetSTDReplyLimit(std::int32_t handle, std::uint32_t inputLimit, std::uint32_t notSupported) {
-    return WithLink(handle, [&](ICommandInterface& l) { return l.SetSTDReplyLimit(inputLimit, notSupported); });
+    return WithLink(handle,
+                    [&](ICommandInterface& l) { return l.SetSTDReplyLimit(inputLimit, notSupported); });
 }
 
 std::int32_t OpenCommandConnectionCount() {

@@ -20,7 +20,8 @@ constexpr std::int32_t CommandHandle(std::uint32_t row, std::uint32_t column) {
 
 // 0 with the handle, or -1: 17 for missing arguments, 41 when no link could be made, 46 when
 // the table is full, else the link's own error (7 when the connect failed).
-int OpenCommandConnection(const LinkParam* param, LinkDataCallBack callback, void* context, std::int32_t* handle);
+int OpenCommandConnection(const LinkParam* param, LinkDataCallBack callback, void* context,
+                          std::int32_t* handle);
 // Gives a link opened without a callback its receive thread, paused: a stream link sends its
 // start and takes the reply first, so that no receive thread reads the reply.
 int AttachRecvCallBack(std::int32_t handle, LinkDataCallBack callback, void* context);

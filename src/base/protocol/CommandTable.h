@@ -13,9 +13,9 @@ constexpr std::uint32_t kCmdFixedLength184 = 0x111095;
 constexpr std::uint32_t kFixedLength184 = 184;
 
 enum class StreamFraming : std::uint8_t {
-    OwnArea,     // framed pieces in the link's 1024-byte area (a longer piece gets its own buffer)
-    Raw,         // whatever one receive returns is one piece; never enciphered
-    FramedLarge, // framed pieces in a 256 KB buffer
+    OwnArea,      // framed pieces in the link's 1024-byte area (a longer piece gets its own buffer)
+    Raw,          // whatever one receive returns is one piece; never enciphered
+    FramedLarge,  // framed pieces in a 256 KB buffer
 };
 
 constexpr std::uint32_t kOwnAreaSize = 1024;
@@ -24,14 +24,16 @@ constexpr std::uint32_t kStreamBufferSize = 256 * 1024;
 struct CommandRow {
     std::uint32_t command;
     StreamFraming framing;
-    bool plainRequest;   // the request goes unenciphered on an encrypted link
-    bool plainContent;   // content sends go unenciphered
+    bool plainRequest;       // the request goes unenciphered on an encrypted link
+    bool plainContent;       // content sends go unenciphered
     bool plainContentReply;  // content replies are not deciphered
-    bool plainStream;    // framed stream pieces are not deciphered
-    std::uint32_t waitMs;  // fixed reply wait; 0 means the configured receive time-out
+    bool plainStream;        // framed stream pieces are not deciphered
+    std::uint32_t waitMs;    // fixed reply wait; 0 means the configured receive time-out
 };
 
 // The row of a command; a default row for commands that have none.
 const CommandRow& FindCommand(std::uint32_t command);
 
-inline bool IsLoginCommand(std::uint32_t command) { return command == kCmdLogin || command == kCmdLoginLegacy; }
+inline bool IsLoginCommand(std::uint32_t command) {
+    return command == kCmdLogin || command == kCmdLoginLegacy;
+}

@@ -22,7 +22,9 @@ std::shared_ptr<const SessionRecovery> Recovery() {
     return g_recovery;
 }
 
-bool SessionLost(std::uint32_t status) { return status == kStatusSessionLost || status == kStatusCommunication; }
+bool SessionLost(std::uint32_t status) {
+    return status == kStatusSessionLost || status == kStatusCommunication;
+}
 
 // One open, send, receive and close.
 int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply) {

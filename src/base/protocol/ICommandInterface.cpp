@@ -4,7 +4,9 @@
 
 #include <GlobalCtrl.h>
 
-int ICommandInterface::FreeRecvBuffer() { return -1; }
+int ICommandInterface::FreeRecvBuffer() {
+    return -1;
+}
 
 int ICommandInterface::SendSTDCommandWithRecv(std::uint32_t, SendDesc*, SendDesc*, RecvDesc*) {
     SdkSetLastError(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED);

@@ -29,6 +29,7 @@ public:
     virtual int PauseResumeRecv(std::uint32_t resume) = 0;
     virtual int EnableRecvCallBack(std::uint32_t enable) = 0;
     virtual int FreeRecvBuffer();
-    virtual int SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input, RecvDesc* recv);
+    virtual int SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input,
+                                       RecvDesc* recv);
     virtual int SetSTDReplyLimit(std::uint32_t inputLimit, std::uint32_t notSupported);
 };

@@ -18,19 +18,19 @@ constexpr std::int32_t kNoSdkUser = -1;
 // The parameters a link is made from. The caller fills what it uses; the link keeps a copy.
 struct LinkParam {
     std::uint32_t linkType = kLinkTcp;
-    std::uint32_t command = 0;          // the command the link serves: class, framing, cipher exemptions
-    std::uint32_t deviceUserId = 0;     // the ID the device gave at login; in every request header
-    std::uint32_t deviceVersion = 0;    // chooses the version byte of the headers
+    std::uint32_t command = 0;        // the command the link serves: class, framing, cipher exemptions
+    std::uint32_t deviceUserId = 0;   // the ID the device gave at login; in every request header
+    std::uint32_t deviceVersion = 0;  // chooses the version byte of the headers
     std::uint32_t streamProtocolWord = 0;
-    std::uint32_t clientWord = 0;       // login headers only
-    std::uint8_t flagBytes[4] = {};     // [1] is the link flag of the request header
+    std::uint32_t clientWord = 0;         // login headers only
+    std::uint8_t flagBytes[4] = {};       // [1] is the link flag of the request header
     std::int32_t sdkUserId = kNoSdkUser;  // the user record whose cipher facts the link uses
-    std::uint8_t headerBytes[4] = {};   // [0] goes into byte 6 of an IPv4 request header
+    std::uint8_t headerBytes[4] = {};     // [0] goes into byte 6 of an IPv4 request header
     ZRT_ADDR_T deviceAddr{};
-    ZRT_ADDR_T localAddr{};             // bind address; filled from the selected one when empty
-    ZRT_ADDR_T groupAddr{};             // the multicast group of a multicast link
-    std::uint32_t connectWaitMs = 0;    // 0: the SDK's connect wait
-    std::uint32_t connectTries = 0;     // 0: the SDK's connect tries
+    ZRT_ADDR_T localAddr{};           // bind address; filled from the selected one when empty
+    ZRT_ADDR_T groupAddr{};           // the multicast group of a multicast link
+    std::uint32_t connectWaitMs = 0;  // 0: the SDK's connect wait
+    std::uint32_t connectTries = 0;   // 0: the SDK's connect tries
     std::uint32_t lastWord = 0;
 };
 
@@ -38,7 +38,8 @@ struct LinkParam {
 // thread. Status 0 delivers length bytes at buffer (valid during the call only); 10 a receive
 // time-out, 9 a receive or framing error, 73 a connection closed by the device, 41 no memory.
 // 0 means go on.
-using LinkDataCallBack = int (*)(void* context, std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
+using LinkDataCallBack = int (*)(void* context, std::uint8_t* buffer, std::uint32_t length,
+                                 std::uint32_t status);
 
 // One buffer to send.
 struct SendDesc {

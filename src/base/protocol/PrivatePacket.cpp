@@ -39,7 +39,10 @@ bool WriteLoginHeader(CZrtByteWriter& out, const RequestFields& f, std::uint64_t
     out.U32Be(f.clientWord);
     out.Zeros(3);
     out.U8(kLoginBit23);
-    if (f.ipv6) out.Zeros(4); else out.U32Le(f.localIPv4);
+    if (f.ipv6)
+        out.Zeros(4);
+    else
+        out.U32Le(f.localIPv4);
     out.Bytes(f.localMac);
     out.U8(f.ipv6 ? 0 : kLoginBit34);
     out.Zeros(1);
@@ -60,7 +63,10 @@ bool WriteCommandHeader(CZrtByteWriter& out, const RequestFields& f, std::uint64
     }
     out.Zeros(4);
     out.U32Be(f.command);
-    if (f.ipv6) out.Zeros(4); else out.U32Le(f.localIPv4);
+    if (f.ipv6)
+        out.Zeros(4);
+    else
+        out.U32Le(f.localIPv4);
     out.U32Be(f.deviceUserId);
     out.Bytes(f.localMac);
     out.Zeros(2);
@@ -100,11 +106,13 @@ std::uint64_t StdRequestLength(bool ipv6, std::uint64_t requestLength, std::uint
     return area + kStdBlockHeader + requestLength + (inputLength ? kStdBlockHeader + inputLength : 0);
 }
 
-bool WriteStdRequest(CZrtByteWriter& out, const RequestFields& f, StdFlags flags, ByteSpan request, ByteSpan input) {
+bool WriteStdRequest(CZrtByteWriter& out, const RequestFields& f, StdFlags flags, ByteSpan request,
+                     ByteSpan input) {
     const std::uint64_t area = (f.ipv6 ? kRequestHeaderV6 : kRequestHeaderV4) + kStdExtra;
     const std::uint64_t total = flags.refused ? area : StdRequestLength(f.ipv6, request.size(), input.size());
     WriteCommandHeader(out, f, total, false);
-    out.U8(static_cast<std::uint8_t>((flags.notSupported ? kStdNotSupported : 0) | (flags.refused ? kStdRefused : 0)));
+    out.U8(static_cast<std::uint8_t>((flags.notSupported ? kStdNotSupported : 0) |
+                                     (flags.refused ? kStdRefused : 0)));
     out.Zeros(kStdExtra - 1);
     WriteStdBlock(out, request);
     if (!input.empty()) WriteStdBlock(out, input);
@@ -184,7 +192,8 @@ std::array<std::uint8_t, 16> ComposeLinkKey(const std::uint8_t sessionKey[16], s
     return key;
 }
 
-HttpFormHead ParseHttpFormHead(std::string_view received, std::size_t& headerLength, std::uint64_t& bodyLength) {
+HttpFormHead ParseHttpFormHead(std::string_view received, std::size_t& headerLength,
+                               std::uint64_t& bodyLength) {
     headerLength = 0;
     bodyLength = 0;
     const std::size_t end = received.find(kHeadEnd);

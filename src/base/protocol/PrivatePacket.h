@@ -35,10 +35,10 @@ struct RequestFields {
     std::uint32_t linkCommand = 0;  // the link's own command
     std::uint32_t deviceVersion = 0;
     std::uint8_t linkByte = 0;
-    std::uint8_t linkFlag = 0;      // 1 for the flagged playback links
+    std::uint8_t linkFlag = 0;  // 1 for the flagged playback links
     std::uint32_t deviceUserId = 0;
-    std::uint32_t clientWord = 0;   // login headers only
-    std::uint32_t localIPv4 = 0;    // as the address table holds it; sent little-endian
+    std::uint32_t clientWord = 0;  // login headers only
+    std::uint32_t localIPv4 = 0;   // as the address table holds it; sent little-endian
     std::uint8_t localMac[6] = {};
     std::uint8_t localIPv6[16] = {};
     bool ipv6 = false;
@@ -55,8 +55,8 @@ struct StdFlags {
     bool refused = false;
 };
 std::uint64_t StdRequestLength(bool ipv6, std::uint64_t requestLength, std::uint64_t inputLength);
-bool WriteStdRequest(zrt::CZrtByteWriter& out, const RequestFields& fields, StdFlags flags, zrt::ByteSpan request,
-                     zrt::ByteSpan input);
+bool WriteStdRequest(zrt::CZrtByteWriter& out, const RequestFields& fields, StdFlags flags,
+                     zrt::ByteSpan request, zrt::ByteSpan input);
 
 struct ReplyHeader {
     std::uint32_t totalLength = 0;
@@ -89,7 +89,9 @@ bool ReadContentLength(zrt::ByteSpan bytes, std::uint32_t& contentLength, bool h
 // the plaintext. False when the plaintext cannot hold the word or the word is below 4.
 bool ReadInnerContent(zrt::ByteSpan plaintext, zrt::ByteSpan& content);
 
-inline bool ValidPieceLength(std::uint32_t length) { return length > 4 && length <= kLongestStreamPiece; }
+inline bool ValidPieceLength(std::uint32_t length) {
+    return length > 4 && length <= kLongestStreamPiece;
+}
 // The data of a deciphered stream piece: a big-endian length counting itself, then the data,
 // clamped to the plaintext. False when the inner length is 4 or less.
 bool ReadInnerPiece(zrt::ByteSpan plaintext, zrt::ByteSpan& data);
@@ -103,4 +105,5 @@ std::array<std::uint8_t, 16> ComposeLinkKey(const std::uint8_t sessionKey[16], s
 
 enum class HttpFormHead { Incomplete, Ok, NoContentLength, BadContentLength };
 // Looks for the blank line and the "Content-Length: " value in what has arrived so far.
-HttpFormHead ParseHttpFormHead(std::string_view received, std::size_t& headerLength, std::uint64_t& bodyLength);
+HttpFormHead ParseHttpFormHead(std::string_view received, std::size_t& headerLength,
+                               std::uint64_t& bodyLength);

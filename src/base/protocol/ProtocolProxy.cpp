@@ -20,18 +20,21 @@ struct ProxyEntry {
 };
 ProxyEntry g_proxy[kProtocolSlots];
 
-constexpr std::uint32_t kRtspStarts[] = {0x30000, 0x30001, 0x30002, 0x30003, 0x30101,  0x30102,
+constexpr std::uint32_t kRtspStarts[] = {0x30000,  0x30001,  0x30002,  0x30003,  0x30101,  0x30102,
                                          0x11610A, 0x12101F, 0x130000, 0x130001, 0x130002, 0x130003};
 
 void RegisterBuiltInClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterProtocol(kProtocolPrivate, &ProtocolClass<IQorProtocolInstance>::Create,
-                         &ProtocolClass<IQorProtocolInstance>::Destroy, &ProtocolClass<IQorProtocolInstance>::Check);
+                         &ProtocolClass<IQorProtocolInstance>::Destroy,
+                         &ProtocolClass<IQorProtocolInstance>::Check);
         RegisterProtocol(kProtocolRtsp, &ProtocolClass<IRtspProtocolInstance>::Create,
-                         &ProtocolClass<IRtspProtocolInstance>::Destroy, &ProtocolClass<IRtspProtocolInstance>::Check);
+                         &ProtocolClass<IRtspProtocolInstance>::Destroy,
+                         &ProtocolClass<IRtspProtocolInstance>::Check);
         RegisterProtocol(kProtocolHttp, &ProtocolClass<IHttpProtocolInstance>::Create,
-                         &ProtocolClass<IHttpProtocolInstance>::Destroy, &ProtocolClass<IHttpProtocolInstance>::Check);
+                         &ProtocolClass<IHttpProtocolInstance>::Destroy,
+                         &ProtocolClass<IHttpProtocolInstance>::Check);
     });
 }
 
@@ -54,7 +57,8 @@ template struct ProtocolClass<IQorProtocolInstance>;
 template struct ProtocolClass<IHttpProtocolInstance>;
 template struct ProtocolClass<IRtspProtocolInstance>;
 
-void RegisterProtocol(ProtocolSlot slot, CreateLinkFunc create, DestroyLinkFunc destroy, CheckLinkFunc check) {
+void RegisterProtocol(ProtocolSlot slot, CreateLinkFunc create, DestroyLinkFunc destroy,
+                      CheckLinkFunc check) {
     if (slot >= kProtocolSlots) return;
     g_proxy[slot].destroy = destroy;
     g_proxy[slot].check = check;
@@ -76,7 +80,8 @@ bool IsRtspStreamStart(std::uint32_t linkType, std::uint32_t command) {
 ICommandInterface* CreateCommandInstance(const LinkParam* param) {
     RegisterBuiltInClasses();
     CreateLinkFunc create = nullptr;
-    if (param && IsRtspStreamStart(param->linkType, param->command)) create = g_proxy[kProtocolRtsp].create.load();
+    if (param && IsRtspStreamStart(param->linkType, param->command))
+        create = g_proxy[kProtocolRtsp].create.load();
     if (!create) create = g_proxy[kProtocolPrivate].create.load();
     if (!create) {
         SdkSetLastError(DUZ_AZU_ERR_EXCEPTION);

@@ -7,7 +7,12 @@
 
 #include <cstdint>
 
-enum ProtocolSlot : std::uint32_t { kProtocolPrivate = 0, kProtocolRtsp = 1, kProtocolHttp = 2, kProtocolSlots = 3 };
+enum ProtocolSlot : std::uint32_t {
+    kProtocolPrivate = 0,
+    kProtocolRtsp = 1,
+    kProtocolHttp = 2,
+    kProtocolSlots = 3
+};
 
 using CreateLinkFunc = ICommandInterface* (*)();
 using DestroyLinkFunc = void (*)(ICommandInterface* link);

@@ -58,14 +58,17 @@ int IQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t w
     }
     if (m_stopping.load()) return -1;
     const ZRT_SOCKET s = m_socket.load();
-    const int sent = s == ZRT_INVALID_SOCKET ? 0 : ZRT_SendWithTimeOut(s, out.data(), static_cast<int>(out.size()), waitMs);
+    const int sent = s == ZRT_INVALID_SOCKET
+                         ? 0
+                         : ZRT_SendWithTimeOut(s, out.data(), static_cast<int>(out.size()), waitMs);
     send->sent = static_cast<std::uint32_t>(std::max(sent, 0));
     if (sent == static_cast<int>(out.size())) return 0;
     char text[ZRT_ADDR_TEXT_MAX] = {};
-    SDK_LOG_ERR("[IQorProtocolInstance::SendContentWithoutRecv] socket=%d, send content to[%d, %s, %d] failed, "
-                "sys_err=%d, this=%p",
-                s, m_param.deviceAddr.wFamily, ZRT_GetAddrString(&m_param.deviceAddr, text, sizeof text) ? text : "",
-                ZRT_GetAddrPort(&m_param.deviceAddr), ZRT_GetSysError(), static_cast<void*>(this));
+    SDK_LOG_ERR(
+        "[IQorProtocolInstance::SendContentWithoutRecv] socket=%d, send content to[%d, %s, %d] failed, "
+        "sys_err=%d, this=%p",
+        s, m_param.deviceAddr.wFamily, ZRT_GetAddrString(&m_param.deviceAddr, text, sizeof text) ? text : "",
+        ZRT_GetAddrPort(&m_param.deviceAddr), ZRT_GetSysError(), static_cast<void*>(this));
     return FailInt(DUZ_AZU_ERR_SEND);
 }
 
@@ -85,7 +88,8 @@ int IQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
     if (Recv(word, kContentLengthWord, wait) != kRecvOk) return -1;
     recv->lastPart = kContentLengthWord;
     std::uint32_t length = 0;
-    if (!ReadContentLength(ByteSpan(word), length, recv->hostOrderLength)) return FailInt(DUZ_AZU_ERR_RECEIVE);
+    if (!ReadContentLength(ByteSpan(word), length, recv->hostOrderLength))
+        return FailInt(DUZ_AZU_ERR_RECEIVE);
     if (length == 0) return 0;
     const CommandRow& row = FindCommand(m_param.command);
     const bool enciphered = WantsCipher(row.plainContentReply);
@@ -142,7 +146,8 @@ int IQorProtocolInstance::RecvHttpFormReply(RecvDesc* recv) {
     const std::uint64_t bodyArrived = received - headerLength;
     if (bodyArrived > bodyLength) return FailInt(DUZ_AZU_ERR_INVALID_COMMUNICATION);
     if (bodyArrived < bodyLength &&
-        Recv(recv->buffer + received, static_cast<std::uint32_t>(bodyLength - bodyArrived), kHttpBodyWait) != kRecvOk)
+        Recv(recv->buffer + received, static_cast<std::uint32_t>(bodyLength - bodyArrived), kHttpBodyWait) !=
+            kRecvOk)
         return FailInt(DUZ_AZU_ERR_RECEIVE);
     recv->received = static_cast<std::uint32_t>(whole);
     recv->lastPart = static_cast<std::uint32_t>(whole);
@@ -175,7 +180,8 @@ int IQorProtocolInstance::SendSTDPacket(std::uint32_t command, ByteSpan request,
     // The STD header carries the local address the link binds to, when the SDK binds.
     if (m_ipv6 && GetGlobalCtrl()->IsLocalIPBound() != 0) {
         std::memset(fields.localIPv6, 0, sizeof fields.localIPv6);
-        if (m_param.localAddr.wFamily == ZRT_AF_INET6) std::memcpy(fields.localIPv6, m_param.localAddr.byAddr6, 16);
+        if (m_param.localAddr.wFamily == ZRT_AF_INET6)
+            std::memcpy(fields.localIPv6, m_param.localAddr.byAddr6, 16);
     }
     std::vector<std::uint8_t> packet;
     try {
@@ -204,9 +210,10 @@ int IQorProtocolInstance::SendDataLimitWithMTU(ByteSpan bytes, std::uint32_t wai
                              : ZRT_SendWithTimeOut(s, piece.data(), static_cast<int>(piece.size()),
                                                    std::max<std::uint32_t>(Remaining(start, waitMs), 1));
         if (sent != static_cast<int>(piece.size())) {
-            SDK_LOG_ERR("[IQorProtocolInstance::SendDataLimitWithMTU]ZRT_Send failed, sys_err=%d, cmd=%#x, this=%p, "
-                        "socket=%d",
-                        ZRT_GetSysError(), m_param.command, static_cast<void*>(this), s);
+            SDK_LOG_ERR(
+                "[IQorProtocolInstance::SendDataLimitWithMTU]ZRT_Send failed, sys_err=%d, cmd=%#x, this=%p, "
+                "socket=%d",
+                ZRT_GetSysError(), m_param.command, static_cast<void*>(this), s);
             return FailInt(DUZ_AZU_ERR_SEND);
         }
     }
@@ -231,14 +238,17 @@ int IQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
     if (bodyLength != 0) {
         if (m_stdNotSupported || m_stdRefused) return FailInt(DUZ_AZU_ERR_NOT_SUPPORTED);
         if (DoRealContentRecv(recv, bodyLength, Remaining(start, wait)) != 0) {
-            SDK_LOG_ERR("[IQorProtocolInstance::RecvDataNoCompressNoSection] DoRealContentRecv FAILED, this=%p, "
-                        "socket=%d, length=%u",
-                        static_cast<void*>(this), m_socket.load(), static_cast<unsigned>(bodyLength));
+            SDK_LOG_ERR(
+                "[IQorProtocolInstance::RecvDataNoCompressNoSection] DoRealContentRecv FAILED, this=%p, "
+                "socket=%d, length=%u",
+                static_cast<void*>(this), m_socket.load(), static_cast<unsigned>(bodyLength));
             return -1;
         }
         if (bodyLength < 4 || zrt::LoadU32Be(recv->buffer) != bodyLength) {
-            SDK_LOG_ERR("[IQorProtocolInstance::RecvDataNoCompressNoSection] recvd buf length error, this=%p, length=%u",
-                        static_cast<void*>(this), static_cast<unsigned>(bodyLength));
+            SDK_LOG_ERR(
+                "[IQorProtocolInstance::RecvDataNoCompressNoSection] recvd buf length error, this=%p, "
+                "length=%u",
+                static_cast<void*>(this), static_cast<unsigned>(bodyLength));
             return FailInt(DUZ_AZU_ERR_VERSION);
         }
         recv->bodyLength = static_cast<std::uint32_t>(bodyLength);
@@ -246,7 +256,7 @@ int IQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
     }
     if (h.status == kStatusSuccess) return 0;
     if (h.status != kStatusDeviceBusyQuiet && h.status != kStatusFileFormatQuiet)
-        SDK_LOG_ERR("private DoReplyRecvTELOS status[%u], this=%p, sock=%d", h.status, static_cast<void*>(this),
-                    m_socket.load());
+        SDK_LOG_ERR("private DoReplyRecvTELOS status[%u], this=%p, sock=%d", h.status,
+                    static_cast<void*>(this), m_socket.load());
     return -1;
 }

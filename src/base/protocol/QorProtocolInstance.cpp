@@ -83,11 +83,15 @@ int IQorProtocolInstance::InitLink(const LinkParam* param) {
         }
     }
     switch (m_param.linkType) {
-    case kLinkTcp: return ConnectTcpLink(m_param.connectTries);
+    case kLinkTcp:
+        return ConnectTcpLink(m_param.connectTries);
     case kLinkUdp:
-    case kLinkUdpAlt: return ConnectUdpLink();
-    case kLinkMulticast: return JoinMultiCastLink();
-    default: return FailInt(DUZ_AZU_ERR_PARAMETER);
+    case kLinkUdpAlt:
+        return ConnectUdpLink();
+    case kLinkMulticast:
+        return JoinMultiCastLink();
+    default:
+        return FailInt(DUZ_AZU_ERR_PARAMETER);
     }
 }
 
@@ -188,8 +192,8 @@ int IQorProtocolInstance::JoinMultiCastLink() {
                          ZRT_GetAddrPort(&m_param.localAddr), &any);
     char group[ZRT_ADDR_TEXT_MAX] = {};
     ZRT_GetAddrString(&m_param.groupAddr, group, sizeof group);
-    SDK_LOG_DBG("qor[%d] join multi-cast group[%s, %d] [local port %d]", s, group, ZRT_GetAddrPort(&m_param.groupAddr),
-                ZRT_GetAddrPort(&m_param.localAddr));
+    SDK_LOG_DBG("qor[%d] join multi-cast group[%s, %d] [local port %d]", s, group,
+                ZRT_GetAddrPort(&m_param.groupAddr), ZRT_GetAddrPort(&m_param.localAddr));
     if (ZRT_Bind(s, &any) != 0) {
         SDK_LOG_DBG("qor[%d] bind[%s, %d] before join multi-cast group failed, syserr[%d]", s, group,
                     ZRT_GetAddrPort(&any), ZRT_GetSysError());
@@ -218,11 +222,13 @@ int IQorProtocolInstance::EndLink(bool leaveGroupMustSucceed, bool logStop) {
     const ZRT_SOCKET s = m_socket.load();
     if (m_param.linkType == kLinkMulticast && s != ZRT_INVALID_SOCKET) {
         ZRT_ADDR_T any{};
-        ZRT_MakeAddrByString(m_param.localAddr.wFamily == ZRT_AF_INET6 ? ZRT_AF_INET6 : ZRT_AF_INET, nullptr, 0, &any);
+        ZRT_MakeAddrByString(m_param.localAddr.wFamily == ZRT_AF_INET6 ? ZRT_AF_INET6 : ZRT_AF_INET, nullptr,
+                             0, &any);
         if (ZRT_LeaveMultiCastGroup(s, &any, &m_param.groupAddr) != 0 && leaveGroupMustSucceed) return -1;
     }
     if (logStop)
-        SDK_LOG_INF("StopLinkInConnection sock=%d this=%p, command=%#x", s, static_cast<void*>(this), m_param.command);
+        SDK_LOG_INF("StopLinkInConnection sock=%d this=%p, command=%#x", s, static_cast<void*>(this),
+                    m_param.command);
     m_stopping = true;
     m_socket = ZRT_INVALID_SOCKET;
     if (s == ZRT_INVALID_SOCKET) return 0;
@@ -239,9 +245,13 @@ void IQorProtocolInstance::CloseHeldSocket() {
     m_heldSocket = ZRT_INVALID_SOCKET;
 }
 
-int IQorProtocolInstance::StopLinkInConnection() { return EndLink(false, true); }
+int IQorProtocolInstance::StopLinkInConnection() {
+    return EndLink(false, true);
+}
 
-int IQorProtocolInstance::CloseLink() { return EndLink(true, false); }
+int IQorProtocolInstance::CloseLink() {
+    return EndLink(true, false);
+}
 
 int IQorProtocolInstance::ScaleUpSocketBuffer(std::uint32_t sendFactor, std::uint32_t recvFactor) {
     const ZRT_SOCKET s = m_socket.load();
@@ -372,7 +382,8 @@ int IQorProtocolInstance::SendHeaderWithoutRecv(std::uint32_t command, SendDesc*
         packet = large.data();
     }
     zrt::CZrtByteWriter w(packet, static_cast<std::size_t>(total));
-    if (!WriteRequestHeader(w, Fields(command), body.size()) || !w.Bytes(body)) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (!WriteRequestHeader(w, Fields(command), body.size()) || !w.Bytes(body))
+        return FailInt(DUZ_AZU_ERR_PARAMETER);
     const ByteSpan plain(packet, static_cast<std::size_t>(total));
     const std::uint32_t wait = m_recvTimeOut.load() ? m_recvTimeOut.load() : kDefaultReplyWaitMs;
     if (!WantsCipher(IsLoginCommand(command) || FindCommand(command).plainRequest))
@@ -414,7 +425,8 @@ std::uint32_t IQorProtocolInstance::Remaining(std::uint64_t start, std::uint32_t
     return spent >= wait ? 0 : static_cast<std::uint32_t>(wait - spent);
 }
 
-int IQorProtocolInstance::Recv(std::uint8_t* buffer, std::uint32_t n, std::uint32_t waitMs, std::uint32_t* count) {
+int IQorProtocolInstance::Recv(std::uint8_t* buffer, std::uint32_t n, std::uint32_t waitMs,
+                               std::uint32_t* count) {
     return DoRealRecvEx(m_socket, buffer, n, count, waitMs, m_stopping);
 }
 
@@ -443,14 +455,16 @@ int IQorProtocolInstance::RecvPlainReply(std::uint32_t command, RecvDesc* recv, 
                                          std::uint32_t wait) {
     ReplyHeader h;
     if (!RecvReplyHead(recv, wait, h)) return -1;
-    if (command == kCmdKeepAlive && (m_capability & kCapHeartbeatRandom)) StoreHeartbeatRandom(m_sdkUserId, h.random);
+    if (command == kCmdKeepAlive && (m_capability & kCapHeartbeatRandom))
+        StoreHeartbeatRandom(m_sdkUserId, h.random);
     ConvertCommandStatusToErrorCode(&h.status);
     const std::uint32_t error = SdkGetLastError();
     const std::uint64_t bodyLength = h.totalLength - kReplyHeader;
     if (bodyLength != 0) {
         if (DoRealContentRecv(recv, bodyLength, Remaining(start, wait)) != 0) {
-            SDK_LOG_ERR("[IQorProtocolInstance::DoReplyRecv] DoRealContentRecv FAILED, this=%p, socket=%d, length=%u",
-                        static_cast<void*>(this), m_socket.load(), static_cast<unsigned>(bodyLength));
+            SDK_LOG_ERR(
+                "[IQorProtocolInstance::DoReplyRecv] DoRealContentRecv FAILED, this=%p, socket=%d, length=%u",
+                static_cast<void*>(this), m_socket.load(), static_cast<unsigned>(bodyLength));
             return -1;
         }
         recv->bodyLength = static_cast<std::uint32_t>(bodyLength);
@@ -479,9 +493,10 @@ int IQorProtocolInstance::RecvEncipheredReply(RecvDesc* recv, std::uint64_t star
     recv->status = h.status;
     recv->replyValue = h.value;
     recv->random = h.random;
-    SDK_LOG_DBG("IQorProtocolInstance::device return need length %u and host need length %u and acutal recivce "
-                "length %u  !\r\n",
-                h.totalLength, static_cast<unsigned>(body.size() + kReplyHeader), outer.PayloadLength());
+    SDK_LOG_DBG(
+        "IQorProtocolInstance::device return need length %u and host need length %u and acutal recivce "
+        "length %u  !\r\n",
+        h.totalLength, static_cast<unsigned>(body.size() + kReplyHeader), outer.PayloadLength());
     ConvertCommandStatusToErrorCode(&h.status);
     const std::uint32_t error = SdkGetLastError();
     if (!body.empty()) {
@@ -520,7 +535,8 @@ int IQorProtocolInstance::RecvGrowing(std::vector<std::uint8_t>& out, std::uint6
             out.resize(static_cast<std::size_t>(got + step));
         } catch (const std::exception&) {
             out.clear();
-            SDK_LOG_ERR("qor[%d] ContentRecv alloc memory[%u] failed", m_socket.load(), static_cast<unsigned>(got + step));
+            SDK_LOG_ERR("qor[%d] ContentRecv alloc memory[%u] failed", m_socket.load(),
+                        static_cast<unsigned>(got + step));
             return FailInt(DUZ_AZU_ERR_RESOURCES);
         }
         if (Recv(out.data() + got, static_cast<std::uint32_t>(step), Remaining(start, waitMs)) != kRecvOk) {

@@ -52,7 +52,8 @@ public:
     int PauseResumeRecv(std::uint32_t resume) override;
     int EnableRecvCallBack(std::uint32_t enable) override;
     int FreeRecvBuffer() override;
-    int SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input, RecvDesc* recv) override;
+    int SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input,
+                               RecvDesc* recv) override;
     int SetSTDReplyLimit(std::uint32_t inputLimit, std::uint32_t notSupported) override;
 
     // What tests and the table may look at.
@@ -141,14 +142,14 @@ private:
 
     // Stream framing.
     StreamFraming m_framing = StreamFraming::OwnArea;
-    bool m_plainStream = true;          // pieces are not deciphered
+    bool m_plainStream = true;  // pieces are not deciphered
     std::vector<std::uint8_t> m_streamBuffer;
     std::array<std::uint8_t, kOwnAreaSize> m_ownArea{};
     std::vector<std::uint8_t> m_piece;  // a piece longer than the stream buffer
     std::uint32_t m_pieceLength = 0;
-    std::uint32_t m_pieceOffset = 0;    // bytes of the current piece, prefix included
+    std::uint32_t m_pieceOffset = 0;  // bytes of the current piece, prefix included
     std::uint8_t m_prefix[4] = {};
-    bool m_broken = false;              // after a framing error only status 9 is delivered
+    bool m_broken = false;  // after a framing error only status 9 is delivered
 
     // STD exchanges.
     bool m_stdNotSupported = false;

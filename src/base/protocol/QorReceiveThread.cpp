@@ -79,7 +79,8 @@ int IQorProtocolInstance::SetRecvDataCallBack(LinkDataCallBack callback, void* c
     m_thread = ZRT_Thread_Create(&RecvThreadFunc, this, kReceiveThreadStack, 0);
     if (m_thread == 0) {
         m_running = false;
-        SDK_LOG_ERR("qor[%d] create RecvThreadFunc thread failed[syserr: %d]", m_socket.load(), ZRT_GetSysError());
+        SDK_LOG_ERR("qor[%d] create RecvThreadFunc thread failed[syserr: %d]", m_socket.load(),
+                    ZRT_GetSysError());
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
         return -1;
     }
@@ -135,12 +136,15 @@ int IQorProtocolInstance::Deliver(std::uint8_t* buffer, std::uint32_t length, st
     if (!m_gate.Enter()) return 0;
     // A stop may have come while the delivery waited at the gate.
     int result = 0;
-    if (!m_stopping.load() && m_callbackEnabled.load()) result = m_callback(m_context, buffer, length, status);
+    if (!m_stopping.load() && m_callbackEnabled.load())
+        result = m_callback(m_context, buffer, length, status);
     m_gate.Leave();
     return result;
 }
 
-void IQorProtocolInstance::RestAfterError() { m_stopSem.TimedWait(kRestAfterErrorMs); }
+void IQorProtocolInstance::RestAfterError() {
+    m_stopSem.TimedWait(kRestAfterErrorMs);
+}
 
 int IQorProtocolInstance::RealStreamRecv() {
     const ZRT_SOCKET s = m_socket.load();
@@ -150,7 +154,8 @@ int IQorProtocolInstance::RealStreamRecv() {
     ZRT_FdZero(&set);
     ZRT_FdSet(s, &set);
     const std::uint32_t wait = m_recvTimeOut.load();
-    ZRT_TIMEVAL_T limit{static_cast<std::int32_t>(wait / 1000), static_cast<std::int32_t>(wait % 1000 * 1000)};
+    ZRT_TIMEVAL_T limit{static_cast<std::int32_t>(wait / 1000),
+                        static_cast<std::int32_t>(wait % 1000 * 1000)};
     const int ready = ZRT_Select(s + 1, &set, nullptr, nullptr, &limit);
     if (m_stopping.load()) return 0;
     if (ready > 0 && ZRT_FdIsSet(s, &set)) {
@@ -158,18 +163,22 @@ int IQorProtocolInstance::RealStreamRecv() {
         if (m_stopping.load()) return 0;
         if (count == 0) {
             status = DUZ_AZU_ERR_SOCKET_CLOSED;
-            SDK_LOG_DBG("qor[%d] RealStreamRecv but socket close!!! timeout[%u], [syserr: %d]", s, wait, ZRT_GetSysError());
+            SDK_LOG_DBG("qor[%d] RealStreamRecv but socket close!!! timeout[%u], [syserr: %d]", s, wait,
+                        ZRT_GetSysError());
         } else if (count < 0) {
             status = DUZ_AZU_ERR_RECEIVE;
-            SDK_LOG_DBG("qor[%d] RealStreamRecv recv error!!! timeout[%u], [syserr: %d]", s, wait, ZRT_GetSysError());
+            SDK_LOG_DBG("qor[%d] RealStreamRecv recv error!!! timeout[%u], [syserr: %d]", s, wait,
+                        ZRT_GetSysError());
             count = 0;
         }
     } else if (ready < 0) {
         status = DUZ_AZU_ERR_RECEIVE;
-        SDK_LOG_DBG("qor[%d] RealStreamRecv select error!!! timeout[%u], [syserr: %d]", s, wait, ZRT_GetSysError());
+        SDK_LOG_DBG("qor[%d] RealStreamRecv select error!!! timeout[%u], [syserr: %d]", s, wait,
+                    ZRT_GetSysError());
     } else {
         status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
-        SDK_LOG_DBG("qor[%d] RealStreamRecv select timeout!!! timeout[%u], [syserr: %d]", s, wait, ZRT_GetSysError());
+        SDK_LOG_DBG("qor[%d] RealStreamRecv select timeout!!! timeout[%u], [syserr: %d]", s, wait,
+                    ZRT_GetSysError());
     }
     Deliver(m_streamBuffer.data(), static_cast<std::uint32_t>(count), status);
     if (status == 0) return 0;
@@ -196,31 +205,35 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
         const int rc = Recv(m_prefix + m_pieceOffset, 4 - m_pieceOffset, wait, &got);
         if (rc == kRecvTimedOut) {
             if (!m_stopping.load())
-                SDK_LOG_ERR("[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
-                            "data_len(=%u), this=%p, socket=%d",
-                            4 - m_pieceOffset, static_cast<void*>(this), m_socket.load());
+                SDK_LOG_ERR(
+                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
+                    "data_len(=%u), this=%p, socket=%d",
+                    4 - m_pieceOffset, static_cast<void*>(this), m_socket.load());
             m_pieceOffset += got;
             status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
         } else if (rc != kRecvOk) {
             if (!m_stopping.load())
-                SDK_LOG_ERR("[IQorProtocolInstance::DoRealCommonRecvInFollow] receive error, need recv data_len(=%u), "
-                            "this=%p, socket=%d, LastError=%d",
-                            4 - m_pieceOffset, static_cast<void*>(this), m_socket.load(), rc);
+                SDK_LOG_ERR(
+                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive error, need recv "
+                    "data_len(=%u), "
+                    "this=%p, socket=%d, LastError=%d",
+                    4 - m_pieceOffset, static_cast<void*>(this), m_socket.load(), rc);
             m_pieceOffset = 0;
             status = static_cast<std::uint32_t>(rc);
         } else {
             m_pieceLength = zrt::LoadU32Be(m_prefix);
             m_pieceOffset = 4;
             if (!ValidPieceLength(m_pieceLength)) {
-                SDK_LOG_ERR("qor[%d] CommonRecvInFollow fatal head-packed data error captured[%u]", m_socket.load(),
-                            m_pieceLength);
+                SDK_LOG_ERR("qor[%d] CommonRecvInFollow fatal head-packed data error captured[%u]",
+                            m_socket.load(), m_pieceLength);
                 m_broken = true;
                 status = DUZ_AZU_ERR_RECEIVE;
             } else if (m_pieceLength > bufferSize) {
                 try {
                     m_piece.resize(m_pieceLength);
                 } catch (const std::bad_alloc&) {
-                    SDK_LOG_ERR("qor[%d] CommonRecvInFollow alloc memory[%u] failed", m_socket.load(), m_pieceLength);
+                    SDK_LOG_ERR("qor[%d] CommonRecvInFollow alloc memory[%u] failed", m_socket.load(),
+                                m_pieceLength);
                     m_pieceOffset = 0;
                     status = DUZ_AZU_ERR_RESOURCES;
                 }
@@ -242,7 +255,8 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
                 SDK_LOG_DBG("IQorProtocolInstance::need RecvLen %u,  recv length %u !\r\n", m_pieceLength - 4,
                             m_pieceLength - 4);
                 ByteSpan data;
-                if (!DecryptRecvBuf(ByteSpan(piece + 4, m_pieceLength - 4), plain) || !ReadInnerPiece(plain, data)) {
+                if (!DecryptRecvBuf(ByteSpan(piece + 4, m_pieceLength - 4), plain) ||
+                    !ReadInnerPiece(plain, data)) {
                     // A piece that cannot be read breaks the stream as a bad length does.
                     m_broken = true;
                     status = DUZ_AZU_ERR_RECEIVE;
@@ -254,9 +268,10 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
             }
         } else if (rc == kRecvTimedOut) {
             if (!m_stopping.load())
-                SDK_LOG_ERR("[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
-                            "data_len(=%u) again, this=%p, socket=%d",
-                            m_pieceLength - m_pieceOffset, static_cast<void*>(this), m_socket.load());
+                SDK_LOG_ERR(
+                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
+                    "data_len(=%u) again, this=%p, socket=%d",
+                    m_pieceLength - m_pieceOffset, static_cast<void*>(this), m_socket.load());
             m_pieceOffset += got;
             count = got;
             status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;

@@ -31,7 +31,7 @@ void AlignFree(void* block, std::size_t size) {
     std::uint32_t distance;
     std::memcpy(&distance, p - kOffsetBytes, kOffsetBytes);
     CryWipe(p, size);
-    delete[] (p - distance);
+    delete[](p - distance);
 }
 
 }  // namespace NetSDK

@@ -111,8 +111,8 @@ int CQOREncrypt::GeneratePublicKey(std::uint8_t* publicKey, std::uint32_t* lengt
     return 1;
 }
 
-int CQOREncrypt::GenerateRSAKey(std::uint8_t* publicKey, std::uint32_t* publicLength, std::uint8_t* privateKey,
-                                std::uint32_t* privateLength) {
+int CQOREncrypt::GenerateRSAKey(std::uint8_t* publicKey, std::uint32_t* publicLength,
+                                std::uint8_t* privateKey, std::uint32_t* privateLength) {
     if (!publicKey || !publicLength || !privateKey || !privateLength) return 0;
     if (!GenerateKeyPair()) return 0;
     std::memcpy(publicKey, m_publicKey, m_publicKeyLength);
@@ -122,8 +122,9 @@ int CQOREncrypt::GenerateRSAKey(std::uint8_t* publicKey, std::uint32_t* publicLe
     return 1;
 }
 
-int CQOREncrypt::DecryptByPrivateKey(std::uint32_t inputLength, const std::uint8_t* input, std::uint8_t* output,
-                                     std::uint32_t capacity, std::uint32_t* outputLength) {
+int CQOREncrypt::DecryptByPrivateKey(std::uint32_t inputLength, const std::uint8_t* input,
+                                     std::uint8_t* output, std::uint32_t capacity,
+                                     std::uint32_t* outputLength) {
     if (!input || !output || !outputLength) return 0;
     if (!m_ready && !EnsureLib()) return 0;
     if (QORCRY_SetParam(m_handle, CRY_SET_CFG_RSA_PRIVATE_KEY, m_privateKey,
@@ -157,9 +158,12 @@ std::uint32_t CQOREncrypt::SetPrivateKey(const std::uint8_t* key, std::uint32_t 
 
 }  // namespace NetSDK
 
-NetSDK::CQorCryptInterface* Core_CreateQOREncrypt() { return new (std::nothrow) NetSDK::CQOREncrypt; }
+NetSDK::CQorCryptInterface* Core_CreateQOREncrypt() {
+    return new (std::nothrow) NetSDK::CQOREncrypt;
+}
 
-int Interim_GeneratePublicKey(NetSDK::CQorCryptInterface* object, std::uint8_t* publicKey, std::uint32_t* length) {
+int Interim_GeneratePublicKey(NetSDK::CQorCryptInterface* object, std::uint8_t* publicKey,
+                              std::uint32_t* length) {
     if (!object || !publicKey || !length) return 0;
     return object->GeneratePublicKey(publicKey, length) ? 1 : 0;
 }

@@ -46,7 +46,8 @@ private:
 
 // The core's four entry points; results 1 or 0.
 NetSDK::CQorCryptInterface* Core_CreateQOREncrypt();
-int Interim_GeneratePublicKey(NetSDK::CQorCryptInterface* object, std::uint8_t* publicKey, std::uint32_t* length);
+int Interim_GeneratePublicKey(NetSDK::CQorCryptInterface* object, std::uint8_t* publicKey,
+                              std::uint32_t* length);
 // Decrypts into output[0..capacity) and writes the plaintext length; 0 when it does not fit.
 int Interim_DecryptByPrivateKey(NetSDK::CQorCryptInterface* object, std::uint32_t inputLength,
                                 const std::uint8_t* input, std::uint8_t* output, std::uint32_t capacity,

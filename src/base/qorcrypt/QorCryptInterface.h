@@ -13,8 +13,9 @@ public:
     virtual int GeneratePublicKey(std::uint8_t* publicKey, std::uint32_t* length) = 0;
     // Decrypts one PKCS#1 v1.5 block with the kept private key into output[0..capacity);
     // 0 when the block does not decrypt or its plaintext does not fit.
-    virtual int DecryptByPrivateKey(std::uint32_t inputLength, const std::uint8_t* input, std::uint8_t* output,
-                                    std::uint32_t capacity, std::uint32_t* outputLength) = 0;
+    virtual int DecryptByPrivateKey(std::uint32_t inputLength, const std::uint8_t* input,
+                                    std::uint8_t* output, std::uint32_t capacity,
+                                    std::uint32_t* outputLength) = 0;
     // Replaces the kept private key; returns the length, or 0 (and keeps nothing) above its room.
     virtual std::uint32_t SetPrivateKey(const std::uint8_t* key, std::uint32_t length) = 0;
     virtual int GenerateRSAKey(std::uint8_t* publicKey, std::uint32_t* publicLength, std::uint8_t* privateKey,

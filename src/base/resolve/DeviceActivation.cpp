@@ -65,7 +65,8 @@ bool ActivateDevice(const char* address, std::uint16_t port, const char* passwor
     link.deviceVersion = kActivateLinkVersion;
     link.clientWord = kLoginClientWord;
     const int family = std::strchr(address, ':') ? ZRT_AF_INET6 : ZRT_AF_INET;
-    if (ZRT_MakeAddrByString(family, address, port, &link.deviceAddr) != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (ZRT_MakeAddrByString(family, address, port, &link.deviceAddr) != 0)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
 
     ActivationRun run;
     run.rsa = Core_CreateQOREncrypt();
@@ -83,7 +84,8 @@ bool ActivateDevice(const char* address, std::uint16_t port, const char* passwor
     RecvDesc recv;
     if (!Request(run.handle, publicKey, publicLength, recv, run.reply)) return false;
     std::uint32_t keyLength = 0;
-    if (Interim_DecryptByPrivateKey(run.rsa, recv.bodyLength, run.reply, run.key, sizeof run.key, &keyLength) != 1) {
+    if (Interim_DecryptByPrivateKey(run.rsa, recv.bodyLength, run.reply, run.key, sizeof run.key,
+                                    &keyLength) != 1) {
         SDK_LOG_ERR("decrypt by privatekey error");
         return Fail(DUZ_AZU_ERR_RESOURCES);
     }
@@ -92,8 +94,8 @@ bool ActivateDevice(const char* address, std::uint16_t port, const char* passwor
     std::uint32_t cipherLength = 0;
     std::uint8_t aesKey[kAesKey] = {};
     std::memcpy(aesKey, run.key, kAesKey);
-    const int rc = ENCRYPT_LevelFiveEncrypt(run.plain, sizeof run.plain, static_cast<std::int32_t>(length), run.cipher,
-                                            sizeof run.cipher, &cipherLength, aesKey);
+    const int rc = ENCRYPT_LevelFiveEncrypt(run.plain, sizeof run.plain, static_cast<std::int32_t>(length),
+                                            run.cipher, sizeof run.cipher, &cipherLength, aesKey);
     CryWipe(aesKey, sizeof aesKey);
     if (rc != 0) {
         SDK_LOG_ERR("level four encrypt error");

@@ -91,12 +91,23 @@ std::string XmlEscaped(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -138,11 +149,12 @@ bool HttpQuery(const std::string& server, std::uint16_t port, std::string_view n
                                       : "<?xml version=\"1.0\" encoding=\"UTF-8\"?><request nickname=\"" +
                                             XmlEscaped(name) + "\" version=\"1.0\"></request>";
     if (body.size() > kLongestHttpBody) return Fail(DUZ_AZU_ERR_PARAMETER);
-    const std::string request = std::string("POST /deviceService/") +
-                                (bySerial ? "queryDeviceInfoBySerial.do" : "queryDeviceInfoByNickName.do") +
-                                " HTTP/1.1\r\nHost: " + server +
-                                "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string request =
+        std::string("POST /deviceService/") +
+        (bySerial ? "queryDeviceInfoBySerial.do" : "queryDeviceInfoByNickName.do") +
+        " HTTP/1.1\r\nHost: " + server +
+        "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\n\r\n" + body;
     if (request.size() > kLongestHttpRequest) return Fail(DUZ_AZU_ERR_PARAMETER);
     Link link;
     if (!link.Open(server.c_str(), port)) return false;
@@ -151,8 +163,10 @@ bool HttpQuery(const std::string& server, std::uint16_t port, std::string_view n
     recv.receiveType = kRecvHttpForm;
     recv.buffer = reinterpret_cast<std::uint8_t*>(reply.data());
     recv.bufferSize = kHttpReplyRoom;
-    if (!link.Exchange(reinterpret_cast<const std::uint8_t*>(request.data()), request.size(), recv)) return false;
-    return ParseHttpReply(std::string_view(reply.data(), strnlen(reply.data(), kHttpReplyRoom)), outAddress, outPort);
+    if (!link.Exchange(reinterpret_cast<const std::uint8_t*>(request.data()), request.size(), recv))
+        return false;
+    return ParseHttpReply(std::string_view(reply.data(), strnlen(reply.data(), kHttpReplyRoom)), outAddress,
+                          outPort);
 }
 
 std::vector<std::uint8_t> AddressRequest(std::string_view name, std::string_view serial) {
@@ -170,8 +184,9 @@ std::vector<std::uint8_t> AddressRequest(std::string_view name, std::string_view
 
 }  // namespace
 
-bool ResolveDeviceAddress(const char* server, std::uint16_t serverPort, const char* name, std::uint32_t nameLength,
-                          const char* serial, std::uint32_t serialLength, char* outAddress, std::uint32_t* outPort) {
+bool ResolveDeviceAddress(const char* server, std::uint16_t serverPort, const char* name,
+                          std::uint32_t nameLength, const char* serial, std::uint32_t serialLength,
+                          char* outAddress, std::uint32_t* outPort) {
     std::string text;
     if (!server || !ResolveAddressText(server, kLongestServerText, text)) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (!outAddress || !outPort || (nameLength == 0 && serialLength == 0) || (!name && !serial) ||
@@ -193,8 +208,8 @@ bool ResolveDeviceAddress(const char* server, std::uint16_t serverPort, const ch
             if (length < kReplyPort + 2) return Fail(DUZ_AZU_ERR_RECEIVE);
             if (reply[kReplyCode] != kFoundAddress) return Fail(DUZ_AZU_ERR_RECEIVE);
             const std::uint8_t* a = reply + kReplyAddress;
-            const std::string dotted = std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) +
-                                       "." + std::to_string(a[3]);
+            const std::string dotted = std::to_string(a[0]) + "." + std::to_string(a[1]) + "." +
+                                       std::to_string(a[2]) + "." + std::to_string(a[3]);
             std::memset(outAddress, 0, kResolveAddressRoom);
             std::memcpy(outAddress, dotted.data(), dotted.size());
             *outPort = zrt::LoadU16Le(reply + kReplyPort);
@@ -205,7 +220,8 @@ bool ResolveDeviceAddress(const char* server, std::uint16_t serverPort, const ch
     return ok;
 }
 
-bool ResolveDeviceName(const char* server, std::uint16_t serverPort, const char* deviceAddress, char* outName) {
+bool ResolveDeviceName(const char* server, std::uint16_t serverPort, const char* deviceAddress,
+                       char* outName) {
     if (!server || !deviceAddress || !outName) return Fail(DUZ_AZU_ERR_PARAMETER);
     std::string text;
     if (!ResolveAddressText(server, kLongestServerText, text)) return false;
@@ -223,7 +239,8 @@ bool ResolveDeviceName(const char* server, std::uint16_t serverPort, const char*
     if (length < kReplyName + kResolveNameLongest || reply[kReplyCode] != kFoundName)
         return Fail(DUZ_AZU_ERR_DEVICE_OPERATION);
     std::memset(outName, 0, kResolveNameRoom);
-    std::memcpy(outName, reply + kReplyName, strnlen(reinterpret_cast<const char*>(reply + kReplyName), kResolveNameLongest));
+    std::memcpy(outName, reply + kReplyName,
+                strnlen(reinterpret_cast<const char*>(reply + kReplyName), kResolveNameLongest));
     SdkSetLastError(0);
     return true;
 }

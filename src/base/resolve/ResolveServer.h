@@ -11,7 +11,9 @@ constexpr std::uint32_t kResolveAddressRoom = 16;  // the address text the calle
 constexpr std::uint32_t kResolveNameRoom = 33;
 
 // The device's address text (at most 15 characters) and port by name or serial number.
-bool ResolveDeviceAddress(const char* server, std::uint16_t serverPort, const char* name, std::uint32_t nameLength,
-                          const char* serial, std::uint32_t serialLength, char* outAddress, std::uint32_t* outPort);
+bool ResolveDeviceAddress(const char* server, std::uint16_t serverPort, const char* name,
+                          std::uint32_t nameLength, const char* serial, std::uint32_t serialLength,
+                          char* outAddress, std::uint32_t* outPort);
 // The device's name (at most 32 characters) by its IPv4 address text.
-bool ResolveDeviceName(const char* server, std::uint16_t serverPort, const char* deviceAddress, char* outName);
+bool ResolveDeviceName(const char* server, std::uint16_t serverPort, const char* deviceAddress,
+                       char* outName);

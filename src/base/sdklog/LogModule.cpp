@@ -24,15 +24,16 @@ const char* LevelName(std::int32_t level) {
 }
 
 // Formats "[date time.ms][LVL] message\r\n"; the length with the NUL, or 0 when it does not fit.
-std::uint32_t FormatLine(char* out, std::uint32_t size, std::int32_t level, const char* format, va_list args) {
+std::uint32_t FormatLine(char* out, std::uint32_t size, std::int32_t level, const char* format,
+                         va_list args) {
     const ZRT_TIME_T now = ZRT_TimeNow();
     ZRT_TIME_FIELDS_T t{};
     ZRT_TimeToFieldsLocal(now, &t);
-    const int head = std::snprintf(out, size, "[%04u-%02u-%02u %02u:%02u:%02u.%03u][%s] ",
-                                   static_cast<unsigned>(t.tm.tm_year + 1900), static_cast<unsigned>(t.tm.tm_mon + 1),
-                                   static_cast<unsigned>(t.tm.tm_mday), static_cast<unsigned>(t.tm.tm_hour),
-                                   static_cast<unsigned>(t.tm.tm_min), static_cast<unsigned>(t.tm.tm_sec),
-                                   static_cast<unsigned>(t.tm_usec / 1000), LevelName(level));
+    const int head = std::snprintf(
+        out, size, "[%04u-%02u-%02u %02u:%02u:%02u.%03u][%s] ", static_cast<unsigned>(t.tm.tm_year + 1900),
+        static_cast<unsigned>(t.tm.tm_mon + 1), static_cast<unsigned>(t.tm.tm_mday),
+        static_cast<unsigned>(t.tm.tm_hour), static_cast<unsigned>(t.tm.tm_min),
+        static_cast<unsigned>(t.tm.tm_sec), static_cast<unsigned>(t.tm_usec / 1000), LevelName(level));
     if (head < 0 || static_cast<std::uint32_t>(head) >= size) return 0;
     const int body = std::vsnprintf(out + head, size - head, format, args);
     if (body < 0) return 0;
@@ -69,9 +70,12 @@ LogModule& GetLogModule() {
 
 LogModule::LogModule() = default;
 
-LogModule::~LogModule() { StopWriter(); }
+LogModule::~LogModule() {
+    StopWriter();
+}
 
-int LogModule::Write(std::int32_t level, const char* sourceFile, std::int32_t, const char* format, va_list args) {
+int LogModule::Write(std::int32_t level, const char* sourceFile, std::int32_t, const char* format,
+                     va_list args) {
     if (!sourceFile || !format) return kBadArgument;
     if (level < m_threshold.load()) return kBelowThreshold;
     if (!m_console && !m_debugger && !m_file) return kNoOutput;
@@ -90,24 +94,36 @@ int LogModule::SetLevel(std::int32_t threshold) {
     return 0;
 }
 
-int LogModule::EnableOutput(std::int32_t output, const char* directory, std::uint32_t sizeLimit, bool autoDelete) {
+int LogModule::EnableOutput(std::int32_t output, const char* directory, std::uint32_t sizeLimit,
+                            bool autoDelete) {
     switch (output) {
-        case kLogConsole: m_console = true; return 0;
-        case kLogDebugger:
-            ZRT_SetDebugOutput(1);
-            m_debugger = true;
-            return 0;
-        case kLogFile: return SetFileOutput(true, directory, sizeLimit, autoDelete);
-        default: return kBadArgument;
+    case kLogConsole:
+        m_console = true;
+        return 0;
+    case kLogDebugger:
+        ZRT_SetDebugOutput(1);
+        m_debugger = true;
+        return 0;
+    case kLogFile:
+        return SetFileOutput(true, directory, sizeLimit, autoDelete);
+    default:
+        return kBadArgument;
     }
 }
 
 int LogModule::DisableOutput(std::int32_t output) {
     switch (output) {
-        case kLogConsole: m_console = false; break;
-        case kLogDebugger: m_debugger = false; break;
-        case kLogFile: SetFileOutput(false, nullptr, 0, true); break;
-        default: return kBadArgument;
+    case kLogConsole:
+        m_console = false;
+        break;
+    case kLogDebugger:
+        m_debugger = false;
+        break;
+    case kLogFile:
+        SetFileOutput(false, nullptr, 0, true);
+        break;
+    default:
+        return kBadArgument;
     }
     if (!m_console && !m_debugger && !m_file) StopWriter();
     return 0;
@@ -313,12 +329,19 @@ int SdkLogWrite(std::int32_t level, const char* sourceFile, std::int32_t line, c
     return result;
 }
 
-int SdkLogSetLevel(std::int32_t threshold) { return GetLogModule().SetLevel(threshold); }
+int SdkLogSetLevel(std::int32_t threshold) {
+    return GetLogModule().SetLevel(threshold);
+}
 
-int SdkLogEnableOutput(std::int32_t output, const char* directory, std::uint32_t sizeLimit, std::int32_t autoDelete) {
+int SdkLogEnableOutput(std::int32_t output, const char* directory, std::uint32_t sizeLimit,
+                       std::int32_t autoDelete) {
     return GetLogModule().EnableOutput(output, directory, sizeLimit, autoDelete != 0);
 }
 
-int SdkLogDisableOutput(std::int32_t output) { return GetLogModule().DisableOutput(output); }
+int SdkLogDisableOutput(std::int32_t output) {
+    return GetLogModule().DisableOutput(output);
+}
 
-int SdkLogStop(std::uint8_t flag) { return GetLogModule().Stop(flag != 0); }
+int SdkLogStop(std::uint8_t flag) {
+    return GetLogModule().Stop(flag != 0);
+}

@@ -40,7 +40,8 @@ public:
     LogModule(const LogModule&) = delete;
     LogModule& operator=(const LogModule&) = delete;
 
-    int Write(std::int32_t level, const char* sourceFile, std::int32_t line, const char* format, va_list args);
+    int Write(std::int32_t level, const char* sourceFile, std::int32_t line, const char* format,
+              va_list args);
     int SetLevel(std::int32_t threshold);
     int EnableOutput(std::int32_t output, const char* directory, std::uint32_t sizeLimit, bool autoDelete);
     int DisableOutput(std::int32_t output);

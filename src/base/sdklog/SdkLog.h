@@ -12,7 +12,8 @@ enum SdkLogOutput : std::int32_t { kLogConsole = 0, kLogDebugger = 1, kLogFile =
 int SdkLogWrite(std::int32_t level, const char* sourceFile, std::int32_t line, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 int SdkLogSetLevel(std::int32_t threshold);
-int SdkLogEnableOutput(std::int32_t output, const char* directory, std::uint32_t sizeLimit, std::int32_t autoDelete);
+int SdkLogEnableOutput(std::int32_t output, const char* directory, std::uint32_t sizeLimit,
+                       std::int32_t autoDelete);
 int SdkLogDisableOutput(std::int32_t output);
 // Stops the writer after it has written every queued line; flag 1 stops the log for good.
 int SdkLogStop(std::uint8_t flag);

@@ -33,7 +33,9 @@ struct WaitRow {
 };
 
 const WaitRow kWaits[] = {
-    {300000, true, {0x30009, 0x110150, 0x110151, 0x110152, 0x110153, 0x110160, 0x110161, 0x110170, 0x110171, 0x20140}},
+    {300000,
+     true,
+     {0x30009, 0x110150, 0x110151, 0x110152, 0x110153, 0x110160, 0x110161, 0x110170, 0x110171, 0x20140}},
     {15000, false, {0x40000, 0x111070}},
     {25000, false, {0x111072}},
     {30000, true, {0x1110aa, 0x100032, 0x40550, 0x40551, 0x1110e7, 0x100080}},
@@ -58,7 +60,9 @@ bool UserLink(std::int32_t id, std::uint32_t command, LinkParam& link) {
     return true;
 }
 
-bool SessionLost(std::uint32_t status) { return status == kStatusSessionLost || status == kStatusCommunication; }
+bool SessionLost(std::uint32_t status) {
+    return status == kStatusSessionLost || status == kStatusCommunication;
+}
 
 }  // namespace
 
@@ -124,7 +128,8 @@ int UploadOnce(const LinkParam& link, const void* file, std::uint32_t fileLength
     const bool longWait = link.command == kCmdConfigFileGet || link.command == kCmdConfigFileSet;
     recv.waitMs = longWait ? kFileWait : 0;
     int result = -1;
-    if (SendHeaderWithoutRecv(handle, link.command, &head) == 0 && SendContentWithRecv(handle, &content, &recv) == 0) {
+    if (SendHeaderWithoutRecv(handle, link.command, &head) == 0 &&
+        SendContentWithRecv(handle, &content, &recv) == 0) {
         if (recv.bodyLength < kFileReplySize) {
             SdkSetLastError(DUZ_AZU_ERR_RECEIVE);
         } else {
@@ -141,7 +146,8 @@ int UploadOnce(const LinkParam& link, const void* file, std::uint32_t fileLength
 
 }  // namespace
 
-int ConfigFileCommandToDvr(std::int32_t id, std::uint32_t command, const void* file, std::uint32_t fileLength) {
+int ConfigFileCommandToDvr(std::int32_t id, std::uint32_t command, const void* file,
+                           std::uint32_t fileLength) {
     if (GetUserCtrl()->CheckUserIndex(id) != 0) return -1;
     if (!file || fileLength == 0) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
@@ -176,7 +182,8 @@ int SimpleSTDCommandToDvr(std::int32_t id, std::uint32_t command, std::uint32_t 
         const std::uint8_t notSupported = store->GetDevInfoByte(id, kDevInfoXmlFlags) & kXmlNotSupportedBit;
         std::int32_t handle = -1;
         if (OpenCommandConnection(&link, nullptr, nullptr, &handle) != 0) return -1;
-        if (segmentKb > 0) SetSTDReplyLimit(handle, static_cast<std::uint32_t>(segmentKb) * kBytesPerKb, notSupported);
+        if (segmentKb > 0)
+            SetSTDReplyLimit(handle, static_cast<std::uint32_t>(segmentKb) * kBytesPerKb, notSupported);
         SendDesc req;
         req.buffer = reinterpret_cast<const std::uint8_t*>(request);
         req.length = requestLength;

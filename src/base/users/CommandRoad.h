@@ -24,7 +24,8 @@ int DoSimpleCommandToDvr(std::int32_t id, std::uint32_t command, const void* sen
 // Uploads a whole configuration file: its length in a header, then the file as content, whose
 // 12-byte reply carries the device's status. A lost session logs in again and sends the file
 // anew (at most three times). 17 for a missing file.
-int ConfigFileCommandToDvr(std::int32_t id, std::uint32_t command, const void* file, std::uint32_t fileLength);
+int ConfigFileCommandToDvr(std::int32_t id, std::uint32_t command, const void* file,
+                           std::uint32_t fileLength);
 // One XML request of the device's HTTP-form interface (commands 0x117000-0x117003) with its
 // input body; the reply text (behind its 12-byte block head) lands in reply.
 int SimpleSTDCommandToDvr(std::int32_t id, std::uint32_t command, std::uint32_t waitMs, const char* request,

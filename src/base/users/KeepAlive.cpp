@@ -44,7 +44,9 @@ bool SameLogin(UserCtrl* store, std::int32_t id, std::uint32_t serial, UserLinkF
 
 }  // namespace
 
-bool InKeepAliveJob() { return t_inJob; }
+bool InKeepAliveJob() {
+    return t_inJob;
+}
 
 CKeepAliveRunner::CKeepAliveRunner(UserCtrl* store) : m_store(store) {}
 
@@ -64,7 +66,9 @@ void CKeepAliveRunner::RequestStop() {
     if (!m_stop.exchange(true)) m_wake.Post();
 }
 
-void CKeepAliveRunner::Rearm() { m_wake.Post(); }
+void CKeepAliveRunner::Rearm() {
+    m_wake.Post();
+}
 
 void CKeepAliveRunner::Join() {
     if (m_thread.Handle()) m_thread.Join();

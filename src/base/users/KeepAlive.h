@@ -38,7 +38,8 @@ public:
     bool Stopping() const { return m_stop.load(); }
 
     // One user's exchange (a pool job); public for the store's tests.
-    static void Exchange(UserCtrl* store, const std::atomic<bool>* stop, std::int32_t id, std::uint32_t serial);
+    static void Exchange(UserCtrl* store, const std::atomic<bool>* stop, std::int32_t id,
+                         std::uint32_t serial);
 
 private:
     static std::uint32_t ThreadMain(void* self);

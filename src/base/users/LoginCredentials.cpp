@@ -25,20 +25,23 @@ struct PasswordInput {
 
 using Pads = std::pair<std::uint8_t, std::uint8_t>;
 
-void Hmac(const std::uint8_t* data, std::size_t length, const char* key, const Pads* pads, std::uint8_t* out) {
+void Hmac(const std::uint8_t* data, std::size_t length, const char* key, const Pads* pads,
+          std::uint8_t* out) {
     const auto keyLength = static_cast<std::int32_t>(strnlen(key, kChallengeSize));
     const auto* k = reinterpret_cast<const std::uint8_t*>(key);
     if (pads)
-        ENCRYPT_HmacMd5WithPads(data, static_cast<std::uint32_t>(length), k, keyLength, out, pads->first, pads->second);
+        ENCRYPT_HmacMd5WithPads(data, static_cast<std::uint32_t>(length), k, keyLength, out, pads->first,
+                                pads->second);
     else
         ENCRYPT_HmacMd5(data, static_cast<std::uint32_t>(length), k, keyLength, out);
 }
 
-using DesEntry = int (*)(std::uint8_t*, std::int32_t, std::int32_t, std::uint8_t*, std::int32_t, std::uint32_t*);
+using DesEntry = int (*)(std::uint8_t*, std::int32_t, std::int32_t, std::uint8_t*, std::int32_t,
+                         std::uint32_t*);
 
 // Leaves field as it was when the cipher refuses.
-void Des(DesEntry entry, const std::uint8_t* text, std::size_t length, std::size_t capacity, std::uint8_t* field,
-         std::size_t room) {
+void Des(DesEntry entry, const std::uint8_t* text, std::size_t length, std::size_t capacity,
+         std::uint8_t* field, std::size_t room) {
     std::uint8_t buffer[kDigestText + 1] = {};
     std::uint8_t out[kUserField] = {};
     std::memcpy(buffer, text, std::min(length, sizeof buffer));
@@ -70,7 +73,8 @@ void Encode(std::uint32_t mode, const char* user, const PasswordInput& pass, std
         return;
     case kModeDesGlobal:
     case kModeDesLocal: {
-        const DesEntry entry = mode == kModeDesGlobal ? ENCRYPT_Des3EcbEncryptGlobalKey : ENCRYPT_Des3EcbEncryptLocalKey;
+        const DesEntry entry =
+            mode == kModeDesGlobal ? ENCRYPT_Des3EcbEncryptGlobalKey : ENCRYPT_Des3EcbEncryptLocalKey;
         Des(entry, u, userLength, kPasswordField, userOut, kPasswordField);
         Des(entry, pass.bytes, pass.length, pass.capacity, passwordOut, kPasswordField);
         return;
@@ -102,7 +106,8 @@ CredentialContext::~CredentialContext() {
     CryWipe(key, sizeof key);
 }
 
-void SaltedPasswordDigest(const char* user, const char* password, const char* salt, char* out, std::size_t outSize) {
+void SaltedPasswordDigest(const char* user, const char* password, const char* salt, char* out,
+                          std::size_t outSize) {
     if (!out || outSize == 0) return;
     out[0] = 0;
     if (!user || !password || !salt || outSize <= kDigestText) return;

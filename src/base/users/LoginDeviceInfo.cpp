@@ -18,7 +18,9 @@ struct Body {
     zrt::ByteSpan bytes;
     std::uint8_t operator()(std::size_t n) const { return n < bytes.size() ? bytes[n] : 0; }
     // The copy of the late fields holds at most 252 bytes.
-    std::uint8_t Late(std::size_t n) const { return n < std::min(bytes.size(), kLateFieldsFrom) ? bytes[n] : 0; }
+    std::uint8_t Late(std::size_t n) const {
+        return n < std::min(bytes.size(), kLateFieldsFrom) ? bytes[n] : 0;
+    }
 };
 
 // The kind byte of a stream value; the value may change (0xF1..0xFE becomes 0xFF).
@@ -75,8 +77,10 @@ void ParseLoginDeviceInfo(zrt::ByteSpan bytes, std::uint32_t deviceVersion, Logi
         L[54] = 1;
     }
     L[65] ^= 0xC0;
-    if (B(70) != 0) L[66] = B(70);
-    else L[66] = L[55] == 0 ? 0 : (L[55] < 64 ? 0x21 : 1);
+    if (B(70) != 0)
+        L[66] = B(70);
+    else
+        L[66] = L[55] == 0 ? 0 : (L[55] < 64 ? 0x21 : 1);
     if (bytes.size() >= kLateFieldsFrom) {
         for (std::size_t i = 0; i < kCapabilityCount; ++i) L[kLoginCapabilities + i] = B(92 + i);
         L[120] = B(124);
@@ -89,7 +93,8 @@ void ParseLoginLockInfo(zrt::ByteSpan bytes, std::uint32_t status, LoginDeviceIn
     info.bytes[kLoginLocked] = 1;
     info.bytes[kLoginTriesLeft] = B(87);
     const std::uint32_t lockTime = static_cast<std::uint32_t>(B(88)) << 24 | B(89) << 16 | B(90) << 8 | B(91);
-    for (std::size_t i = 0; i < 4; ++i) info.bytes[kLoginLockTime + i] = static_cast<std::uint8_t>(lockTime >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+        info.bytes[kLoginLockTime + i] = static_cast<std::uint8_t>(lockTime >> (8 * i));
 }
 
 DeviceInfo BuildDeviceInfo(const LoginDeviceInfo& L, bool lowerCase) {

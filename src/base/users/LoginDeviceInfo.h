@@ -19,7 +19,7 @@ enum LoginInfoByte : std::size_t {
     kLoginLocked = 80,
     kLoginTriesLeft = 81,
     kLoginCapability = 82,
-    kLoginLockTime = 84,     // u32, host order
+    kLoginLockTime = 84,  // u32, host order
     kLoginCapabilities = 88,
 };
 

@@ -130,8 +130,8 @@ private:
     bool BuildRequest(std::size_t& length) {
         if (m_lowerRoad) {
             std::memset(m_body, 0, sizeof m_body);
-            EncodeLoginCredentialsEx(m_ctx.mode, m_lowerUser, m_ctx.password, m_ctx.userOut, m_ctx.passwordOut,
-                                     m_ctx.key, m_ctx.clientVersion);
+            EncodeLoginCredentialsEx(m_ctx.mode, m_lowerUser, m_ctx.password, m_ctx.userOut,
+                                     m_ctx.passwordOut, m_ctx.key, m_ctx.clientVersion);
             std::memcpy(m_body, m_ctx.userOut, kUserField);
             std::memcpy(m_body + kUserField, m_ctx.passwordOut, kPasswordField);
             length = std::max(m_lastLength, kUserField + kPasswordField);
@@ -221,8 +221,10 @@ private:
         if (m_ctx.mode == kModeDesGlobal) return Next::kEnd;
         switch (status) {
         case kStatusBase64Challenge:
-        case kStatusLowerCase: return TakeBase64Challenge(status == kStatusLowerCase);
-        case kStatusRsaChallenge: return TakeRsaChallenge();
+        case kStatusLowerCase:
+            return TakeBase64Challenge(status == kStatusLowerCase);
+        case kStatusRsaChallenge:
+            return TakeRsaChallenge();
         case kStatusRefused:
         case kStatusRefusedOther:
             if (m_accepted) return Next::kFallBack;
@@ -240,7 +242,8 @@ private:
             m_link.command = kCmdLoginLegacy;
             m_ctx.mode = kModeDesGlobal;
             return Next::kReconnect;
-        default: return Next::kEnd;
+        default:
+            return Next::kEnd;
         }
     }
 
@@ -263,7 +266,8 @@ private:
         m_link.deviceVersion = kNewProtocolFrom;
         ResetLinkParam(m_conn.Handle(), &m_link);
         std::memset(m_ctx.key, 0, sizeof m_ctx.key);
-        const int n = ENCRYPT_Base64Decode(reinterpret_cast<const char*>(m_reply), reinterpret_cast<std::uint8_t*>(m_ctx.key),
+        const int n = ENCRYPT_Base64Decode(reinterpret_cast<const char*>(m_reply),
+                                           reinterpret_cast<std::uint8_t*>(m_ctx.key),
                                            static_cast<std::int32_t>(m_bodyLength), kChallengeSize + 1);
         if (n < 0) {
             SDK_LOG_ERR("login challenge of %u characters refused", static_cast<unsigned>(m_bodyLength));
@@ -283,8 +287,9 @@ private:
         ResetLinkParam(m_conn.Handle(), &m_link);
         std::uint8_t plain[kRsaPlainRoom] = {};
         std::uint32_t n = 0;
-        const bool ok = m_rsa.Get() && Interim_DecryptByPrivateKey(m_rsa.Get(), static_cast<std::uint32_t>(m_bodyLength),
-                                                                   m_reply, plain, sizeof plain, &n) == 1;
+        const bool ok =
+            m_rsa.Get() && Interim_DecryptByPrivateKey(m_rsa.Get(), static_cast<std::uint32_t>(m_bodyLength),
+                                                       m_reply, plain, sizeof plain, &n) == 1;
         if (!ok) {
             SDK_LOG_ERR("decrypt by privatekey error");
             SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
@@ -388,7 +393,8 @@ int ReLogonDevice(std::int32_t id) {
     if (status != kStatusSessionLost && status != kStatusCommunication) return -1;
     SDK_LOG_INF("user[%d] lost its session (status %u): logging in again", id, status);
     LoginResult fresh;
-    if (LoginDevice(current.deviceAddr, current.credentials.user, current.credentials.password, fresh) != 0) return -1;
+    if (LoginDevice(current.deviceAddr, current.credentials.user, current.credentials.password, fresh) != 0)
+        return -1;
     if (!store->ReplaceSession(id, facts.serial, fresh.state)) {
         SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
         return -1;

@@ -13,8 +13,8 @@ constexpr std::uint32_t kCmdLogoff = 0x10100;
 constexpr std::uint32_t kMaxLoginRequests = 8;
 
 struct LoginResult {
-    LoginDeviceInfo info;   // also the lock information of a refusal
-    LoginState state;       // every block but the address and the credentials
+    LoginDeviceInfo info;  // also the lock information of a refusal
+    LoginState state;      // every block but the address and the credentials
     bool lowerCase = false;
 };
 

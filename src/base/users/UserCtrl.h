@@ -16,9 +16,27 @@
 
 // The kinds of link the engines count, per user and process-wide.
 enum class LinkKind : std::uint32_t {
-    kPreview, kPlayBack, kAlarm, kFormat, kFileSearch, kAlarmMsgSearch, kLogSearch, kSerial, kUpgrade,
-    kInquest, kVoiceTalk, kVoiceCast, kListen, kEmailTest, kRemoteTest, kLongConfig, kAudioUpload, kBackup,
-    kExpand, kFastConfig, kCount
+    kPreview,
+    kPlayBack,
+    kAlarm,
+    kFormat,
+    kFileSearch,
+    kAlarmMsgSearch,
+    kLogSearch,
+    kSerial,
+    kUpgrade,
+    kInquest,
+    kVoiceTalk,
+    kVoiceCast,
+    kListen,
+    kEmailTest,
+    kRemoteTest,
+    kLongConfig,
+    kAudioUpload,
+    kBackup,
+    kExpand,
+    kFastConfig,
+    kCount
 };
 constexpr std::uint32_t kLinkKindCount = static_cast<std::uint32_t>(LinkKind::kCount);
 

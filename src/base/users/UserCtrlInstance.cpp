@@ -147,11 +147,14 @@ public:
         std::uint8_t v = 0;
         if (position >= kDevInfoSize) return 0;
         Read(id, [&](UserRecord& r) {
-            v = position == kDevInfoKeepAliveFailed ? r.keepAliveFailed.load() : r.state.device.bytes[position];
+            v = position == kDevInfoKeepAliveFailed ? r.keepAliveFailed.load()
+                                                    : r.state.device.bytes[position];
         });
         return v;
     }
-    std::uint8_t GetLinkCapability(std::int32_t id) override { return GetDevInfoByte(id, kDevInfoLinkCapability); }
+    std::uint8_t GetLinkCapability(std::int32_t id) override {
+        return GetDevInfoByte(id, kDevInfoLinkCapability);
+    }
     std::uint8_t GetCapabilityBit(std::int32_t id, std::uint32_t index) override {
         if (index >= kCapabilityCount) return 0;
         return GetDevInfoByte(id, static_cast<DevInfoByte>(kDevInfoCapabilities + index));
@@ -193,7 +196,8 @@ public:
     }
     bool GetSessionKey(std::int32_t id, std::uint8_t out[kSessionKeySize]) override {
         std::memset(out, 0, kSessionKeySize);
-        return Read(id, [&](UserRecord& r) { std::memcpy(out, r.state.session.challenge.data(), kSessionKeySize); });
+        return Read(
+            id, [&](UserRecord& r) { std::memcpy(out, r.state.session.challenge.data(), kSessionKeySize); });
     }
 
     void SetDevInfoByte56(std::int32_t id, std::uint8_t level) override {
@@ -256,7 +260,8 @@ public:
             char mine[ZRT_ADDR_TEXT_MAX + 1] = {};
             bool found = false;
             Read(id, [&](UserRecord& r) {
-                found = ZRT_GetAddrString(&r.state.deviceAddr, mine, sizeof mine) && std::strcmp(mine, text) == 0;
+                found =
+                    ZRT_GetAddrString(&r.state.deviceAddr, mine, sizeof mine) && std::strcmp(mine, text) == 0;
             });
             if (found) {
                 *outId = id;
@@ -365,7 +370,9 @@ private:
 
 UserCtrlInstance* g_store = nullptr;
 
-void UserCtrlExitHook() { GetUserCtrl()->ForceCloseAllUsers(); }
+void UserCtrlExitHook() {
+    GetUserCtrl()->ForceCloseAllUsers();
+}
 
 std::uint32_t CheckUserHook(std::int32_t id) {
     if (!CHandleTable<UserRecord, kMaxUsers>::InRange(id)) return DUZ_AZU_ERR_PARAMETER;
@@ -383,7 +390,9 @@ bool LookUpHook(std::int32_t id, bool takeSequence, LinkUserFacts* out) {
     return true;
 }
 
-void StoreRandomHook(std::int32_t id, std::uint32_t random) { GetUserCtrl()->SetHeartbeatRandom(id, random); }
+void StoreRandomHook(std::int32_t id, std::uint32_t random) {
+    GetUserCtrl()->SetHeartbeatRandom(id, random);
+}
 
 // Before any export can run, IDs are checked against the store.
 const bool g_registered = [] {

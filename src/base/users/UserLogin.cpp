@@ -37,7 +37,8 @@ bool IsHostName(const std::string& text) {
     return letter && text.find('.') != std::string::npos;
 }
 
-void FillPublicInfo(const LoginDeviceInfo& L, const LoginState& s, std::uint8_t level, DUZ_AZU_DEVICEINFO_V30& out) {
+void FillPublicInfo(const LoginDeviceInfo& L, const LoginState& s, std::uint8_t level,
+                    DUZ_AZU_DEVICEINFO_V30& out) {
     std::memset(&out, 0, sizeof out);
     std::memcpy(out.sSerialNumber, L.bytes.data(), sizeof out.sSerialNumber);
     std::memcpy(out.byInfo48, L.bytes.data() + 48, sizeof out.byInfo48);
@@ -104,7 +105,8 @@ bool ResolveAddressText(const char* text, std::size_t longest, std::string& out)
 std::int32_t LoginUser(const char* address, std::uint16_t port, const char* user, const char* password,
                        DUZ_AZU_DEVICEINFO_V30* info) {
     std::string text;
-    if (!user || !password || !ResolveAddressText(address, kLongestAddressText, text)) return Fail(DUZ_AZU_ERR_PARAMETER), -1;
+    if (!user || !password || !ResolveAddressText(address, kLongestAddressText, text))
+        return Fail(DUZ_AZU_ERR_PARAMETER), -1;
     if (text.empty() || text[0] == '0') return Fail(DUZ_AZU_ERR_PARAMETER), -1;
     const bool ipv6 = text.find(':') != std::string::npos;
     if (!ipv6 && text.size() > kLongestIPv4Text) return Fail(DUZ_AZU_ERR_PARAMETER), -1;

@@ -11,7 +11,9 @@ void CopyText(char* out, const char* text) {
 }
 }  // namespace
 
-Credentials::Credentials(const Credentials& other) { *this = other; }
+Credentials::Credentials(const Credentials& other) {
+    *this = other;
+}
 
 Credentials& Credentials::operator=(const Credentials& other) {
     if (this != &other) {
@@ -21,7 +23,9 @@ Credentials& Credentials::operator=(const Credentials& other) {
     return *this;
 }
 
-Credentials::~Credentials() { Wipe(); }
+Credentials::~Credentials() {
+    Wipe();
+}
 
 void Credentials::Set(const char* userName, const char* pass) {
     CopyText(user, userName);
@@ -33,7 +37,9 @@ void Credentials::Wipe() {
     CryWipe(password, sizeof password);
 }
 
-LoginState::~LoginState() { Wipe(); }
+LoginState::~LoginState() {
+    Wipe();
+}
 
 void LoginState::Wipe() {
     credentials.Wipe();

@@ -29,7 +29,7 @@ enum DevInfoByte : std::size_t {
     kDevInfoXmlFlags = 99,
     kDevInfoSegmentKb = 100,  // i16
     kDevInfoLinkCapability = 102,
-    kDevInfoWord108 = 108,    // u16
+    kDevInfoWord108 = 108,  // u16
     kDevInfoLowerCase = 110,
     kDevInfoAbilityBlock = 112,
     kDevInfoCapabilities = 268,
@@ -41,13 +41,13 @@ struct DeviceInfo {
 };
 
 struct StreamProtocolInfo {
-    std::uint32_t word = 0;    // main-stream kind byte << 8 | sub-stream kind byte
-    std::uint8_t nibble = 0;   // low nibble of a kind in 0xF1..0xFE
+    std::uint32_t word = 0;   // main-stream kind byte << 8 | sub-stream kind byte
+    std::uint8_t nibble = 0;  // low nibble of a kind in 0xF1..0xFE
 };
 
 struct SessionInfo {
-    std::uint32_t devTime = 0;   // second word of the challenge reply header
-    std::uint32_t random = 0;    // second word of the final login reply header
+    std::uint32_t devTime = 0;                             // second word of the challenge reply header
+    std::uint32_t random = 0;                              // second word of the final login reply header
     std::array<std::uint8_t, kChallengeSize> challenge{};  // first 16 bytes: the session key
     std::uint16_t sequence = 0;
 };

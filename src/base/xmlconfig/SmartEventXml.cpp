@@ -52,13 +52,15 @@ void MapRuleHead(XmlFieldMap& xml, std::uint8_t& enabled) {
 }
 
 #define ZENT_RULE_MAP(Function, Rule, MapRegion, List, Item)  \
-    void Function(XmlFieldMap& xml, Rule& host) {              \
-        MapRuleHead(xml, host.byEnabled);                      \
-        xml.SlotList(List, Item, host.struRegion, MapRegion);  \
+    void Function(XmlFieldMap& xml, Rule& host) {             \
+        MapRuleHead(xml, host.byEnabled);                     \
+        xml.SlotList(List, Item, host.struRegion, MapRegion); \
     }
 
-ZENT_RULE_MAP(MapEntranceRule, DUZ_AZU_CROSS_RULE, MapCrossRegion, "RegionEntranceRegionList", "RegionEntranceRegion")
-ZENT_RULE_MAP(MapExitingRule, DUZ_AZU_CROSS_RULE, MapCrossRegion, "RegionExitingRegionList", "RegionExitingRegion")
+ZENT_RULE_MAP(MapEntranceRule, DUZ_AZU_CROSS_RULE, MapCrossRegion, "RegionEntranceRegionList",
+              "RegionEntranceRegion")
+ZENT_RULE_MAP(MapExitingRule, DUZ_AZU_CROSS_RULE, MapCrossRegion, "RegionExitingRegionList",
+              "RegionExitingRegion")
 ZENT_RULE_MAP(MapUnattendedRule, DUZ_AZU_BAGGAGE_RULE, MapBaggageRegion, "UnattendedBaggageRegionList",
               "UnattendedBaggageRegion")
 ZENT_RULE_MAP(MapAttendedRule, DUZ_AZU_BAGGAGE_RULE, MapBaggageRegion, "AttendedBaggageRegionList",
@@ -80,8 +82,9 @@ const XmlDocument kRegionExitingRegionXml = MakeXmlDocument<DUZ_AZU_CROSS_REGION
     "ConvertExitRegionXmlToStruct", "RegionExitingRegion", false);
 const XmlDocument kUnattendedBaggageRuleXml = MakeXmlDocument<DUZ_AZU_BAGGAGE_RULE, MapUnattendedRule>(
     "ConvertUnattendedDetectionXmlToStruct", "UnattendedBaggage", true);
-const XmlDocument kUnattendedBaggageRegionXml = MakeXmlDocument<DUZ_AZU_BAGGAGE_REGION, kBaggageRegionDocument>(
-    "ConvertUnattendedRegionXmlToStruct", "UnattendedBaggageRegion", false);
+const XmlDocument kUnattendedBaggageRegionXml =
+    MakeXmlDocument<DUZ_AZU_BAGGAGE_REGION, kBaggageRegionDocument>("ConvertUnattendedRegionXmlToStruct",
+                                                                    "UnattendedBaggageRegion", false);
 const XmlDocument kAttendedBaggageRuleXml = MakeXmlDocument<DUZ_AZU_BAGGAGE_RULE, MapAttendedRule>(
     "ConvertAttendedDetectionXmlToStruct", "AttendedBaggage", true);
 const XmlDocument kAttendedBaggageRegionXml = MakeXmlDocument<DUZ_AZU_BAGGAGE_REGION, kBaggageRegionDocument>(

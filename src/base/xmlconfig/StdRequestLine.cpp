@@ -60,9 +60,12 @@ constexpr CondForm kChannelRegionCond{12, 4, 8};
 
 const char* MethodWord(StdLineMethod method) {
     switch (method) {
-    case StdLineMethod::Get: return "GET";
-    case StdLineMethod::Put: return "PUT";
-    case StdLineMethod::Delete: return "DELETE";
+    case StdLineMethod::Get:
+        return "GET";
+    case StdLineMethod::Put:
+        return "PUT";
+    case StdLineMethod::Delete:
+        return "DELETE";
     }
     return "";
 }
@@ -99,7 +102,8 @@ std::int32_t Refuse() {
 }  // namespace
 
 std::int32_t BuildSTDRequestLine(std::uint32_t stdCommand, StdMethod exportMethod, const void* cond,
-                                 std::uint32_t condSize, const DeviceNumbering* numbering, StdRequestLine& line) {
+                                 std::uint32_t condSize, const DeviceNumbering* numbering,
+                                 StdRequestLine& line) {
     std::memset(&line, 0, sizeof line);
     const LineRow* row = nullptr;
     for (const LineRow& r : kLines) {

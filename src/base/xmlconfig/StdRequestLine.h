@@ -22,4 +22,5 @@ inline constexpr std::int32_t kStdLineUnknown = -2;  // last error untouched
 // set export PUT and DELETE lines; another method is refused with 17, as is a missing condition
 // or one of the wrong size. The channel of the condition is renumbered for the device.
 std::int32_t BuildSTDRequestLine(std::uint32_t stdCommand, StdMethod exportMethod, const void* cond,
-                                 std::uint32_t condSize, const DeviceNumbering* numbering, StdRequestLine& line);
+                                 std::uint32_t condSize, const DeviceNumbering* numbering,
+                                 StdRequestLine& line);

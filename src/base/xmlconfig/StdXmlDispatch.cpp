@@ -54,8 +54,10 @@ std::int32_t CondWord(const StdXmlExchange& x, std::uint32_t size, std::uint32_t
 
 std::int32_t WriteArgument(const StdXmlRow& row, const StdXmlExchange& x, std::int32_t* argument) {
     switch (row.argument) {
-    case StdXmlArgument::None: return kStdXmlConverted;
-    case StdXmlArgument::RegionId: return CondWord(x, kRegionCondSize, kRegionIdOffset, argument);
+    case StdXmlArgument::None:
+        return kStdXmlConverted;
+    case StdXmlArgument::RegionId:
+        return CondWord(x, kRegionCondSize, kRegionIdOffset, argument);
     case StdXmlArgument::DeviceChannel: {
         std::int32_t channel = 0;
         if (CondWord(x, kChannelCondSize, 0, &channel) != kStdXmlConverted) return kStdXmlFailed;
@@ -84,7 +86,9 @@ std::int32_t MapDeviceChannelToSdk(const DeviceNumbering& n, std::int32_t channe
     return static_cast<std::int32_t>(c - n.channelCount - 1 + n.firstDigitalChannel);
 }
 
-std::span<const StdXmlRow> StdXmlRows() { return kRows; }
+std::span<const StdXmlRow> StdXmlRows() {
+    return kRows;
+}
 
 std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
     if (x.in != nullptr && x.inSize == 0) return Refuse(DUZ_AZU_ERR_PARAMETER);
@@ -96,8 +100,10 @@ std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
     }
     if (row->method != x.exportMethod) return Refuse(DUZ_AZU_ERR_PARAMETER);
     if (row->method == StdMethod::Get) {
-        if (x.reply == nullptr) return Refuse(DUZ_AZU_ERR_PARAMETER);  // a failure must not keep a stale error
-        return XmlReadDocument(*row->document, x.reply, x.replyLength, x.out, x.outSize) ? kStdXmlConverted : kStdXmlFailed;
+        if (x.reply == nullptr)
+            return Refuse(DUZ_AZU_ERR_PARAMETER);  // a failure must not keep a stale error
+        return XmlReadDocument(*row->document, x.reply, x.replyLength, x.out, x.outSize) ? kStdXmlConverted
+                                                                                         : kStdXmlFailed;
     }
     std::int32_t argument = 0;
     if (WriteArgument(*row, x, &argument) != kStdXmlConverted) return kStdXmlFailed;

@@ -32,7 +32,9 @@ bool XmlCursor::LoadFile(const char* fileName) {
     return fileName != nullptr && m_doc.LoadFile(fileName);
 }
 
-bool XmlCursor::SaveFile(const char* fileName) { return fileName != nullptr && m_doc.SaveFile(fileName); }
+bool XmlCursor::SaveFile(const char* fileName) {
+    return fileName != nullptr && m_doc.SaveFile(fileName);
+}
 
 bool XmlCursor::ResetPos() {
     m_current = m_doc.RootElement();
@@ -55,7 +57,8 @@ bool XmlCursor::FindSiblingElem(const char* name) {
     TiXmlElement* start = m_current != nullptr ? m_current : m_doc.RootElement();
     if (start == nullptr) return false;
     TiXmlElement* first = start;
-    for (TiXmlNode* p = first->PreviousSibling(); p != nullptr && p->ToElement() != nullptr; p = p->PreviousSibling()) {
+    for (TiXmlNode* p = first->PreviousSibling(); p != nullptr && p->ToElement() != nullptr;
+         p = p->PreviousSibling()) {
         first = p->ToElement();
     }
     m_current = first;
@@ -95,7 +98,9 @@ bool XmlCursor::OutOfElem() {
     return m_current != nullptr;
 }
 
-std::string XmlCursor::GetTagName() const { return m_current != nullptr ? m_current->Value() : std::string(); }
+std::string XmlCursor::GetTagName() const {
+    return m_current != nullptr ? m_current->Value() : std::string();
+}
 
 std::string XmlCursor::TextOf(const TiXmlElement* element) {
     if (element == nullptr) return {};
@@ -104,7 +109,9 @@ std::string XmlCursor::TextOf(const TiXmlElement* element) {
     return child->Value();
 }
 
-std::string XmlCursor::GetData() const { return TextOf(m_current); }
+std::string XmlCursor::GetData() const {
+    return TextOf(m_current);
+}
 
 std::string XmlCursor::GetAttrib() const {
     if (m_current == nullptr || m_current->FirstAttribute() == nullptr) return {};
@@ -164,7 +171,9 @@ std::string XmlCursor::Print(const TiXmlNode& node) {
     return printer.Str();
 }
 
-std::string XmlCursor::GetDoc() const { return m_current != nullptr ? Print(*m_current) : std::string(); }
+std::string XmlCursor::GetDoc() const {
+    return m_current != nullptr ? Print(*m_current) : std::string();
+}
 
 bool XmlCursor::GetDocA(char* buffer, std::uint32_t capacity, std::uint32_t* length) const {
     const std::string text = Print(m_doc);
@@ -208,7 +217,8 @@ bool XmlCursor::RemoveChildByName(const char* name) {
 
 bool XmlCursor::RemoveChildByNameAndText(const char* name, const char* text) {
     if (m_current == nullptr || name == nullptr || text == nullptr) return false;
-    for (TiXmlElement* c = m_current->FirstChildElement(name); c != nullptr; c = c->NextSiblingElement(name)) {
+    for (TiXmlElement* c = m_current->FirstChildElement(name); c != nullptr;
+         c = c->NextSiblingElement(name)) {
         if (TextOf(c) == text) return m_current->RemoveChild(c);
     }
     return false;

@@ -21,10 +21,18 @@ void XmlFieldMap::Report(const void* member, std::size_t size) {
 
 void XmlFieldMap::Bool(const char* name, std::uint8_t& host) {
     switch (m_direction) {
-    case Direction::Read: STDXmlNodeValue(&host, m_cursor, name, XVT_READ_BOOL, 0); return;
-    case Direction::Write: STDXmlNodeValue(&host, m_cursor, name, XVT_WRITE_BOOL, 0); return;
-    case Direction::Sample: host = static_cast<std::uint8_t>(NextSample() & 1); return;
-    case Direction::Walk: Report(&host, sizeof host); return;
+    case Direction::Read:
+        STDXmlNodeValue(&host, m_cursor, name, XVT_READ_BOOL, 0);
+        return;
+    case Direction::Write:
+        STDXmlNodeValue(&host, m_cursor, name, XVT_WRITE_BOOL, 0);
+        return;
+    case Direction::Sample:
+        host = static_cast<std::uint8_t>(NextSample() & 1);
+        return;
+    case Direction::Walk:
+        Report(&host, sizeof host);
+        return;
     }
 }
 
@@ -42,8 +50,12 @@ void XmlFieldMap::WriteNumber(const char* name, const void* host, std::size_t si
 
 void XmlFieldMap::Float(const char* name, float& host, std::uint32_t decimals) {
     switch (m_direction) {
-    case Direction::Read: STDXmlNodeValue(&host, m_cursor, name, XVT_READ_FLOAT, 0); return;
-    case Direction::Write: AddFloatXmlElem(&host, m_cursor, name, decimals); return;
+    case Direction::Read:
+        STDXmlNodeValue(&host, m_cursor, name, XVT_READ_FLOAT, 0);
+        return;
+    case Direction::Write:
+        AddFloatXmlElem(&host, m_cursor, name, decimals);
+        return;
     case Direction::Sample: {
         // A value that the given decimals carry exactly through text and back.
         std::uint32_t scale = 1;
@@ -52,18 +64,26 @@ void XmlFieldMap::Float(const char* name, float& host, std::uint32_t decimals) {
         host = static_cast<float>(std::stod(XmlFormatFixed(host, decimals)));
         return;
     }
-    case Direction::Walk: Report(&host, sizeof host); return;
+    case Direction::Walk:
+        Report(&host, sizeof host);
+        return;
     }
 }
 
 void XmlFieldMap::TextField(const char* name, char* host, std::size_t size) {
     switch (m_direction) {
-    case Direction::Read: STDXmlNodeValue(host, m_cursor, name, XVT_READ_STRING, static_cast<std::uint32_t>(size)); return;
-    case Direction::Write: STDXmlNodeValue(host, m_cursor, name, XVT_WRITE_STRING, static_cast<std::uint32_t>(size)); return;
+    case Direction::Read:
+        STDXmlNodeValue(host, m_cursor, name, XVT_READ_STRING, static_cast<std::uint32_t>(size));
+        return;
+    case Direction::Write:
+        STDXmlNodeValue(host, m_cursor, name, XVT_WRITE_STRING, static_cast<std::uint32_t>(size));
+        return;
     case Direction::Sample:
         for (std::size_t i = 0; i < size; ++i) host[i] = static_cast<char>('a' + NextSample() % 26);
         return;
-    case Direction::Walk: Report(host, size); return;
+    case Direction::Walk:
+        Report(host, size);
+        return;
     }
 }
 
@@ -85,8 +105,12 @@ void XmlFieldMap::WordField(const char* name, std::uint8_t& host, std::span<cons
             }
         }
         return;
-    case Direction::Sample: host = table[NextSample() % table.size()].value; return;
-    case Direction::Walk: Report(&host, sizeof host); return;
+    case Direction::Sample:
+        host = table[NextSample() % table.size()].value;
+        return;
+    case Direction::Walk:
+        Report(&host, sizeof host);
+        return;
     }
 }
 
@@ -111,12 +135,18 @@ std::int32_t XmlFieldMap::ReadItemId() {
     return id;
 }
 
-void XmlFieldMap::WriteItemId(std::int32_t id) { STDXmlNodeValue(&id, m_cursor, "id", XVT_WRITE_INT32, 0); }
+void XmlFieldMap::WriteItemId(std::int32_t id) {
+    STDXmlNodeValue(&id, m_cursor, "id", XVT_WRITE_INT32, 0);
+}
 
 void XmlFieldMap::Polygon(DUZ_AZU_VCA_POLYGON& host) {
     switch (m_direction) {
-    case Direction::Read: ReadRegionCoordinates(m_cursor, host, m_screenWidth, m_screenHeight); return;
-    case Direction::Write: WriteRegionCoordinates(m_cursor, host); return;
+    case Direction::Read:
+        ReadRegionCoordinates(m_cursor, host, m_screenWidth, m_screenHeight);
+        return;
+    case Direction::Write:
+        WriteRegionCoordinates(m_cursor, host);
+        return;
     case Direction::Sample:
         host.dwPointNum = NextSample() % (DUZ_AZU_MAX_POLYGON_POINTS + 1);
         for (std::uint32_t i = 0; i < host.dwPointNum; ++i) {
@@ -124,19 +154,27 @@ void XmlFieldMap::Polygon(DUZ_AZU_VCA_POLYGON& host) {
             host.struPos[i].fY = static_cast<float>(1.0 - (NextSample() % 1001) / 1000.0);
         }
         return;
-    case Direction::Walk: Report(&host, sizeof host); return;
+    case Direction::Walk:
+        Report(&host, sizeof host);
+        return;
     }
 }
 
 void XmlFieldMap::Point(DUZ_AZU_VCA_POINT& host) {
     switch (m_direction) {
-    case Direction::Read: ReadCalibratingCoordinates(m_cursor, host, m_screenWidth, m_screenHeight); return;
-    case Direction::Write: WriteCalibratingCoordinates(m_cursor, host); return;
+    case Direction::Read:
+        ReadCalibratingCoordinates(m_cursor, host, m_screenWidth, m_screenHeight);
+        return;
+    case Direction::Write:
+        WriteCalibratingCoordinates(m_cursor, host);
+        return;
     case Direction::Sample:
         host.fX = static_cast<float>((NextSample() % 1001) / 1000.0);
         host.fY = static_cast<float>(1.0 - (NextSample() % 1001) / 1000.0);
         return;
-    case Direction::Walk: Report(&host, sizeof host); return;
+    case Direction::Walk:
+        Report(&host, sizeof host);
+        return;
     }
 }
 

@@ -47,8 +47,11 @@ public:
     XmlFieldMap(Direction direction, XmlCursor& cursor, const void* hostBase)
         : m_direction(direction), m_cursor(cursor), m_hostBase(static_cast<const std::uint8_t*>(hostBase)) {}
     XmlFieldMap(FieldSink sink, void* context, XmlCursor& cursor, const void* hostBase)
-        : m_direction(Direction::Walk), m_cursor(cursor), m_hostBase(static_cast<const std::uint8_t*>(hostBase)),
-          m_sink(sink), m_context(context) {}
+        : m_direction(Direction::Walk),
+          m_cursor(cursor),
+          m_hostBase(static_cast<const std::uint8_t*>(hostBase)),
+          m_sink(sink),
+          m_context(context) {}
 
     Direction GetDirection() const { return m_direction; }
     bool Reading() const { return m_direction == Direction::Read; }
@@ -65,10 +68,15 @@ public:
         static_assert(std::is_integral_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4));
         constexpr bool kSigned = std::is_signed_v<T>;
         switch (m_direction) {
-        case Direction::Read: return ReadNumber(name, &host, sizeof(T));
-        case Direction::Write: return WriteNumber(name, &host, sizeof(T), kSigned);
-        case Direction::Sample: host = static_cast<T>(NextSample() % (sizeof(T) == 1 ? 256u : 60000u)); return;
-        case Direction::Walk: return Report(&host, sizeof(T));
+        case Direction::Read:
+            return ReadNumber(name, &host, sizeof(T));
+        case Direction::Write:
+            return WriteNumber(name, &host, sizeof(T), kSigned);
+        case Direction::Sample:
+            host = static_cast<T>(NextSample() % (sizeof(T) == 1 ? 256u : 60000u));
+            return;
+        case Direction::Walk:
+            return Report(&host, sizeof(T));
         }
     }
     // A float with 1 to 6 decimals.

@@ -18,7 +18,8 @@ void SetSizeWord(const XmlDocument& doc, void* host) {
 
 }  // namespace
 
-int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t length, void* out, std::uint32_t outSize) {
+int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t length, void* out,
+                    std::uint32_t outSize) {
     if (text == nullptr) return 0;
     if (out == nullptr || outSize < doc.size) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
@@ -38,11 +39,13 @@ int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t leng
     return 1;
 }
 
-int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSize, char** body, std::uint32_t* bodyLength,
-                     std::int32_t argument) {
+int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSize, char** body,
+                     std::uint32_t* bodyLength, std::int32_t argument) {
     std::uint32_t sizeWord = doc.size;
-    if (in != nullptr && doc.sizeWord && inSize >= sizeof sizeWord) std::memcpy(&sizeWord, in, sizeof sizeWord);
-    if (in == nullptr || inSize < doc.size || sizeWord != doc.size || body == nullptr || bodyLength == nullptr) {
+    if (in != nullptr && doc.sizeWord && inSize >= sizeof sizeWord)
+        std::memcpy(&sizeWord, in, sizeof sizeWord);
+    if (in == nullptr || inSize < doc.size || sizeWord != doc.size || body == nullptr ||
+        bodyLength == nullptr) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
         return 0;
     }

@@ -10,8 +10,8 @@
 struct XmlDocument {
     const char* readerName;  // logged when a reply does not parse
     const char* root;
-    std::uint32_t size;       // of the host structure
-    bool sizeWord;            // the structure opens with a 32-bit size that must equal size
+    std::uint32_t size;  // of the host structure
+    bool sizeWord;       // the structure opens with a 32-bit size that must equal size
     void (*map)(XmlFieldMap&, void*);
 };
 
@@ -22,18 +22,20 @@ void XmlErasedMap(XmlFieldMap& xml, void* host) {
 
 template <typename T, void (*Map)(XmlFieldMap&, T&)>
 constexpr XmlDocument MakeXmlDocument(const char* readerName, const char* root, bool sizeWord) {
-    return XmlDocument{readerName, root, static_cast<std::uint32_t>(sizeof(T)), sizeWord, &XmlErasedMap<T, Map>};
+    return XmlDocument{readerName, root, static_cast<std::uint32_t>(sizeof(T)), sizeWord,
+                       &XmlErasedMap<T, Map>};
 }
 
 // Reply text (length bytes, no terminator needed) into out. 1 on success; 0 with last error
 // 17 for an output buffer below the structure's size, 6 for a text that does not parse, none
 // for a missing text. A missing root element is success with the cleared structure.
-int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t length, void* out, std::uint32_t outSize);
+int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t length, void* out,
+                    std::uint32_t outSize);
 // The structure in as a new body (freed with delete[]), "version" "2.0" on the root, the argument
 // written where the map names it. 1 on success; 0 with last error 17 for a missing or short
 // input buffer or a wrong size word, 41 when the body cannot be allocated.
-int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSize, char** body, std::uint32_t* bodyLength,
-                     std::int32_t argument);
+int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSize, char** body,
+                     std::uint32_t* bodyLength, std::int32_t argument);
 // Valid sample values for the walker's set-then-get; the size word is set.
 void XmlSampleDocument(const XmlDocument& doc, void* host, std::uint32_t seed);
 // Every host field of the map, for the walker's bounds and overlap check.

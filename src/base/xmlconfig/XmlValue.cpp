@@ -22,7 +22,9 @@ struct TargetWord {
 };
 constexpr TargetWord kTargets[] = {{0, "all"}, {1, "human"}, {2, "vehicle"}};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 int Append(XmlCursor& cursor, const char* name, const std::string& text) {
     if (!cursor.AddChildElem(name, text.c_str())) return 0;
@@ -74,7 +76,8 @@ int ReadValue(void* value, XmlCursor& cursor, const char* name, std::uint8_t typ
     }
 }
 
-int WriteValue(const void* value, XmlCursor& cursor, const char* name, std::uint8_t type, std::uint32_t maxLength) {
+int WriteValue(const void* value, XmlCursor& cursor, const char* name, std::uint8_t type,
+               std::uint32_t maxLength) {
     switch (type) {
     case XVT_WRITE_BOOL: {
         const std::uint8_t flag = *static_cast<const std::uint8_t*>(value);
@@ -108,7 +111,9 @@ int WriteValue(const void* value, XmlCursor& cursor, const char* name, std::uint
     }
 }
 
-double NormalSize(std::int32_t size) { return size > 0 ? size : kNormalScale; }
+double NormalSize(std::int32_t size) {
+    return size > 0 ? size : kNormalScale;
+}
 
 std::int32_t Thousandths(double fraction) {
     const double scaled = std::round(fraction * kNormalScale);
@@ -143,8 +148,10 @@ std::int32_t XmlParseInt32(const std::string& text) {
         magnitude = std::min<std::int64_t>(magnitude * 10 + (text[i] - '0'), std::int64_t{1} << 32);
     }
     const std::int64_t signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (signedValue < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (signedValue > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (signedValue < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(signedValue);
 }
 
@@ -169,7 +176,8 @@ std::string XmlFormatFixed(double value, std::uint32_t decimals) {
     return std::string(buffer, result.ptr);
 }
 
-int STDXmlNodeValue(void* value, XmlCursor& cursor, const char* name, std::uint8_t type, std::uint32_t maxLength) {
+int STDXmlNodeValue(void* value, XmlCursor& cursor, const char* name, std::uint8_t type,
+                    std::uint32_t maxLength) {
     if (value == nullptr || name == nullptr) return 0;
     if (type < 0x40) return ReadValue(value, cursor, name, type, maxLength);
     return WriteValue(value, cursor, name, type, maxLength);
@@ -178,10 +186,12 @@ int STDXmlNodeValue(void* value, XmlCursor& cursor, const char* name, std::uint8
 int AddFloatXmlElem(const float* value, XmlCursor& cursor, const char* name, std::uint32_t decimals) {
     if (value == nullptr || name == nullptr) return 0;
     const bool valid = decimals >= 1 && decimals <= kMaxDecimals;
-    return Append(cursor, name, valid ? XmlFormatFixed(static_cast<double>(*value), decimals) : std::string());
+    return Append(cursor, name,
+                  valid ? XmlFormatFixed(static_cast<double>(*value), decimals) : std::string());
 }
 
-int ConvertDetectionTarget(std::uint8_t* value, XmlCursor& cursor, const char* name, std::uint32_t direction) {
+int ConvertDetectionTarget(std::uint8_t* value, XmlCursor& cursor, const char* name,
+                           std::uint32_t direction) {
     if (value == nullptr || name == nullptr) return 0;
     if (direction == kXmlRead) {
         if (!cursor.FindElem(name)) return 0;
@@ -203,7 +213,7 @@ int ConvertDetectionTarget(std::uint8_t* value, XmlCursor& cursor, const char* n
 
 int XmlDocToTextBuffer(char** text, std::uint32_t* length, const XmlCursor& cursor) {
     if (text == nullptr || length == nullptr) return 0;
-    delete[] *text;
+    delete[] * text;
     *text = nullptr;
     const std::string printed = cursor.GetDoc();
     char* body = new (std::nothrow) char[printed.size() + 1];
@@ -219,10 +229,15 @@ int XmlDocToTextBuffer(char** text, std::uint32_t* length, const XmlCursor& curs
     return 1;
 }
 
-std::string Utf8ToAnsi(const char* text) { return ZRT_Utf8ToAnsi(text); }
-std::string AnsiToUtf8(const char* text) { return ZRT_AnsiToUtf8(text); }
+std::string Utf8ToAnsi(const char* text) {
+    return ZRT_Utf8ToAnsi(text);
+}
+std::string AnsiToUtf8(const char* text) {
+    return ZRT_AnsiToUtf8(text);
+}
 
-int ReadRegionCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POLYGON& polygon, std::int32_t width, std::int32_t height) {
+int ReadRegionCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POLYGON& polygon, std::int32_t width,
+                          std::int32_t height) {
     if (!cursor.FindElem("RegionCoordinatesList") || !cursor.IntoElem()) return 1;
     const double w = NormalSize(width);
     const double h = NormalSize(height);
@@ -251,7 +266,8 @@ int WriteRegionCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POLYGON& polygon
     return 1;
 }
 
-int ReadCalibratingCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POINT& point, std::int32_t width, std::int32_t height) {
+int ReadCalibratingCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POINT& point, std::int32_t width,
+                               std::int32_t height) {
     if (!cursor.FindElem("CalibratingCoordinates") || !cursor.IntoElem()) return 1;
     std::int32_t last = 0;
     ReadPoint(cursor, last, point, NormalSize(width), NormalSize(height));

@@ -30,9 +30,9 @@ enum STDXmlValueType : std::uint8_t {
 
 enum XmlDirection : std::uint32_t { kXmlRead = 0, kXmlWrite = 100 };
 
-
 // 1 or 0; maxLength matters only for the string types.
-int STDXmlNodeValue(void* value, XmlCursor& cursor, const char* name, std::uint8_t type, std::uint32_t maxLength);
+int STDXmlNodeValue(void* value, XmlCursor& cursor, const char* name, std::uint8_t type,
+                    std::uint32_t maxLength);
 // Appends the float with 1 to 6 decimals; another count appends an empty element.
 int AddFloatXmlElem(const float* value, XmlCursor& cursor, const char* name, std::uint32_t decimals);
 // Direction kXmlRead or kXmlWrite of "all", "human", "vehicle".
@@ -50,8 +50,10 @@ std::string XmlFormatFixed(double value, std::uint32_t decimals);
 
 // "RegionCoordinatesList" of "RegionCoordinates" (positionX, positionY in thousandths, y up).
 // A width or height that is not positive counts as 1000; points past the tenth are ignored.
-int ReadRegionCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POLYGON& polygon, std::int32_t width, std::int32_t height);
+int ReadRegionCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POLYGON& polygon, std::int32_t width,
+                          std::int32_t height);
 int WriteRegionCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POLYGON& polygon);
 // One point in "CalibratingCoordinates".
-int ReadCalibratingCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POINT& point, std::int32_t width, std::int32_t height);
+int ReadCalibratingCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POINT& point, std::int32_t width,
+                               std::int32_t height);
 int WriteCalibratingCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POINT& point);

@@ -26,9 +26,11 @@ BOOL ZENT_CALL DUZ_AZU_SetDVRMessageCallBack_V30(DUZ_AZU_MESSAGECALLBACK_V30 fMe
     return ExportBool([&] { return GetMsgCallBack()->SetMessageCallBackV30(fMessageCallBack, pUser), true; });
 }
 
-BOOL ZENT_CALL DUZ_AZU_SetExceptionCallBack_V30(DWORD nMessage, void* hWnd, DUZ_AZU_EXCEPTIONCALLBACK fExceptionCallBack,
-                                                void* pUser) {
-    return ExportBool([&] { return GetMsgCallBack()->SetExceptionCallBack(nMessage, hWnd, fExceptionCallBack, pUser), true; });
+BOOL ZENT_CALL DUZ_AZU_SetExceptionCallBack_V30(DWORD nMessage, void* hWnd,
+                                                DUZ_AZU_EXCEPTIONCALLBACK fExceptionCallBack, void* pUser) {
+    return ExportBool([&] {
+        return GetMsgCallBack()->SetExceptionCallBack(nMessage, hWnd, fExceptionCallBack, pUser), true;
+    });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetDVRMessage(DWORD nMessage, void* hWnd) {

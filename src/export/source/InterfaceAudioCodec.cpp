@@ -14,7 +14,9 @@ namespace {
 
 void* const kFailedHandle = reinterpret_cast<void*>(kInvalidAudioHandle);
 
-AudioCoderHandle HandleOf(void* handle) { return reinterpret_cast<AudioCoderHandle>(handle); }
+AudioCoderHandle HandleOf(void* handle) {
+    return reinterpret_cast<AudioCoderHandle>(handle);
+}
 
 // Success clears the last error; a failure leaves the one its status names, if any.
 bool Finish(AudioCallStatus status) {
@@ -91,9 +93,12 @@ void ZENT_CALL DUZ_AZU_ReleaseG722Decoder(void* handle) {
     ReleaseCoder([&] { AudioG722DecoderDestroy(HandleOf(handle)); });
 }
 
-void* ZENT_CALL DUZ_AZU_InitG726Encoder(void** handle) { return CreateStoredCoder(handle, AudioG726EncoderCreate); }
+void* ZENT_CALL DUZ_AZU_InitG726Encoder(void** handle) {
+    return CreateStoredCoder(handle, AudioG726EncoderCreate);
+}
 
-BOOL ZENT_CALL DUZ_AZU_EncodeG726Frame(void* handle, unsigned char* pcm, unsigned char* codes, unsigned char reset) {
+BOOL ZENT_CALL DUZ_AZU_EncodeG726Frame(void* handle, unsigned char* pcm, unsigned char* codes,
+                                       unsigned char reset) {
     return CodeFrame([&] { return EncodeG726Frame(HandleOf(handle), pcm, codes, reset); });
 }
 
@@ -104,9 +109,12 @@ void ZENT_CALL DUZ_AZU_ReleaseG726Encoder(void* handle) {
     });
 }
 
-void* ZENT_CALL DUZ_AZU_InitG726Decoder(void** handle) { return CreateStoredCoder(handle, AudioG726DecoderCreate); }
+void* ZENT_CALL DUZ_AZU_InitG726Decoder(void** handle) {
+    return CreateStoredCoder(handle, AudioG726DecoderCreate);
+}
 
-BOOL ZENT_CALL DUZ_AZU_DecodeG726Frame(void* handle, unsigned char* codes, unsigned char* pcm, unsigned char reset) {
+BOOL ZENT_CALL DUZ_AZU_DecodeG726Frame(void* handle, unsigned char* codes, unsigned char* pcm,
+                                       unsigned char reset) {
     return CodeFrame([&] { return DecodeG726Frame(HandleOf(handle), codes, pcm, reset); });
 }
 

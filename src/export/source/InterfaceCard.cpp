@@ -8,7 +8,9 @@
 #include <cstdint>
 
 namespace {
-std::uintptr_t Word(void* value) { return reinterpret_cast<std::uintptr_t>(value); }
+std::uintptr_t Word(void* value) {
+    return reinterpret_cast<std::uintptr_t>(value);
+}
 }  // namespace
 
 extern "C" {

@@ -18,7 +18,9 @@ BOOL ZENT_CALL DUZ_AZU_Cleanup(void) {
     return TRUE;
 }
 
-DWORD ZENT_CALL DUZ_AZU_GetLastError(void) { return SdkGetLastError(); }
+DWORD ZENT_CALL DUZ_AZU_GetLastError(void) {
+    return SdkGetLastError();
+}
 
 char* ZENT_CALL DUZ_AZU_GetErrorMsg(LONG* errorNo) {
     std::uint32_t code = 0;

@@ -14,8 +14,8 @@ BOOL ZENT_CALL DUZ_AZU_StopListen(void) {
     return ExportBool([&] { return StopListen() == 0; });
 }
 
-LONG ZENT_CALL DUZ_AZU_StartListen_V30(char* sLocalIP, unsigned short wLocalPort, DUZ_AZU_MESSAGECALLBACK_V30 DataCallback,
-                                       void* pUserData) {
+LONG ZENT_CALL DUZ_AZU_StartListen_V30(char* sLocalIP, unsigned short wLocalPort,
+                                       DUZ_AZU_MESSAGECALLBACK_V30 DataCallback, void* pUserData) {
     return ExportCall<LONG>(-1, [&]() -> LONG {
         const std::int32_t handle = StartListenV30(sLocalIP, wLocalPort, DataCallback, pUserData);
         if (handle >= 0) SdkSetLastError(DUZ_AZU_NOERROR);

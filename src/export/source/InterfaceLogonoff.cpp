@@ -15,8 +15,8 @@ LONG ZENT_CALL DUZ_AZU_Login_V30(const char* address, unsigned short port, const
     return ExportCall<LONG>(-1, [&] { return LoginUser(address, port, userName, password, deviceInfo); });
 }
 
-LONG ZENT_CALL DUZ_AZU_Login(const char* address, unsigned short port, const char* userName, const char* password,
-                             DUZ_AZU_DEVICEINFO* deviceInfo) {
+LONG ZENT_CALL DUZ_AZU_Login(const char* address, unsigned short port, const char* userName,
+                             const char* password, DUZ_AZU_DEVICEINFO* deviceInfo) {
     return ExportCall<LONG>(-1, [&] {
         DUZ_AZU_DEVICEINFO_V30 full{};
         const LONG id = LoginUser(address, port, userName, password, &full);
@@ -34,10 +34,12 @@ BOOL ZENT_CALL DUZ_AZU_Logout_V30(LONG userId) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_EnableRelogon(BOOL enable, DWORD /*reserved*/) {
-    return ExportBool([&] { return GetGlobalCtrl()->EnableRelogon(static_cast<std::uint32_t>(enable)) == 0; });
+    return ExportBool(
+        [&] { return GetGlobalCtrl()->EnableRelogon(static_cast<std::uint32_t>(enable)) == 0; });
 }
 
-BOOL ZENT_CALL DUZ_AZU_ActivateDevice(const char* address, unsigned short port, const DUZ_AZU_ACTIVATECFG* param) {
+BOOL ZENT_CALL DUZ_AZU_ActivateDevice(const char* address, unsigned short port,
+                                      const DUZ_AZU_ACTIVATECFG* param) {
     return ExportBool([&] {
         if (!param || param->dwSize != sizeof *param) return FailWith(DUZ_AZU_ERR_PARAMETER);
         return ActivateDevice(address, port, reinterpret_cast<const char*>(param->sPassword));
@@ -51,8 +53,9 @@ BOOL ZENT_CALL DUZ_AZU_GetDVRIPByResolveSvr_EX(const char* serverAddress, unsign
     return ExportBool([&] {
         std::uint32_t found = 0;
         if (!port) return FailWith(DUZ_AZU_ERR_PARAMETER);
-        if (!ResolveDeviceAddress(serverAddress, serverPort, reinterpret_cast<const char*>(deviceName), nameLength,
-                                  reinterpret_cast<const char*>(serialNumber), serialLength, deviceAddress, &found))
+        if (!ResolveDeviceAddress(serverAddress, serverPort, reinterpret_cast<const char*>(deviceName),
+                                  nameLength, reinterpret_cast<const char*>(serialNumber), serialLength,
+                                  deviceAddress, &found))
             return false;
         *port = found;
         return true;
@@ -70,7 +73,8 @@ BOOL ZENT_CALL DUZ_AZU_GetDVRIPByResolveSvr(const char* serverAddress, unsigned 
 
 BOOL ZENT_CALL DUZ_AZU_GetDVRNAMEByResolveSvr(const char* serverAddress, unsigned short serverPort,
                                               const char* deviceAddress, char* deviceName) {
-    return ExportBool([&] { return ResolveDeviceName(serverAddress, serverPort, deviceAddress, deviceName); });
+    return ExportBool(
+        [&] { return ResolveDeviceName(serverAddress, serverPort, deviceAddress, deviceName); });
 }
 
 }  // extern "C"

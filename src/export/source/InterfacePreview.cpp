@@ -13,10 +13,12 @@ constexpr DWORD kLinkModeMask = 0x7FFFFFFFu;
 constexpr std::uint32_t kLinkModeRtspHttp = 5;
 constexpr std::uint8_t kDevInfo57RtspHttp = 0x20;
 
-bool StreamIdEmpty(const DUZ_AZU_PREVIEWINFO& r) { return r.byStreamID[0] == 0; }
+bool StreamIdEmpty(const DUZ_AZU_PREVIEWINFO& r) {
+    return r.byStreamID[0] == 0;
+}
 
-LONG RealPlayCore(LONG userId, const DUZ_AZU_PREVIEWINFO& request, DUZ_AZU_REALDATACALLBACK callback, void* user,
-                  std::uint32_t startMode) {
+LONG RealPlayCore(LONG userId, const DUZ_AZU_PREVIEWINFO& request, DUZ_AZU_REALDATACALLBACK callback,
+                  void* user, std::uint32_t startMode) {
     PreviewPara para;
     para.userId = userId;
     para.channel = request.lChannel;
@@ -53,7 +55,9 @@ DUZ_AZU_PREVIEWINFO FromClientInfo(const DUZ_AZU_CLIENTINFO& info, BOOL blocked)
     return request;
 }
 
-bool Done(int result) { return result == 0; }
+bool Done(int result) {
+    return result == 0;
+}
 }  // namespace
 
 extern "C" {
@@ -94,14 +98,15 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRealPlay(LONG lRealHandle) {
     return ExportBool([&] { return Done(CNetPreviewEngine::StopRealPlay(lRealHandle)); });
 }
 
-ZENT_API BOOL ZENT_CALL DUZ_AZU_SetRealDataCallBack(LONG lRealHandle, DUZ_AZU_REALDATACALLBACK fRealDataCallBack,
-                                                    void* pUser) {
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetRealDataCallBack(LONG lRealHandle,
+                                                    DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser) {
     return ExportBool(
         [&] { return Done(CNetPreviewEngine::SetRealDataCallBack(lRealHandle, fRealDataCallBack, pUser)); });
 }
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SaveRealData_V30(LONG lRealHandle, DWORD dwTransType, char* sFileName) {
-    return ExportBool([&] { return Done(CNetPreviewEngine::SaveRealData(lRealHandle, sFileName, dwTransType)); });
+    return ExportBool(
+        [&] { return Done(CNetPreviewEngine::SaveRealData(lRealHandle, sFileName, dwTransType)); });
 }
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SaveRealData(LONG lRealHandle, char* sFileName) {
@@ -113,7 +118,8 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_StopSaveRealData(LONG lRealHandle) {
 }
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MakeKeyFrame(LONG lUserID, LONG lChannel) {
-    return ExportUserBool(lUserID, [&] { return Done(SendKeyFrameCommand(lUserID, kCmdMakeKeyFrame, lChannel)); });
+    return ExportUserBool(lUserID,
+                          [&] { return Done(SendKeyFrameCommand(lUserID, kCmdMakeKeyFrame, lChannel)); });
 }
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MakeKeyFrameSub(LONG lUserID, LONG lChannel) {

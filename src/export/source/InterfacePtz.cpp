@@ -6,7 +6,9 @@
 
 namespace {
 
-bool Invalid() { return FailWith(DUZ_AZU_ERR_PARAMETER); }
+bool Invalid() {
+    return FailWith(DUZ_AZU_ERR_PARAMETER);
+}
 
 PtzBody ControlBody(std::int32_t channel, DWORD command, DWORD stop) {
     PtzBody body;
@@ -47,7 +49,8 @@ bool Preset(LONG user, LONG channel, DWORD command, DWORD preset) {
     return PtzOneShot(user, kCmdPtzControl, PresetBody(channel, command, preset));
 }
 
-bool Cruise(LONG user, LONG channel, DWORD command, unsigned char route, unsigned char point, unsigned short value) {
+bool Cruise(LONG user, LONG channel, DWORD command, unsigned char route, unsigned char point,
+            unsigned short value) {
     if (command == kPtzNoCommand) return Invalid();
     const std::uint32_t version = GetUserCtrl()->GetDeviceVersion(user);
     return PtzOneShot(user, kCmdPtzControl, PtzCruiseBody(channel, command, route, point, value, version));
@@ -71,7 +74,8 @@ bool ControlRight(LONG user, LONG channel) {
 
 bool ZoomIn(LONG user, LONG channel, const DUZ_AZU_POINT_FRAME* frame) {
     if (!frame) return Invalid();
-    const std::int32_t words[kZoomWords] = {frame->xTop, frame->yTop, frame->xBottom, frame->yBottom, frame->lWord5};
+    const std::int32_t words[kZoomWords] = {frame->xTop, frame->yTop, frame->xBottom, frame->yBottom,
+                                            frame->lWord5};
     return PtzOneShot(user, kCmdPtzSelZoomIn, PtzZoomBody(channel, words));
 }
 
@@ -99,20 +103,24 @@ BOOL ZENT_CALL DUZ_AZU_PTZControl(LONG lRealHandle, DWORD dwPTZCommand, DWORD dw
 BOOL ZENT_CALL DUZ_AZU_PTZControl_EX(LONG lRealHandle, DWORD dwPTZCommand, DWORD dwStop) {
     return ExportBool([&] {
         if (!PtzControlArgumentsValid(dwPTZCommand, dwStop)) return Invalid();
-        return PtzOnLink(lRealHandle, kCmdPtzControl, ControlBody(PtzLinkChannel(lRealHandle), dwPTZCommand, dwStop));
+        return PtzOnLink(lRealHandle, kCmdPtzControl,
+                         ControlBody(PtzLinkChannel(lRealHandle), dwPTZCommand, dwStop));
     });
 }
 
-BOOL ZENT_CALL DUZ_AZU_PTZControlWithSpeed_Other(LONG lUserID, LONG lChannel, DWORD dwPTZCommand, DWORD dwStop,
-                                                DWORD dwSpeed) {
+BOOL ZENT_CALL DUZ_AZU_PTZControlWithSpeed_Other(LONG lUserID, LONG lChannel, DWORD dwPTZCommand,
+                                                 DWORD dwStop, DWORD dwSpeed) {
     return ExportBool([&] { return ControlWithSpeed(lUserID, lChannel, dwPTZCommand, dwStop, dwSpeed); });
 }
 
-BOOL ZENT_CALL DUZ_AZU_PTZControlWithSpeed(LONG lRealHandle, DWORD dwPTZCommand, DWORD dwStop, DWORD dwSpeed) {
-    return ByHandle(lRealHandle, [&](LONG u, LONG c) { return ControlWithSpeed(u, c, dwPTZCommand, dwStop, dwSpeed); });
+BOOL ZENT_CALL DUZ_AZU_PTZControlWithSpeed(LONG lRealHandle, DWORD dwPTZCommand, DWORD dwStop,
+                                           DWORD dwSpeed) {
+    return ByHandle(lRealHandle,
+                    [&](LONG u, LONG c) { return ControlWithSpeed(u, c, dwPTZCommand, dwStop, dwSpeed); });
 }
 
-BOOL ZENT_CALL DUZ_AZU_PTZControlWithSpeed_EX(LONG lRealHandle, DWORD dwPTZCommand, DWORD dwStop, DWORD dwSpeed) {
+BOOL ZENT_CALL DUZ_AZU_PTZControlWithSpeed_EX(LONG lRealHandle, DWORD dwPTZCommand, DWORD dwStop,
+                                              DWORD dwSpeed) {
     return ExportBool([&] {
         if (!PtzControlArgumentsValid(dwPTZCommand, dwStop)) return Invalid();
         return PtzOnLink(lRealHandle, kCmdPtzControlWithSpeed,
@@ -120,7 +128,8 @@ BOOL ZENT_CALL DUZ_AZU_PTZControlWithSpeed_EX(LONG lRealHandle, DWORD dwPTZComma
     });
 }
 
-BOOL ZENT_CALL DUZ_AZU_PTZPreset_Other(LONG lUserID, LONG lChannel, DWORD dwPTZPresetCmd, DWORD dwPresetIndex) {
+BOOL ZENT_CALL DUZ_AZU_PTZPreset_Other(LONG lUserID, LONG lChannel, DWORD dwPTZPresetCmd,
+                                       DWORD dwPresetIndex) {
     return ExportBool([&] { return Preset(lUserID, lChannel, dwPTZPresetCmd, dwPresetIndex); });
 }
 
@@ -136,26 +145,30 @@ BOOL ZENT_CALL DUZ_AZU_PTZPreset_EX(LONG lRealHandle, DWORD dwPTZPresetCmd, DWOR
     });
 }
 
-BOOL ZENT_CALL DUZ_AZU_PTZCruise_Other(LONG lUserID, LONG lChannel, DWORD dwPTZCruiseCmd, unsigned char byCruiseRoute,
-                                      unsigned char byCruisePoint, unsigned short wInput) {
-    return ExportBool([&] { return Cruise(lUserID, lChannel, dwPTZCruiseCmd, byCruiseRoute, byCruisePoint, wInput); });
+BOOL ZENT_CALL DUZ_AZU_PTZCruise_Other(LONG lUserID, LONG lChannel, DWORD dwPTZCruiseCmd,
+                                       unsigned char byCruiseRoute, unsigned char byCruisePoint,
+                                       unsigned short wInput) {
+    return ExportBool(
+        [&] { return Cruise(lUserID, lChannel, dwPTZCruiseCmd, byCruiseRoute, byCruisePoint, wInput); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PTZCruise(LONG lRealHandle, DWORD dwPTZCruiseCmd, unsigned char byCruiseRoute,
-                                unsigned char byCruisePoint, unsigned short wInput) {
-    return ByHandle(lRealHandle,
-                    [&](LONG u, LONG c) { return Cruise(u, c, dwPTZCruiseCmd, byCruiseRoute, byCruisePoint, wInput); });
+                                 unsigned char byCruisePoint, unsigned short wInput) {
+    return ByHandle(lRealHandle, [&](LONG u, LONG c) {
+        return Cruise(u, c, dwPTZCruiseCmd, byCruiseRoute, byCruisePoint, wInput);
+    });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PTZCruise_EX(LONG lRealHandle, DWORD dwPTZCruiseCmd, unsigned char byCruiseRoute,
-                                   unsigned char byCruisePoint, unsigned short wInput) {
+                                    unsigned char byCruisePoint, unsigned short wInput) {
     return ExportBool([&] {
         if (dwPTZCruiseCmd == kPtzNoCommand) return Invalid();
         std::int32_t user = -1, channel = -1;
         if (!PtzLookUp(lRealHandle, &user, &channel)) return false;
         const std::uint32_t version = GetUserCtrl()->GetDeviceVersion(user);
-        return PtzOnLink(lRealHandle, kCmdPtzControl,
-                         PtzCruiseBody(channel, dwPTZCruiseCmd, byCruiseRoute, byCruisePoint, wInput, version));
+        return PtzOnLink(
+            lRealHandle, kCmdPtzControl,
+            PtzCruiseBody(channel, dwPTZCruiseCmd, byCruiseRoute, byCruisePoint, wInput, version));
     });
 }
 
@@ -185,7 +198,8 @@ BOOL ZENT_CALL DUZ_AZU_TransPTZ(LONG lRealHandle, char* pPTZCodeBuf, DWORD dwBuf
 BOOL ZENT_CALL DUZ_AZU_TransPTZ_EX(LONG lRealHandle, char* pPTZCodeBuf, DWORD dwBufSize) {
     return ExportBool([&] {
         if (!pPTZCodeBuf) return Invalid();
-        return PtzTransparentOnLink(lRealHandle, reinterpret_cast<const std::uint8_t*>(pPTZCodeBuf), dwBufSize);
+        return PtzTransparentOnLink(lRealHandle, reinterpret_cast<const std::uint8_t*>(pPTZCodeBuf),
+                                    dwBufSize);
     });
 }
 
@@ -198,7 +212,8 @@ BOOL ZENT_CALL DUZ_AZU_GetPTZCtrl(LONG lRealHandle) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetPTZCruise(LONG lUserID, LONG lChannel, LONG lCruiseRoute, void* lpCruiseRet) {
-    return ExportBool([&] { return lpCruiseRet ? PtzGetCruise(lUserID, lChannel, lCruiseRoute, lpCruiseRet) : Invalid(); });
+    return ExportBool(
+        [&] { return lpCruiseRet ? PtzGetCruise(lUserID, lChannel, lCruiseRoute, lpCruiseRet) : Invalid(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PTZSelZoomIn_EX(LONG lUserID, LONG lChannel, DUZ_AZU_POINT_FRAME* pStruPointFrame) {

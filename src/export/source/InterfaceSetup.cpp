@@ -101,9 +101,9 @@ BOOL ZENT_CALL DUZ_AZU_LoadAdditionalLib(DWORD libType, const char* path) {
 BOOL ZENT_CALL DUZ_AZU_GetSDKAbility(DUZ_AZU_SDKABILITY* ability) {
     return ExportBool([&] {
         if (!ability) return FailWith(DUZ_AZU_ERR_PARAMETER);
-        DWORD* words[] = {&ability->dwUsers,          &ability->dwLiveViews,   &ability->dwPlaybacks,
-                          &ability->dwAlarmChannels,  &ability->dwDiskFormats, &ability->dwFileSearches,
-                          &ability->dwLogSearches,    &ability->dwSerialChannels, &ability->dwUpgrades,
+        DWORD* words[] = {&ability->dwUsers,         &ability->dwLiveViews,      &ability->dwPlaybacks,
+                          &ability->dwAlarmChannels, &ability->dwDiskFormats,    &ability->dwFileSearches,
+                          &ability->dwLogSearches,   &ability->dwSerialChannels, &ability->dwUpgrades,
                           &ability->dwVoiceTalks};
         for (DWORD* w : words) *w = kMaxUsers;
         ability->dwVoiceBroadcasts = kMaxVoiceBroadcasts;
@@ -122,8 +122,10 @@ BOOL ZENT_CALL DUZ_AZU_GetSDKState(DUZ_AZU_SDKSTATE* state) {
 
 BOOL ZENT_CALL DUZ_AZU_SetLogPrint(BOOL on) {
     return ExportBool([&] {
-        if (on) SdkLogEnableOutput(kLogDebugger, nullptr, 0, 1);
-        else SdkLogDisableOutput(kLogDebugger);
+        if (on)
+            SdkLogEnableOutput(kLogDebugger, nullptr, 0, 1);
+        else
+            SdkLogDisableOutput(kLogDebugger);
         return true;
     });
 }
@@ -142,12 +144,14 @@ BOOL ZENT_CALL DUZ_AZU_SetLogToFile(DWORD level, char* directory, BOOL autoDelet
 BOOL ZENT_CALL DUZ_AZU_SetLogPrintAction(DWORD level, DWORD target, BOOL on, DWORD, DWORD) {
     return ExportBool([&] {
         if (level <= static_cast<DWORD>(kLogErr)) SdkLogSetLevel(static_cast<std::int32_t>(level));
-        const std::int32_t output = target == kLogTargetConsole ? kLogConsole
+        const std::int32_t output = target == kLogTargetConsole    ? kLogConsole
                                     : target == kLogTargetDebugger ? kLogDebugger
                                                                    : -1;
         if (output < 0) return true;
-        if (on) SdkLogEnableOutput(output, nullptr, 0, 1);
-        else SdkLogDisableOutput(output);
+        if (on)
+            SdkLogEnableOutput(output, nullptr, 0, 1);
+        else
+            SdkLogDisableOutput(output);
         return true;
     });
 }

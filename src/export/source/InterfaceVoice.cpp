@@ -20,8 +20,8 @@ LONG StartTalk(const VoiceTalkParam& param) {
     });
 }
 
-VoiceTalkParam TalkParam(LONG user, std::uint32_t command, DWORD voiceChannel, DUZ_AZU_VOICEDATACALLBACK callback,
-                         void* userData) {
+VoiceTalkParam TalkParam(LONG user, std::uint32_t command, DWORD voiceChannel,
+                         DUZ_AZU_VOICEDATACALLBACK callback, void* userData) {
     VoiceTalkParam p;
     p.userId = user;
     p.command = command;
@@ -36,12 +36,13 @@ VoiceTalkParam TalkParam(LONG user, std::uint32_t command, DWORD voiceChannel, D
 
 extern "C" {
 
-LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR(LONG lUserID, DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack, void* pUser) {
+LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR(LONG lUserID, DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack,
+                                        void* pUser) {
     return StartTalk(TalkParam(lUserID, kCmdVoiceTalk, 1, fVoiceDataCallBack, pUser));
 }
 
 LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR_V30(LONG lUserID, DWORD dwVoiceChan,
-                                           DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack, void* pUser) {
+                                            DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack, void* pUser) {
     return StartTalk(TalkParam(lUserID, 0, dwVoiceChan, fVoiceDataCallBack, pUser));
 }
 
@@ -71,7 +72,8 @@ BOOL ZENT_CALL DUZ_AZU_GetCurrentAudioCompress(LONG lUserID, unsigned char* pCom
         bool queried = false;
         const VoiceAudioType type = QueryVoiceAudioType(lUserID, &queried);
         if (queried)
-            SDK_LOG_INF("out GetCurrentAudioCompress %d %d", static_cast<int>(lUserID), static_cast<int>(type));
+            SDK_LOG_INF("out GetCurrentAudioCompress %d %d", static_cast<int>(lUserID),
+                        static_cast<int>(type));
         else
             SDK_LOG_ERR("out GetCurrentAudioCompress fail %d %d", static_cast<int>(lUserID), 0);
         *pCompressType = static_cast<unsigned char>(type);

@@ -60,8 +60,8 @@ int CAlarmInfoV40Message::Convert(AlarmRecord record) {
     m_storage.assign(static_cast<std::size_t>((total + 7) / 8), 0);
     auto* list = reinterpret_cast<std::uint32_t*>(Buffer() + sizeof(DUZ_AZU_ALARMINFO_V40));
     if (words) {
-        ConvertU32Array(const_cast<std::uint8_t*>(r + kAlarmInfoV40RecordSize), list, static_cast<std::uint32_t>(words), 1,
-                        nullptr);
+        ConvertU32Array(const_cast<std::uint8_t*>(r + kAlarmInfoV40RecordSize), list,
+                        static_cast<std::uint32_t>(words), 1, nullptr);
         info.pAlarmData = reinterpret_cast<DWORD*>(list);
     }
     new (Buffer()) DUZ_AZU_ALARMINFO_V40(info);

@@ -15,7 +15,9 @@ public:
     // 0, or -1 with last error 11 when the record is shorter than its fixed part and list.
     int Convert(AlarmRecord record);
 
-    DUZ_AZU_ALARMINFO_V40* Info() { return std::launder(reinterpret_cast<DUZ_AZU_ALARMINFO_V40*>(m_storage.data())); }
+    DUZ_AZU_ALARMINFO_V40* Info() {
+        return std::launder(reinterpret_cast<DUZ_AZU_ALARMINFO_V40*>(m_storage.data()));
+    }
     char* Buffer() { return reinterpret_cast<char*>(m_storage.data()); }
     // The structure and the list.
     std::uint32_t Length() const { return m_length; }

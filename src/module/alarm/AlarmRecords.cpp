@@ -17,14 +17,18 @@ int Refuse(std::uint32_t error) {
     return -1;
 }
 
-bool Fits(AlarmRecord record, std::uint32_t size) { return record.size() >= size; }
+bool Fits(AlarmRecord record, std::uint32_t size) {
+    return record.size() >= size;
+}
 
 std::uint32_t Word(AlarmRecord record, std::size_t index, AlarmWordOrder order) {
     const std::uint8_t* p = record.data() + 4 * index;
     return order == AlarmWordOrder::Network ? zrt::LoadU32Be(p) : zrt::LoadU32Le(p);
 }
 
-std::uint32_t LowestBit(std::uint32_t mask) { return mask ? static_cast<std::uint32_t>(std::countr_zero(mask)) : 0; }
+std::uint32_t LowestBit(std::uint32_t mask) {
+    return mask ? static_cast<std::uint32_t>(std::countr_zero(mask)) : 0;
+}
 
 }  // namespace
 
@@ -79,7 +83,8 @@ int ConvertAlarmMatrix(AlarmRecord record, DUZ_AZU_ALARM_MATRIX& host) {
     constexpr std::size_t kBits = sizeof host.byMatrix / kRows;
     for (std::size_t r = 0; r < kRows; ++r) {
         const std::uint32_t mask = zrt::LoadU32Be(record.data() + 4 + 4 * r);
-        for (std::size_t b = 0; b < kBits; ++b) host.byMatrix[b][r] = static_cast<unsigned char>((mask >> b) & 1u);
+        for (std::size_t b = 0; b < kBits; ++b)
+            host.byMatrix[b][r] = static_cast<unsigned char>((mask >> b) & 1u);
     }
     host.dwValue400 = zrt::LoadU32Be(record.data() + 76);
     return 0;

@@ -31,5 +31,6 @@ int ConvertAlarmHostAlarm(AlarmRecord record, DUZ_AZU_ALARMHOST_ALARM& host);
 // Flags of a word: flag i is 1 when bit i + shift is set.
 template <typename Flag, std::size_t N>
 void WordToFlags(std::uint32_t word, Flag (&flags)[N], std::uint32_t shift = 0) {
-    for (std::size_t i = 0; i < N && i + shift < 32; ++i) flags[i] = static_cast<Flag>((word >> (i + shift)) & 1u);
+    for (std::size_t i = 0; i < N && i + shift < 32; ++i)
+        flags[i] = static_cast<Flag>((word >> (i + shift)) & 1u);
 }

@@ -1,7 +1,7 @@
 #include "MsgCallBack.h"
 
-#include <GlobalCtrl.h>
 #include <ExceptionNotify.h>
+#include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtError.h>
@@ -25,7 +25,9 @@ struct CMsgCallBack::ExceptionJob {
     CMsgCallBack* owner;
 };
 
-CMsgCallBack::CMsgCallBack() { m_scopeWord.Move(SlotState::Free, SlotState::Live); }
+CMsgCallBack::CMsgCallBack() {
+    m_scopeWord.Move(SlotState::Free, SlotState::Live);
+}
 
 CMsgCallBack::~CMsgCallBack() = default;
 
@@ -61,8 +63,8 @@ void CMsgCallBack::SetMessageCallBackV30(DUZ_AZU_MESSAGECALLBACK_V30 callback, v
     m_kind = MsgCallBackKind::MessageV30;
 }
 
-void CMsgCallBack::SetExceptionCallBack(std::uint32_t message, void* window, DUZ_AZU_EXCEPTIONCALLBACK callback,
-                                        void* user) {
+void CMsgCallBack::SetExceptionCallBack(std::uint32_t message, void* window,
+                                        DUZ_AZU_EXCEPTIONCALLBACK callback, void* user) {
     CZrtLockGuard guard(&m_lock);
     m_windowMessage = message;
     m_window = window;
@@ -96,23 +98,23 @@ int CMsgCallBack::DeliverAlarmMessage(const AlarmMsgHeader* header, char* buffer
     AlarmMsgHeader copy = *header;
     const auto command = static_cast<LONG>(copy.dwCommand);
     switch (kind) {
-        case MsgCallBackKind::Mess:
-            if (mess) mess(command, copy.sDeviceIp, buffer, length);
-            break;
-        case MsgCallBackKind::MessEx:
-            if (messEx) messEx(command, copy.lUserId, buffer, length);
-            break;
-        case MsgCallBackKind::MessNew:
-            if (messNew) messNew(command, copy.sDeviceIp, buffer, length, copy.wDevicePort);
-            break;
-        case MsgCallBackKind::Message:
-            if (message) message(command, copy.sDeviceIp, buffer, length, userMessage);
-            break;
-        case MsgCallBackKind::MessageV30:
-            if (messageV30) messageV30(command, &copy.struAlarmer, buffer, length, userV30);
-            break;
-        case MsgCallBackKind::None:
-            break;
+    case MsgCallBackKind::Mess:
+        if (mess) mess(command, copy.sDeviceIp, buffer, length);
+        break;
+    case MsgCallBackKind::MessEx:
+        if (messEx) messEx(command, copy.lUserId, buffer, length);
+        break;
+    case MsgCallBackKind::MessNew:
+        if (messNew) messNew(command, copy.sDeviceIp, buffer, length, copy.wDevicePort);
+        break;
+    case MsgCallBackKind::Message:
+        if (message) message(command, copy.sDeviceIp, buffer, length, userMessage);
+        break;
+    case MsgCallBackKind::MessageV30:
+        if (messageV30) messageV30(command, &copy.struAlarmer, buffer, length, userV30);
+        break;
+    case MsgCallBackKind::None:
+        break;
     }
     return 0;
 }

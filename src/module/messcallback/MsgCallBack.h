@@ -16,7 +16,14 @@
 
 #include <cstdint>
 
-enum class MsgCallBackKind : std::int32_t { None = -1, Mess = 0, MessEx = 1, MessNew = 2, Message = 3, MessageV30 = 4 };
+enum class MsgCallBackKind : std::int32_t {
+    None = -1,
+    Mess = 0,
+    MessEx = 1,
+    MessNew = 2,
+    Message = 3,
+    MessageV30 = 4
+};
 
 class CMsgCallBack {
 public:
@@ -30,7 +37,8 @@ public:
     void SetMessCallBackNew(DUZ_AZU_MESSCALLBACK_NEW callback);
     void SetMessageCallBack(DUZ_AZU_MESSAGECALLBACK callback, void* user);
     void SetMessageCallBackV30(DUZ_AZU_MESSAGECALLBACK_V30 callback, void* user);
-    void SetExceptionCallBack(std::uint32_t message, void* window, DUZ_AZU_EXCEPTIONCALLBACK callback, void* user);
+    void SetExceptionCallBack(std::uint32_t message, void* window, DUZ_AZU_EXCEPTIONCALLBACK callback,
+                              void* user);
     void SetWindowMessage(std::uint32_t message, void* window);
 
     // Calls the active form with the header's fields. 0, or -1 with last error 17 for a missing

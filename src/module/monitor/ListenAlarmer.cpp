@@ -27,10 +27,12 @@ void PeerText(const ZRT_ADDR_T& peer, char* text) {
 
 }  // namespace
 
-void RegisterListenUserLookup(ListenUserLookup lookup) { g_lookup = lookup; }
+void RegisterListenUserLookup(ListenUserLookup lookup) {
+    g_lookup = lookup;
+}
 
-bool ParseListenAlarmer(zrt::ByteSpan& payload, AlarmerPrefix form, const ZRT_ADDR_T& peer, DUZ_AZU_ALARMER& alarmer,
-                        AlarmerTime* time) {
+bool ParseListenAlarmer(zrt::ByteSpan& payload, AlarmerPrefix form, const ZRT_ADDR_T& peer,
+                        DUZ_AZU_ALARMER& alarmer, AlarmerTime* time) {
     alarmer = DUZ_AZU_ALARMER{};
     const std::size_t size = form == AlarmerPrefix::Old ? kOldPrefixSize : kNewPrefixSize;
     if (payload.size() < size) return false;

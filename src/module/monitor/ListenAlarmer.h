@@ -27,6 +27,6 @@ void RegisterListenUserLookup(ListenUserLookup lookup);
 
 // Consumes the prefix from `payload` and fills the block. False when the payload is shorter than
 // the prefix; `time` (new form only) receives the time fields.
-bool ParseListenAlarmer(zrt::ByteSpan& payload, AlarmerPrefix form, const ZRT_ADDR_T& peer, DUZ_AZU_ALARMER& alarmer,
-                        AlarmerTime* time);
+bool ParseListenAlarmer(zrt::ByteSpan& payload, AlarmerPrefix form, const ZRT_ADDR_T& peer,
+                        DUZ_AZU_ALARMER& alarmer, AlarmerTime* time);
 void BuildAlarmer(AlarmMsgHeader& header, const DUZ_AZU_ALARMER& alarmer, std::uint32_t command);

@@ -159,9 +159,11 @@ const ListenRow* FindRow(std::uint8_t type) {
 
 }  // namespace
 
-void DeliverListenAlarm(const ListenTarget& target, AlarmMsgHeader& header, char* buffer, std::uint32_t length) {
+void DeliverListenAlarm(const ListenTarget& target, AlarmMsgHeader& header, char* buffer,
+                        std::uint32_t length) {
     if (!target.useManager && target.callback) {
-        target.callback(static_cast<LONG>(header.dwCommand), &header.struAlarmer, buffer, length, target.user);
+        target.callback(static_cast<LONG>(header.dwCommand), &header.struAlarmer, buffer, length,
+                        target.user);
         return;
     }
     NotifyAlarmMessage(&header, buffer, length);

@@ -16,7 +16,8 @@ struct ListenTarget {
     bool useManager = true;
 };
 
-void DeliverListenAlarm(const ListenTarget& target, AlarmMsgHeader& header, char* buffer, std::uint32_t length);
+void DeliverListenAlarm(const ListenTarget& target, AlarmMsgHeader& header, char* buffer,
+                        std::uint32_t length);
 // 0, or -1 when the message was dropped (in whole or from a record on).
 int ListenRecvDispatch(const ListenTarget& target, const std::uint8_t* message, std::uint32_t length,
                        const ZRT_ADDR_T& peer);

@@ -4,9 +4,9 @@
 #include <HookRegistry.h>
 #include <ListenAlarmer.h>
 #include <ListenServerTable.h>
-#include <UserCtrl.h>
 #include <MsgCallBack.h>
 #include <SdkLog.h>
+#include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtMutex.h>
 #include <zrt/ZrtThread.h>
@@ -28,7 +28,8 @@ thread_local const CListenSession* t_dispatching = nullptr;
 
 class CListenSession {
 public:
-    CListenSession(const char* address, std::uint16_t port, const ListenTarget& target) : m_port(port), m_target(target) {
+    CListenSession(const char* address, std::uint16_t port, const ListenTarget& target)
+        : m_port(port), m_target(target) {
         CopyAddress(address, m_address);
     }
 
@@ -73,8 +74,8 @@ public:
     void Silence() { m_silenced = true; }
 
 private:
-    static void OnServerMessage(const ZRT_ADDR_T* peer, void* user, const std::uint8_t* buffer, std::uint32_t length,
-                                std::uint32_t status) {
+    static void OnServerMessage(const ZRT_ADDR_T* peer, void* user, const std::uint8_t* buffer,
+                                std::uint32_t length, std::uint32_t status) {
         const auto* session = static_cast<CListenSession*>(user);
         if (status != 0 || session->m_silenced) return;
         t_dispatching = session;
@@ -111,7 +112,8 @@ std::int32_t Fail(std::uint32_t error) {
 }
 
 // Starts a session and publishes it in `slot` (or the next free table slot when slot is -1).
-std::int32_t StartSession(const char* address, std::uint16_t port, const ListenTarget& target, std::int32_t slot) {
+std::int32_t StartSession(const char* address, std::uint16_t port, const ListenTarget& target,
+                          std::int32_t slot) {
     ListenTable& table = Table();
     CZrtLockGuard guard(&table.lock);
     for (const auto& s : table.slots)
@@ -148,7 +150,8 @@ int StopSession(std::int32_t slot) {
         session->Silence();
         CListenSession* raw = session.release();
         // Without a thread the silenced session stays as it is rather than join its own worker.
-        if (ZRT_Thread_CreateDetached(TeardownThread, raw, 0) != 0) SDK_LOG_ERR("Listen stop deferred teardown failed");
+        if (ZRT_Thread_CreateDetached(TeardownThread, raw, 0) != 0)
+            SDK_LOG_ERR("Listen stop deferred teardown failed");
         return 0;
     }
     session->Stop();  // joined under no lock
@@ -157,7 +160,8 @@ int StopSession(std::int32_t slot) {
 
 }  // namespace
 
-std::int32_t StartListenV30(const char* address, std::uint16_t port, DUZ_AZU_MESSAGECALLBACK_V30 callback, void* user) {
+std::int32_t StartListenV30(const char* address, std::uint16_t port, DUZ_AZU_MESSAGECALLBACK_V30 callback,
+                            void* user) {
     const std::int32_t handle = StartSession(address, port, ListenTarget{callback, user, false}, -1);
     if (handle >= 0) SDK_LOG_INF("Start listen at %s :%d!", address ? address : kAnyAddress, port);
     return handle;
@@ -172,7 +176,9 @@ int StartListen(const char* address, std::uint16_t port) {
     return StartSession(address, port, ListenTarget{nullptr, nullptr, true}, kSingleSlot) < 0 ? -1 : 0;
 }
 
-int StopListen() { return StopSession(kSingleSlot); }
+int StopListen() {
+    return StopSession(kSingleSlot);
+}
 
 void ListenCleanupHook() {
     for (std::int32_t slot = 0; slot <= kListenSessions; ++slot) StopSession(slot);
@@ -191,6 +197,7 @@ std::int32_t FindListenUser(const char* address, std::uint16_t* port) {
     return id;
 }
 
-const bool g_cleanupRegistered = (RegisterCleanupHook(0, ListenCleanupHook), RegisterListenUserLookup(FindListenUser), true);
+const bool g_cleanupRegistered =
+    (RegisterCleanupHook(0, ListenCleanupHook), RegisterListenUserLookup(FindListenUser), true);
 
 }  // namespace

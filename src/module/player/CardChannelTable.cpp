@@ -10,7 +10,9 @@ CardChannelTable& CardChannels() {
 }
 [[maybe_unused]] static CardChannelTable& g_tableAtLoad = CardChannels();
 
-LONG LastCardResult() { return g_lastCardResult.load(); }
+LONG LastCardResult() {
+    return g_lastCardResult.load();
+}
 
 bool KeepCardResult(LONG result) {
     g_lastCardResult.store(result);

@@ -17,7 +17,9 @@ int Fail(std::uint32_t error) {
 }
 
 // A card call's result: 0, or 68 for any failure code (kept as the last card result).
-int CardResult(LONG result) { return KeepCardResult(result) ? 0 : Fail(DUZ_AZU_ERR_CARD_CALL); }
+int CardResult(LONG result) {
+    return KeepCardResult(result) ? 0 : Fail(DUZ_AZU_ERR_CARD_CALL);
+}
 
 bool ChannelIndexValid(const CardChannelTable& table, LONG channel) {
     return channel >= 0 && static_cast<std::size_t>(channel) < table.channels.size();
@@ -105,7 +107,8 @@ int CardInitDevice(LONG* count) {
             DWORD handle = 0;
             const LONG result = open(number, &handle);
             if (!KeepCardResult(result)) {
-                SDK_LOG_DBG("card HW_ChannelOpen failed[%#08x] in %d", static_cast<unsigned>(result), static_cast<int>(number));
+                SDK_LOG_DBG("card HW_ChannelOpen failed[%#08x] in %d", static_cast<unsigned>(result),
+                            static_cast<int>(number));
                 ReleaseDeviceLocked(table, false);
                 return Fail(DUZ_AZU_ERR_CARD_CALL);
             }
@@ -160,12 +163,19 @@ int CardReleaseDirectDraw() {
     return CardResult(result);
 }
 
-int CardRefreshSurface() { return PinnedCall(+[] { return HDC_ENTRY(HW_RefreshSurface); }); }
-int CardRestoreSurface() { return PinnedCall(+[] { return HDC_ENTRY(HW_RestoreSurface); }); }
-int CardClearSurface() { return PinnedCall(+[] { return HDC_ENTRY(HW_ClearSurface); }); }
+int CardRefreshSurface() {
+    return PinnedCall(+[] { return HDC_ENTRY(HW_RefreshSurface); });
+}
+int CardRestoreSurface() {
+    return PinnedCall(+[] { return HDC_ENTRY(HW_RestoreSurface); });
+}
+int CardClearSurface() {
+    return PinnedCall(+[] { return HDC_ENTRY(HW_ClearSurface); });
+}
 
 int CardSetDspErrMsg(std::uintptr_t first, std::uintptr_t second) {
-    return PinnedCall(+[] { return HDC_ENTRY(HW_SetDspDeadlockMsg); }, first, second);
+    return PinnedCall(
+        +[] { return HDC_ENTRY(HW_SetDspDeadlockMsg); }, first, second);
 }
 
 int CardResetDsp(LONG channel) {

@@ -6,8 +6,8 @@
 
 #include <mutex>
 
-CompanionBinder::CompanionBinder(CompanionLib lib, std::span<const char* const> names, std::uint32_t loadError,
-                                 const char* shortName)
+CompanionBinder::CompanionBinder(CompanionLib lib, std::span<const char* const> names,
+                                 std::uint32_t loadError, const char* shortName)
     : m_lib(lib), m_names(names), m_loadError(loadError), m_shortName(shortName), m_rows(names.size()) {}
 
 int CompanionBinder::Load() {
@@ -45,7 +45,8 @@ int CompanionBinder::Unload() {
 
 void CompanionBinder::Bind(void* module) {
     for (std::size_t i = 0; i < m_names.size(); ++i)
-        m_rows[i].store(m_names[i] ? ZRT_DynLib_GetSymbol(module, m_names[i]) : nullptr, std::memory_order_release);
+        m_rows[i].store(m_names[i] ? ZRT_DynLib_GetSymbol(module, m_names[i]) : nullptr,
+                        std::memory_order_release);
 }
 
 void CompanionBinder::Clear() {

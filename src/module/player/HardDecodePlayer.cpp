@@ -61,7 +61,8 @@ int IHardDecodePlayer::TakeChannel(std::int32_t channel) {
     } else if (table.channels[channel].inUse) {
         SDK_LOG_DBG("Channel[%d] in HdcKit is used!", static_cast<int>(channel));
     }
-    if (!table.channels[channel].inUse) SDK_LOG_INF("hdckit get channel index[%d]", static_cast<int>(channel));
+    if (!table.channels[channel].inUse)
+        SDK_LOG_INF("hdckit get channel index[%d]", static_cast<int>(channel));
     table.channels[channel].inUse = true;
     m_channel = channel;
     m_handle = table.channels[channel].handle;
@@ -96,19 +97,28 @@ DWORD IHardDecodePlayer::Query(Fn entry, DWORD failed) {
     return value;
 }
 
-std::int32_t IHardDecodePlayer::OpenFile(const char* fileName) { return Call(HDC_ENTRY(HW_OpenFile), fileName); }
-std::int32_t IHardDecodePlayer::CloseFile() { return Call(HDC_ENTRY(HW_CloseFile)); }
+std::int32_t IHardDecodePlayer::OpenFile(const char* fileName) {
+    return Call(HDC_ENTRY(HW_OpenFile), fileName);
+}
+std::int32_t IHardDecodePlayer::CloseFile() {
+    return Call(HDC_ENTRY(HW_CloseFile));
+}
 std::int32_t IHardDecodePlayer::SetStreamOpenMode(std::uint32_t mode) {
-    return Call(HDC_ENTRY(HW_SetStreamOpenMode), mode == kSdkStreamModeFile ? kCardStreamModeFile : kCardStreamModeLive);
+    return Call(HDC_ENTRY(HW_SetStreamOpenMode),
+                mode == kSdkStreamModeFile ? kCardStreamModeFile : kCardStreamModeLive);
 }
 std::int32_t IHardDecodePlayer::OpenStream(const std::uint8_t* header, std::uint32_t length) {
     return Call(HDC_ENTRY(HW_OpenStream), header, length);
 }
-std::int32_t IHardDecodePlayer::CloseStream() { return Call(HDC_ENTRY(HW_CloseStream)); }
+std::int32_t IHardDecodePlayer::CloseStream() {
+    return Call(HDC_ENTRY(HW_CloseStream));
+}
 std::int32_t IHardDecodePlayer::OpenStreamEx(const std::uint8_t* header, std::uint32_t length) {
     return Call(HDC_ENTRY(HW_OpenStreamEx), header, length);
 }
-std::int32_t IHardDecodePlayer::CloseStreamEx() { return Call(HDC_ENTRY(HW_CloseStreamEx)); }
+std::int32_t IHardDecodePlayer::CloseStreamEx() {
+    return Call(HDC_ENTRY(HW_CloseStreamEx));
+}
 
 // The card wants the record's last two words first, then the window and its three words.
 std::int32_t IHardDecodePlayer::Play(const PlayerWindowBlock* display) {
@@ -120,13 +130,15 @@ std::int32_t IHardDecodePlayer::Play(const PlayerWindowBlock* display) {
                          display->words[1], display->words[2], 0}};
     const LONG result = setPara(m_handle, &para);
     if (!KeepCardResult(result))
-        SDK_LOG_DBG("card channel [%d] HW_SetDisplayPara[%p-%p-%p-%p] failed[%#08x]", static_cast<int>(m_channel),
-                    reinterpret_cast<void*>(display->window), reinterpret_cast<void*>(display->words[0]),
-                    reinterpret_cast<void*>(display->words[1]), reinterpret_cast<void*>(display->words[2]),
-                    static_cast<unsigned>(result));
+        SDK_LOG_DBG("card channel [%d] HW_SetDisplayPara[%p-%p-%p-%p] failed[%#08x]",
+                    static_cast<int>(m_channel), reinterpret_cast<void*>(display->window),
+                    reinterpret_cast<void*>(display->words[0]), reinterpret_cast<void*>(display->words[1]),
+                    reinterpret_cast<void*>(display->words[2]), static_cast<unsigned>(result));
     return Call(play);
 }
-std::int32_t IHardDecodePlayer::Stop() { return Call(HDC_ENTRY(HW_Stop)); }
+std::int32_t IHardDecodePlayer::Stop() {
+    return Call(HDC_ENTRY(HW_Stop));
+}
 
 // The card answers how many bytes it took; that count is not a card result to keep.
 std::int32_t IHardDecodePlayer::InputData(const std::uint8_t* buffer, std::uint32_t length) {
@@ -151,7 +163,9 @@ std::int32_t IHardDecodePlayer::GetPictureSize(LONG* width, LONG* height) {
 std::int32_t IHardDecodePlayer::GetYV12Image(std::uint8_t* buffer, std::uint32_t size) {
     return Call(HDC_ENTRY(HW_GetYV12Image), buffer, size);
 }
-std::int32_t IHardDecodePlayer::SetDisplayPara(void* record) { return Call(HDC_ENTRY(HW_SetDisplayPara), record); }
+std::int32_t IHardDecodePlayer::SetDisplayPara(void* record) {
+    return Call(HDC_ENTRY(HW_SetDisplayPara), record);
+}
 std::int32_t IHardDecodePlayer::PlaySound() {
     const std::int32_t result = Call(HDC_ENTRY(HW_PlaySound));
     if (result == kPlayerOk) m_sound = true;
@@ -181,8 +195,12 @@ std::int32_t IHardDecodePlayer::RigisterDrawFun(RendoDrawCallBack callback, void
     if (!callback) return Call(stop);
     return Call(start, reinterpret_cast<HdcDrawCallBack>(callback), user);
 }
-std::int32_t IHardDecodePlayer::Pause() { return Call(HDC_ENTRY(HW_Pause), DWORD{1}); }
-std::int32_t IHardDecodePlayer::Resume() { return Call(HDC_ENTRY(HW_Pause), DWORD{0}); }
+std::int32_t IHardDecodePlayer::Pause() {
+    return Call(HDC_ENTRY(HW_Pause), DWORD{1});
+}
+std::int32_t IHardDecodePlayer::Resume() {
+    return Call(HDC_ENTRY(HW_Pause), DWORD{0});
+}
 float IHardDecodePlayer::GetPlayPos() {
     return static_cast<float>(Query(HDC_ENTRY(HW_GetPlayPos), 0)) * kPercent;
 }
@@ -191,7 +209,9 @@ std::int32_t IHardDecodePlayer::SetPlayPos(float position) {
     const DWORD scaled = static_cast<DWORD>(static_cast<double>(position) * kPositionScale);
     return Call(HDC_ENTRY(HW_SetPlayPos), scaled / kPositionDivisor);
 }
-std::int32_t IHardDecodePlayer::GetFileTime() { return static_cast<std::int32_t>(Query(HDC_ENTRY(HW_GetFileTime), 0)); }
+std::int32_t IHardDecodePlayer::GetFileTime() {
+    return static_cast<std::int32_t>(Query(HDC_ENTRY(HW_GetFileTime), 0));
+}
 std::int32_t IHardDecodePlayer::GetFileTotalFrames() {
     return static_cast<std::int32_t>(Query(HDC_ENTRY(HW_GetFileTotalFrames), 0));
 }
@@ -199,7 +219,8 @@ std::int32_t IHardDecodePlayer::ConvertToBmpFile(char* buffer, LONG size, LONG w
                                                  const char* fileName) {
     auto entry = HDC_ENTRY(HW_ConvertToBmpFile);
     if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
-    return KeepCardResult(entry(buffer, size, width, height, fileName, 0)) ? kPlayerOk : Fail(DUZ_AZU_ERR_CARD_CALL);
+    return KeepCardResult(entry(buffer, size, width, height, fileName, 0)) ? kPlayerOk
+                                                                           : Fail(DUZ_AZU_ERR_CARD_CALL);
 }
 std::int32_t IHardDecodePlayer::GetPort(LONG* port) {
     if (port) *port = m_channel;
@@ -209,7 +230,9 @@ std::int32_t IHardDecodePlayer::GetChanHandle(std::uint32_t* handle) {
     if (handle) *handle = m_handle;
     return kPlayerOk;
 }
-std::int32_t IHardDecodePlayer::GetLastError() { return LastCardResult(); }
+std::int32_t IHardDecodePlayer::GetLastError() {
+    return LastCardResult();
+}
 
 IPlayerInterface* CreateHardPlayer(std::int32_t channel) {
     if (LoadCardLib() != 0) return nullptr;

@@ -58,7 +58,9 @@ public:
     std::int32_t SetVolume(std::uint16_t volume) override;
     std::int32_t GetVolume(std::uint16_t*) override { return kPlayerNotOffered; }
     std::int32_t CheckDiscontinuousFrameNum(std::int32_t) override { return kPlayerNotOffered; }
-    std::int32_t SetRunTimeInfoCallBack(RendoRunTimeInfoCallBack, void*) override { return kPlayerNotOffered; }
+    std::int32_t SetRunTimeInfoCallBack(RendoRunTimeInfoCallBack, void*) override {
+        return kPlayerNotOffered;
+    }
     std::int32_t GetPlayedTime() override;
     std::int32_t GetPlayedFrames() override;
     std::int32_t GetSpecialData() override;
@@ -81,7 +83,9 @@ public:
     std::int32_t SetFileEndCallback(PlayerFileEndCallBack, void*) override { return kPlayerNotOffered; }
     std::int32_t ConvertToBmpFile(char* buffer, LONG size, LONG width, LONG height, LONG type,
                                   const char* fileName) override;
-    std::int32_t ConvertToJpegFile(char*, LONG, LONG, LONG, LONG, const char*) override { return kPlayerNotOffered; }
+    std::int32_t ConvertToJpegFile(char*, LONG, LONG, LONG, LONG, const char*) override {
+        return kPlayerNotOffered;
+    }
     std::int32_t GetPort(LONG* port) override;
     std::int32_t GetChanHandle(std::uint32_t* handle) override;
     std::int32_t GetLastError() override;

@@ -7,6 +7,10 @@ CompanionBinder& CardBinder() {
     return binder;
 }
 
-int LoadCardLib() { return CardBinder().Load(); }
+int LoadCardLib() {
+    return CardBinder().Load();
+}
 
-int UnloadCardLib() { return CardBinder().Unload(); }
+int UnloadCardLib() {
+    return CardBinder().Unload();
+}

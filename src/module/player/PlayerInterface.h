@@ -103,7 +103,8 @@ public:
     virtual std::int32_t GetLastError() = 0;
     virtual std::int32_t GetBMP(std::uint8_t* buffer, std::uint32_t size, std::uint32_t* pictureSize) = 0;
     virtual std::int32_t GetJPEG(std::uint8_t* buffer, std::uint32_t size, std::uint32_t* pictureSize) = 0;
-    virtual std::int32_t SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c, std::uintptr_t d) = 0;
+    virtual std::int32_t SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c,
+                                          std::uintptr_t d) = 0;
     virtual std::int32_t GetVideoTrackCnt() = 0;
     virtual std::int32_t SetVideoTrack(std::int32_t track) = 0;
     virtual std::int32_t GetAudioTrackCnt() = 0;

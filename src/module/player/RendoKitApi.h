@@ -37,7 +37,8 @@ BOOL ZENT_CALL Rendo_PlaySound(LONG port);
 BOOL ZENT_CALL Rendo_PlaySoundShare(LONG port);
 BOOL ZENT_CALL Rendo_StopSoundShare(LONG port);
 BOOL ZENT_CALL Rendo_OpenStream(LONG port, const std::uint8_t* header, DWORD headerLength, DWORD bufferSize);
-BOOL ZENT_CALL Rendo_OpenStreamEx(LONG port, const std::uint8_t* header, DWORD headerLength, DWORD bufferSize);
+BOOL ZENT_CALL Rendo_OpenStreamEx(LONG port, const std::uint8_t* header, DWORD headerLength,
+                                  DWORD bufferSize);
 BOOL ZENT_CALL Rendo_InputData(LONG port, const std::uint8_t* buffer, DWORD length);
 BOOL ZENT_CALL Rendo_CloseStream(LONG port);
 BOOL ZENT_CALL Rendo_CloseStreamEx(LONG port);

@@ -29,7 +29,9 @@ MemoryPool& SoftPlayerPool() {
 std::atomic<ISoftDecodePlayer*> g_playerPortTable[kPlayerPortTableSize];
 std::atomic<std::int32_t> g_exclusiveSoundOn{0};
 
-bool PortInTable(LONG port) { return port >= 0 && static_cast<std::uint32_t>(port) < kPlayerPortTableSize; }
+bool PortInTable(LONG port) {
+    return port >= 0 && static_cast<std::uint32_t>(port) < kPlayerPortTableSize;
+}
 
 std::int32_t MissingEntry() {
     SdkSetLastError(DUZ_AZU_ERR_PLAYER_FUNCTION);
@@ -101,7 +103,8 @@ DWORD ISoftDecodePlayer::PlayerError() const {
 template <typename... L>
 std::int32_t ISoftDecodePlayer::Failed(const char* message, L... logArgs) {
     const DWORD n = PlayerError();
-    if (message) SdkLogWrite(kLogDbg, __FILE__, __LINE__, message, static_cast<int>(m_lPort.load()), logArgs..., n);
+    if (message)
+        SdkLogWrite(kLogDbg, __FILE__, __LINE__, message, static_cast<int>(m_lPort.load()), logArgs..., n);
     SdkSetLastError(kPlayerErrorBase + n);
     return kPlayerFailed;
 }
@@ -123,29 +126,35 @@ std::int32_t ISoftDecodePlayer::Call(Fn entry, const char* message, A... args) {
     } while (0)
 
 std::int32_t ISoftDecodePlayer::SetOverlayMode(std::uint32_t, std::uint32_t colourKey) {
-    SOFT_CALL_LOGGED(Rendo_SetOverlayMode, "[%d]Rendo_SetOverlayMode 1 key[%#08x] failed[%d]", colourKey, kOverlayOn,
-                     colourKey);
+    SOFT_CALL_LOGGED(Rendo_SetOverlayMode, "[%d]Rendo_SetOverlayMode 1 key[%#08x] failed[%d]", colourKey,
+                     kOverlayOn, colourKey);
 }
 std::int32_t ISoftDecodePlayer::ResetOverlayMode() {
-    return Call(RENDO_ENTRY(Rendo_SetOverlayMode), "[%d]Rendo_SetOverlayMode 0 failed[%d]", kOverlayOff, DWORD{0});
+    return Call(RENDO_ENTRY(Rendo_SetOverlayMode), "[%d]Rendo_SetOverlayMode 0 failed[%d]", kOverlayOff,
+                DWORD{0});
 }
 std::int32_t ISoftDecodePlayer::OpenFile(const char* fileName) {
     SOFT_CALL_LOGGED(Rendo_OpenFile, "[%d]Rendo_OpenFile[%s] failed[%d]", fileName ? fileName : "", fileName);
 }
-std::int32_t ISoftDecodePlayer::CloseFile() { return Call(RENDO_ENTRY(Rendo_CloseFile), "[%d]Rendo_CloseFile failed[%d]"); }
+std::int32_t ISoftDecodePlayer::CloseFile() {
+    return Call(RENDO_ENTRY(Rendo_CloseFile), "[%d]Rendo_CloseFile failed[%d]");
+}
 std::int32_t ISoftDecodePlayer::SetStreamOpenMode(std::uint32_t mode) {
-    SOFT_CALL_LOGGED(Rendo_SetStreamOpenMode, "[%d]Rendo_SetStreamOpenMode[%d] failed[%d]", static_cast<int>(mode), mode);
+    SOFT_CALL_LOGGED(Rendo_SetStreamOpenMode, "[%d]Rendo_SetStreamOpenMode[%d] failed[%d]",
+                     static_cast<int>(mode), mode);
 }
 std::int32_t ISoftDecodePlayer::OpenStream(const std::uint8_t* header, std::uint32_t length) {
     auto entry = RENDO_ENTRY(Rendo_OpenStream);
     if (!entry) return MissingEntry();
     if (entry(m_lPort.load(), header, length, kStreamBufferSize)) return kPlayerOk;
-    return Failed("[%d]Rendo_OpenStream[%p-%d] failed[%d]", static_cast<const void*>(header), static_cast<int>(length));
+    return Failed("[%d]Rendo_OpenStream[%p-%d] failed[%d]", static_cast<const void*>(header),
+                  static_cast<int>(length));
 }
 std::int32_t ISoftDecodePlayer::SetDecodeEngine(std::uint8_t engine) {
     auto entry = RENDO_ENTRY(Rendo_SetDecodeEngineEx);
     if (!entry) return MissingEntry();
-    if (!entry(m_lPort.load(), engine)) return Failed("[%d]Rendo_SetDecodeEngineEx[%d] failed[%d]", static_cast<int>(engine));
+    if (!entry(m_lPort.load(), engine))
+        return Failed("[%d]Rendo_SetDecodeEngineEx[%d] failed[%d]", static_cast<int>(engine));
     SDK_LOG_DBG("Rendo_SetDecodeEngineEx[%d] success", static_cast<int>(engine));
     return kPlayerOk;
 }
@@ -159,7 +168,8 @@ std::int32_t ISoftDecodePlayer::OpenStreamEx(const std::uint8_t* header, std::ui
     auto entry = RENDO_ENTRY(Rendo_OpenStreamEx);
     if (!entry) return MissingEntry();
     if (entry(m_lPort.load(), header, length, kStreamBufferSizeEx)) return kPlayerOk;
-    return Failed("[%d]Rendo_OpenStreamEx[%p-%d] failed[%d]", static_cast<const void*>(header), static_cast<int>(length));
+    return Failed("[%d]Rendo_OpenStreamEx[%p-%d] failed[%d]", static_cast<const void*>(header),
+                  static_cast<int>(length));
 }
 std::int32_t ISoftDecodePlayer::CloseStreamEx() {
     return Call(RENDO_ENTRY(Rendo_CloseStreamEx), "[%d]Rendo_CloseStreamEx failed[%d]");
@@ -168,7 +178,9 @@ std::int32_t ISoftDecodePlayer::Play(const PlayerWindowBlock* display) {
     const std::uintptr_t window = display ? display->window : 0;
     SOFT_CALL_LOGGED(Rendo_Play, "[%d]Rendo_Play[%p] failed[%d]", reinterpret_cast<void*>(window), window);
 }
-std::int32_t ISoftDecodePlayer::Stop() { return Call(RENDO_ENTRY(Rendo_Stop), "[%d]Rendo_Stop failed[%d]"); }
+std::int32_t ISoftDecodePlayer::Stop() {
+    return Call(RENDO_ENTRY(Rendo_Stop), "[%d]Rendo_Stop failed[%d]");
+}
 
 // The data path: a full library buffer is routine, so nothing is logged or set.
 std::int32_t ISoftDecodePlayer::InputData(const std::uint8_t* buffer, std::uint32_t length) {
@@ -180,7 +192,8 @@ std::int32_t ISoftDecodePlayer::InputAudioData(const std::uint8_t* buffer, std::
     auto entry = RENDO_ENTRY(Rendo_InputAudioData);
     if (!entry) return MissingEntry();
     if (entry(m_lPort.load(), buffer, length)) return kPlayerOk;
-    return Failed("[%d]Rendo_InputAudioData[%p-%d] failed[%d]", static_cast<const void*>(buffer), static_cast<int>(length));
+    return Failed("[%d]Rendo_InputAudioData[%p-%d] failed[%d]", static_cast<const void*>(buffer),
+                  static_cast<int>(length));
 }
 std::int32_t ISoftDecodePlayer::SetSyncRef(std::int32_t first, std::int32_t second) {
     return Call(RENDO_ENTRY(Rendo_SetSyncRef), nullptr, first, second);
@@ -188,10 +201,18 @@ std::int32_t ISoftDecodePlayer::SetSyncRef(std::int32_t first, std::int32_t seco
 std::int32_t ISoftDecodePlayer::SyncToRef(std::int32_t first, std::int32_t second) {
     return Call(RENDO_ENTRY(Rendo_SyncToRef), nullptr, first, second);
 }
-std::int32_t ISoftDecodePlayer::EnableIVS(std::uint32_t enable) { return Call(RENDO_ENTRY(Rendo_EnableIVS), nullptr, enable); }
-std::int32_t ISoftDecodePlayer::ClearIVS() { return Call(RENDO_ENTRY(Rendo_ClearIVS), nullptr); }
-std::int32_t ISoftDecodePlayer::GetTimeZone(void* out) { return Call(RENDO_ENTRY(Rendo_GetTimeZone), nullptr, out); }
-std::int32_t ISoftDecodePlayer::ReversePlay() { return Call(RENDO_ENTRY(Rendo_ReversePlay), nullptr); }
+std::int32_t ISoftDecodePlayer::EnableIVS(std::uint32_t enable) {
+    return Call(RENDO_ENTRY(Rendo_EnableIVS), nullptr, enable);
+}
+std::int32_t ISoftDecodePlayer::ClearIVS() {
+    return Call(RENDO_ENTRY(Rendo_ClearIVS), nullptr);
+}
+std::int32_t ISoftDecodePlayer::GetTimeZone(void* out) {
+    return Call(RENDO_ENTRY(Rendo_GetTimeZone), nullptr, out);
+}
+std::int32_t ISoftDecodePlayer::ReversePlay() {
+    return Call(RENDO_ENTRY(Rendo_ReversePlay), nullptr);
+}
 std::int32_t ISoftDecodePlayer::GetSystemTime(void* record) {
     return Call(RENDO_ENTRY(Rendo_GetSystemTime), nullptr, record);
 }
@@ -205,7 +226,8 @@ std::int32_t ISoftDecodePlayer::RefreshPlay() {
     return Call(RENDO_ENTRY(Rendo_RefreshPlay), "[%d]Rendo_RefreshPlay failed[%d]");
 }
 std::int32_t ISoftDecodePlayer::SetDisplayBuf(std::uint32_t count) {
-    SOFT_CALL_LOGGED(Rendo_SetDisplayBuf, "[%d]Rendo_SetDisplayBuf[%d] failed[%d]", static_cast<int>(count), count);
+    SOFT_CALL_LOGGED(Rendo_SetDisplayBuf, "[%d]Rendo_SetDisplayBuf[%d] failed[%d]", static_cast<int>(count),
+                     count);
 }
 std::int32_t ISoftDecodePlayer::GetDisplayBuf(std::uint32_t* count) {
     auto entry = RENDO_ENTRY(Rendo_GetDisplayBuf);
@@ -215,21 +237,26 @@ std::int32_t ISoftDecodePlayer::GetDisplayBuf(std::uint32_t* count) {
     return kPlayerOk;
 }
 std::int32_t ISoftDecodePlayer::ThrowBFrameNum(std::uint32_t count) {
-    SOFT_CALL_LOGGED(Rendo_ThrowBFrameNum, "[%d]Rendo_ThrowBFrameNum[%d] failed[%d]", static_cast<int>(count), count);
+    SOFT_CALL_LOGGED(Rendo_ThrowBFrameNum, "[%d]Rendo_ThrowBFrameNum[%d] failed[%d]", static_cast<int>(count),
+                     count);
 }
 std::int32_t ISoftDecodePlayer::PlaySound() {
     const std::int32_t result = Call(RENDO_ENTRY(Rendo_PlaySound), "[%d]Rendo_PlaySound failed[%d]");
     if (result == kPlayerOk) g_exclusiveSoundOn.store(1);
     return result;
 }
-std::int32_t ISoftDecodePlayer::StopSound() { return PlayerStopSound(); }
+std::int32_t ISoftDecodePlayer::StopSound() {
+    return PlayerStopSound();
+}
 std::int32_t ISoftDecodePlayer::PlaySoundShare() {
-    const std::int32_t result = Call(RENDO_ENTRY(Rendo_PlaySoundShare), "[%d]Rendo_PlaySoundShare failed[%d]");
+    const std::int32_t result =
+        Call(RENDO_ENTRY(Rendo_PlaySoundShare), "[%d]Rendo_PlaySoundShare failed[%d]");
     if (result == kPlayerOk) m_iSoundShare.store(1);
     return result;
 }
 std::int32_t ISoftDecodePlayer::StopSoundShare() {
-    const std::int32_t result = Call(RENDO_ENTRY(Rendo_StopSoundShare), "[%d]Rendo_StopSoundShare failed[%d]");
+    const std::int32_t result =
+        Call(RENDO_ENTRY(Rendo_StopSoundShare), "[%d]Rendo_StopSoundShare failed[%d]");
     if (result == kPlayerOk) m_iSoundShare.store(0);
     return result;
 }
@@ -250,30 +277,46 @@ std::int32_t ISoftDecodePlayer::GetVolume(std::uint16_t* volume) {
     return kPlayerOk;
 }
 std::int32_t ISoftDecodePlayer::CheckDiscontinuousFrameNum(std::int32_t check) {
-    return Call(RENDO_ENTRY(Rendo_CheckDiscontinuousFrameNum), "[%d]Rendo_CheckDiscontinuousFrameNum failed[%d]", check);
+    return Call(RENDO_ENTRY(Rendo_CheckDiscontinuousFrameNum),
+                "[%d]Rendo_CheckDiscontinuousFrameNum failed[%d]", check);
 }
 std::int32_t ISoftDecodePlayer::SetRunTimeInfoCallBack(RendoRunTimeInfoCallBack callback, void* user) {
-    return Call(RENDO_ENTRY(Rendo_SetRunTimeInfoCallBack), "[%d]Rendo_SetRunTimeInfoCallBack failed[%d]", callback, user);
+    return Call(RENDO_ENTRY(Rendo_SetRunTimeInfoCallBack), "[%d]Rendo_SetRunTimeInfoCallBack failed[%d]",
+                callback, user);
 }
 
 // Value queries: only a missing entry is an error; the value is never tested.
-#define SOFT_VALUE(fn, missing)                              \
-    do {                                                     \
-        auto entry = RENDO_ENTRY(fn);                        \
-        if (!entry) {                                        \
-            MissingEntry();                                  \
-            return missing;                                  \
-        }                                                    \
+#define SOFT_VALUE(fn, missing)                                  \
+    do {                                                         \
+        auto entry = RENDO_ENTRY(fn);                            \
+        if (!entry) {                                            \
+            MissingEntry();                                      \
+            return missing;                                      \
+        }                                                        \
         return static_cast<std::int32_t>(entry(m_lPort.load())); \
     } while (0)
 
-std::int32_t ISoftDecodePlayer::GetPlayedTime() { SOFT_VALUE(Rendo_GetPlayedTime, 0); }
-std::int32_t ISoftDecodePlayer::GetPlayedFrames() { SOFT_VALUE(Rendo_GetPlayedFrames, 0); }
-std::int32_t ISoftDecodePlayer::GetSourceBufferRemain() { SOFT_VALUE(Rendo_GetSourceBufferRemain, 0); }
-std::int32_t ISoftDecodePlayer::GetFileTime() { SOFT_VALUE(Rendo_GetFileTime, 0); }
-std::int32_t ISoftDecodePlayer::GetFileTotalFrames() { SOFT_VALUE(Rendo_GetFileTotalFrames, 0); }
-std::int32_t ISoftDecodePlayer::GetVideoTrackCnt() { SOFT_VALUE(Rendo_GetVideoTrackCnt, -1); }
-std::int32_t ISoftDecodePlayer::GetAudioTrackCnt() { SOFT_VALUE(Rendo_GetAudioTrackCnt, -1); }
+std::int32_t ISoftDecodePlayer::GetPlayedTime() {
+    SOFT_VALUE(Rendo_GetPlayedTime, 0);
+}
+std::int32_t ISoftDecodePlayer::GetPlayedFrames() {
+    SOFT_VALUE(Rendo_GetPlayedFrames, 0);
+}
+std::int32_t ISoftDecodePlayer::GetSourceBufferRemain() {
+    SOFT_VALUE(Rendo_GetSourceBufferRemain, 0);
+}
+std::int32_t ISoftDecodePlayer::GetFileTime() {
+    SOFT_VALUE(Rendo_GetFileTime, 0);
+}
+std::int32_t ISoftDecodePlayer::GetFileTotalFrames() {
+    SOFT_VALUE(Rendo_GetFileTotalFrames, 0);
+}
+std::int32_t ISoftDecodePlayer::GetVideoTrackCnt() {
+    SOFT_VALUE(Rendo_GetVideoTrackCnt, -1);
+}
+std::int32_t ISoftDecodePlayer::GetAudioTrackCnt() {
+    SOFT_VALUE(Rendo_GetAudioTrackCnt, -1);
+}
 
 std::int32_t ISoftDecodePlayer::GetSpecialData() {
     auto entry = RENDO_ENTRY(Rendo_GetSpecialData);
@@ -304,7 +347,8 @@ std::int32_t ISoftDecodePlayer::SetFileEndCallback(PlayerFileEndCallBack callbac
     if (!entry) return MissingEntry();
     m_pFileEndUser.store(callback ? user : nullptr);
     m_fnFileEndCallBack.store(callback);
-    const BOOL ok = callback ? entry(m_lPort.load(), &FileEndCallbackRelay, this) : entry(m_lPort.load(), nullptr, nullptr);
+    const BOOL ok = callback ? entry(m_lPort.load(), &FileEndCallbackRelay, this)
+                             : entry(m_lPort.load(), nullptr, nullptr);
     return ok ? kPlayerOk : Failed("[%d]Rendo_SetFileEndCallback failed[%d]");
 }
 std::int32_t ISoftDecodePlayer::RigisterDrawFun(RendoDrawCallBack callback, void* user) {
@@ -319,11 +363,21 @@ std::int32_t ISoftDecodePlayer::ResetSourceBuffer() {
 std::int32_t ISoftDecodePlayer::ResetBuffer(std::uint32_t kind) {
     SOFT_CALL_LOGGED(Rendo_ResetBuffer, "[%d]Rendo_ResetBuffer[%d] failed[%d]", static_cast<int>(kind), kind);
 }
-std::int32_t ISoftDecodePlayer::Pause() { return Call(RENDO_ENTRY(Rendo_Pause), "[%d]Rendo_Pause 1 failed[%d]", kPauseOn); }
-std::int32_t ISoftDecodePlayer::Resume() { return Call(RENDO_ENTRY(Rendo_Pause), "[%d]Rendo_Pause 0 failed[%d]", kPauseOff); }
-std::int32_t ISoftDecodePlayer::Fast() { return Call(RENDO_ENTRY(Rendo_Fast), "[%d]Rendo_Fast failed[%d]"); }
-std::int32_t ISoftDecodePlayer::Slow() { return Call(RENDO_ENTRY(Rendo_Slow), "[%d]Rendo_Slow failed[%d]"); }
-std::int32_t ISoftDecodePlayer::OneByOne() { return Call(RENDO_ENTRY(Rendo_OneByOne), "[%d]Rendo_OneByOne failed[%d]"); }
+std::int32_t ISoftDecodePlayer::Pause() {
+    return Call(RENDO_ENTRY(Rendo_Pause), "[%d]Rendo_Pause 1 failed[%d]", kPauseOn);
+}
+std::int32_t ISoftDecodePlayer::Resume() {
+    return Call(RENDO_ENTRY(Rendo_Pause), "[%d]Rendo_Pause 0 failed[%d]", kPauseOff);
+}
+std::int32_t ISoftDecodePlayer::Fast() {
+    return Call(RENDO_ENTRY(Rendo_Fast), "[%d]Rendo_Fast failed[%d]");
+}
+std::int32_t ISoftDecodePlayer::Slow() {
+    return Call(RENDO_ENTRY(Rendo_Slow), "[%d]Rendo_Slow failed[%d]");
+}
+std::int32_t ISoftDecodePlayer::OneByOne() {
+    return Call(RENDO_ENTRY(Rendo_OneByOne), "[%d]Rendo_OneByOne failed[%d]");
+}
 float ISoftDecodePlayer::GetPlayPos() {
     auto entry = RENDO_ENTRY(Rendo_GetPlayPos);
     if (!entry) {
@@ -333,7 +387,8 @@ float ISoftDecodePlayer::GetPlayPos() {
     return entry(m_lPort.load());
 }
 std::int32_t ISoftDecodePlayer::SetPlayPos(float position) {
-    SOFT_CALL_LOGGED(Rendo_SetPlayPos, "[%d]Rendo_SetPlayPos[%5.3f] failed[%d]", static_cast<double>(position), position);
+    SOFT_CALL_LOGGED(Rendo_SetPlayPos, "[%d]Rendo_SetPlayPos[%5.3f] failed[%d]",
+                     static_cast<double>(position), position);
 }
 std::int32_t ISoftDecodePlayer::OneByOneBack() {
     return Call(RENDO_ENTRY(Rendo_OneByOneBack), "[%d]Rendo_OneByOneBack failed[%d]");
@@ -346,8 +401,8 @@ std::int32_t ISoftDecodePlayer::ConvertToBmpFile(char* buffer, LONG size, LONG w
     if (!entry) return MissingEntry();
     if (entry(buffer, size, width, height, type, fileName)) return kPlayerOk;
     return Failed("[%d]Rendo_ConvertToBmpFile[%p-%d-%d-%d-%d-%s] failed[%d]", static_cast<void*>(buffer),
-                  static_cast<int>(size), static_cast<int>(width), static_cast<int>(height), static_cast<int>(type),
-                  fileName ? fileName : "");
+                  static_cast<int>(size), static_cast<int>(width), static_cast<int>(height),
+                  static_cast<int>(type), fileName ? fileName : "");
 }
 std::int32_t ISoftDecodePlayer::ConvertToJpegFile(char* buffer, LONG size, LONG width, LONG height, LONG type,
                                                   const char* fileName) {
@@ -355,27 +410,32 @@ std::int32_t ISoftDecodePlayer::ConvertToJpegFile(char* buffer, LONG size, LONG 
     if (!entry) return MissingEntry();
     if (entry(buffer, size, width, height, type, fileName)) return kPlayerOk;
     return Failed("[%d]Rendo_ConvertToJpegFile[%p-%d-%d-%d-%d-%s] failed[%d]", static_cast<void*>(buffer),
-                  static_cast<int>(size), static_cast<int>(width), static_cast<int>(height), static_cast<int>(type),
-                  fileName ? fileName : "");
+                  static_cast<int>(size), static_cast<int>(width), static_cast<int>(height),
+                  static_cast<int>(type), fileName ? fileName : "");
 }
 std::int32_t ISoftDecodePlayer::GetPort(LONG* port) {
     if (port) *port = m_lPort.load();
     return kPlayerOk;
 }
-std::int32_t ISoftDecodePlayer::GetLastError() { return static_cast<std::int32_t>(PlayerError()); }
+std::int32_t ISoftDecodePlayer::GetLastError() {
+    return static_cast<std::int32_t>(PlayerError());
+}
 std::int32_t ISoftDecodePlayer::GetBMP(std::uint8_t* buffer, std::uint32_t size, std::uint32_t* pictureSize) {
     auto entry = RENDO_ENTRY(Rendo_GetBMP);
     if (!entry) return MissingEntry();
     if (entry(m_lPort.load(), buffer, size, reinterpret_cast<DWORD*>(pictureSize))) return kPlayerOk;
     return Failed("[%d]Rendo_GetBMP[%p - %d] failed[%d]", static_cast<void*>(buffer), static_cast<int>(size));
 }
-std::int32_t ISoftDecodePlayer::GetJPEG(std::uint8_t* buffer, std::uint32_t size, std::uint32_t* pictureSize) {
+std::int32_t ISoftDecodePlayer::GetJPEG(std::uint8_t* buffer, std::uint32_t size,
+                                        std::uint32_t* pictureSize) {
     auto entry = RENDO_ENTRY(Rendo_GetJPEG);
     if (!entry) return MissingEntry();
     if (entry(m_lPort.load(), buffer, size, reinterpret_cast<DWORD*>(pictureSize))) return kPlayerOk;
-    return Failed("[%d]Rendo_GetJPEG[%p - %d] failed[%d]", static_cast<void*>(buffer), static_cast<int>(size));
+    return Failed("[%d]Rendo_GetJPEG[%p - %d] failed[%d]", static_cast<void*>(buffer),
+                  static_cast<int>(size));
 }
-std::int32_t ISoftDecodePlayer::SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c, std::uintptr_t d) {
+std::int32_t ISoftDecodePlayer::SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c,
+                                                 std::uintptr_t d) {
     return Call(RENDO_ENTRY(Rendo_SetDisplayRegion), nullptr, a, b, c, d);
 }
 std::int32_t ISoftDecodePlayer::SetVideoTrack(std::int32_t track) {
@@ -394,7 +454,9 @@ std::int32_t ISoftDecodePlayer::GetKeyFramePos(std::uint32_t value, std::uint32_
     Failed(nullptr);
     return 0;
 }
-std::int32_t ISoftDecodePlayer::SetSycGroup(std::uint32_t group) { return Call(RENDO_ENTRY(Rendo_SetSycGroup), nullptr, group); }
+std::int32_t ISoftDecodePlayer::SetSycGroup(std::uint32_t group) {
+    return Call(RENDO_ENTRY(Rendo_SetSycGroup), nullptr, group);
+}
 std::int32_t ISoftDecodePlayer::SetKeyFrameDecodeLevel(std::uint32_t level) {
     return Call(RENDO_ENTRY(Rendo_SetKeyFrameDecodeLevel), nullptr, level);
 }
@@ -408,14 +470,16 @@ std::int32_t ISoftDecodePlayer::SetRevPlayFluency(std::uint32_t value) {
     return Call(RENDO_ENTRY(Rendo_SetRevPlayFluency), nullptr, value);
 }
 
-void ZENT_CALL ISoftDecodePlayer::DecCallBackRelay(LONG port, char* buffer, LONG size, void* frameInfo, void*, LONG) {
+void ZENT_CALL ISoftDecodePlayer::DecCallBackRelay(LONG port, char* buffer, LONG size, void* frameInfo, void*,
+                                                   LONG) {
     ISoftDecodePlayer* player = SoftPlayerByPort(&port);
     if (!player) return;
-    if (auto callback = player->m_fnDecCallBack.load()) callback(buffer, size, frameInfo, player->m_pDecUser.load());
+    if (auto callback = player->m_fnDecCallBack.load())
+        callback(buffer, size, frameInfo, player->m_pDecUser.load());
 }
 
-void ZENT_CALL ISoftDecodePlayer::DisplayCallBackRelay(LONG port, char* buffer, LONG size, LONG width, LONG height,
-                                                       LONG stamp, LONG type, LONG) {
+void ZENT_CALL ISoftDecodePlayer::DisplayCallBackRelay(LONG port, char* buffer, LONG size, LONG width,
+                                                       LONG height, LONG stamp, LONG type, LONG) {
     ISoftDecodePlayer* player = SoftPlayerByPort(&port);
     if (!player) return;
     if (auto callback = player->m_fnDisplayCallBack.load())

@@ -95,7 +95,8 @@ public:
     std::int32_t GetLastError() override;
     std::int32_t GetBMP(std::uint8_t* buffer, std::uint32_t size, std::uint32_t* pictureSize) override;
     std::int32_t GetJPEG(std::uint8_t* buffer, std::uint32_t size, std::uint32_t* pictureSize) override;
-    std::int32_t SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c, std::uintptr_t d) override;
+    std::int32_t SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c,
+                                  std::uintptr_t d) override;
     std::int32_t GetVideoTrackCnt() override;
     std::int32_t SetVideoTrack(std::int32_t track) override;
     std::int32_t GetAudioTrackCnt() override;

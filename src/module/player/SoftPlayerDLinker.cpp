@@ -7,6 +7,10 @@ CompanionBinder& PlayerBinder() {
     return binder;
 }
 
-int LoadPlayerLib() { return PlayerBinder().Load(); }
+int LoadPlayerLib() {
+    return PlayerBinder().Load();
+}
 
-int UnloadPlayerLib() { return PlayerBinder().Unload(); }
+int UnloadPlayerLib() {
+    return PlayerBinder().Unload();
+}

@@ -60,7 +60,8 @@ void CNetPreviewSession::DeliverRealData(std::uint32_t type, std::uint8_t* buffe
 // Under the callback lock.
 void CNetPreviewSession::DeliverToData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length) {
     if (m_para.data.callback) m_para.data.callback(m_handle, type, buffer, length, m_para.data.user);
-    if (m_para.secondData.callback) m_para.secondData.callback(m_handle, type, buffer, length, m_para.secondData.user);
+    if (m_para.secondData.callback)
+        m_para.secondData.callback(m_handle, type, buffer, length, m_para.secondData.user);
 }
 
 int CNetPreviewSession::SetRealDataCallBack(DUZ_AZU_REALDATACALLBACK callback, void* user) {
@@ -142,7 +143,8 @@ void CNetPreviewSession::OpenSaveFile() {
     // The head changes only while no receive thread of this session runs.
     if (m_privateHeadLength == 0 || m_privateHead[0] == 0) return;
     std::uint32_t done = 0;
-    if (ZRT_WriteFile(m_saveFile, m_privateHead, m_privateHeadLength, &done) != 0 || done != m_privateHeadLength) {
+    if (ZRT_WriteFile(m_saveFile, m_privateHead, m_privateHeadLength, &done) != 0 ||
+        done != m_privateHeadLength) {
         m_saveError = DUZ_AZU_ERR_FILE_WRITE;
         ZRT_CloseFile(m_saveFile);
         m_saveFile = ZRT_INVALID_FILE;

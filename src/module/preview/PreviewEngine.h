@@ -23,7 +23,8 @@ public:
     }
 
     static int SetRealDataCallBack(std::int32_t handle, DUZ_AZU_REALDATACALLBACK callback, void* user) {
-        return WithSession(handle, [&](CNetPreviewSession& s) { return s.SetRealDataCallBack(callback, user); });
+        return WithSession(handle,
+                           [&](CNetPreviewSession& s) { return s.SetRealDataCallBack(callback, user); });
     }
     static int SaveRealData(std::int32_t handle, const char* fileName, std::uint32_t saveType) {
         return WithSession(handle, [&](CNetPreviewSession& s) { return s.SaveRealData(fileName, saveType); });
@@ -39,6 +40,7 @@ public:
     }
     static int SendLinkCommand(std::int32_t handle, std::uint32_t command, const std::uint8_t* body,
                                std::uint32_t length) {
-        return WithSession(handle, [&](CNetPreviewSession& s) { return s.SendLinkCommand(command, body, length); });
+        return WithSession(handle,
+                           [&](CNetPreviewSession& s) { return s.SendLinkCommand(command, body, length); });
     }
 };

@@ -26,8 +26,8 @@ struct PreviewPara {
     std::uint32_t linkMode = 0;
     std::uint32_t streamType = 0;
     DUZ_AZU_WND window = nullptr;
-    PreviewDataTarget data;         // given with the start
-    PreviewDataTarget secondData;   // DUZ_AZU_SetRealDataCallBack
+    PreviewDataTarget data;        // given with the start
+    PreviewDataTarget secondData;  // DUZ_AZU_SetRealDataCallBack
     std::uint32_t startMode = kStartOrdinary;
     std::uint8_t requestType = 0;
     std::uint32_t recordStream = 0;

@@ -29,7 +29,9 @@ void SetPreviewTiming(const PreviewTiming& timing) {
     g_keepAliveTurns = timing.keepAliveTurns ? timing.keepAliveTurns : 1;
 }
 
-PreviewTiming GetPreviewTiming() { return PreviewTiming{g_turnMs.load(), g_keepAliveTurns.load()}; }
+PreviewTiming GetPreviewTiming() {
+    return PreviewTiming{g_turnMs.load(), g_keepAliveTurns.load()};
+}
 
 CNetPreviewSession::~CNetPreviewSession() {
     CloseLinks();
@@ -93,7 +95,8 @@ void CNetPreviewSession::GetUserAndChannel(std::int32_t* userId, std::int32_t* c
     if (channel) *channel = m_para.channel;
 }
 
-int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_t* body, std::uint32_t length) {
+int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_t* body,
+                                        std::uint32_t length) {
     if (m_mainLink == -1) {
         SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
         return -1;
@@ -154,7 +157,8 @@ int CNetPreviewSession::LinkToDvr() {
     StartRequest request;
     SendDesc send;
     send.buffer = request.data();
-    send.length = static_cast<std::uint32_t>(BuildPrivateStartRequest(m_para, m_facts, m_mode.linkType, request));
+    send.length =
+        static_cast<std::uint32_t>(BuildPrivateStartRequest(m_para, m_facts, m_mode.linkType, request));
     std::uint8_t replyBuffer[kReplyBufferSize];
     RecvDesc recv;
     recv.buffer = replyBuffer;
@@ -171,7 +175,8 @@ int CNetPreviewSession::LinkToDvr() {
         return -1;
     }
     m_reply = ParseStartReply(zrt::ByteSpan(replyBuffer, recv.received), m_mode.linkType, m_mode.linkMode);
-    if (m_reply.headLength != kMediaHeaderSize) SDK_LOG_ERR("[%d] m_nHeadLen %d", m_handle, m_reply.headLength);
+    if (m_reply.headLength != kMediaHeaderSize)
+        SDK_LOG_ERR("[%d] m_nHeadLen %d", m_handle, m_reply.headLength);
     m_streamFormat = m_reply.streamFormat;
     if (m_streamFormat == kStreamFormatRtp) {
         // RTP over the private link needs the stream converter.
@@ -182,7 +187,8 @@ int CNetPreviewSession::LinkToDvr() {
     // No receive thread of this session runs here, so the head needs no lock.
     std::copy(m_reply.head.begin(), m_reply.head.end(), m_privateHead);
     m_privateHeadLength = kMediaHeaderSize;
-    SDK_LOG_DBG("[%d] Head[%x%x%x%x]", m_handle, replyBuffer[0], replyBuffer[1], replyBuffer[2], replyBuffer[3]);
+    SDK_LOG_DBG("[%d] Head[%x%x%x%x]", m_handle, replyBuffer[0], replyBuffer[1], replyBuffer[2],
+                replyBuffer[3]);
     return 0;
 }
 
@@ -194,8 +200,9 @@ int CNetPreviewSession::SecondaryLink() {
     const bool zero = m_para.startMode == kStartZeroChannel;
     std::uint32_t port = devicePort;
     if (m_para.startMode != kStartStreamId && m_mode.linkMode == kLinkModeUdp) {
-        port = m_reply.udpPort ? m_reply.udpPort
-                               : devicePort + (zero ? 1736u : 200u) + channel * 6 + (m_reply.udpPortBase & 0xFFFF);
+        port = m_reply.udpPort
+                   ? m_reply.udpPort
+                   : devicePort + (zero ? 1736u : 200u) + channel * 6 + (m_reply.udpPortBase & 0xFFFF);
     } else if (m_para.startMode != kStartStreamId) {
         const std::uint32_t offset = m_para.streamType == 0 ? (zero ? 856u : 600u) : (zero ? 920u : 664u);
         port = m_reply.multicastPort ? m_reply.multicastPort : devicePort + channel + offset;
@@ -211,7 +218,8 @@ int CNetPreviewSession::SecondaryLink() {
         GetGlobalCtrl()->GetSelectedIPv4Text(text);
         ZRT_MakeAddrByString(ZRT_AF_INET, text[0] ? text : "0.0.0.0", dataPort, &p.localAddr);
     }
-    if (m_mode.linkMode == kLinkModeMulticast) ZRT_MakeAddrByString(ZRT_AF_INET, kDefaultGroup, dataPort, &p.groupAddr);
+    if (m_mode.linkMode == kLinkModeMulticast)
+        ZRT_MakeAddrByString(ZRT_AF_INET, kDefaultGroup, dataPort, &p.groupAddr);
     char address[64] = {};
     ZRT_GetAddrString(&p.deviceAddr, address, sizeof(address));
     SDK_LOG_INF("[%d] preview sec-link to dvr ip[%s], port[%u], type[%d]", m_handle, address, dataPort,
@@ -254,7 +262,9 @@ void CNetPreviewSession::StopLinks() {
     if (main != -1) CloseCommandConnection(main, false);
 }
 
-void CNetPreviewSession::Report(std::uint32_t type) { NotifyPreviewException(type, m_para.userId, m_handle); }
+void CNetPreviewSession::Report(std::uint32_t type) {
+    NotifyPreviewException(type, m_para.userId, m_handle);
+}
 
 std::uint32_t CNetPreviewSession::CommandThreadMain(void* self) {
     static_cast<CNetPreviewSession*>(self)->CommandThread();
@@ -299,14 +309,16 @@ bool CNetPreviewSession::RunDataLink() {
     m_recvTimeouts = 0;
     m_idleTicks = 0;
     const std::uint32_t tickLimit = timeout * count / 1000;
-    const std::int32_t dataLink = m_mode.linkType == kLinkTypeTcp ? m_mainLink.load() : m_secondaryLink.load();
+    const std::int32_t dataLink =
+        m_mode.linkType == kLinkTypeTcp ? m_mainLink.load() : m_secondaryLink.load();
     if (m_mode.linkMode == kLinkModeUdp) {
         static const std::uint8_t kForeSend[1] = {'U'};
         SendDesc send;
         send.buffer = kForeSend;
         send.length = 1;
         if (SendContentWithoutRecv(dataLink, &send, kUdpForeSendWaitMs) != 0) {
-            SDK_LOG_DBG("[%d] preview [%d] fore-send for udp[%d] failed", m_handle, dataLink, m_mainLink.load());
+            SDK_LOG_DBG("[%d] preview [%d] fore-send for udp[%d] failed", m_handle, dataLink,
+                        m_mainLink.load());
             m_fatal = true;
             return true;
         }
@@ -350,8 +362,8 @@ int CNetPreviewSession::PreviewReconnect() {
         GetGlobalCtrl()->GetReconnect(&enable, &interval);
         char address[64] = {};
         ZRT_GetAddrString(&m_facts.deviceAddr, address, sizeof(address));
-        SDK_LOG_DBG("[%d] preview reconnect enabled with interval[%u] to dvr[%s, port: %u]", m_handle, interval,
-                    address, ZRT_GetAddrPort(&m_facts.deviceAddr));
+        SDK_LOG_DBG("[%d] preview reconnect enabled with interval[%u] to dvr[%s, port: %u]", m_handle,
+                    interval, address, ZRT_GetAddrPort(&m_facts.deviceAddr));
         Report(DUZ_AZU_PREVIEW_RECONNECTING);
         if (!m_stopping && MainPreview() == 0) {
             Report(DUZ_AZU_PREVIEW_RECONNECTED);

@@ -29,8 +29,7 @@ PreviewTiming GetPreviewTiming();
 
 constexpr std::size_t kSaveNameMax = 256;
 
-class CNetPreviewSession : public CBaseSession,
-                           public CPooled<CNetPreviewSession, 16, 512> {
+class CNetPreviewSession : public CBaseSession, public CPooled<CNetPreviewSession, 16, 512> {
 public:
     CNetPreviewSession() = default;
     ~CNetPreviewSession() override;
@@ -69,7 +68,8 @@ private:
     void KeyFrameRequest();
 
     // The stream (PreviewData.cpp).
-    static int PreviewLinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
+    static int PreviewLinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length,
+                                   std::uint32_t status);
     void OnLinkData(std::uint8_t* buffer, std::uint32_t length);
     void DeliverRealData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     void DeliverToData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);

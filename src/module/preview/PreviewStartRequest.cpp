@@ -32,7 +32,9 @@ std::uint8_t CapabilityByte(std::uint8_t capability) {
     return 0;
 }
 
-bool HasStreamId(const PreviewPara& para) { return para.streamId[0] != '\0' && para.channel == -1; }
+bool HasStreamId(const PreviewPara& para) {
+    return para.streamId[0] != '\0' && para.channel == -1;
+}
 }  // namespace
 
 std::uint32_t SelectStreamMode(const PreviewPara& para, const PreviewDeviceFacts& facts, StreamMode& out) {

@@ -28,7 +28,7 @@ constexpr std::size_t kMediaHeaderSize = 40;
 constexpr std::uint16_t kStreamFormatRtp = 4;
 
 struct StreamMode {
-    std::uint32_t linkMode = 0;           // after RTP became UDP
+    std::uint32_t linkMode = 0;  // after RTP became UDP
     std::uint32_t linkType = kLinkTypeTcp;
     bool rtsp = false;
     std::uint8_t streamProtocolByte = 0;

@@ -29,7 +29,9 @@ PtzBody& PtzBody::Half(std::uint16_t value) {
     return *this;
 }
 
-std::uint32_t PtzCommandWord(std::uint32_t command, std::uint32_t stop) { return stop ? ~command : command; }
+std::uint32_t PtzCommandWord(std::uint32_t command, std::uint32_t stop) {
+    return stop ? ~command : command;
+}
 
 bool PtzControlArgumentsValid(std::uint32_t command, std::uint32_t stop) {
     return command != kPtzNoCommand && (stop == 0 || stop == 1);

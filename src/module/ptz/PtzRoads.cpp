@@ -29,7 +29,8 @@ std::int32_t PtzLinkChannel(std::int32_t realHandle) {
     return channel;
 }
 
-bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const std::uint8_t* body, std::uint32_t length) {
+bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const std::uint8_t* body,
+               std::uint32_t length) {
     return CNetPreviewEngine::SendLinkCommand(realHandle, command, body, length) == 0;
 }
 
@@ -50,7 +51,8 @@ bool PtzGetCruise(std::int32_t userId, std::int32_t channel, std::int32_t route,
     PtzBody body;
     body.Word(static_cast<std::uint32_t>(channel)).Word(static_cast<std::uint32_t>(route));
     DeviceReply answer;
-    if (DoSimpleCommandToDvr(userId, kCmdPtzCruiseQuery, body.Data(), body.Size(), 0, answer) != 0) return false;
+    if (DoSimpleCommandToDvr(userId, kCmdPtzCruiseQuery, body.Data(), body.Size(), 0, answer) != 0)
+        return false;
     const std::size_t n = std::min<std::size_t>(answer.body.size(), DUZ_AZU_PTZ_CRUISE_REPLY_MAX);
     if (n) std::memcpy(reply, answer.body.data(), n);
     return true;
@@ -75,6 +77,7 @@ bool PtzGetProtocols(std::int32_t userId, DUZ_AZU_PTZCFG* list) {
         std::memcpy(list->struPtzProtocol[row].byDescribe, at + 4, DUZ_AZU_PTZ_PROTOCOL_NAME_LEN);
     }
     // A device may claim more rows than the list holds.
-    list->dwPtzNum = std::min<std::uint32_t>(zrt::LoadU32Be(r.data() + kProtocolCountAt), DUZ_AZU_PTZ_PROTOCOL_ROWS);
+    list->dwPtzNum =
+        std::min<std::uint32_t>(zrt::LoadU32Be(r.data() + kProtocolCountAt), DUZ_AZU_PTZ_PROTOCOL_ROWS);
     return true;
 }

@@ -19,7 +19,8 @@ bool PtzLookUp(std::int32_t realHandle, std::int32_t* userId, std::int32_t* chan
 // The live view's channel, -1 when there is none: the send then fails on the same handle.
 std::int32_t PtzLinkChannel(std::int32_t realHandle);
 // Sends on the live view's own link without waiting for an answer.
-bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const std::uint8_t* body, std::uint32_t length);
+bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const std::uint8_t* body,
+               std::uint32_t length);
 inline bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const PtzBody& body) {
     return PtzOnLink(realHandle, command, body.Data(), body.Size());
 }

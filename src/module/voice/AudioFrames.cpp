@@ -80,10 +80,17 @@ AudioCallStatus DecodeG726Frame(AudioCoderHandle handle, const std::uint8_t* cod
 
 bool AudioStatusSetsError(AudioCallStatus status, std::uint32_t* error) {
     switch (status) {
-        case AudioCallStatus::kOk: *error = DUZ_AZU_NOERROR; return true;
-        case AudioCallStatus::kBadArgument: *error = DUZ_AZU_ERR_PARAMETER; return true;
-        case AudioCallStatus::kNoMemory: *error = DUZ_AZU_ERR_RESOURCES; return true;
-        case AudioCallStatus::kCoderFailed: break;
+    case AudioCallStatus::kOk:
+        *error = DUZ_AZU_NOERROR;
+        return true;
+    case AudioCallStatus::kBadArgument:
+        *error = DUZ_AZU_ERR_PARAMETER;
+        return true;
+    case AudioCallStatus::kNoMemory:
+        *error = DUZ_AZU_ERR_RESOURCES;
+        return true;
+    case AudioCallStatus::kCoderFailed:
+        break;
     }
     return false;
 }

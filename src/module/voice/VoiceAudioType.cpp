@@ -12,10 +12,14 @@ constexpr VoiceCoding kG726{8000, 640, 80};
 
 VoiceAudioType ToVoiceAudioType(std::uint32_t value) {
     switch (value) {
-        case kVoiceAudioMuLaw: return kVoiceAudioMuLaw;
-        case kVoiceAudioALaw: return kVoiceAudioALaw;
-        case kVoiceAudioG726: return kVoiceAudioG726;
-        default: return kVoiceAudioWideband;
+    case kVoiceAudioMuLaw:
+        return kVoiceAudioMuLaw;
+    case kVoiceAudioALaw:
+        return kVoiceAudioALaw;
+    case kVoiceAudioG726:
+        return kVoiceAudioG726;
+    default:
+        return kVoiceAudioWideband;
     }
 }
 

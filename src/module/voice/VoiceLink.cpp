@@ -19,13 +19,17 @@ constexpr std::uint32_t kSlowEnvironmentWait = 90000;
 constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
 constexpr std::uint32_t kSendBufferFactor = 2;
 
-bool SessionLost(std::uint32_t status) { return status == kStatusSessionLost || status == kStatusCommunication; }
+bool SessionLost(std::uint32_t status) {
+    return status == kStatusSessionLost || status == kStatusCommunication;
+}
 }  // namespace
 
 CVoiceLink::CVoiceLink(std::uint32_t ringBytes, std::uint32_t maxPacket)
     : m_ring(ringBytes, maxPacket), m_sendBuffer(maxPacket) {}
 
-CVoiceLink::~CVoiceLink() { Stop(); }
+CVoiceLink::~CVoiceLink() {
+    Stop();
+}
 
 int CVoiceLink::Open(const VoiceLinkOwner& owner, std::uint32_t command, std::uint32_t channelIndex) {
     m_owner = owner;

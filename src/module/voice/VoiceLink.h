@@ -62,7 +62,7 @@ private:
     VoiceLinkOwner m_owner{};
     std::atomic<std::int32_t> m_link{-1};
     CZrtMutex m_sendLock;
-    CVoicePacketRing m_ring;               // guarded by m_sendLock
+    CVoicePacketRing m_ring;                 // guarded by m_sendLock
     std::vector<std::uint8_t> m_sendBuffer;  // the send thread's own
     CZrtSem m_dataSem{0, ZRT_SEM_MAX_COUNT};
     CZrtSem m_stopSem{0, ZRT_SEM_MAX_COUNT};

@@ -35,7 +35,8 @@ public:
     VoiceAudioType AudioType() const { return m_type; }
 
 private:
-    static int VoiceTalkRecvCallBack(void* context, std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
+    static int VoiceTalkRecvCallBack(void* context, std::uint8_t* buffer, std::uint32_t length,
+                                     std::uint32_t status);
     void OnRecvData(const std::uint8_t* piece, std::uint32_t length);
     void Deliver(const std::uint8_t* data, std::uint32_t length);
 

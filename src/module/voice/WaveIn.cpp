@@ -75,8 +75,7 @@ void CWaveIn::Undo() {
 void CWaveIn::OnBlock(void* instance, ZRT_WAVE_HEADER* header) {
     auto* self = static_cast<CWaveIn*>(instance);
     if (!self->m_open.load()) return;
-    self->m_callback(header->data, std::min(header->bytesRecorded, header->bufferLength),
-                     self->m_context);
+    self->m_callback(header->data, std::min(header->bytesRecorded, header->bufferLength), self->m_context);
     if (!self->m_open.load()) return;
     int rc = self->m_ops->inAdd(self->m_device, header);
     if (rc != 0) SDK_LOG_ERR("waveInAddBuffer error! syserr: %d", rc);
@@ -101,8 +100,8 @@ int CWaveIn::Close() {
     return 0;
 }
 
-CWaveIn* WaveInCreate(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize,
-                      WaveInBlockFn callback, void* context, const ZRT_WAVE_OPS* ops) {
+CWaveIn* WaveInCreate(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize, WaveInBlockFn callback,
+                      void* context, const ZRT_WAVE_OPS* ops) {
     return CreateOpenWave<CWaveIn>(ops, format, blockSize, callback, context);
 }
 

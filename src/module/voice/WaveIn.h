@@ -23,8 +23,7 @@ public:
     CWaveIn& operator=(const CWaveIn&) = delete;
 
     // 0, or -1 with the error set (12, 17, 30, 41); a failed open leaves nothing allocated.
-    int Open(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize, WaveInBlockFn callback,
-             void* context);
+    int Open(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize, WaveInBlockFn callback, void* context);
     // 0, or -1 with 12 when not open.
     int Close();
 
@@ -45,7 +44,6 @@ private:
 
 // The owners' entry points; each checks the object pointer (17). The device table defaults to
 // the platform's.
-CWaveIn* WaveInCreate(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize,
-                      WaveInBlockFn callback, void* context,
-                      const ZRT_WAVE_OPS* ops = ZRT_WaveSystemOps());
+CWaveIn* WaveInCreate(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize, WaveInBlockFn callback,
+                      void* context, const ZRT_WAVE_OPS* ops = ZRT_WaveSystemOps());
 int WaveInDestroy(CWaveIn* waveIn);

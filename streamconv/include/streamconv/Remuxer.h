@@ -55,19 +55,19 @@ extern "C" {
 typedef void* REMUXER_HANDLE;
 
 typedef struct RemuxerCreateParam {
-    const void* pHeader;   /* the source's 40-byte media header */
-    uint32_t nHeaderLen;   /* must be 40 */
-    uint32_t nTarget;      /* target container type */
-    uint32_t nPacketSize;  /* packet size hint for the multiplexer; 0 for its default */
+    const void* pHeader;  /* the source's 40-byte media header */
+    uint32_t nHeaderLen;  /* must be 40 */
+    uint32_t nTarget;     /* target container type */
+    uint32_t nPacketSize; /* packet size hint for the multiplexer; 0 for its default */
 } RemuxerCreateParam;
 
 #define REMUXER_DESCRIPTION_SDP 1u
 #define REMUXER_DESCRIPTION_HEADER 2u
 
 typedef struct RemuxerDescription {
-    uint32_t nKind;        /* REMUXER_DESCRIPTION_SDP or REMUXER_DESCRIPTION_HEADER */
-    uint32_t nLength;      /* bytes at pData */
-    const void* pData;     /* SDP text or media header */
+    uint32_t nKind;    /* REMUXER_DESCRIPTION_SDP or REMUXER_DESCRIPTION_HEADER */
+    uint32_t nLength;  /* bytes at pData */
+    const void* pData; /* SDP text or media header */
     uint32_t nTarget;
     uint32_t nPacketSize;
 } RemuxerDescription;
@@ -75,18 +75,18 @@ typedef struct RemuxerDescription {
 typedef struct RemuxerOutputRecord {
     const uint8_t* pData;
     uint32_t nLength;
-    uint32_t nType;        /* REMUXER_OUTPUT_* */
-    uint32_t nReserved;    /* not read by receivers */
+    uint32_t nType;     /* REMUXER_OUTPUT_* */
+    uint32_t nReserved; /* not read by receivers */
 } RemuxerOutputRecord;
 
 typedef struct RemuxerFrameRecord {
     const uint8_t* pData;
     uint32_t nLength;
-    uint16_t nType;        /* REMUXER_OUTPUT_* */
-    uint16_t nFrameKind;   /* 5 header; data: 3 key, 1 P, 0 B, 4 audio, 5 private */
-    uint32_t nTimeStamp;   /* milliseconds */
+    uint16_t nType;      /* REMUXER_OUTPUT_* */
+    uint16_t nFrameKind; /* 5 header; data: 3 key, 1 P, 0 B, 4 audio, 5 private */
+    uint32_t nTimeStamp; /* milliseconds */
     uint32_t nReserved;
-    uint16_t nEndOfFrame;  /* 1 on the record that ends a frame */
+    uint16_t nEndOfFrame; /* 1 on the record that ends a frame */
     uint16_t nReserved2;
     uint32_t nReserved3[26];
 } RemuxerFrameRecord;
@@ -95,10 +95,10 @@ typedef struct RemuxerFrameRecord {
 #define REMUXER_CUT_MAX_MINUTES 35791u
 
 typedef struct RemuxerFileCutRule {
-    uint32_t nKind;        /* only REMUXER_CUT_BY_TIME is served */
-    uint32_t nMinutes;     /* 1..35791 */
-    uint32_t nKind2;       /* only REMUXER_CUT_BY_TIME is served */
-    char szBaseName[128];  /* zero-terminated, not empty */
+    uint32_t nKind;       /* only REMUXER_CUT_BY_TIME is served */
+    uint32_t nMinutes;    /* 1..35791 */
+    uint32_t nKind2;      /* only REMUXER_CUT_BY_TIME is served */
+    char szBaseName[128]; /* zero-terminated, not empty */
 } RemuxerFileCutRule;
 
 typedef struct RemuxerDateTime {
@@ -115,10 +115,10 @@ typedef struct RemuxerDateTime {
 #define REMUXER_SDP_MEDIA_ENTRIES 3u
 
 typedef struct RemuxerSdpMedia {
-    uint32_t nKind;        /* 1 video, 2 audio, 0 unused */
-    uint32_t nCodec;       /* media-header codec id */
+    uint32_t nKind;  /* 1 video, 2 audio, 0 unused */
+    uint32_t nCodec; /* media-header codec id */
     uint32_t nPayloadType;
-    uint32_t nClockRate;   /* Hz */
+    uint32_t nClockRate; /* Hz */
     uint32_t nChannels;
     uint32_t nSsrc;
     uint32_t nSpare;
@@ -140,15 +140,19 @@ typedef void (*RemuxerFrameCallBack)(const RemuxerFrameRecord* record, void* use
 uint32_t REMUXER_Create(REMUXER_HANDLE* handle, const RemuxerCreateParam* param);
 /* As REMUXER_Create, from an SDP text (kind 1) or a media header (kind 2); kind must equal the
  * description's kind word. */
-uint32_t REMUXER_CreateByDescription(REMUXER_HANDLE* handle, uint32_t kind, const RemuxerDescription* description);
-uint32_t REMUXER_CreateByDescriptionAlt(REMUXER_HANDLE* handle, uint32_t kind, const RemuxerDescription* description);
+uint32_t REMUXER_CreateByDescription(REMUXER_HANDLE* handle, uint32_t kind,
+                                     const RemuxerDescription* description);
+uint32_t REMUXER_CreateByDescriptionAlt(REMUXER_HANDLE* handle, uint32_t kind,
+                                        const RemuxerDescription* description);
 /* Starts the conversion. A source file name makes the library read that file on its own thread;
  * an output file name makes it write that file unless an output callback is registered. */
 uint32_t REMUXER_Start(REMUXER_HANDLE handle, const char* sourceFile, const char* outputFile);
 /* One piece of source data; data type 0..6 (see the library guide for each source). */
 uint32_t REMUXER_InputData(REMUXER_HANDLE handle, uint32_t dataType, const uint8_t* data, uint32_t length);
-uint32_t REMUXER_RegisterOutputDataCallBack(REMUXER_HANDLE handle, RemuxerOutputCallBack callback, void* user);
-uint32_t REMUXER_RegisterOutputDataCallBackAlt(REMUXER_HANDLE handle, RemuxerOutputCallBack callback, void* user);
+uint32_t REMUXER_RegisterOutputDataCallBack(REMUXER_HANDLE handle, RemuxerOutputCallBack callback,
+                                            void* user);
+uint32_t REMUXER_RegisterOutputDataCallBackAlt(REMUXER_HANDLE handle, RemuxerOutputCallBack callback,
+                                               void* user);
 uint32_t REMUXER_RegisterFrameCallBack(REMUXER_HANDLE handle, RemuxerFrameCallBack callback, void* user);
 uint32_t REMUXER_SetFileCutRule(REMUXER_HANDLE handle, const RemuxerFileCutRule* rule);
 uint32_t REMUXER_SwitchOutputFile(REMUXER_HANDLE handle, const char* fileName);

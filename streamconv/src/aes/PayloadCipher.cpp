@@ -42,8 +42,8 @@ void PayloadCipher::DecryptRange(std::span<std::uint8_t> range, std::uint32_t ro
     std::size_t whole = std::min(range.size(), kDecryptLimit) / kBlock * kBlock;
     if (whole == 0) return;
     std::uint32_t written = 0;
-    ENCRYPT_AesEcbDecryptRounds(range.data(), std::int32_t(whole), range.data(), std::int32_t(whole), &written, m_key,
-                                std::int32_t(rounds));
+    ENCRYPT_AesEcbDecryptRounds(range.data(), std::int32_t(whole), range.data(), std::int32_t(whole),
+                                &written, m_key, std::int32_t(rounds));
 }
 
 void PayloadCipher::DecryptH264Frame(std::span<std::uint8_t> frame, std::uint32_t rounds) const {
@@ -58,7 +58,8 @@ void PayloadCipher::DecryptH264Frame(std::span<std::uint8_t> frame, std::uint32_
             // The reduced form covers 16 bytes from the NAL start even where the NAL is shorter.
             DecryptRange(frame.subspan(begin, std::min(frame.size() - begin, kBlock)), rounds);
             std::uint32_t type = nal.empty() ? 0 : nal[0] & 31;
-            if (nal.size() > kBlock && type != kNalSlice && type != kNalIdr) DecryptRange(nal.subspan(kBlock), rounds);
+            if (nal.size() > kBlock && type != kNalSlice && type != kNalIdr)
+                DecryptRange(nal.subspan(kBlock), rounds);
         }
         at = end;
     }

@@ -8,8 +8,8 @@
 
 namespace streamconv {
 
-constexpr std::uint32_t kRoundsReduced = 3;   // encryption type 1
-constexpr std::uint32_t kRoundsFull = 10;     // encryption type 2
+constexpr std::uint32_t kRoundsReduced = 3;  // encryption type 1
+constexpr std::uint32_t kRoundsFull = 10;    // encryption type 2
 constexpr std::size_t kCipherKeyBytes = 16;
 constexpr std::size_t kDecryptLimit = 4096;
 

@@ -7,24 +7,29 @@ using streamconv::RemuxerSession;
 
 namespace {
 
-RemuxerHandleTable& Table() { return RemuxerHandleTable::Instance(); }
+RemuxerHandleTable& Table() {
+    return RemuxerHandleTable::Instance();
+}
 
 }  // namespace
 
 extern "C" {
 
 uint32_t REMUXER_Create(REMUXER_HANDLE* handle, const RemuxerCreateParam* param) {
-    return Table().Create(handle, &streamconv::CreateMuxer, [param](RemuxerSession& s) { return s.Init(param); });
+    return Table().Create(handle, &streamconv::CreateMuxer,
+                          [param](RemuxerSession& s) { return s.Init(param); });
 }
 
-uint32_t REMUXER_CreateByDescription(REMUXER_HANDLE* handle, uint32_t kind, const RemuxerDescription* description) {
+uint32_t REMUXER_CreateByDescription(REMUXER_HANDLE* handle, uint32_t kind,
+                                     const RemuxerDescription* description) {
     if (!handle || !description || !description->pData || description->nLength == 0)
         return streamconv::kErrParameter;
     return Table().Create(handle, &streamconv::CreateMuxer,
                           [&](RemuxerSession& s) { return s.InitByDescription(kind, description); });
 }
 
-uint32_t REMUXER_CreateByDescriptionAlt(REMUXER_HANDLE* handle, uint32_t kind, const RemuxerDescription* description) {
+uint32_t REMUXER_CreateByDescriptionAlt(REMUXER_HANDLE* handle, uint32_t kind,
+                                        const RemuxerDescription* description) {
     return REMUXER_CreateByDescription(handle, kind, description);
 }
 
@@ -36,11 +41,13 @@ uint32_t REMUXER_InputData(REMUXER_HANDLE handle, uint32_t dataType, const uint8
     return Table().Call(handle, [&](RemuxerSession& s) { return s.InputData(dataType, data, length); });
 }
 
-uint32_t REMUXER_RegisterOutputDataCallBack(REMUXER_HANDLE handle, RemuxerOutputCallBack callback, void* user) {
+uint32_t REMUXER_RegisterOutputDataCallBack(REMUXER_HANDLE handle, RemuxerOutputCallBack callback,
+                                            void* user) {
     return Table().Call(handle, [&](RemuxerSession& s) { return s.RegisterOutputCallBack(callback, user); });
 }
 
-uint32_t REMUXER_RegisterOutputDataCallBackAlt(REMUXER_HANDLE handle, RemuxerOutputCallBack callback, void* user) {
+uint32_t REMUXER_RegisterOutputDataCallBackAlt(REMUXER_HANDLE handle, RemuxerOutputCallBack callback,
+                                               void* user) {
     return REMUXER_RegisterOutputDataCallBack(handle, callback, user);
 }
 
@@ -72,10 +79,16 @@ uint32_t REMUXER_ReservedControl(REMUXER_HANDLE handle, uint32_t, uint32_t, uint
     return Table().Call(handle, [](RemuxerSession&) { return streamconv::kErrUnsupported; });
 }
 
-uint32_t REMUXER_Stop(REMUXER_HANDLE handle) { return Table().Stop(handle); }
+uint32_t REMUXER_Stop(REMUXER_HANDLE handle) {
+    return Table().Stop(handle);
+}
 
-uint32_t REMUXER_Release(REMUXER_HANDLE handle) { return Table().Release(handle); }
+uint32_t REMUXER_Release(REMUXER_HANDLE handle) {
+    return Table().Release(handle);
+}
 
-uint32_t REMUXER_GetVersion(void) { return REMUXER_VERSION; }
+uint32_t REMUXER_GetVersion(void) {
+    return REMUXER_VERSION;
+}
 
 }  // extern "C"

@@ -54,8 +54,8 @@ private:
     struct Slot {
         CZrtMutex lock;
         std::atomic<RemuxerSession*> session{nullptr};
-        int depth = 0;              // calls in progress on this slot, nested ones included
-        bool stopPending = false;   // a nested stop waits for the outermost call
+        int depth = 0;                              // calls in progress on this slot, nested ones included
+        bool stopPending = false;                   // a nested stop waits for the outermost call
         std::unique_ptr<RemuxerSession> releasing;  // a nested release waits likewise
     };
 

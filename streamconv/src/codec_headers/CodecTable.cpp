@@ -8,10 +8,11 @@ std::uint32_t CodecIdFromStreamType(std::uint32_t streamType) {
         std::uint32_t streamType, codec;
     };
     static constexpr Row kRows[] = {
-        {0x02, kVideoMpeg2}, {0x03, kAudioMpeg},  {0x04, kAudioMpeg},  {0x0F, kAudioAac},    {0x10, kVideoMpeg4},
-        {0x1B, kVideoH264},  {0x80, kVideoSvac},  {0x90, kAudioG711A}, {0x91, kAudioG711U},  {0x92, kAudioG722},
-        {0x93, 0x7231},      {0x96, kAudioG726},  {0x98, kAudioG726_16}, {0x99, 0x7290},     {0x9C, kAudioPcm16},
-        {0xB0, kVideoPrivate}, {0xB1, kVideoMjpeg},
+        {0x02, kVideoMpeg2},   {0x03, kAudioMpeg}, {0x04, kAudioMpeg},  {0x0F, kAudioAac},
+        {0x10, kVideoMpeg4},   {0x1B, kVideoH264}, {0x80, kVideoSvac},  {0x90, kAudioG711A},
+        {0x91, kAudioG711U},   {0x92, kAudioG722}, {0x93, 0x7231},      {0x96, kAudioG726},
+        {0x98, kAudioG726_16}, {0x99, 0x7290},     {0x9C, kAudioPcm16}, {0xB0, kVideoPrivate},
+        {0xB1, kVideoMjpeg},
     };
     for (const Row& r : kRows)
         if (r.streamType == streamType) return r.codec;
@@ -20,12 +21,18 @@ std::uint32_t CodecIdFromStreamType(std::uint32_t streamType) {
 
 std::uint32_t FrameCodeFromType(std::uint32_t frameType) {
     switch (frameType) {
-        case kFrameI: return 3;
-        case kFrameP: return 1;
-        case kFrameB: return 0;
-        case kFrameAudio: return 4;
-        case kFramePrivate: return 5;
-        default: return 0;
+    case kFrameI:
+        return 3;
+    case kFrameP:
+        return 1;
+    case kFrameB:
+        return 0;
+    case kFrameAudio:
+        return 4;
+    case kFramePrivate:
+        return 5;
+    default:
+        return 0;
     }
 }
 

@@ -13,11 +13,23 @@ constexpr float kDefaultRate = 25.0f;
 // Profiles whose sequence parameter set carries chroma format, bit depths and scaling lists.
 bool HasChromaInfo(std::uint32_t profile) {
     switch (profile) {
-        case 100: case 110: case 122: case 244: case 44: case 83:
-        case 86: case 118: case 128: case 138: case 139: case 134: case 135: case 144:
-            return true;
-        default:
-            return false;
+    case 100:
+    case 110:
+    case 122:
+    case 244:
+    case 44:
+    case 83:
+    case 86:
+    case 118:
+    case 128:
+    case 138:
+    case 139:
+    case 134:
+    case 135:
+    case 144:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -115,15 +127,19 @@ int ReadSliceType(ConstBytes nal) {
 int ClassifyH264Nal(ConstBytes nal) {
     if (nal.size() < 5 || nal[0] != 0 || nal[1] != 0 || nal[2] != 0 || nal[3] != 1) return kUnitNone;
     switch (nal[4] & 31) {
-        case 1: {
-            int type = ReadSliceType(nal.subspan(4));
-            if (type > 4) type -= 5;
-            return type == 1 ? kUnitB : kUnitP;
-        }
-        case 5: return kUnitI;
-        case 7: return kUnitHeader;
-        case 9: return kUnitDelimiter;
-        default: return kUnitOther;
+    case 1: {
+        int type = ReadSliceType(nal.subspan(4));
+        if (type > 4) type -= 5;
+        return type == 1 ? kUnitB : kUnitP;
+    }
+    case 5:
+        return kUnitI;
+    case 7:
+        return kUnitHeader;
+    case 9:
+        return kUnitDelimiter;
+    default:
+        return kUnitOther;
     }
 }
 

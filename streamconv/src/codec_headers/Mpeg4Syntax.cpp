@@ -46,7 +46,8 @@ bool ParseMpeg4Vol(ConstBytes unit, Mpeg4VolInfo& out) {
     if (r.Bit()) {
         std::uint32_t increment = r.Bits(BitsFor(resolution));
         // A zero resolution or increment gives no rate: the default interval stays.
-        if (resolution != 0 && increment != 0) out.intervalMs = std::uint32_t(std::uint64_t(increment) * 1000 / resolution);
+        if (resolution != 0 && increment != 0)
+            out.intervalMs = std::uint32_t(std::uint64_t(increment) * 1000 / resolution);
     }
     if (shape != kShapeRectangular) return false;
     r.Skip(1);
@@ -67,10 +68,14 @@ int ClassifyMpeg4Unit(ConstBytes u) {
     if (code == kStartVop) {
         if (u.size() < 5) return kUnitNone;
         switch (u[4] >> 6) {
-            case 0: return kUnitI;
-            case 1: return kUnitP;
-            case 2: return kUnitB;
-            default: return kUnitOther;
+        case 0:
+            return kUnitI;
+        case 1:
+            return kUnitP;
+        case 2:
+            return kUnitB;
+        default:
+            return kUnitOther;
         }
     }
     if (code == kStartVos || (code >= 0x20 && code <= 0x2F)) return kUnitHeader;

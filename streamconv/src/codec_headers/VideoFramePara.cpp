@@ -14,19 +14,32 @@ constexpr std::uint32_t kBlockB = 0x1005;
 constexpr std::uint8_t kSvacSequenceHeader = 0x1C;
 constexpr std::uint32_t kMpeg4Vop = 0xB6;
 
-bool Starts4(ConstBytes f) { return f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1; }
-bool Starts3(ConstBytes f) { return f.size() >= 3 && f[0] == 0 && f[1] == 0 && f[2] == 1; }
+bool Starts4(ConstBytes f) {
+    return f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1;
+}
+bool Starts3(ConstBytes f) {
+    return f.size() >= 3 && f[0] == 0 && f[1] == 0 && f[2] == 1;
+}
 
 // Start-code length at the front of f (3 or 4), 0 when none.
-std::size_t StartCodeLength(ConstBytes f) { return Starts4(f) ? 4 : Starts3(f) ? 3 : 0; }
+std::size_t StartCodeLength(ConstBytes f) {
+    return Starts4(f) ? 4 : Starts3(f) ? 3 : 0;
+}
 
 std::uint32_t PrivatePara(ConstBytes f, VideoFramePara& out) {
     if (f.size() < kBlockHeaderSize) return kErrParameter;
     switch (Le16(f, 0)) {
-        case kBlockI: out.frameType = kParaI; return kOk;
-        case kBlockP: out.frameType = kParaP; return kOk;
-        case kBlockB: out.frameType = kParaB; return kOk;
-        default: return kErrUnsupported;
+    case kBlockI:
+        out.frameType = kParaI;
+        return kOk;
+    case kBlockP:
+        out.frameType = kParaP;
+        return kOk;
+    case kBlockB:
+        out.frameType = kParaB;
+        return kOk;
+    default:
+        return kErrUnsupported;
     }
 }
 
@@ -48,10 +61,20 @@ std::uint32_t H264Para(ConstBytes f, VideoFramePara& out) {
             if (sps.hasFrameRate) out.frameRate = sps.frameRate;
         } else if (type == 1 || type == 5) {
             switch (ReadSliceType(nal)) {
-                case 0: case 5: out.frameType = kParaP; return kOk;
-                case 1: case 6: out.frameType = kParaB; return kOk;
-                case 2: case 7: out.frameType = kParaI; return kOk;
-                default: return kErrUnsupported;
+            case 0:
+            case 5:
+                out.frameType = kParaP;
+                return kOk;
+            case 1:
+            case 6:
+                out.frameType = kParaB;
+                return kOk;
+            case 2:
+            case 7:
+                out.frameType = kParaI;
+                return kOk;
+            default:
+                return kErrUnsupported;
             }
         }
         long next = FindStartCode34(nal);
@@ -76,10 +99,17 @@ std::uint32_t Mpeg4Para(ConstBytes f, VideoFramePara& out) {
         } else if (code == kMpeg4Vop) {
             if (unit.size() < 5) return kErrUnsupported;
             switch (unit[4] >> 6) {
-                case 0: out.frameType = kParaI; return kOk;
-                case 1: out.frameType = kParaP; return kOk;
-                case 2: out.frameType = kParaB; return kOk;
-                default: return kErrUnsupported;
+            case 0:
+                out.frameType = kParaI;
+                return kOk;
+            case 1:
+                out.frameType = kParaP;
+                return kOk;
+            case 2:
+                out.frameType = kParaB;
+                return kOk;
+            default:
+                return kErrUnsupported;
             }
         }
         long next = FindStartCode3(unit.subspan(3));
@@ -104,10 +134,17 @@ std::uint32_t H265Para(ConstBytes f, VideoFramePara& out) {
             }
         } else if (type <= 9 || (type >= 16 && type <= 21)) {
             switch (H265SliceType(nal)) {
-                case 0: out.frameType = kParaB; return kOk;
-                case 1: out.frameType = kParaP; return kOk;
-                case 2: out.frameType = kParaI; return kOk;
-                default: return kErrUnsupported;
+            case 0:
+                out.frameType = kParaB;
+                return kOk;
+            case 1:
+                out.frameType = kParaP;
+                return kOk;
+            case 2:
+                out.frameType = kParaI;
+                return kOk;
+            default:
+                return kErrUnsupported;
             }
         }
         long next = FindStartCode34(nal);
@@ -128,10 +165,17 @@ std::uint32_t SvacPara(ConstBytes f, VideoFramePara& out) {
         }
     }
     switch (PictureType6(f)) {
-        case 0: out.frameType = kParaI; return kOk;
-        case 1: out.frameType = kParaP; return kOk;
-        case 2: out.frameType = kParaB; return kOk;
-        default: return kErrUnsupported;
+    case 0:
+        out.frameType = kParaI;
+        return kOk;
+    case 1:
+        out.frameType = kParaP;
+        return kOk;
+    case 2:
+        out.frameType = kParaB;
+        return kOk;
+    default:
+        return kErrUnsupported;
     }
 }
 
@@ -140,13 +184,21 @@ std::uint32_t SvacPara(ConstBytes f, VideoFramePara& out) {
 std::uint32_t GetVideoFramePara(std::uint32_t codec, ConstBytes frame, VideoFramePara& out) {
     if (frame.empty() || frame.data() == nullptr) return kErrParameter;
     switch (codec) {
-        case kVideoPrivate: return PrivatePara(frame, out);
-        case kVideoMjpeg: out.frameType = kParaI; return kOk;
-        case kVideoH264: return H264Para(frame, out);
-        case kVideoMpeg4: return Mpeg4Para(frame, out);
-        case kVideoH265: return H265Para(frame, out);
-        case kVideoSvac: return SvacPara(frame, out);
-        default: return kErrUnsupported;
+    case kVideoPrivate:
+        return PrivatePara(frame, out);
+    case kVideoMjpeg:
+        out.frameType = kParaI;
+        return kOk;
+    case kVideoH264:
+        return H264Para(frame, out);
+    case kVideoMpeg4:
+        return Mpeg4Para(frame, out);
+    case kVideoH265:
+        return H265Para(frame, out);
+    case kVideoSvac:
+        return SvacPara(frame, out);
+    default:
+        return kErrUnsupported;
     }
 }
 

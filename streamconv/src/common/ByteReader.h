@@ -14,22 +14,24 @@ inline std::uint32_t Be16(Bytes b, std::size_t at) {
     return at + 2 <= b.size() ? (std::uint32_t(b[at]) << 8) | b[at + 1] : 0;
 }
 inline std::uint32_t Be32(Bytes b, std::size_t at) {
-    return at + 4 <= b.size()
-               ? (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) | b[at + 3]
-               : 0;
+    return at + 4 <= b.size() ? (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) |
+                                    (std::uint32_t(b[at + 2]) << 8) | b[at + 3]
+                              : 0;
 }
 inline std::uint32_t Le16(Bytes b, std::size_t at) {
     return at + 2 <= b.size() ? std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) : 0;
 }
 inline std::uint32_t Le32(Bytes b, std::size_t at) {
-    return at + 4 <= b.size()
-               ? std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) | (std::uint32_t(b[at + 2]) << 16) | (std::uint32_t(b[at + 3]) << 24)
-               : 0;
+    return at + 4 <= b.size() ? std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) |
+                                    (std::uint32_t(b[at + 2]) << 16) | (std::uint32_t(b[at + 3]) << 24)
+                              : 0;
 }
 inline std::uint64_t Le64(Bytes b, std::size_t at) {
     return at + 8 <= b.size() ? std::uint64_t(Le32(b, at)) | (std::uint64_t(Le32(b, at + 4)) << 32) : 0;
 }
-inline std::uint8_t U8(Bytes b, std::size_t at) { return at < b.size() ? b[at] : 0; }
+inline std::uint8_t U8(Bytes b, std::size_t at) {
+    return at < b.size() ? b[at] : 0;
+}
 
 inline void PutLe16(std::span<std::uint8_t> b, std::size_t at, std::uint32_t v) {
     if (at + 2 > b.size()) return;

@@ -11,28 +11,37 @@ namespace streamconv {
 namespace {
 
 using Guid = std::array<std::uint8_t, 16>;
-constexpr Guid kHeaderObject = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
-constexpr Guid kFileProperties = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11, 0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-constexpr Guid kStreamProperties = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11, 0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-constexpr Guid kDataObject = {0x36, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+constexpr Guid kHeaderObject = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                                0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+constexpr Guid kFileProperties = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                  0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+constexpr Guid kStreamProperties = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11,
+                                    0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+constexpr Guid kDataObject = {0x36, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                              0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
 constexpr std::uint8_t kAudioMediaPrefix[4] = {0x40, 0x9E, 0x69, 0xF8};
 constexpr std::size_t kObjectHeader = 24;
 constexpr std::uint64_t kMinHeaderObject = 30;
 constexpr std::uint64_t kMinDataObject = 50;
 constexpr std::uint64_t kMaxHeaderObject = 16u << 20;  // header objects are read whole
-constexpr std::uint32_t kDurationHighMs = 429497;       // 2^32 x 100 ns in ms
+constexpr std::uint32_t kDurationHighMs = 429497;      // 2^32 x 100 ns in ms
 constexpr std::uint32_t k100nsPerMs = 10000;
 constexpr std::chrono::milliseconds kIdleWait(10);
 
-bool Is(Bytes b, const Guid& g) { return b.size() >= 16 && std::memcmp(b.data(), g.data(), 16) == 0; }
-
+bool Is(Bytes b, const Guid& g) {
+    return b.size() >= 16 && std::memcmp(b.data(), g.data(), 16) == 0;
+}
 
 std::uint32_t ReadField(ByteReader& r, std::uint32_t type) {
     switch (type) {
-        case 1: return r.U8();
-        case 2: return r.Le16();
-        case 3: return r.Le32();
-        default: return 0;
+    case 1:
+        return r.U8();
+    case 2:
+        return r.Le16();
+    case 3:
+        return r.Le32();
+    default:
+        return 0;
     }
 }
 
@@ -97,7 +106,8 @@ std::uint32_t AsfDemuxer::ReadHeader() {
     std::uint32_t code = ReadHeaderObjects(Bytes(header.data(), header.size()).subspan(kMinHeaderObject));
     if (code != kOk) return code;
     std::uint8_t data[kMinDataObject];
-    if (headerSize + kMinDataObject > m_fileSize || m_file.ReadAt(std::int64_t(headerSize), data, sizeof(data)) != kOk)
+    if (headerSize + kMinDataObject > m_fileSize ||
+        m_file.ReadAt(std::int64_t(headerSize), data, sizeof(data)) != kOk)
         return kErrFile;
     Bytes d(data, sizeof(data));
     std::uint64_t dataSize = Le64(d, 16);
@@ -214,13 +224,14 @@ std::uint32_t AsfDemuxer::ReadPacket(std::uint32_t stream, std::int64_t index, s
 bool AsfDemuxer::PeekNextTime(const Stream& s, std::uint32_t& time) {
     std::vector<Payload> list = s.payloads;
     std::size_t next = s.next;
-    for (std::int64_t packet = s.packet;; ) {
+    for (std::int64_t packet = s.packet;;) {
         for (; next < list.size(); ++next)
             if (list[next].offset == 0) {
                 time = list[next].time;
                 return true;
             }
-        if (++packet >= std::int64_t(m_totalPackets) || ReadPacket(s.number, packet, list) != kOk) return false;
+        if (++packet >= std::int64_t(m_totalPackets) || ReadPacket(s.number, packet, list) != kOk)
+            return false;
         next = 0;
     }
 }
@@ -255,13 +266,15 @@ std::uint32_t AsfDemuxer::NextObject(Stream& s, std::uint32_t& size, RemuxerFram
             ++s.next;
         }
         if (std::uint64_t(p.offset) + p.length > size) return kErrFile;
-        if (m_file.ReadAt(std::int64_t(p.fileOffset), m_object.data() + p.offset, p.length) != kOk) return kErrFile;
+        if (m_file.ReadAt(std::int64_t(p.fileOffset), m_object.data() + p.offset, p.length) != kOk)
+            return kErrFile;
         collected += p.length;
         if (collected >= size) break;
     }
     std::uint32_t nextTime = 0;
-    info.frameInterval = PeekNextTime(s, nextTime) ? float(std::int64_t(nextTime) - std::int64_t(info.timeStamp))
-                                                   : float(std::int64_t(m_durationMs) - std::int64_t(info.timeStamp));
+    info.frameInterval = PeekNextTime(s, nextTime)
+                             ? float(std::int64_t(nextTime) - std::int64_t(info.timeStamp))
+                             : float(std::int64_t(m_durationMs) - std::int64_t(info.timeStamp));
     return kOk;
 }
 

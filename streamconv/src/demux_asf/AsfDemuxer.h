@@ -39,17 +39,17 @@ public:
 
 private:
     struct Payload {
-        std::uint32_t offset = 0;      // into the media object
+        std::uint32_t offset = 0;  // into the media object
         std::uint32_t objectSize = 0;
         std::uint32_t length = 0;
         std::uint64_t fileOffset = 0;
-        std::uint32_t time = 0;        // presentation time, ms
+        std::uint32_t time = 0;  // presentation time, ms
         bool key = false;
     };
     struct Stream {
-        std::uint32_t number = 0;      // 0: none
-        std::int64_t packet = -1;      // packet whose payloads are listed
-        std::size_t next = 0;          // next payload in the list
+        std::uint32_t number = 0;  // 0: none
+        std::int64_t packet = -1;  // packet whose payloads are listed
+        std::size_t next = 0;      // next payload in the list
         std::vector<Payload> payloads;
         bool ended = false;
         std::uint32_t objects = 0;

@@ -15,9 +15,11 @@ constexpr std::uint32_t Fourcc(const char (&s)[5]) {
 constexpr std::uint32_t kRiff = Fourcc("RIFF"), kAvi = Fourcc("AVI "), kList = Fourcc("LIST");
 constexpr std::uint32_t kHdrl = Fourcc("hdrl"), kAvih = Fourcc("avih"), kStrl = Fourcc("strl");
 constexpr std::uint32_t kStrh = Fourcc("strh"), kStrf = Fourcc("strf"), kMovi = Fourcc("movi");
-constexpr std::uint32_t kIdx1 = Fourcc("idx1"), kJunk = Fourcc("JUNK"), kIx00 = Fourcc("ix00"), kIx01 = Fourcc("ix01");
+constexpr std::uint32_t kIdx1 = Fourcc("idx1"), kJunk = Fourcc("JUNK"), kIx00 = Fourcc("ix00"),
+                        kIx01 = Fourcc("ix01");
 constexpr std::uint32_t kVids = Fourcc("vids"), kAuds = Fourcc("auds"), kTxts = Fourcc("txts");
-constexpr std::uint32_t kMpeg4Fourccs[] = {Fourcc("XVID"), Fourcc("MP4V"), Fourcc("DIVX"), Fourcc("FMP4"), Fourcc("DX50")};
+constexpr std::uint32_t kMpeg4Fourccs[] = {Fourcc("XVID"), Fourcc("MP4V"), Fourcc("DIVX"), Fourcc("FMP4"),
+                                           Fourcc("DX50")};
 constexpr std::uint32_t kH264Fourccs[] = {Fourcc("H264"), Fourcc("h264"), Fourcc("avc1")};
 constexpr std::uint32_t kMjpg = Fourcc("MJPG");
 constexpr std::uint32_t kWaveAlaw = 6, kWaveMulaw = 7;
@@ -31,7 +33,9 @@ bool IsDataChunk(std::uint32_t id) {
     std::uint32_t tail = id >> 16;
     return tail == (Fourcc("00dc") >> 16) || tail == (Fourcc("00db") >> 16) || tail == (Fourcc("00wb") >> 16);
 }
-bool IsAudioChunk(std::uint32_t id) { return (id >> 16) == (Fourcc("00wb") >> 16); }
+bool IsAudioChunk(std::uint32_t id) {
+    return (id >> 16) == (Fourcc("00wb") >> 16);
+}
 
 // Offset of the next word w at or after from, or -1.
 long FindWord(Bytes b, std::size_t from, std::uint32_t w) {
@@ -44,7 +48,9 @@ std::uint32_t Millis(std::uint32_t scale, std::uint32_t rate, std::uint64_t unit
     return rate == 0 ? 40 : std::uint32_t(std::uint64_t(scale) * unit / rate);
 }
 
-bool Start3(Bytes b, std::size_t i) { return i + 3 <= b.size() && b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1; }
+bool Start3(Bytes b, std::size_t i) {
+    return i + 3 <= b.size() && b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1;
+}
 
 }  // namespace
 
@@ -57,8 +63,10 @@ void AviDemuxer::Parse() {
     }
     while (!Stopped() && !m_ended) {
         Bytes rest = m_input.View().subspan(pos);
-        long n = !m_riffRead ? ReadRiffHeader(rest) : !m_headerRead ? ReadHeaderList(rest)
-                 : !m_movieEntered ? ReadMovieStart(rest) : ReadChunk(rest);
+        long n = !m_riffRead       ? ReadRiffHeader(rest)
+                 : !m_headerRead   ? ReadHeaderList(rest)
+                 : !m_movieEntered ? ReadMovieStart(rest)
+                                   : ReadChunk(rest);
         if (n == kNeedMore) break;
         pos += std::size_t(n);
     }
@@ -129,7 +137,8 @@ long AviDemuxer::ReadHeaderList(Bytes b) {
     if (total > b.size()) return kNeedMore;
     Bytes list = b.first(std::size_t(total));
     Bytes main = list.subspan(kListHeader);
-    if (Le32(main, 0) != kAvih || Le32(main, 4) != kHeaderBodySize || main.size() < kMainHeaderChunk) return 4;
+    if (Le32(main, 0) != kAvih || Le32(main, 4) != kHeaderBodySize || main.size() < kMainHeaderChunk)
+        return 4;
     m_totalFrames = Le32(main, 8 + 16);
     m_declaredStreams = Le32(main, 8 + 24);
     std::size_t at = kListHeader + kMainHeaderChunk;

@@ -20,7 +20,9 @@ constexpr ResolutionRow kResolutions[] = {
     {0x1005, 96, 80, 64},    {0x1006, 320, 0, 240},   {0x1007, 160, 0, 128},   {0x1008, 528, 384, 320},
 };
 
-bool IsGroupKind(std::uint32_t kind) { return (kind >= 0x1001 && kind <= 0x1007) || (kind >= 0x2001 && kind <= 0x3001); }
+bool IsGroupKind(std::uint32_t kind) {
+    return (kind >= 0x1001 && kind <= 0x1007) || (kind >= 0x2001 && kind <= 0x3001);
+}
 
 bool IsOtherBlock(std::uint32_t type) {
     return type == 0x2001 || type == 0x2002 || type == 0x3001 || type == 0x3002 || type == 0x3003;
@@ -43,7 +45,9 @@ BlockGroupHeader ReadBlockGroupHeader(Bytes b) {
     return g;
 }
 
-BlockHeader ReadBlockHeader(Bytes b) { return {Le16(b, 0), Le32(b, 8), Le32(b, 16)}; }
+BlockHeader ReadBlockHeader(Bytes b) {
+    return {Le16(b, 0), Le32(b, 8), Le32(b, 16)};
+}
 
 PackedDateTime UnpackDateTime(std::uint32_t p) {
     return {(p >> 26) + 2000, (p >> 22) & 0xF, (p >> 17) & 0x1F, (p >> 12) & 0x1F, (p >> 6) & 0x3F, p & 0x3F};
@@ -86,15 +90,19 @@ bool IsValidGroupHeader(const BlockGroupHeader& g, std::uint32_t standard, Pictu
 
 bool BlockPayloadLimit(std::uint32_t type, const PictureSize& size, std::uint64_t& limit) {
     switch (type) {
-        case kBlockAudio1:
-        case kBlockAudio2: limit = kMaxAudioPayload; return true;
-        case kBlockVideoI:
-        case kBlockVideoP:
-        case kBlockVideoB: limit = std::uint64_t(size.width) * size.height * 3 / 2; return true;
-        default:
-            if (!IsOtherBlock(type)) return false;
-            limit = kMaxOtherPayload;
-            return true;
+    case kBlockAudio1:
+    case kBlockAudio2:
+        limit = kMaxAudioPayload;
+        return true;
+    case kBlockVideoI:
+    case kBlockVideoP:
+    case kBlockVideoB:
+        limit = std::uint64_t(size.width) * size.height * 3 / 2;
+        return true;
+    default:
+        if (!IsOtherBlock(type)) return false;
+        limit = kMaxOtherPayload;
+        return true;
     }
 }
 

@@ -30,10 +30,10 @@ constexpr std::uint32_t kStandardNtsc = 0x1002;
 struct BlockGroupHeader {
     std::uint32_t startWord = 0;
     std::uint32_t frameNumberBase = 0;
-    std::uint32_t groupTime = 0;     // ticks of 1/64 s
+    std::uint32_t groupTime = 0;  // ticks of 1/64 s
     std::uint32_t groupType = 0;
     std::uint32_t countField = 0;
-    std::uint32_t resolution = 0;    // code 0x1001..0x1008, or u16 width and u16 height
+    std::uint32_t resolution = 0;  // code 0x1001..0x1008, or u16 width and u16 height
     std::uint32_t groupKind = 0;
     std::uint32_t rateField = 0;
     std::uint32_t millisecond = 0;

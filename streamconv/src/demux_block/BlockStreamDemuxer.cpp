@@ -18,13 +18,21 @@ constexpr std::uint32_t kGroupKindA = 0x1004, kGroupKindB = 0x1005;
 constexpr std::uint32_t kDescriptorVersion = 1;
 constexpr std::uint32_t kInterlaceFlag = 0x20;
 
-bool IsAudio(std::uint32_t type) { return type == kBlockAudio1 || type == kBlockAudio2; }
-bool IsVideo(std::uint32_t type) { return type >= kBlockVideoI && type <= kBlockVideoB; }
+bool IsAudio(std::uint32_t type) {
+    return type == kBlockAudio1 || type == kBlockAudio2;
+}
+bool IsVideo(std::uint32_t type) {
+    return type >= kBlockVideoI && type <= kBlockVideoB;
+}
 
-bool StartsWithLongStartCode(Bytes p) { return p.size() >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 1; }
+bool StartsWithLongStartCode(Bytes p) {
+    return p.size() >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 1;
+}
 
 // Milliseconds as 32 bits; a time before zero wraps like a signed integer.
-std::uint32_t Truncate(double ms) { return std::uint32_t(std::int64_t(ms)); }
+std::uint32_t Truncate(double ms) {
+    return std::uint32_t(std::int64_t(ms));
+}
 
 }  // namespace
 
@@ -32,7 +40,9 @@ std::uint32_t BlockStreamDemuxer::CheckInput() {
     return m_target == REMUXER_CONTAINER_RTP && m_detectedCodec == kVideoPrivate ? kErrUnsupported : kOk;
 }
 
-std::uint32_t BlockStreamDemuxer::VideoStandard() const { return ReadOldMediaHeader(m_header).videoStandard; }
+std::uint32_t BlockStreamDemuxer::VideoStandard() const {
+    return ReadOldMediaHeader(m_header).videoStandard;
+}
 
 long BlockStreamDemuxer::MeasureGroup(Bytes unit, PictureSize& size) const {
     if (unit.size() < kBlockGroupHeaderSize) return kNeedMore;
@@ -125,30 +135,31 @@ void BlockStreamDemuxer::StampFrame(const BlockGroupHeader& group, std::uint32_t
     m_info.groupKind = m_groupKind;
     m_info.descriptorVersion = kDescriptorVersion;
     m_info.companyMark = kCompanyMark;
-    m_info.frameInterval = group.rateField > kCountBase ? 1000.0f / float(group.rateField - kCountBase) : kUnknownRateInterval;
+    m_info.frameInterval =
+        group.rateField > kCountBase ? 1000.0f / float(group.rateField - kCountBase) : kUnknownRateInterval;
     double t = double(group.groupTime) * kMsPerTick;
     double f = m_info.frameInterval;
     switch (type) {
-        case kBlockVideoI:
-            m_info.frameType = kFrameI;
-            m_info.timeStamp = Truncate(t);
-            if (m_baseTimeOn) AdvanceBaseTime(m_info.timeStamp);
-            m_firstIFrameSeen = true;
-            m_lastIFrameTime = m_info.timeStamp;
-            break;
-        case kBlockVideoP:
-            m_info.frameType = kFrameP;
-            m_info.timeStamp = Truncate(t + double(group.BlockCount() - 1) * f);
-            break;
-        case kBlockVideoB:
-            m_info.frameType = kFrameB;
-            m_info.timeStamp = Truncate(t + (double(index) - 1.0) * f);
-            break;
-        default:
-            m_info.frameType = kFrameAudio;
-            m_info.timeStamp = Truncate(t + double(index) * kAudioInterval);
-            m_info.frameInterval = kAudioInterval;
-            break;
+    case kBlockVideoI:
+        m_info.frameType = kFrameI;
+        m_info.timeStamp = Truncate(t);
+        if (m_baseTimeOn) AdvanceBaseTime(m_info.timeStamp);
+        m_firstIFrameSeen = true;
+        m_lastIFrameTime = m_info.timeStamp;
+        break;
+    case kBlockVideoP:
+        m_info.frameType = kFrameP;
+        m_info.timeStamp = Truncate(t + double(group.BlockCount() - 1) * f);
+        break;
+    case kBlockVideoB:
+        m_info.frameType = kFrameB;
+        m_info.timeStamp = Truncate(t + (double(index) - 1.0) * f);
+        break;
+    default:
+        m_info.frameType = kFrameAudio;
+        m_info.timeStamp = Truncate(t + double(index) * kAudioInterval);
+        m_info.frameInterval = kAudioInterval;
+        break;
     }
     PackedDateTime dt = UnpackDateTime(group.packedDateTime);
     if (!m_baseTimeOn || IsValidPackedDateTime(dt)) {

@@ -12,7 +12,9 @@ constexpr std::uint32_t kAudioStep = 40;
 
 }  // namespace
 
-bool EsDemuxerBase::AllocateBuffers() { return m_collected.Allocate(kInputBufferSize) && AllocateCodecBuffers(); }
+bool EsDemuxerBase::AllocateBuffers() {
+    return m_collected.Allocate(kInputBufferSize) && AllocateCodecBuffers();
+}
 
 std::uint32_t EsDemuxerBase::GetProgress(std::uint32_t* percent) {
     if (!percent) return kErrParameter;

@@ -24,7 +24,9 @@ float LeFloat(Bytes b, std::size_t at) {
     return f;
 }
 
-bool IsStart3(Bytes b, std::size_t i) { return i + 3 <= b.size() && b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1; }
+bool IsStart3(Bytes b, std::size_t i) {
+    return i + 3 <= b.size() && b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1;
+}
 
 }  // namespace
 
@@ -48,11 +50,16 @@ std::uint32_t FramedEsDemuxer::InputData(std::uint32_t type, std::span<const std
     if (m_state.load() == kStateStopped) return kErrStopped;
     if (data.data() == nullptr) return kErrParameter;
     switch (type) {
-        case kDataVideoDescription: return ReadVideoDescription(data);
-        case kDataVideo: return ReadVideoFrame(data);
-        case kDataAudioDescription: return ReadAudioDescription(data);
-        case kDataAudio: return ReadAudioFrame(data);
-        default: return kErrUnsupported;
+    case kDataVideoDescription:
+        return ReadVideoDescription(data);
+    case kDataVideo:
+        return ReadVideoFrame(data);
+    case kDataAudioDescription:
+        return ReadAudioDescription(data);
+    case kDataAudio:
+        return ReadAudioFrame(data);
+    default:
+        return kErrUnsupported;
     }
 }
 
@@ -63,7 +70,7 @@ std::uint32_t FramedEsDemuxer::ReadVideoDescription(Bytes d) {
     float rate = LeFloat(d, 8);
     bool usable = (rate >= 0.001f || rate <= -0.001f) && rate < 100.0f;
     m_video.frameInterval = usable ? 1000.0f / rate : kDefaultInterval;
-    std::uint32_t* words[] = {&m_video.year, &m_video.month, &m_video.day, &m_video.hour,
+    std::uint32_t* words[] = {&m_video.year,   &m_video.month,  &m_video.day,        &m_video.hour,
                               &m_video.minute, &m_video.second, &m_video.millisecond};
     for (std::size_t i = 0; i < 7; ++i) *words[i] = Le32(d, kDateTimeAt + 4 * i);
     m_videoPending = true;
@@ -91,10 +98,20 @@ std::uint32_t FramedEsDemuxer::WalkFrame() {
         lastType = nal.empty() ? 0 : nal[0] & 31;
         if (lastType == 1 || lastType == 5) {
             switch (ReadSliceType(nal)) {
-                case 0: case 5: m_video.frameType = kFrameP; break;
-                case 1: case 6: m_video.frameType = kFrameB; break;
-                case 2: case 7: m_video.frameType = kFrameI; break;
-                default: break;
+            case 0:
+            case 5:
+                m_video.frameType = kFrameP;
+                break;
+            case 1:
+            case 6:
+                m_video.frameType = kFrameB;
+                break;
+            case 2:
+            case 7:
+                m_video.frameType = kFrameI;
+                break;
+            default:
+                break;
             }
             return kOk;
         }

@@ -7,7 +7,9 @@ namespace streamconv {
 
 namespace {
 
-bool IsUnitStartType(std::uint32_t t) { return t == 1 || t == 5 || t == 6 || t == 7 || t == 8 || t == 9; }
+bool IsUnitStartType(std::uint32_t t) {
+    return t == 1 || t == 5 || t == 6 || t == 7 || t == 8 || t == 9;
+}
 
 constexpr std::uint32_t kNalSlice = 1, kNalIdr = 5, kNalSps = 7, kNalDelimiter = 9;
 
@@ -65,7 +67,8 @@ void H264EsDemuxer::HandleNal(Bytes u) {
             m_info.height = sps.height;
             m_info.interlace = sps.interlace;
             float rate = sps.hasFrameRate ? sps.frameRate : 0.0f;
-            m_interval = (rate >= 0.00001f || rate <= -0.00001f) && rate < 1000.0f ? 1000.0f / rate : kDefaultInterval;
+            m_interval =
+                (rate >= 0.00001f || rate <= -0.00001f) && rate < 1000.0f ? 1000.0f / rate : kDefaultInterval;
             m_log2MaxFrameNum = sps.log2MaxFrameNum;
             m_fieldCoded = sps.interlace != 0;
             m_sequenceSeen = true;
@@ -78,10 +81,20 @@ void H264EsDemuxer::HandleNal(Bytes u) {
     if (!slice || m_holdsSlice) return;
     m_holdsSlice = true;
     switch (ReadSliceType(u.subspan(4))) {
-        case 0: case 5: m_frameKind = kFrameP; break;
-        case 1: case 6: m_frameKind = kFrameB; break;
-        case 2: case 7: m_frameKind = kFrameI; break;
-        default: break;
+    case 0:
+    case 5:
+        m_frameKind = kFrameP;
+        break;
+    case 1:
+    case 6:
+        m_frameKind = kFrameB;
+        break;
+    case 2:
+    case 7:
+        m_frameKind = kFrameI;
+        break;
+    default:
+        break;
     }
 }
 

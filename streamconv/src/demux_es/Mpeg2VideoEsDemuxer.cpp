@@ -36,10 +36,17 @@ void Mpeg2VideoEsDemuxer::HandleUnit(Bytes u) {
     std::uint32_t kind = 0;
     if (code == kPicture) {
         switch ((U8(u, 5) >> 3) & 7) {
-            case 1: kind = kFrameI; break;
-            case 2: kind = kFrameP; break;
-            case 3: kind = kFrameB; break;
-            default: break;
+        case 1:
+            kind = kFrameI;
+            break;
+        case 2:
+            kind = kFrameP;
+            break;
+        case 3:
+            kind = kFrameB;
+            break;
+        default:
+            break;
         }
     } else if (code == kSequenceHeader) {
         // A repeated sequence header opens the next picture's frame: the complete picture

@@ -1,8 +1,8 @@
 #include "demux_ps/PsDemuxer.h"
 
 #include "codec_headers/CodecHeaders.h"
-#include "common/PesTimeStamp.h"
 #include "common/ByteReader.h"
+#include "common/PesTimeStamp.h"
 #include "session/RemuxerMuxer.h"
 
 namespace streamconv {
@@ -15,7 +15,7 @@ constexpr std::size_t kPackHeaderSize = 14;
 constexpr std::size_t kPackWithFrameNumber = 20;
 constexpr std::size_t kMaxStreamMap = 1030;
 constexpr std::size_t kPesFixedHeader = 9;
-constexpr std::uint32_t kPtsFlags = 63;   // byte 7 above this carries a time stamp
+constexpr std::uint32_t kPtsFlags = 63;  // byte 7 above this carries a time stamp
 constexpr std::uint32_t kMaxIntervalTicks = 1440000;
 constexpr std::uint32_t kDefaultIntervalTicks = 3600;
 constexpr float kDefaultInterval = 40.0f;
@@ -25,23 +25,48 @@ constexpr std::size_t kMinFlushFrame = 8;
 
 constexpr DescriptorRules kPsRules{false, true, false, false};
 
-bool IsPesId(std::uint8_t id) { return id == 0xBD || id == 0xBF || (id >= 0xC0 && id <= 0xCF) || (id >= 0xE0 && id <= 0xEF); }
-bool IsVideoId(std::uint8_t id) { return id >= 0xE0 && id <= 0xEF; }
-bool IsAudioId(std::uint8_t id) { return id >= 0xC0 && id <= 0xDF; }
+bool IsPesId(std::uint8_t id) {
+    return id == 0xBD || id == 0xBF || (id >= 0xC0 && id <= 0xCF) || (id >= 0xE0 && id <= 0xEF);
+}
+bool IsVideoId(std::uint8_t id) {
+    return id >= 0xE0 && id <= 0xEF;
+}
+bool IsAudioId(std::uint8_t id) {
+    return id >= 0xC0 && id <= 0xDF;
+}
 
 bool IsVideoType(std::uint32_t t) {
     switch (t) {
-        case 2: case 16: case 27: case 36: case 128: case 176: case 177: case 178: return true;
-        default: return false;
+    case 2:
+    case 16:
+    case 27:
+    case 36:
+    case 128:
+    case 176:
+    case 177:
+    case 178:
+        return true;
+    default:
+        return false;
     }
 }
 bool IsAudioType(std::uint32_t t) {
     switch (t) {
-        case 3: case 4: case 15: case 144: case 145: case 146: case 150: case 152: case 153: case 156: return true;
-        default: return false;
+    case 3:
+    case 4:
+    case 15:
+    case 144:
+    case 145:
+    case 146:
+    case 150:
+    case 152:
+    case 153:
+    case 156:
+        return true;
+    default:
+        return false;
     }
 }
-
 
 std::uint32_t IntervalTicks(std::uint32_t ticks) {
     return ticks == 0 || ticks > kMaxIntervalTicks ? kDefaultIntervalTicks : ticks;
@@ -172,8 +197,10 @@ long PsDemuxer::ReadPes(Bytes u) {
     std::uint8_t id = pes[3];
     if (IsVideoId(id)) {
         // Priority bit (0x08) clear marks a B frame in the descriptor framing.
-        if (!m_descriptorMode) m_current.kind = kKindP;
-        else if (!(pes[6] & 0x08)) m_current.kind = kKindB;
+        if (!m_descriptorMode)
+            m_current.kind = kKindP;
+        else if (!(pes[6] & 0x08))
+            m_current.kind = kKindB;
     } else {
         m_current.kind = IsAudioId(id) ? kKindAudio : kKindPrivate;
     }
@@ -210,7 +237,8 @@ void PsDemuxer::ReadPesPlain(Bytes payload) {
 }
 
 bool PsDemuxer::IsVideoStreamTypeHeld() const {
-    return m_videoStreamType == 27 || m_videoStreamType == 36 || m_videoStreamType == 128 || m_videoStreamType == 178;
+    return m_videoStreamType == 27 || m_videoStreamType == 36 || m_videoStreamType == 128 ||
+           m_videoStreamType == 178;
 }
 
 void PsDemuxer::ReadPesDescriptorMode(Bytes payload, std::uint8_t last) {
@@ -257,7 +285,8 @@ std::uint32_t PsDemuxer::FillVideoWords(const PesRecord& r) {
         if (code != kOk) return code;
         m_info.width = para.width;
         m_info.height = para.height;
-        m_info.frameInterval = para.frameRate > 0.0f && para.frameRate < 100.0f ? 1000.0f / para.frameRate : kDefaultInterval;
+        m_info.frameInterval =
+            para.frameRate > 0.0f && para.frameRate < 100.0f ? 1000.0f / para.frameRate : kDefaultInterval;
         m_info.frameNumber = ++m_frameCounter;
         return para.frameType == kParaB ? kKindB : para.frameType == kParaP ? kKindP : kKindKey;
     }
@@ -293,38 +322,38 @@ std::uint32_t PsDemuxer::EmitFrame(const PesRecord& record) {
     m_info.timeByte12 = d.time.byte12;
     m_info.encryption = record.encryption;
     switch (kind) {
-        case kKindB:
-            m_info.frameType = kFrameB;
-            m_info.frameNumber = record.frameNumberBase + ++m_bCounter;
-            m_info.videoCodec = m_resolvedVideoCodec;
-            break;
-        case kKindP:
-            m_info.frameType = kFrameP;
-            m_bCounter = 0;
-            m_info.videoCodec = m_resolvedVideoCodec;
-            break;
-        case kKindKey:
-            m_info.frameType = kFrameI;
-            m_bCounter = 0;
-            m_info.videoCodec = m_resolvedVideoCodec;
-            if (m_streamFlags & kStreamAudio) m_info.audioStreamType = m_audioStreamType;
-            if (d.audioSeen) {
-                m_info.audioValid = 1;
-                m_info.audioChannels = d.audio.channels;
-                m_info.audioSampleRate = d.audio.sampleRate;
-                m_info.audioBitRate = d.audio.bitRate;
-                m_info.audioCodec = d.audio.codec;
-            }
-            break;
-        case kKindAudio:
-        case kKindPrivate:
-            m_info.frameType = kind == kKindAudio ? kFrameAudio : kFramePrivate;
-            m_bCounter = 0;
-            m_info.frameNumber = kNoValue;
-            m_info.frameInterval = kDefaultInterval;
-            break;
-        default:
-            return kErrUnsupported;
+    case kKindB:
+        m_info.frameType = kFrameB;
+        m_info.frameNumber = record.frameNumberBase + ++m_bCounter;
+        m_info.videoCodec = m_resolvedVideoCodec;
+        break;
+    case kKindP:
+        m_info.frameType = kFrameP;
+        m_bCounter = 0;
+        m_info.videoCodec = m_resolvedVideoCodec;
+        break;
+    case kKindKey:
+        m_info.frameType = kFrameI;
+        m_bCounter = 0;
+        m_info.videoCodec = m_resolvedVideoCodec;
+        if (m_streamFlags & kStreamAudio) m_info.audioStreamType = m_audioStreamType;
+        if (d.audioSeen) {
+            m_info.audioValid = 1;
+            m_info.audioChannels = d.audio.channels;
+            m_info.audioSampleRate = d.audio.sampleRate;
+            m_info.audioBitRate = d.audio.bitRate;
+            m_info.audioCodec = d.audio.codec;
+        }
+        break;
+    case kKindAudio:
+    case kKindPrivate:
+        m_info.frameType = kind == kKindAudio ? kFrameAudio : kFramePrivate;
+        m_bCounter = 0;
+        m_info.frameNumber = kNoValue;
+        m_info.frameInterval = kDefaultInterval;
+        break;
+    default:
+        return kErrUnsupported;
     }
     if (kind == kKindPrivate) return m_sink->InputFrame(m_frame.View(), m_info);
     if (kind == kKindAudio) {

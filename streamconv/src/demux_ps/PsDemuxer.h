@@ -36,7 +36,7 @@ private:
     struct PesRecord {
         std::uint32_t kind = kKindP;
         std::uint32_t encryption = 0;
-        std::uint32_t pts = 0;               // 45 kHz
+        std::uint32_t pts = 0;  // 45 kHz
         std::uint32_t frameNumberBase = 0;
         DescriptorState descriptors;
     };

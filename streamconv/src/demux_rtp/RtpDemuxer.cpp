@@ -26,7 +26,7 @@ struct AudioPayloadType {
     std::uint32_t payloadType, codec;
 };
 constexpr AudioPayloadType kAudioPayloadTypes[] = {
-    {0, kAudioG711U}, {8, kAudioG711A},  {11, kAudioPcm16},    {14, kAudioMpeg},
+    {0, kAudioG711U}, {8, kAudioG711A},     {11, kAudioPcm16}, {14, kAudioMpeg},
     {98, kAudioG722}, {102, kAudioG726_16}, {103, kAudioG726}, {104, kAudioAac},
 };
 constexpr std::uint32_t kVideoPayloadTypes[] = {26, 32, 35, 96, 99, 105, 113};
@@ -201,40 +201,44 @@ std::uint32_t RtpDemuxer::ReadAudio(const Packet& p) {
     std::uint32_t rate = AudioSampleRate();
     auto scaled = [&] { return rate == 0 ? 0u : std::uint32_t(std::uint64_t(ts) * 1000 / rate); };
     switch (m_audioCodec) {
-        case kAudioG711U:
-        case kAudioG711A: return EmitAudio(pl, ts >> 3);
-        case kAudioOld1011:
-        case kAudioOld1012:
-        case kAudioOld1013:
-        case kAudioG722: return EmitAudio(pl, ts >> 4);
-        case kAudioAdpcm3000:
-            if (pl.size() < 2) return kErrState;
-            return EmitAudio(pl.subspan(1), ts >> 3);
-        case kAudioMpeg:
-            if (pl.size() < 5) return kErrState;
-            return EmitAudio(pl.subspan(4), ts / kRtpVideoClockPerMs);
-        case kAudioAac: {
-            if (m_target == REMUXER_CONTAINER_RTP) return EmitAudio(pl, scaled());
-            if (pl.size() < 4 || Be16(pl, 0) != 16) return kErrAudio;
-            std::size_t au = (std::size_t(pl[2]) << 5) | (pl[3] >> 3);
-            if (au != pl.size() - 4) return kErrAudio;
-            return EmitAudio(pl.subspan(4), scaled());
-        }
-        case kAudioPcm7000:
-        case kAudioPcm16: {
-            if (!m_audio.Append(pl)) {
-                m_audio.Clear();
-                return kErrOverflow;
-            }
-            if (!p.marker) return kOk;
-            std::uint32_t code = EmitAudio(m_audio.View(), scaled());
+    case kAudioG711U:
+    case kAudioG711A:
+        return EmitAudio(pl, ts >> 3);
+    case kAudioOld1011:
+    case kAudioOld1012:
+    case kAudioOld1013:
+    case kAudioG722:
+        return EmitAudio(pl, ts >> 4);
+    case kAudioAdpcm3000:
+        if (pl.size() < 2) return kErrState;
+        return EmitAudio(pl.subspan(1), ts >> 3);
+    case kAudioMpeg:
+        if (pl.size() < 5) return kErrState;
+        return EmitAudio(pl.subspan(4), ts / kRtpVideoClockPerMs);
+    case kAudioAac: {
+        if (m_target == REMUXER_CONTAINER_RTP) return EmitAudio(pl, scaled());
+        if (pl.size() < 4 || Be16(pl, 0) != 16) return kErrAudio;
+        std::size_t au = (std::size_t(pl[2]) << 5) | (pl[3] >> 3);
+        if (au != pl.size() - 4) return kErrAudio;
+        return EmitAudio(pl.subspan(4), scaled());
+    }
+    case kAudioPcm7000:
+    case kAudioPcm16: {
+        if (!m_audio.Append(pl)) {
             m_audio.Clear();
-            return code;
+            return kErrOverflow;
         }
-        case kAudioG726:
-        case kAudioG726b:
-        case kAudioG726_16: return EmitAudio(pl, scaled());
-        default: return kOk;
+        if (!p.marker) return kOk;
+        std::uint32_t code = EmitAudio(m_audio.View(), scaled());
+        m_audio.Clear();
+        return code;
+    }
+    case kAudioG726:
+    case kAudioG726b:
+    case kAudioG726_16:
+        return EmitAudio(pl, scaled());
+    default:
+        return kOk;
     }
 }
 

@@ -125,7 +125,7 @@ private:
     bool m_sdpSet = false;
 
     std::uint16_t m_expectedSequence = 0xFFFF;
-    bool m_discarding = false;       // a sequence break: the rest of that frame is dropped
+    bool m_discarding = false;  // a sequence break: the rest of that frame is dropped
     std::uint32_t m_discardTime = 0;
     bool m_havePreviousTime = false;
     std::uint32_t m_previousTime = 0;

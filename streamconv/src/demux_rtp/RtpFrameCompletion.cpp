@@ -13,23 +13,34 @@ constexpr float kMinDescriptorInterval = 0.0001f;
 constexpr std::uint32_t kH265KeyTypes[] = {19, 20, 32, 33, 34};
 constexpr std::uint32_t kNalIdr = 5;
 
-bool Starts4(Bytes f, std::uint8_t code) { return f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 1 && f[3] == code; }
-bool StartsLong(Bytes f) { return f.size() >= 5 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1; }
+bool Starts4(Bytes f, std::uint8_t code) {
+    return f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 1 && f[3] == code;
+}
+bool StartsLong(Bytes f) {
+    return f.size() >= 5 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1;
+}
 
 std::uint32_t Mpeg4EncryptedKind(const std::uint8_t kept[2]) {
     switch (kept[0]) {
-        case 0x00: case 0x20: case 0xB0: case 0xB2: case 0xB5: return 3;
-        case 0xB6: {
-            std::uint32_t codingType = kept[1] >> 6;
-            return codingType == 0 ? 3 : codingType == 1 ? 2 : 1;
-        }
-        default: return 2;
+    case 0x00:
+    case 0x20:
+    case 0xB0:
+    case 0xB2:
+    case 0xB5:
+        return 3;
+    case 0xB6: {
+        std::uint32_t codingType = kept[1] >> 6;
+        return codingType == 0 ? 3 : codingType == 1 ? 2 : 1;
+    }
+    default:
+        return 2;
     }
 }
 
 }  // namespace
 
-std::uint32_t RtpDemuxer::FrameKind(std::uint32_t& kind, float& rate, std::uint32_t& width, std::uint32_t& height) {
+std::uint32_t RtpDemuxer::FrameKind(std::uint32_t& kind, float& rate, std::uint32_t& width,
+                                    std::uint32_t& height) {
     Bytes f = m_frame.View();
     rate = 0.0f;
     width = height = 0;
@@ -64,7 +75,8 @@ bool RtpDemuxer::PrependParameterSets() {
     return m_frame.Insert(0, m_parameterSets.View());
 }
 
-std::uint32_t RtpDemuxer::CompleteKeyFrame(std::uint32_t ms, float rate, std::uint32_t width, std::uint32_t height) {
+std::uint32_t RtpDemuxer::CompleteKeyFrame(std::uint32_t ms, float rate, std::uint32_t width,
+                                           std::uint32_t height) {
     Bytes f = m_frame.View();
     bool sets = !m_parameterSets.Empty();
     if (m_videoCodec == kVideoMpeg4 && sets && (Starts4(f, 0xB6) || Starts4(f, 0xB3))) {
@@ -143,26 +155,27 @@ std::uint32_t RtpDemuxer::CompleteFrame(std::uint32_t ms) {
 bool RtpDemuxer::FillVideoDescription() {
     const VideoDescriptor& v = m_desc.video;
     switch (m_record.kind) {
-        case kKindKey:
-            m_info.frameType = kFrameI;
-            m_bWindow = 0;
-            if (m_dateTimeFlag) m_lastRefTime = m_record.timeStamp;
-            break;
-        case kKindP:
-            m_info.frameType = kFrameP;
-            m_bWindow = 0;
-            if (m_dateTimeFlag) {
-                AdvanceDateTime90k(m_desc.time.dateTime, m_record.timeStamp, m_lastRefTime);
-                m_lastRefTime = m_record.timeStamp;
-            }
-            if (m_record.bPermission != 0) m_bWindow = 1;
-            break;
-        case kKindB:
-            if (m_bWindow == 0) return false;
-            m_info.frameType = kFrameB;
-            m_bWindow = m_bWindow == 1 ? 2 : 0;
-            break;
-        default: return false;
+    case kKindKey:
+        m_info.frameType = kFrameI;
+        m_bWindow = 0;
+        if (m_dateTimeFlag) m_lastRefTime = m_record.timeStamp;
+        break;
+    case kKindP:
+        m_info.frameType = kFrameP;
+        m_bWindow = 0;
+        if (m_dateTimeFlag) {
+            AdvanceDateTime90k(m_desc.time.dateTime, m_record.timeStamp, m_lastRefTime);
+            m_lastRefTime = m_record.timeStamp;
+        }
+        if (m_record.bPermission != 0) m_bWindow = 1;
+        break;
+    case kKindB:
+        if (m_bWindow == 0) return false;
+        m_info.frameType = kFrameB;
+        m_bWindow = m_bWindow == 1 ? 2 : 0;
+        break;
+    default:
+        return false;
     }
     m_info.frameNumber = m_record.frameNumber;
     m_info.timeStamp = m_record.timeStamp;
@@ -183,8 +196,8 @@ bool RtpDemuxer::FillVideoDescription() {
     m_info.encryption = m_frameEncryption;
     float descriptorInterval = float(v.intervalTicks) / 90.0f;
     m_info.frameInterval = descriptorInterval >= kMinDescriptorInterval ? descriptorInterval
-                           : m_record.parsedInterval > 0.0f          ? m_record.parsedInterval
-                                                                     : kUnknownInterval;
+                           : m_record.parsedInterval > 0.0f             ? m_record.parsedInterval
+                                                                        : kUnknownInterval;
     if (m_dateTimeFlag)
         CopyDateTime(m_desc.time.dateTime, m_info);
     else if (m_record.kind != kKindB)

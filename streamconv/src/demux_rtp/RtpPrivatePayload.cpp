@@ -19,7 +19,9 @@ constexpr std::uint32_t kSetsHex = 1, kSetsRaw = 2;
 constexpr std::size_t kSetsText = 8;
 constexpr DescriptorRules kRtpRules{false, false, true, true};
 
-bool IsSpanning(std::uint32_t t) { return t == kTypeSpan13 || t == kTypeSpan102 || t == kTypeSpan103; }
+bool IsSpanning(std::uint32_t t) {
+    return t == kTypeSpan13 || t == kTypeSpan102 || t == kTypeSpan103;
+}
 
 bool IsPassed(std::uint32_t t) {
     for (std::uint32_t v : kPassedTypes)

@@ -21,23 +21,29 @@ constexpr std::uint32_t kPrivateKey = 0x1003, kPrivateP = 0x1004, kPrivateB = 0x
 
 }  // namespace
 
-bool RtpDemuxer::AppendStartCode() { return AppendBytes({kStartCode, sizeof(kStartCode)}); }
+bool RtpDemuxer::AppendStartCode() {
+    return AppendBytes({kStartCode, sizeof(kStartCode)});
+}
 
-bool RtpDemuxer::AppendBytes(Bytes b) { return m_frame.Append(b); }
+bool RtpDemuxer::AppendBytes(Bytes b) {
+    return m_frame.Append(b);
+}
 
 // True when the packet can open a frame: it does not continue a fragmented unit.
 bool RtpDemuxer::StartsNewUnit(const Packet& p) const {
     Bytes pl = p.payload;
     switch (m_videoCodec) {
-        case kVideoH264:
-        case kVideoSvac:
-            if ((pl[0] & 31) == kNalFuA) return pl.size() >= 2 && (pl[1] & 0x80);
-            return true;
-        case kVideoH265:
-            if (((pl[0] >> 1) & 63) == kH265Fragment) return pl.size() >= 3 && (pl[2] & 0x80);
-            return true;
-        case kVideoMjpeg: return pl.size() >= 4 && Be32(pl, 0) << 8 == 0;
-        default: return true;
+    case kVideoH264:
+    case kVideoSvac:
+        if ((pl[0] & 31) == kNalFuA) return pl.size() >= 2 && (pl[1] & 0x80);
+        return true;
+    case kVideoH265:
+        if (((pl[0] >> 1) & 63) == kH265Fragment) return pl.size() >= 3 && (pl[2] & 0x80);
+        return true;
+    case kVideoMjpeg:
+        return pl.size() >= 4 && Be32(pl, 0) << 8 == 0;
+    default:
+        return true;
     }
 }
 
@@ -74,14 +80,29 @@ std::uint32_t RtpDemuxer::ReadVideo(const Packet& p, std::uint32_t ms) {
     if (m_encryption != 0) m_frameEncryption = m_encryption;
     std::uint32_t code;
     switch (m_videoCodec) {
-        case kVideoH264: code = ReadH264(p, ms); break;
-        case kVideoPrivate: code = ReadPrivateVideo(p, ms); break;
-        case kVideoMpeg2: code = ReadMpeg2(p, ms); break;
-        case kVideoMpeg4: code = ReadMpeg4(p, ms); break;
-        case kVideoMjpeg: code = ReadJpeg(p, ms); break;
-        case kVideoH265: code = ReadH265(p, ms); break;
-        case kVideoSvac: code = ReadSvac(p, ms); break;
-        default: return kErrUnsupported;
+    case kVideoH264:
+        code = ReadH264(p, ms);
+        break;
+    case kVideoPrivate:
+        code = ReadPrivateVideo(p, ms);
+        break;
+    case kVideoMpeg2:
+        code = ReadMpeg2(p, ms);
+        break;
+    case kVideoMpeg4:
+        code = ReadMpeg4(p, ms);
+        break;
+    case kVideoMjpeg:
+        code = ReadJpeg(p, ms);
+        break;
+    case kVideoH265:
+        code = ReadH265(p, ms);
+        break;
+    case kVideoSvac:
+        code = ReadSvac(p, ms);
+        break;
+    default:
+        return kErrUnsupported;
     }
     if (code == kErrOverflow) {
         // A frame larger than the buffer: drop it and what is left of it.
@@ -105,8 +126,10 @@ void RtpDemuxer::ReadPaddingDateTime(const Packet& p) {
 
 void RtpDemuxer::NoteNalKind(std::uint8_t header) {
     std::uint32_t type = header & 31;
-    if (type == kNalIdr || type == kNalSps) m_encryptedKind = kKindKey;
-    else if (m_encryptedKind != kKindKey) m_encryptedKind = kKindP;
+    if (type == kNalIdr || type == kNalSps)
+        m_encryptedKind = kKindKey;
+    else if (m_encryptedKind != kKindKey)
+        m_encryptedKind = kKindP;
 }
 
 std::uint32_t RtpDemuxer::CompleteAtMarker(std::uint32_t ms) {
@@ -242,8 +265,7 @@ std::uint32_t RtpDemuxer::ReadMpeg2(const Packet& p, std::uint32_t ms) {
     m_record.timeStamp = ms;
     m_record.frameNumber = ++m_frameCounter;
     std::uint32_t code = kOk;
-    if (FillVideoDescription() && m_desc.timeSeen && m_desc.videoSeen && m_keySeen)
-        code = EmitVideo(false);
+    if (FillVideoDescription() && m_desc.timeSeen && m_desc.videoSeen && m_keySeen) code = EmitVideo(false);
     DropFrame();
     return code;
 }
@@ -254,19 +276,23 @@ std::uint32_t RtpDemuxer::ReadPrivateVideo(const Packet& p, std::uint32_t ms) {
     if (!AppendBytes(pl)) return kErrOverflow;
     if (!p.marker || m_frame.Empty()) return kOk;
     switch (Le16(m_frame.View(), 0)) {
-        case kPrivateKey:
-            m_record.kind = kKindKey;
-            m_keySeen = true;
-            break;
-        case kPrivateP: m_record.kind = kKindP; break;
-        case kPrivateB: m_record.kind = kKindB; break;
-        default: break;
+    case kPrivateKey:
+        m_record.kind = kKindKey;
+        m_keySeen = true;
+        break;
+    case kPrivateP:
+        m_record.kind = kKindP;
+        break;
+    case kPrivateB:
+        m_record.kind = kKindB;
+        break;
+    default:
+        break;
     }
     m_record.timeStamp = ms;
     m_record.frameNumber = ++m_frameCounter;
     std::uint32_t code = kOk;
-    if (FillVideoDescription() && m_desc.timeSeen && m_desc.videoSeen && m_keySeen)
-        code = EmitVideo(false);
+    if (FillVideoDescription() && m_desc.timeSeen && m_desc.videoSeen && m_keySeen) code = EmitVideo(false);
     DropFrame();
     return code;
 }

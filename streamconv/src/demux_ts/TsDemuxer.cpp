@@ -20,14 +20,25 @@ constexpr std::uint32_t kUnknownIntervalTicks = 0x7FFFFF;
 constexpr std::uint32_t kAacAdtsStreamType = 15;
 constexpr DescriptorRules kTsRules{true, false, false, false};
 
-bool IsVideoType(std::uint32_t t) { return t == 2 || t == 16 || t == 27 || t == 176 || t == 177; }
+bool IsVideoType(std::uint32_t t) {
+    return t == 2 || t == 16 || t == 27 || t == 176 || t == 177;
+}
 bool IsAudioType(std::uint32_t t) {
     switch (t) {
-        case 3: case 4: case 15: case 144: case 145: case 146: case 150: case 153: case 156: return true;
-        default: return false;
+    case 3:
+    case 4:
+    case 15:
+    case 144:
+    case 145:
+    case 146:
+    case 150:
+    case 153:
+    case 156:
+        return true;
+    default:
+        return false;
     }
 }
-
 
 }  // namespace
 
@@ -76,8 +87,10 @@ bool TsDemuxer::ReadPacket(Bytes p) {
         return pid == kPatPid ? ReadPat(payload) : ReadPmt(payload);
     }
     if (!m_pmtComplete) return true;
-    if (m_video.present && pid == m_video.pid) return ReadStreamPacket(m_video, StreamKind::kVideo, unitStart, payload);
-    if (m_audio.present && pid == m_audio.pid) return ReadStreamPacket(m_audio, StreamKind::kAudio, unitStart, payload);
+    if (m_video.present && pid == m_video.pid)
+        return ReadStreamPacket(m_video, StreamKind::kVideo, unitStart, payload);
+    if (m_audio.present && pid == m_audio.pid)
+        return ReadStreamPacket(m_audio, StreamKind::kAudio, unitStart, payload);
     if (m_private.present && pid == m_private.pid)
         return ReadStreamPacket(m_private, StreamKind::kPrivate, unitStart, payload);
     return true;
@@ -130,9 +143,13 @@ bool TsDemuxer::ReadPmt(Bytes s) {
         std::uint32_t pid = Be16(s, at + 1) & 0x1FFF;
         std::size_t esInfo = Be16(s, at + 3) & 0x0FFF;
         if (at + 5 + esInfo > end) return false;
-        if (m_descriptors.markSeen && !ReadDescriptorList(s.subspan(at + 5, esInfo), kTsRules, m_descriptors).ok)
+        if (m_descriptors.markSeen &&
+            !ReadDescriptorList(s.subspan(at + 5, esInfo), kTsRules, m_descriptors).ok)
             return false;
-        Stream* target = IsVideoType(type) ? &m_video : IsAudioType(type) ? &m_audio : type == 189 ? &m_private : nullptr;
+        Stream* target = IsVideoType(type)   ? &m_video
+                         : IsAudioType(type) ? &m_audio
+                         : type == 189       ? &m_private
+                                             : nullptr;
         if (target) {
             target->present = true;
             target->type = type;
@@ -210,11 +227,21 @@ std::uint32_t TsDemuxer::DescribeVideo(Stream& s) {
     m_frameNumberGiven = false;
     std::uint32_t codec;
     switch (s.type) {
-        case 16: codec = kVideoMpeg4; break;
-        case 27: codec = kVideoH264; FixH264StartCodes(s.pes); break;
-        case 176: codec = kVideoPrivate; break;
-        case 177: codec = kVideoMjpeg; break;
-        default: return kErrUnsupported;
+    case 16:
+        codec = kVideoMpeg4;
+        break;
+    case 27:
+        codec = kVideoH264;
+        FixH264StartCodes(s.pes);
+        break;
+    case 176:
+        codec = kVideoPrivate;
+        break;
+    case 177:
+        codec = kVideoMjpeg;
+        break;
+    default:
+        return kErrUnsupported;
     }
     if (d.videoSeen) {
         std::uint32_t ticks = d.video.intervalTicks;
@@ -278,7 +305,8 @@ void TsDemuxer::CompleteFrame(Stream& s, StreamKind kind) {
             m_info.frameInterval = -1.0f;
             if (m_audio.present) m_info.audioStreamType = m_audio.type;
             DescribeAudioWords();
-            m_info.aacAdts = ReadMediaHeader(m_header).audioCodec == kAudioAac || m_audio.type == kAacAdtsStreamType;
+            m_info.aacAdts =
+                ReadMediaHeader(m_header).audioCodec == kAudioAac || m_audio.type == kAacAdtsStreamType;
         } else {
             m_info.frameType = kFramePrivate;
             m_info.timeStamp = m_audio.lastPts / kPts45kPerMs;

@@ -4,7 +4,9 @@
 
 namespace streamconv {
 
-bool IsLeapYear(std::uint32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(std::uint32_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 std::uint32_t DaysInMonth(std::uint32_t year, std::uint32_t month) {
     static constexpr std::uint32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -17,17 +17,26 @@ constexpr std::uint32_t kYearBase = 2000;
 
 std::size_t MinimumSize(std::uint8_t tag) {
     switch (tag) {
-        case kTagTime: return kTimeSize;
-        case kTagIdentity: return kIdentitySize;
-        case kTagVideo: return kVideoSize;
-        case kTagAudio: return kAudioSize;
-        case kTagDisplay: return kDisplaySize;
-        case kTagAudioType: return kAudioTypeSize;
-        default: return 0;
+    case kTagTime:
+        return kTimeSize;
+    case kTagIdentity:
+        return kIdentitySize;
+    case kTagVideo:
+        return kVideoSize;
+    case kTagAudio:
+        return kAudioSize;
+    case kTagDisplay:
+        return kDisplaySize;
+    case kTagAudioType:
+        return kAudioTypeSize;
+    default:
+        return 0;
     }
 }
 
-bool IsPrivateTag(std::uint8_t tag) { return tag >= kTagTime && tag <= kTagAudioType; }
+bool IsPrivateTag(std::uint8_t tag) {
+    return tag >= kTagTime && tag <= kTagAudioType;
+}
 
 void ReadVideo(Bytes d, VideoDescriptor& v) {
     v.width = Be16(d, 6);
@@ -77,13 +86,23 @@ void ReadOne(Bytes d, const DescriptorRules& rules, DescriptorState& s) {
     }
     if (rules.requireMark && !s.markSeen) return;
     switch (tag) {
-        case kTagVideo: ReadVideo(d, s.video); s.videoSeen = true; break;
-        case kTagAudio: ReadAudio(d, s.audio); s.audioSeen = true; break;
-        case kTagDisplay: ReadDisplay(d, s.display); s.displaySeen = true; break;
-        case kTagAudioType:
-            if (rules.readAudioType) s.audioStreamType = U8(d, 3);
-            break;
-        default: break;
+    case kTagVideo:
+        ReadVideo(d, s.video);
+        s.videoSeen = true;
+        break;
+    case kTagAudio:
+        ReadAudio(d, s.audio);
+        s.audioSeen = true;
+        break;
+    case kTagDisplay:
+        ReadDisplay(d, s.display);
+        s.displaySeen = true;
+        break;
+    case kTagAudioType:
+        if (rules.readAudioType) s.audioStreamType = U8(d, 3);
+        break;
+    default:
+        break;
     }
 }
 

@@ -30,16 +30,16 @@ struct VideoDescriptor {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t interlace = 0;
-    std::uint32_t bits65 = 0;      // byte 10 bits 6..5
-    std::uint32_t flag4 = 0;       // byte 10 bit 4
-    std::uint32_t flag3 = 0;       // byte 10 bit 3
-    std::uint32_t bits11 = 0;      // byte 11 bits 1..0
+    std::uint32_t bits65 = 0;         // byte 10 bits 6..5
+    std::uint32_t flag4 = 0;          // byte 10 bit 4
+    std::uint32_t flag3 = 0;          // byte 10 bit 3
+    std::uint32_t bits11 = 0;         // byte 11 bits 1..0
     std::uint32_t intervalTicks = 0;  // 90 kHz
 };
 
 struct AudioDescriptor {
     std::uint32_t codec = 0;
-    std::uint32_t channels = 0;    // channel bit + 1
+    std::uint32_t channels = 0;  // channel bit + 1
     std::uint32_t sampleRate = 0;
     std::uint32_t bitRate = 0;
 };
@@ -58,7 +58,7 @@ struct DescriptorState {
     bool videoSeen = false;
     bool audioSeen = false;
     bool displaySeen = false;
-    bool markSeen = false;        // a time or identity descriptor carried the mark "QR"
+    bool markSeen = false;  // a time or identity descriptor carried the mark "QR"
     TimeDescriptor time;
     std::uint8_t identity[16] = {};
     VideoDescriptor video;
@@ -69,10 +69,10 @@ struct DescriptorState {
 
 // How a reader treats marks, short descriptors and foreign tags.
 struct DescriptorRules {
-    bool requireMark = false;      // transport stream: ignore other marks; tags 0x42-0x44 only after "QR"
-    bool minimumSizes = false;     // program stream: a known tag below its size ends the list
-    bool readAudioType = false;    // RTP: tag 0x45
-    bool stopAtForeignTag = false; // RTP private payload: the first tag outside 0x40-0x45 ends the list
+    bool requireMark = false;       // transport stream: ignore other marks; tags 0x42-0x44 only after "QR"
+    bool minimumSizes = false;      // program stream: a known tag below its size ends the list
+    bool readAudioType = false;     // RTP: tag 0x45
+    bool stopAtForeignTag = false;  // RTP private payload: the first tag outside 0x40-0x45 ends the list
 };
 
 struct DescriptorListResult {

@@ -12,11 +12,15 @@ namespace {
 constexpr std::uint32_t kOldChannelBase = 0x1000;
 constexpr std::uint32_t kOld1011BitRate = 16000;
 
-void Put8(MediaHeaderBytes& b, std::size_t at, std::uint32_t v) { b[at] = std::uint8_t(v); }
+void Put8(MediaHeaderBytes& b, std::size_t at, std::uint32_t v) {
+    b[at] = std::uint8_t(v);
+}
 
 }  // namespace
 
-std::uint32_t HeaderMagic(const MediaHeaderBytes& bytes) { return Le32(bytes, 0); }
+std::uint32_t HeaderMagic(const MediaHeaderBytes& bytes) {
+    return Le32(bytes, 0);
+}
 
 bool IsOldForm(std::uint32_t magic) {
     return magic == kMagicH264 || magic == kMagicMpeg4 || magic == kMagicMpeg4G711;

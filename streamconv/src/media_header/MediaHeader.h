@@ -10,9 +10,9 @@ namespace streamconv {
 
 using MediaHeaderBytes = std::array<std::uint8_t, 40>;
 
-constexpr std::uint32_t kMagicCurrent = 0x51524D49;  // "IMRQ" read as a little-endian word
-constexpr std::uint32_t kMagicH264 = 0x51524834;     // "4HRQ"
-constexpr std::uint32_t kMagicMpeg4 = 0x51524D34;    // "4MRQ"
+constexpr std::uint32_t kMagicCurrent = 0x51524D49;    // "IMRQ" read as a little-endian word
+constexpr std::uint32_t kMagicH264 = 0x51524834;       // "4HRQ"
+constexpr std::uint32_t kMagicMpeg4 = 0x51524D34;      // "4MRQ"
 constexpr std::uint32_t kMagicMpeg4G711 = 0x48534D34;  // "4MSH"
 
 // Block-stream marker: the old form's word at 28 gives the resolution of every group.
@@ -21,27 +21,27 @@ constexpr std::uint32_t kOldFormResolutionMark = 0x20020302;
 // Fields of the current form.
 struct MediaHeaderFields {
     std::uint32_t magic = kMagicCurrent;
-    std::uint32_t version = 0;       // u16 at 4
-    std::uint32_t systemFormat = 0;  // u16 at 8: container type
-    std::uint32_t videoCodec = 0;    // u16 at 10
-    std::uint32_t audioCodec = 0;    // u16 at 12
-    std::uint32_t channels = 0;      // u8 at 14
-    std::uint32_t bitsPerSample = 0; // u8 at 15
-    std::uint32_t sampleRate = 0;    // u32 at 16
-    std::uint32_t bitRate = 0;       // u32 at 20
-    std::uint32_t flag = 0;          // u8 at 24
+    std::uint32_t version = 0;        // u16 at 4
+    std::uint32_t systemFormat = 0;   // u16 at 8: container type
+    std::uint32_t videoCodec = 0;     // u16 at 10
+    std::uint32_t audioCodec = 0;     // u16 at 12
+    std::uint32_t channels = 0;       // u8 at 14
+    std::uint32_t bitsPerSample = 0;  // u8 at 15
+    std::uint32_t sampleRate = 0;     // u32 at 16
+    std::uint32_t bitRate = 0;        // u32 at 20
+    std::uint32_t flag = 0;           // u8 at 24
 };
 
 // Fields of the old forms.
 struct OldMediaHeaderFields {
     std::uint32_t magic = kMagicH264;
-    std::uint32_t resolutionMark = 0;  // u32 at 8
-    std::uint32_t videoStandard = 0;   // u16 at 18
-    std::uint32_t channelsWord = 0;    // u16 at 20 (low byte: channels)
-    std::uint32_t bitsWord = 0;        // u16 at 22 (low byte: bits per sample)
-    std::uint32_t sampleRate = 0;      // u32 at 24
-    std::uint32_t groupResolution = 0; // u32 at 28
-    std::uint32_t audioCodecWord = 0;  // u32 at 32
+    std::uint32_t resolutionMark = 0;   // u32 at 8
+    std::uint32_t videoStandard = 0;    // u16 at 18
+    std::uint32_t channelsWord = 0;     // u16 at 20 (low byte: channels)
+    std::uint32_t bitsWord = 0;         // u16 at 22 (low byte: bits per sample)
+    std::uint32_t sampleRate = 0;       // u32 at 24
+    std::uint32_t groupResolution = 0;  // u32 at 28
+    std::uint32_t audioCodecWord = 0;   // u32 at 32
 };
 
 MediaHeaderFields ReadMediaHeader(const MediaHeaderBytes& bytes);

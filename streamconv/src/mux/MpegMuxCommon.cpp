@@ -14,8 +14,9 @@ struct StreamTypeRow {
 };
 
 constexpr StreamTypeRow kVideoRows[] = {
-    {kVideoH264, 0x1B, true}, {kVideoPrivate, 0xB0, true}, {kVideoMpeg2, 0x02, true}, {kVideoMpeg4, 0x10, true},
-    {kVideoMjpeg, 0xB1, true}, {kVideoH265, 0x24, true},  {kVideoSvac, 0x80, false},
+    {kVideoH264, 0x1B, true},  {kVideoPrivate, 0xB0, true}, {kVideoMpeg2, 0x02, true},
+    {kVideoMpeg4, 0x10, true}, {kVideoMjpeg, 0xB1, true},   {kVideoH265, 0x24, true},
+    {kVideoSvac, 0x80, false},
 };
 
 constexpr StreamTypeRow kAudioRows[] = {
@@ -35,10 +36,18 @@ std::uint32_t Find(const StreamTypeRow (&rows)[N], std::uint32_t codec, bool ts)
 
 }  // namespace
 
-std::uint32_t PsVideoStreamType(std::uint32_t codec) { return Find(kVideoRows, codec, false); }
-std::uint32_t PsAudioStreamType(std::uint32_t codec) { return Find(kAudioRows, codec, false); }
-std::uint32_t TsVideoStreamType(std::uint32_t codec) { return Find(kVideoRows, codec, true); }
-std::uint32_t TsAudioStreamType(std::uint32_t codec) { return Find(kAudioRows, codec, true); }
+std::uint32_t PsVideoStreamType(std::uint32_t codec) {
+    return Find(kVideoRows, codec, false);
+}
+std::uint32_t PsAudioStreamType(std::uint32_t codec) {
+    return Find(kAudioRows, codec, false);
+}
+std::uint32_t TsVideoStreamType(std::uint32_t codec) {
+    return Find(kVideoRows, codec, true);
+}
+std::uint32_t TsAudioStreamType(std::uint32_t codec) {
+    return Find(kAudioRows, codec, true);
+}
 
 void WritePts(std::uint8_t* out, std::uint32_t t45) {
     std::uint64_t v = std::uint64_t(t45) << 1;
@@ -59,7 +68,8 @@ void WriteScr(std::uint8_t* out, std::uint32_t t45) {
     out[5] = 0x01;
 }
 
-void WriteAdtsHeader(std::uint8_t* out, std::uint32_t sampleRate, std::uint32_t channels, std::size_t frameLength) {
+void WriteAdtsHeader(std::uint8_t* out, std::uint32_t sampleRate, std::uint32_t channels,
+                     std::size_t frameLength) {
     std::size_t total = frameLength + kAdtsHeaderSize;
     out[0] = 0xFF;
     out[1] = 0xF9;

@@ -34,15 +34,18 @@ void WriteScr(std::uint8_t* out, std::uint32_t t45);
 
 constexpr std::size_t kAdtsHeaderSize = 7;
 // LC profile; frameLength is the raw frame's, the header adds itself.
-void WriteAdtsHeader(std::uint8_t* out, std::uint32_t sampleRate, std::uint32_t channels, std::size_t frameLength);
+void WriteAdtsHeader(std::uint8_t* out, std::uint32_t sampleRate, std::uint32_t channels,
+                     std::size_t frameLength);
 
 // The current form built from an old one: codec, channels, bits and sample rate; the rest 0.
 MediaHeaderBytes EmittedHeaderFromOld(const MediaHeaderBytes& old);
 
-// Truncation of a millisecond interval times the ticks per millisecond; 0 for a negative or non-number interval,
-// all ones for one too large for 32 bits.
+// Truncation of a millisecond interval times the ticks per millisecond; 0 for a negative or non-number
+// interval, all ones for one too large for 32 bits.
 std::uint32_t TruncatedTicks(float intervalMs, float ticksPerMs);
-inline std::uint32_t IntervalTicks90k(float intervalMs) { return TruncatedTicks(intervalMs, 90.0f); }
+inline std::uint32_t IntervalTicks90k(float intervalMs) {
+    return TruncatedTicks(intervalMs, 90.0f);
+}
 
 // The version word and flag byte that every multiplexer sets in its emitted header.
 constexpr std::uint32_t kEmittedHeaderVersion = 0x0102;

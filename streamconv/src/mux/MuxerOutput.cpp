@@ -53,7 +53,9 @@ void MuxerOutput::Deliver(std::span<const std::uint8_t> bytes, const MuxerRecord
     m_outputCallback(&record, m_user);
 }
 
-bool MuxerOutput::OpenFile(const char* path) { return m_file.Open(path, RemuxerFileMode::kCreateWrite); }
+bool MuxerOutput::OpenFile(const char* path) {
+    return m_file.Open(path, RemuxerFileMode::kCreateWrite);
+}
 
 std::uint32_t MuxerOutput::WriteFile(std::span<const std::uint8_t> bytes) {
     if (!m_file.IsOpen() || bytes.empty()) return kOk;

@@ -89,8 +89,8 @@ VideoDescriptorBytes WriteVideoDescriptor(const VideoDescriptorValues& v) {
     return d;
 }
 
-AudioDescriptorBytes WriteAudioDescriptor(std::uint32_t channelsLessOne, std::uint32_t sampleRate, std::uint32_t bitRate,
-                                          std::uint32_t codec) {
+AudioDescriptorBytes WriteAudioDescriptor(std::uint32_t channelsLessOne, std::uint32_t sampleRate,
+                                          std::uint32_t bitRate, std::uint32_t codec) {
     AudioDescriptorBytes d{};
     d[0] = kTagAudio;
     d[1] = std::uint8_t(d.size() - 2);

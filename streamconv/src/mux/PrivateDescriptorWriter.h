@@ -27,17 +27,17 @@ TimeDescriptorBytes WriteTimeDescriptor(const TimeDescriptorValues& values, cons
 IdentityDescriptorBytes WriteIdentityDescriptor(std::uint32_t mark);
 
 struct VideoDescriptorValues {
-    std::uint32_t fixed = 0;      // bytes 2..5
+    std::uint32_t fixed = 0;  // bytes 2..5
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t interlace = 0;
     std::uint32_t groupKind = 0;  // byte 10 bits 6..5
     std::uint32_t flag4 = 0;
     std::uint32_t flag3 = 0;
-    std::uint32_t bits11 = 0;     // byte 11 bits 1..0
+    std::uint32_t bits11 = 0;  // byte 11 bits 1..0
     std::uint32_t intervalTicks = 0;
-    bool capInterval = false;     // ticks of kIntervalCap or more are written as all ones
-    std::uint32_t marker = 0;     // byte 15 bit 0
+    bool capInterval = false;         // ticks of kIntervalCap or more are written as all ones
+    std::uint32_t marker = 0;         // byte 15 bit 0
     std::uint32_t byte10Low = 0x02;   // byte 10 bits 2..0
     std::uint32_t byte11High = 0x1C;  // byte 11 bits 7..2
 };
@@ -50,8 +50,8 @@ VideoDescriptorValues VideoDescriptorFromFrame(const RemuxerFrameInfo& info);
 VideoDescriptorBytes WriteVideoDescriptor(const VideoDescriptorValues& values);
 
 // channels is the count less one, as the descriptor's bit holds it.
-AudioDescriptorBytes WriteAudioDescriptor(std::uint32_t channelsLessOne, std::uint32_t sampleRate, std::uint32_t bitRate,
-                                          std::uint32_t codec = 0);
+AudioDescriptorBytes WriteAudioDescriptor(std::uint32_t channelsLessOne, std::uint32_t sampleRate,
+                                          std::uint32_t bitRate, std::uint32_t codec = 0);
 
 DisplayDescriptorBytes WriteDisplayDescriptor(const RemuxerFrameInfo& info);
 

@@ -39,11 +39,15 @@ constexpr std::uint32_t Fourcc(const char (&f)[5]) {
 
 std::uint32_t VideoFourcc(std::uint32_t codec) {
     switch (codec) {
-        case kVideoPrivate:
-        case kVideoH264: return Fourcc("H264");
-        case kVideoMpeg4: return Fourcc("MP4V");
-        case kVideoMjpeg: return Fourcc("MJPG");
-        default: return 0;
+    case kVideoPrivate:
+    case kVideoH264:
+        return Fourcc("H264");
+    case kVideoMpeg4:
+        return Fourcc("MP4V");
+    case kVideoMjpeg:
+        return Fourcc("MJPG");
+    default:
+        return 0;
     }
 }
 
@@ -57,14 +61,19 @@ void PutLe32At(std::uint8_t* p, std::uint32_t v) {
 
 }  // namespace
 
-AsfMuxer::~AsfMuxer() { Stop(); }
+AsfMuxer::~AsfMuxer() {
+    Stop();
+}
 
-std::uint32_t AsfMuxer::Init() { return m_packet.Allocate(m_packetSize) ? kOk : kErrNoMemory; }
+std::uint32_t AsfMuxer::Init() {
+    return m_packet.Allocate(m_packetSize) ? kOk : kErrNoMemory;
+}
 
 std::uint32_t AsfMuxer::SetHeader(const MediaHeaderBytes& header, std::uint32_t packetSizeHint) {
     m_header = header;
-    std::uint32_t size =
-        packetSizeHint >= kMinPacketSize && packetSizeHint <= kMaxPacketSize ? packetSizeHint : kDefaultPacketSize;
+    std::uint32_t size = packetSizeHint >= kMinPacketSize && packetSizeHint <= kMaxPacketSize
+                             ? packetSizeHint
+                             : kDefaultPacketSize;
     if (size != m_packetSize || !m_packet.Allocated()) {
         m_packetSize = size;
         if (!m_packet.Allocate(m_packetSize)) return kErrNoMemory;
@@ -153,7 +162,8 @@ std::uint32_t AsfMuxer::InputFrame(std::span<const std::uint8_t> frame, const Re
     return audio ? AddAudio(frame, interval) : AddVideo(frame, info, interval);
 }
 
-std::uint32_t AsfMuxer::AddVideo(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info, float interval) {
+std::uint32_t AsfMuxer::AddVideo(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info,
+                                 float interval) {
     MediaObject object;
     const bool key = info.frameType == kFrameI;
     object.streamNumber = std::uint8_t(m_videoStream | (key ? kKeyFrameBit : 0));
@@ -210,7 +220,8 @@ std::uint32_t AsfMuxer::AddPayloads(const MediaObject& object, std::span<const s
             OpenPacket();
         }
         std::size_t room = m_packetSize - m_packet.Size();
-        std::size_t take = room > kPayloadHeaderSize ? std::min(data.size() - offset, room - kPayloadHeaderSize) : 0;
+        std::size_t take =
+            room > kPayloadHeaderSize ? std::min(data.size() - offset, room - kPayloadHeaderSize) : 0;
         take -= take % object.unit;
         if (take == 0) {
             m_packetFull = true;
@@ -228,7 +239,8 @@ std::uint32_t AsfMuxer::AddPayloads(const MediaObject& object, std::span<const s
         m_packet.Resize(m_packet.Size() + kPayloadHeaderSize + take);
         offset += take;
         // The payload count has six bits.
-        if (++m_payloads == kMaxPayloads || m_packetSize - m_packet.Size() < kMinPayloadRoom) m_packetFull = true;
+        if (++m_payloads == kMaxPayloads || m_packetSize - m_packet.Size() < kMinPayloadRoom)
+            m_packetFull = true;
     }
     return kOk;
 }
@@ -250,7 +262,8 @@ std::uint32_t AsfMuxer::ClosePacket() {
     return Send(m_packet.View(), REMUXER_OUTPUT_VIDEO);
 }
 
-void AsfMuxer::AddIndexEntry(std::uint32_t presentationMs, std::uint32_t firstPacket, std::uint32_t packetsAfter) {
+void AsfMuxer::AddIndexEntry(std::uint32_t presentationMs, std::uint32_t firstPacket,
+                             std::uint32_t packetsAfter) {
     AsfIndexEntry entry{firstPacket, std::uint16_t(packetsAfter - firstPacket + 1)};
     m_maxIndexCount = std::max<std::uint32_t>(m_maxIndexCount, entry.count);
     FillIndex(std::uint64_t(presentationMs) + kAsfPrerollMs, m_firstKeyFrame ? entry : m_previousEntry);
@@ -276,8 +289,8 @@ AsfVideoValues AsfMuxer::VideoValues() const {
 
 AsfAudioValues AsfMuxer::AudioValues() const {
     MediaHeaderFields h = ReadMediaHeader(m_header);
-    return {m_audioStream, AudioTag(h.audioCodec), h.channels, h.sampleRate, h.bitRate, m_largestAudioPiece,
-            h.bitsPerSample};
+    return {m_audioStream, AudioTag(h.audioCodec), h.channels,     h.sampleRate,
+            h.bitRate,     m_largestAudioPiece,    h.bitsPerSample};
 }
 
 std::uint32_t AsfMuxer::WriteHeaders() {

@@ -41,7 +41,7 @@ private:
         std::uint8_t number = 0;
         std::uint32_t size = 0;
         std::uint32_t presentationMs = 0;
-        std::size_t unit = 1;           // payloads are multiples of this
+        std::size_t unit = 1;  // payloads are multiples of this
     };
 
     void AssignStreams(bool countMjpeg);
@@ -73,7 +73,7 @@ private:
     std::uint32_t m_audioObjects = 0;
     double m_videoClock = 0;
     double m_audioClock = 0;
-    std::uint32_t m_sendTime = 0;      // clock and interval of the frame being added
+    std::uint32_t m_sendTime = 0;  // clock and interval of the frame being added
     std::uint32_t m_sendDuration = 0;
     std::uint32_t m_width = 0;
     std::uint32_t m_height = 0;

@@ -75,7 +75,8 @@ void StreamProperties(Out& o, const Guid& type, const Guid& errorCorrection, std
 
 }  // namespace
 
-AsfBytes AsfHeaderObject(const AsfFileValues& file, const AsfVideoValues& video, const AsfAudioValues& audio) {
+AsfBytes AsfHeaderObject(const AsfFileValues& file, const AsfVideoValues& video,
+                         const AsfAudioValues& audio) {
     AsfBytes b;
     Out o(b);
     std::uint32_t streams = (video.streamNumber ? 1 : 0) + (audio.streamNumber ? 1 : 0);
@@ -90,7 +91,7 @@ AsfBytes AsfHeaderObject(const AsfFileValues& file, const AsfVideoValues& video,
     o.U64(0);
     o.Zeros(16);  // file ID
     o.U64(file.fileSize);
-    o.U64(0);     // creation date
+    o.U64(0);  // creation date
     o.U64(file.dataPackets);
     o.U64((file.durationMs + kAsfPrerollMs) * kHundredNsPerMs);
     o.U64(file.durationMs * kHundredNsPerMs);
@@ -157,7 +158,8 @@ AsfBytes AsfDataObjectHeader(std::uint64_t objectSize, std::uint64_t packets) {
     return b;
 }
 
-AsfBytes AsfSimpleIndexObject(const std::vector<AsfIndexEntry>& entries, std::uint32_t intervalMs, std::uint32_t maxCount) {
+AsfBytes AsfSimpleIndexObject(const std::vector<AsfIndexEntry>& entries, std::uint32_t intervalMs,
+                              std::uint32_t maxCount) {
     AsfBytes b;
     Out o(b);
     o.Put(kSimpleIndexObject);

@@ -46,6 +46,7 @@ struct AsfIndexEntry {
     std::uint32_t packet = 0;
     std::uint16_t count = 0;
 };
-AsfBytes AsfSimpleIndexObject(const std::vector<AsfIndexEntry>& entries, std::uint32_t intervalMs, std::uint32_t maxCount);
+AsfBytes AsfSimpleIndexObject(const std::vector<AsfIndexEntry>& entries, std::uint32_t intervalMs,
+                              std::uint32_t maxCount);
 
 }  // namespace streamconv

@@ -42,10 +42,14 @@ std::uint16_t AudioTag(std::uint32_t codec) {
 
 const char* VideoFourcc(std::uint32_t codec) {
     switch (codec) {
-        case kVideoH264: return "H264";
-        case kVideoMpeg4: return "MP4V";
-        case kVideoMjpeg: return "MJPG";
-        default: return nullptr;
+    case kVideoH264:
+        return "H264";
+    case kVideoMpeg4:
+        return "MP4V";
+    case kVideoMjpeg:
+        return "MJPG";
+    default:
+        return nullptr;
     }
 }
 
@@ -54,7 +58,8 @@ class Writer {
 public:
     explicit Writer(FixedBuffer& b) : m_b(b) {}
     void U32(std::uint32_t v) {
-        const std::uint8_t x[4] = {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
+        const std::uint8_t x[4] = {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                                   std::uint8_t(v >> 24)};
         m_b.Append(x);
     }
     void U16(std::uint32_t v) {
@@ -80,7 +85,9 @@ private:
 
 }  // namespace
 
-AviMuxer::~AviMuxer() { Stop(); }
+AviMuxer::~AviMuxer() {
+    Stop();
+}
 
 std::uint32_t AviMuxer::Init() {
     m_chunk.Release();
@@ -135,7 +142,9 @@ std::uint32_t AviMuxer::OpenOutputFile(const char* name) {
     return kOk;
 }
 
-std::uint32_t AviMuxer::SwitchOutputFile(const char* name) { return name ? kErrUnsupported : kErrParameter; }
+std::uint32_t AviMuxer::SwitchOutputFile(const char* name) {
+    return name ? kErrUnsupported : kErrParameter;
+}
 
 std::uint32_t AviMuxer::SetState(std::uint32_t state) {
     m_state = state;
@@ -150,7 +159,9 @@ std::uint32_t AviMuxer::Stop() {
     return code;
 }
 
-bool AviMuxer::HasAudio() const { return AudioTag(m_audioCodec) != 0; }
+bool AviMuxer::HasAudio() const {
+    return AudioTag(m_audioCodec) != 0;
+}
 
 std::uint32_t AviMuxer::InputFrame(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info) {
     if (m_state == kStateStopped) return kErrStopped;
@@ -183,7 +194,8 @@ std::uint32_t AviMuxer::InputFrame(std::span<const std::uint8_t> frame, const Re
     }
     if (frame.size() > m_chunk.Capacity() - kChunkHeaderSize) return kErrOverflow;
     if (std::uint32_t code = WriteChunk(frame, video); code != kOk) return code;
-    if (std::uint32_t code = AddIndexEntry(video, info.frameType == kFrameI || !video, frame.size()); code != kOk)
+    if (std::uint32_t code = AddIndexEntry(video, info.frameType == kFrameI || !video, frame.size());
+        code != kOk)
         return code;
     if (m_moviBytes > kMoviLimit) Stop();
     return kOk;
@@ -191,9 +203,14 @@ std::uint32_t AviMuxer::InputFrame(std::span<const std::uint8_t> frame, const Re
 
 std::uint32_t AviMuxer::WriteChunk(std::span<const std::uint8_t> data, bool video) {
     std::uint32_t size = std::uint32_t(data.size());
-    const std::uint8_t head[8] = {'0', std::uint8_t(video ? '0' : '1'), std::uint8_t(video ? 'd' : 'w'),
-                                  std::uint8_t(video ? 'c' : 'b'), std::uint8_t(size), std::uint8_t(size >> 8),
-                                  std::uint8_t(size >> 16), std::uint8_t(size >> 24)};
+    const std::uint8_t head[8] = {'0',
+                                  std::uint8_t(video ? '0' : '1'),
+                                  std::uint8_t(video ? 'd' : 'w'),
+                                  std::uint8_t(video ? 'c' : 'b'),
+                                  std::uint8_t(size),
+                                  std::uint8_t(size >> 8),
+                                  std::uint8_t(size >> 16),
+                                  std::uint8_t(size >> 24)};
     const std::uint8_t pad[1] = {0};
     std::uint32_t padBytes = size & 1;
     if (std::uint32_t code = Write(head); code != kOk) return code;
@@ -339,7 +356,8 @@ std::uint32_t AviMuxer::WriteHeaders() {
         w.U16(extra);
         if (aac) {
             std::uint32_t index = AacSampleRateIndex(m_sampleRate);
-            const std::uint8_t config[2] = {std::uint8_t((index >> 1) | 0x10), std::uint8_t(((index << 4) | m_channels) << 3)};
+            const std::uint8_t config[2] = {std::uint8_t((index >> 1) | 0x10),
+                                            std::uint8_t(((index << 4) | m_channels) << 3)};
             w.Bytes(config);
         } else if (mpeg) {
             w.U16(2);  // layer 2
@@ -366,8 +384,18 @@ std::uint32_t AviMuxer::Finish() {
     }
     if (std::uint32_t code = WriteHeaders(); code != kOk) return code;
     std::uint32_t moviSize = std::uint32_t(m_moviBytes - 8);
-    const std::uint8_t movi[] = {'L', 'I', 'S', 'T', std::uint8_t(moviSize), std::uint8_t(moviSize >> 8),
-                                 std::uint8_t(moviSize >> 16), std::uint8_t(moviSize >> 24), 'm', 'o', 'v', 'i'};
+    const std::uint8_t movi[] = {'L',
+                                 'I',
+                                 'S',
+                                 'T',
+                                 std::uint8_t(moviSize),
+                                 std::uint8_t(moviSize >> 8),
+                                 std::uint8_t(moviSize >> 16),
+                                 std::uint8_t(moviSize >> 24),
+                                 'm',
+                                 'o',
+                                 'v',
+                                 'i'};
     return Write(movi);
 }
 

@@ -87,7 +87,9 @@ std::uint32_t PsMuxer::OpenOutputFile(const char* name) {
     return kOk;
 }
 
-std::uint32_t PsMuxer::SwitchOutputFile(const char* name) { return m_pendingName.Set(name); }
+std::uint32_t PsMuxer::SwitchOutputFile(const char* name) {
+    return m_pendingName.Set(name);
+}
 
 std::uint32_t PsMuxer::Stop() {
     m_state = kStateStopped;
@@ -97,10 +99,6 @@ std::uint32_t PsMuxer::Stop() {
     m_pendingName.Clear();
     return kOk;
 }
-
-
-
-
 
 std::uint32_t PsMuxer::SetSdpInfo(const RemuxerSdpInfo& sdp) {
     if (!m_sdp) m_sdp.reset(new (std::nothrow) RemuxerSdpInfo);
@@ -119,12 +117,16 @@ std::uint32_t PsMuxer::InputFrame(std::span<const std::uint8_t> frame, const Rem
     MarkEmittedHeader(m_header, info.videoFlag3);
     m_work.Clear();
     switch (info.frameType) {
-        case kFrameI:
-        case kFrameP:
-        case kFrameB: return InputVideo(frame, info);
-        case kFrameAudio: return InputAudio(frame, info);
-        case kFramePrivate: return InputPrivate(frame, info);
-        default: return kErrUnsupported;
+    case kFrameI:
+    case kFrameP:
+    case kFrameB:
+        return InputVideo(frame, info);
+    case kFrameAudio:
+        return InputAudio(frame, info);
+    case kFramePrivate:
+        return InputPrivate(frame, info);
+    default:
+        return kErrUnsupported;
     }
 }
 
@@ -156,16 +158,18 @@ std::uint32_t PsMuxer::InputVideo(std::span<const std::uint8_t> frame, const Rem
         if (std::uint32_t code = Output(REMUXER_OUTPUT_VIDEO, false, info); code != kOk) return code;
     }
     switch (m_videoCodec) {
-        case kVideoH264:
-        case kVideoH265:
-        case kVideoSvac: return WriteNalUnits(frame, info);
-        case kVideoPrivate:
-        case kVideoMpeg2:
-        case kVideoMpeg4:
-        case kVideoMjpeg:
-            m_endOfFrame = true;
-            return PacketizeUnit({frame, true}, kStreamVideo, REMUXER_OUTPUT_VIDEO, info);
-        default: return kErrUnsupported;
+    case kVideoH264:
+    case kVideoH265:
+    case kVideoSvac:
+        return WriteNalUnits(frame, info);
+    case kVideoPrivate:
+    case kVideoMpeg2:
+    case kVideoMpeg4:
+    case kVideoMjpeg:
+        m_endOfFrame = true;
+        return PacketizeUnit({frame, true}, kStreamVideo, REMUXER_OUTPUT_VIDEO, info);
+    default:
+        return kErrUnsupported;
     }
 }
 
@@ -301,9 +305,30 @@ void PsMuxer::PutPackHeader(const RemuxerFrameInfo& info) {
 
 void PsMuxer::PutSystemHeader() {
     std::uint32_t bound = 0x800001 | (kMuxRate << 1);
-    const std::uint8_t b[] = {0x00, 0x00, 0x01, 0xBB, 0x00, 18, std::uint8_t(bound >> 16), std::uint8_t(bound >> 8),
-                              std::uint8_t(bound), 0x04, 0xE1, 0x7F, 0xE0, 0xE0, 0x80, 0xC0, 0xC0, 0x08,
-                              0xBD, 0xE0, 0x80, 0xBF, 0xE0, 0x80};
+    const std::uint8_t b[] = {0x00,
+                              0x00,
+                              0x01,
+                              0xBB,
+                              0x00,
+                              18,
+                              std::uint8_t(bound >> 16),
+                              std::uint8_t(bound >> 8),
+                              std::uint8_t(bound),
+                              0x04,
+                              0xE1,
+                              0x7F,
+                              0xE0,
+                              0xE0,
+                              0x80,
+                              0xC0,
+                              0xC0,
+                              0x08,
+                              0xBD,
+                              0xE0,
+                              0x80,
+                              0xBF,
+                              0xE0,
+                              0x80};
     Put(b);
 }
 
@@ -320,23 +345,27 @@ void PsMuxer::PutStreamMap(const RemuxerFrameInfo& info) {
     std::size_t entriesBegin = m_work.Size();
 
     if (std::uint32_t type = PsVideoStreamType(m_videoCodec); type != kNoStreamType) {
-        std::size_t length = VideoDescriptorBytes{}.size() + (info.displayValid ? DisplayDescriptorBytes{}.size() : 0);
-        const std::uint8_t entry[] = {std::uint8_t(type), kStreamVideo, std::uint8_t(length >> 8), std::uint8_t(length)};
+        std::size_t length =
+            VideoDescriptorBytes{}.size() + (info.displayValid ? DisplayDescriptorBytes{}.size() : 0);
+        const std::uint8_t entry[] = {std::uint8_t(type), kStreamVideo, std::uint8_t(length >> 8),
+                                      std::uint8_t(length)};
         Put(entry);
         VideoDescriptorValues v = VideoDescriptorFromFrame(info);
         v.capInterval = true;
         Put(WriteVideoDescriptor(v));
         if (info.displayValid) Put(WriteDisplayDescriptor(info));
     }
-    AudioParams audio{m_audioCodec, m_header[14], ReadMediaHeader(m_header).sampleRate, ReadMediaHeader(m_header).bitRate};
+    AudioParams audio{m_audioCodec, m_header[14], ReadMediaHeader(m_header).sampleRate,
+                      ReadMediaHeader(m_header).bitRate};
     AudioParamsFromFrameInfo(info, audio);
     if (std::uint32_t type = PsAudioStreamType(audio.codec); type != kNoStreamType) {
-        const std::uint8_t entry[] = {std::uint8_t(type), kStreamAudio, 0x00, std::uint8_t(AudioDescriptorBytes{}.size())};
+        const std::uint8_t entry[] = {std::uint8_t(type), kStreamAudio, 0x00,
+                                      std::uint8_t(AudioDescriptorBytes{}.size())};
         Put(entry);
         Put(WriteAudioDescriptor(audio.channels - 1, audio.sampleRate, audio.bitRate));
     }
-    const std::uint8_t tail[] = {kStreamPrivate1, kStreamPrivate1, 0, 0, kStreamPrivate2, kStreamPrivate2, 0, 0,
-                                 0, 0, 0, 0};
+    const std::uint8_t tail[] = {
+        kStreamPrivate1, kStreamPrivate1, 0, 0, kStreamPrivate2, kStreamPrivate2, 0, 0, 0, 0, 0, 0};
     Put(tail);
 
     std::uint8_t* p = m_work.Data();
@@ -351,7 +380,8 @@ std::uint32_t PsMuxer::Output(std::uint32_t outputType, bool frameEnd, const Rem
             m_output.Deliver(m_header, {REMUXER_OUTPUT_HEADER, 0, 0, false});
             m_output.headerSent = true;
         }
-        m_output.Deliver(m_work.View(), {outputType, FrameCodeFromType(info.frameType), info.timeStamp, frameEnd});
+        m_output.Deliver(m_work.View(),
+                         {outputType, FrameCodeFromType(info.frameType), info.timeStamp, frameEnd});
     }
     std::uint32_t code = m_output.WriteFile(m_work.View());
     m_work.Clear();

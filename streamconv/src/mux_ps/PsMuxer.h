@@ -47,8 +47,8 @@ private:
     std::uint32_t PacketizeUnit(const Unit& unit, std::uint8_t streamId, std::uint32_t outputType,
                                 const RemuxerFrameInfo& info);
     // Writes one PES packet into the work buffer; the bytes of the unit it took.
-    std::size_t PesMux(std::span<const std::uint8_t> rest, std::uint8_t streamId, bool withPts, bool firstPiece,
-                       std::uint32_t t45, const RemuxerFrameInfo& info);
+    std::size_t PesMux(std::span<const std::uint8_t> rest, std::uint8_t streamId, bool withPts,
+                       bool firstPiece, std::uint32_t t45, const RemuxerFrameInfo& info);
     void PutPackHeader(const RemuxerFrameInfo& info);
     void PutSystemHeader();
     void PutStreamMap(const RemuxerFrameInfo& info);

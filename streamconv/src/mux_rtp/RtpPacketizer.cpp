@@ -42,13 +42,24 @@ struct AudioRow {
     std::uint32_t payloadType;
 };
 constexpr AudioRow kAudioRows[] = {
-    {kAudioG711U, 0},     {kAudioG711A, 8},    {kAudioPcm7000, 11},  {kAudioPcm16, 11},
-    {kAudioOld1011, 98},  {kAudioOld1012, 98}, {kAudioOld1013, 98},  {kAudioG722, 98},
-    {kAudioG726, 103},    {kAudioG726b, 103},  {kAudioG726_16, 102}, {kAudioAac, kAacPayloadType},
+    {kAudioG711U, 0},
+    {kAudioG711A, 8},
+    {kAudioPcm7000, 11},
+    {kAudioPcm16, 11},
+    {kAudioOld1011, 98},
+    {kAudioOld1012, 98},
+    {kAudioOld1013, 98},
+    {kAudioG722, 98},
+    {kAudioG726, 103},
+    {kAudioG726b, 103},
+    {kAudioG726_16, 102},
+    {kAudioAac, kAacPayloadType},
     {kAudioMpeg, kMpegAudioPayloadType},
 };
 
-bool Begins4(std::span<const std::uint8_t> f) { return f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1; }
+bool Begins4(std::span<const std::uint8_t> f) {
+    return f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1;
+}
 
 }  // namespace
 
@@ -76,8 +87,12 @@ std::uint32_t RtpPacketizer::SetRawHeader(const MediaHeaderBytes& header) {
     return kOk;
 }
 
-std::uint32_t RtpPacketizer::OpenOutputFile(const char* name) { return name ? kErrUnsupported : kErrParameter; }
-std::uint32_t RtpPacketizer::SwitchOutputFile(const char* name) { return name ? kErrUnsupported : kErrParameter; }
+std::uint32_t RtpPacketizer::OpenOutputFile(const char* name) {
+    return name ? kErrUnsupported : kErrParameter;
+}
+std::uint32_t RtpPacketizer::SwitchOutputFile(const char* name) {
+    return name ? kErrUnsupported : kErrParameter;
+}
 
 std::uint32_t RtpPacketizer::Stop() {
     m_state = kStateStopped;
@@ -87,14 +102,11 @@ std::uint32_t RtpPacketizer::Stop() {
     return kOk;
 }
 
-
-
 // The record form is accepted but this multiplexer sends nothing in it.
 std::uint32_t RtpPacketizer::SetRecordCallBack(RemuxerOutputCallBack, void* user) {
     m_output.SetRecordCallBack(nullptr, user);
     return kOk;
 }
-
 
 std::uint32_t RtpPacketizer::AudioCodec(const RemuxerFrameInfo& info) const {
     return info.audioCodecFromPayloadType != 0 ? info.audioCodecFromPayloadType : Le16(m_header, 12);
@@ -107,35 +119,44 @@ std::uint32_t RtpPacketizer::InputFrame(std::span<const std::uint8_t> frame, con
     if (videoCodec == kVideoPrivate && info.videoCodec == kVideoPrivate) return kErrUnsupported;
     MarkEmittedHeader(m_header, info.videoFlag3);
     switch (info.frameType) {
-        case kFrameI: {
-            std::uint32_t audioType = RtpAudioPayloadType(AudioCodec(info));
-            RtpParamSets::Result sets = m_sets.Collect(videoCodec, frame, audioType);
-            if (sets != RtpParamSets::Result::kNotRead && m_sets.TakeChange(m_validSets)) m_setsChanged = true;
-            if (sets == RtpParamSets::Result::kComplete) m_validSets = true;
-            if (std::uint32_t code = SendDescriptorPackets(info); code != kOk) return code;
-            return SendVideo(frame, info);
-        }
-        case kFrameP:
-        case kFrameB: return SendVideo(frame, info);
-        case kFrameAudio: return SendAudio(frame, info);
-        default: return SendPrivate(frame, info);
+    case kFrameI: {
+        std::uint32_t audioType = RtpAudioPayloadType(AudioCodec(info));
+        RtpParamSets::Result sets = m_sets.Collect(videoCodec, frame, audioType);
+        if (sets != RtpParamSets::Result::kNotRead && m_sets.TakeChange(m_validSets)) m_setsChanged = true;
+        if (sets == RtpParamSets::Result::kComplete) m_validSets = true;
+        if (std::uint32_t code = SendDescriptorPackets(info); code != kOk) return code;
+        return SendVideo(frame, info);
+    }
+    case kFrameP:
+    case kFrameB:
+        return SendVideo(frame, info);
+    case kFrameAudio:
+        return SendAudio(frame, info);
+    default:
+        return SendPrivate(frame, info);
     }
 }
 
 std::uint32_t RtpPacketizer::SendVideo(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info) {
     switch (Le16(m_header, 10)) {
-        case kVideoH264:
-        case kVideoPrivate: return SendNalUnits(frame, info, false);
-        case kVideoH265: return SendNalUnits(frame, info, true);
-        case kVideoMpeg4: return SendMpeg4(frame, info);
-        default: return kErrUnsupported;
+    case kVideoH264:
+    case kVideoPrivate:
+        return SendNalUnits(frame, info, false);
+    case kVideoH265:
+        return SendNalUnits(frame, info, true);
+    case kVideoMpeg4:
+        return SendMpeg4(frame, info);
+    default:
+        return kErrUnsupported;
     }
 }
 
-std::uint32_t RtpPacketizer::SendNalUnits(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info, bool h265) {
+std::uint32_t RtpPacketizer::SendNalUnits(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info,
+                                          bool h265) {
     if (frame.size() < 4) return kErrState;
     if (!Begins4(frame)) return h265 ? kErrAudio : kErrUnsupported;
-    const Packet video{kVideoPayloadType, false, false, info.timeStamp * kVideoClockPerMs, Sequence::kVideo, kVideoSsrc};
+    const Packet video{kVideoPayloadType, false,     false, info.timeStamp * kVideoClockPerMs,
+                       Sequence::kVideo,  kVideoSsrc};
     std::size_t start = 0;
     while (start < frame.size()) {
         std::size_t next = FindStartCode4From(frame.data(), frame.size(), start + 1);
@@ -156,8 +177,8 @@ std::uint32_t RtpPacketizer::SendNalUnits(std::span<const std::uint8_t> frame, c
     return kOk;
 }
 
-std::uint32_t RtpPacketizer::SendFragments(std::span<const std::uint8_t> nal, const RemuxerFrameInfo& info, bool h265,
-                                           bool lastNal) {
+std::uint32_t RtpPacketizer::SendFragments(std::span<const std::uint8_t> nal, const RemuxerFrameInfo& info,
+                                           bool h265, bool lastNal) {
     const std::size_t headerBytes = h265 ? 2 : 1;
     if (nal.size() <= headerBytes) return kErrState;
     std::array<std::uint8_t, 3> fu{};
@@ -175,12 +196,14 @@ std::uint32_t RtpPacketizer::SendFragments(std::span<const std::uint8_t> nal, co
     std::size_t at = headerBytes;
     bool first = true;
     while (at < nal.size()) {
-        std::size_t take = std::min<std::size_t>(first ? m_packetSize - headerBytes : m_packetSize, nal.size() - at);
+        std::size_t take =
+            std::min<std::size_t>(first ? m_packetSize - headerBytes : m_packetSize, nal.size() - at);
         bool last = at + take == nal.size();
         if (!h265) fu[0] = std::uint8_t((nal[0] & (first ? 0xE0 : 0x60)) | kFuA);
         fu[fuSize - 1] = std::uint8_t(type | (first ? kFuStart : 0) | (last ? kFuEnd : 0));
         bool frameEnd = last && lastNal;
-        BeginPacket({kVideoPayloadType, frameEnd, false, info.timeStamp * kVideoClockPerMs, Sequence::kVideo, kVideoSsrc});
+        BeginPacket({kVideoPayloadType, frameEnd, false, info.timeStamp * kVideoClockPerMs, Sequence::kVideo,
+                     kVideoSsrc});
         Append({fu.data(), fuSize});
         Append(nal.subspan(at, take));
         SendPacket(REMUXER_OUTPUT_VIDEO, frameEnd, info);
@@ -194,7 +217,8 @@ std::uint32_t RtpPacketizer::SendMpeg4(std::span<const std::uint8_t> frame, cons
     for (std::size_t at = 0; at < frame.size();) {
         std::size_t take = std::min<std::size_t>(m_packetSize, frame.size() - at);
         bool last = at + take == frame.size();
-        BeginPacket({kVideoPayloadType, last, false, info.timeStamp * kVideoClockPerMs, Sequence::kVideo, kVideoSsrc});
+        BeginPacket({kVideoPayloadType, last, false, info.timeStamp * kVideoClockPerMs, Sequence::kVideo,
+                     kVideoSsrc});
         Append(frame.subspan(at, take));
         SendPacket(REMUXER_OUTPUT_VIDEO, true, info);
         at += take;
@@ -209,7 +233,8 @@ std::uint32_t RtpPacketizer::SendAudio(std::span<const std::uint8_t> frame, cons
     std::uint32_t clock = payloadType == kAacPayloadType || payloadType == kMpegAudioPayloadType
                               ? info.audioSampleRate / 1000
                               : kNarrowClockPerMs;
-    BeginPacket({std::uint8_t(payloadType), true, false, clock * info.timeStamp, Sequence::kAudio, kAudioSsrc});
+    BeginPacket(
+        {std::uint8_t(payloadType), true, false, clock * info.timeStamp, Sequence::kAudio, kAudioSsrc});
     bool fits = true;
     if (payloadType == kMpegAudioPayloadType) {
         const std::uint8_t rfc2250[4] = {};
@@ -217,7 +242,8 @@ std::uint32_t RtpPacketizer::SendAudio(std::span<const std::uint8_t> frame, cons
     } else if (payloadType == kAacPayloadType && info.aacAdts != 0) {
         if (frame.size() < kAdtsHeaderSize) return kErrState;
         std::size_t au = frame.size() - kAdtsHeaderSize;
-        const std::uint8_t section[4] = {0x00, kAuHeadersLengthBits, std::uint8_t(au >> 5), std::uint8_t((au & 0x1F) << 3)};
+        const std::uint8_t section[4] = {0x00, kAuHeadersLengthBits, std::uint8_t(au >> 5),
+                                         std::uint8_t((au & 0x1F) << 3)};
         fits = Append(section) && Append(frame.subspan(kAdtsHeaderSize));
     } else {
         fits = Append(frame);
@@ -286,26 +312,34 @@ std::uint32_t RtpPacketizer::SendDescriptorPackets(const RemuxerFrameInfo& info)
     Append(video);
     if (info.displayValid) Append(WriteDisplayDescriptor(info));
     if (info.audioValid)
-        Append(WriteAudioDescriptor(info.audioChannels - 1, info.audioSampleRate, info.audioBitRate, info.audioCodec));
+        Append(WriteAudioDescriptor(info.audioChannels - 1, info.audioSampleRate, info.audioBitRate,
+                                    info.audioCodec));
     SendPacket(REMUXER_OUTPUT_VIDEO, false, info);
     return kOk;
 }
 
 void RtpPacketizer::BeginPacket(const Packet& p) {
     std::uint16_t& sequence = m_sequence[static_cast<int>(p.sequence)];
-    const std::uint8_t header[kRtpHeaderSize] = {
-        std::uint8_t(kVersion2 | (p.extension ? kExtensionBit : 0)),
-        std::uint8_t((p.marker ? kMarkerBit : 0) | p.payloadType),
-        std::uint8_t(sequence >> 8), std::uint8_t(sequence),
-        std::uint8_t(p.timeStamp >> 24), std::uint8_t(p.timeStamp >> 16), std::uint8_t(p.timeStamp >> 8),
-        std::uint8_t(p.timeStamp),
-        std::uint8_t(p.ssrc >> 24), std::uint8_t(p.ssrc >> 16), std::uint8_t(p.ssrc >> 8), std::uint8_t(p.ssrc)};
+    const std::uint8_t header[kRtpHeaderSize] = {std::uint8_t(kVersion2 | (p.extension ? kExtensionBit : 0)),
+                                                 std::uint8_t((p.marker ? kMarkerBit : 0) | p.payloadType),
+                                                 std::uint8_t(sequence >> 8),
+                                                 std::uint8_t(sequence),
+                                                 std::uint8_t(p.timeStamp >> 24),
+                                                 std::uint8_t(p.timeStamp >> 16),
+                                                 std::uint8_t(p.timeStamp >> 8),
+                                                 std::uint8_t(p.timeStamp),
+                                                 std::uint8_t(p.ssrc >> 24),
+                                                 std::uint8_t(p.ssrc >> 16),
+                                                 std::uint8_t(p.ssrc >> 8),
+                                                 std::uint8_t(p.ssrc)};
     ++sequence;
     m_packet.Clear();
     m_packet.Append(header);
 }
 
-bool RtpPacketizer::Append(std::span<const std::uint8_t> bytes) { return m_packet.Append(bytes); }
+bool RtpPacketizer::Append(std::span<const std::uint8_t> bytes) {
+    return m_packet.Append(bytes);
+}
 
 void RtpPacketizer::SendPacket(std::uint32_t outputType, bool frameEnd, const RemuxerFrameInfo& info) {
     if (std::size_t rest = m_packet.Size() % 4; rest != 0) {
@@ -325,7 +359,8 @@ void RtpPacketizer::SendPacket(std::uint32_t outputType, bool frameEnd, const Re
         m_packet.Clear();
         return;
     }
-    m_output.Deliver(m_packet.View(), {outputType, FrameCodeFromType(info.frameType), info.timeStamp, frameEnd});
+    m_output.Deliver(m_packet.View(),
+                     {outputType, FrameCodeFromType(info.frameType), info.timeStamp, frameEnd});
     m_packet.Clear();
 }
 

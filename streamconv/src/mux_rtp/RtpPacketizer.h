@@ -48,7 +48,8 @@ private:
 
     std::uint32_t SendVideo(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info);
     std::uint32_t SendNalUnits(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info, bool h265);
-    std::uint32_t SendFragments(std::span<const std::uint8_t> nal, const RemuxerFrameInfo& info, bool h265, bool lastNal);
+    std::uint32_t SendFragments(std::span<const std::uint8_t> nal, const RemuxerFrameInfo& info, bool h265,
+                                bool lastNal);
     std::uint32_t SendMpeg4(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info);
     std::uint32_t SendAudio(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info);
     std::uint32_t SendPrivate(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info);

@@ -15,14 +15,17 @@ constexpr std::uint8_t kStartCode3[] = {0, 0, 1};
 
 constexpr std::uint32_t kH264Sps = 7, kH264Pps = 8;
 constexpr std::uint32_t kH265Vps = 32, kH265Pps = 34;  // VPS, SPS and PPS
-constexpr std::uint8_t kMpeg4VisualSequence = 0xB0, kMpeg4VisualObject = 0xB5, kMpeg4Vol = 0x20, kMpeg4Vo = 0x00;
+constexpr std::uint8_t kMpeg4VisualSequence = 0xB0, kMpeg4VisualObject = 0xB5, kMpeg4Vol = 0x20,
+                       kMpeg4Vo = 0x00;
 constexpr int kMpeg4CountedUnits = 3;
 
 void PutLe32(std::vector<std::uint8_t>& v, std::uint32_t x) {
     for (int k = 0; k < 4; ++k) v.push_back(std::uint8_t(x >> (8 * k)));
 }
 
-bool Begins4(std::span<const std::uint8_t> f) { return f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1; }
+bool Begins4(std::span<const std::uint8_t> f) {
+    return f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1;
+}
 
 }  // namespace
 
@@ -40,22 +43,24 @@ void RtpParamSets::Add(std::span<const std::uint8_t> startCode, std::span<const 
     m_record.insert(m_record.end(), unit.begin(), unit.end());
 }
 
-RtpParamSets::Result RtpParamSets::Collect(std::uint32_t videoCodec, std::span<const std::uint8_t> frame, std::uint32_t audioPayloadType) {
+RtpParamSets::Result RtpParamSets::Collect(std::uint32_t videoCodec, std::span<const std::uint8_t> frame,
+                                           std::uint32_t audioPayloadType) {
     switch (videoCodec) {
-        case kVideoH264:
-        case kVideoPrivate:
-            if (!Begins4(frame)) return Result::kNotRead;
-            Begin(audioPayloadType);
-            return CollectNal(frame, false);
-        case kVideoH265:
-            if (!Begins4(frame)) return Result::kNotRead;
-            Begin(audioPayloadType);
-            return CollectNal(frame, true);
-        case kVideoMpeg4:
-            if (frame.size() < 3 || frame[0] != 0 || frame[1] != 0 || frame[2] != 1) return Result::kNotRead;
-            Begin(audioPayloadType);
-            return CollectMpeg4(frame);
-        default: return Result::kNotRead;
+    case kVideoH264:
+    case kVideoPrivate:
+        if (!Begins4(frame)) return Result::kNotRead;
+        Begin(audioPayloadType);
+        return CollectNal(frame, false);
+    case kVideoH265:
+        if (!Begins4(frame)) return Result::kNotRead;
+        Begin(audioPayloadType);
+        return CollectNal(frame, true);
+    case kVideoMpeg4:
+        if (frame.size() < 3 || frame[0] != 0 || frame[1] != 0 || frame[2] != 1) return Result::kNotRead;
+        Begin(audioPayloadType);
+        return CollectMpeg4(frame);
+    default:
+        return Result::kNotRead;
     }
 }
 
@@ -104,9 +109,10 @@ RtpParamSets::Result RtpParamSets::CollectMpeg4(std::span<const std::uint8_t> fr
 }
 
 bool RtpParamSets::TakeChange(bool validBefore) {
-    bool changed = !validBefore || m_record.size() != m_sent.size() ||
-                   !std::equal(m_record.begin() + std::ptrdiff_t(std::min(kHeaderSize, m_record.size())), m_record.end(),
-                               m_sent.begin() + std::ptrdiff_t(std::min(kHeaderSize, m_sent.size())));
+    bool changed =
+        !validBefore || m_record.size() != m_sent.size() ||
+        !std::equal(m_record.begin() + std::ptrdiff_t(std::min(kHeaderSize, m_record.size())), m_record.end(),
+                    m_sent.begin() + std::ptrdiff_t(std::min(kHeaderSize, m_sent.size())));
     if (changed) m_sent = m_record;
     return changed;
 }

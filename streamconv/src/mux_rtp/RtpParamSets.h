@@ -20,7 +20,8 @@ public:
 
     // Refills the record from a key frame of the codec. Unsupported codecs and frames that do
     // not begin with a start code are not read and leave the record as it was.
-    Result Collect(std::uint32_t videoCodec, std::span<const std::uint8_t> frame, std::uint32_t audioPayloadType);
+    Result Collect(std::uint32_t videoCodec, std::span<const std::uint8_t> frame,
+                   std::uint32_t audioPayloadType);
     // Whether the record differs from the one last sent (always, before complete sets were
     // seen); a changed record becomes the one last sent.
     bool TakeChange(bool validBefore);

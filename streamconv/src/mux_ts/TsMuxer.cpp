@@ -42,8 +42,10 @@ std::uint32_t TsMuxer::Init() {
     m_writer.reset();
     m_out.Release();
     m_config = TsWriterConfig{};
-    m_config.streamFlags = LargeForm() ? (kTsStreamVideo | kTsStreamAudio) : (kTsStreamVideo | kTsStreamAudio | kTsStreamPrivate);
-    m_config.descriptorFlags = LargeForm() ? 0 : (kTsTimeDescriptor | kTsVideoDescriptor | kTsAudioDescriptor);
+    m_config.streamFlags = LargeForm() ? (kTsStreamVideo | kTsStreamAudio)
+                                       : (kTsStreamVideo | kTsStreamAudio | kTsStreamPrivate);
+    m_config.descriptorFlags =
+        LargeForm() ? 0 : (kTsTimeDescriptor | kTsVideoDescriptor | kTsAudioDescriptor);
     m_config.incrementTables = LargeForm();
     m_config.privateStreamType = kPrivateStreamType;
     m_config.timeLowBits = kTimeLowBits;
@@ -100,7 +102,9 @@ std::uint32_t TsMuxer::OpenOutputFile(const char* name) {
     return kOk;
 }
 
-std::uint32_t TsMuxer::SwitchOutputFile(const char* name) { return m_pendingName.Set(name); }
+std::uint32_t TsMuxer::SwitchOutputFile(const char* name) {
+    return m_pendingName.Set(name);
+}
 
 std::uint32_t TsMuxer::Stop() {
     m_state = kStateStopped;
@@ -113,7 +117,6 @@ std::uint32_t TsMuxer::Stop() {
     return kOk;
 }
 
-
 std::uint32_t TsMuxer::SetOutputCallBack(RemuxerOutputCallBack callback, void* user) {
     return callback ? OutputMuxerBase::SetOutputCallBack(callback, user) : kErrParameter;
 }
@@ -121,7 +124,6 @@ std::uint32_t TsMuxer::SetOutputCallBack(RemuxerOutputCallBack callback, void* u
 std::uint32_t TsMuxer::SetRecordCallBack(RemuxerOutputCallBack callback, void* user) {
     return callback ? OutputMuxerBase::SetRecordCallBack(callback, user) : kErrParameter;
 }
-
 
 std::uint32_t TsMuxer::InputFrame(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info) {
     if (!m_writer || !m_out.Allocated() || frame.empty()) return kErrParameter;
@@ -156,9 +158,12 @@ std::uint32_t TsMuxer::InputFrame(std::span<const std::uint8_t> frame, const Rem
     if (std::uint32_t code = FillWriterFrame(info); code != kOk) return code;
     std::size_t written = 0;
     switch (m_writer->ProcessFrame(m_frame, {m_out.Data(), m_out.Capacity()}, written)) {
-        case TsWriterResult::kOk: break;
-        case TsWriterResult::kBadArgument: return kErrParameter;
-        case TsWriterResult::kNoRoom: return kErrOverflow;
+    case TsWriterResult::kOk:
+        break;
+    case TsWriterResult::kBadArgument:
+        return kErrParameter;
+    case TsWriterResult::kNoRoom:
+        return kErrOverflow;
     }
     m_out.Resize(written);
     return SendFrame(info);
@@ -178,16 +183,25 @@ std::uint32_t TsMuxer::FillWriterFrame(const RemuxerFrameInfo& info) {
     m_frame.ptsTime = m_clock;
     m_frame.bFrame = false;
     switch (info.frameType) {
-        case kFrameI: m_frame.kind = kTsKindI; break;
-        case kFrameP: m_frame.kind = kTsKindP; break;
-        case kFrameAudio: m_frame.kind = kTsKindAudio; break;
-        case kFramePrivate: m_frame.kind = kTsKindPrivate; break;
-        case kFrameB:
-            m_frame.kind = kTsKindB;
-            m_frame.bFrame = true;
-            m_frame.pcrTime = m_clock - TruncatedTicks(info.frameInterval, float(kTicks45PerMs));
-            break;
-        default: return kErrUnsupported;
+    case kFrameI:
+        m_frame.kind = kTsKindI;
+        break;
+    case kFrameP:
+        m_frame.kind = kTsKindP;
+        break;
+    case kFrameAudio:
+        m_frame.kind = kTsKindAudio;
+        break;
+    case kFramePrivate:
+        m_frame.kind = kTsKindPrivate;
+        break;
+    case kFrameB:
+        m_frame.kind = kTsKindB;
+        m_frame.bFrame = true;
+        m_frame.pcrTime = m_clock - TruncatedTicks(info.frameInterval, float(kTicks45PerMs));
+        break;
+    default:
+        return kErrUnsupported;
     }
     m_frame.keyFrame = info.frameType == kFrameI;
     if (m_frame.keyFrame) {
@@ -216,7 +230,8 @@ std::uint32_t TsMuxer::SendFrame(const RemuxerFrameInfo& info) {
     if (!m_output.headerSent) {
         MarkEmittedHeader(m_header, info.videoFlag3);
         m_output.headerSent = true;
-        if (std::uint32_t code = Output(m_header, {REMUXER_OUTPUT_HEADER, 0, 0, false}); code != kOk) return code;
+        if (std::uint32_t code = Output(m_header, {REMUXER_OUTPUT_HEADER, 0, 0, false}); code != kOk)
+            return code;
     }
     std::uint32_t type = info.frameType == kFrameAudio     ? REMUXER_OUTPUT_AUDIO
                          : info.frameType == kFramePrivate ? REMUXER_OUTPUT_PRIVATE

@@ -99,7 +99,9 @@ bool TsPacketWriter::SetConfig(const TsWriterConfig& c) {
     m_video.streamType = c.videoStreamType;
     m_audio.streamType = c.audioStreamType;
     m_private.streamType = c.privateStreamType;
-    m_pcrPid = (c.streamFlags & kTsStreamVideo) ? kVideoPid : (c.streamFlags & kTsStreamAudio) ? kAudioPid : kPrivatePid;
+    m_pcrPid = (c.streamFlags & kTsStreamVideo)   ? kVideoPid
+               : (c.streamFlags & kTsStreamAudio) ? kAudioPid
+                                                  : kPrivatePid;
     VideoDescriptorValues v;
     v.fixed = kVideoDescriptorFixed;
     v.width = c.width;
@@ -143,12 +145,23 @@ TsWriterResult TsPacketWriter::ProcessFrame(const TsWriterFrame& frame, std::spa
 void TsPacketWriter::WritePat(std::uint8_t* p) const {
     std::memset(p, 0xFF, kTsPacketSize);
     std::uint8_t version = std::uint8_t(0xC1 | ((m_tableCounter << 1) & 0x3E));
-    const std::uint8_t head[] = {kSyncByte, 0x40, 0x00, std::uint8_t(0x30 | (m_tableCounter & 15)), 166, 0x00};
+    const std::uint8_t head[] = {kSyncByte, 0x40, 0x00, std::uint8_t(0x30 | (m_tableCounter & 15)),
+                                 166,       0x00};
     std::memcpy(p, head, sizeof(head));
     std::uint8_t* s = p + kTsPacketSize - 17;
     s[0] = 0;  // pointer_field
-    const std::uint8_t section[] = {0x00, 0xB0, 13,   0x00, 0x01, version, 0x00, 0x00, 0x00, 0x01,
-                                    std::uint8_t(0xE0 | (kPmtPid >> 8)), std::uint8_t(kPmtPid)};
+    const std::uint8_t section[] = {0x00,
+                                    0xB0,
+                                    13,
+                                    0x00,
+                                    0x01,
+                                    version,
+                                    0x00,
+                                    0x00,
+                                    0x00,
+                                    0x01,
+                                    std::uint8_t(0xE0 | (kPmtPid >> 8)),
+                                    std::uint8_t(kPmtPid)};
     std::memcpy(s + 1, section, sizeof(section));
     PutBe32(s + 1 + sizeof(section), MpegSectionCrc({s + 1, sizeof(section)}));
 }
@@ -158,22 +171,36 @@ void TsPacketWriter::WritePmt(std::uint8_t* p, const TsWriterFrame& frame) {
     const bool videoDescriptor = m_config.descriptorFlags & kTsVideoDescriptor;
     const bool audioDescriptor = m_config.descriptorFlags & kTsAudioDescriptor;
     std::size_t length = kPmtFixedLength + (timeDescriptor ? TimeDescriptorBytes{}.size() : 0);
-    if (m_config.streamFlags & kTsStreamVideo) length += kPmtEntryLength + (videoDescriptor ? m_videoDescriptor.size() : 0);
-    if (m_config.streamFlags & kTsStreamAudio) length += kPmtEntryLength + (audioDescriptor ? m_audioDescriptor.size() : 0);
+    if (m_config.streamFlags & kTsStreamVideo)
+        length += kPmtEntryLength + (videoDescriptor ? m_videoDescriptor.size() : 0);
+    if (m_config.streamFlags & kTsStreamAudio)
+        length += kPmtEntryLength + (audioDescriptor ? m_audioDescriptor.size() : 0);
     if (m_config.streamFlags & kTsStreamPrivate) length += kPmtEntryLength;
 
     std::memset(p, 0xFF, kTsPacketSize);
-    const std::uint8_t head[] = {kSyncByte, std::uint8_t(0x40 | (kPmtPid >> 8)), std::uint8_t(kPmtPid),
-                                 std::uint8_t(0x30 | (m_tableCounter & 15)), std::uint8_t(182 - length), 0x00};
+    const std::uint8_t head[] = {kSyncByte,
+                                 std::uint8_t(0x40 | (kPmtPid >> 8)),
+                                 std::uint8_t(kPmtPid),
+                                 std::uint8_t(0x30 | (m_tableCounter & 15)),
+                                 std::uint8_t(182 - length),
+                                 0x00};
     std::memcpy(p, head, sizeof(head));
     std::uint8_t* s = p + kTsPacketSize - length;
     s[-1] = 0;  // pointer_field
     std::size_t sectionLength = length - 3;
     std::size_t programInfo = timeDescriptor ? TimeDescriptorBytes{}.size() : 0;
-    const std::uint8_t fixed[] = {0x02, std::uint8_t(0xB0 | (sectionLength >> 8)), std::uint8_t(sectionLength),
-                                  0x00, 0x01, std::uint8_t(0xC1 | ((m_tableCounter << 1) & 0x3E)), 0x00, 0x00,
-                                  std::uint8_t(0xE0 | (m_pcrPid >> 8)), std::uint8_t(m_pcrPid),
-                                  std::uint8_t(0xF0 | (programInfo >> 8)), std::uint8_t(programInfo)};
+    const std::uint8_t fixed[] = {0x02,
+                                  std::uint8_t(0xB0 | (sectionLength >> 8)),
+                                  std::uint8_t(sectionLength),
+                                  0x00,
+                                  0x01,
+                                  std::uint8_t(0xC1 | ((m_tableCounter << 1) & 0x3E)),
+                                  0x00,
+                                  0x00,
+                                  std::uint8_t(0xE0 | (m_pcrPid >> 8)),
+                                  std::uint8_t(m_pcrPid),
+                                  std::uint8_t(0xF0 | (programInfo >> 8)),
+                                  std::uint8_t(programInfo)};
     if (m_config.incrementTables) ++m_tableCounter;
     std::uint8_t* at = s;
     auto put = [&at](std::span<const std::uint8_t> b) {
@@ -187,21 +214,24 @@ void TsPacketWriter::WritePmt(std::uint8_t* p, const TsWriterFrame& frame) {
         put(WriteTimeDescriptor(t, frame.dateOf));
     }
     auto entry = [&](const Stream& st, std::span<const std::uint8_t> descriptor) {
-        const std::uint8_t e[] = {std::uint8_t(st.streamType), std::uint8_t(0xE0 | (st.pid >> 8)), std::uint8_t(st.pid),
-                                  std::uint8_t(0xF0 | (descriptor.size() >> 8)), std::uint8_t(descriptor.size())};
+        const std::uint8_t e[] = {std::uint8_t(st.streamType), std::uint8_t(0xE0 | (st.pid >> 8)),
+                                  std::uint8_t(st.pid), std::uint8_t(0xF0 | (descriptor.size() >> 8)),
+                                  std::uint8_t(descriptor.size())};
         put(e);
         put(descriptor);
     };
     if (m_config.streamFlags & kTsStreamVideo)
-        entry(m_video, videoDescriptor ? std::span<const std::uint8_t>(m_videoDescriptor) : std::span<const std::uint8_t>());
+        entry(m_video, videoDescriptor ? std::span<const std::uint8_t>(m_videoDescriptor)
+                                       : std::span<const std::uint8_t>());
     if (m_config.streamFlags & kTsStreamAudio)
-        entry(m_audio, audioDescriptor ? std::span<const std::uint8_t>(m_audioDescriptor) : std::span<const std::uint8_t>());
+        entry(m_audio, audioDescriptor ? std::span<const std::uint8_t>(m_audioDescriptor)
+                                       : std::span<const std::uint8_t>());
     if (m_config.streamFlags & kTsStreamPrivate) entry(m_private, {});
     PutBe32(at, MpegSectionCrc({s, std::size_t(at - s)}));
 }
 
-TsWriterResult TsPacketWriter::Packetize(Stream& stream, const TsWriterFrame& frame, std::span<std::uint8_t> out,
-                                         std::size_t& written) {
+TsWriterResult TsPacketWriter::Packetize(Stream& stream, const TsWriterFrame& frame,
+                                         std::span<std::uint8_t> out, std::size_t& written) {
     FrameCursor cursor(frame);
     const std::size_t packetSize = m_config.packetSize;
     bool firstPacketOfFrame = true;
@@ -229,10 +259,15 @@ TsWriterResult TsPacketWriter::Packetize(Stream& stream, const TsWriterFrame& fr
         std::uint8_t* hp = pes.header.data();
         std::size_t pesLength = unbounded ? 0 : 3 + h + stuffing + payload;
         if (pesLength > 0xFFFF) pesLength = 0;
-        const std::uint8_t fixed[] = {0x00, 0x00, 0x01, stream.streamId, std::uint8_t(pesLength >> 8),
+        const std::uint8_t fixed[] = {0x00,
+                                      0x00,
+                                      0x01,
+                                      stream.streamId,
+                                      std::uint8_t(pesLength >> 8),
                                       std::uint8_t(pesLength),
                                       std::uint8_t(0x80 | (frame.bFrame ? 0 : 0x08) | (firstPes ? 0x04 : 0)),
-                                      std::uint8_t(h ? 0x80 : 0), std::uint8_t(h + stuffing)};
+                                      std::uint8_t(h ? 0x80 : 0),
+                                      std::uint8_t(h + stuffing)};
         std::memcpy(hp, fixed, sizeof(fixed));
         std::size_t at = sizeof(fixed);
         if (h) {
@@ -254,7 +289,7 @@ TsWriterResult TsPacketWriter::Packetize(Stream& stream, const TsWriterFrame& fr
             std::size_t take;
             bool adaptation = true;
             std::size_t fieldAt = kTsHeaderSize + 1;  // after the adaptation_field_length byte
-            p[fieldAt] = 0;                            // adaptation flags
+            p[fieldAt] = 0;                           // adaptation flags
             bool frameEndMark = false;
             if (firstPacketOfFrame) {
                 std::uint8_t flags = kFlagPrivateData;

@@ -65,7 +65,7 @@ struct TsWriterFrame {
     std::uint32_t mark = 0;
     std::uint32_t byte12 = 0;
     std::uint32_t version = 0;
-    RemuxerFrameInfo dateOf;    // only the date-time words are read
+    RemuxerFrameInfo dateOf;  // only the date-time words are read
     // The frame's bytes: an optional short prefix (delimiter or ADTS header) and the body.
     std::span<const std::uint8_t> prefix;
     std::span<const std::uint8_t> body;
@@ -85,7 +85,8 @@ public:
     bool SetConfig(const TsWriterConfig& config);
     // Writes the frame's packets (tables first for a key frame) at the start of out; written
     // receives their length.
-    TsWriterResult ProcessFrame(const TsWriterFrame& frame, std::span<std::uint8_t> out, std::size_t& written);
+    TsWriterResult ProcessFrame(const TsWriterFrame& frame, std::span<std::uint8_t> out,
+                                std::size_t& written);
 
     std::uint32_t TableCounter() const { return m_tableCounter; }
 

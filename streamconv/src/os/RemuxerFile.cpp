@@ -13,14 +13,24 @@ constexpr std::size_t kMaxTransfer = 0x40000000;
 
 bool OpenFlags(RemuxerFileMode mode, std::uint32_t& flags) {
     switch (mode) {
-        case RemuxerFileMode::kRead: flags = ZRT_FILE_READ; return true;
-        case RemuxerFileMode::kCreateWrite: flags = ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE; return true;
-        case RemuxerFileMode::kReadWrite: flags = ZRT_FILE_READ | ZRT_FILE_WRITE; return true;
-        case RemuxerFileMode::kCreateReadWrite:
-            flags = ZRT_FILE_READ | ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE;
-            return true;
-        case RemuxerFileMode::kAppendWrite: flags = ZRT_FILE_WRITE | ZRT_FILE_CREATE; return true;
-        case RemuxerFileMode::kOpenReadWrite: flags = ZRT_FILE_READ | ZRT_FILE_WRITE | ZRT_FILE_CREATE; return true;
+    case RemuxerFileMode::kRead:
+        flags = ZRT_FILE_READ;
+        return true;
+    case RemuxerFileMode::kCreateWrite:
+        flags = ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE;
+        return true;
+    case RemuxerFileMode::kReadWrite:
+        flags = ZRT_FILE_READ | ZRT_FILE_WRITE;
+        return true;
+    case RemuxerFileMode::kCreateReadWrite:
+        flags = ZRT_FILE_READ | ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE;
+        return true;
+    case RemuxerFileMode::kAppendWrite:
+        flags = ZRT_FILE_WRITE | ZRT_FILE_CREATE;
+        return true;
+    case RemuxerFileMode::kOpenReadWrite:
+        flags = ZRT_FILE_READ | ZRT_FILE_WRITE | ZRT_FILE_CREATE;
+        return true;
     }
     return false;
 }
@@ -71,15 +81,18 @@ std::size_t RemuxerFile::Write(const void* buffer, std::size_t count) {
 
 std::int64_t RemuxerFile::Seek(std::int64_t offset, RemuxerSeekOrigin origin) {
     if (!IsOpen()) return -1;
-    int how = origin == RemuxerSeekOrigin::kBegin ? ZRT_SEEK_BEGIN : origin == RemuxerSeekOrigin::kCurrent ? ZRT_SEEK_CURRENT
-                                                                                                           : ZRT_SEEK_END;
+    int how = origin == RemuxerSeekOrigin::kBegin     ? ZRT_SEEK_BEGIN
+              : origin == RemuxerSeekOrigin::kCurrent ? ZRT_SEEK_CURRENT
+                                                      : ZRT_SEEK_END;
     auto bits = std::uint64_t(offset);
     std::uint64_t position = 0;
     if (ZRT_SeekFile(m_file, std::uint32_t(bits), std::int32_t(bits >> 32), how, &position) != 0) return -1;
     return std::int64_t(position);
 }
 
-std::int64_t RemuxerFile::Tell() { return Seek(0, RemuxerSeekOrigin::kCurrent); }
+std::int64_t RemuxerFile::Tell() {
+    return Seek(0, RemuxerSeekOrigin::kCurrent);
+}
 
 std::int64_t RemuxerFile::Size() {
     // Measured by seeking: the runtime's file information fails on Windows for a handle

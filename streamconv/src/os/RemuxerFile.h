@@ -10,12 +10,12 @@
 namespace streamconv {
 
 enum class RemuxerFileMode {
-    kRead = 1,            // existing file, read
-    kCreateWrite = 2,     // created or emptied, write
-    kReadWrite = 3,       // existing file, read and write
-    kCreateReadWrite = 4, // created or emptied, read and write
-    kAppendWrite = 5,     // opened or created, write at the end
-    kOpenReadWrite = 6,   // opened or created, read and write
+    kRead = 1,             // existing file, read
+    kCreateWrite = 2,      // created or emptied, write
+    kReadWrite = 3,        // existing file, read and write
+    kCreateReadWrite = 4,  // created or emptied, read and write
+    kAppendWrite = 5,      // opened or created, write at the end
+    kOpenReadWrite = 6,    // opened or created, read and write
 };
 
 enum class RemuxerSeekOrigin { kBegin = 0, kCurrent = 1, kEnd = 2 };

@@ -45,8 +45,9 @@ bool IsValidLocalDateTime(const RemuxerDateTime& dt) {
     tm.tm_isdst = -1;
     std::lock_guard<std::mutex> lock(LocalTimeMutex());
     if (std::mktime(&tm) == std::time_t(-1)) return false;
-    return tm.tm_year == int(dt.nYear) - 1900 && tm.tm_mon == int(dt.nMonth) - 1 && tm.tm_mday == int(dt.nDay) &&
-           tm.tm_hour == int(dt.nHour) && tm.tm_min == int(dt.nMinute) && tm.tm_sec == int(dt.nSecond);
+    return tm.tm_year == int(dt.nYear) - 1900 && tm.tm_mon == int(dt.nMonth) - 1 &&
+           tm.tm_mday == int(dt.nDay) && tm.tm_hour == int(dt.nHour) && tm.tm_min == int(dt.nMinute) &&
+           tm.tm_sec == int(dt.nSecond);
 }
 
 }  // namespace streamconv

@@ -11,7 +11,9 @@ thread_local const RemuxerThread* t_current = nullptr;
 
 }  // namespace
 
-RemuxerStopEvent::RemuxerStopEvent() { ZRT_CondCreate(&m_cond); }
+RemuxerStopEvent::RemuxerStopEvent() {
+    ZRT_CondCreate(&m_cond);
+}
 
 RemuxerStopEvent::~RemuxerStopEvent() {
     if (m_cond) ZRT_CondDestroy(&m_cond);
@@ -63,7 +65,9 @@ bool RemuxerThread::Start(std::function<void()> body) {
 
 // Only the thread's own body sets t_current to this object, so neither this nor a join from the
 // body reads the start flag, which the starting thread writes while the body may already run.
-bool RemuxerThread::IsCurrent() const { return t_current == this; }
+bool RemuxerThread::IsCurrent() const {
+    return t_current == this;
+}
 
 void RemuxerThread::Join() {
     if (IsCurrent() || !m_started) return;

@@ -11,7 +11,9 @@ std::unique_ptr<RemuxerTimer> RemuxerTimer::Create(std::uint32_t periodMs, Callb
     return timer;
 }
 
-RemuxerTimer::~RemuxerTimer() { Disarm(); }
+RemuxerTimer::~RemuxerTimer() {
+    Disarm();
+}
 
 void RemuxerTimer::Tick(ZRT_TIMER_ID, void* self) {
     auto* timer = static_cast<RemuxerTimer*>(self);

@@ -19,7 +19,9 @@ constexpr std::uint32_t kKindVideo = 1;
 constexpr std::uint32_t kKindAudio = 2;
 constexpr std::uint8_t kStartCode[4] = {0, 0, 0, 1};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Cuts tokens from one line.
 class LineCursor {
@@ -33,7 +35,8 @@ public:
     std::string_view Token(std::string_view stops = {}, std::size_t limit = kMaxToken) {
         SkipBlanks();
         std::size_t start = m_pos;
-        while (m_pos < m_line.size() && !IsBlank(m_line[m_pos]) && stops.find(m_line[m_pos]) == std::string_view::npos)
+        while (m_pos < m_line.size() && !IsBlank(m_line[m_pos]) &&
+               stops.find(m_line[m_pos]) == std::string_view::npos)
             ++m_pos;
         std::string_view t = m_line.substr(start, m_pos - start);
         return t.substr(0, limit);
@@ -116,7 +119,8 @@ void SetStaticPayload(RemuxerSdpMedia& m) {
     struct Row {
         std::uint32_t pt, codec, clock;
     };
-    static constexpr Row kStatic[] = {{0, kAudioG711U, 8000}, {8, kAudioG711A, 8000}, {14, kAudioMpeg, 90000}, {26, kVideoMjpeg, 90000}};
+    static constexpr Row kStatic[] = {
+        {0, kAudioG711U, 8000}, {8, kAudioG711A, 8000}, {14, kAudioMpeg, 90000}, {26, kVideoMjpeg, 90000}};
     for (const Row& r : kStatic)
         if (r.pt == m.nPayloadType) {
             m.nCodec = r.codec;
@@ -147,8 +151,9 @@ void OnRtpmap(LineCursor& c, RemuxerSdpInfo& info) {
         std::string_view name;
         std::uint32_t codec;
     };
-    static constexpr Row kNames[] = {{"H264", kVideoH264}, {"MP4V-ES", kVideoMpeg4}, {"H265", kVideoH265},
-                                     {"SVAC", kVideoSvac}, {"G726-16", kAudioG726_16}, {"mpeg4-generic", kAudioAac}};
+    static constexpr Row kNames[] = {{"H264", kVideoH264},       {"MP4V-ES", kVideoMpeg4},
+                                     {"H265", kVideoH265},       {"SVAC", kVideoSvac},
+                                     {"G726-16", kAudioG726_16}, {"mpeg4-generic", kAudioAac}};
     for (const Row& r : kNames)
         if (r.name == name) m->nCodec = r.codec;
     c.Skip('/');

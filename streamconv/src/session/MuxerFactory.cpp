@@ -25,12 +25,9 @@ struct MuxerRow {
 };
 
 constexpr MuxerRow kMuxers[] = {
-    {REMUXER_CONTAINER_PS, Make<PsMuxer>},
-    {REMUXER_CONTAINER_PS_SYSTEM_HEADERS, Make<PsMuxer>},
-    {REMUXER_CONTAINER_TS, Make<TsMuxer>},
-    {REMUXER_CONTAINER_TS_LARGE, Make<TsMuxer>},
-    {REMUXER_CONTAINER_RTP, Make<RtpPacketizer>},
-    {REMUXER_CONTAINER_AVI, Make<AviMuxer>},
+    {REMUXER_CONTAINER_PS, Make<PsMuxer>},        {REMUXER_CONTAINER_PS_SYSTEM_HEADERS, Make<PsMuxer>},
+    {REMUXER_CONTAINER_TS, Make<TsMuxer>},        {REMUXER_CONTAINER_TS_LARGE, Make<TsMuxer>},
+    {REMUXER_CONTAINER_RTP, Make<RtpPacketizer>}, {REMUXER_CONTAINER_AVI, Make<AviMuxer>},
     {REMUXER_CONTAINER_ASF, Make<AsfMuxer>},
 };
 

@@ -66,7 +66,8 @@ std::uint32_t RemuxerSession::Init(const RemuxerCreateParam* param) {
     DestroyHalves();
     try {
         SourceKind kind;
-        std::span<const std::uint8_t> headerBytes(static_cast<const std::uint8_t*>(param->pHeader), param->nHeaderLen);
+        std::span<const std::uint8_t> headerBytes(static_cast<const std::uint8_t*>(param->pHeader),
+                                                  param->nHeaderLen);
         if (!ReadSourceKind(headerBytes, kind)) throw InitFailure{kErrParameter};
         MediaHeaderBytes header{};
         std::memcpy(header.data(), headerBytes.data(), header.size());
@@ -85,7 +86,8 @@ std::uint32_t RemuxerSession::Init(const RemuxerCreateParam* param) {
         m_muxer = m_muxerFactory(param->nTarget, code);
         if (!m_muxer) throw InitFailure{code};
         if ((code = m_muxer->Init()) != kOk) throw InitFailure{code};
-        code = m_muxer->SetHeader(m_currentForm ? header : CurrentFormFromOld(header, m_sourceType), param->nPacketSize);
+        code = m_muxer->SetHeader(m_currentForm ? header : CurrentFormFromOld(header, m_sourceType),
+                                  param->nPacketSize);
         if (code != kOk) throw InitFailure{code};
         if ((code = m_demuxer->SetSink(m_muxer.get())) != kOk) throw InitFailure{code};
     } catch (const InitFailure& failure) {
@@ -164,9 +166,12 @@ void RemuxerSession::Silence() {
     if (m_demuxer) m_demuxer->SetState(kStateStopped);
 }
 
-std::uint32_t RemuxerSession::DataStateCode() const { return m_started ? kErrStopped : kErrState; }
+std::uint32_t RemuxerSession::DataStateCode() const {
+    return m_started ? kErrStopped : kErrState;
+}
 
-std::uint32_t RemuxerSession::InputData(std::uint32_t dataType, const std::uint8_t* data, std::uint32_t length) {
+std::uint32_t RemuxerSession::InputData(std::uint32_t dataType, const std::uint8_t* data,
+                                        std::uint32_t length) {
     if (!data || dataType > kMaxDataType || length == 0) return kErrParameter;
     if (!m_demuxer) return kErrState;
     if (m_state.load() != kStateRunning) return DataStateCode();
@@ -216,9 +221,9 @@ void RemuxerSession::OnCutTick() {
     m_cutTicks = 0;
     RemuxerDateTime now = LocalDateTimeNow();
     char name[sizeof(m_rule.szBaseName) + 32];
-    std::snprintf(name, sizeof(name), "%s_%4u%02u%02u%02u%02u%02u.mp4", m_rule.szBaseName, unsigned(now.nYear),
-                  unsigned(now.nMonth), unsigned(now.nDay), unsigned(now.nHour), unsigned(now.nMinute),
-                  unsigned(now.nSecond));
+    std::snprintf(name, sizeof(name), "%s_%4u%02u%02u%02u%02u%02u.mp4", m_rule.szBaseName,
+                  unsigned(now.nYear), unsigned(now.nMonth), unsigned(now.nDay), unsigned(now.nHour),
+                  unsigned(now.nMinute), unsigned(now.nSecond));
     SwitchOutputFile(name);
 }
 

@@ -43,7 +43,8 @@ std::vector<std::int16_t> OurDecode(const std::vector<std::uint8_t>& packed, int
     EXPECT_EQ(G726DecoderQueryMemory(&param, &memory), kG726Ok);
     std::vector<std::uint8_t> storage(memory.size + memory.alignment);
     auto base = reinterpret_cast<std::uintptr_t>(storage.data());
-    memory.address = reinterpret_cast<void*>((base + memory.alignment - 1) & ~std::uintptr_t{memory.alignment - 1});
+    memory.address =
+        reinterpret_cast<void*>((base + memory.alignment - 1) & ~std::uintptr_t{memory.alignment - 1});
     void* state = nullptr;
     EXPECT_EQ(G726DecoderCreate(&param, &memory, &state), kG726Ok);
     const std::size_t frameBytes = static_cast<std::size_t>(kG726FrameSamples) * (bitRate / 8000) / 8;
@@ -72,7 +73,8 @@ void ExpectTwiceOurs(const std::vector<std::int16_t>& ours, const std::vector<st
             if (mismatches++ == 0) first = i;
         }
     }
-    EXPECT_EQ(mismatches, 0) << "first at sample " << first << ": ours " << ours[first] << " peer " << peer[first];
+    EXPECT_EQ(mismatches, 0) << "first at sample " << first << ": ours " << ours[first] << " peer "
+                             << peer[first];
 }
 
 class G726Rates : public ::testing::TestWithParam<int> {};
@@ -113,7 +115,8 @@ TEST(G726Oracle, PeerDecodesOurEncoder) {
     // Unpack independently of the library: four codes a byte, the first in the top bits.
     std::vector<std::uint8_t> codes;
     for (auto byte : packed) {
-        for (int shift = 6; shift >= 0; shift -= 2) codes.push_back(static_cast<std::uint8_t>((byte >> shift) & 3));
+        for (int shift = 6; shift >= 0; shift -= 2)
+            codes.push_back(static_cast<std::uint8_t>((byte >> shift) & 3));
     }
     const auto peer = PeerDecode(codes, 16000);
     ExpectTwiceOurs(OurDecode(packed, 16000), peer);

@@ -93,7 +93,8 @@ TEST(WbOracle, PeerDecodesOurTonesAtLevel) {
         auto pcm = audiotest::Tone(kFrames * kWbFrameSamples, c.first, 16000, c.second > 0 ? 5000 : 10000);
         if (c.second > 0) {
             const auto other = audiotest::Tone(kFrames * kWbFrameSamples, c.second, 16000, 5000);
-            for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<std::int16_t>(pcm[i] + other[i]);
+            for (std::size_t i = 0; i < pcm.size(); ++i)
+                pcm[i] = static_cast<std::int16_t>(pcm[i] + other[i]);
         }
         int refused = 0;
         const auto peer = DecodePeer(EncodeOurs(pcm), refused);

@@ -22,7 +22,8 @@ void PutLe32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = std::uint8_t(v >> (8 * i));
 }
 
-std::vector<std::uint8_t> AlarmInfoRecord(std::uint32_t kind, std::uint32_t input, std::uint32_t second, bool network) {
+std::vector<std::uint8_t> AlarmInfoRecord(std::uint32_t kind, std::uint32_t input, std::uint32_t second,
+                                          bool network) {
     std::vector<std::uint8_t> r(24, 0);
     auto put = network ? PutBe32 : PutLe32;
     put(r, 0, kind);
@@ -40,7 +41,8 @@ TEST(AlarmInfo, InputNumberAndFlags) {
     } cases[] = {{3, 8, 3}, {9, 200, 200}, {3, 0, 0}, {1, 0x80000000u, 31}};
     for (const auto& c : cases) {
         DUZ_AZU_ALARMINFO info;
-        ASSERT_EQ(ConvertAlarmInfo(AlarmInfoRecord(c.kind, c.input, 1, true), info, AlarmWordOrder::Network), 0);
+        ASSERT_EQ(ConvertAlarmInfo(AlarmInfoRecord(c.kind, c.input, 1, true), info, AlarmWordOrder::Network),
+                  0);
         EXPECT_EQ(info.dwAlarmType, c.kind);
         EXPECT_EQ(info.dwAlarmInputNumber, c.expect) << c.kind << " " << c.input;
         EXPECT_EQ(info.dwAlarmOutputNumber[0], 1u);
@@ -123,8 +125,8 @@ TEST(AlarmInfoV30, LowestInputBitAndByteFlags) {
 TEST(AlarmMatrix, BitOfMaskSetsItsCell) {
     std::vector<std::uint8_t> r(80, 0);
     PutBe32(r, 0, 5);
-    PutBe32(r, 4, 1u << 21);        // mask 0, bit 21
-    PutBe32(r, 4 + 4 * 17, 1u);     // mask 17, bit 0
+    PutBe32(r, 4, 1u << 21);     // mask 0, bit 21
+    PutBe32(r, 4 + 4 * 17, 1u);  // mask 17, bit 0
     PutBe32(r, 76, 0x01020304);
     DUZ_AZU_ALARM_MATRIX m;
     ASSERT_EQ(ConvertAlarmMatrix(r, m), 0);

@@ -15,7 +15,11 @@ TEST(ConvertIpAddr, TextToWordRefusesMalformedTextsAsZero) {
     struct Case {
         const char* text;
         std::uint32_t number;  // first part in the most significant byte
-    } cases[] = {{"192.168.1.300", 0}, {"1.2.3", 0}, {"-1.2.3.4", 0}, {"1.2.3.4xyz", 0x01020304}, {" 10.0.0.1", 0x0A000001}};
+    } cases[] = {{"192.168.1.300", 0},
+                 {"1.2.3", 0},
+                 {"-1.2.3.4", 0},
+                 {"1.2.3.4xyz", 0x01020304},
+                 {" 10.0.0.1", 0x0A000001}};
     for (const auto& c : cases) {
         char text[16] = {};
         std::strncpy(text, c.text, sizeof text - 1);
@@ -55,7 +59,8 @@ TEST(ConvertIpAddrStruct, HostOrderFlagWritesLastPartFirstAndIpv6Raw) {
     std::strcpy(host.sIpV6, "2001:db8::1");
     std::uint8_t net[kIpAddrPairWireSize] = {};
     ConvertIpAddrStruct(net, &host, 0, 1);
-    const std::uint8_t expect[20] = {0x02, 0x01, 0xA8, 0xC0, 0x20, 0x01, 0x0D, 0xB8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const std::uint8_t expect[20] = {0x02, 0x01, 0xA8, 0xC0, 0x20, 0x01, 0x0D, 0xB8, 0, 0,
+                                     0,    0,    0,    0,    0,    0,    0,    0,    0, 1};
     EXPECT_EQ(std::memcmp(net, expect, 20), 0);
     DUZ_AZU_IPADDR back{};
     ConvertIpAddrStruct(net, &back, 1, 1);
@@ -78,13 +83,15 @@ TEST(ConvertThousandths, RoundsHalfUpOnTheFourthDecimal) {
     struct Case {
         float value;
         std::uint32_t expect;
-    } cases[] = {{0.0015f, 2}, {0.0014f, 1}, {65.535f, 65535}, {1.0f, 1000}, {10.0006f, 10001}, {0.1f, 100}, {0.0f, 0}};
+    } cases[] = {{0.0015f, 2},      {0.0014f, 1}, {65.535f, 65535}, {1.0f, 1000},
+                 {10.0006f, 10001}, {0.1f, 100},  {0.0f, 0}};
     for (const auto& c : cases) {
         std::uint8_t u16[2], u32[4];
         ConvertFloatToU16X1000(u16, c.value);
         ConvertFloatToU32X1000(u32, c.value);
         EXPECT_EQ((u16[0] << 8) | u16[1], static_cast<int>(c.expect & 0xFFFF)) << c.value;
-        EXPECT_EQ((std::uint32_t{u32[0]} << 24) | (u32[1] << 16) | (u32[2] << 8) | u32[3], c.expect) << c.value;
+        EXPECT_EQ((std::uint32_t{u32[0]} << 24) | (u32[1] << 16) | (u32[2] << 8) | u32[3], c.expect)
+            << c.value;
     }
     std::uint8_t big[4];
     ConvertFloatToU32X1000(big, 1e30f);

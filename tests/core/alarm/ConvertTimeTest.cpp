@@ -20,8 +20,8 @@ TEST(ConvertTimeT, ReadsAndWritesUtcWhateverTheZone) {
                  {0xFFFFFFFFu, {1969, 12, 31, 23, 59, 59}},
                  {2147483647u, {2038, 1, 19, 3, 14, 7}}};
     for (const auto& c : cases) {
-        std::uint8_t net[4] = {std::uint8_t(c.seconds >> 24), std::uint8_t(c.seconds >> 16), std::uint8_t(c.seconds >> 8),
-                               std::uint8_t(c.seconds)};
+        std::uint8_t net[4] = {std::uint8_t(c.seconds >> 24), std::uint8_t(c.seconds >> 16),
+                               std::uint8_t(c.seconds >> 8), std::uint8_t(c.seconds)};
         DateTime6 got{};
         ASSERT_EQ(ConvertTimeT(net, &got, 1), 0);
         EXPECT_EQ(std::memcmp(&got, &c.fields, sizeof got), 0) << c.seconds;

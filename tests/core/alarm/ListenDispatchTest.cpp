@@ -64,8 +64,12 @@ struct Pusher {
         bytes.resize(bytes.size() + n, 0);
         return *this;
     }
-    Pusher& Le32(std::uint32_t v) { return Raw({std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)}); }
-    Pusher& Be32(std::uint32_t v) { return Raw({std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)}); }
+    Pusher& Le32(std::uint32_t v) {
+        return Raw({std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)});
+    }
+    Pusher& Be32(std::uint32_t v) {
+        return Raw({std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)});
+    }
     // The 125-byte prefix: protocol, version, name, serial, address, port, MAC, time, two bytes.
     Pusher& NewPrefix(std::int8_t yearByte = 0, std::uint8_t month = 0) {
         Raw({0}).Le32(0x01020304);
@@ -111,9 +115,11 @@ protected:
         ASSERT_TRUE(GetMonitorServerAddress(m_handle, &address));
         ZRT_SOCKET s = ZRT_CreateSocket(2, ZRT_SOCK_STREAM, ZRT_IPPROTO_TCP);
         ASSERT_EQ(ZRT_ConnectWithTimeOut(s, &address, 2000), 0);
-        ASSERT_EQ(ZRT_SendWithTimeOut(s, message.data(), static_cast<int>(message.size()), 5000), static_cast<int>(message.size()));
+        ASSERT_EQ(ZRT_SendWithTimeOut(s, message.data(), static_cast<int>(message.size()), 5000),
+                  static_cast<int>(message.size()));
         std::unique_lock l(m_collected.lock);
-        EXPECT_TRUE(m_collected.changed.wait_for(l, std::chrono::seconds(10), [&] { return m_collected.messages > before; }));
+        EXPECT_TRUE(m_collected.changed.wait_for(l, std::chrono::seconds(10),
+                                                 [&] { return m_collected.messages > before; }));
         l.unlock();
         ZRT_CloseSocket(s, 0);
     }
@@ -128,8 +134,21 @@ protected:
 
 TEST_F(ListenDispatchTest, OldPrefixAlarmInformationUnits) {
     // Two 24-byte records in host order behind the 4-byte address prefix.
-    Push(Pusher(2).Raw({64, 1, 168, 192}).Le32(3).Le32(8).Le32(1).Le32(0).Le32(2).Le32(0)
-                    .Le32(9).Le32(200).Le32(0).Le32(0).Le32(0).Le32(0).Done());
+    Push(Pusher(2)
+             .Raw({64, 1, 168, 192})
+             .Le32(3)
+             .Le32(8)
+             .Le32(1)
+             .Le32(0)
+             .Le32(2)
+             .Le32(0)
+             .Le32(9)
+             .Le32(200)
+             .Le32(0)
+             .Le32(0)
+             .Le32(0)
+             .Le32(0)
+             .Done());
     auto alarms = Take();
     ASSERT_EQ(alarms.size(), 2u);
     EXPECT_EQ(alarms[0].command, DUZ_AZU_COMM_ALARM);
@@ -196,7 +215,7 @@ TEST_F(ListenDispatchTest, ListedAlarmsArriveWithTheirListsInOneBuffer) {
     Pusher p(147);
     p.NewPrefix();
     p.Be32(1).Zeros(8).Be32(2).Zeros(396 - 16).Be32(7).Be32(8);  // kind 1, list of two words
-    p.Be32(16).Zeros(396 - 4);                                    // kind 16, no list
+    p.Be32(16).Zeros(396 - 4);                                   // kind 16, no list
     Push(p.Done());
     auto alarms = Take();
     ASSERT_EQ(alarms.size(), 2u);

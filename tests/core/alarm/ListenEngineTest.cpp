@@ -60,23 +60,30 @@ protected:
 TEST_F(ListenEngineTest, TableLimitsDuplicatesAndBadHandles) {
     std::vector<std::int32_t> handles;
     for (int i = 0; i < kListenSessions; ++i) {
-        const std::int32_t h = StartListenV30("127.0.0.1", static_cast<std::uint16_t>(kBasePort + i), nullptr, nullptr);
+        const std::int32_t h =
+            StartListenV30("127.0.0.1", static_cast<std::uint16_t>(kBasePort + i), nullptr, nullptr);
         ASSERT_EQ(h, i);  // round-robin from 0
         handles.push_back(h);
     }
-    EXPECT_EQ(ErrorOf(StartListenV30("127.0.0.1", kBasePort + 20, nullptr, nullptr)), static_cast<std::uint32_t>(DUZ_AZU_ERR_TABLE_FULL));
+    EXPECT_EQ(ErrorOf(StartListenV30("127.0.0.1", kBasePort + 20, nullptr, nullptr)),
+              static_cast<std::uint32_t>(DUZ_AZU_ERR_TABLE_FULL));
     // The manager session does not count against the ten.
     EXPECT_EQ(StartListen("127.0.0.1", kBasePort + 21), 0);
-    EXPECT_EQ(ErrorOf(StartListen("127.0.0.1", kBasePort + 22)), static_cast<std::uint32_t>(DUZ_AZU_ERR_CALL_ORDER));
+    EXPECT_EQ(ErrorOf(StartListen("127.0.0.1", kBasePort + 22)),
+              static_cast<std::uint32_t>(DUZ_AZU_ERR_CALL_ORDER));
 
     EXPECT_EQ(StopListenV30(3), 0);
     EXPECT_EQ(ErrorOf(StopListenV30(3)), static_cast<std::uint32_t>(DUZ_AZU_ERR_CALL_ORDER));
     EXPECT_EQ(ErrorOf(StopListenV30(10)), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
-    EXPECT_EQ(ErrorOf(StartListenV30("127.0.0.1", kBasePort + 5, nullptr, nullptr)), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(ErrorOf(StartListenV30("127.0.0.1", kBasePort + 5, nullptr, nullptr)),
+              static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
     // The same port under another address text passes the duplicate test but not the bind.
-    EXPECT_EQ(ErrorOf(StartListenV30("0.0.0.0", kBasePort + 5, nullptr, nullptr)), static_cast<std::uint32_t>(DUZ_AZU_ERR_LISTEN));
-    EXPECT_EQ(ErrorOf(StartListenV30("not-an-address", kBasePort + 30, nullptr, nullptr)), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
-    EXPECT_EQ(StartListenV30("127.0.0.1", kBasePort + 3, nullptr, nullptr), 3);  // the freed slot, next in turn
+    EXPECT_EQ(ErrorOf(StartListenV30("0.0.0.0", kBasePort + 5, nullptr, nullptr)),
+              static_cast<std::uint32_t>(DUZ_AZU_ERR_LISTEN));
+    EXPECT_EQ(ErrorOf(StartListenV30("not-an-address", kBasePort + 30, nullptr, nullptr)),
+              static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(StartListenV30("127.0.0.1", kBasePort + 3, nullptr, nullptr),
+              3);  // the freed slot, next in turn
 
     EXPECT_EQ(StopListen(), 0);
     EXPECT_EQ(ErrorOf(StopListen()), static_cast<std::uint32_t>(DUZ_AZU_ERR_CALL_ORDER));
@@ -87,7 +94,8 @@ TEST_F(ListenEngineTest, StopFromTheSessionsOwnCallbackReturnsAtOnce) {
     state.handle = StartListenV30("127.0.0.1", kBasePort + 40, StopsItself, &state);
     ASSERT_GE(state.handle, 0);
     PushTrade(kBasePort + 40);
-    for (int i = 0; i < 200 && state.calls == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && state.calls == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(state.calls.load(), 1);
     EXPECT_EQ(state.stopResult.load(), 0);
     EXPECT_EQ(ErrorOf(StopListenV30(state.handle)), static_cast<std::uint32_t>(DUZ_AZU_ERR_CALL_ORDER));

@@ -33,7 +33,8 @@ struct Inbox {
     }
 };
 
-void OnMessage(const ZRT_ADDR_T*, void* user, const std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
+void OnMessage(const ZRT_ADDR_T*, void* user, const std::uint8_t* buffer, std::uint32_t length,
+               std::uint32_t status) {
     auto* inbox = static_cast<Inbox*>(user);
     std::lock_guard l(inbox->lock);
     inbox->got.push_back({std::vector<std::uint8_t>(buffer, buffer + length), length, status});
@@ -74,7 +75,8 @@ protected:
         return s;
     }
     static void SendAll(ZRT_SOCKET s, const std::vector<std::uint8_t>& bytes) {
-        ASSERT_EQ(ZRT_SendWithTimeOut(s, bytes.data(), static_cast<int>(bytes.size()), 5000), static_cast<int>(bytes.size()));
+        ASSERT_EQ(ZRT_SendWithTimeOut(s, bytes.data(), static_cast<int>(bytes.size()), 5000),
+                  static_cast<int>(bytes.size()));
     }
     void Forget(std::int32_t handle) { std::erase(m_handles, handle); }
     std::vector<std::int32_t> m_handles;
@@ -83,7 +85,8 @@ protected:
 TEST_F(ListenServerTest, DeliversWholeMessagesOfEverySize) {
     Inbox inbox;
     const std::int32_t h = StartServer(inbox);
-    std::vector<std::vector<std::uint8_t>> messages = {Frame({}), Frame({1, 2, 3}), Frame(std::vector<std::uint8_t>(102396, 0x5A)),
+    std::vector<std::vector<std::uint8_t>> messages = {Frame({}), Frame({1, 2, 3}),
+                                                       Frame(std::vector<std::uint8_t>(102396, 0x5A)),
                                                        Frame(std::vector<std::uint8_t>(102397, 0xA5))};
     for (std::size_t i = 0; i < messages.size(); ++i) {
         ZRT_SOCKET s = Connect(h);
@@ -147,7 +150,9 @@ TEST_F(ListenServerTest, StopShutsDownAPeerHoldingTheConnectionOpen) {
     std::thread pusher([&] {
         const auto hold = Frame({0xFF, 0, 2, 0});
         while (!done) {
-            if (ZRT_SendWithTimeOut(s, hold.data(), static_cast<int>(hold.size()), 1000) != static_cast<int>(hold.size())) break;
+            if (ZRT_SendWithTimeOut(s, hold.data(), static_cast<int>(hold.size()), 1000) !=
+                static_cast<int>(hold.size()))
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });

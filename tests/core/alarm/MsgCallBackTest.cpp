@@ -166,7 +166,8 @@ TEST_F(MsgCallBackTest, ExceptionsRunOnThePoolWithTheCurrentUserValue) {
     NotifyException(DUZ_AZU_ALARM_RECONNECTING, 1, 2);  // the core's report reaches the manager
     {
         std::unique_lock lock(log.lock);
-        ASSERT_TRUE(log.changed.wait_for(lock, std::chrono::seconds(10), [&] { return log.types.size() == 1; }));
+        ASSERT_TRUE(
+            log.changed.wait_for(lock, std::chrono::seconds(10), [&] { return log.types.size() == 1; }));
     }
     M().StopPool();
     EXPECT_EQ(log.types[0], static_cast<DWORD>(DUZ_AZU_ALARM_RECONNECTING));

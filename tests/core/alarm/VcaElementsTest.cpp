@@ -8,7 +8,9 @@
 
 namespace {
 
-std::uint16_t Be16(const std::uint8_t* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
+std::uint16_t Be16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+}
 
 TEST(VcaPolygon, CarriesAnOversizedCountAndEverySlot) {
     std::uint8_t net[kVcaPolygonWireSize] = {0, 0, 0, 25};

@@ -22,7 +22,9 @@ LinkPtr Connect(const LinkParam& p) {
     return link;
 }
 
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 constexpr std::uint32_t kCmdConfig = 0x20000;
 constexpr std::uint32_t kCmdStd = 0x117000;
@@ -68,7 +70,11 @@ TEST_F(LinkTest, HttpFormReplies) {
         {"all at once", {head + "12345"}, 0, 0, 0},
         {"body later", {head + "12", "345"}, 0, 0, 0},
         {"no length", {"HTTP/1.1 200 OK\r\n\r\n12345"}, 0, -1, DUZ_AZU_ERR_INVALID_COMMUNICATION},
-        {"length 0", {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}, 0, -1, DUZ_AZU_ERR_INVALID_COMMUNICATION},
+        {"length 0",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
+         0,
+         -1,
+         DUZ_AZU_ERR_INVALID_COMMUNICATION},
         {"more than announced", {head + "1234567890ABCDE"}, 0, -1, DUZ_AZU_ERR_INVALID_COMMUNICATION},
         {"no end of head", {"HTTP/1.1 200 OK\r\n"}, 250, -1, DUZ_AZU_ERR_RECEIVE_TIMEOUT},
     };
@@ -111,25 +117,28 @@ TEST_F(LinkTest, StdRequestLayoutLimitAndReplies) {
     const Bytes input(100, 'x');
     Bytes wire;
     Bytes refused;
-    CLoopbackPeer peer([&](CPeerConn& c, int index) {
-        if (index == 0) {
-            refused = c.Recv(1, 300);
-            return;
-        }
-        wire = c.RecvRequest();
-        Bytes body;
-        PutBe32(body, 8);
-        PutBe32(body, 0xABCD);
-        c.Send(Reply(1, body));
-        c.RecvRequest();
-        body[3] = 9;  // the body's own length disagrees
-        c.Send(Reply(1, body));
-        c.RecvRequest();
-        c.Send(Reply(39));
-        c.WaitClosed();
-    }, 2);
+    CLoopbackPeer peer(
+        [&](CPeerConn& c, int index) {
+            if (index == 0) {
+                refused = c.Recv(1, 300);
+                return;
+            }
+            wire = c.RecvRequest();
+            Bytes body;
+            PutBe32(body, 8);
+            PutBe32(body, 0xABCD);
+            c.Send(Reply(1, body));
+            c.RecvRequest();
+            body[3] = 9;  // the body's own length disagrees
+            c.Send(Reply(1, body));
+            c.RecvRequest();
+            c.Send(Reply(39));
+            c.WaitClosed();
+        },
+        2);
     LinkPtr link = Connect(peer.Link(kCmdStd));
-    SendDesc req{reinterpret_cast<const std::uint8_t*>(request.data()), static_cast<std::uint32_t>(request.size()), 0};
+    SendDesc req{reinterpret_cast<const std::uint8_t*>(request.data()),
+                 static_cast<std::uint32_t>(request.size()), 0};
     const Bytes tooLong(32769, 'y');
     SendDesc longInput{tooLong.data(), static_cast<std::uint32_t>(tooLong.size()), 0};
     RecvDesc recv;

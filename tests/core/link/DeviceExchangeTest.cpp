@@ -38,7 +38,8 @@ TEST_F(LinkTest, DeviceExchangeLogsInAgainAndResends) {
             [&](CPeerConn& c, int i) {
                 const Bytes request = c.RecvRequest();
                 if (request.size() >= 24) deviceUsers.push_back(GetBe32(&request[20]));
-                c.Send(Reply(k.statuses[static_cast<std::size_t>(i)], k.statuses[i] == 1 ? Bytes{5, 6, 7} : Bytes{}));
+                c.Send(Reply(k.statuses[static_cast<std::size_t>(i)],
+                             k.statuses[i] == 1 ? Bytes{5, 6, 7} : Bytes{}));
                 c.WaitClosed();
             },
             static_cast<int>(k.statuses.size()));

@@ -27,7 +27,8 @@ inline Bytes Cat(std::initializer_list<Bytes> parts) {
     return all;
 }
 // A reply header of the private protocol followed by its body.
-inline Bytes Reply(std::uint32_t status, const Bytes& body = {}, std::uint32_t value = 0, std::uint32_t random = 0) {
+inline Bytes Reply(std::uint32_t status, const Bytes& body = {}, std::uint32_t value = 0,
+                   std::uint32_t random = 0) {
     Bytes out;
     PutBe32(out, static_cast<std::uint32_t>(16 + body.size()));
     PutBe32(out, random);
@@ -84,7 +85,9 @@ public:
     using Script = std::function<void(CPeerConn&, int index)>;
 
     explicit CLoopbackPeer(Script script, int connections = 1, bool ipv6 = false)
-        : m_script(std::move(script)), m_family(ipv6 ? ZRT_AF_INET6 : ZRT_AF_INET), m_host(ipv6 ? "::1" : "127.0.0.1") {
+        : m_script(std::move(script)),
+          m_family(ipv6 ? ZRT_AF_INET6 : ZRT_AF_INET),
+          m_host(ipv6 ? "::1" : "127.0.0.1") {
         m_listener = ZRT_CreateSocket(m_family, ZRT_SOCK_STREAM, ZRT_IPPROTO_TCP);
         ZRT_ADDR_T addr{};
         ZRT_MakeAddrByString(m_family, m_host, 0, &addr);

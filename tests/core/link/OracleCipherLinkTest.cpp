@@ -5,8 +5,8 @@
 #include <CommandConnections.h>
 #include <ProtocolProxy.h>
 #include <QorProtocolInstance.h>
-#include <zrt/ZrtSystem.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtSystem.h>
 
 #include <openssl/evp.h>
 
@@ -124,11 +124,11 @@ TEST_F(LinkTest, WhichRequestsAreEnciphered) {
         bool enciphered;
     };
     const Case cases[] = {
-        {TestUsers::kEncrypted, 0x10200, true},    // the keep-alive is enciphered
-        {TestUsers::kEncrypted, 0x30006, false},   // the stream keep-alive is not
-        {TestUsers::kEncrypted, 0x10000, false},   // nor a login
-        {TestUsers::kPlain, 0x10200, false},       // a user without the capability
-        {kNoSdkUser, 0x10200, false},              // a link of no user, never
+        {TestUsers::kEncrypted, 0x10200, true},   // the keep-alive is enciphered
+        {TestUsers::kEncrypted, 0x30006, false},  // the stream keep-alive is not
+        {TestUsers::kEncrypted, 0x10000, false},  // nor a login
+        {TestUsers::kPlain, 0x10200, false},      // a user without the capability
+        {kNoSdkUser, 0x10200, false},             // a link of no user, never
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.command);

@@ -28,7 +28,9 @@ LinkPtr Connect(const LinkParam& p) {
 
 constexpr std::uint32_t kCmd = 0x20000;
 
-Bytes Head(const Bytes& bytes, std::size_t n) { return Bytes(bytes.begin(), bytes.begin() + n); }
+Bytes Head(const Bytes& bytes, std::size_t n) {
+    return Bytes(bytes.begin(), bytes.begin() + n);
+}
 
 }  // namespace
 
@@ -95,7 +97,7 @@ TEST_F(LinkTest, FaultyRepliesGiveTheirErrors) {
     struct Case {
         const char* name;
         Bytes reply;
-        bool cut;       // close after the reply
+        bool cut;  // close after the reply
         std::uint32_t bufferSize;
         std::uint32_t error;
     };
@@ -200,7 +202,8 @@ TEST_F(LinkTest, HttpClassFailsEverythingAndFactoryChecks) {
     p.linkType = 4;
     p.command = 0x30000;
     LinkPtr link(CreateCommandInstance(&p));
-    EXPECT_EQ(ProtocolClass<IQorProtocolInstance>::Check(link.get()), -1) << "a stream start of type 4 is an RTSP link";
+    EXPECT_EQ(ProtocolClass<IQorProtocolInstance>::Check(link.get()), -1)
+        << "a stream start of type 4 is an RTSP link";
     p.linkType = 3;
     LinkPtr privateLink(CreateCommandInstance(&p));
     EXPECT_EQ(ProtocolClass<IQorProtocolInstance>::Check(privateLink.get()), 0);

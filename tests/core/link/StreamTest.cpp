@@ -78,7 +78,8 @@ TEST_F(LinkTest, RawStreamStartsPausedAndEndsWithClose) {
     ZRT_Sleep(100);
     EXPECT_EQ(sink.DataBytes(), 0u) << "nothing before the owner resumes";
     EXPECT_EQ(PauseResumeRecv(handle, 1), 0);
-    EXPECT_TRUE(sink.WaitFor([](auto& ev) { return !ev.empty() && ev.back().status == DUZ_AZU_ERR_SOCKET_CLOSED; }));
+    EXPECT_TRUE(
+        sink.WaitFor([](auto& ev) { return !ev.empty() && ev.back().status == DUZ_AZU_ERR_SOCKET_CLOSED; }));
     EXPECT_EQ(sink.DataBytes(), 1000u);
     EXPECT_EQ(sink.events.back().data.size(), 0u);
     EXPECT_EQ(CloseCommandConnection(handle, true), 0);
@@ -88,13 +89,13 @@ TEST_F(LinkTest, RawStreamStartsPausedAndEndsWithClose) {
 
 TEST_F(LinkTest, FramedPiecesWholeInPlaceAndOnlyStatus9AfterAFramingError) {
     CLoopbackPeer peer([&](CPeerConn& c, int) {
-        c.Send(Piece(1, 0x11));          // the smallest piece
-        c.Send(Piece(1996, 0x22));       // longer than the own area: a buffer of its own
+        c.Send(Piece(1, 0x11));     // the smallest piece
+        c.Send(Piece(1996, 0x22));  // longer than the own area: a buffer of its own
         const Bytes split = Piece(100, 0x33);
         c.Send(Bytes(split.begin(), split.begin() + 50));
-        c.Recv(1, 400);                  // a time-out in the middle of the piece
+        c.Recv(1, 400);  // a time-out in the middle of the piece
         c.Send(Bytes(split.begin() + 50, split.end()));
-        c.Send(Piece(0, 0));             // length 4: the stream cannot be trusted from here
+        c.Send(Piece(0, 0));  // length 4: the stream cannot be trusted from here
         c.Send(Piece(10, 0x44));
         c.Recv(1, 1000);
     });

@@ -70,7 +70,8 @@ inline std::string HeaderHexLower() {
 inline std::string Description() {
     return "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=Stream\r\nt=0 0\r\n"
            "m=video 0 RTP/AVP 96\r\na=control:trackID=1\r\n"
-           "a=Media_header:MEDIAINFO=" + HeaderHexLower() + ";\r\n";
+           "a=Media_header:MEDIAINFO=" +
+           HeaderHexLower() + ";\r\n";
 }
 
 // An RTP packet with an SSRC and a payload that names it.

@@ -46,7 +46,9 @@ std::string Framed(const std::string& data) {
     return packet + data.substr(8);
 }
 // What the owner gets for it: data bytes 0-7, the marker, the rest.
-std::string Delivered(const std::string& data) { return data.substr(0, 8) + "\x55\x66\x77\x88" + data.substr(8); }
+std::string Delivered(const std::string& data) {
+    return data.substr(0, 8) + "\x55\x66\x77\x88" + data.substr(8);
+}
 
 class Joiner : public ::testing::Test {
 protected:
@@ -54,7 +56,9 @@ protected:
     void Push(const std::string& bytes) {
         ASSERT_EQ(m_joiner.Push(0, reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                 static_cast<std::uint32_t>(bytes.size()),
-                                [this](std::uint8_t* p, std::uint32_t n) { m_out.emplace_back(reinterpret_cast<char*>(p), n); }),
+                                [this](std::uint8_t* p, std::uint32_t n) {
+                                    m_out.emplace_back(reinterpret_cast<char*>(p), n);
+                                }),
                   0);
     }
     CTcpPacketJoiner m_joiner;
@@ -62,7 +66,8 @@ protected:
 };
 
 TEST_F(Joiner, DeliversWholePacketsAcrossCutsAndJoins) {
-    const std::string a = "AAAAAAAA-first-packet", b = "BBBBBBBB-second", c = "CCCCCCCC" + std::string(300, 'c');
+    const std::string a = "AAAAAAAA-first-packet", b = "BBBBBBBB-second",
+                      c = "CCCCCCCC" + std::string(300, 'c');
     Push(Framed(a) + Framed(b));  // two in one piece
     ASSERT_EQ(m_out.size(), 2u);
     EXPECT_EQ(m_out[0], Delivered(a));
@@ -109,20 +114,29 @@ TEST(RtspMessages, AnswersByTypeWithoutALink) {
         void* p1;
         std::int32_t answer;
     };
-    const Case cases[] = {{MEDIATAP_MSG_DESCRIBE, nullptr, -1}, {MEDIATAP_MSG_SETUP, nullptr, -1},
-                          {MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, 0}, {MEDIATAP_MSG_CONNECTION_CLOSE, nullptr, -1},
+    const Case cases[] = {{MEDIATAP_MSG_DESCRIBE, nullptr, -1},
+                          {MEDIATAP_MSG_SETUP, nullptr, -1},
+                          {MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, 0},
+                          {MEDIATAP_MSG_CONNECTION_CLOSE, nullptr, -1},
                           {0, nullptr, -1}};
     for (const Case& c : cases)
-        EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(3, c.type, c.p1, nullptr, nullptr, nullptr), c.answer) << c.type;
+        EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(3, c.type, c.p1, nullptr, nullptr, nullptr),
+                  c.answer)
+            << c.type;
     for (LONG type : {21, 22, 23, 31, 41, 51, 61, 71, 91})
-        EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(3, type, nullptr, nullptr, nullptr, nullptr), 0) << type;
+        EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(3, type, nullptr, nullptr, nullptr, nullptr), 0)
+            << type;
 
     // A description whose header text is short fails; a good one without a link passes.
     MediaTapSdpInfo info{};
     std::memset(info.szMediaHeader, 'A', 40);
-    EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(3, MEDIATAP_MSG_DESCRIBE, &info, nullptr, nullptr, nullptr), -1);
+    EXPECT_EQ(
+        IRtspProtocolInstance::RtspMsgCallBack(3, MEDIATAP_MSG_DESCRIBE, &info, nullptr, nullptr, nullptr),
+        -1);
     std::memset(info.szMediaHeader, 'A', 80);
-    EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(3, MEDIATAP_MSG_DESCRIBE, &info, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(
+        IRtspProtocolInstance::RtspMsgCallBack(3, MEDIATAP_MSG_DESCRIBE, &info, nullptr, nullptr, nullptr),
+        0);
     EXPECT_EQ(IRtspProtocolInstance::RtspDataCallBack(3, nullptr, 0, info.szMediaHeader, 80), -1);
 }
 
@@ -144,23 +158,23 @@ protected:
                   0);
     }
     LONG SetupReply(const IRtspProtocolInstance& link, const char* ssrc) {
-        return IRtspProtocolInstance::RtspMsgCallBack(link.Session(), MEDIATAP_MSG_SETUP, const_cast<char*>(ssrc),
-                                                      nullptr, nullptr, nullptr);
+        return IRtspProtocolInstance::RtspMsgCallBack(link.Session(), MEDIATAP_MSG_SETUP,
+                                                      const_cast<char*>(ssrc), nullptr, nullptr, nullptr);
     }
     Received m_received;
 };
 
 TEST_F(RtspLinkObject, LinkTypeChoosesTheTransport) {
-    const std::pair<std::uint32_t, std::uint32_t> table[] = {{4, MEDIATAP_TRANS_RTP_TCP},   {5, MEDIATAP_TRANS_RTP_UDP},
-                                                             {6, MEDIATAP_TRANS_RTP_MCAST}, {7, MEDIATAP_TRANS_RTSP_TCP},
-                                                             {8, MEDIATAP_TRANS_RTSP_HTTP}, {9, MEDIATAP_TRANS_RTP_UDP}};
+    const std::pair<std::uint32_t, std::uint32_t> table[] = {
+        {4, MEDIATAP_TRANS_RTP_TCP},  {5, MEDIATAP_TRANS_RTP_UDP},   {6, MEDIATAP_TRANS_RTP_MCAST},
+        {7, MEDIATAP_TRANS_RTSP_TCP}, {8, MEDIATAP_TRANS_RTSP_HTTP}, {9, MEDIATAP_TRANS_RTP_UDP}};
     for (auto [type, method] : table) EXPECT_EQ(Make(type)->TransMethod(), method) << type;
 }
 
 TEST_F(RtspLinkObject, MulticastDropsOtherSendersOnceASetupNamedTheSsrc) {
     auto link = Make(6);
     Data(*link, RtpWithSsrc(1, 0x11, "before-setup"));
-    Data(*link, "short");  // no SSRC to check yet: delivered
+    Data(*link, "short");                      // no SSRC to check yet: delivered
     EXPECT_EQ(SetupReply(*link, nullptr), 0);  // a SETUP reply without SSRC changes nothing
     Data(*link, RtpWithSsrc(2, 0x22, "still-any"));
     EXPECT_EQ(SetupReply(*link, "00a1b2C3"), 0);
@@ -185,13 +199,14 @@ TEST_F(RtspLinkObject, MulticastDropsOtherSendersOnceASetupNamedTheSsrc) {
 TEST_F(RtspLinkObject, KeepAliveLossReachesTheOwnerOnlyWhileEnabled) {
     auto link = Make(5);
     const LONG session = link->Session();
-    EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(session, MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, nullptr, nullptr,
-                                                     nullptr),
+    EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(session, MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, nullptr,
+                                                     nullptr, nullptr),
               0);
     ASSERT_EQ(m_received.Pieces().size(), 1u);
     EXPECT_EQ(m_received.Pieces()[0], (std::pair<std::uint32_t, std::string>{73, ""}));
     link->EnableRecvCallBack(0);
-    IRtspProtocolInstance::RtspMsgCallBack(session, MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, nullptr, nullptr, nullptr);
+    IRtspProtocolInstance::RtspMsgCallBack(session, MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, nullptr, nullptr,
+                                           nullptr);
     Data(*link, RtpWithSsrc(1, 1, "off"));
     EXPECT_EQ(m_received.Pieces().size(), 1u);
 }

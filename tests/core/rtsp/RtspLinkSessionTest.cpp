@@ -88,7 +88,8 @@ TEST_F(RtspLink, StartGivesTheMediaHeaderThenHeldDataFlowsOnResume) {
         Answer(Reply(0, "401 Unauthorized", "WWW-Authenticate: Basic realm=\"cam\"\r\n")),
         Answer(Reply(1, "200 OK", "", Description())),
         Answer(Reply(2, "200 OK", kSetup)),
-        Answer(Reply(3) + Interleaved(0, RtpWithSsrc(1, 9, "one")) + Interleaved(0, RtpWithSsrc(2, 9, "two"))),
+        Answer(Reply(3) + Interleaved(0, RtpWithSsrc(1, 9, "one")) +
+               Interleaved(0, RtpWithSsrc(2, 9, "two"))),
     });
     std::uint8_t header[64];
     std::memset(header, 0xEE, sizeof header);
@@ -113,7 +114,8 @@ TEST_F(RtspLink, StartGivesTheMediaHeaderThenHeldDataFlowsOnResume) {
 TEST_F(RtspLink, LongCredentialIsCutBeforeEncoding) {
     ScriptedPeer peer;
     peer.Run({Answer(Reply(0, "401 Unauthorized", "WWW-Authenticate: Basic realm=\"cam\"\r\n")),
-              Answer(Reply(1, "200 OK", "", Description())), Answer(Reply(2, "200 OK", kSetup)), Answer(Reply(3))});
+              Answer(Reply(1, "200 OK", "", Description())), Answer(Reply(2, "200 OK", kSetup)),
+              Answer(Reply(3))});
     const std::string credential = "u:" + std::string(298, 'x');
     std::uint8_t header[40];
     ASSERT_EQ(OpenAndStart(peer, header, sizeof header, credential.c_str()), 0);
@@ -152,7 +154,8 @@ TEST_F(RtspLink, PauseOnAStalledStreamReturnsAndResumeReleasesWhatCameMeanwhile)
 TEST_F(RtspLink, CloseRacingDeliveryLeavesNoLateCallback) {
     ScriptedPeer peer;
     std::string flood;
-    for (int i = 0; i < 3000; ++i) flood += Interleaved(0, RtpWithSsrc(static_cast<std::uint16_t>(i), 9, std::string(200, 'f')));
+    for (int i = 0; i < 3000; ++i)
+        flood += Interleaved(0, RtpWithSsrc(static_cast<std::uint16_t>(i), 9, std::string(200, 'f')));
     peer.Run({Answer(Reply(0, "200 OK", "", Description())), Answer(Reply(1, "200 OK", kSetup)),
               Answer(Reply(2) + flood)});
     std::uint8_t header[40];

@@ -35,7 +35,8 @@ const ModeCase kModes[] = {
     {"lower case", LoginMode::kLowerCase, false, SimFamily::kIPv4, SimCredential::kHmac, "ADMIN"},
     {"lower case salted", LoginMode::kLowerCase, true, SimFamily::kIPv6, SimCredential::kHmac, "Admin"},
     {"rsa refused", LoginMode::kRefuseRsa, false, SimFamily::kIPv4, SimCredential::kLegacyHash, "admin"},
-    {"rsa refused salted", LoginMode::kRefuseRsa, true, SimFamily::kIPv6, SimCredential::kLegacyHash, "admin"},
+    {"rsa refused salted", LoginMode::kRefuseRsa, true, SimFamily::kIPv6, SimCredential::kLegacyHash,
+     "admin"},
 };
 
 }  // namespace
@@ -60,7 +61,8 @@ TEST_F(UsersTest, EveryLoginModeProvesTheCredentialsTheDeviceExpects) {
         const auto logins = Commands(kLogin);
         ASSERT_FALSE(logins.empty());
         EXPECT_EQ(logins.back().credential, c.proved);
-        EXPECT_EQ(GetUserCtrl()->GetDevInfoByte(id, kDevInfoLowerCase), c.mode == LoginMode::kLowerCase ? 1 : 0);
+        EXPECT_EQ(GetUserCtrl()->GetDevInfoByte(id, kDevInfoLowerCase),
+                  c.mode == LoginMode::kLowerCase ? 1 : 0);
         // The ability query of a new device that does not offer the level command.
         EXPECT_EQ(info.byAbilityLevel, 7);
         ASSERT_TRUE(LogoutUser(id));
@@ -88,7 +90,10 @@ TEST_F(UsersTest, RefusalsFallBackThroughTheOlderEncodingsAndThenEnd) {
          {SimCredential::kLegacyHash, SimCredential::kDesLocal, SimCredential::kDesGlobal},
          {kLogin, kLogin, kLogin, kLoginOld}},
         {{39}, true, {SimCredential::kLegacyHash, SimCredential::kDesGlobal}, {kLogin, kLogin, kLoginOld}},
-        {{39, 3}, false, {SimCredential::kLegacyHash, SimCredential::kDesGlobal}, {kLogin, kLogin, kLoginOld}},
+        {{39, 3},
+         false,
+         {SimCredential::kLegacyHash, SimCredential::kDesGlobal},
+         {kLogin, kLogin, kLoginOld}},
     };
     ASSERT_TRUE(Start());
     for (const Case& c : cases) {
@@ -129,7 +134,8 @@ TEST_F(UsersTest, AWrongPasswordIsRefusedWithTheDeviceStatusAlsoWhenSalted) {
         });
         ASSERT_TRUE(Start());
         EXPECT_LT(Login(nullptr, "admin", "wrong"), 0);
-        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_BAD_CREDENTIALS)) << "salted " << salted;
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_BAD_CREDENTIALS))
+            << "salted " << salted;
     }
 }
 
@@ -143,7 +149,8 @@ TEST_F(UsersTest, ADeviceThatKeepsChallengingIsGivenUpAfterEightRequests) {
 
 TEST_F(UsersTest, AChallengeLongerThanTheKeyIsRefused) {
     // 65 bytes in Base64: one more than the key holds.
-    const std::string text = "QUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUE=";
+    const std::string text =
+        "QUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUE=";
     simdev::SimScript s;
     s.reply.status = 100;
     s.reply.body.assign(text.begin(), text.end());
@@ -157,7 +164,7 @@ TEST_F(UsersTest, AChallengeLongerThanTheKeyIsRefused) {
 TEST_F(UsersTest, ARefusalWithLockInformationFillsTheLockFields) {
     simdev::Bytes body(92, 0);
     body[86] = 0x04;
-    body[87] = 2;  // tries left
+    body[87] = 2;                                                        // tries left
     body[88] = 0x00, body[89] = 0x00, body[90] = 0x01, body[91] = 0x2C;  // 300
     device.EditLogin([&](simdev::SimLogin& l) {
         l.badPasswordStatus = 153;

@@ -9,8 +9,8 @@
 namespace {
 
 simdev::Bytes Le32(std::uint32_t v) {
-    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
-            static_cast<std::uint8_t>(v >> 24)};
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
 }
 
 std::string HttpReply(const std::string& body) {
@@ -39,7 +39,8 @@ TEST_F(UsersTest, TheRawQueryCarriesNameAndSerialAndGivesAddressAndPort) {
     simdev::Bytes expected = Le32(32);
     expected.resize(12, 0);
     expected.push_back(1);
-    for (auto& part : {Le32(4), simdev::Bytes{'c', 'a', 'm', '1'}, Le32(3), simdev::Bytes{'S', 'N', '9'}, Le32(0)})
+    for (auto& part :
+         {Le32(4), simdev::Bytes{'c', 'a', 'm', '1'}, Le32(3), simdev::Bytes{'S', 'N', '9'}, Le32(0)})
         expected.insert(expected.end(), part.begin(), part.end());
     EXPECT_EQ(sent[0].raw, expected);
 }
@@ -75,8 +76,10 @@ TEST_F(UsersTest, AFailedRawQueryFallsBackToTheHttpFormWithEscapedText) {
     const auto http = Of(device, simdev::SimRequestKind::kHttp);
     ASSERT_EQ(http.size(), 1u);
     const std::string text(http[0].raw.begin(), http[0].raw.end());
-    EXPECT_EQ(text.rfind("POST /deviceService/queryDeviceInfoBySerial.do HTTP/1.1\r\nHost: 127.0.0.1\r\n", 0), 0u);
-    EXPECT_NE(text.find("<request serial =\"a&quot;&lt;b&gt;&amp;\" version=\"1.0\"></request>"), std::string::npos);
+    EXPECT_EQ(text.rfind("POST /deviceService/queryDeviceInfoBySerial.do HTTP/1.1\r\nHost: 127.0.0.1\r\n", 0),
+              0u);
+    EXPECT_NE(text.find("<request serial =\"a&quot;&lt;b&gt;&amp;\" version=\"1.0\"></request>"),
+              std::string::npos);
 }
 
 TEST_F(UsersTest, HttpAnswersThatRefuseOrOverrunAreRefused) {
@@ -96,7 +99,8 @@ TEST_F(UsersTest, HttpAnswersThatRefuseOrOverrunAreRefused) {
         device.SetHttpReply(HttpReply(c.body));
         char address[16] = {};
         std::uint32_t port = 0;
-        EXPECT_FALSE(ResolveDeviceAddress("127.0.0.1", device.Port(), "cam", 3, nullptr, 0, address, &port)) << c.body;
+        EXPECT_FALSE(ResolveDeviceAddress("127.0.0.1", device.Port(), "cam", 3, nullptr, 0, address, &port))
+            << c.body;
         EXPECT_EQ(SdkGetLastError(), c.error) << c.body;
     }
 }
@@ -132,7 +136,8 @@ TEST_F(UsersTest, TheNameQueryGivesTheName) {
     simdev::Bytes expected = Le32(21);
     expected.resize(12, 0);
     expected.push_back(2);
-    for (auto& part : {Le32(4), simdev::Bytes{10, 0, 0, 9}}) expected.insert(expected.end(), part.begin(), part.end());
+    for (auto& part : {Le32(4), simdev::Bytes{10, 0, 0, 9}})
+        expected.insert(expected.end(), part.begin(), part.end());
     EXPECT_EQ(sent[0].raw, expected);
     reply[8] = 1;
     device.SetResolveReply(reply);

@@ -19,7 +19,8 @@ TEST(CommandWait, ByCommandAndCaller) {
         {0x111072, 1, 25000}, {0x1110aa, 0, 30000},  {0x20211, 0, 15000}, {0x30700, 0, 120000},
         {0x30114, 9, 180000}, {0x20a01, 9, 60000},   {0x12345, 0, 5000},  {0x12345, 800, 800},
     };
-    for (const Case& c : cases) EXPECT_EQ(SimpleCommandWait(c.command, c.given), c.expected) << std::hex << c.command;
+    for (const Case& c : cases)
+        EXPECT_EQ(SimpleCommandWait(c.command, c.given), c.expected) << std::hex << c.command;
     EXPECT_EQ(GetCommandWaitTime(0x20140, 1), 60000u);
     std::uint32_t timeout = 0, count = 0;
     GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
@@ -37,7 +38,8 @@ TEST_F(UsersTest, ALostSessionIsLoggedInAgainAndTheCommandSentOnce) {
     device.ClearRequests();
     std::uint8_t reply[8] = {};
     std::uint32_t n = 0;
-    ASSERT_EQ(SimpleCommandToDvr(id, kAnyCommand, "ab", 2, 0, reply, sizeof reply, &n), 0) << SdkGetLastError();
+    ASSERT_EQ(SimpleCommandToDvr(id, kAnyCommand, "ab", 2, 0, reply, sizeof reply, &n), 0)
+        << SdkGetLastError();
     EXPECT_EQ(n, 3u);
     EXPECT_EQ(reply[2], 3);
     EXPECT_EQ(Commands(kAnyCommand).size(), 2u);
@@ -91,7 +93,8 @@ TEST_F(UsersTest, AnEncipheredUserSendsItsCommandsUnderTheSessionKey) {
     device.SetScript(kAnyCommand, s);
     std::uint8_t reply[8] = {};
     std::uint32_t n = 0;
-    ASSERT_EQ(SimpleCommandToDvr(id, kAnyCommand, "xyz", 3, 0, reply, sizeof reply, &n), 0) << SdkGetLastError();
+    ASSERT_EQ(SimpleCommandToDvr(id, kAnyCommand, "xyz", 3, 0, reply, sizeof reply, &n), 0)
+        << SdkGetLastError();
     EXPECT_EQ(n, 4u);
     const auto sent = Commands(kAnyCommand);
     ASSERT_EQ(sent.size(), 1u);
@@ -109,9 +112,10 @@ TEST_F(UsersTest, AnStdRequestCarriesItsTextAndBody) {
     const std::string request = "PUT /Config/Device\r\n";
     const std::string input = "<Device><name>x</name></Device>";
     DeviceReply reply;
-    ASSERT_EQ(SimpleSTDCommandToDvr(id, 0x117001, 0, request.c_str(), static_cast<std::uint32_t>(request.size()),
-                                    input.data(), static_cast<std::uint32_t>(input.size()), reply),
-              0)
+    ASSERT_EQ(
+        SimpleSTDCommandToDvr(id, 0x117001, 0, request.c_str(), static_cast<std::uint32_t>(request.size()),
+                              input.data(), static_cast<std::uint32_t>(input.size()), reply),
+        0)
         << SdkGetLastError();
     const auto sent = Commands(0x117001);
     ASSERT_EQ(sent.size(), 1u);

@@ -176,7 +176,8 @@ TEST_F(UsersTest, LogoutRacesRunningCalls) {
                             ++wrong;
                     } else {
                         Credentials c;
-                        if (GetUserCtrl()->GetCredentials(id, c) && std::strcmp(c.password, "12345") != 0) ++wrong;
+                        if (GetUserCtrl()->GetCredentials(id, c) && std::strcmp(c.password, "12345") != 0)
+                            ++wrong;
                         GetUserCtrl()->NextSequence(id);
                     }
                 }

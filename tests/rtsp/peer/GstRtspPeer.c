@@ -17,7 +17,8 @@ static gboolean OnInput(GIOChannel* channel, GIOCondition condition, gpointer lo
     gchar buffer[64];
     gsize got = 0;
     (void)condition;
-    if (g_io_channel_read_chars(channel, buffer, sizeof buffer, &got, NULL) != G_IO_STATUS_NORMAL || got == 0) {
+    if (g_io_channel_read_chars(channel, buffer, sizeof buffer, &got, NULL) != G_IO_STATUS_NORMAL ||
+        got == 0) {
         g_main_loop_quit((GMainLoop*)loop);
         return FALSE;
     }
@@ -25,8 +26,12 @@ static gboolean OnInput(GIOChannel* channel, GIOCondition condition, gpointer lo
 }
 
 /* A media whose description carries the media-header attribute on its video stream. */
-typedef struct { GstRTSPMedia parent; } HeaderMedia;
-typedef struct { GstRTSPMediaClass parent; } HeaderMediaClass;
+typedef struct {
+    GstRTSPMedia parent;
+} HeaderMedia;
+typedef struct {
+    GstRTSPMediaClass parent;
+} HeaderMediaClass;
 G_DEFINE_TYPE(HeaderMedia, header_media, GST_TYPE_RTSP_MEDIA)
 
 static gboolean HeaderSetupSdp(GstRTSPMedia* media, GstSDPMessage* sdp, GstSDPInfo* info) {
@@ -42,13 +47,18 @@ static gboolean HeaderSetupSdp(GstRTSPMedia* media, GstSDPMessage* sdp, GstSDPIn
     value[91] = '\0';
     for (guint m = 0; m < gst_sdp_message_medias_len(sdp); ++m) {
         GstSDPMedia* stream = (GstSDPMedia*)gst_sdp_message_get_media(sdp, m);
-        if (strcmp(gst_sdp_media_get_media(stream), "video") == 0) gst_sdp_media_add_attribute(stream, "Media_header", value);
+        if (strcmp(gst_sdp_media_get_media(stream), "video") == 0)
+            gst_sdp_media_add_attribute(stream, "Media_header", value);
     }
     return TRUE;
 }
 
-static void header_media_class_init(HeaderMediaClass* klass) { GST_RTSP_MEDIA_CLASS(klass)->setup_sdp = HeaderSetupSdp; }
-static void header_media_init(HeaderMedia* media) { (void)media; }
+static void header_media_class_init(HeaderMediaClass* klass) {
+    GST_RTSP_MEDIA_CLASS(klass)->setup_sdp = HeaderSetupSdp;
+}
+static void header_media_init(HeaderMedia* media) {
+    (void)media;
+}
 
 static void AddAuth(GstRTSPServer* server, GstRTSPMediaFactory* factory, const char* mode) {
     GstRTSPAuth* auth = gst_rtsp_auth_new();
@@ -81,7 +91,8 @@ int main(int argc, char** argv) {
     gst_rtsp_server_set_service(server, argv[1]);
 
     GstRTSPMediaFactory* factory = gst_rtsp_media_factory_new();
-    gst_rtsp_media_factory_set_launch(factory,
+    gst_rtsp_media_factory_set_launch(
+        factory,
         "( audiotestsrc is-live=true samplesperbuffer=160 ! audio/x-raw,rate=8000,channels=1 ! alawenc ! "
         "rtppcmapay name=pay0 pt=8 )");
     gst_rtsp_media_factory_set_shared(factory, FALSE);
@@ -89,7 +100,8 @@ int main(int argc, char** argv) {
     GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(server);
     gst_rtsp_mount_points_add_factory(mounts, "/audio", factory);
     GstRTSPMediaFactory* video = gst_rtsp_media_factory_new();
-    gst_rtsp_media_factory_set_launch(video,
+    gst_rtsp_media_factory_set_launch(
+        video,
         "( videotestsrc is-live=true ! video/x-raw,format=RGB,width=16,height=16,framerate=25/1 ! "
         "rtpvrawpay name=pay0 pt=96 )");
     gst_rtsp_media_factory_set_shared(video, FALSE);

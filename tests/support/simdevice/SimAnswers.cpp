@@ -31,7 +31,9 @@ std::span<const std::uint8_t> AsBytes(const std::string& s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-std::string Cut(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+std::string Cut(const std::string& s, std::size_t n) {
+    return s.substr(0, std::min(n, s.size()));
+}
 
 std::string Lower(std::string s) {
     for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -85,7 +87,8 @@ Bytes SimDevice::LoginInfoBody() const {
 SimDevice::Answer SimDevice::LoginAnswer(Connection& c, SimRequest& r) {
     Answer a;
     const auto& body = r.body;
-    const bool keyStep = c.challenge.empty() && !c.lowerCase && body.size() > kCredentialBody + kPublicKeyMin &&
+    const bool keyStep = c.challenge.empty() && !c.lowerCase &&
+                         body.size() > kCredentialBody + kPublicKeyMin &&
                          body[kCredentialBody] == kDerSequence;
     const std::uint32_t flags = login_.salted && login_.mode != LoginMode::kNoChallenge ? kFlagSalted : 0;
     auto challengeBody = [&](Bytes text) {
@@ -103,15 +106,20 @@ SimDevice::Answer SimDevice::LoginAnswer(Connection& c, SimRequest& r) {
         c.publicKey.assign(body.begin() + kCredentialBody, body.end());
         switch (login_.mode) {
         case LoginMode::kNoChallenge:
-            if (FieldEquals(body, Padded(AsBytes(Cut(login_.user, kUserField)), kUserField))) success();
-            else a.reply = SimReply{login_.badPasswordStatus, login_.refusalBody, 0, 0};
+            if (FieldEquals(body, Padded(AsBytes(Cut(login_.user, kUserField)), kUserField)))
+                success();
+            else
+                a.reply = SimReply{login_.badPasswordStatus, login_.refusalBody, 0, 0};
             return a;
         case LoginMode::kRefuseRsa:
             a.reply = SimReply{kStatusRefused | flags, challengeBody(login_.refusalBody), 0, 0};
             return a;
-        case LoginMode::kRsaChallenge: return Challenge(c, kStatusRsaChallenge, flags);
-        case LoginMode::kBase64Challenge: return Challenge(c, kStatusBase64Challenge, flags);
-        case LoginMode::kLowerCase: return Challenge(c, kStatusLowerCase, flags);
+        case LoginMode::kRsaChallenge:
+            return Challenge(c, kStatusRsaChallenge, flags);
+        case LoginMode::kBase64Challenge:
+            return Challenge(c, kStatusBase64Challenge, flags);
+        case LoginMode::kLowerCase:
+            return Challenge(c, kStatusLowerCase, flags);
         }
     }
 
@@ -137,14 +145,16 @@ SimDevice::Answer SimDevice::LoginAnswer(Connection& c, SimRequest& r) {
             r.credential = c.rsaChallenge ? SimCredential::kHmacRsaPads : SimCredential::kHmac;
     } else {
         const std::size_t passCapacity = saltedInput ? kSaltLength : kPasswordField;
-        if (matches(LegacyHashField(AsBytes(name), kUserField), LegacyHashField(AsBytes(password), kPasswordField)))
+        if (matches(LegacyHashField(AsBytes(name), kUserField),
+                    LegacyHashField(AsBytes(password), kPasswordField)))
             r.credential = SimCredential::kLegacyHash;
         else if (matches(DesField(AsBytes(name), 16, true), DesField(AsBytes(password), passCapacity, true)))
             r.credential = SimCredential::kDesLocal;
-        else if (matches(DesField(AsBytes(name), 16, false), DesField(AsBytes(password), passCapacity, false)))
+        else if (matches(DesField(AsBytes(name), 16, false),
+                         DesField(AsBytes(password), passCapacity, false)))
             r.credential = SimCredential::kDesGlobal;
-        else if (matches(Padded(AsBytes(name), kUserField), Padded(AsBytes(Cut(login_.password, kPasswordField)),
-                                                                  kPasswordField)))
+        else if (matches(Padded(AsBytes(name), kUserField),
+                         Padded(AsBytes(Cut(login_.password, kPasswordField)), kPasswordField)))
             r.credential = SimCredential::kPlain;
     }
     if (!login_.refusals.empty()) {

@@ -16,8 +16,9 @@ Bytes AesEncrypt(const Key16& key, std::span<const std::uint8_t> plain) {
     std::memcpy(buffer.data(), plain.data(), plain.size());
     Bytes out(padded, 0);
     std::uint32_t outLength = 0;
-    ENCRYPT_LevelFiveEncrypt(buffer.data(), static_cast<std::int32_t>(padded), static_cast<std::int32_t>(plain.size()),
-                             out.data(), static_cast<std::int32_t>(padded), &outLength, key.data());
+    ENCRYPT_LevelFiveEncrypt(buffer.data(), static_cast<std::int32_t>(padded),
+                             static_cast<std::int32_t>(plain.size()), out.data(),
+                             static_cast<std::int32_t>(padded), &outLength, key.data());
     out.resize(outLength);
     return out;
 }
@@ -61,7 +62,8 @@ private:
 
 }  // namespace
 
-std::optional<Bytes> RsaEncryptTo(std::span<const std::uint8_t> publicKeyDer, std::span<const std::uint8_t> plain) {
+std::optional<Bytes> RsaEncryptTo(std::span<const std::uint8_t> publicKeyDer,
+                                  std::span<const std::uint8_t> plain) {
     RsaInstance rsa;
     if (!rsa.Handle()) return std::nullopt;
     if (QORCRY_SetParam(rsa.Handle(), CRY_SET_CFG_RSA_PUBLIC_KEY, publicKeyDer.data(),
@@ -103,7 +105,9 @@ std::string Sha256Hex(std::string_view text) {
 }
 
 std::string Base64(std::span<const std::uint8_t> data) {
-    std::string text(static_cast<std::size_t>(ENCRYPT_Base64EncodedLength(static_cast<std::int32_t>(data.size()))) + 4, '\0');
+    std::string text(
+        static_cast<std::size_t>(ENCRYPT_Base64EncodedLength(static_cast<std::int32_t>(data.size()))) + 4,
+        '\0');
     int n = ENCRYPT_Base64Encode(data.data(), static_cast<std::int32_t>(data.size()), text.data());
     text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return text;
@@ -111,7 +115,8 @@ std::string Base64(std::span<const std::uint8_t> data) {
 
 std::optional<Bytes> LegacyHashField(std::span<const std::uint8_t> text, std::size_t width) {
     char hash[16] = {};
-    if (text.empty() || ENCRYPT_LegacyPasswordHash(text.data(), hash, static_cast<std::int32_t>(text.size())) != 0)
+    if (text.empty() ||
+        ENCRYPT_LegacyPasswordHash(text.data(), hash, static_cast<std::int32_t>(text.size())) != 0)
         return std::nullopt;
     Bytes field;
     PutField(field, hash, width);

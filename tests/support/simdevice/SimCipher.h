@@ -19,7 +19,8 @@ Bytes AesEncrypt(const Key16& key, std::span<const std::uint8_t> plain);
 std::optional<Bytes> AesDecrypt(const Key16& key, std::span<const std::uint8_t> cipher);
 
 // PKCS#1 v1.5 type 2 to a DER RSAPublicKey; 128 bytes for the 1024-bit keys of the login.
-std::optional<Bytes> RsaEncryptTo(std::span<const std::uint8_t> publicKeyDer, std::span<const std::uint8_t> plain);
+std::optional<Bytes> RsaEncryptTo(std::span<const std::uint8_t> publicKeyDer,
+                                  std::span<const std::uint8_t> plain);
 
 Key16 HmacMd5(std::span<const std::uint8_t> data, std::string_view key, std::uint8_t innerPad,
               std::uint8_t outerPad);

@@ -17,12 +17,14 @@ void Be32(Bytes& out, std::uint32_t v) {
 
 std::uint32_t ReadBe32(const Bytes& b, std::size_t at) {
     if (b.size() < at + 4) return 0;
-    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 | b[at + 3];
+    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
+           b[at + 3];
 }
 
 std::uint32_t ReadLe32(const Bytes& b, std::size_t at) {
     if (b.size() < at + 4) return 0;
-    return std::uint32_t{b[at + 3]} << 24 | std::uint32_t{b[at + 2]} << 16 | std::uint32_t{b[at + 1]} << 8 | b[at];
+    return std::uint32_t{b[at + 3]} << 24 | std::uint32_t{b[at + 2]} << 16 | std::uint32_t{b[at + 1]} << 8 |
+           b[at];
 }
 
 Bytes Text(const std::string& s, std::size_t width) {
@@ -41,8 +43,10 @@ Bytes RequestHeader(std::uint32_t command, std::size_t bodyLength, bool v6, std:
     h.push_back(v6 ? 0 : 1);  // link flag
     h.insert(h.end(), 4, 0);
     Be32(h, command);
-    if (v6) h.insert(h.end(), 4, 0);
-    else h.insert(h.end(), {127, 0, 0, 1});
+    if (v6)
+        h.insert(h.end(), 4, 0);
+    else
+        h.insert(h.end(), {127, 0, 0, 1});
     Be32(h, deviceUserId);
     h.insert(h.end(), {0x02, 0x11, 0x22, 0x33, 0x44, 0x55, 0, 0});
     if (v6) {
@@ -63,8 +67,10 @@ Bytes LoginHeader(std::uint32_t command, std::size_t bodyLength, bool v6, std::u
     Be32(h, command);
     Be32(h, clientWord);
     h.insert(h.end(), {0, 0, 0, 1});
-    if (v6) h.insert(h.end(), 4, 0);
-    else h.insert(h.end(), {127, 0, 0, 1});
+    if (v6)
+        h.insert(h.end(), 4, 0);
+    else
+        h.insert(h.end(), {127, 0, 0, 1});
     h.insert(h.end(), {0x02, 0x11, 0x22, 0x33, 0x44, 0x55});
     h.push_back(v6 ? 0 : 0x80);
     h.push_back(0);
@@ -132,7 +138,9 @@ std::optional<Bytes> RsaPair::Decrypt(const Bytes& cipher) {
     return plain;
 }
 
-Client::~Client() { Close(); }
+Client::~Client() {
+    Close();
+}
 
 bool Client::Connect(bool v6, std::uint16_t port) {
     ZRT_Init();
@@ -171,7 +179,8 @@ std::optional<Bytes> Client::ReadSome(std::uint32_t waitMs) {
     ZRT_FD_SET set;
     ZRT_FdZero(&set);
     ZRT_FdSet(socket_, &set);
-    ZRT_TIMEVAL_T tv{static_cast<std::int32_t>(waitMs / 1000), static_cast<std::int32_t>(waitMs % 1000 * 1000)};
+    ZRT_TIMEVAL_T tv{static_cast<std::int32_t>(waitMs / 1000),
+                     static_cast<std::int32_t>(waitMs % 1000 * 1000)};
     if (ZRT_Select(socket_ + 1, &set, nullptr, nullptr, &tv) <= 0) return std::nullopt;
     Bytes out(65536);
     int r = ZRT_Recv(socket_, out.data(), static_cast<int>(out.size()));
@@ -216,7 +225,8 @@ std::optional<Reply> Client::ReadCipherReply(const Key& key, std::uint32_t waitM
     if (!cipher) return std::nullopt;
     auto plain = AesEcbDecrypt(key, *cipher);
     if (!plain || plain->size() < 16) return std::nullopt;
-    const std::uint32_t inner = std::min<std::uint32_t>(ReadBe32(*plain, 0), static_cast<std::uint32_t>(plain->size()));
+    const std::uint32_t inner =
+        std::min<std::uint32_t>(ReadBe32(*plain, 0), static_cast<std::uint32_t>(plain->size()));
     if (inner < 16) return std::nullopt;
     Bytes head(plain->begin(), plain->begin() + 16);
     return ParseReply(head, Bytes(plain->begin() + 16, plain->begin() + inner));
@@ -249,8 +259,9 @@ Bytes AesEcb(const Key& key, const Bytes& plain) {
     buffer.resize(padded, 0);
     Bytes out(padded);
     std::uint32_t n = 0;
-    ENCRYPT_LevelFiveEncrypt(buffer.data(), static_cast<std::int32_t>(padded), static_cast<std::int32_t>(plain.size()),
-                             out.data(), static_cast<std::int32_t>(padded), &n, key.data());
+    ENCRYPT_LevelFiveEncrypt(buffer.data(), static_cast<std::int32_t>(padded),
+                             static_cast<std::int32_t>(plain.size()), out.data(),
+                             static_cast<std::int32_t>(padded), &n, key.data());
     out.resize(n);
     return out;
 }

@@ -22,7 +22,8 @@ Bytes Text(const std::string& s, std::size_t width);
 // Request header (32 or 48 bytes) and login header (36 or 52 bytes), total length included.
 Bytes RequestHeader(std::uint32_t command, std::size_t bodyLength, bool v6, std::uint32_t deviceUserId,
                     std::uint8_t version = 99);
-Bytes LoginHeader(std::uint32_t command, std::size_t bodyLength, bool v6, std::uint32_t clientWord = 0x05024689);
+Bytes LoginHeader(std::uint32_t command, std::size_t bodyLength, bool v6,
+                  std::uint32_t clientWord = 0x05024689);
 
 struct Reply {
     std::uint32_t length = 0;

@@ -20,10 +20,10 @@ struct SimDevice::Connection {
     std::mutex writeLock;
 
     // Login state of this connection.
-    std::string challenge;     // issued on this connection; empty when none
+    std::string challenge;  // issued on this connection; empty when none
     bool rsaChallenge = false;
     bool lowerCase = false;
-    Bytes publicKey;           // of the key step, for later RSA challenges
+    Bytes publicKey;  // of the key step, for later RSA challenges
     // Activation key of this connection.
     Bytes activationKey;
     // The request being answered.

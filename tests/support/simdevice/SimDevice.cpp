@@ -16,7 +16,7 @@ namespace simdev {
 namespace {
 
 constexpr std::uint32_t kAcceptPollMs = 100;
-constexpr std::uint32_t kMaxPacket = 16u << 20;   // anything longer is junk to this device
+constexpr std::uint32_t kMaxPacket = 16u << 20;  // anything longer is junk to this device
 constexpr std::uint32_t kMaxContent = 64u << 20;
 constexpr std::size_t kOuterHeader = 12;
 constexpr std::size_t kResolveMin = 21;
@@ -28,7 +28,9 @@ bool MakeLoopback(SimFamily family, std::uint16_t port, ZRT_ADDR_T* addr) {
                                       : ZRT_MakeAddrByString(ZRT_AF_INET6, "::1", port, addr) == 0;
 }
 
-std::uint16_t FamilyOf(SimFamily family) { return family == SimFamily::kIPv4 ? ZRT_AF_INET : ZRT_AF_INET6; }
+std::uint16_t FamilyOf(SimFamily family) {
+    return family == SimFamily::kIPv4 ? ZRT_AF_INET : ZRT_AF_INET6;
+}
 
 }  // namespace
 
@@ -39,13 +41,16 @@ SimDevice::SimDevice() {
     resolveReply_ = DefaultResolveReply();
 }
 
-SimDevice::~SimDevice() { Stop(); }
+SimDevice::~SimDevice() {
+    Stop();
+}
 
 bool SimDevice::Start(SimFamily family, std::uint16_t port) {
     if (listenSocket_ != -1) return false;
     if (ZRT_Init() != 0) return false;
     ZRT_ADDR_T addr{};
-    if (MakeLoopback(family, port, &addr)) listenSocket_ = ZRT_CreateSocket(FamilyOf(family), ZRT_SOCK_STREAM, 0);
+    if (MakeLoopback(family, port, &addr))
+        listenSocket_ = ZRT_CreateSocket(FamilyOf(family), ZRT_SOCK_STREAM, 0);
     if (listenSocket_ == -1) {
         ZRT_Fini();
         return false;
@@ -180,7 +185,8 @@ void SimDevice::RepeatLoop(Connection& c, const std::function<Bytes(std::size_t)
     for (std::size_t i = 0;; ++i) {
         {
             std::unique_lock<std::mutex> guard(lock_);
-            if (changed_.wait_for(guard, period, [&] { return stopping_ || !(c.streaming || c.armed); })) return;
+            if (changed_.wait_for(guard, period, [&] { return stopping_ || !(c.streaming || c.armed); }))
+                return;
         }
         std::lock_guard<std::mutex> write(c.writeLock);
         const Bytes piece = next(i);
@@ -221,7 +227,8 @@ bool SimDevice::HandlePacket(Connection& c, const std::uint8_t* head) {
             plain = AesDecrypt(SessionKey(linkValue), payload);
         }
         if (!plain) return false;
-        std::uint32_t inner = std::min<std::uint32_t>(GetBe32(*plain, 0), static_cast<std::uint32_t>(plain->size()));
+        std::uint32_t inner =
+            std::min<std::uint32_t>(GetBe32(*plain, 0), static_cast<std::uint32_t>(plain->size()));
         plain->resize(inner);
         return HandleRequest(c, std::move(*plain), true, linkValue);
     }
@@ -267,8 +274,10 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         answer = IsLoginCommand(r.command) ? LoginAnswer(c, r) : BuiltInAnswer(c, r);
         if (scripted) {
             SimReply reply = script.once.empty() ? script.reply : script.once.front();
-            if (reply.body.empty() && reply.status == kStatusOk) reply.body = std::move(answer.reply.body);
-            else answer.arm = answer.stream = false;
+            if (reply.body.empty() && reply.status == kStatusOk)
+                reply.body = std::move(answer.reply.body);
+            else
+                answer.arm = answer.stream = false;
             if (reply.status != kStatusOk) answer.arm = answer.stream = false;
             answer.reply = std::move(reply);
         }
@@ -318,11 +327,13 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
     if (c.streamer.joinable()) return true;
     if (repeat.count() > 0 && !pieces.empty()) {
         c.streamer = std::thread([this, &c, pieces, repeat] {
-            RepeatLoop(c, [&](std::size_t i) { return pieces[i % pieces.size()]; }, repeat);
+            RepeatLoop(
+                c, [&](std::size_t i) { return pieces[i % pieces.size()]; }, repeat);
         });
     } else if (answer.arm && answer.exchange.count() > 0) {
         c.streamer = std::thread([this, &c, period = answer.exchange] {
-            RepeatLoop(c, [&](std::size_t) { return AlarmWire(c, AlarmMessage(kAlarmExchange, {})); }, period);
+            RepeatLoop(
+                c, [&](std::size_t) { return AlarmWire(c, AlarmMessage(kAlarmExchange, {})); }, period);
         });
     }
     return true;
@@ -416,7 +427,8 @@ void SimDevice::UdpLoop() {
         {
             std::lock_guard<std::mutex> guard(lock_);
             auto it = scripts_.find(r.command);
-            if (it != scripts_.end()) reply = it->second.once.empty() ? it->second.reply : it->second.once.front();
+            if (it != scripts_.end())
+                reply = it->second.once.empty() ? it->second.reply : it->second.once.front();
         }
         Record(std::move(r));
         if (!request) continue;

@@ -30,10 +30,10 @@
 // keep-alive 0x10200, alarm arming 0x30400 / 0x111020 (the link stays open for PushAlarm),
 // the stream keep-alive 0x30006 (recorded, never answered, as it travels on the stream link),
 // live-view starts 0x30000-0x30005 / 0x130000-0x130003 (start reply with the media header,
-// then SimStream::pieces on the link, again every SimStream::repeat), activation 0x117100 and STD requests 0x117000-0x117003
-// (status 1; an STD reply body is a 12-byte block head, see StdReplyBody). Any other command
-// answers status 1 with an empty body. A script whose reply body is empty keeps the built-in
-// body of these commands and their effects (an armed link, the stream) when its status is 1.
+// then SimStream::pieces on the link, again every SimStream::repeat), activation 0x117100 and STD requests
+// 0x117000-0x117003 (status 1; an STD reply body is a 12-byte block head, see StdReplyBody). Any other
+// command answers status 1 with an empty body. A script whose reply body is empty keeps the built-in body of
+// these commands and their effects (an armed link, the stream) when its status is 1.
 //
 // DropSession(30) makes every later non-login command answer 30 until the next login succeeds;
 // CutLinks() shuts every open connection (armed links and streams too), as a device reboot
@@ -79,43 +79,43 @@ enum class SimFamily { kIPv4, kIPv6 };
 
 // How the device answers the first (public-key) login request.
 enum class LoginMode {
-    kNoChallenge,    // status 1 at once: logged in without a challenge (only the name is checked)
-    kRsaChallenge,   // status 99: the challenge enciphered to the client's public key
+    kNoChallenge,      // status 1 at once: logged in without a challenge (only the name is checked)
+    kRsaChallenge,     // status 99: the challenge enciphered to the client's public key
     kBase64Challenge,  // status 100: the challenge in Base64
-    kLowerCase,      // status 200: the challenge in Base64, the user name expected lower-case
-    kRefuseRsa,      // status 3: the client falls back to the credential encodings without a challenge
+    kLowerCase,        // status 200: the challenge in Base64, the user name expected lower-case
+    kRefuseRsa,        // status 3: the client falls back to the credential encodings without a challenge
 };
 
 // What a credential request proved, as the device found it.
 enum class SimCredential {
-    kNone,           // not a credential request
-    kNoMatch,        // no encoding matched
-    kHmac,           // HMAC-MD5 keyed with a Base64 challenge
-    kHmacRsaPads,    // HMAC-MD5 with the login's own pads, keyed with an RSA challenge
-    kLegacyHash,     // the legacy password hash
-    kDesLocal,       // two-key triple DES with the local key
-    kDesGlobal,      // two-key triple DES with the login cipher key
-    kPlain,          // name and password in the clear
+    kNone,         // not a credential request
+    kNoMatch,      // no encoding matched
+    kHmac,         // HMAC-MD5 keyed with a Base64 challenge
+    kHmacRsaPads,  // HMAC-MD5 with the login's own pads, keyed with an RSA challenge
+    kLegacyHash,   // the legacy password hash
+    kDesLocal,     // two-key triple DES with the local key
+    kDesGlobal,    // two-key triple DES with the login cipher key
+    kPlain,        // name and password in the clear
 };
 
 struct SimLogin {
     LoginMode mode = LoginMode::kBase64Challenge;
-    bool salted = false;                 // flag bit 0 in the first reply and a 64-character salt
+    bool salted = false;  // flag bit 0 in the first reply and a 64-character salt
     std::string user = "admin";
     std::string password = "12345";
     std::string challenge = "SimChallengeKey0123456789abcdef";  // at most 64 characters
-    std::string salt;                    // empty: 64 fixed characters
+    std::string salt;                                           // empty: 64 fixed characters
     // Statuses answered to the next credential requests, whatever they prove; 99, 100 and 200
     // come with a fresh challenge of their kind, so a device can keep a client challenging.
     std::deque<std::uint32_t> refusals;
     std::uint32_t badPasswordStatus = 3;
-    Bytes refusalBody;                   // body of every refusal (lock information, say)
+    Bytes refusalBody;  // body of every refusal (lock information, say)
     std::uint32_t deviceUserId = 0x00004D2;
     std::uint32_t deviceVersion = 0x0300209C;
     std::uint32_t loginRandom = 0x11223344;
-    std::uint8_t capability = 0;         // reply body byte 86: 0x80 enciphered links, 0x40 random
+    std::uint8_t capability = 0;  // reply body byte 86: 0x80 enciphered links, 0x40 random
     std::string serial = "SIMDEV-0001-0123456789";
-    Bytes infoBody;                      // empty: a 256-byte body built from the fields above
+    Bytes infoBody;  // empty: a 256-byte body built from the fields above
 };
 
 struct SimReply {
@@ -160,11 +160,11 @@ enum class SimRequestKind { kCommand, kResolve, kHttp, kUdp };
 
 struct SimRequest {
     SimRequestKind kind = SimRequestKind::kCommand;
-    int connection = 0;              // per-connection number, from 1, in accept order
-    std::uint32_t totalLength = 0;   // header total length as sent (plain or inner)
+    int connection = 0;             // per-connection number, from 1, in accept order
+    std::uint32_t totalLength = 0;  // header total length as sent (plain or inner)
     std::uint32_t command = 0;
     std::uint8_t protocolVersion = 0;
-    std::uint8_t addressForm = 0;    // 0 IPv4 header, 1 IPv6 header
+    std::uint8_t addressForm = 0;  // 0 IPv4 header, 1 IPv6 header
     bool loginHeader = false;
     std::uint8_t linkByte = 0;       // request header byte 6 (IPv4 form)
     std::uint8_t linkFlag = 0;       // request header byte 7 (IPv4 form)
@@ -173,13 +173,13 @@ struct SimRequest {
     std::array<std::uint8_t, 6> mac{};
     std::array<std::uint8_t, 16> localAddress{};  // IPv4 in the first 4 bytes, or IPv6
     bool encrypted = false;
-    std::uint16_t linkValue = 0;     // outer header bytes 8-9
-    Bytes body;                      // the bytes after the header (deciphered)
-    Bytes content;                   // raw content after the header (expectContent)
-    Bytes stdRequest;                // STD requests: the request block's bytes
-    Bytes stdInput;                  //   and the input block's bytes
+    std::uint16_t linkValue = 0;  // outer header bytes 8-9
+    Bytes body;                   // the bytes after the header (deciphered)
+    Bytes content;                // raw content after the header (expectContent)
+    Bytes stdRequest;             // STD requests: the request block's bytes
+    Bytes stdInput;               //   and the input block's bytes
     SimCredential credential = SimCredential::kNone;
-    Bytes raw;                       // resolve, HTTP and UDP: the bytes as received
+    Bytes raw;  // resolve, HTTP and UDP: the bytes as received
 };
 
 // The device. Not copyable; Stop (or the destructor) shuts every connection and joins.
@@ -244,7 +244,8 @@ private:
     void Record(SimRequest r);
     bool WaitStopping(std::chrono::milliseconds delay);
     void ReapFinished();
-    void RepeatLoop(Connection& c, const std::function<Bytes(std::size_t)>& next, std::chrono::milliseconds period);
+    void RepeatLoop(Connection& c, const std::function<Bytes(std::size_t)>& next,
+                    std::chrono::milliseconds period);
     Bytes AlarmWire(Connection& c, const Bytes& message);
     static void Join(Connection& c);
     std::vector<std::shared_ptr<Connection>> Snapshot() const;
@@ -289,7 +290,6 @@ private:
     int nextConnection_ = 0;
     std::thread acceptThread_;
     std::thread udpThread_;
-
 };
 
 // Message builders for tests and the demo: an alarm-link message (big-endian length and

@@ -143,7 +143,8 @@ void SimDevice::ClearVoiceBytes() {
 
 int SimDevice::VoiceLinks() const {
     const auto all = Snapshot();
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const auto& c) { return c->voice && !c->done; }));
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](const auto& c) { return c->voice && !c->done; }));
 }
 
 bool SimDevice::ReadVoice(Connection& c) {

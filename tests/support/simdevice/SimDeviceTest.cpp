@@ -170,16 +170,16 @@ TEST_P(DeviceLogin, EachModeAcceptsTheRightCredentialsAndRefusesAWrongPassword) 
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, DeviceLogin,
-    ::testing::Values(LoginCase{"none", LoginMode::kNoChallenge, false, false, "admin", 1, SimCredential::kNone},
-                      LoginCase{"rsa", LoginMode::kRsaChallenge, false, false, "admin", 99, SimCredential::kHmacRsaPads},
-                      LoginCase{"rsa_salted", LoginMode::kRsaChallenge, true, false, "admin", 99,
-                                SimCredential::kHmacRsaPads},
-                      LoginCase{"base64", LoginMode::kBase64Challenge, false, false, "admin", 100, SimCredential::kHmac},
-                      LoginCase{"base64_salted_v6", LoginMode::kBase64Challenge, true, true, "admin", 100,
-                                SimCredential::kHmac},
-                      LoginCase{"lower_case", LoginMode::kLowerCase, false, false, "Admin", 200, SimCredential::kHmac},
-                      LoginCase{"rsa_v6", LoginMode::kRsaChallenge, false, true, "admin", 99,
-                                SimCredential::kHmacRsaPads}),
+    ::testing::Values(
+        LoginCase{"none", LoginMode::kNoChallenge, false, false, "admin", 1, SimCredential::kNone},
+        LoginCase{"rsa", LoginMode::kRsaChallenge, false, false, "admin", 99, SimCredential::kHmacRsaPads},
+        LoginCase{"rsa_salted", LoginMode::kRsaChallenge, true, false, "admin", 99,
+                  SimCredential::kHmacRsaPads},
+        LoginCase{"base64", LoginMode::kBase64Challenge, false, false, "admin", 100, SimCredential::kHmac},
+        LoginCase{"base64_salted_v6", LoginMode::kBase64Challenge, true, true, "admin", 100,
+                  SimCredential::kHmac},
+        LoginCase{"lower_case", LoginMode::kLowerCase, false, false, "Admin", 200, SimCredential::kHmac},
+        LoginCase{"rsa_v6", LoginMode::kRsaChallenge, false, true, "admin", 99, SimCredential::kHmacRsaPads}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The encodings without a challenge, each on a connection of its own as the fall-backs make them.
@@ -196,9 +196,11 @@ Bytes FallbackBody(const FallbackCase& c, const std::string& user, const std::st
         Bytes buffer = Text(text, 16), out(16);
         std::uint32_t n = 0;
         if (kind == SimCredential::kDesLocal)
-            ENCRYPT_Des3EcbEncryptLocalKey(buffer.data(), 16, static_cast<std::int32_t>(text.size()), out.data(), 16, &n);
+            ENCRYPT_Des3EcbEncryptLocalKey(buffer.data(), 16, static_cast<std::int32_t>(text.size()),
+                                           out.data(), 16, &n);
         else
-            ENCRYPT_Des3EcbEncryptGlobalKey(buffer.data(), 16, static_cast<std::int32_t>(text.size()), out.data(), 16, &n);
+            ENCRYPT_Des3EcbEncryptGlobalKey(buffer.data(), 16, static_cast<std::int32_t>(text.size()),
+                                            out.data(), 16, &n);
         return out;
     };
     auto hash = [](const std::string& text, std::size_t width) {
@@ -208,10 +210,16 @@ Bytes FallbackBody(const FallbackCase& c, const std::string& user, const std::st
         return Text(h, width);
     };
     switch (c.credential) {
-    case SimCredential::kLegacyHash: u = hash(user, 32), p = hash(password, 16); break;
+    case SimCredential::kLegacyHash:
+        u = hash(user, 32), p = hash(password, 16);
+        break;
     case SimCredential::kDesLocal:
-    case SimCredential::kDesGlobal: u = des(user, c.credential), p = des(password, c.credential); break;
-    default: u = Text(user, 32), p = Text(password, 16); break;
+    case SimCredential::kDesGlobal:
+        u = des(user, c.credential), p = des(password, c.credential);
+        break;
+    default:
+        u = Text(user, 32), p = Text(password, 16);
+        break;
     }
     u.resize(32, 0);
     u.insert(u.end(), p.begin(), p.end());
@@ -277,7 +285,8 @@ TEST(DeviceLoginFallback, RefusalsCanRechallengeAndCarryLockInformation) {
     ASSERT_TRUE(client.Connect(false, device.Port()));
     LoginResult again = ChallengeLogin(client, false, "admin", "12345");
     EXPECT_EQ(again.status, 100u);
-    EXPECT_EQ(std::string(again.reply.body.begin(), again.reply.body.end()), "U2ltQ2hhbGxlbmdlS2V5MDEyMzQ1Njc4OWFiY2RlZg==");
+    EXPECT_EQ(std::string(again.reply.body.begin(), again.reply.body.end()),
+              "U2ltQ2hhbGxlbmdlS2V5MDEyMzQ1Njc4OWFiY2RlZg==");
     Client wrong;
     ASSERT_TRUE(wrong.Connect(false, device.Port()));
     LoginResult refused = ChallengeLogin(wrong, false, "admin", "wrong");
@@ -669,8 +678,10 @@ TEST(DeviceMaintenance, ResolveQueriesInRawAndHttpForm) {
     Client client;
     ASSERT_TRUE(client.Connect(false, device.Port()));
     const std::string body = "<request nickname=\"cam1\" version=\"1.0\"></request>";
-    const std::string req = "POST /deviceService/queryDeviceInfoByNickName.do HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string req =
+        "POST /deviceService/queryDeviceInfoByNickName.do HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Content-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body;
     ASSERT_TRUE(client.Send(Bytes(req.begin(), req.end())));
     std::string got;
     while (auto piece = client.ReadSome(3000)) {
@@ -720,11 +731,13 @@ TEST(DevicePusher, MessagesReachAListenerLengthPrefixedLittleEndian) {
     ZRT_ADDR_T bound{};
     ZRT_GetSockAddr(listener, &bound, nullptr);
     const Bytes prefix(125, 0x11);
-    std::vector<Bytes> messages = {simdev::ListenMessage(0, 3, prefix), simdev::ListenMessage(0xFF, 2, {1, 2, 3, 4})};
+    std::vector<Bytes> messages = {simdev::ListenMessage(0, 3, prefix),
+                                   simdev::ListenMessage(0xFF, 2, {1, 2, 3, 4})};
     int whole = 0;
     simdev::SimFault split;
     split.pieceBytes = 5;
-    std::thread pusher([&] { whole = simdev::PushToListener(SimFamily::kIPv6, ZRT_GetAddrPort(&bound), messages, split); });
+    std::thread pusher(
+        [&] { whole = simdev::PushToListener(SimFamily::kIPv6, ZRT_GetAddrPort(&bound), messages, split); });
     ZRT_ADDR_T peer{};
     int s = ZRT_Accept(listener, &peer, 3000);
     ASSERT_NE(s, -1);
@@ -732,7 +745,8 @@ TEST(DevicePusher, MessagesReachAListenerLengthPrefixedLittleEndian) {
     Bytes buffer(512);
     int n;
     ZRT_SetTimeOut(s, 0, 3000);
-    while ((n = ZRT_Recv(s, buffer.data(), static_cast<int>(buffer.size()))) > 0) got.insert(got.end(), buffer.begin(), buffer.begin() + n);
+    while ((n = ZRT_Recv(s, buffer.data(), static_cast<int>(buffer.size()))) > 0)
+        got.insert(got.end(), buffer.begin(), buffer.begin() + n);
     pusher.join();
     ZRT_CloseSocket(s, 0);
     ZRT_CloseSocket(listener, 0);

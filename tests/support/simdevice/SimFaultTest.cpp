@@ -114,7 +114,8 @@ TEST(DeviceFaults, EachFaultChangesOnlyWhatItNames) {
     Received shortLength = Exchange(device, 300);
     ASSERT_EQ(shortLength.bytes.size(), expected.size());
     EXPECT_EQ(ReadBe32(shortLength.bytes, 0), 15u);
-    EXPECT_EQ(Bytes(shortLength.bytes.begin() + 4, shortLength.bytes.end()), Bytes(expected.begin() + 4, expected.end()));
+    EXPECT_EQ(Bytes(shortLength.bytes.begin() + 4, shortLength.bytes.end()),
+              Bytes(expected.begin() + 4, expected.end()));
 }
 
 TEST(DeviceFaults, RawAnswerGoesOutAsGivenAndFaultsStillApply) {

@@ -80,11 +80,12 @@ bool WriteWithFault(int socket, const std::atomic<bool>& halt, const Bytes& byte
     return !cut;
 }
 
-int PushToListener(SimFamily family, std::uint16_t port, const std::vector<Bytes>& messages, const SimFault& fault,
-                   std::uint32_t holdMs) {
+int PushToListener(SimFamily family, std::uint16_t port, const std::vector<Bytes>& messages,
+                   const SimFault& fault, std::uint32_t holdMs) {
     ZRT_ADDR_T addr{};
     const bool v4 = family == SimFamily::kIPv4;
-    if (ZRT_MakeAddrByString(v4 ? ZRT_AF_INET : ZRT_AF_INET6, v4 ? "127.0.0.1" : "::1", port, &addr) != 0) return 0;
+    if (ZRT_MakeAddrByString(v4 ? ZRT_AF_INET : ZRT_AF_INET6, v4 ? "127.0.0.1" : "::1", port, &addr) != 0)
+        return 0;
     int s = ZRT_CreateSocket(v4 ? ZRT_AF_INET : ZRT_AF_INET6, ZRT_SOCK_STREAM, 0);
     if (s == -1) return 0;
     int whole = 0;

@@ -33,7 +33,9 @@ bool IsStreamStart(std::uint32_t c) {
     return (c >= 0x30000 && c <= 0x30005) || (c >= 0x130000 && c <= 0x130003);
 }
 
-bool IsVoiceStart(std::uint32_t c) { return c == 0x30500 || c == 0x111030; }
+bool IsVoiceStart(std::uint32_t c) {
+    return c == 0x30500 || c == 0x111030;
+}
 
 bool DecodeRequest(std::span<const std::uint8_t> p, SimRequest& r) {
     if (p.size() < kRequestHeader4) return false;
@@ -43,23 +45,29 @@ bool DecodeRequest(std::span<const std::uint8_t> p, SimRequest& r) {
     r.command = GetBe32(p, 12);
     r.loginHeader = IsLoginCommand(r.command) && p[6] == 'Z' && p[7] == 'K';
     const bool v6 = r.addressForm == 1;
-    std::size_t header = r.loginHeader ? (v6 ? kLoginHeader6 : kLoginHeader4) : (v6 ? kRequestHeader6 : kRequestHeader4);
+    std::size_t header =
+        r.loginHeader ? (v6 ? kLoginHeader6 : kLoginHeader4) : (v6 ? kRequestHeader6 : kRequestHeader4);
     if (p.size() < header) return false;
     if (r.loginHeader) {
         r.clientWord = GetBe32(p, 16);
         std::copy_n(p.begin() + 28, 6, r.mac.begin());
-        if (v6) std::copy_n(p.begin() + 36, 16, r.localAddress.begin());
-        else std::copy_n(p.begin() + 24, 4, r.localAddress.begin());
+        if (v6)
+            std::copy_n(p.begin() + 36, 16, r.localAddress.begin());
+        else
+            std::copy_n(p.begin() + 24, 4, r.localAddress.begin());
     } else {
         r.linkByte = p[6];
         r.linkFlag = p[7];
         r.deviceUserId = GetBe32(p, 20);
         std::copy_n(p.begin() + 24, 6, r.mac.begin());
-        if (v6) std::copy_n(p.begin() + 32, 16, r.localAddress.begin());
-        else std::copy_n(p.begin() + 16, 4, r.localAddress.begin());
+        if (v6)
+            std::copy_n(p.begin() + 32, 16, r.localAddress.begin());
+        else
+            std::copy_n(p.begin() + 16, 4, r.localAddress.begin());
     }
     const std::size_t end = std::min<std::size_t>(std::max<std::size_t>(r.totalLength, header), p.size());
-    r.body.assign(p.begin() + static_cast<std::ptrdiff_t>(header), p.begin() + static_cast<std::ptrdiff_t>(end));
+    r.body.assign(p.begin() + static_cast<std::ptrdiff_t>(header),
+                  p.begin() + static_cast<std::ptrdiff_t>(end));
     if (r.command >= kCmdStdFirst && r.command <= kCmdStdLast && r.body.size() >= kStdFlagBytes) {
         std::size_t next = TakeStdBlock(r.body, kStdFlagBytes, r.stdRequest);
         if (next) TakeStdBlock(r.body, next, r.stdInput);

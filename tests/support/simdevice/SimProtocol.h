@@ -37,7 +37,9 @@ constexpr std::size_t kCredentialBody = kUserField + 16;
 constexpr std::size_t kSaltLength = 64;
 constexpr std::size_t kMediaHeader = 40;
 
-inline bool IsLoginCommand(std::uint32_t c) { return c == kCmdLogin || c == kCmdLoginOld; }
+inline bool IsLoginCommand(std::uint32_t c) {
+    return c == kCmdLogin || c == kCmdLoginOld;
+}
 bool IsStreamStart(std::uint32_t command);
 // Voice talk and broadcast starts: after the reply the link carries raw audio packets.
 bool IsVoiceStart(std::uint32_t command);

@@ -21,14 +21,16 @@ inline std::uint32_t GetBe32(std::span<const std::uint8_t> b, std::size_t at) {
 }
 inline std::uint32_t GetLe32(std::span<const std::uint8_t> b, std::size_t at) {
     if (at > b.size() || b.size() - at < 4) return 0;
-    return (std::uint32_t{b[at + 3]} << 24) | (std::uint32_t{b[at + 2]} << 16) | (std::uint32_t{b[at + 1]} << 8) |
-           std::uint32_t{b[at]};
+    return (std::uint32_t{b[at + 3]} << 24) | (std::uint32_t{b[at + 2]} << 16) |
+           (std::uint32_t{b[at + 1]} << 8) | std::uint32_t{b[at]};
 }
 inline std::uint16_t GetBe16(std::span<const std::uint8_t> b, std::size_t at) {
     if (at > b.size() || b.size() - at < 2) return 0;
     return static_cast<std::uint16_t>((b[at] << 8) | b[at + 1]);
 }
-inline std::uint8_t GetU8(std::span<const std::uint8_t> b, std::size_t at) { return at < b.size() ? b[at] : 0; }
+inline std::uint8_t GetU8(std::span<const std::uint8_t> b, std::size_t at) {
+    return at < b.size() ? b[at] : 0;
+}
 
 inline void PutBe32(Bytes& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v >> 24));
@@ -53,9 +55,15 @@ inline void SetBe32(Bytes& out, std::size_t at, std::uint32_t v) {
     out[at + 2] = static_cast<std::uint8_t>(v >> 8);
     out[at + 3] = static_cast<std::uint8_t>(v);
 }
-inline void PutText(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
-inline void PutZeros(Bytes& out, std::size_t n) { out.insert(out.end(), n, 0); }
-inline void PutBytes(Bytes& out, std::span<const std::uint8_t> b) { out.insert(out.end(), b.begin(), b.end()); }
+inline void PutText(Bytes& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
+inline void PutZeros(Bytes& out, std::size_t n) {
+    out.insert(out.end(), n, 0);
+}
+inline void PutBytes(Bytes& out, std::span<const std::uint8_t> b) {
+    out.insert(out.end(), b.begin(), b.end());
+}
 
 // A fixed-width text field: the text cut to width, zero-padded.
 inline void PutField(Bytes& out, std::string_view text, std::size_t width) {

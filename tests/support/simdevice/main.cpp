@@ -30,7 +30,9 @@ constexpr auto kDefaultExchange = std::chrono::milliseconds(2000);
 
 std::atomic<bool> g_stop{false};
 
-void OnSignal(int) { g_stop = true; }
+void OnSignal(int) {
+    g_stop = true;
+}
 
 }  // namespace
 
@@ -75,7 +77,9 @@ int main(int argc, char** argv) {
         std::string line;
         while (std::getline(std::cin, line)) {
             if (line == "quit") break;
-            if (line == "alarm") std::printf("alarm sent on %d links\n", device.PushAlarm(simdev::AlarmMessage(kAlarmExchange, {})));
+            if (line == "alarm")
+                std::printf("alarm sent on %d links\n",
+                            device.PushAlarm(simdev::AlarmMessage(kAlarmExchange, {})));
             if (line == "cut") std::printf("cut %d links\n", device.CutLinks());
             std::fflush(stdout);
         }

@@ -7,7 +7,9 @@ HdcStandInState g_hdc;
 
 extern "C" {
 
-HdcStandInState* ZENT_CALL HdcStandIn_State() { return &g_hdc; }
+HdcStandInState* ZENT_CALL HdcStandIn_State() {
+    return &g_hdc;
+}
 
 LONG ZENT_CALL HW_InitDecDevice(LONG* count) {
     Record(g_hdc, "HW_InitDecDevice", -1);

@@ -8,13 +8,13 @@
 
 struct RendoStandInState {
     // Behaviour.
-    std::int32_t portsLeft = 4;    // ports the library still hands out
-    LONG nextPort = 0;             // the next port handed out
-    BOOL result = 1;               // result of every true/false entry
-    DWORD error = 0;               // what Rendo_GetLastError answers
-    DWORD caps = 0;                // what Rendo_GetCaps answers
-    DWORD value = 0;               // what the value queries answer
-    LONG deviceCount = 0;          // what Rendo_GetDDrawDeviceTotalNums answers
+    std::int32_t portsLeft = 4;  // ports the library still hands out
+    LONG nextPort = 0;           // the next port handed out
+    BOOL result = 1;             // result of every true/false entry
+    DWORD error = 0;             // what Rendo_GetLastError answers
+    DWORD caps = 0;              // what Rendo_GetCaps answers
+    DWORD value = 0;             // what the value queries answer
+    LONG deviceCount = 0;        // what Rendo_GetDDrawDeviceTotalNums answers
     // Record of the last call.
     char lastCall[48] = {};
     LONG lastPort = -1;

@@ -8,7 +8,9 @@ RendoStandInState g_rendo;
 
 extern "C" {
 
-RendoStandInState* ZENT_CALL RendoStandIn_State() { return &g_rendo; }
+RendoStandInState* ZENT_CALL RendoStandIn_State() {
+    return &g_rendo;
+}
 
 BOOL ZENT_CALL Rendo_GetPort(LONG* port) {
     Record(g_rendo, "Rendo_GetPort", -1);
@@ -24,6 +26,8 @@ BOOL ZENT_CALL Rendo_FreePort(LONG port) {
     return g_rendo.result;
 }
 
-DWORD ZENT_CALL Rendo_GetLastError(LONG) { return g_rendo.error; }
+DWORD ZENT_CALL Rendo_GetLastError(LONG) {
+    return g_rendo.error;
+}
 
 }  // extern "C"

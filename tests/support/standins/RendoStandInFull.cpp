@@ -101,7 +101,9 @@ BOOL ZENT_CALL Rendo_InitDDrawDevice() {
     Record(g_rendo, "Rendo_InitDDrawDevice", -1);
     return g_rendo.result;
 }
-void ZENT_CALL Rendo_ReleaseDDrawDevice() { Record(g_rendo, "Rendo_ReleaseDDrawDevice", -1); }
+void ZENT_CALL Rendo_ReleaseDDrawDevice() {
+    Record(g_rendo, "Rendo_ReleaseDDrawDevice", -1);
+}
 LONG ZENT_CALL Rendo_GetDDrawDeviceTotalNums() {
     Record(g_rendo, "Rendo_GetDDrawDeviceTotalNums", -1);
     return g_rendo.deviceCount;

@@ -20,6 +20,8 @@ void Record(State& state, const char* name, LONG port, std::initializer_list<std
 
 template <typename T>
 std::uintptr_t Word(T value) {
-    if constexpr (std::is_pointer_v<T>) return reinterpret_cast<std::uintptr_t>(value);
-    else return static_cast<std::uintptr_t>(value);
+    if constexpr (std::is_pointer_v<T>)
+        return reinterpret_cast<std::uintptr_t>(value);
+    else
+        return static_cast<std::uintptr_t>(value);
 }

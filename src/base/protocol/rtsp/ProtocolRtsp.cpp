@@ -30,11 +30,16 @@ static_assert(kSdpHeaderTextAt == 8);
 
 std::uint32_t TransMethodFor(std::uint32_t linkType) {
     switch (linkType) {
-        case 4: return MEDIATAP_TRANS_RTP_TCP;
-        case 6: return MEDIATAP_TRANS_RTP_MCAST;
-        case 7: return MEDIATAP_TRANS_RTSP_TCP;
-        case 8: return MEDIATAP_TRANS_RTSP_HTTP;
-        default: return MEDIATAP_TRANS_RTP_UDP;
+    case 4:
+        return MEDIATAP_TRANS_RTP_TCP;
+    case 6:
+        return MEDIATAP_TRANS_RTP_MCAST;
+    case 7:
+        return MEDIATAP_TRANS_RTSP_TCP;
+    case 8:
+        return MEDIATAP_TRANS_RTSP_HTTP;
+    default:
+        return MEDIATAP_TRANS_RTP_UDP;
     }
 }
 
@@ -80,8 +85,8 @@ int IRtspProtocolInstance::InitLink(const LinkParam* param) {
     m_linkParam = *param;
     m_transMethod = TransMethodFor(param->linkType);
     if (m_transMethod == MEDIATAP_TRANS_RTP_TCP && !m_tcp.Allocate()) {
-        SDK_LOG_ERR("Alloc tcp buffer memory[%d] failed[syserr: %d]", static_cast<int>(CTcpPacketJoiner::kBufferSize),
-                    static_cast<int>(ZRT_GetSysError()));
+        SDK_LOG_ERR("Alloc tcp buffer memory[%d] failed[syserr: %d]",
+                    static_cast<int>(CTcpPacketJoiner::kBufferSize), static_cast<int>(ZRT_GetSysError()));
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
         return -1;
     }
@@ -128,13 +133,13 @@ int IRtspProtocolInstance::SendCommandWithRecv(std::uint32_t, SendDesc* send, Re
     const std::int32_t session = m_session;
     SDK_LOG_INF("[%d] ptr=%p SendHeaderWithRecv signal", static_cast<int>(session), static_cast<void*>(this));
 
-    const LONG result =
-        GetTransUnitMgr()->Start(session, url.c_str(), kUserAgent, static_cast<LONG>(m_transMethod), encoded.c_str());
+    const LONG result = GetTransUnitMgr()->Start(session, url.c_str(), kUserAgent,
+                                                 static_cast<LONG>(m_transMethod), encoded.c_str());
     if (result != 0) {
         const std::uint32_t status =
             result == -1 ? kStartFailedStatus : static_cast<std::uint32_t>(result) + kStartResultBase;
-        SDK_LOG_ERR("[%d]rtsp this[%p] start out err[%d]", static_cast<int>(session), static_cast<void*>(this),
-                    static_cast<int>(status));
+        SDK_LOG_ERR("[%d]rtsp this[%p] start out err[%d]", static_cast<int>(session),
+                    static_cast<void*>(this), static_cast<int>(status));
         recv->status = status;
         SdkSetLastError(status);
         return -1;
@@ -155,7 +160,8 @@ int IRtspProtocolInstance::SendCommandWithRecv(std::uint32_t, SendDesc* send, Re
 
 bool IRtspProtocolInstance::WaitHeader(std::uint32_t waitMs) {
     std::unique_lock<std::mutex> guard(m_headerLock);
-    return m_headerPosted.wait_for(guard, std::chrono::milliseconds(waitMs), [this] { return m_headerReady; });
+    return m_headerPosted.wait_for(guard, std::chrono::milliseconds(waitMs),
+                                   [this] { return m_headerReady; });
 }
 
 void IRtspProtocolInstance::PostHeader(const std::uint8_t* header) {
@@ -191,8 +197,10 @@ int IRtspProtocolInstance::EnableRecvCallBack(std::uint32_t enable) {
 }
 
 int IRtspProtocolInstance::PauseResumeRecv(std::uint32_t resume) {
-    if (resume) m_pauseGate.Resume();
-    else m_pauseGate.Pause();
+    if (resume)
+        m_pauseGate.Resume();
+    else
+        m_pauseGate.Pause();
     return 0;
 }
 
@@ -227,47 +235,48 @@ void IRtspProtocolInstance::Deliver(std::uint8_t* data, std::uint32_t length, st
     if (m_callbackOn && m_callback) m_callback(m_context, data, length, status);
 }
 
-std::int32_t ZENT_CALL IRtspProtocolInstance::RtspMsgCallBack(LONG session, LONG type, void* p1, void*, void*, void*) {
+std::int32_t ZENT_CALL IRtspProtocolInstance::RtspMsgCallBack(LONG session, LONG type, void* p1, void*, void*,
+                                                              void*) {
     switch (type) {
-        case MEDIATAP_MSG_DESCRIBE: {
-            CRtspSessionTable::Ref link = RtspSessionTable().Find(session);
-            if (!p1) {
-                SDK_LOG_ERR("[%d] rtsp proc_describe pSDPInfo = NULL, failed", static_cast<int>(session));
-                return -1;
-            }
-            std::uint8_t header[kStreamHeaderSize];
-            const char* text = static_cast<const char*>(p1) + kSdpHeaderTextAt;
-            if (ConvertStrToStreamHeader(text, header) != 0) {
-                SDK_LOG_ERR("[%d] proc_describe ConvertStrToStreamHeader fail", static_cast<int>(session));
-                return -1;
-            }
-            if (!link) return 0;
-            SDK_LOG_DBG("[%d] %p rtsp proc_describe write header", static_cast<int>(session),
-                        static_cast<void*>(link.operator->()));
-            link->PostHeader(header);
-            return 0;
-        }
-        case MEDIATAP_MSG_SETUP: {
-            CRtspSessionTable::Ref link = RtspSessionTable().Find(session);
-            return link ? link->StoreRtspSsrc(static_cast<const char*>(p1)) : -1;
-        }
-        case MEDIATAP_MSG_KEEPALIVE_LOST: {
-            CRtspSessionTable::Ref link = RtspSessionTable().Find(session);
-            if (link) link->ProcHeartbeatTimeout();
-            return 0;
-        }
-        case MEDIATAP_MSG_PLAY:
-        case MEDIATAP_MSG_RESUME:
-        case MEDIATAP_MSG_CHANGE_RATE:
-        case MEDIATAP_MSG_PAUSE:
-        case 41:
-        case 51:
-        case MEDIATAP_MSG_KEEPALIVE_OK:
-        case 71:
-        case MEDIATAP_MSG_CLOSING:
-            return 0;
-        default:
+    case MEDIATAP_MSG_DESCRIBE: {
+        CRtspSessionTable::Ref link = RtspSessionTable().Find(session);
+        if (!p1) {
+            SDK_LOG_ERR("[%d] rtsp proc_describe pSDPInfo = NULL, failed", static_cast<int>(session));
             return -1;
+        }
+        std::uint8_t header[kStreamHeaderSize];
+        const char* text = static_cast<const char*>(p1) + kSdpHeaderTextAt;
+        if (ConvertStrToStreamHeader(text, header) != 0) {
+            SDK_LOG_ERR("[%d] proc_describe ConvertStrToStreamHeader fail", static_cast<int>(session));
+            return -1;
+        }
+        if (!link) return 0;
+        SDK_LOG_DBG("[%d] %p rtsp proc_describe write header", static_cast<int>(session),
+                    static_cast<void*>(link.operator->()));
+        link->PostHeader(header);
+        return 0;
+    }
+    case MEDIATAP_MSG_SETUP: {
+        CRtspSessionTable::Ref link = RtspSessionTable().Find(session);
+        return link ? link->StoreRtspSsrc(static_cast<const char*>(p1)) : -1;
+    }
+    case MEDIATAP_MSG_KEEPALIVE_LOST: {
+        CRtspSessionTable::Ref link = RtspSessionTable().Find(session);
+        if (link) link->ProcHeartbeatTimeout();
+        return 0;
+    }
+    case MEDIATAP_MSG_PLAY:
+    case MEDIATAP_MSG_RESUME:
+    case MEDIATAP_MSG_CHANGE_RATE:
+    case MEDIATAP_MSG_PAUSE:
+    case 41:
+    case 51:
+    case MEDIATAP_MSG_KEEPALIVE_OK:
+    case 71:
+    case MEDIATAP_MSG_CLOSING:
+        return 0;
+    default:
+        return -1;
     }
 }
 
@@ -295,7 +304,8 @@ void IRtspProtocolInstance::ProcHeartbeatTimeout() {
     }
 }
 
-std::int32_t ZENT_CALL IRtspProtocolInstance::RtspDataCallBack(LONG session, void*, LONG, void* data, LONG length) {
+std::int32_t ZENT_CALL IRtspProtocolInstance::RtspDataCallBack(LONG session, void*, LONG, void* data,
+                                                               LONG length) {
     CRtspSessionTable::Ref link = RtspSessionTable().Find(session);
     if (!link) return -1;
     if (!data || length < 0) return 0;
@@ -310,7 +320,8 @@ void IRtspProtocolInstance::ProcData(std::uint8_t* data, std::uint32_t length) {
         std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
         if (IsRtspDataWanted(data, length)) {
             if (m_transMethod == MEDIATAP_TRANS_RTP_TCP)
-                m_tcp.Push(m_session, data, length, [this](std::uint8_t* p, std::uint32_t n) { Deliver(p, n, 0); });
+                m_tcp.Push(m_session, data, length,
+                           [this](std::uint8_t* p, std::uint32_t n) { Deliver(p, n, 0); });
             else
                 Deliver(data, length, 0);
         }

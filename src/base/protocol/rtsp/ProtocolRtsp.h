@@ -46,8 +46,10 @@ public:
     std::int32_t Session() const { return m_session; }
 
     // The client's callbacks.
-    static std::int32_t ZENT_CALL RtspMsgCallBack(LONG session, LONG type, void* p1, void* p2, void* p3, void* p4);
-    static std::int32_t ZENT_CALL RtspDataCallBack(LONG session, void* user, LONG dataType, void* data, LONG length);
+    static std::int32_t ZENT_CALL RtspMsgCallBack(LONG session, LONG type, void* p1, void* p2, void* p3,
+                                                  void* p4);
+    static std::int32_t ZENT_CALL RtspDataCallBack(LONG session, void* user, LONG dataType, void* data,
+                                                   LONG length);
 
 private:
     int ProcDescribe(const void* sdpInfo);

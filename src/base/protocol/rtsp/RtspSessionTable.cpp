@@ -6,7 +6,9 @@ namespace {
 thread_local std::int32_t t_heldHandle = -1;
 thread_local std::uint32_t t_held = 0;
 
-bool InRange(std::int32_t handle) { return handle >= 0 && handle < CRtspSessionTable::kSessions; }
+bool InRange(std::int32_t handle) {
+    return handle >= 0 && handle < CRtspSessionTable::kSessions;
+}
 }  // namespace
 
 CRtspSessionTable& RtspSessionTable() {

@@ -42,8 +42,8 @@ int CTcpPacketJoiner::Push(std::int32_t session, const std::uint8_t* data, std::
                            const Deliver& deliver) {
     if (!m_buffer) return -1;
     if (length >= kBufferSize - m_length) {
-        SDK_LOG_ERR("[%d] ProcTcpData buffer[size: %u B] overflow, it should not happen!!!", static_cast<int>(session),
-                    static_cast<unsigned>(kBufferSize));
+        SDK_LOG_ERR("[%d] ProcTcpData buffer[size: %u B] overflow, it should not happen!!!",
+                    static_cast<int>(session), static_cast<unsigned>(kBufferSize));
         return 0;
     }
     std::memcpy(m_buffer.get() + m_length, data, length);
@@ -65,10 +65,12 @@ int CTcpPacketJoiner::Push(std::int32_t session, const std::uint8_t* data, std::
         if (next + kHeadSize > end) {
             const std::uint32_t searched = end - p;
             KeepFrom(end - (kHeadSize - 1), end);
-            SDK_LOG_DBG("[%d] ProcTcpData didn't find correct head till end at[%p] hpos[%u], wpos[%u] with buf[%p] len[%u]",
-                        static_cast<int>(session), static_cast<const void*>(m_buffer.get() + p),
-                        static_cast<unsigned>(searched), static_cast<unsigned>(kHeadSize - 1),
-                        static_cast<const void*>(data), static_cast<unsigned>(length));
+            SDK_LOG_DBG(
+                "[%d] ProcTcpData didn't find correct head till end at[%p] hpos[%u], wpos[%u] with buf[%p] "
+                "len[%u]",
+                static_cast<int>(session), static_cast<const void*>(m_buffer.get() + p),
+                static_cast<unsigned>(searched), static_cast<unsigned>(kHeadSize - 1),
+                static_cast<const void*>(data), static_cast<unsigned>(length));
             return 0;
         }
         p = next;

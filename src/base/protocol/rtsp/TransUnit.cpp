@@ -43,7 +43,8 @@ bool CTransUnitMgr::UnloadTransUnitLib() {
     UnitState& s = State();
     std::lock_guard<std::mutex> guard(s.lock);
     if (s.initCount == 0) {
-        SDK_LOG_INF("CTransUnitMgr::UnloadTransUnitLib Not Load, m_iInitCount = %d", static_cast<int>(s.initCount));
+        SDK_LOG_INF("CTransUnitMgr::UnloadTransUnitLib Not Load, m_iInitCount = %d",
+                    static_cast<int>(s.initCount));
     } else if (s.initCount == 1) {
         rtsp::api::FiniLib();
         s.initCount = 0;
@@ -60,33 +61,49 @@ std::int32_t CTransUnitMgr::InitCount() {
     return s.initCount;
 }
 
-LONG CTransUnitMgr::InitLib() { return rtsp::api::InitLib(); }
-LONG CTransUnitMgr::FiniLib() { return rtsp::api::FiniLib(); }
+LONG CTransUnitMgr::InitLib() {
+    return rtsp::api::InitLib();
+}
+LONG CTransUnitMgr::FiniLib() {
+    return rtsp::api::FiniLib();
+}
 
 LONG CTransUnitMgr::CreateSessionEx(MediaTapMsgCallback message, MediaTapDataCallback data, void* user) {
     return rtsp::api::CreateSessionEx(message, data, user);
 }
 
-LONG CTransUnitMgr::DestroySession(LONG handle) { return rtsp::api::DestroySession(handle); }
-LONG CTransUnitMgr::SetUDPRetrans(LONG handle, BOOL on) { return rtsp::api::SetUDPRetrans(handle, on); }
+LONG CTransUnitMgr::DestroySession(LONG handle) {
+    return rtsp::api::DestroySession(handle);
+}
+LONG CTransUnitMgr::SetUDPRetrans(LONG handle, BOOL on) {
+    return rtsp::api::SetUDPRetrans(handle, on);
+}
 
 LONG CTransUnitMgr::Start(LONG handle, const char* url, const char* userAgent, LONG transMethod,
                           const char* credential) {
     return rtsp::api::Start(handle, url, userAgent, transMethod, credential);
 }
 
-LONG CTransUnitMgr::Stop(LONG handle) { return rtsp::api::Stop(handle); }
-LONG CTransUnitMgr::Pause(LONG handle) { return rtsp::api::Pause(handle); }
-LONG CTransUnitMgr::Resume(LONG handle) { return rtsp::api::Resume(handle); }
+LONG CTransUnitMgr::Stop(LONG handle) {
+    return rtsp::api::Stop(handle);
+}
+LONG CTransUnitMgr::Pause(LONG handle) {
+    return rtsp::api::Pause(handle);
+}
+LONG CTransUnitMgr::Resume(LONG handle) {
+    return rtsp::api::Resume(handle);
+}
 
 LONG CTransUnitMgr::RandomPlay(LONG handle, float start, float end) {
     return rtsp::api::RandomPlay(handle, start, end);
 }
 
-LONG CTransUnitMgr::ChangeRate(LONG handle, LONG rate) { return rtsp::api::ChangeRate(handle, rate); }
+LONG CTransUnitMgr::ChangeRate(LONG handle, LONG rate) {
+    return rtsp::api::ChangeRate(handle, rate);
+}
 
-LONG CTransUnitMgr::PrivateTrans(LONG handle, const char* send, DWORD sendLength, char* reply, DWORD replySize,
-                                 DWORD* replyLength) {
+LONG CTransUnitMgr::PrivateTrans(LONG handle, const char* send, DWORD sendLength, char* reply,
+                                 DWORD replySize, DWORD* replyLength) {
     return rtsp::api::PrivateTrans(handle, send, sendLength, reply, replySize, replyLength);
 }
 
