@@ -35,7 +35,8 @@ bool HoldsOpen(const std::uint8_t* message, std::uint32_t length) {
 // The worker's own buffer: messages up to its size allocate nothing once it exists.
 std::uint8_t* WorkerBuffer() {
     thread_local std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[kListenWorkerBuffer]);
-    return buffer.get();
+    // The buffer lives as long as its thread; the analyser takes the thread-local for a temporary.
+    return buffer.get();  // NOLINT(clang-analyzer-cplusplus.NewDelete)
 }
 
 }  // namespace
