@@ -23,10 +23,10 @@ struct Frames {
     std::condition_variable changed;
     std::vector<Bytes> frames;
     std::vector<DWORD> directions;
-    LONG stopHandle = -1;  // stop the talk from the first callback
-    BOOL stopResult = FALSE;
+    std::atomic<LONG> stopHandle{-1};  // stop the talk from the first callback
+    std::atomic<BOOL> stopResult{FALSE};
     std::atomic<int> callsAfterStop{0};
-    bool stopped = false;
+    std::atomic<bool> stopped{false};
 
     bool WaitCount(std::size_t n, std::chrono::milliseconds timeout) {
         std::unique_lock<std::mutex> guard(lock);
