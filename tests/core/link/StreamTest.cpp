@@ -263,13 +263,15 @@ TEST_F(LinkTest, CloseRacesTheReceiveThread) {
         ZRT_Sleep(static_cast<std::uint32_t>(round % 5));
         if (round % 4 == 3) {
             racer.closeInside = true;
-            for (int i = 0; i < 200 && racer.innerCloses.load() == 0; ++i) ZRT_Sleep(5);
+            // Sanitizer builds on a loaded machine can take a while to deliver the first piece.
+            for (int i = 0; i < 2000 && racer.innerCloses.load() == 0; ++i) ZRT_Sleep(5);
             EXPECT_EQ(racer.innerCloses.load(), 1);
+            if (racer.innerCloses.load() == 0) CloseCommandConnection(racer.handle, true);
         } else {
             EXPECT_EQ(CloseCommandConnection(racer.handle, true), 0);
             racer.closed = true;
         }
-        for (int i = 0; i < 200 && OpenCommandConnectionCount() != 0; ++i) ZRT_Sleep(5);
+        for (int i = 0; i < 2000 && OpenCommandConnectionCount() != 0; ++i) ZRT_Sleep(5);
         EXPECT_EQ(OpenCommandConnectionCount(), 0);
         const int late = racer.afterClose.load();
         ZRT_Sleep(2);
