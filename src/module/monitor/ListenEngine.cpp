@@ -132,6 +132,7 @@ std::int32_t StartSession(const char* address, std::uint16_t port, const ListenT
     // The server starts under the table lock so that two starts cannot both pass the duplicate
     // test; starting joins nothing.
     if (const std::uint32_t error = session->Start()) return Fail(error);
+    GetUserCtrl()->IncLink(-1, LinkKind::kListen);
     table.slots[slot] = std::move(session);
     if (slot < kListenSessions) table.last = slot;
     return slot;
@@ -145,6 +146,8 @@ int StopSession(std::int32_t slot) {
         session = std::move(table.slots[slot]);
     }
     if (!session) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+    // Out of the table it delivers nothing more, even while a deferred teardown still runs.
+    GetUserCtrl()->DecLink(-1, LinkKind::kListen);
     if (t_dispatching == session.get()) {
         // Called from this session's own callback: its server cannot be joined from here.
         session->Silence();
