@@ -1,5 +1,6 @@
 #include "ListenEngine.h"
 
+#include <DeferredTeardown.h>
 #include <GlobalCtrl.h>
 #include <HookRegistry.h>
 #include <ListenAlarmer.h>
@@ -9,7 +10,6 @@
 #include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtMutex.h>
-#include <zrt/ZrtThread.h>
 
 #include <atomic>
 #include <cstring>
@@ -90,9 +90,8 @@ private:
     std::atomic<bool> m_silenced{false};
 };
 
-std::uint32_t TeardownThread(void* session) {
+void Teardown(void* session) {
     delete static_cast<CListenSession*>(session);
-    return 0;
 }
 
 struct ListenTable {
@@ -151,10 +150,8 @@ int StopSession(std::int32_t slot) {
     if (t_dispatching == session.get()) {
         // Called from this session's own callback: its server cannot be joined from here.
         session->Silence();
-        CListenSession* raw = session.release();
-        // Without a thread the silenced session stays as it is rather than join its own worker.
-        if (ZRT_Thread_CreateDetached(TeardownThread, raw, 0) != 0)
-            SDK_LOG_ERR("Listen stop deferred teardown failed");
+        // The final clean-up waits for this teardown.
+        RunTeardownElsewhere(Teardown, session.release());
         return 0;
     }
     session->Stop();  // joined under no lock

@@ -1,5 +1,6 @@
 #include <ListenEngine.h>
 
+#include <DeferredTeardown.h>
 #include <GlobalCtrl.h>
 #include <MsgCallBack.h>
 #include <UserCtrl.h>
@@ -50,6 +51,7 @@ protected:
     void SetUp() override { ASSERT_EQ(ZRT_Init(), 0); }
     void TearDown() override {
         ListenCleanupHook();
+        WaitForDeferredTeardowns();  // as the final clean-up does
         ZRT_Fini();
     }
     static std::uint32_t ErrorOf(int result) {
