@@ -1,3 +1,5 @@
+#include "ExpectLocalTime.h"
+
 #include <DateTime.h>
 
 #include <gtest/gtest.h>
@@ -79,16 +81,8 @@ TEST(DateTime, ConvertsThroughLocalTime) {
     ASSERT_EQ(TimeTToDateTime(DateTimeToTimeT(&t), &back), 0);
     EXPECT_EQ(std::memcmp(&back, &t, sizeof t), 0);
 
-    const std::time_t moment = 1500000000;
-    const std::tm* local = std::localtime(&moment);
-    ASSERT_NE(local, nullptr);
-    ASSERT_EQ(TimeTToDateTime(moment, &back), 0);
-    EXPECT_EQ(back.dwYear, static_cast<std::uint32_t>(local->tm_year + 1900));
-    EXPECT_EQ(back.dwMonth, static_cast<std::uint32_t>(local->tm_mon + 1));
-    EXPECT_EQ(back.dwDay, static_cast<std::uint32_t>(local->tm_mday));
-    EXPECT_EQ(back.dwHour, static_cast<std::uint32_t>(local->tm_hour));
-    EXPECT_EQ(back.dwMinute, static_cast<std::uint32_t>(local->tm_min));
-    EXPECT_EQ(back.dwSecond, static_cast<std::uint32_t>(local->tm_sec));
+    ASSERT_EQ(TimeTToDateTime(1500000000, &back), 0);
+    ExpectLocalTime(back, 1500000000);
 
     EXPECT_EQ(TimeTToDateTime(0, nullptr), -1);
 }

@@ -1,3 +1,5 @@
+#include "ExpectLocalTime.h"
+
 #include <LocalConfig.h>
 
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -65,19 +67,12 @@ protected:
 };
 
 TEST_F(LocalConfig, ReadsTheStoredTimeWhateverTheScramble) {
-    const std::time_t stored = kStored;
-    const std::tm local = *std::localtime(&stored);
     for (std::uint32_t scramble : {0x3C5A96E1u, 0u, 0xFFFFFFFFu}) {
         ConfigFile file;
         file.scramble = scramble;
         DateTime t{};
         ASSERT_EQ(ReadLocalConfigTime(Write(file.Bytes()).c_str(), &t), 0u) << scramble;
-        EXPECT_EQ(t.dwYear, static_cast<std::uint32_t>(local.tm_year + 1900));
-        EXPECT_EQ(t.dwMonth, static_cast<std::uint32_t>(local.tm_mon + 1));
-        EXPECT_EQ(t.dwDay, static_cast<std::uint32_t>(local.tm_mday));
-        EXPECT_EQ(t.dwHour, static_cast<std::uint32_t>(local.tm_hour));
-        EXPECT_EQ(t.dwMinute, static_cast<std::uint32_t>(local.tm_min));
-        EXPECT_EQ(t.dwSecond, static_cast<std::uint32_t>(local.tm_sec));
+        ExpectLocalTime(t, kStored);
     }
 }
 
