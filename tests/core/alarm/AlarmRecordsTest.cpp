@@ -154,7 +154,10 @@ TEST(AlarmInfoV40, StructureAndListInOneBuffer) {
     PutBe32(r, 404, 0x01020304);
     CAlarmInfoV40Message m;
     ASSERT_EQ(m.Convert(r), 0);
-    EXPECT_EQ(m.Length(), sizeof(DUZ_AZU_ALARMINFO_V40) + 12);
+    // The length counts the 140-byte fixed part and the list, as devices' peers expect; the
+    // buffer holds the whole structure and then the list.
+    EXPECT_EQ(m.Length(), 140u + 12);
+    EXPECT_EQ(m.ListBytes(), 12u);
     const DUZ_AZU_ALARMINFO_V40* info = m.Info();
     std::uint16_t year;
     std::memcpy(&year, info->byTime, 2);
@@ -179,7 +182,7 @@ TEST(AlarmInfoV40, StructureAndListInOneBuffer) {
     r[17] = 0x02;
     r[18] = 'q';
     ASSERT_EQ(m.Convert(r), 0);
-    EXPECT_EQ(m.Length(), sizeof(DUZ_AZU_ALARMINFO_V40));
+    EXPECT_EQ(m.Length(), 140u);
     EXPECT_EQ(m.Info()->uAlarm.struKind16.byValue12, 0x5A);
     EXPECT_EQ(m.Info()->uAlarm.struKind16.wValue16, 0x0102);
     EXPECT_EQ(m.Info()->uAlarm.struKind16.byValue18[0], 'q');
