@@ -127,17 +127,23 @@ int CheckShortLengthRecord(AlarmRecord record, std::uint32_t size) {
     return 0;
 }
 
+// The event type and flag name one event: a zero type is taken from the flag, otherwise the flag
+// follows the type.
+void CompleteEventFlagType(DUZ_AZU_VCA_RULE_INFO& rule) {
+    std::uint32_t flag = rule.dwEventFlag;
+    std::uint16_t type = rule.wEventType;
+    MapVcaEventFlagType(&flag, &type, type == 0 ? kToHostDirection : 0);
+    rule.dwEventFlag = flag;
+    rule.wEventType = type;
+}
+
 // Rule of a rule alarm: id, type, name, flag and the event's parameters.
 void ReadRule(const Fields& f, std::size_t at, DUZ_AZU_VCA_RULE_INFO& rule) {
     rule.byRuleId = f.U8(at);
     rule.wEventType = f.U16(at + 2);
     f.Copy(at + 4, rule.byRuleName);
     rule.dwEventFlag = f.U32(at + 36);
-    // A zero type is taken from the flag; otherwise the flag follows the type.
-    if (rule.wEventType == 0)
-        MapVcaEventFlagType(&rule.dwEventFlag, &rule.wEventType, kToHostDirection);
-    else
-        MapVcaEventFlagType(&rule.dwEventFlag, &rule.wEventType, 0);
+    CompleteEventFlagType(rule);
     ConvertVcaEventByType(f.At(at + 40), &rule.uEventParam, kToHostDirection, rule.wEventType);
 }
 
@@ -174,10 +180,7 @@ int ConvertRuleAlarmToDevice(const DUZ_AZU_RULE_ALARM& host, std::uint8_t* recor
     zrt::StoreU32Be(record + 8, h.dwValue8);
     std::uint8_t* rule = record + 12;
     rule[0] = h.struRule.byRuleId;
-    if (h.struRule.wEventType == 0)
-        MapVcaEventFlagType(&h.struRule.dwEventFlag, &h.struRule.wEventType, kToHostDirection);
-    else
-        MapVcaEventFlagType(&h.struRule.dwEventFlag, &h.struRule.wEventType, 0);
+    CompleteEventFlagType(h.struRule);
     zrt::StoreU16Be(rule + 2, h.struRule.wEventType);
     std::memcpy(rule + 4, h.struRule.byRuleName, sizeof h.struRule.byRuleName);
     zrt::StoreU32Be(rule + 36, h.struRule.dwEventFlag);
@@ -529,7 +532,7 @@ int ConvertPlateResult(AlarmRecord record, DUZ_AZU_PLATE_RESULT& host) {
         f.Copy(at + 4, p.byValue4);
         p.dwValue8 = f.U32(at + 8);
         f.Copy(at + 12, p.sTime, sizeof p.sTime - 1);
-        ConvertDevTimeString(p.sTime, static_cast<std::uint32_t>(strnlen(p.sTime, sizeof p.sTime)));
+        ConvertDevTimeString(p.sTime, sizeof p.sTime);
         f.Rect(at + 44, p.struRect44);
         f.Rect(at + 52, p.struRect60);
         p.dwValue80 = f.U32(at + 60);

@@ -110,22 +110,26 @@ bool AlarmInfoUnits(Message& m) {
     });
 }
 
+void PacketLog(const Message& m, const char* record, std::uint32_t size) {
+    SDK_LOG_INF("Packet length:%u, %s length:%u", static_cast<unsigned>(m.body.size()), record, size);
+}
+
+constexpr std::uint32_t kTradeInfoLogSize = 88;
+
 bool HandleAlarmOld(Message& m, const AlarmerTime&) {
+    PacketLog(m, "ALARMINFO", kAlarmInfoRecordSize);
     BuildAlarmer(m.header, m.alarmer, DUZ_AZU_COMM_ALARM);
     return AlarmInfoUnits(m);
 }
 
 bool HandleAlarm(Message& m, const AlarmerTime&) {
-    if (m.body.size() % kAlarmInfoExRecordSize != 0) {
-        SDK_LOG_INF("Packet length:%u, ALARMINFO length:%u", static_cast<unsigned>(m.body.size()),
-                    kAlarmInfoRecordSize);
-        return HandleAlarmOld(m, {});
-    }
+    if (m.body.size() % kAlarmInfoExRecordSize != 0) return HandleAlarmOld(m, {});
     BuildAlarmer(m.header, m.alarmer, DUZ_AZU_COMM_ALARM_EX);
     return EachUnit<DUZ_AZU_ALARMINFO_EX>(m, kAlarmInfoExRecordSize, ConvertAlarmInfoEx);
 }
 
 bool HandleTrade(Message& m, const AlarmerTime&) {
+    PacketLog(m, "TRADEINFO", kTradeInfoLogSize);
     BuildAlarmer(m.header, m.alarmer, DUZ_AZU_COMM_TRADEINFO);
     std::vector<char> copy(m.body.begin(), m.body.end());
     if (copy.empty()) return true;
@@ -153,6 +157,7 @@ bool HandleAlarmV30(Message& m, const AlarmerTime& time) {
 }
 
 bool HandleAlarmHost(Message& m, const AlarmerTime&) {
+    PacketLog(m, "ALARMINFO", kAlarmHostCountUnit);
     BuildAlarmer(m.header, m.alarmer, DUZ_AZU_COMM_ALARMHOST);
     // The count is taken in units of 76 bytes while records stand 100 bytes apart; a record
     // that would pass the end is not read.
@@ -180,6 +185,7 @@ bool HandleAlarmV40(Message& m, const AlarmerTime&) {
 }
 
 bool HandleMatrix(Message& m, const AlarmerTime&) {
+    PacketLog(m, "TRADEINFO", kTradeInfoLogSize);
     BuildAlarmer(m.header, m.alarmer, DUZ_AZU_COMM_ALARM_MATRIX);
     DUZ_AZU_ALARM_MATRIX matrix;
     if (ConvertAlarmMatrix(m.body, matrix) != 0) return false;
@@ -208,9 +214,7 @@ bool PackAndDeliver(Message& m, const AlarmKind& kind, zrt::ByteSpan bytes, CAla
 bool HandleRecords(Message& m, const AlarmerTime&) {
     const ListenRow& row = m.row;
     const AlarmKind& kind = *row.kind;
-    if (row.packetLog)
-        SDK_LOG_INF("Packet length:%u, %s length:%u", static_cast<unsigned>(m.body.size()), row.packetLog,
-                    row.packetLogSize);
+    if (row.packetLog) PacketLog(m, row.packetLog, row.packetLogSize);
     BuildAlarmer(m.header, m.alarmer, row.command);
     CAlarmPacket packet;
     const std::size_t size = m.body.size();
@@ -295,13 +299,13 @@ bool HandlePlate(Message& m, const AlarmerTime&) {
         const std::uint64_t required = kPlateResultRecordSize + pictures +
                                        (plate.byBlock320 == 1 ? kPlateBlock320Size : 0) + plate.dwDataLen;
         if (required > bodyLength) {
-            const auto& p = plate.struPicInfo;
+            unsigned p[DUZ_AZU_PLATE_PICTURES];
+            for (std::size_t i = 0; i < DUZ_AZU_PLATE_PICTURES; ++i) p[i] = plate.struPicInfo[i].dwDataLen;
             SDK_LOG_ERR(
                 "Listen ProcessITSPlateResult picture lenth err;nBufLen=%u,InterLen=%llu,PicLen[0]=%u,"
                 "PicLen[1]=%u,PicLen[2]=%u,PicLen[3]=%u,PicLen[4]=%u,PicLen[5]=%u,IllegalFromatType=%u ",
-                static_cast<unsigned>(bodyLength), static_cast<unsigned long long>(required), p[0].dwDataLen,
-                p[1].dwDataLen, p[2].dwDataLen, p[3].dwDataLen, p[4].dwDataLen, p[5].dwDataLen,
-                plate.byBlock320);
+                static_cast<unsigned>(bodyLength), static_cast<unsigned long long>(required), p[0], p[1],
+                p[2], p[3], p[4], p[5], static_cast<unsigned>(plate.byBlock320));
             SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
             return false;
         }
