@@ -113,6 +113,7 @@ private:
 
 // The record must be there in full, and its length field, where checked, must be its size.
 int CheckRecord(AlarmRecord record, std::uint32_t size, LengthCheck check = LengthCheck::Skip) {
+    if (!record.data()) return Refuse(DUZ_AZU_ERR_PARAMETER);
     if (record.size() < size) return Refuse(DUZ_AZU_ERR_BAD_DATA);
     if (check == LengthCheck::Check && zrt::LoadU32Be(record.data()) != size)
         return Refuse(DUZ_AZU_ERR_VERSION);
@@ -120,7 +121,8 @@ int CheckRecord(AlarmRecord record, std::uint32_t size, LengthCheck check = Leng
 }
 
 // Records whose length is a u16 at 0 with byte 3 as its high byte; at least their fixed size.
-int CheckShortLengthRecord(AlarmRecord record, std::uint32_t size) {
+int CheckShortLengthRecord(AlarmRecord record, std::uint32_t size, std::uint32_t nullError) {
+    if (!record.data()) return Refuse(nullError);
     if (record.size() < size) return Refuse(DUZ_AZU_ERR_BAD_DATA);
     const std::uint32_t length = (std::uint32_t{record[3]} << 16) | zrt::LoadU16Be(record.data());
     if (length < size) return Refuse(DUZ_AZU_ERR_VERSION);
@@ -381,6 +383,7 @@ int ConvertAlarm1151(AlarmRecord record, DUZ_AZU_ALARM_1151& host) {
 }
 
 int ConvertAlarm1130(AlarmRecord record, DUZ_AZU_ALARM_1130& host) {
+    if (!record.data()) return Refuse(DUZ_AZU_ERR_PARAMETER);
     if (record.size() < kAlarm1130RecordSize) return Refuse(DUZ_AZU_ERR_BAD_DATA);
     if (zrt::LoadU16Be(record.data()) != kAlarm1130RecordSize) return Refuse(DUZ_AZU_ERR_VERSION);
     host = DUZ_AZU_ALARM_1130{};
@@ -400,7 +403,7 @@ int ConvertAlarm4006(AlarmRecord record, DUZ_AZU_ALARM_4006& host, LengthCheck c
 }
 
 int ConvertThermometry(AlarmRecord record, DUZ_AZU_THERMOMETRY_ALARM& host) {
-    if (CheckShortLengthRecord(record, kThermometryRecordSize) != 0) return -1;
+    if (CheckShortLengthRecord(record, kThermometryRecordSize, DUZ_AZU_ERR_VERSION) != 0) return -1;
     host = DUZ_AZU_THERMOMETRY_ALARM{};
     const Fields f(record);
     host.dwSize = sizeof host;
@@ -428,7 +431,7 @@ int ConvertThermometry(AlarmRecord record, DUZ_AZU_THERMOMETRY_ALARM& host) {
 }
 
 int ConvertFireDetection(AlarmRecord record, DUZ_AZU_FIREDETECTION_ALARM& host) {
-    if (CheckShortLengthRecord(record, kFireDetectionRecordSize) != 0) return -1;
+    if (CheckShortLengthRecord(record, kFireDetectionRecordSize, DUZ_AZU_ERR_PARAMETER) != 0) return -1;
     host = DUZ_AZU_FIREDETECTION_ALARM{};
     const Fields f(record);
     host.dwSize = sizeof host;
@@ -545,7 +548,7 @@ int ConvertPlateResult(AlarmRecord record, DUZ_AZU_PLATE_RESULT& host) {
 }
 
 int ConvertPlateResultV50(AlarmRecord extension, DUZ_AZU_PLATE_RESULT_V50& host) {
-    if (CheckShortLengthRecord(extension, kPlateV50RecordSize) != 0) return -1;
+    if (CheckShortLengthRecord(extension, kPlateV50RecordSize, DUZ_AZU_ERR_PARAMETER) != 0) return -1;
     const Fields f(extension);
     host.byValue860 = f.U8(4);
     host.byValue861 = f.U8(5);

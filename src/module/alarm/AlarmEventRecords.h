@@ -4,7 +4,8 @@
 // past them. A picture pointer is left pointing at the picture inside those bytes.
 //
 // Results: 0, or -1 with the last error: 11 when the record or a picture it announces does not
-// fit the bytes, 6 when a record's own length field is not its size.
+// fit the bytes, 6 when a record's own length field is not its size, 17 for no record at all
+// (6 from the thermometry converter).
 #pragma once
 
 #include "AlarmRecords.h"
