@@ -5,7 +5,9 @@
 #include <SessionAlarmHeader.h>
 
 #include <GlobalCtrl.h>
+#include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDK.h>
+#include <zrt/ZrtInit.h>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +207,31 @@ TEST(SessionAlarmHeader, UnknownUserLeavesTheAddressInvalid) {
     for (auto b : header.byRes644) EXPECT_EQ(b, 0);
     EXPECT_EQ(FillSessionAlarmHeader(7, nullptr, 0), -1);
     EXPECT_EQ(FillAlarmerInfo(7, nullptr), -1);
+}
+
+TEST(SessionAlarmHeader, LoggedInUserGivesItsDeviceAndSerial) {
+    ASSERT_EQ(ZRT_Init(), 0);
+    LoginState state;
+    ZRT_MakeAddrByString(ZRT_AF_INET6, "::1", 8000, &state.deviceAddr);
+    const char serial[] = "DS-0042";
+    std::memcpy(state.device.bytes.data(), serial, sizeof serial);
+    std::int32_t id = -1;
+    ASSERT_EQ(GetUserCtrl()->AddUser(state, &id), 0);
+    AlarmMsgHeader header;
+    ASSERT_EQ(FillSessionAlarmHeader(id, &header, DUZ_AZU_COMM_ALARM_V30), 0);
+    GetUserCtrl()->RemoveUser(id);
+    ZRT_Fini();
+    EXPECT_EQ(header.lUserId, id);
+    EXPECT_STREQ(header.sDeviceIp, "::1");
+    EXPECT_EQ(header.wDevicePort, 8000);
+    const DUZ_AZU_ALARMER& a = header.struAlarmer;
+    EXPECT_EQ(a.lUserId, id);
+    EXPECT_STREQ(reinterpret_cast<const char*>(a.sSerialNumber), serial);
+    EXPECT_STREQ(a.sDeviceIp, "::1");
+    EXPECT_EQ(a.wLinkPort, 8000);
+    EXPECT_EQ(a.byIpProtocol, 1);
+    EXPECT_EQ(a.byDeviceIpValid & a.byLinkPortValid & a.byUserIdValid & a.bySerialNumberValid, 1);
+    EXPECT_EQ(a.byDeviceVersionValid | a.byDeviceNameValid | a.byMacAddressValid | a.bySocketIpValid, 0);
 }
 
 }  // namespace
