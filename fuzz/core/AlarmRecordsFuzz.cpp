@@ -48,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConvertAlarmHostAlarm(record, host);
     CAlarmInfoV40Message v40;
     if (v40.Convert(record) == 0 && v40.Info()->pAlarmData) {
-        volatile std::uint32_t last =
-            v40.Info()->pAlarmData[(v40.Length() - sizeof(DUZ_AZU_ALARMINFO_V40)) / 4 - 1];
+        volatile std::uint32_t last = v40.Info()->pAlarmData[v40.ListBytes() / 4 - 1];
         (void)last;
     }
     // The first two bytes choose the kind; the rest is the record.
