@@ -2,6 +2,7 @@
 #include <ListenDispatch.h>
 #include <ListenServerTable.h>
 #include <MsgCallBack.h>
+#include <zentnetsdk/ZentNetSDKAlarmEvents.h>
 #include <zentnetsdk/ZentNetSDKAlarmInfo.h>
 
 #include <zrt/ZrtInit.h>
@@ -282,6 +283,21 @@ TEST_F(ListenDispatchTest, AlarmHostAndMatrixRecords) {
     std::memcpy(&matrix, alarms[2].buffer.data(), sizeof matrix);
     EXPECT_EQ(matrix.dwValue0, 3u);
     EXPECT_EQ(matrix.byMatrix[21][0], 1);
+}
+
+TEST_F(ListenDispatchTest, PicturesArriveOverTheConnectionInOneBuffer) {
+    // A face snap record of 140 bytes announcing a 3-byte and a 4-byte picture: delivered as the
+    // structure, then both pictures.
+    Pusher p(52);
+    p.NewPrefix();
+    p.Be32(140).Zeros(68).Be32(3).Be32(4).Zeros(140 - 80).Raw({'a', 'b', 'c'}).Raw({1, 2, 3, 4});
+    Push(p.Done());
+    auto alarms = Take();
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].command, DUZ_AZU_COMM_UPLOAD_FACESNAP_RESULT);
+    ASSERT_EQ(alarms[0].buffer.size(), sizeof(DUZ_AZU_FACESNAP_RESULT) + 7);
+    const std::vector<std::uint8_t> tail(alarms[0].buffer.end() - 7, alarms[0].buffer.end());
+    EXPECT_EQ(tail, (std::vector<std::uint8_t>{'a', 'b', 'c', 1, 2, 3, 4}));
 }
 
 TEST_F(ListenDispatchTest, ManagerRoadWhenTheSessionHasNoCallback) {
