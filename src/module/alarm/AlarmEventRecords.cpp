@@ -103,7 +103,8 @@ public:
         m_at += length;
         return p;
     }
-    bool Ok() const { return m_ok; }
+    // 0, or -1 with last error 11 once a block did not fit.
+    int Result() const { return m_ok ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA); }
 
 private:
     AlarmRecord m_record;
@@ -118,6 +119,15 @@ int CheckRecord(AlarmRecord record, std::uint32_t size, LengthCheck check = Leng
     if (check == LengthCheck::Check && zrt::LoadU32Be(record.data()) != size)
         return Refuse(DUZ_AZU_ERR_VERSION);
     return 0;
+}
+
+// Checks the record, zeroes the structure and sets its size field where it has one.
+template <typename T>
+bool Start(AlarmRecord record, std::uint32_t size, LengthCheck check, T& host) {
+    if (CheckRecord(record, size, check) != 0) return false;
+    host = T{};
+    if constexpr (requires { host.dwSize; }) host.dwSize = sizeof host;
+    return true;
 }
 
 // Records whose length is a u16 at 0 with byte 3 as its high byte; at least their fixed size.
@@ -152,10 +162,8 @@ void ReadRule(const Fields& f, std::size_t at, DUZ_AZU_VCA_RULE_INFO& rule) {
 }  // namespace
 
 int ConvertRuleAlarm(AlarmRecord record, DUZ_AZU_RULE_ALARM& host) {
-    if (CheckRecord(record, kRuleAlarmRecordSize) != 0) return -1;
-    host = DUZ_AZU_RULE_ALARM{};
+    if (!Start(record, kRuleAlarmRecordSize, LengthCheck::Skip, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.dwValue4 = f.U32(4);
     host.dwValue8 = f.U32(8);
     ReadRule(f, 12, host.struRule);
@@ -169,7 +177,7 @@ int ConvertRuleAlarm(AlarmRecord record, DUZ_AZU_RULE_ALARM& host) {
     host.dwValue324 = f.U32(164);
     BlockCursor blocks(record, kRuleAlarmRecordSize);
     host.pImage = blocks.Next(host.dwPicDataLen);
-    return blocks.Ok() ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA);
+    return blocks.Result();
 }
 
 int ConvertRuleAlarmToDevice(const DUZ_AZU_RULE_ALARM& host, std::uint8_t* record, std::uint32_t size) {
@@ -199,10 +207,8 @@ int ConvertRuleAlarmToDevice(const DUZ_AZU_RULE_ALARM& host, std::uint8_t* recor
 }
 
 int ConvertPdcAlarm(AlarmRecord record, DUZ_AZU_PDC_ALARM& host) {
-    if (CheckRecord(record, kPdcAlarmRecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_PDC_ALARM{};
+    if (!Start(record, kPdcAlarmRecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.byMode = f.U8(4);
     host.byValue5 = f.U8(5);
     host.byValue6 = f.U8(6);
@@ -223,8 +229,7 @@ int ConvertPdcAlarm(AlarmRecord record, DUZ_AZU_PDC_ALARM& host) {
 }
 
 int ConvertIpcCfgAlarm(AlarmRecord record, DUZ_AZU_IPCCFG_ALARM& host) {
-    if (CheckRecord(record, kIpcCfgRecordSize) != 0) return -1;
-    host = DUZ_AZU_IPCCFG_ALARM{};
+    if (!Start(record, kIpcCfgRecordSize, LengthCheck::Skip, host)) return -1;
     const Fields f(record);
     constexpr std::size_t kStride = 112;
     for (std::size_t i = 0; i < DUZ_AZU_IPC_ENTRIES; ++i) {
@@ -247,10 +252,8 @@ int ConvertIpcCfgAlarm(AlarmRecord record, DUZ_AZU_IPCCFG_ALARM& host) {
 }
 
 int ConvertVideoPlatformAlarm(AlarmRecord record, DUZ_AZU_VIDEOPLATFORM_ALARM& host) {
-    if (CheckRecord(record, kVideoPlatformRecordSize) != 0) return -1;
-    host = DUZ_AZU_VIDEOPLATFORM_ALARM{};
+    if (!Start(record, kVideoPlatformRecordSize, LengthCheck::Skip, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.byValue4 = f.U8(4);
     f.Copy(5, host.byValue5);
     f.Copy(8, host.byValue8);
@@ -263,10 +266,8 @@ int ConvertVideoPlatformAlarm(AlarmRecord record, DUZ_AZU_VIDEOPLATFORM_ALARM& h
 }
 
 int ConvertAlarm1110(AlarmRecord record, DUZ_AZU_ALARM_1110& host) {
-    if (CheckRecord(record, kAlarm1110RecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_ALARM_1110{};
+    if (!Start(record, kAlarm1110RecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.dwValue4 = f.U32(4);
     host.dwValue8 = f.U32(8);
     f.DevInfo(12, host.struDevInfo);
@@ -277,14 +278,12 @@ int ConvertAlarm1110(AlarmRecord record, DUZ_AZU_ALARM_1110& host) {
     host.dwPicDataLen = f.U32(128);
     BlockCursor blocks(record, kAlarm1110RecordSize);
     host.pImage = blocks.Next(host.dwPicDataLen);
-    return blocks.Ok() ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA);
+    return blocks.Result();
 }
 
 int ConvertAlarm1111(AlarmRecord record, DUZ_AZU_ALARM_1111& host) {
-    if (CheckRecord(record, kAlarm1111RecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_ALARM_1111{};
+    if (!Start(record, kAlarm1111RecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.dwValue4 = f.U32(4);
     host.dwValue8 = f.U32(8);
     f.DevInfo(12, host.struDevInfo);
@@ -306,10 +305,8 @@ int ConvertAlarm1111(AlarmRecord record, DUZ_AZU_ALARM_1111& host) {
 
 int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host, int direction) {
     if (direction != kToHostDirection) return Refuse(DUZ_AZU_ERR_CALL_ORDER);
-    if (CheckRecord(record, kAlarm1106RecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_ALARM_1106{};
+    if (!Start(record, kAlarm1106RecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.dwValue4 = f.U32(4);
     host.dwValue8 = f.U32(8);
     f.Copy(12, host.byValue12);
@@ -323,14 +320,12 @@ int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host, int direction
     BlockCursor blocks(record, kAlarm1106RecordSize);
     host.pImage = blocks.Next(host.dwPicDataLen);
     host.pSecondImage = blocks.Next(host.dwSecondPicDataLen);
-    return blocks.Ok() ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA);
+    return blocks.Result();
 }
 
 int ConvertFaceSnap(AlarmRecord record, DUZ_AZU_FACESNAP_RESULT& host) {
-    if (CheckRecord(record, kFaceSnapRecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_FACESNAP_RESULT{};
+    if (!Start(record, kFaceSnapRecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     for (std::size_t i = 0; i < 4; ++i) host.dwValue4[i] = f.U32(4 + 4 * i);
     host.dwValue20 = f.U32(20);
     f.Rect(24, host.struRect24);
@@ -344,14 +339,12 @@ int ConvertFaceSnap(AlarmRecord record, DUZ_AZU_FACESNAP_RESULT& host) {
     BlockCursor blocks(record, kFaceSnapRecordSize);
     host.pFaceImage = blocks.Next(host.dwFacePicLen);
     host.pBackgroundImage = blocks.Next(host.dwBackgroundPicLen);
-    return blocks.Ok() ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA);
+    return blocks.Result();
 }
 
 int ConvertFaceDetection(AlarmRecord record, DUZ_AZU_FACE_DETECTION& host) {
-    if (CheckRecord(record, kFaceDetectionRecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_FACE_DETECTION{};
+    if (!Start(record, kFaceDetectionRecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.dwValue4 = f.U32(4);
     host.dwValue8 = f.U32(8);
     host.dwPicDataLen = f.U32(12);
@@ -360,14 +353,12 @@ int ConvertFaceDetection(AlarmRecord record, DUZ_AZU_FACE_DETECTION& host) {
     host.byValue644 = f.U8(284);
     BlockCursor blocks(record, kFaceDetectionRecordSize);
     host.pImage = blocks.Next(host.dwPicDataLen);
-    return blocks.Ok() ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA);
+    return blocks.Result();
 }
 
 int ConvertAlarm1150(AlarmRecord record, DUZ_AZU_ALARM_1150& host) {
-    if (CheckRecord(record, kAlarm1150RecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_ALARM_1150{};
+    if (!Start(record, kAlarm1150RecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.byValue4 = f.U8(4);
     host.wValue6 = f.U16(6);
     f.DevInfo(8, host.struDevInfo);
@@ -375,9 +366,7 @@ int ConvertAlarm1150(AlarmRecord record, DUZ_AZU_ALARM_1150& host) {
 }
 
 int ConvertAlarm1151(AlarmRecord record, DUZ_AZU_ALARM_1151& host) {
-    if (CheckRecord(record, kAlarm1151RecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_ALARM_1151{};
-    host.dwSize = sizeof host;
+    if (!Start(record, kAlarm1151RecordSize, LengthCheck::Check, host)) return -1;
     Fields(record).DevInfo(4, host.struDevInfo);
     return 0;
 }
@@ -393,10 +382,8 @@ int ConvertAlarm1130(AlarmRecord record, DUZ_AZU_ALARM_1130& host) {
 }
 
 int ConvertAlarm4006(AlarmRecord record, DUZ_AZU_ALARM_4006& host, LengthCheck check) {
-    if (CheckRecord(record, kAlarm4006RecordSize, check) != 0) return -1;
-    host = DUZ_AZU_ALARM_4006{};
+    if (!Start(record, kAlarm4006RecordSize, check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.dwValue4 = f.U32(4);
     ConvertIpAddrStruct(f.At(8), &host.struAddress, kToHostDirection, 0);
     return 0;
@@ -427,7 +414,7 @@ int ConvertThermometry(AlarmRecord record, DUZ_AZU_THERMOMETRY_ALARM& host) {
     host.pPicBuff = blocks.Next(host.dwPicLen);
     host.pThermalPicBuff = blocks.Next(host.dwThermalPicLen);
     host.pThermalInfoBuff = blocks.Next(host.dwThermalInfoLen);
-    return blocks.Ok() ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA);
+    return blocks.Result();
 }
 
 int ConvertFireDetection(AlarmRecord record, DUZ_AZU_FIREDETECTION_ALARM& host) {
@@ -457,7 +444,7 @@ int ConvertFireDetection(AlarmRecord record, DUZ_AZU_FIREDETECTION_ALARM& host) 
     BlockCursor blocks(record, kFireDetectionRecordSize);
     host.pBuffer = blocks.Next(host.dwPicDataLen);
     host.pVisibleBuffer = blocks.Next(host.dwVisiblePicLen);
-    return blocks.Ok() ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA);
+    return blocks.Result();
 }
 
 int ConvertAlarm8000(AlarmRecord record, DUZ_AZU_ALARM_8000& host) {
@@ -480,10 +467,8 @@ int ConvertAlarm8000(AlarmRecord record, DUZ_AZU_ALARM_8000& host) {
 }
 
 int ConvertPlateResult(AlarmRecord record, DUZ_AZU_PLATE_RESULT& host) {
-    if (CheckRecord(record, kPlateResultRecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_PLATE_RESULT{};
+    if (!Start(record, kPlateResultRecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.dwValue4 = f.U32(4);
     f.Copy(8, host.byValue8);
     host.byValue13 = f.U8(13);
@@ -566,10 +551,8 @@ int ConvertPlateResultV50(AlarmRecord extension, DUZ_AZU_PLATE_RESULT_V50& host)
 }
 
 int ConvertSnapResult(AlarmRecord record, DUZ_AZU_SNAP_RESULT& host) {
-    if (CheckRecord(record, kSnapResultRecordSize, LengthCheck::Check) != 0) return -1;
-    host = DUZ_AZU_SNAP_RESULT{};
+    if (!Start(record, kSnapResultRecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
-    host.dwSize = sizeof host;
     host.byValue4 = f.U8(4);
     host.byValue5 = f.U8(5);
     host.dwValue8 = f.U32(8);
@@ -594,5 +577,5 @@ int ConvertSnapResult(AlarmRecord record, DUZ_AZU_SNAP_RESULT& host) {
     } else {
         host.pBuffer = blocks.Next(host.dwAnnouncedPicLen);
     }
-    return blocks.Ok() ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA);
+    return blocks.Result();
 }

@@ -31,7 +31,7 @@ int Alarm4006Checked(AlarmRecord bytes, void* s) {
 int Alarm4006Unchecked(AlarmRecord bytes, void* s) {
     return ConvertAlarm4006(bytes, *new (s) DUZ_AZU_ALARM_4006{}, LengthCheck::Skip);
 }
-int Alarm1106(AlarmRecord bytes, void* s) {
+int ConvertAlarm1106Record(AlarmRecord bytes, void* s) {
     return ConvertAlarm1106(bytes, *new (s) DUZ_AZU_ALARM_1106{});
 }
 
@@ -52,46 +52,49 @@ int PlateResultV50(AlarmRecord bytes, void* s) {
 }
 
 // Block listers: the pointer field and the length of each block, in the order they follow.
-int RuleBlocks(const void* s, AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
-    const auto& a = *static_cast<const DUZ_AZU_RULE_ALARM*>(s);
-    out[0] = {offsetof(DUZ_AZU_RULE_ALARM, pImage), a.dwPicDataLen};
-    return 1;
+// A block named by its pointer and length members.
+template <auto Pointer, auto Length>
+struct Block {
+    template <typename T>
+    static AlarmBlockRef Of(const T& s) {
+        const auto* base = reinterpret_cast<const unsigned char*>(&s);
+        const auto* field = reinterpret_cast<const unsigned char*>(&(s.*Pointer));
+        return {static_cast<std::size_t>(field - base), s.*Length};
+    }
+};
+
+template <typename T, typename... Blocks>
+int ListBlocks(const void* structure, AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
+    static_assert(sizeof...(Blocks) <= kMaxAlarmBlocks);
+    const auto& s = *static_cast<const T*>(structure);
+    int n = 0;
+    ((out[n++] = Blocks::Of(s)), ...);
+    return n;
 }
-int Alarm1110Blocks(const void* s, AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
-    const auto& a = *static_cast<const DUZ_AZU_ALARM_1110*>(s);
-    out[0] = {offsetof(DUZ_AZU_ALARM_1110, pImage), a.dwPicDataLen};
-    return 1;
-}
-int Alarm1106Blocks(const void* s, AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
-    const auto& a = *static_cast<const DUZ_AZU_ALARM_1106*>(s);
-    out[0] = {offsetof(DUZ_AZU_ALARM_1106, pImage), a.dwPicDataLen};
-    out[1] = {offsetof(DUZ_AZU_ALARM_1106, pSecondImage), a.dwSecondPicDataLen};
-    return 2;
-}
-int FaceSnapBlocks(const void* s, AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
-    const auto& a = *static_cast<const DUZ_AZU_FACESNAP_RESULT*>(s);
-    out[0] = {offsetof(DUZ_AZU_FACESNAP_RESULT, pFaceImage), a.dwFacePicLen};
-    out[1] = {offsetof(DUZ_AZU_FACESNAP_RESULT, pBackgroundImage), a.dwBackgroundPicLen};
-    return 2;
-}
-int FaceDetectionBlocks(const void* s, AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
-    const auto& a = *static_cast<const DUZ_AZU_FACE_DETECTION*>(s);
-    out[0] = {offsetof(DUZ_AZU_FACE_DETECTION, pImage), a.dwPicDataLen};
-    return 1;
-}
-int ThermometryBlocks(const void* s, AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
-    const auto& a = *static_cast<const DUZ_AZU_THERMOMETRY_ALARM*>(s);
-    out[0] = {offsetof(DUZ_AZU_THERMOMETRY_ALARM, pPicBuff), a.dwPicLen};
-    out[1] = {offsetof(DUZ_AZU_THERMOMETRY_ALARM, pThermalPicBuff), a.dwThermalPicLen};
-    out[2] = {offsetof(DUZ_AZU_THERMOMETRY_ALARM, pThermalInfoBuff), a.dwThermalInfoLen};
-    return 3;
-}
-int FireDetectionBlocks(const void* s, AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
-    const auto& a = *static_cast<const DUZ_AZU_FIREDETECTION_ALARM*>(s);
-    out[0] = {offsetof(DUZ_AZU_FIREDETECTION_ALARM, pBuffer), a.dwPicDataLen};
-    out[1] = {offsetof(DUZ_AZU_FIREDETECTION_ALARM, pVisibleBuffer), a.dwVisiblePicLen};
-    return 2;
-}
+
+using RuleAlarm = DUZ_AZU_RULE_ALARM;
+using Alarm1110 = DUZ_AZU_ALARM_1110;
+using Alarm1106 = DUZ_AZU_ALARM_1106;
+using FaceSnap = DUZ_AZU_FACESNAP_RESULT;
+using FaceDetection = DUZ_AZU_FACE_DETECTION;
+using Thermometry = DUZ_AZU_THERMOMETRY_ALARM;
+using FireDetection = DUZ_AZU_FIREDETECTION_ALARM;
+
+constexpr auto RuleBlocks = ListBlocks<RuleAlarm, Block<&RuleAlarm::pImage, &RuleAlarm::dwPicDataLen>>;
+constexpr auto Alarm1110Blocks = ListBlocks<Alarm1110, Block<&Alarm1110::pImage, &Alarm1110::dwPicDataLen>>;
+constexpr auto Alarm1106Blocks = ListBlocks<Alarm1106, Block<&Alarm1106::pImage, &Alarm1106::dwPicDataLen>,
+                                            Block<&Alarm1106::pSecondImage, &Alarm1106::dwSecondPicDataLen>>;
+constexpr auto FaceSnapBlocks = ListBlocks<FaceSnap, Block<&FaceSnap::pFaceImage, &FaceSnap::dwFacePicLen>,
+                                           Block<&FaceSnap::pBackgroundImage, &FaceSnap::dwBackgroundPicLen>>;
+constexpr auto FaceDetectionBlocks =
+    ListBlocks<FaceDetection, Block<&FaceDetection::pImage, &FaceDetection::dwPicDataLen>>;
+constexpr auto ThermometryBlocks =
+    ListBlocks<Thermometry, Block<&Thermometry::pPicBuff, &Thermometry::dwPicLen>,
+               Block<&Thermometry::pThermalPicBuff, &Thermometry::dwThermalPicLen>,
+               Block<&Thermometry::pThermalInfoBuff, &Thermometry::dwThermalInfoLen>>;
+constexpr auto FireDetectionBlocks =
+    ListBlocks<FireDetection, Block<&FireDetection::pBuffer, &FireDetection::dwPicDataLen>,
+               Block<&FireDetection::pVisibleBuffer, &FireDetection::dwVisiblePicLen>>;
 int PlatePictureBlocks(const DUZ_AZU_PLATE_RESULT& a, std::size_t base,
                        AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
     int n = 0;
@@ -165,8 +168,8 @@ const AlarmKind kKinds[] = {
      Thunk<DUZ_AZU_ALARM_1110, ConvertAlarm1110>, Alarm1110Blocks, kCopies},
     {kAlarmType1111, DUZ_AZU_COMM_ALARM_1111, kAlarm1111RecordSize, Size<DUZ_AZU_ALARM_1111>(),
      Thunk<DUZ_AZU_ALARM_1111, ConvertAlarm1111>, nullptr, kCopies},
-    {kAlarmType1106, DUZ_AZU_COMM_ALARM_1106, kAlarm1106RecordSize, Size<DUZ_AZU_ALARM_1106>(), Alarm1106,
-     Alarm1106Blocks, kCopies},
+    {kAlarmType1106, DUZ_AZU_COMM_ALARM_1106, kAlarm1106RecordSize, Size<DUZ_AZU_ALARM_1106>(),
+     ConvertAlarm1106Record, Alarm1106Blocks, kCopies},
     {kAlarmTypeFaceSnap, DUZ_AZU_COMM_UPLOAD_FACESNAP_RESULT, kFaceSnapRecordSize,
      Size<DUZ_AZU_FACESNAP_RESULT>(), Thunk<DUZ_AZU_FACESNAP_RESULT, ConvertFaceSnap>, FaceSnapBlocks,
      kSource},

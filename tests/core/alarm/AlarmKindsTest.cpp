@@ -11,40 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordBytes.h"
+
 #include <cstring>
 #include <vector>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-struct Rec {
-    Bytes b;
-    explicit Rec(std::size_t size) : b(size, 0) {}
-    Rec& Be32(std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = std::uint8_t(v >> (24 - 8 * i));
-        return *this;
-    }
-    Rec& Be16(std::size_t at, std::uint16_t v) {
-        b[at] = std::uint8_t(v >> 8);
-        b[at + 1] = std::uint8_t(v);
-        return *this;
-    }
-    Rec& U8(std::size_t at, std::uint8_t v) {
-        b[at] = v;
-        return *this;
-    }
-    Rec& Append(const Bytes& v) {
-        b.insert(b.end(), v.begin(), v.end());
-        return *this;
-    }
-};
-
-Bytes Picture(std::size_t n, std::uint8_t seed) {
-    Bytes p(n);
-    for (std::size_t i = 0; i < n; ++i) p[i] = std::uint8_t(seed + 3 * i);
-    return p;
-}
+using alarmtest::Bytes;
+using alarmtest::Picture;
+using alarmtest::Rec;
 
 // The bytes a pointer leads to, when it lies in [base, base + size).
 Bytes Inside(const void* pointer, std::size_t length, const void* base, std::size_t size) {
@@ -129,7 +105,7 @@ TEST(AlarmKinds, TwoPictureRecordKeepsItsPointerOrder) {
     EXPECT_EQ(Inside(a.pImage, 4, packet.Data(), packet.Length()), first);
     EXPECT_EQ(Inside(a.pSecondImage, 6, packet.Data(), packet.Length()), second);
     EXPECT_EQ(Bytes(packet.Data() + sizeof a, packet.Data() + packet.Length()),
-              (Bytes{1, 4, 7, 10, 2, 5, 8, 11, 14, 17}));
+              (Bytes{1, 8, 15, 22, 2, 9, 16, 23, 30, 37}));
     // The device form cannot be written from it.
     DUZ_AZU_ALARM_1106 out;
     EXPECT_EQ(ConvertAlarm1106(r.b, out, 0), -1);
