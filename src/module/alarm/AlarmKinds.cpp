@@ -246,6 +246,29 @@ const AlarmKind& PlateResultV50Kind() {
     return kPlateV50;
 }
 
+PlateBlockCheck CheckPlateBlocks(const DUZ_AZU_PLATE_RESULT& plate, std::uint64_t bodyLength, bool v50) {
+    PlateBlockCheck check;
+    std::uint64_t pictures = 0;
+    for (std::uint32_t i = 0; i < DUZ_AZU_PLATE_PICTURES; ++i) {
+        const std::uint32_t length = plate.struPicInfo[i].dwDataLen;
+        pictures += length;
+        if (!v50 && !zrt::RangeFits(kPlateResultRecordSize, length, bodyLength)) {
+            check.fault = PlateBlockCheck::kPictureTooLong;
+            check.picture = i;
+            SdkSetLastError(DUZ_AZU_ERR_RECORD_LENGTH);
+            return check;
+        }
+    }
+    check.required = kPlateResultRecordSize + pictures +
+                     (v50 ? kPlateV50RecordSize
+                          : std::uint64_t{plate.byBlock320 == 1 ? kPlateBlock320Size : 0} + plate.dwDataLen);
+    if (check.required > bodyLength) {
+        check.fault = PlateBlockCheck::kBlocksTooLong;
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+    }
+    return check;
+}
+
 int CAlarmPacket::Convert(const AlarmKind& kind, AlarmRecord bytes) {
     m_heap.reset();
     m_length = 0;

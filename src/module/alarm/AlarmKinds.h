@@ -7,6 +7,8 @@
 
 #include "AlarmRecords.h"
 
+#include <zentnetsdk/ZentNetSDKAlarmEvents.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -71,6 +73,17 @@ const AlarmKind& AlarmInfoHostKind();   // the alarm information in host word or
 const AlarmKind& AlarmInfoExKind();     // the 92-byte alarm information, host word order
 const AlarmKind& Alarm4008Kind();       // type 146's record without its length check
 const AlarmKind& PlateResultV50Kind();  // plate result, pictures, then the V50 extension
+
+// The blocks of a converted plate result against the body it came in. The plain form: each
+// picture must fit behind the record (else 790), and the record, pictures, flagged 320-byte block
+// and data block together must fit the body (else 17). The V50 form: the record, pictures and
+// extension must fit (else 17). The fault's last error is set.
+struct PlateBlockCheck {
+    enum Fault { kNone, kPictureTooLong, kBlocksTooLong } fault = kNone;
+    std::uint32_t picture = 0;   // kPictureTooLong: which picture
+    std::uint64_t required = 0;  // the bytes the record and its blocks need
+};
+PlateBlockCheck CheckPlateBlocks(const DUZ_AZU_PLATE_RESULT& plate, std::uint64_t bodyLength, bool v50);
 
 // The largest structure of the table.
 constexpr std::size_t kMaxAlarmStructure = 12448 + 64;

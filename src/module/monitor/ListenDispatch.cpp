@@ -196,12 +196,13 @@ bool HandleMatrix(Message& m, const AlarmerTime&) {
 // Converts and packs the record at the start of `bytes` and delivers it. False when it was
 // refused or could not be allocated; `consumed` receives the record and its blocks.
 bool PackAndDeliver(Message& m, const AlarmKind& kind, zrt::ByteSpan bytes, CAlarmPacket& packet,
-                    std::uint64_t* consumed = nullptr) {
+                    std::uint64_t* consumed = nullptr, const char* allocLog = nullptr) {
+    if (!allocLog) allocLog = m.row.allocLog;
     switch (packet.Pack(kind, bytes, BlockPointers::Copies)) {
     case PackResult::Ok:
         break;
     case PackResult::NoMemory:
-        if (m.row.allocLog) SDK_LOG_ERR(m.row.allocLog, ZRT_GetSysError());
+        if (allocLog) SDK_LOG_ERR(allocLog, ZRT_GetSysError());
         return false;
     case PackResult::Refused:
         return false;
@@ -256,6 +257,8 @@ bool HandleRecords(Message& m, const AlarmerTime&) {
     return false;
 }
 
+constexpr const char* kPlateV50AllocLog = "Listen ProcessITSPlateResultV50 alloc memory failed[syserr: %d]";
+
 // Plate results: the blocks' lengths are checked against the body with errors of their own.
 bool HandlePlate(Message& m, const AlarmerTime&) {
     const bool v50 = (m.flags & kFlagPlateV50) != 0;
@@ -271,47 +274,35 @@ bool HandlePlate(Message& m, const AlarmerTime&) {
     }
     DUZ_AZU_PLATE_RESULT plate;
     if (ConvertPlateResult(m.body, plate) != 0) return false;
-    std::uint64_t pictures = 0;
+    unsigned lengths[DUZ_AZU_PLATE_PICTURES];
     for (std::size_t i = 0; i < DUZ_AZU_PLATE_PICTURES; ++i) {
-        const std::uint32_t length = plate.struPicInfo[i].dwDataLen;
-        pictures += length;
-        if (v50) {
-            if (length)
-                SDK_LOG_ERR("ProcessITSPlateResultV50 PicInfo %u Len %u ", static_cast<unsigned>(i), length);
-        } else if (length > bodyLength - kPlateResultRecordSize) {
-            SDK_LOG_ERR(
-                "Listen ProcessITSPlateResult picture lenth err; nBufLen = %u, struPicInfo[%u].dwDataLen = "
-                "%u",
-                static_cast<unsigned>(bodyLength), static_cast<unsigned>(i), length);
-            SdkSetLastError(DUZ_AZU_ERR_RECORD_LENGTH);
-            return false;
-        }
+        lengths[i] = plate.struPicInfo[i].dwDataLen;
+        if (v50 && lengths[i])
+            SDK_LOG_ERR("ProcessITSPlateResultV50 PicInfo %u Len %u ", static_cast<unsigned>(i), lengths[i]);
     }
-    if (v50) {
-        const std::uint64_t required = kPlateResultRecordSize + pictures + kPlateV50RecordSize;
-        if (required > bodyLength) {
-            SDK_LOG_ERR("ProcessITSPlateResultV50 picture lenth err; nBufLen = %u, nAllInterLen = %llu",
-                        static_cast<unsigned>(bodyLength), static_cast<unsigned long long>(required));
-            SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-            return false;
-        }
-    } else {
-        const std::uint64_t required = kPlateResultRecordSize + pictures +
-                                       (plate.byBlock320 == 1 ? kPlateBlock320Size : 0) + plate.dwDataLen;
-        if (required > bodyLength) {
-            unsigned p[DUZ_AZU_PLATE_PICTURES];
-            for (std::size_t i = 0; i < DUZ_AZU_PLATE_PICTURES; ++i) p[i] = plate.struPicInfo[i].dwDataLen;
+    const PlateBlockCheck check = CheckPlateBlocks(plate, bodyLength, v50);
+    const auto body = static_cast<unsigned>(bodyLength);
+    const auto required = static_cast<unsigned long long>(check.required);
+    if (check.fault == PlateBlockCheck::kPictureTooLong) {
+        SDK_LOG_ERR(
+            "Listen ProcessITSPlateResult picture lenth err; nBufLen = %u, struPicInfo[%u].dwDataLen = %u",
+            body, check.picture, lengths[check.picture]);
+        return false;
+    }
+    if (check.fault == PlateBlockCheck::kBlocksTooLong) {
+        if (v50)
+            SDK_LOG_ERR("ProcessITSPlateResultV50 picture lenth err; nBufLen = %u, nAllInterLen = %llu", body,
+                        required);
+        else
             SDK_LOG_ERR(
                 "Listen ProcessITSPlateResult picture lenth err;nBufLen=%u,InterLen=%llu,PicLen[0]=%u,"
                 "PicLen[1]=%u,PicLen[2]=%u,PicLen[3]=%u,PicLen[4]=%u,PicLen[5]=%u,IllegalFromatType=%u ",
-                static_cast<unsigned>(bodyLength), static_cast<unsigned long long>(required), p[0], p[1],
-                p[2], p[3], p[4], p[5], static_cast<unsigned>(plate.byBlock320));
-            SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-            return false;
-        }
+                body, required, lengths[0], lengths[1], lengths[2], lengths[3], lengths[4], lengths[5],
+                static_cast<unsigned>(plate.byBlock320));
+        return false;
     }
     CAlarmPacket packet;
-    return PackAndDeliver(m, kind, m.body, packet);
+    return PackAndDeliver(m, kind, m.body, packet, nullptr, v50 ? kPlateV50AllocLog : nullptr);
 }
 
 constexpr AlarmerPrefix kOld = AlarmerPrefix::Old;
@@ -341,7 +332,7 @@ const ListenRow kRows[] = {
     Records(kMsgPdc, DUZ_AZU_COMM_ALARM_PDC, FindAlarmKind(kAlarmTypePdc), Layout::One),
     Records(kMsgIpcCfg, DUZ_AZU_COMM_IPCCFG, FindAlarmKind(kAlarmTypeIpcCfg), Layout::One, nullptr,
             "IPALARMINFO", kIpcCfgRecordSize),
-    Special(kMsgPlate, kNew, HandlePlate, "Listen ProcessITSPlateResultV50 alloc memory failed[syserr: %d]"),
+    Special(kMsgPlate, kNew, HandlePlate),
     Records(kMsgFaceSnap, DUZ_AZU_COMM_UPLOAD_FACESNAP_RESULT, FindAlarmKind(kAlarmTypeFaceSnap), Layout::One,
             kFaceSnapAllocLog),
     Records(kMsg1150, DUZ_AZU_COMM_ALARM_1150, FindAlarmKind(kAlarmType1150), Layout::Units),
