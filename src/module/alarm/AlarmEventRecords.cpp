@@ -149,32 +149,85 @@ void CompleteEventFlagType(DUZ_AZU_VCA_RULE_INFO& rule) {
     rule.wEventType = type;
 }
 
-// Rule of a rule alarm: id, type, name, flag and the event's parameters.
-void ReadRule(const Fields& f, std::size_t at, DUZ_AZU_VCA_RULE_INFO& rule) {
-    rule.byRuleId = f.U8(at);
-    rule.wEventType = f.U16(at + 2);
-    f.Copy(at + 4, rule.byRuleName);
-    rule.dwEventFlag = f.U32(at + 36);
-    CompleteEventFlagType(rule);
-    ConvertVcaEventByType(f.At(at + 40), &rule.uEventParam, kToHostDirection, rule.wEventType);
+}  // namespace
+
+namespace {
+
+// One field list read or written: reading fills the host structure from the record, writing
+// fills the record from the host structure.
+class TwoWay {
+public:
+    TwoWay(std::uint8_t* record, int direction) : m_p(record), m_direction(direction) {}
+    bool ToHost() const { return m_direction == kToHostDirection; }
+
+    template <typename T>
+    void U32(std::size_t at, T& v) {
+        static_assert(sizeof(T) == 4);
+        if (ToHost())
+            v = zrt::LoadU32Be(m_p + at);
+        else
+            zrt::StoreU32Be(m_p + at, static_cast<std::uint32_t>(v));
+    }
+    void U16(std::size_t at, unsigned short& v) {
+        if (ToHost())
+            v = zrt::LoadU16Be(m_p + at);
+        else
+            zrt::StoreU16Be(m_p + at, v);
+    }
+    void U8(std::size_t at, unsigned char& v) {
+        if (ToHost())
+            v = m_p[at];
+        else
+            m_p[at] = v;
+    }
+    template <std::size_t N>
+    void Bytes(std::size_t at, unsigned char (&v)[N]) {
+        if (ToHost())
+            std::memcpy(v, m_p + at, N);
+        else
+            std::memcpy(m_p + at, v, N);
+    }
+    void Rect(std::size_t at, DUZ_AZU_VCA_RECT& v) { ConvertRectX1000(m_p + at, &v, m_direction); }
+    void DevInfo(std::size_t at, DUZ_AZU_VCA_DEV_INFO& v) { ConvertVcaDevInfo(m_p + at, &v, m_direction); }
+    void Event(std::size_t at, DUZ_AZU_VCA_EVENT_UNION& v, std::uint32_t type) {
+        ConvertVcaEventByType(m_p + at, &v, m_direction, type);
+    }
+
+private:
+    std::uint8_t* m_p;
+    int m_direction;
+};
+
+// The rule alarm's record, both ways. The event's type and flag are completed from each other
+// before the event parameters, which the type selects.
+void MapRuleAlarm(TwoWay& w, DUZ_AZU_RULE_ALARM& h) {
+    w.U32(4, h.dwValue4);
+    w.U32(8, h.dwValue8);
+    DUZ_AZU_VCA_RULE_INFO& rule = h.struRule;
+    w.U8(12, rule.byRuleId);
+    w.U16(14, rule.wEventType);
+    w.Bytes(16, rule.byRuleName);
+    w.U32(48, rule.dwEventFlag);
+    if (w.ToHost()) CompleteEventFlagType(rule);
+    w.Event(52, rule.uEventParam, rule.wEventType);
+    w.U32(112, h.dwValue144);
+    w.Rect(116, h.struRect);
+    w.DevInfo(128, h.struDevInfo);
+    w.U32(156, h.dwPicDataLen);
+    w.U8(160, h.byValue320);
+    w.U8(161, h.byValue321);
+    w.U8(162, h.byValue322);
+    w.U32(164, h.dwValue324);
 }
 
 }  // namespace
 
 int ConvertRuleAlarm(AlarmRecord record, DUZ_AZU_RULE_ALARM& host) {
     if (!Start(record, kRuleAlarmRecordSize, LengthCheck::Skip, host)) return -1;
-    const Fields f(record);
-    host.dwValue4 = f.U32(4);
-    host.dwValue8 = f.U32(8);
-    ReadRule(f, 12, host.struRule);
-    host.dwValue144 = f.U32(112);
-    f.Rect(116, host.struRect);
-    f.DevInfo(128, host.struDevInfo);
-    host.dwPicDataLen = f.U32(156);
-    host.byValue320 = f.U8(160);
-    host.byValue321 = f.U8(161);
-    host.byValue322 = (f.U8(162) == 1 || (host.dwPicDataLen == 0 && host.dwValue8 == 0)) ? 1 : 0;
-    host.dwValue324 = f.U32(164);
+    TwoWay w(const_cast<std::uint8_t*>(record.data()), kToHostDirection);
+    MapRuleAlarm(w, host);
+    // Marked by the device, or when neither a picture nor the word at 8 is there.
+    host.byValue322 = (host.byValue322 == 1 || (host.dwPicDataLen == 0 && host.dwValue8 == 0)) ? 1 : 0;
     BlockCursor blocks(record, kRuleAlarmRecordSize);
     host.pImage = blocks.Next(host.dwPicDataLen);
     return blocks.Result();
@@ -185,24 +238,10 @@ int ConvertRuleAlarmToDevice(const DUZ_AZU_RULE_ALARM& host, std::uint8_t* recor
     if (size < kRuleAlarmRecordSize) return Refuse(DUZ_AZU_ERR_BAD_DATA);
     std::memset(record, 0, kRuleAlarmRecordSize);
     DUZ_AZU_RULE_ALARM h = host;
-    zrt::StoreU32Be(record, kRuleAlarmRecordSize);
-    zrt::StoreU32Be(record + 4, h.dwValue4);
-    zrt::StoreU32Be(record + 8, h.dwValue8);
-    std::uint8_t* rule = record + 12;
-    rule[0] = h.struRule.byRuleId;
     CompleteEventFlagType(h.struRule);
-    zrt::StoreU16Be(rule + 2, h.struRule.wEventType);
-    std::memcpy(rule + 4, h.struRule.byRuleName, sizeof h.struRule.byRuleName);
-    zrt::StoreU32Be(rule + 36, h.struRule.dwEventFlag);
-    ConvertVcaEventByType(rule + 40, &h.struRule.uEventParam, 0, h.struRule.wEventType);
-    zrt::StoreU32Be(record + 112, h.dwValue144);
-    ConvertRectX1000(record + 116, &h.struRect, 0);
-    ConvertVcaDevInfo(record + 128, &h.struDevInfo, 0);
-    zrt::StoreU32Be(record + 156, h.dwPicDataLen);
-    record[160] = h.byValue320;
-    record[161] = h.byValue321;
-    record[162] = h.byValue322;
-    zrt::StoreU32Be(record + 164, h.dwValue324);
+    zrt::StoreU32Be(record, kRuleAlarmRecordSize);
+    TwoWay w(record, 0);
+    MapRuleAlarm(w, h);
     return 0;
 }
 

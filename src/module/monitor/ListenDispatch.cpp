@@ -193,6 +193,8 @@ bool HandleMatrix(Message& m, const AlarmerTime&) {
     return true;
 }
 
+constexpr const char* kRuleAllocLog = "ProcessVCAAlarmComm alloc memory[%u] failed[syserr: %d]";
+
 // Converts and packs the record at the start of `bytes` and delivers it. False when it was
 // refused or could not be allocated; `consumed` receives the record and its blocks.
 bool PackAndDeliver(Message& m, const AlarmKind& kind, zrt::ByteSpan bytes, CAlarmPacket& packet,
@@ -202,7 +204,11 @@ bool PackAndDeliver(Message& m, const AlarmKind& kind, zrt::ByteSpan bytes, CAla
     case PackResult::Ok:
         break;
     case PackResult::NoMemory:
-        if (allocLog) SDK_LOG_ERR(allocLog, ZRT_GetSysError());
+        // The rule alarm's line also names the size it asked for.
+        if (allocLog == kRuleAllocLog)
+            SDK_LOG_ERR(allocLog, static_cast<unsigned>(packet.PackedSize(kind)), ZRT_GetSysError());
+        else if (allocLog)
+            SDK_LOG_ERR(allocLog, ZRT_GetSysError());
         return false;
     case PackResult::Refused:
         return false;
@@ -328,7 +334,7 @@ const ListenRow kRows[] = {
     Special(kMsgAlarmV30, kNew, HandleAlarmV30),
     Special(kMsgTradeNew, kNew, HandleTrade),
     Records(kMsgRule, DUZ_AZU_COMM_ALARM_RULE, FindAlarmKind(kAlarmTypeRule), Layout::BlockUnits,
-            "ProcessVCAAlarmComm alloc memory failed[syserr: %d]"),
+            kRuleAllocLog),
     Records(kMsgPdc, DUZ_AZU_COMM_ALARM_PDC, FindAlarmKind(kAlarmTypePdc), Layout::One),
     Records(kMsgIpcCfg, DUZ_AZU_COMM_IPCCFG, FindAlarmKind(kAlarmTypeIpcCfg), Layout::One, nullptr,
             "IPALARMINFO", kIpcCfgRecordSize),
