@@ -25,6 +25,9 @@ int AlarmInfoNetwork(AlarmRecord bytes, void* s) {
 int AlarmInfoHost(AlarmRecord bytes, void* s) {
     return ConvertAlarmInfo(bytes, *new (s) DUZ_AZU_ALARMINFO{}, AlarmWordOrder::Host);
 }
+int AlarmInfoExHost(AlarmRecord bytes, void* s) {
+    return ConvertAlarmInfoEx(bytes, *new (s) DUZ_AZU_ALARMINFO_EX{}, AlarmWordOrder::Host);
+}
 int Alarm4006Checked(AlarmRecord bytes, void* s) {
     return ConvertAlarm4006(bytes, *new (s) DUZ_AZU_ALARM_4006{}, LengthCheck::Check);
 }
@@ -204,7 +207,7 @@ const AlarmKind kAlarmInfoEx{0,
                              DUZ_AZU_COMM_ALARM_EX,
                              kAlarmInfoExRecordSize,
                              Size<DUZ_AZU_ALARMINFO_EX>(),
-                             Thunk<DUZ_AZU_ALARMINFO_EX, ConvertAlarmInfoEx>,
+                             AlarmInfoExHost,
                              nullptr,
                              kCopies};
 const AlarmKind kAlarm4008{kAlarmType4006,

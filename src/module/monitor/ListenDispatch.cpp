@@ -125,7 +125,10 @@ bool HandleAlarmOld(Message& m, const AlarmerTime&) {
 bool HandleAlarm(Message& m, const AlarmerTime&) {
     if (m.body.size() % kAlarmInfoExRecordSize != 0) return HandleAlarmOld(m, {});
     BuildAlarmer(m.header, m.alarmer, DUZ_AZU_COMM_ALARM_EX);
-    return EachUnit<DUZ_AZU_ALARMINFO_EX>(m, kAlarmInfoExRecordSize, ConvertAlarmInfoEx);
+    return EachUnit<DUZ_AZU_ALARMINFO_EX>(m, kAlarmInfoExRecordSize,
+                                          [](AlarmRecord r, DUZ_AZU_ALARMINFO_EX& s) {
+                                              return ConvertAlarmInfoEx(r, s, AlarmWordOrder::Host);
+                                          });
 }
 
 bool HandleTrade(Message& m, const AlarmerTime&) {

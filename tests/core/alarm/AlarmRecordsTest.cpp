@@ -100,6 +100,12 @@ TEST(AlarmInfoEx, FurtherWordsFollowTheAlarmInformation) {
     EXPECT_EQ(ex.dwValue220[5], 66u);
     EXPECT_EQ(ex.dwValue276, 77u);
     EXPECT_EQ(ex.wValue280, 0x1234);
+    // The network form fills the alarm information only.
+    PutBe32(r, 4, 8);
+    ASSERT_EQ(ConvertAlarmInfoEx(r, ex, AlarmWordOrder::Network), 0);
+    EXPECT_EQ(ex.struAlarm.dwAlarmInputNumber, 3u);
+    EXPECT_EQ(ex.dwValue216, 0u);
+    EXPECT_EQ(ex.wValue280, 0);
 }
 
 TEST(AlarmInfoV30, LowestInputBitAndByteFlags) {
