@@ -144,7 +144,7 @@ constexpr std::uint32_t Size() {
     return static_cast<std::uint32_t>(sizeof(T));
 }
 
-const AlarmKind kKinds[] = {
+constexpr AlarmKind kKinds[] = {
     {kAlarmTypeInfo, DUZ_AZU_COMM_ALARM, kAlarmInfoRecordSize, Size<DUZ_AZU_ALARMINFO>(), AlarmInfoNetwork,
      nullptr, kCopies},
     {kAlarmTypeSnap, DUZ_AZU_COMM_UPLOAD_SNAP, kSnapResultRecordSize, Size<DUZ_AZU_SNAP_RESULT>(),
@@ -196,34 +196,34 @@ const AlarmKind kKinds[] = {
      Thunk<DUZ_AZU_ALARM_8000, ConvertAlarm8000>, nullptr, kCopies},
 };
 
-const AlarmKind kAlarmInfoHost{kAlarmTypeInfo,
-                               DUZ_AZU_COMM_ALARM,
-                               kAlarmInfoRecordSize,
-                               Size<DUZ_AZU_ALARMINFO>(),
-                               AlarmInfoHost,
+constexpr AlarmKind kAlarmInfoHost{kAlarmTypeInfo,
+                                   DUZ_AZU_COMM_ALARM,
+                                   kAlarmInfoRecordSize,
+                                   Size<DUZ_AZU_ALARMINFO>(),
+                                   AlarmInfoHost,
+                                   nullptr,
+                                   kCopies};
+constexpr AlarmKind kAlarmInfoEx{0,
+                                 DUZ_AZU_COMM_ALARM_EX,
+                                 kAlarmInfoExRecordSize,
+                                 Size<DUZ_AZU_ALARMINFO_EX>(),
+                                 AlarmInfoExHost,
+                                 nullptr,
+                                 kCopies};
+constexpr AlarmKind kAlarm4008{kAlarmType4006,
+                               DUZ_AZU_COMM_ALARM_4008,
+                               kAlarm4006RecordSize,
+                               Size<DUZ_AZU_ALARM_4006>(),
+                               Alarm4006Unchecked,
                                nullptr,
                                kCopies};
-const AlarmKind kAlarmInfoEx{0,
-                             DUZ_AZU_COMM_ALARM_EX,
-                             kAlarmInfoExRecordSize,
-                             Size<DUZ_AZU_ALARMINFO_EX>(),
-                             AlarmInfoExHost,
-                             nullptr,
-                             kCopies};
-const AlarmKind kAlarm4008{kAlarmType4006,
-                           DUZ_AZU_COMM_ALARM_4008,
-                           kAlarm4006RecordSize,
-                           Size<DUZ_AZU_ALARM_4006>(),
-                           Alarm4006Unchecked,
-                           nullptr,
-                           kCopies};
-const AlarmKind kPlateV50{kAlarmTypePlate,
-                          DUZ_AZU_COMM_UPLOAD_PLATE_RESULT_V50,
-                          kPlateResultRecordSize,
-                          Size<DUZ_AZU_PLATE_RESULT_V50>(),
-                          PlateResultV50,
-                          PlateV50Blocks,
-                          kCopies};
+constexpr AlarmKind kPlateV50{kAlarmTypePlate,
+                              DUZ_AZU_COMM_UPLOAD_PLATE_RESULT_V50,
+                              kPlateResultRecordSize,
+                              Size<DUZ_AZU_PLATE_RESULT_V50>(),
+                              PlateResultV50,
+                              PlateV50Blocks,
+                              kCopies};
 
 static_assert(sizeof(DUZ_AZU_IPCCFG_ALARM) <= kMaxAlarmStructure);
 static_assert(sizeof(DUZ_AZU_PLATE_RESULT_V50) <= kMaxAlarmStructure);

@@ -223,6 +223,7 @@ bool PackAndDeliver(Message& m, const AlarmKind& kind, zrt::ByteSpan bytes, CAla
 
 bool HandleRecords(Message& m, const AlarmerTime&) {
     const ListenRow& row = m.row;
+    if (!row.kind) return false;
     const AlarmKind& kind = *row.kind;
     if (row.packetLog) PacketLog(m, row.packetLog, row.packetLogSize);
     BuildAlarmer(m.header, m.alarmer, row.command);
