@@ -93,22 +93,9 @@ void Deliver(Message& m, T& structure, std::uint32_t length = sizeof(T)) {
     DeliverListenAlarm(m.target, m.header, reinterpret_cast<char*>(&structure), length);
 }
 
-// Runs convert over each unit of `unit` bytes; false once one is refused.
-template <typename T, typename Convert>
-bool EachUnit(Message& m, std::uint32_t unit, Convert convert) {
-    for (std::size_t at = 0; at + unit <= m.body.size(); at += unit) {
-        T structure;
-        if (convert(m.body.subspan(at, unit), structure) != 0) return false;
-        Deliver(m, structure);
-    }
-    return true;
-}
-
-bool AlarmInfoUnits(Message& m) {
-    return EachUnit<DUZ_AZU_ALARMINFO>(m, kAlarmInfoRecordSize, [](AlarmRecord r, DUZ_AZU_ALARMINFO& s) {
-        return ConvertAlarmInfo(r, s, AlarmWordOrder::Host);
-    });
-}
+// Records of the kind, back to back; false once one is refused.
+bool KindUnits(Message& m, const AlarmKind& kind);
+bool KindRecord(Message& m, const AlarmKind& kind);
 
 void PacketLog(const Message& m, const char* record, std::uint32_t size) {
     SDK_LOG_INF("Packet length:%u, %s length:%u", static_cast<unsigned>(m.body.size()), record, size);
@@ -119,16 +106,13 @@ constexpr std::uint32_t kTradeInfoLogSize = 88;
 bool HandleAlarmOld(Message& m, const AlarmerTime&) {
     PacketLog(m, "ALARMINFO", kAlarmInfoRecordSize);
     BuildAlarmer(m.header, m.alarmer, DUZ_AZU_COMM_ALARM);
-    return AlarmInfoUnits(m);
+    return KindUnits(m, AlarmInfoHostKind());
 }
 
 bool HandleAlarm(Message& m, const AlarmerTime&) {
     if (m.body.size() % kAlarmInfoExRecordSize != 0) return HandleAlarmOld(m, {});
     BuildAlarmer(m.header, m.alarmer, DUZ_AZU_COMM_ALARM_EX);
-    return EachUnit<DUZ_AZU_ALARMINFO_EX>(m, kAlarmInfoExRecordSize,
-                                          [](AlarmRecord r, DUZ_AZU_ALARMINFO_EX& s) {
-                                              return ConvertAlarmInfoEx(r, s, AlarmWordOrder::Host);
-                                          });
+    return KindUnits(m, AlarmInfoExKind());
 }
 
 bool HandleTrade(Message& m, const AlarmerTime&) {
@@ -190,10 +174,7 @@ bool HandleAlarmV40(Message& m, const AlarmerTime&) {
 bool HandleMatrix(Message& m, const AlarmerTime&) {
     PacketLog(m, "TRADEINFO", kTradeInfoLogSize);
     BuildAlarmer(m.header, m.alarmer, DUZ_AZU_COMM_ALARM_MATRIX);
-    DUZ_AZU_ALARM_MATRIX matrix;
-    if (ConvertAlarmMatrix(m.body, matrix) != 0) return false;
-    Deliver(m, matrix);
-    return true;
+    return KindRecord(m, *FindAlarmKind(kAlarmTypeMatrix));
 }
 
 constexpr const char* kRuleAllocLog = "ProcessVCAAlarmComm alloc memory[%u] failed[syserr: %d]";
@@ -221,48 +202,71 @@ bool PackAndDeliver(Message& m, const AlarmKind& kind, zrt::ByteSpan bytes, CAla
     return true;
 }
 
+bool KindUnits(Message& m, const AlarmKind& kind) {
+    CAlarmPacket packet;
+    for (std::size_t at = 0; at + kind.recordSize <= m.body.size(); at += kind.recordSize)
+        if (!PackAndDeliver(m, kind, m.body.subspan(at, kind.recordSize), packet)) return false;
+    return true;
+}
+
+bool KindRecord(Message& m, const AlarmKind& kind) {
+    CAlarmPacket packet;
+    return PackAndDeliver(m, kind, m.body, packet);
+}
+
+// Records each followed by their blocks, while a record's fixed part remains.
+bool BlockUnits(Message& m, const AlarmKind& kind) {
+    CAlarmPacket packet;
+    const std::size_t size = m.body.size();
+    for (std::uint64_t at = 0; size - at >= kind.recordSize;) {
+        std::uint64_t consumed = 0;
+        if (!PackAndDeliver(m, kind, m.body.subspan(static_cast<std::size_t>(at)), packet, &consumed))
+            return false;
+        at += consumed;
+    }
+    return true;
+}
+
+constexpr std::size_t kFacePictureLengthAt = 12;
+
+// Face records are counted as if every one carried a picture as long as the first one's; each
+// still moves on by its own picture, and one that does not fit ends the message.
+bool FaceUnits(Message& m, const AlarmKind& kind) {
+    const std::size_t size = m.body.size();
+    if (size < kind.recordSize) return true;
+    const std::uint64_t unit =
+        std::uint64_t{kind.recordSize} + zrt::LoadU32Be(m.body.data() + kFacePictureLengthAt);
+    const std::uint64_t count = size / unit;
+    CAlarmPacket packet;
+    std::uint64_t at = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (size - at < kind.recordSize) {
+            SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
+            return false;
+        }
+        std::uint64_t consumed = 0;
+        if (!PackAndDeliver(m, kind, m.body.subspan(static_cast<std::size_t>(at)), packet, &consumed))
+            return false;
+        at += consumed;
+    }
+    return true;
+}
+
 bool HandleRecords(Message& m, const AlarmerTime&) {
     const ListenRow& row = m.row;
     if (!row.kind) return false;
     const AlarmKind& kind = *row.kind;
     if (row.packetLog) PacketLog(m, row.packetLog, row.packetLogSize);
     BuildAlarmer(m.header, m.alarmer, row.command);
-    CAlarmPacket packet;
-    const std::size_t size = m.body.size();
     switch (row.layout) {
     case Layout::One:
-        return PackAndDeliver(m, kind, m.body, packet);
+        return KindRecord(m, kind);
     case Layout::Units:
-        for (std::size_t at = 0; at + kind.recordSize <= size; at += kind.recordSize)
-            if (!PackAndDeliver(m, kind, m.body.subspan(at, kind.recordSize), packet)) return false;
-        return true;
+        return KindUnits(m, kind);
     case Layout::BlockUnits:
-        for (std::uint64_t at = 0; size - at >= kind.recordSize;) {
-            std::uint64_t consumed = 0;
-            if (!PackAndDeliver(m, kind, m.body.subspan(static_cast<std::size_t>(at)), packet, &consumed))
-                return false;
-            at += consumed;
-        }
-        return true;
-    case Layout::FaceUnits: {
-        if (size < kind.recordSize) return true;
-        // Counted as if every record carried a picture as long as the first one's; each record
-        // still moves on by its own picture.
-        const std::uint64_t unit = std::uint64_t{kind.recordSize} + zrt::LoadU32Be(m.body.data() + 12);
-        const std::uint64_t count = size / unit;
-        std::uint64_t at = 0;
-        for (std::uint64_t i = 0; i < count; ++i) {
-            if (size - at < kind.recordSize) {
-                SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
-                return false;
-            }
-            std::uint64_t consumed = 0;
-            if (!PackAndDeliver(m, kind, m.body.subspan(static_cast<std::size_t>(at)), packet, &consumed))
-                return false;
-            at += consumed;
-        }
-        return true;
-    }
+        return BlockUnits(m, kind);
+    case Layout::FaceUnits:
+        return FaceUnits(m, kind);
     }
     return false;
 }
