@@ -5,6 +5,7 @@
 #pragma once
 
 #include <zrt/ZrtMutex.h>
+#include <zrt/ZrtWordWait.h>
 
 #include <atomic>
 #include <cstdint>
@@ -55,7 +56,7 @@ public:
     // Running exports; the final clean-up waits until none but itself is left.
     void EnterCall() { m_runningCalls.fetch_add(1); }
     void LeaveCall() {
-        if (m_runningCalls.fetch_sub(1) == 1) m_runningCalls.notify_all();
+        if (m_runningCalls.fetch_sub(1) == 1) zrt::WakeWordWaiters(m_runningCalls);
     }
 
     // The calling thread's last error while initialised, one shared word otherwise.
