@@ -3,6 +3,7 @@
 #define ZENTNETSDK_H
 
 #include "ZentNetSDKAlarm.h"
+#include "ZentNetSDKAlarmChan.h"
 #include "ZentNetSDKAlarmInfo.h"
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKCard.h"
