@@ -22,7 +22,7 @@ simdev::Bytes InfoBody(std::uint8_t options, std::uint8_t flags) {
 struct SetupCase {
     const char* name;
     std::uint32_t deviceVersion;
-    LONG (*setup)(LONG user);
+    LONG(ZENT_CALL* setup)(LONG user);
     std::uint32_t command;
 };
 
@@ -46,7 +46,7 @@ TEST_P(AlarmSetupCommand, GoesToTheDeviceWithAnEmptyBody) {
     EXPECT_EQ(state.dwAlarmChannels, 0u);
 }
 
-LONG SetupV41Null(LONG user) {
+LONG ZENT_CALL SetupV41Null(LONG user) {
     return DUZ_AZU_SetupAlarmChan_V41(user, nullptr);
 }
 
