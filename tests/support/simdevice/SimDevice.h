@@ -299,6 +299,10 @@ Bytes AlarmMessage(std::uint32_t type, const Bytes& record);
 Bytes ListenMessage(std::uint8_t flags, std::uint8_t type, const Bytes& payload);
 // An STD reply body: u32 body length, u32 text length, u32 0, then the text.
 Bytes StdReplyBody(const std::string& text);
+// How long a connection's reader waits in one turn before it looks at its halt flag again
+// (50 ms). A load test with hundreds of idle links raises it, so that the device's own polling
+// does not hide the client's idle cost.
+void SetReadSlice(std::chrono::milliseconds slice);
 // Connects to a listen server on loopback and sends the messages in order, each with the
 // fault of the script (pieces, cut); then holds the link until the peer closes or holdMs ends.
 // The number of messages written whole.
