@@ -81,6 +81,8 @@ void AlarmChanTest::SetUp() {
     ASSERT_TRUE(DUZ_AZU_SetDVRMessageCallBack_V30(&OnMessage, &recorder));
     ASSERT_TRUE(DUZ_AZU_SetExceptionCallBack_V30(0, nullptr, &OnException, &recorder));
     ASSERT_TRUE(DUZ_AZU_SetReconnect(100, TRUE));
+    // Settings outlive a clean-up: every test begins with the defaults.
+    ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(5000, 6));
 }
 
 void AlarmChanTest::TearDown() {

@@ -126,7 +126,8 @@ TEST_P(ChannelReconnect, SilenceOverTheReceiveWaitsReconnectsOnEveryLink) {
     ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(1000, 2));
     handle = k.open(user);
     ASSERT_GE(handle, 0);
-    ASSERT_TRUE(recorder.WaitException(k.reconnected, 2, 8s));
+    ASSERT_TRUE(recorder.WaitException(k.reconnected, 2, 8s))
+        << testing::PrintToString(recorder.Exceptions()) << " setups " << RequestsOf(k.setupCommand).size();
     EXPECT_TRUE(k.close(handle));
 }
 

@@ -95,10 +95,11 @@ int CAlarmChannel::Connect() {
         send.buffer = body.empty() ? nullptr : body.data();
         send.length = static_cast<std::uint32_t>(body.size());
         RecvDesc recv;
+        // A new link has the SDK's time-out; the channel's own goes on every link, before its
+        // receive thread begins its first wait.
         if (SendCommandWithRecv(handle, m_command, &send, &recv) == 0 &&
+            SetLinkRecvTimeOut(handle, m_recvTimeoutMs) == 0 &&
             AttachRecvCallBack(handle, &RecvCallback, this) == 0) {
-            // A new link starts with the SDK's time-out; the channel's own goes on every link.
-            SetLinkRecvTimeOut(handle, m_recvTimeoutMs);
             m_timeouts = 0;
             if (m_published) PauseResumeRecv(handle, 1);
             return 0;
