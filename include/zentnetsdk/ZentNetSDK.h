@@ -4,6 +4,7 @@
 
 #include "ZentNetSDKAlarm.h"
 #include "ZentNetSDKAlarmChan.h"
+#include "ZentNetSDKAlarmEvents.h"
 #include "ZentNetSDKAlarmInfo.h"
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKCard.h"

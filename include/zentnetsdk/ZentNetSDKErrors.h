@@ -110,5 +110,6 @@
 #define DUZ_AZU_ERR_CRYPTO_LIBRARY_LOAD 156
 #define DUZ_AZU_ERR_SSL_LIBRARY_LOAD 157
 #define DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED 230
+#define DUZ_AZU_ERR_RECORD_LENGTH 790 /* a plate result or its pictures longer than the message */
 
 #endif
