@@ -86,11 +86,13 @@ TEST_F(AlarmDelivery, ListAlarmComesInOneBufferWithItsWords) {
     record.resize(396, 0);
     PutBe32(record, 0x01020304);
     PutBe32(record, 0xA0B0C0D0);
+    // The buffer holds the whole structure and then the list; the length counts the structure's
+    // 140 bytes in front of its pointer, and the list.
     std::vector<DWORD> list;
+    DUZ_AZU_ALARMINFO_V40 info{};
     bool pointsBehind = false;
-    recorder.hook = [&](LONG command, const char* data, DWORD length) {
-        if (command != DUZ_AZU_COMM_ALARM_V40 || length < sizeof(DUZ_AZU_ALARMINFO_V40)) return;
-        DUZ_AZU_ALARMINFO_V40 info;
+    recorder.hook = [&](LONG command, const char* data, DWORD) {
+        if (command != DUZ_AZU_COMM_ALARM_V40) return;
         std::memcpy(&info, data, sizeof info);
         pointsBehind = reinterpret_cast<const char*>(info.pAlarmData) == data + sizeof info;
         if (pointsBehind) list.assign(info.pAlarmData, info.pAlarmData + 2);
@@ -100,10 +102,9 @@ TEST_F(AlarmDelivery, ListAlarmComesInOneBufferWithItsWords) {
     ASSERT_EQ(device.PushAlarm(simdev::AlarmMessage(147, shortBody)), 1);
     ASSERT_EQ(device.PushAlarm(simdev::AlarmMessage(147, record)), 1);
     ASSERT_TRUE(recorder.WaitAlarms(1, 5s));
-    const DeliveredAlarm a = recorder.Alarms()[0];
-    EXPECT_EQ(a.data.size(), sizeof(DUZ_AZU_ALARMINFO_V40) + 8);
-    EXPECT_EQ(As<DUZ_AZU_ALARMINFO_V40>(a.data).dwAlarmType, 1u);
-    EXPECT_EQ(As<DUZ_AZU_ALARMINFO_V40>(a.data).uAlarm.struWords.dwValue12, 2u);
+    EXPECT_EQ(recorder.Alarms()[0].data.size(), 140u + 8);
+    EXPECT_EQ(info.dwAlarmType, 1u);
+    EXPECT_EQ(info.uAlarm.struWords.dwValue12, 2u);
     EXPECT_TRUE(pointsBehind);
     EXPECT_EQ(list, (std::vector<DWORD>{0x01020304, 0xA0B0C0D0}));
     std::this_thread::sleep_for(50ms);

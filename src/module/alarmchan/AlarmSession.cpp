@@ -1,14 +1,16 @@
 #include "AlarmSession.h"
 
 #include "AlarmEngine.h"
-#include "ChannelAlarmHeader.h"
 
+#include <AlarmEventRecords.h>
 #include <AlarmInfoV40.h>
-#include <AlarmRecords.h>
+#include <AlarmKinds.h>
 #include <MsgCallBack.h>
 #include <SdkLog.h>
+#include <SessionAlarmHeader.h>
 #include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtError.h>
 
 #include <cstring>
 #include <iterator>
@@ -27,25 +29,35 @@ constexpr DevInfoByte kDevInfoSetupOptions = static_cast<DevInfoByte>(57);
 constexpr std::uint8_t kTakesSetupOptions = 0x04;
 constexpr std::uint8_t kAlarmFlagsOption6 = 0x10;
 
-enum AlarmType : std::uint32_t {
-    kAlarmExchange = 2,
-    kAlarmInfo = 20,
-    kAlarmInfoV30 = 104,
-    kAlarmHost = 130,
-    kAlarmInfoV40 = 147,
-    kAlarmMatrix = 150,
+constexpr std::uint32_t kAlarmTypeExchange = 2;
+constexpr std::uint32_t kAlarmTypeSnapChunk = 0x20001;
+constexpr std::uint32_t kAlarmTypeSnapEnd = 0x20002;
+
+// The line logged first for a type, behind the slot.
+struct TypeLine {
+    std::uint32_t type;
+    const char* text;
 };
+constexpr TypeLine kTypeLines[] = {
+    {kAlarmTypeExchange, "Alarm exchange!"},
+    {kAlarmTypeInfo, "8000 alarm!"},
+    {kAlarmTypeSnap, "Snap alarm!"},
+    {kAlarmTypeRule, "Vca rule alarm"},
+    {kAlarmTypePdc, "PDC alarm"},
+    {kAlarmTypeInfoV30, "9000 alarm!"},
+    {kAlarmTypeIpcCfg, "Ipc config alarm!"},
+    {kAlarmTypeVideoPlatform, "videoplatform alarm!"},
+    {kAlarmTypeSnapChunk, "Snap alarm send video!"},
+    {kAlarmTypeSnapEnd, "Snap alarm send video over!"},
+};
+
+const char* LineOf(std::uint32_t type) {
+    for (const TypeLine& line : kTypeLines)
+        if (line.type == type) return line.text;
+    return nullptr;
+}
 
 }  // namespace
-
-const CAlarmSession::Row CAlarmSession::kRows[] = {
-    {kAlarmExchange, "Alarm exchange!", nullptr},
-    {kAlarmInfo, "8000 alarm!", &CAlarmSession::AlarmInfo},
-    {kAlarmInfoV30, "9000 alarm!", &CAlarmSession::AlarmInfoV30},
-    {kAlarmHost, nullptr, &CAlarmSession::AlarmHost},
-    {kAlarmInfoV40, nullptr, &CAlarmSession::AlarmInfoV40},
-    {kAlarmMatrix, nullptr, &CAlarmSession::AlarmMatrix},
-};
 
 CAlarmSession::CAlarmSession() : CAlarmChannel(kAlarmChannel) {}
 
@@ -93,55 +105,99 @@ CCallbackScope CAlarmSession::EnterCallback() {
 }
 
 void CAlarmSession::Dispatch(std::uint32_t type, zrt::ByteSpan body) {
-    for (const Row& row : kRows) {
-        if (row.type != type) continue;
-        if (row.line) SDK_LOG_INF("[%d]%s", m_slot, row.line);
-        if (row.handler) (this->*row.handler)(body);
+    if (const char* line = LineOf(type)) SDK_LOG_INF("[%d]%s", m_slot, line);
+    switch (type) {
+    case kAlarmTypeExchange:
+        return;
+    case kAlarmTypeInfoV40:
+        return AlarmInfoV40(body);
+    case kAlarmTypeSnap:
+        return SnapStart(body);
+    case kAlarmTypeSnapChunk:
+        return SnapChunk(body);
+    case kAlarmTypeSnapEnd:
+        return SnapEnd();
+    default:
+        break;
+    }
+    const AlarmKind* kind = FindAlarmKind(type);
+    if (!kind) {
+        SDK_LOG_DBG("[%d] Unknown alarm type[%d]!", m_slot, type);
         return;
     }
-    SDK_LOG_DBG("[%d] Unknown alarm type[%d]!", m_slot, type);
+    if (type == kAlarmTypeAlarmHost) SDK_LOG_INF("alarm host alarm!");
+    if (type == kAlarmTypeRule && !RuleAlarmFits(body)) return;
+    if (type == kAlarmTypePlate) return PlateResult(*kind, body);
+    DeliverKind(*kind, body);
 }
 
-void CAlarmSession::DeliverBuffer(std::uint32_t command, char* buffer, std::uint32_t length) {
+void CAlarmSession::Deliver(std::uint32_t command, char* buffer, std::uint32_t length) {
     AlarmMsgHeader header;
-    FillChannelAlarmHeader(header, m_userId, command);
+    FillSessionAlarmHeader(m_userId, &header, command);
     NotifyAlarmMessage(&header, buffer, length);
 }
 
-template <typename T>
-void CAlarmSession::Deliver(std::uint32_t command, T& structure, std::uint32_t length) {
-    DeliverBuffer(command, reinterpret_cast<char*>(&structure), length);
+void CAlarmSession::DeliverKind(const AlarmKind& kind, zrt::ByteSpan body) {
+    CAlarmPacket packet;
+    const PackResult result = packet.Pack(kind, body, kind.channelPointers);
+    if (result == PackResult::NoMemory) {
+        if (kind.type == kAlarmTypeFaceDetection)
+            SDK_LOG_ERR("ProcessFaceDetectionAlarm alloc memory failed[syserr: %d]", ZRT_GetSysError());
+        if (kind.type == kAlarmTypeFaceSnap)
+            SDK_LOG_ERR("FaceSnapAlarm alloc memory failed[syserr: %d]", ZRT_GetSysError());
+        if (kind.type == kAlarmTypeSnap)
+            SDK_LOG_ERR("SnapAlarm alloc memory failed[syserr: %d]", ZRT_GetSysError());
+    }
+    if (result != PackResult::Ok) return;
+    Deliver(kind.command, packet.Data(), packet.Length());
 }
 
-void CAlarmSession::AlarmInfo(zrt::ByteSpan body) {
-    DUZ_AZU_ALARMINFO info;
-    if (ConvertAlarmInfo(body, info, AlarmWordOrder::Network) == 0) Deliver(DUZ_AZU_COMM_ALARM, info);
+bool CAlarmSession::RuleAlarmFits(zrt::ByteSpan body) {
+    const std::uint32_t version = body.size() >= 4 ? zrt::LoadU32Be(body.data()) : 0;
+    if (version == kRuleAlarmRecordSize) return true;
+    SDK_LOG_INF("BEHAVIOR result version mismatch!recv[%d] stru[%d]", version, kRuleAlarmRecordSize);
+    SdkSetLastError(DUZ_AZU_ERR_VERSION);
+    return false;
 }
 
-void CAlarmSession::AlarmInfoV30(zrt::ByteSpan body) {
-    DUZ_AZU_ALARMINFO_V30 info;
-    if (ConvertAlarmInfoV30(body, info) == 0) Deliver(DUZ_AZU_COMM_ALARM_V30, info);
-}
-
-void CAlarmSession::AlarmHost(zrt::ByteSpan body) {
-    SDK_LOG_INF("alarm host alarm!");
-    DUZ_AZU_ALARMHOST_ALARM alarm;
-    if (ConvertAlarmHostAlarm(body, alarm) == 0) Deliver(DUZ_AZU_COMM_ALARMHOST, alarm);
+void CAlarmSession::PlateResult(const AlarmKind& kind, zrt::ByteSpan body) {
+    // A body shorter than the record is not a plate result.
+    if (body.size() < kPlateResultRecordSize) return;
+    CAlarmPacket packet;
+    if (packet.Convert(kind, body) != 0) return;
+    const auto& plate = packet.As<DUZ_AZU_PLATE_RESULT>();
+    for (std::uint32_t i = 0; i < DUZ_AZU_PLATE_PICTURES; ++i)
+        if (plate.struPicInfo[i].dwDataLen)
+            SDK_LOG_INF("Alarm ProcessITSPlateResult PicInfo %d Len %d ", i, plate.struPicInfo[i].dwDataLen);
+    const auto length = static_cast<std::uint32_t>(body.size());
+    const PlateBlockCheck check = CheckPlateBlocks(plate, length, false);
+    if (check.fault == PlateBlockCheck::kPictureTooLong) {
+        SDK_LOG_ERR(
+            "Alarm ProcessSnapCommNew picture lenth err; AlarmLen = %d, struPicInfo[%d].dwDataLen = %d",
+            length, check.picture, plate.struPicInfo[check.picture].dwDataLen);
+        return;
+    }
+    if (check.fault == PlateBlockCheck::kBlocksTooLong) {
+        SDK_LOG_ERR(
+            "Alarm ProcessSnapCommNew picture lenth err;AlarmLen=%d,InterLen=%d,PicLen[0]=%d,PicLen[1]=%d,"
+            "PicLen[2]=%d,PicLen[3]=%d,PicLen[4]=%d,PicLen[5]=%d,IllegalFromatType=%d ",
+            length, static_cast<std::uint32_t>(check.required), plate.struPicInfo[0].dwDataLen,
+            plate.struPicInfo[1].dwDataLen, plate.struPicInfo[2].dwDataLen, plate.struPicInfo[3].dwDataLen,
+            plate.struPicInfo[4].dwDataLen, plate.struPicInfo[5].dwDataLen, plate.byBlock320);
+        return;
+    }
+    if (packet.PackConverted(kind, body, kind.channelPointers) != PackResult::Ok) return;
+    Deliver(kind.command, packet.Data(), packet.Length());
 }
 
 void CAlarmSession::AlarmInfoV40(zrt::ByteSpan body) {
     CAlarmInfoV40Message message;
     // The body is the record and its list, nothing more.
     if (message.Convert(body) != 0 ||
-        body.size() != kAlarmInfoV40RecordSize + (message.Length() - sizeof(DUZ_AZU_ALARMINFO_V40))) {
+        body.size() != std::uint64_t{kAlarmInfoV40RecordSize} + message.ListBytes()) {
         SDK_LOG_ERR("Alarm Session ProcessAlarmV40 Data Len Dismatch!");
         SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
         return;
     }
-    DeliverBuffer(DUZ_AZU_COMM_ALARM_V40, message.Buffer(), message.Length());
-}
-
-void CAlarmSession::AlarmMatrix(zrt::ByteSpan body) {
-    DUZ_AZU_ALARM_MATRIX matrix;
-    if (ConvertAlarmMatrix(body, matrix) == 0) Deliver(DUZ_AZU_COMM_ALARM_MATRIX, matrix);
+    Deliver(DUZ_AZU_COMM_ALARM_V40, message.Buffer(), message.Length());
 }

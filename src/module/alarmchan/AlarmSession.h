@@ -1,5 +1,7 @@
 // An armed alarm channel: the set-up command with its options, and every alarm the device pushes
-// converted into its structure and handed to the message-callback manager.
+// converted into its structure (with its pictures in the same buffer) and handed to the
+// message-callback manager. Snap pictures may come in chunks after their record; the session
+// puts them together.
 #pragma once
 
 #include "AlarmChannel.h"
@@ -7,9 +9,12 @@
 #include <zentnetsdk/ZentNetSDKAlarmChan.h>
 
 #include <cstdint>
+#include <vector>
 
 constexpr std::uint32_t kCmdAlarmSetup = 0x30400;
 constexpr std::uint32_t kCmdAlarmSetupV30 = 0x111020;
+
+struct AlarmKind;
 
 class CAlarmSession : public CAlarmChannel, public CPooled<CAlarmSession, 8, 512> {
 public:
@@ -29,23 +34,26 @@ protected:
     CCallbackScope EnterCallback() override;
 
 private:
-    template <typename T>
-    void Deliver(std::uint32_t command, T& structure, std::uint32_t length = sizeof(T));
-    void DeliverBuffer(std::uint32_t command, char* buffer, std::uint32_t length);
-
-    void AlarmInfo(zrt::ByteSpan body);
-    void AlarmInfoV30(zrt::ByteSpan body);
-    void AlarmHost(zrt::ByteSpan body);
+    void Deliver(std::uint32_t command, char* buffer, std::uint32_t length);
+    // Converts and delivers one record of a kind with its pictures.
+    void DeliverKind(const AlarmKind& kind, zrt::ByteSpan body);
     void AlarmInfoV40(zrt::ByteSpan body);
-    void AlarmMatrix(zrt::ByteSpan body);
+    bool RuleAlarmFits(zrt::ByteSpan body);
+    void PlateResult(const AlarmKind& kind, zrt::ByteSpan body);
 
-    using Handler = void (CAlarmSession::*)(zrt::ByteSpan body);
-    struct Row {
-        std::uint32_t type;
-        const char* line;  // logged first, behind the slot; null for none
-        Handler handler;   // null: nothing to deliver
-    };
-    static const Row kRows[];
+    // Snap pictures (AlarmSnap.cpp).
+    void SnapStart(zrt::ByteSpan body);
+    void SnapChunk(zrt::ByteSpan body);
+    void SnapEnd();
+    void SnapDeliver(zrt::ByteSpan record);
+    void SnapReset();
 
     DUZ_AZU_SETUPALARM_PARAM m_param{};
+
+    // The snap record and the picture its chunks bring, while they come.
+    std::vector<std::uint8_t> m_snap;
+    bool m_snapAccepting = false;  // chunks go behind the record
+    std::uint32_t m_snapAnnounced = 0;
+    std::uint32_t m_snapReceived = 0;
+    std::uint32_t m_snapNextSequence = 0;
 };

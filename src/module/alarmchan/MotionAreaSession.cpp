@@ -1,6 +1,6 @@
 #include "MotionAreaSession.h"
 
-#include "ChannelAlarmHeader.h"
+#include <SessionAlarmHeader.h>
 #include "MotionAreaEngine.h"
 
 #include <AlarmRecords.h>
@@ -62,6 +62,6 @@ void CMotionAreaSession::Dispatch(std::uint32_t type, zrt::ByteSpan body) {
     DUZ_AZU_ALARM_MATRIX matrix;
     if (ConvertAlarmMatrix(body, matrix) != 0) return;
     AlarmMsgHeader header;
-    FillChannelAlarmHeader(header, m_userId, DUZ_AZU_COMM_MOTION_AREA);
+    FillSessionAlarmHeader(m_userId, &header, DUZ_AZU_COMM_MOTION_AREA);
     NotifyAlarmMessage(&header, reinterpret_cast<char*>(&matrix), sizeof matrix);
 }
