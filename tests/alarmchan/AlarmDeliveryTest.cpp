@@ -195,3 +195,93 @@ TEST_F(AlarmChanTest, MotionAreaDeliversItsMatrixAndNothingElse) {
     EXPECT_EQ(alarms[0].alarmer.lUserId, user);
     EXPECT_TRUE(DUZ_AZU_CloseAlarmAreaChan(area));
 }
+
+namespace {
+
+// A snap record: its length word, a value at 8, the picture lengths at 44, 48 and 52.
+simdev::Bytes SnapRecord(std::uint32_t announced, std::uint32_t inlineLength = 0) {
+    simdev::Bytes r = Words({220, 0, 0x5A5A});
+    r.resize(44, 0);
+    PutBe32(r, inlineLength);
+    PutBe32(r, 0);
+    PutBe32(r, announced);
+    r.resize(220, 0);
+    return r;
+}
+
+simdev::Bytes Chunk(std::uint32_t sequence, const std::string& data) {
+    simdev::Bytes c = Words({sequence, static_cast<std::uint32_t>(data.size())});
+    c.resize(20, 0);
+    c.insert(c.end(), data.begin(), data.end());
+    return c;
+}
+
+}  // namespace
+
+TEST_F(AlarmDelivery, SnapPicturesArePutTogetherFromTheirChunks) {
+    struct Seen {
+        DWORD announced;
+        std::string picture;
+        bool pointsBehind;
+    };
+    std::vector<Seen> seen;
+    recorder.hook = [&](LONG command, const char* data, DWORD length) {
+        if (command != DUZ_AZU_COMM_UPLOAD_SNAP) return;
+        DUZ_AZU_SNAP_RESULT snap;
+        std::memcpy(&snap, data, sizeof snap);
+        const auto* behind = reinterpret_cast<const unsigned char*>(data) + sizeof snap;
+        const DWORD pictureLength = length - static_cast<DWORD>(sizeof snap);
+        seen.push_back({snap.dwAnnouncedPicLen, std::string(behind, behind + pictureLength),
+                        pictureLength == 0 ? snap.pBuffer == nullptr : snap.pBuffer == behind});
+    };
+    const std::vector<simdev::Bytes> messages = {
+        // Two chunks make the announced picture.
+        simdev::AlarmMessage(23, SnapRecord(6)), simdev::AlarmMessage(0x20001, Chunk(1, "abc")),
+        simdev::AlarmMessage(0x20001, Chunk(2, "def")), simdev::AlarmMessage(0x20002, {}),
+        // A chunk out of order spoils the picture: the record goes without it.
+        simdev::AlarmMessage(23, SnapRecord(6)), simdev::AlarmMessage(0x20001, Chunk(2, "abc")),
+        simdev::AlarmMessage(0x20001, Chunk(1, "abc")), simdev::AlarmMessage(0x20002, {}),
+        // A chunk longer than the announcement is refused the same way.
+        simdev::AlarmMessage(23, SnapRecord(4)), simdev::AlarmMessage(0x20001, Chunk(1, "abcdef")),
+        simdev::AlarmMessage(0x20002, {}),
+        // Nothing announced: the record alone.
+        simdev::AlarmMessage(23, SnapRecord(0)), simdev::AlarmMessage(0x20002, {}),
+        // An end without a record delivers nothing.
+        simdev::AlarmMessage(0x20002, {})};
+    for (const auto& m : messages) ASSERT_EQ(device.PushAlarm(m), 1);
+    // The picture inside the record's own message.
+    simdev::Bytes withPicture = SnapRecord(0, 3);
+    withPicture.insert(withPicture.end(), {'x', 'y', 'z'});
+    ASSERT_EQ(device.PushAlarm(simdev::AlarmMessage(23, withPicture)), 1);
+    ASSERT_TRUE(recorder.WaitAlarms(5, 5s));
+    std::this_thread::sleep_for(50ms);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].announced, 6u);
+    EXPECT_EQ(seen[0].picture, "abcdef");
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(seen[i].announced, 0xFFFFFFFFu) << i;
+        EXPECT_EQ(seen[i].picture, "") << i;
+    }
+    EXPECT_EQ(seen[3].announced, 0u);
+    EXPECT_EQ(seen[3].picture, "");
+    EXPECT_EQ(seen[4].picture, "xyz");
+    for (const Seen& s : seen) EXPECT_TRUE(s.pointsBehind);
+}
+
+TEST_F(AlarmDelivery, RecordsTheChannelChecksAreDropped) {
+    // A rule alarm of another version, a plate result shorter than its record, a snap record
+    // whose length word is wrong.
+    simdev::Bytes rule = Words({175});
+    rule.resize(176, 0);
+    simdev::Bytes snap = SnapRecord(0);
+    snap[3] = 219;
+    for (const auto& m : {simdev::AlarmMessage(102, rule), simdev::AlarmMessage(170, simdev::Bytes(755, 0)),
+                          simdev::AlarmMessage(23, snap), simdev::AlarmMessage(0x20002, {})})
+        ASSERT_EQ(device.PushAlarm(m), 1);
+    ASSERT_EQ(device.PushAlarm(simdev::AlarmMessage(20, Words({1, 0, 0, 0, 0, 0}))), 1);
+    ASSERT_TRUE(recorder.WaitAlarms(1, 5s));
+    std::this_thread::sleep_for(50ms);
+    const auto alarms = recorder.Alarms();
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].command, DUZ_AZU_COMM_ALARM);
+}
