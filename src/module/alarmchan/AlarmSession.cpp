@@ -166,24 +166,24 @@ void CAlarmSession::PlateResult(const AlarmKind& kind, zrt::ByteSpan body) {
     CAlarmPacket packet;
     if (packet.Convert(kind, body) != 0) return;
     const auto& plate = packet.As<DUZ_AZU_PLATE_RESULT>();
+    const auto picture = [&](std::uint32_t i) { return static_cast<int>(plate.struPicInfo[i].dwDataLen); };
     for (std::uint32_t i = 0; i < DUZ_AZU_PLATE_PICTURES; ++i)
         if (plate.struPicInfo[i].dwDataLen)
-            SDK_LOG_INF("Alarm ProcessITSPlateResult PicInfo %d Len %d ", i, plate.struPicInfo[i].dwDataLen);
+            SDK_LOG_INF("Alarm ProcessITSPlateResult PicInfo %d Len %d ", i, picture(i));
     const auto length = static_cast<std::uint32_t>(body.size());
     const PlateBlockCheck check = CheckPlateBlocks(plate, length, false);
     if (check.fault == PlateBlockCheck::kPictureTooLong) {
         SDK_LOG_ERR(
             "Alarm ProcessSnapCommNew picture lenth err; AlarmLen = %d, struPicInfo[%d].dwDataLen = %d",
-            length, check.picture, plate.struPicInfo[check.picture].dwDataLen);
+            length, check.picture, picture(check.picture));
         return;
     }
     if (check.fault == PlateBlockCheck::kBlocksTooLong) {
         SDK_LOG_ERR(
             "Alarm ProcessSnapCommNew picture lenth err;AlarmLen=%d,InterLen=%d,PicLen[0]=%d,PicLen[1]=%d,"
             "PicLen[2]=%d,PicLen[3]=%d,PicLen[4]=%d,PicLen[5]=%d,IllegalFromatType=%d ",
-            length, static_cast<std::uint32_t>(check.required), plate.struPicInfo[0].dwDataLen,
-            plate.struPicInfo[1].dwDataLen, plate.struPicInfo[2].dwDataLen, plate.struPicInfo[3].dwDataLen,
-            plate.struPicInfo[4].dwDataLen, plate.struPicInfo[5].dwDataLen, plate.byBlock320);
+            length, static_cast<std::uint32_t>(check.required), picture(0), picture(1), picture(2),
+            picture(3), picture(4), picture(5), plate.byBlock320);
         return;
     }
     if (packet.PackConverted(kind, body, kind.channelPointers) != PackResult::Ok) return;
