@@ -4,7 +4,7 @@
 // sit idle, the device sending an exchange message now and then as a live device does, and the
 // process's CPU time over a quiet period is compared with the wall time: the goal is under 2% of
 // one core. The device runs in this process, so its own idle threads are counted too (their
-// polling slowed to once a second).
+// polling slowed to once every ten seconds; a stop still wakes them at once).
 //
 // Arguments are accepted and ignored, so the program runs beside the other benchmarks.
 #include <SimDevice.h>
@@ -28,7 +28,7 @@ constexpr int kUsers = 512;
 constexpr std::uint32_t kRounds = 40;
 constexpr int kLoginThreads = 3;
 constexpr auto kExchangePeriod = 15s;
-constexpr auto kDeviceReadSlice = 1s;
+constexpr auto kDeviceReadSlice = 10s;
 constexpr auto kSettle = 3s;
 constexpr auto kIdle = 20s;
 

@@ -72,11 +72,10 @@ protected:
 TEST_P(ChannelReconnect, ACutLinkIsOpenedAgainWithItsNotices) {
     const ChannelKind& k = GetParam();
     ASSERT_EQ(device.CutLinks(), 1);
+    // Notices run on the notice pool, in no set order.
     ASSERT_TRUE(recorder.WaitException(k.reconnected, 1, 5s));
-    const auto notices = recorder.Exceptions();
-    ASSERT_GE(notices.size(), 2u);
-    EXPECT_EQ(notices.front(), k.reconnecting);
-    EXPECT_EQ(notices.back(), k.reconnected);
+    ASSERT_TRUE(recorder.WaitException(k.reconnecting, 1, 5s));
+    EXPECT_EQ(recorder.CountOf(k.reconnected), 1u);
     ASSERT_TRUE(WaitArmed(1, 5s));
     EXPECT_EQ(RequestsOf(k.setupCommand).size(), 2u);
     EXPECT_TRUE(k.close(handle));
