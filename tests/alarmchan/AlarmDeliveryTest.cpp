@@ -285,3 +285,56 @@ TEST_F(AlarmDelivery, RecordsTheChannelChecksAreDropped) {
     ASSERT_EQ(alarms.size(), 1u);
     EXPECT_EQ(alarms[0].command, DUZ_AZU_COMM_ALARM);
 }
+
+TEST_F(AlarmDelivery, PicturesAreCopiedBehindTheStructureOrLeftInTheMessage) {
+    // Face detection (68): picture length at 12; its pointer stays on the received message.
+    simdev::Bytes face = Words({540, 0, 0, 4});
+    face.resize(540, 0);
+    face.insert(face.end(), {'F', 'A', 'C', 'E'});
+    // Type 120: picture length at 128; its pointer goes to the copy.
+    simdev::Bytes rule = Words({176});
+    rule.resize(128, 0);
+    PutBe32(rule, 3);
+    rule.resize(176, 0);
+    rule.insert(rule.end(), {'R', 'U', 'L'});
+    struct Seen {
+        LONG command;
+        std::string viaPointer;
+        std::string behind;
+        bool pointsBehind;
+    };
+    std::vector<Seen> seen;
+    recorder.hook = [&](LONG command, const char* data, DWORD length) {
+        const unsigned char* picture = nullptr;
+        std::size_t size = 0;
+        std::size_t structure = 0;
+        if (command == DUZ_AZU_COMM_FACE_DETECTION) {
+            DUZ_AZU_FACE_DETECTION s;
+            std::memcpy(&s, data, sizeof s);
+            picture = s.pImage;
+            size = s.dwPicDataLen;
+            structure = sizeof s;
+        } else if (command == DUZ_AZU_COMM_ALARM_1110) {
+            DUZ_AZU_ALARM_1110 s;
+            std::memcpy(&s, data, sizeof s);
+            picture = s.pImage;
+            size = s.dwPicDataLen;
+            structure = sizeof s;
+        }
+        if (!picture || length != structure + size) return;
+        const auto* behind = reinterpret_cast<const unsigned char*>(data) + structure;
+        seen.push_back({command, std::string(picture, picture + size), std::string(behind, behind + size),
+                        picture == behind});
+    };
+    ASSERT_EQ(device.PushAlarm(simdev::AlarmMessage(68, face)), 1);
+    ASSERT_EQ(device.PushAlarm(simdev::AlarmMessage(120, rule)), 1);
+    ASSERT_TRUE(recorder.WaitAlarms(2, 5s));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].command, DUZ_AZU_COMM_FACE_DETECTION);
+    EXPECT_EQ(seen[0].viaPointer, "FACE");
+    EXPECT_EQ(seen[0].behind, "FACE");
+    EXPECT_FALSE(seen[0].pointsBehind);
+    EXPECT_EQ(seen[1].command, DUZ_AZU_COMM_ALARM_1110);
+    EXPECT_EQ(seen[1].viaPointer, "RUL");
+    EXPECT_TRUE(seen[1].pointsBehind);
+}
