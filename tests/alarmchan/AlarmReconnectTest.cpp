@@ -171,30 +171,42 @@ TEST_F(AlarmChanTest, ASetupThatKeepsLosingTheSessionEndsAfterThreeResends) {
     EXPECT_EQ(state.dwAlarmChannels, 0u);
 }
 
-TEST_F(AlarmChanTest, AStopFromTheMessageCallbackSilencesTheChannel) {
+// How the message callback ends its own channel: by closing it, or by logging its user out.
+struct EndFromCallback {
+    const char* name;
+    bool logout;
+};
+
+class AlarmEndFromCallback : public AlarmChanTest, public testing::WithParamInterface<EndFromCallback> {};
+
+TEST_P(AlarmEndFromCallback, SilencesTheChannelAtOnce) {
     ASSERT_GE(Login(), 0);
     const LONG handle = DUZ_AZU_SetupAlarmChan_V30(user);
     ASSERT_GE(handle, 0);
     ASSERT_TRUE(WaitArmed(1, 5s));
-    std::atomic<int> closes{0};
-    std::atomic<BOOL> closed{FALSE};
+    std::atomic<int> calls{0};
+    std::atomic<BOOL> ended{FALSE};
+    const bool logout = GetParam().logout;
     recorder.hook = [&](LONG, const char*, DWORD) {
-        if (closes++ == 0) closed = DUZ_AZU_CloseAlarmChan(handle);
+        if (calls++ == 0) ended = logout ? DUZ_AZU_Logout_V30(user) : DUZ_AZU_CloseAlarmChan(handle);
     };
     for (std::uint32_t i = 0; i < 5; ++i)
         ASSERT_EQ(device.PushAlarm(simdev::AlarmMessage(20, AlarmInfo(i))), 1);
     ASSERT_TRUE(recorder.WaitAlarms(1, 5s));
     // The link goes once the callback has returned.
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (device.ArmedLinks() != 0 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(device.ArmedLinks(), 0);
-    EXPECT_TRUE(closed.load());
-    EXPECT_EQ(closes.load(), 1);
+    EXPECT_TRUE(WaitDisarmed(5s));
+    EXPECT_TRUE(ended.load());
+    EXPECT_EQ(calls.load(), 1);
     EXPECT_EQ(recorder.Alarms().size(), 1u);
     EXPECT_FALSE(DUZ_AZU_CloseAlarmChan(handle));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, AlarmEndFromCallback,
+                         testing::Values(EndFromCallback{"Close", false}, EndFromCallback{"Logout", true}),
+                         [](const testing::TestParamInfo<EndFromCallback>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(AlarmChanTest, AStopRacingDeliveryLeavesNoCallbackBehind) {
     ASSERT_GE(Login(), 0);
