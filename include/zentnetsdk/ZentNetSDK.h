@@ -3,6 +3,7 @@
 #define ZENTNETSDK_H
 
 #include "ZentNetSDKAlarm.h"
+#include "ZentNetSDKAlarmChan.h"
 #include "ZentNetSDKAlarmEvents.h"
 #include "ZentNetSDKAlarmInfo.h"
 #include "ZentNetSDKAudio.h"
