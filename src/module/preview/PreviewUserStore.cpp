@@ -5,6 +5,8 @@
 #include "ExceptionNotify.h"
 #include "UserCtrl.h"
 
+#include <cstdio>
+
 namespace {
 
 // Bytes of the login's device information that decide how a live view asks for its stream.
@@ -32,6 +34,13 @@ bool LookUp(std::int32_t userId, PreviewDeviceFacts* out) {
     return true;
 }
 
+bool Credential(std::int32_t userId, char* out, std::size_t cap) {
+    Credentials c;
+    if (!GetUserCtrl()->GetCredentials(userId, c)) return false;
+    std::snprintf(out, cap, "%s:%s", c.user, c.password);
+    return true;
+}
+
 void IncLink(std::int32_t userId) {
     GetUserCtrl()->IncLink(userId, LinkKind::kPreview);
 }
@@ -44,6 +53,7 @@ const bool g_registered = [] {
     hooks.lookup = &LookUp;
     hooks.incPreviewLink = &IncLink;
     hooks.decPreviewLink = &DecLink;
+    hooks.credential = &Credential;
     hooks.notifyException = &NotifyException;
     RegisterPreviewUserHooks(hooks);
     return true;
