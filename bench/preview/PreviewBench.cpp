@@ -252,15 +252,16 @@ Sample RunLiveViews(const Config& c, const std::vector<std::uint8_t>& pattern) {
             device->EditStream([&](simdev::SimStream& s) {
                 s.pieces.clear();
                 for (std::size_t i = 0; i < kCycle; ++i)
-                    s.pieces.emplace_back(pattern.begin() + long(i * piece), pattern.begin() + long((i + 1) * piece));
+                    s.pieces.emplace_back(pattern.begin() + long(i * piece),
+                                          pattern.begin() + long((i + 1) * piece));
                 s.repeat = kPeriod;
             });
             return device->Start(simdev::SimFamily::kIPv4) ? device->Port() : 0;
         },
         [&] { device->Stop(); });
     if (!DUZ_AZU_Init()) std::exit(2);
-    const LONG user = DUZ_AZU_Login_V30("127.0.0.1", static_cast<unsigned short>(port), const_cast<char*>("admin"),
-                                        const_cast<char*>("12345"), nullptr);
+    const LONG user = DUZ_AZU_Login_V30("127.0.0.1", static_cast<unsigned short>(port),
+                                        const_cast<char*>("admin"), const_cast<char*>("12345"), nullptr);
     if (user < 0) {
         std::fprintf(stderr, "login failed: %u\n", DUZ_AZU_GetLastError());
         std::exit(2);
@@ -292,11 +293,12 @@ Sample RunLiveViews(const Config& c, const std::vector<std::uint8_t>& pattern) {
 
 void Print(const char* name, const Config& c, const Sample& s) {
     const double expected = c.bitsPerSecond / 8 * c.views;
-    std::printf("%-10s %4d running  %8.1f MB/s (goal %.1f)  %6.3f cpu-s/s  %7.3f cpu-ms/MB  %6.3f MiB/view  "
-                "%llu misplaced\n",
-                name, s.running, static_cast<double>(s.bytes) / s.wall / 1e6, expected / 1e6, s.cpu / s.wall,
-                s.cpu * 1e3 / (static_cast<double>(s.bytes) / 1e6), s.residentPerView,
-                static_cast<unsigned long long>(s.misplaced));
+    std::printf(
+        "%-10s %4d running  %8.1f MB/s (goal %.1f)  %6.3f cpu-s/s  %7.3f cpu-ms/MB  %6.3f MiB/view  "
+        "%llu misplaced\n",
+        name, s.running, static_cast<double>(s.bytes) / s.wall / 1e6, expected / 1e6, s.cpu / s.wall,
+        s.cpu * 1e3 / (static_cast<double>(s.bytes) / 1e6), s.residentPerView,
+        static_cast<unsigned long long>(s.misplaced));
 }
 
 }  // namespace
@@ -315,7 +317,8 @@ int main(int argc, char** argv) {
     Print("live view", c, live);
     const double perByteBare = bare.cpu / static_cast<double>(bare.bytes);
     const double perByteLive = live.cpu / static_cast<double>(live.bytes);
-    std::printf("processor time per byte: live views / bare threads = %.2f (goal <= 1.5)\n", perByteLive / perByteBare);
+    std::printf("processor time per byte: live views / bare threads = %.2f (goal <= 1.5)\n",
+                perByteLive / perByteBare);
     const bool ok = live.misplaced == 0 && live.running == c.views && perByteLive <= 1.5 * perByteBare &&
                     live.residentPerView < 1.0;
     std::printf("%s\n", ok ? "all goals met" : "a goal was missed");

@@ -156,6 +156,7 @@ int CNetPreviewSession::SaveRealData(const char* fileName, std::uint32_t /*saveT
         m_saveContainer = kProgramStream;
         m_saveOpenPending = true;
         m_saveError = 0;
+        m_saveActive = true;
     }
     KeyFrameRequest();
     return 0;
@@ -166,6 +167,7 @@ int CNetPreviewSession::StopSaveRealData() {
     if (m_saveOpenPending) {
         // No data came yet: the save never began.
         m_saveOpenPending = false;
+        m_saveActive = false;
         return 0;
     }
     const bool open = m_saveFile != ZRT_INVALID_FILE || m_saveConvert;
@@ -181,6 +183,7 @@ int CNetPreviewSession::StopSaveRealData() {
 }
 
 int CNetPreviewSession::SaveRealDataWrite(const std::uint8_t* buffer, std::uint32_t length) {
+    if (!m_saveActive.load(std::memory_order_acquire)) return 0;
     std::lock_guard<CZrtMutex> guard(m_saveLock);
     if (m_saveOpenPending) {
         m_saveOpenPending = false;
@@ -227,6 +230,7 @@ void CNetPreviewSession::OpenSaveFile() {
 void CNetPreviewSession::CloseSaveFile() {
     std::lock_guard<CZrtMutex> guard(m_saveLock);
     m_saveOpenPending = false;
+    m_saveActive = false;
     CloseStandardSave();
     if (m_saveFile == ZRT_INVALID_FILE) return;
     ZRT_CloseFile(m_saveFile);

@@ -63,6 +63,7 @@ void CNetPreviewSession::DestroyPlayer(PlayerRef& player) {
     {
         std::lock_guard<CZrtMutex> guard(m_playerRefLock);
         last.swap(m_player);
+        m_playerOpen = false;
     }
     player.reset();
     // The last holder (this, or an operation still running on it) gives it back.
@@ -92,6 +93,7 @@ int CNetPreviewSession::CreatePreviewPlayer() {
                      [card](IPlayerInterface* p) { card ? DestroyHardPlayer(p) : DestroySoftPlayer(p); });
         std::lock_guard<CZrtMutex> ref(m_playerRefLock);
         m_player = player;
+        m_playerOpen = true;
     }
     if (m_para.decodeEngine == 0) player->SetDisplayCallBack(&CaptureDisplayCallBack, HandleWord(m_handle));
     std::uint32_t showMode = 0;
@@ -162,6 +164,7 @@ void CNetPreviewSession::ReConnectHeadDataToPlayer() {
 }
 
 void CNetPreviewSession::InputDataToPlayer(const std::uint8_t* buffer, std::uint32_t length) {
+    if (!m_playerOpen.load(std::memory_order_acquire)) return;
     std::lock_guard<CZrtMutex> guard(m_playerLock);
     const PlayerRef player = Player();
     if (!player) return;

@@ -185,6 +185,7 @@ private:
     CZrtMutex m_playerLock;
     CZrtMutex m_playerRefLock;
     PlayerRef m_player;
+    std::atomic<bool> m_playerOpen{false};  // lets the stream pass by without the locks
     std::atomic<std::uint32_t> m_displayBuffers{kDefaultDisplayBuffers};
     std::atomic<DUZ_AZU_DRAWFUN> m_drawFun{nullptr};
     std::atomic<void*> m_drawUser{nullptr};
@@ -205,5 +206,6 @@ private:
     ZRT_FILE_T m_saveFile = ZRT_INVALID_FILE;
     std::uint32_t m_saveError = 0;
     std::uint32_t m_saveContainer = 0;
+    std::atomic<bool> m_saveActive{false};  // a save is pending or open
     std::unique_ptr<CStreamConvert> m_saveConvert;
 };
