@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -259,6 +260,91 @@ TEST_F(PreviewPlayerTest, AReconnectFeedsTheHeadToTheSamePlayer) {
     EXPECT_EQ(m_rendo->portsFreed, 0) << "the player stayed";
     EXPECT_EQ(DUZ_AZU_GetRealPlayerIndex(handle), 0);
     EXPECT_TRUE(DUZ_AZU_StopRealPlay(handle));
+}
+
+// Per-handle player calls race pauses, restarts and the stop: each call either works or fails
+// with its own error, and once the stop has begun every call gets 12.
+TEST_F(PreviewPlayerTest, PlayerCallsRacingPauseRestartAndStopNeverReachAFreedPlayer) {
+    SetStream({simdev::Bytes(4000, 0x71)}, 5ms);
+    m_rendo->pictureWidth = 16;
+    m_rendo->pictureHeight = 16;
+    m_rendo->portsLeft = 1 << 20;
+    m_rendo->wrapPorts = true;
+    constexpr int kViews = 4;
+    LONG handles[kViews];
+    for (LONG& h : handles) {
+        h = StartWithWindow(nullptr);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    }
+    const std::string picture = TempFile("race.bmp");
+    std::atomic<bool> stop{false};
+    std::atomic<int> unexpected{0};
+    std::atomic<DWORD> lastUnexpected{0};
+    auto hammer = [&](int seed) {
+        std::mt19937 random(static_cast<unsigned>(seed));
+        while (!stop) {
+            const LONG h = handles[random() % kViews];
+            BOOL ok = FALSE;
+            switch (random() % 6) {
+            case 0:
+                ok = DUZ_AZU_RealPlayPause(h);
+                break;
+            case 1:
+                ok = DUZ_AZU_RealPlayRestart(h, kWindow);
+                break;
+            case 2:
+                ok = DUZ_AZU_GetRealPlayerIndex(h) >= 0;
+                break;
+            case 3:
+                ok = DUZ_AZU_CapturePictureBlock(h, const_cast<char*>(picture.c_str()), 0);
+                break;
+            case 4:
+                ok = DUZ_AZU_Volume(h, 50);
+                break;
+            default:
+                ok = DUZ_AZU_ThrowBFrame(h, 1);
+                break;
+            }
+            const DWORD error = DUZ_AZU_GetLastError();
+            if (!ok && error != 12 && error != 65) {
+                ++unexpected;
+                lastUnexpected = error;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) threads.emplace_back(hammer, i);
+    for (LONG h : handles) {
+        std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(DUZ_AZU_StopRealPlay(h));
+        EXPECT_FALSE(DUZ_AZU_RealPlayPause(h));
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 12u);
+    }
+    stop = true;
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(unexpected.load(), 0) << "last error " << lastUnexpected.load();
+    EXPECT_EQ(m_rendo->portsFreed, m_rendo->nextPort) << "every player given back";
+}
+
+TEST_F(PreviewTest, The513thLiveViewIsRefusedWith46UntilOneStops) {
+    std::vector<LONG> handles;
+    for (int i = 0; i < 512; ++i) {
+        DUZ_AZU_PREVIEWINFO r = Request(true);
+        handles.push_back(DUZ_AZU_RealPlay_V40(kUser, &r, nullptr, nullptr));
+        ASSERT_GE(handles.back(), 0) << i << " " << DUZ_AZU_GetLastError();
+    }
+    DUZ_AZU_PREVIEWINFO r = Request(true);
+    EXPECT_EQ(DUZ_AZU_RealPlay_V40(kUser, &r, nullptr, nullptr), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 46u);
+    ASSERT_TRUE(DUZ_AZU_StopRealPlay(handles[100]));
+    const LONG again = DUZ_AZU_RealPlay_V40(kUser, &r, nullptr, nullptr);
+    EXPECT_GE(again, 0) << DUZ_AZU_GetLastError();
+    handles[100] = again;
+    for (LONG h : handles) {
+        if (h >= 0) {
+            EXPECT_TRUE(DUZ_AZU_StopRealPlay(h));
+        }
+    }
 }
 
 TEST_F(PreviewTest, VideoEffectsAreScaledBothWaysAndAShortReplyIs6) {

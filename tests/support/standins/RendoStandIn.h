@@ -10,6 +10,7 @@ struct RendoStandInState {
     // Behaviour.
     std::int32_t portsLeft = 4;  // ports the library still hands out
     LONG nextPort = 0;           // the next port handed out
+    bool wrapPorts = false;      // hand ports out modulo 512, as a library that reuses them
     BOOL result = 1;             // result of every true/false entry
     DWORD error = 0;             // what Rendo_GetLastError answers
     DWORD caps = 0;              // what Rendo_GetCaps answers
