@@ -25,6 +25,12 @@ bool LookUp(std::int32_t userId, PreviewDeviceFacts* out) {
     return true;
 }
 
+std::atomic<int> g_relogons{0};
+bool Relogon(std::int32_t userId) {
+    ++g_relogons;
+    return userId == 0;
+}
+
 bool Credential(std::int32_t userId, char* out, std::size_t cap) {
     if (userId != 0) return false;
     std::snprintf(out, cap, "%s", "admin:12345");
@@ -96,6 +102,8 @@ void PreviewTest::SetUp() {
     hooks.lookup = &LookUp;
     hooks.notifyException = &Notify;
     hooks.credential = &Credential;
+    hooks.relogon = &Relogon;
+    g_relogons = 0;
     EditFacts([](PreviewDeviceFacts& f) { f = PreviewDeviceFacts{}; });
     RegisterPreviewUserHooks(hooks);
     RegisterUserCheck(&OnlyUserZero);
@@ -105,6 +113,10 @@ void PreviewTest::SetUp() {
         for (std::size_t i = 4; i < s.mediaHeader.size(); ++i)
             s.mediaHeader[i] = static_cast<std::uint8_t>(i * 7);
     });
+}
+
+int PreviewTest::Relogons() {
+    return g_relogons.load();
 }
 
 void PreviewTest::EditFacts(const std::function<void(PreviewDeviceFacts&)>& edit) {

@@ -50,6 +50,8 @@ protected:
     std::vector<DWORD> Exceptions();
     std::vector<simdev::SimRequest> RequestsOf(std::uint32_t command) const;
 
+    // Times a live view logged its user in again.
+    static int Relogons();
     // Changes what the user's device is said to be from the next look-up on.
     static void EditFacts(const std::function<void(PreviewDeviceFacts&)>& edit);
 

@@ -4,6 +4,7 @@
 #include "PreviewLinkRegistry.h"
 
 #include <CommandConnections.h>
+#include <DeviceExchange.h>
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -25,6 +26,8 @@ constexpr std::uint16_t kRtspDefaultPort = 554;
 constexpr std::uint16_t kHttpDefaultPort = 80;
 constexpr std::uint32_t kRtspPortReplySize = 60;
 constexpr std::uint32_t kCredentialSize = 2048;
+constexpr std::uint32_t kStatusSessionGone = 30;
+constexpr std::uint32_t kStatusSessionExpired = 151;
 
 // Wipes the "user:password" text of a start when it goes out of scope.
 struct CredentialText {
@@ -194,6 +197,22 @@ int CNetPreviewSession::LinkToDvr() {
         return -1;
     }
     const std::uint32_t command = ChooseStartCommand(m_para.startMode, m_mode.linkType, m_mode.linkMode);
+    // A device that lost the login is logged in again, a few times at most.
+    for (std::uint32_t relogins = 0;; ++relogins) {
+        std::uint32_t status = 0;
+        if (LinkAttempt(command, &status) == 0) return 0;
+        const bool sessionGone = status == kStatusSessionGone || status == kStatusSessionExpired;
+        if (!sessionGone || m_stopping || relogins >= kMaxResends) break;
+        const std::uint32_t error = SdkGetLastError();
+        if (!PreviewRelogon(m_para.userId)) break;
+        SDK_LOG_ERR("[%d]preview ReLogonDevice success!", m_handle);
+        SdkSetLastError(error);
+    }
+    return -1;
+}
+
+// One start on a new main link; *status gets the device's status of a refused start.
+int CNetPreviewSession::LinkAttempt(std::uint32_t command, std::uint32_t* status) {
     if (m_stopping) return -1;
     // The login may have changed since the last attempt.
     if (!LookUpPreviewUser(m_para.userId, m_facts)) {
@@ -248,6 +267,7 @@ int CNetPreviewSession::LinkToDvr() {
     }
     if (SendCommandWithRecv(m_mainLink, command, &send, &recv) != 0) {
         CloseLinks();
+        *status = recv.status;
         SDK_LOG_DBG("[%d]preview LinkToDvr failed with status[%u]", m_handle, recv.status);
         return -1;
     }

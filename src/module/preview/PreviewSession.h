@@ -100,6 +100,7 @@ public:
 private:
     // The link (PreviewSession.cpp).
     int LinkToDvr();
+    int LinkAttempt(std::uint32_t command, std::uint32_t* status);
     int SecondaryLink();
     int MainPreview();
     void CloseLinks();

@@ -3,6 +3,7 @@
 #include "PreviewUserFacts.h"
 
 #include "ExceptionNotify.h"
+#include "Logonoff.h"
 #include "UserCtrl.h"
 
 #include <cstdio>
@@ -41,6 +42,10 @@ bool Credential(std::int32_t userId, char* out, std::size_t cap) {
     return true;
 }
 
+bool Relogon(std::int32_t userId) {
+    return ReLogonDevice(userId) == 0;
+}
+
 void IncLink(std::int32_t userId) {
     GetUserCtrl()->IncLink(userId, LinkKind::kPreview);
 }
@@ -54,6 +59,7 @@ const bool g_registered = [] {
     hooks.incPreviewLink = &IncLink;
     hooks.decPreviewLink = &DecLink;
     hooks.credential = &Credential;
+    hooks.relogon = &Relogon;
     hooks.notifyException = &NotifyException;
     RegisterPreviewUserHooks(hooks);
     return true;
