@@ -156,7 +156,7 @@ TEST_F(CardApiTest, ACardLiveViewPlaysOnItsChannel) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), 12u);
     EXPECT_TRUE(DUZ_AZU_StopRealPlay(handle));
 
-    info.dwDisplay1 = 0;
+    info.dwDisplay3 = 0;
     const LONG noDisplay = DUZ_AZU_RealPlay_Card(user, &info, 0);
     ASSERT_GE(noDisplay, 0) << "without display words the card live view has no player";
     EXPECT_EQ(DUZ_AZU_GetChanHandle_Card(noDisplay), 0);

@@ -81,7 +81,8 @@ int CNetPreviewSession::CreatePreviewPlayer() {
     const bool card = m_para.cardFlag == 1;
     const PlayerWindowBlock& block = m_para.windowBlock;
     if (!card && block.window == 0) return 0;
-    if (card && (block.words[0] == 0 || block.words[1] == 0)) return 0;
+    // A card player needs the second and third display words.
+    if (card && (block.words[1] == 0 || block.words[2] == 0)) return 0;
     PlayerRef player = Player();
     if (!player) {
         IPlayerInterface* made = card ? CreateHardPlayer(m_para.cardChannel) : CreateSoftPlayer();
