@@ -327,6 +327,10 @@ TEST_F(PreviewPlayerTest, PlayerCallsRacingPauseRestartAndStopNeverReachAFreedPl
 }
 
 TEST_F(PreviewTest, The513thLiveViewIsRefusedWith46UntilOneStops) {
+#if defined(_WIN32) && !defined(_WIN64)
+    GTEST_SKIP() << "the simulated device serves each link on a thread of this process; 512 of them and the "
+                    "live views' own do not fit a 32-bit address space";
+#endif
     std::vector<LONG> handles;
     for (int i = 0; i < 512; ++i) {
         DUZ_AZU_PREVIEWINFO r = Request(true);
