@@ -7,6 +7,7 @@
 #include <PreviewKeyFrame.h>
 #include <PreviewLinkRegistry.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -245,7 +246,7 @@ TEST_F(PreviewPlayerTest, TheDrawCallbackReachesTheLiveViewOfItsPort) {
     EXPECT_EQ(seen.handle.load(), -1) << "no draw callback once the stop returned";
 }
 
-TEST_F(PreviewPlayerTest, AReconnectFeedsTheHeadToTheSamePlayer) {
+TEST_F(PreviewPlayerTest, AReconnectAfterARefusedAttemptFeedsTheHeadToTheSamePlayer) {
     DUZ_AZU_SetReconnect(100, TRUE);
     SetStream({simdev::Bytes(500, 0x51)});
     Received received;
@@ -253,8 +254,16 @@ TEST_F(PreviewPlayerTest, AReconnectFeedsTheHeadToTheSamePlayer) {
     ASSERT_GE(handle, 0);
     ASSERT_TRUE(received.WaitDataBytes(500, 5s));
     ASSERT_TRUE(WaitInput(500));
+    // The first attempt is refused; the second one works.
+    simdev::SimScript refuse;
+    simdev::SimReply refused;
+    refused.status = 23;
+    refuse.once = {refused};
+    device.SetScript(0x30000, refuse);
     device.CutLinks();
     ASSERT_TRUE(WaitException(DUZ_AZU_PREVIEW_RECONNECTED, 10s));
+    const auto exceptions = Exceptions();
+    EXPECT_EQ(std::count(exceptions.begin(), exceptions.end(), DWORD{DUZ_AZU_PREVIEW_RECONNECTING}), 2);
     ASSERT_TRUE(received.WaitDataBytes(1000, 5s));
     EXPECT_TRUE(WaitInput(500 + 40 + 500)) << "the head again, then the stream";
     EXPECT_EQ(m_rendo->portsFreed, 0) << "the player stayed";
