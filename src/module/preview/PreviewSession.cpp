@@ -120,7 +120,12 @@ int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_
         SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
         return -1;
     }
-    if (m_mode.rtsp) {
+    bool rtsp = false;
+    {
+        std::lock_guard<CZrtMutex> guard(m_callbackLock);
+        rtsp = m_mode.rtsp;
+    }
+    if (rtsp) {
         SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
         return -1;
     }
@@ -214,16 +219,24 @@ int CNetPreviewSession::LinkToDvr() {
 // One start on a new main link; *status gets the device's status of a refused start.
 int CNetPreviewSession::LinkAttempt(std::uint32_t command, std::uint32_t* status) {
     if (m_stopping) return -1;
-    // The login may have changed since the last attempt.
-    if (!LookUpPreviewUser(m_para.userId, m_facts)) {
+    // The login may have changed since the last attempt. The application's threads read these
+    // under the callback lock.
+    PreviewDeviceFacts facts;
+    StreamMode mode;
+    if (!LookUpPreviewUser(m_para.userId, facts)) {
         SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
         return -1;
     }
-    if (const std::uint32_t error = SelectStreamMode(m_para, m_facts, m_mode)) {
+    if (const std::uint32_t error = SelectStreamMode(m_para, facts, mode)) {
         SdkSetLastError(error);
         return -1;
     }
-    m_unregisterOnStop = m_unregisterOnStop || m_mode.rtsp;
+    {
+        std::lock_guard<CZrtMutex> guard(m_callbackLock);
+        m_facts = facts;
+        m_mode = mode;
+    }
+    if (m_mode.rtsp) m_unregisterOnStop = true;
     const LinkParam param = MainLinkParam(command);
     char address[64] = {};
     ZRT_GetAddrString(&param.deviceAddr, address, sizeof(address));

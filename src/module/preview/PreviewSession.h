@@ -157,7 +157,7 @@ private:
     std::uint16_t m_streamFormat = 0;
     StartReply m_reply;
     std::uint16_t m_rtspPort = 0;
-    bool m_unregisterOnStop = false;
+    std::atomic<bool> m_unregisterOnStop{false};
 
     CZrtThread m_thread;
     bool m_threadStarted = false;
