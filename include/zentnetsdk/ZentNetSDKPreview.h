@@ -49,13 +49,13 @@ typedef struct {
 
 /* The request of DUZ_AZU_RealPlay_V40. */
 typedef struct {
-    LONG lChannel;                /* device channel; -1 with a stream ID starts by stream ID */
-    DWORD dwStreamType;           /* 0 main stream, 1 sub-stream, 2.. further streams */
-    DWORD dwLinkMode;             /* 0 TCP, 1 UDP, 2 multicast, 3 RTP (as UDP) */
-    DUZ_AZU_WND hPlayWnd;         /* display window; 0: none */
-    DWORD bBlocked;               /* non-zero: return once the device has answered the start */
-    DWORD bPassbackRecord;        /* 1: ask for the device's recording stream */
-    unsigned char byPreviewMode;  /* request type byte, passed to the device */
+    LONG lChannel;               /* device channel; -1 with a stream ID starts by stream ID */
+    DWORD dwStreamType;          /* 0 main stream, 1 sub-stream, 2.. further streams */
+    DWORD dwLinkMode;            /* 0 TCP, 1 UDP, 2 multicast, 3 RTP (as UDP), 4-8 RTSP forms (5 over HTTP) */
+    DUZ_AZU_WND hPlayWnd;        /* display window; 0: none */
+    DWORD bBlocked;              /* non-zero: return once the device has answered the start */
+    DWORD bPassbackRecord;       /* 1: ask for the device's recording stream */
+    unsigned char byPreviewMode; /* request type byte, passed to the device */
     unsigned char byStreamID[32]; /* stream ID, zero-terminated unless all 32 are used */
     unsigned char byProtoType; /* non-zero: prefer the standard stream where the device leaves the choice */
     unsigned char byRes1[2];
@@ -91,12 +91,13 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRealPlay(LONG lRealHandle);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetRealDataCallBack(LONG lRealHandle,
                                                     DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser);
 
-/* Saves the stream from its next piece on: the media header, then the data as received.
+/* Saves the stream from its next piece on: the media header, then the data as received; a
+ * standard (RTP) stream is saved as an MPEG-2 program stream.
  * DUZ_AZU_ERR_PARAMETER for a null name or one of 257 characters or more,
  * DUZ_AZU_ERR_CALL_ORDER while the live view reconnects, DUZ_AZU_ERR_FILE_CREATE when the file
  * cannot be made. A running save is replaced. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SaveRealData(LONG lRealHandle, char* sFileName);
-/* As DUZ_AZU_SaveRealData; the save type matters only for standard streams. */
+/* As DUZ_AZU_SaveRealData; every save type gives the same file. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SaveRealData_V30(LONG lRealHandle, DWORD dwTransType, char* sFileName);
 /* Ends the save. DUZ_AZU_ERR_CALL_ORDER without a save; a save that had no data yet is
  * cancelled. FALSE with DUZ_AZU_ERR_FILE_CREATE or DUZ_AZU_ERR_FILE_WRITE when the file could
