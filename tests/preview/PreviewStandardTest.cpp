@@ -7,6 +7,7 @@
 #include <ScriptedPeer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,33 @@ bool HasPackStart(const Bytes& b) {
     return std::search(b.begin(), b.end(), pack.begin(), pack.end()) != b.end();
 }
 
+#ifdef ZENT_FFPROBE
+// The container and the video codec FFmpeg's prober finds in a file.
+std::string Probe(const std::string& file) {
+    const std::string command = std::string(ZENT_FFPROBE) +
+                                " -v quiet -show_entries format=format_name:stream=codec_name -of "
+                                "default=noprint_wrappers=1:nokey=1 '" +
+                                file + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return "";
+    std::string out;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe)) out += line;
+    pclose(pipe);
+    std::string codec;
+    std::string format;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t end = out.find('\n', at);
+        const std::string word = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (word == "h264") codec = word;
+        if (word.rfind("mpeg", 0) == 0) format = "mpeg";
+        at = end == std::string::npos ? out.size() : end + 1;
+    }
+    return format + " " + codec;
+}
+#endif
+
 // A step that sends its bytes once the test lets it go.
 struct Gate {
     std::mutex mutex;
@@ -212,6 +240,9 @@ TEST_F(StandardStreamTest, RtspLiveViewGivesTheStandardStreamItsProgramStreamAnd
     EXPECT_TRUE(HasPackStart(converted.Data()));
     // Save type 0 writes a program stream too.
     EXPECT_TRUE(HasPackStart(ReadFile(file)));
+#ifdef ZENT_FFPROBE
+    EXPECT_EQ(Probe(file), "mpeg h264") << "FFmpeg finds the video in the saved program stream";
+#endif
 }
 
 TEST_F(StandardStreamTest, FramedRtpOverThePrivateLinkIsJoinedAndJunkSkipped) {
