@@ -353,7 +353,12 @@ int CNetPreviewSession::SecondaryLink() {
         GetGlobalCtrl()->GetSelectedIPv4Text(text);
         ZRT_MakeAddrByString(ZRT_AF_INET, text[0] ? text : "0.0.0.0", dataPort, &p.localAddr);
     }
-    if (m_mode.linkMode == kLinkModeMulticast)
+    // The card forms name the group; the others take the default one.
+    if (m_mode.linkMode == kLinkModeMulticast && m_para.groupV4[0])
+        ZRT_MakeAddrByString(ZRT_AF_INET, m_para.groupV4, dataPort, &p.groupAddr);
+    else if (m_mode.linkMode == kLinkModeMulticast && m_para.groupV6[0])
+        ZRT_MakeAddrByString(ZRT_AF_INET6, m_para.groupV6, dataPort, &p.groupAddr);
+    else if (m_mode.linkMode == kLinkModeMulticast)
         ZRT_MakeAddrByString(ZRT_AF_INET, kDefaultGroup, dataPort, &p.groupAddr);
     char address[64] = {};
     ZRT_GetAddrString(&p.deviceAddr, address, sizeof(address));
