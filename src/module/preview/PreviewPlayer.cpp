@@ -70,7 +70,7 @@ void CNetPreviewSession::DestroyPlayer(PlayerRef& player) {
     last.reset();
 }
 
-int CNetPreviewSession::CreatePreviewPlayer() {
+int CNetPreviewSession::CreatePreviewPlayer(const PlayerWindowBlock* newBlock) {
     // Copied first: the callback lock is never taken under the player lock.
     std::uint8_t head[kMediaHeaderSize];
     {
@@ -78,6 +78,11 @@ int CNetPreviewSession::CreatePreviewPlayer() {
         std::memcpy(head, Standard() ? m_standardHead : m_privateHead, sizeof head);
     }
     std::lock_guard<CZrtMutex> guard(m_playerLock);
+    // A restart takes its window only while no player is open.
+    if (newBlock) {
+        if (Player()) return NoPlayer(-1);
+        m_para.windowBlock = *newBlock;
+    }
     const bool card = m_para.cardFlag == 1;
     const PlayerWindowBlock& block = m_para.windowBlock;
     if (!card && block.window == 0) return 0;
@@ -206,12 +211,7 @@ int CNetPreviewSession::RealPlayRestart(const PlayerWindowBlock* block) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
         return -1;
     }
-    if (Player()) return NoPlayer(-1);
-    {
-        std::lock_guard<CZrtMutex> guard(m_playerLock);
-        m_para.windowBlock = *block;
-    }
-    return CreatePreviewPlayer();
+    return CreatePreviewPlayer(block);
 }
 
 int CNetPreviewSession::SetPlayerBufNumber(std::uint32_t count) {

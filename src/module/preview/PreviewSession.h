@@ -65,7 +65,8 @@ public:
 
     // The player and its operations (PreviewPlayer.cpp). Each operation returns 0, -1 or -2 with
     // the last error as it sets it.
-    int CreatePreviewPlayer();
+    // Opens the player; with a window block (a restart) only when none is open (else 12).
+    int CreatePreviewPlayer(const PlayerWindowBlock* newBlock = nullptr);
     int ClosePlayer();
     int ClientGetVideoEffect(VideoEffect& out);
     int ClientSetVideoEffect(const VideoEffect& in);
