@@ -284,6 +284,16 @@ TEST_F(StandardStreamTest, FramedRtpOverThePrivateLinkIsJoinedAndJunkSkipped) {
     EXPECT_EQ(OfTypes(standard, {DUZ_AZU_STREAMDATA}), std::vector<Bytes>{packets.back()});
     EXPECT_TRUE(converted.WaitDataBytes(1, 5s));
     EXPECT_TRUE(HasPackStart(converted.Data()));
+
+    // A callback set later starts a new conversion and gets its head before its data.
+    Received late;
+    ASSERT_TRUE(DUZ_AZU_SetRealDataCallBack(handle, &RecordData, &late));
+    ASSERT_GE(device.PushStream(wire), 1);
+    ASSERT_TRUE(late.WaitDataBytes(1, 5s));
+    const auto lateTypes = Types(late);
+    EXPECT_EQ(lateTypes.front(), DWORD{DUZ_AZU_SYSHEAD});
+    EXPECT_LE(OfTypes(late, {DUZ_AZU_SYSHEAD}).front().size(), 40u);
+    EXPECT_TRUE(HasPackStart(late.Data()));
     EXPECT_TRUE(DUZ_AZU_StopRealPlay(handle));
 }
 
