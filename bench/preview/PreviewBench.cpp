@@ -4,7 +4,8 @@
 // one piece of P bytes every period on every connection. The parent's processor time, its bytes
 // and its resident memory are measured over a window after every connection is running.
 //
-//   bench_preview [views] [seconds] [bits per second]    (defaults 512, 10, 4000000)
+//   bench_preview [views] [seconds] [bits per second] [bare|live]    (defaults 512, 10, 4000000,
+//   both sides; one side alone is for profiling)
 //
 // Goals: no byte lost, live views at most 1.5 times the bare threads' processor time for the
 // same bytes, and under 1 MB resident per live view.
@@ -311,8 +312,14 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> pattern = Pattern(c.Piece());
     std::printf("%d connections of %.1f Mbit/s, pieces of %zu bytes every %lld ms, %d s measured\n", c.views,
                 c.bitsPerSecond / 1e6, c.Piece(), static_cast<long long>(kPeriod.count()), c.seconds);
+    const std::string only = argc > 4 ? argv[4] : "";
+    if (only == "live") {
+        Print("live view", c, RunLiveViews(c, pattern));
+        return 0;
+    }
     const Sample bare = RunBare(c, pattern);
     Print("bare", c, bare);
+    if (only == "bare") return 0;
     const Sample live = RunLiveViews(c, pattern);
     Print("live view", c, live);
     const double perByteBare = bare.cpu / static_cast<double>(bare.bytes);

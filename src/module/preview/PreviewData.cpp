@@ -6,6 +6,7 @@
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtTime.h>
 
 #include <cstring>
 #include <mutex>
@@ -28,14 +29,17 @@ int CNetPreviewSession::PreviewLinkCallback(void* context, std::uint8_t* buffer,
     if (s->m_stopping) return 0;
     if (status == kLinkData) {
         s->m_recvTimeouts = 0;
-        s->m_idleTicks = 0;
+        s->m_lastDataMs = ZRT_GetTimeTickMs();
         s->OnLinkData(buffer, length);
     } else if (status == kLinkRecvTimeout) {
-        SDK_LOG_DBG("[%d] preview recv timeout [%d]!", s->m_handle, ++s->m_recvTimeouts);
+        const std::uint32_t count = ++s->m_recvTimeouts;
+        SDK_LOG_DBG("[%d] preview recv timeout [%d]!", s->m_handle, count);
+        if (count >= s->m_recvTimeoutLimit) s->m_linkEvent.Post();
     } else {
         if (status == kLinkNoMemory) s->m_fatal = true;
         SDK_LOG_DBG("[%d] preview recv error!", s->m_handle);
         s->m_recvTimeouts = s->m_recvTimeoutLimit;
+        s->m_linkEvent.Post();
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtTime.h>
 
 #include <algorithm>
 #include <cstring>
@@ -92,6 +93,7 @@ int CNetPreviewSession::PreviewStop() {
     StopLinks();
     if (m_threadStarted) {
         m_stopSem.Post();
+        m_linkEvent.Post();
         m_go.Post();
         m_thread.Join();
         m_threadStarted = false;
@@ -456,7 +458,6 @@ bool CNetPreviewSession::RunDataLink() {
     }
     m_recvTimeoutLimit = count;
     m_recvTimeouts = 0;
-    m_idleTicks = 0;
     const std::uint32_t tickLimit = timeout * count / 1000;
     const std::int32_t dataLink =
         m_mode.linkType == kLinkTypeTcp || m_mode.rtsp ? m_mainLink.load() : m_secondaryLink.load();
@@ -473,22 +474,38 @@ bool CNetPreviewSession::RunDataLink() {
         }
     }
     SetLinkRecvTimeOut(dataLink, timeout);
-    PauseResumeRecv(dataLink, 1);
+    // The thread sleeps until the next keep-alive, the moment the link would count as idle, a
+    // link event or the stop, rather than waking for every turn: the same deadlines, kept by
+    // the clock.
     const PreviewTiming timing = GetPreviewTiming();
-    for (std::uint32_t turn = 1;; ++turn) {
+    const std::uint64_t idleLimitMs = static_cast<std::uint64_t>(tickLimit) * timing.turnMs;
+    const std::uint64_t keepAliveMs = static_cast<std::uint64_t>(timing.keepAliveTurns) * timing.turnMs;
+    while (m_linkEvent.TimedWait(0) == ZRT_OK) {
+    }
+    std::uint64_t now = ZRT_GetTimeTickMs();
+    m_lastDataMs = now;
+    std::uint64_t nextKeepAlive = now + keepAliveMs;
+    PauseResumeRecv(dataLink, 1);
+    for (;;) {
         if (m_stopping) return false;
-        if (m_stopSem.TimedWait(timing.turnMs) == ZRT_OK) {
+        if (m_stopSem.TimedWait(0) == ZRT_OK) {
             m_stopSem.Post();
             return false;
         }
-        if (m_recvTimeouts >= m_recvTimeoutLimit || m_idleTicks >= tickLimit) return true;
-        if (turn % timing.keepAliveTurns == 0) {
+        if (m_recvTimeouts >= m_recvTimeoutLimit) return true;
+        now = ZRT_GetTimeTickMs();
+        const std::uint64_t idleAt = m_lastDataMs.load() + idleLimitMs;
+        if (now >= idleAt) return true;
+        if (now >= nextKeepAlive) {
             if (m_mainLink == -1)
                 SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
             else
                 SendHeaderWithoutRecv(m_mainLink, kCmdPreviewKeepAlive, nullptr);
+            nextKeepAlive += keepAliveMs;
+            if (nextKeepAlive <= now) nextKeepAlive = now + keepAliveMs;
         }
-        ++m_idleTicks;
+        const std::uint64_t until = std::min(idleAt, nextKeepAlive);
+        m_linkEvent.TimedWait(static_cast<std::uint32_t>(until > now ? until - now : 1));
     }
 }
 

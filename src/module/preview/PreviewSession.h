@@ -169,7 +169,8 @@ private:
     std::atomic<bool> m_fatal{false};
     std::atomic<std::uint32_t> m_recvTimeouts{0};
     std::uint32_t m_recvTimeoutLimit = 0;
-    std::atomic<std::uint32_t> m_idleTicks{0};
+    std::atomic<std::uint64_t> m_lastDataMs{0};  // when the link last delivered data
+    CZrtSem m_linkEvent{0, ZRT_SEM_MAX_COUNT};   // wakes the command thread: link lost, or the stop
     bool m_linkCounted = false;
 
     // Guarded by m_callbackLock.
