@@ -76,8 +76,10 @@ struct Reader {
     std::uint64_t offset = 0;
     std::atomic<std::uint64_t> bytes{0};
     std::atomic<std::uint64_t> misplaced{0};
+    std::atomic<std::uint64_t> pieces{0};
     void Take(const std::uint8_t* data, std::size_t n) {
         if (n == 0) return;
+        pieces.fetch_add(1, std::memory_order_relaxed);
         const std::size_t at = static_cast<std::size_t>(offset % pattern->size());
         const std::size_t last = static_cast<std::size_t>((offset + n - 1) % pattern->size());
         if (data[0] != (*pattern)[at] || data[n - 1] != (*pattern)[last]) misplaced.fetch_add(1);
@@ -91,6 +93,7 @@ struct Sample {
     double wall = 0;
     std::uint64_t bytes = 0;
     std::uint64_t misplaced = 0;
+    std::uint64_t pieces = 0;
     double residentPerView = 0;
     int running = 0;
 };
@@ -107,6 +110,7 @@ Sample Measure(const Config& c, const std::vector<std::unique_ptr<Reader>>& read
     Sample s;
     s.residentPerView = (ResidentMiB() - residentBefore) / c.views;
     const std::uint64_t bytes0 = Total(readers, [](const Reader& r) { return r.bytes.load(); });
+    const std::uint64_t pieces0 = Total(readers, [](const Reader& r) { return r.pieces.load(); });
     const double cpu0 = CpuSeconds();
     const auto wall0 = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(c.seconds));
@@ -114,6 +118,7 @@ Sample Measure(const Config& c, const std::vector<std::unique_ptr<Reader>>& read
     s.wall = std::chrono::duration<double>(Clock::now() - wall0).count();
     s.bytes = Total(readers, [](const Reader& r) { return r.bytes.load(); }) - bytes0;
     s.misplaced = Total(readers, [](const Reader& r) { return r.misplaced.load(); });
+    s.pieces = Total(readers, [](const Reader& r) { return r.pieces.load(); }) - pieces0;
     return s;
 }
 
@@ -296,10 +301,11 @@ void Print(const char* name, const Config& c, const Sample& s) {
     const double expected = c.bitsPerSecond / 8 * c.views;
     std::printf(
         "%-10s %4d running  %8.1f MB/s (goal %.1f)  %6.3f cpu-s/s  %7.3f cpu-ms/MB  %6.3f MiB/view  "
-        "%llu misplaced\n",
+        "%llu misplaced  %.0f B/read\n",
         name, s.running, static_cast<double>(s.bytes) / s.wall / 1e6, expected / 1e6, s.cpu / s.wall,
         s.cpu * 1e3 / (static_cast<double>(s.bytes) / 1e6), s.residentPerView,
-        static_cast<unsigned long long>(s.misplaced));
+        static_cast<unsigned long long>(s.misplaced),
+        s.pieces ? static_cast<double>(s.bytes) / static_cast<double>(s.pieces) : 0.0);
 }
 
 }  // namespace
