@@ -162,3 +162,16 @@ inline std::uint32_t SdkGetLastError() {
     GetGlobalCtrl()->GetLastError(&code);
     return code;
 }
+
+// True for a stream key that stands for "streams are not enciphered": the player then gets no
+// key. Devices and older settings write it in either of two forms.
+inline bool IsNoStreamKey(const char* key) {
+    static constexpr char kForms[2][17] = {"QjobpeMcnOpsmteh", "StreamNotEncrypt"};
+    if (!key) return true;
+    for (const char* form : kForms) {
+        std::size_t i = 0;
+        while (i < 16 && key[i] == form[i]) ++i;
+        if (i == 16) return true;
+    }
+    return false;
+}
