@@ -98,7 +98,8 @@ public:
     void NumberAs(std::uint32_t offset, T& host) {
         static_assert(std::is_unsigned_v<W>, "the wire width is an unsigned type");
         W wide = static_cast<W>(host);
-        Integer(offset, wide, true, &host, sizeof(T));
+        // The wire bits above the host member's do not come back; hand-written bytes pin them.
+        Integer(offset, wide, true, &host, sizeof(T), sizeof(W) <= sizeof(T));
         if (m_direction == Direction::ToHost) host = static_cast<T>(wide);
     }
     // A number the device reports and the host never sends: written into the host on a read,
@@ -141,7 +142,7 @@ public:
         std::uint32_t word = 0;
         for (std::size_t i = 0; i < N; ++i)
             if (host[i] != 0) word |= 1u << i;
-        Integer(offset, word, true, host, N);
+        Integer(offset, word, true, host, N, N == 32);
         if (m_direction != Direction::ToHost) return;
         for (std::size_t i = 0; i < N; ++i) host[i] = (word >> i) & 1u;
     }
