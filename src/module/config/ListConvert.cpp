@@ -4,6 +4,7 @@
 #include <StatusConvertErrorCode.h>
 #include <zrt/ZrtBytes.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -92,6 +93,8 @@ int ConvertChanInfoHostToNet(std::uint32_t count, std::span<std::uint8_t> net, s
         SDK_LOG_DBG("ConvertChanInfoHostToNet buffer is NULL");
         return ConvertFails(DUZ_AZU_ERR_PARAMETER);
     }
+    // All items name as many channels as the caller gave and the request has room for.
+    if (count == kAllItems) count = static_cast<std::uint32_t>(std::min(net.size(), sdk.size()) / 4);
     const std::uint64_t bytes = std::uint64_t{count} * 4;
     if (bytes > net.size() || bytes > sdk.size()) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
     for (std::uint32_t i = 0; i < count; ++i)
