@@ -113,3 +113,47 @@ TEST(ConfigLookup, PerItemSizesFollowTheCountAndCheckTheCaller) {
               -2)
         << "no per-item set rows yet";
 }
+
+TEST(ConfigLookup, RepliesOfAnyContentAndLengthStayInsideExactBuffers) {
+    // Each row's converter against random replies of the exact size, one byte less and one more,
+    // in heap buffers of exactly the sizes given, so a sanitizer build sees any stray byte.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::uint8_t>(seed >> 16);
+    };
+    for (const CommandRow& row : CommandRows()) {
+        for (const bool firm7 : {false, true}) {
+            if (firm7 && row.firm7ConversionId == 0) continue;
+            const std::uint32_t deviceSize = firm7 ? row.firm7DeviceSize : row.deviceSize;
+            for (const std::uint32_t length : {deviceSize - 1, deviceSize, deviceSize + 1}) {
+                for (int round = 0; round < 8; ++round) {
+                    auto device = std::make_unique<std::uint8_t[]>(length);
+                    for (std::uint32_t i = 0; i < length; ++i) device[i] = next();
+                    if (round % 2 && length >= 4) {  // a length word that fits, so the fields are read
+                        device[0] = static_cast<std::uint8_t>(deviceSize >> 24);
+                        device[1] = static_cast<std::uint8_t>(deviceSize >> 16);
+                        device[2] = static_cast<std::uint8_t>(deviceSize >> 8);
+                        device[3] = static_cast<std::uint8_t>(deviceSize);
+                    }
+                    auto sdk = std::make_unique<std::uint8_t[]>(row.sdkSize);
+                    ConvertCall call;
+                    call.conversionId = firm7 ? row.firm7ConversionId : row.conversionId;
+                    call.sdkCommand = row.sdkCommand;
+                    call.direction = 1;
+                    call.device = std::span(device.get(), length);
+                    call.sdk = std::span(sdk.get(), row.sdkSize);
+                    const int converted = ConvertConfigStruct(call);
+                    if (length < deviceSize) {
+                        EXPECT_EQ(converted, 0) << row.sdkCommand;
+                    }
+                    // And back out of whatever the host now holds, into an exact device buffer.
+                    auto out = std::make_unique<std::uint8_t[]>(deviceSize);
+                    call.direction = 0;
+                    call.device = std::span(out.get(), deviceSize);
+                    ConvertConfigStruct(call);
+                }
+            }
+        }
+    }
+}

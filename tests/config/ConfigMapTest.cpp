@@ -24,7 +24,8 @@ std::function<std::vector<std::string>()> Walk(const FieldMapping<Host>& m) {
 }
 
 std::uint32_t Be32(const Bytes& b, std::size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
 }
 std::uint16_t Be16(const Bytes& b, std::size_t at) {
     return static_cast<std::uint16_t>((b[at] << 8) | b[at + 1]);
@@ -134,7 +135,7 @@ TEST(ConfigMaps, TheShortenedAlarmInputLeavesWhatItDoesNotCarryZero) {
     Bytes device(876, 0);
     PutBe32(device, 0, 876);
     for (std::size_t i = 60; i < 284; ++i) device[i] = 0x5A;  // seven day blocks
-    device[300] = 0x11;                                      // G1
+    device[300] = 0x11;                                       // G1
     DUZ_AZU_ALARMINCFG_V30 host;
     std::memset(&host, 0xCC, sizeof host);
     ASSERT_EQ(ToHost(20485, device, host), 1);
@@ -236,7 +237,8 @@ TEST(ConfigMaps, CodesDeviceOnlyBytesAndRawWords) {
     EXPECT_EQ(device[10], 9) << "an SDK 6 goes as 9";
     EXPECT_EQ(device[14], 9) << "an SDK 9 goes as it is";
     EXPECT_EQ(device[44], 9);
-    EXPECT_EQ((Bytes{device.begin() + 40, device.begin() + 44}), (Bytes{1, 2, 3, 4})) << "carried byte for byte";
+    EXPECT_EQ((Bytes{device.begin() + 40, device.begin() + 44}), (Bytes{1, 2, 3, 4}))
+        << "carried byte for byte";
     device[14] = 6;
     DUZ_AZU_CFG4176 back{};
     ASSERT_EQ(ToHost(4176, device, back), 1);

@@ -119,7 +119,8 @@ TEST_F(ConfigRoadTest, ARecordOfTheWrongLengthIsRefused) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
     Be32At(reply, 0, 28);
     Answer(0x020600, reply);
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 120, 0, &cfg, sizeof cfg, &returned)) << "its own length disagrees";
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 120, 0, &cfg, sizeof cfg, &returned))
+        << "its own length disagrees";
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
 }
 
@@ -167,10 +168,12 @@ TEST_F(ConfigRoadTest, APerItemGetDeliversItemsAndStatuses) {
     EXPECT_EQ(statuses[1], 49u);
     const auto sent = RequestsOf(0x11301B);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, (Bytes{0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 1, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sent[0].body,
+              (Bytes{0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 1, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     Answer(0x11301B, Bytes(reply.begin(), reply.end() - 4));
-    EXPECT_FALSE(DUZ_AZU_GetDeviceStatus(user, 3224, 2, &cond, sizeof cond, statuses, presets, sizeof presets));
+    EXPECT_FALSE(
+        DUZ_AZU_GetDeviceStatus(user, 3224, 2, &cond, sizeof cond, statuses, presets, sizeof presets));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "a reply four bytes short";
 }
 
@@ -186,8 +189,8 @@ TEST_F(ConfigRoadTest, AllItemsOpenTheOutputWithTheirNumber) {
     Answer(0x113034, reply);
     const DWORD channels[2] = {1, 2};
     std::vector<std::uint8_t> out(4 + 2 * sizeof(DUZ_AZU_CHAN_INFO), 0xCC);
-    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 3248, 0xFFFFFFFF, channels, sizeof channels, nullptr, out.data(),
-                                        static_cast<DWORD>(out.size())))
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 3248, 0xFFFFFFFF, channels, sizeof channels, nullptr,
+                                        out.data(), static_cast<DWORD>(out.size())))
         << DUZ_AZU_GetLastError();
     DWORD count = 0;
     std::memcpy(&count, out.data(), 4);
@@ -198,8 +201,8 @@ TEST_F(ConfigRoadTest, AllItemsOpenTheOutputWithTheirNumber) {
 
     Be32At(reply, 0, 3);
     Answer(0x113034, reply);
-    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3248, 0xFFFFFFFF, channels, sizeof channels, nullptr, out.data(),
-                                         static_cast<DWORD>(out.size())))
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3248, 0xFFFFFFFF, channels, sizeof channels, nullptr,
+                                         out.data(), static_cast<DWORD>(out.size())))
         << "three items do not fit the output";
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
 }

@@ -20,7 +20,9 @@ std::string Text(const Bytes& b) {
 
 class StdConfigRoadTest : public ConfigFixture {
 protected:
-    void AnswerXml(std::uint32_t command, const std::string& xml) { Answer(command, simdev::StdReplyBody(xml)); }
+    void AnswerXml(std::uint32_t command, const std::string& xml) {
+        Answer(command, simdev::StdReplyBody(xml));
+    }
 
     DUZ_AZU_XML_CONFIG_INPUT Input(const char* url) {
         DUZ_AZU_XML_CONFIG_INPUT in{};
@@ -128,7 +130,8 @@ TEST_F(StdConfigRoadTest, APassThroughRequestEndsItsLineAndCopiesByLength) {
     DUZ_AZU_XML_CONFIG_INPUT both = Input("PUT /a GET /b\r\n");
     result.dwOutBufferSize += 1;
     ASSERT_TRUE(DUZ_AZU_STDXMLConfig(user, &both, &result));
-    EXPECT_EQ(Text(RequestsOf(kCmdStdGet).back().stdRequest), "PUT /a GET /b\r\n") << "GET wins; sent unchanged";
+    EXPECT_EQ(Text(RequestsOf(kCmdStdGet).back().stdRequest), "PUT /a GET /b\r\n")
+        << "GET wins; sent unchanged";
 }
 
 TEST_F(StdConfigRoadTest, PassThroughRefusalsAndStatusDocuments) {
