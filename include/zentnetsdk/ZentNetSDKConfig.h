@@ -463,6 +463,19 @@ typedef struct {
     uint8_t byRes[32];
 } DUZ_AZU_STD_CONFIG;
 
+/* DUZ_AZU_GetSTDAbility: the condition its ability type needs (none, or a DWORD channel), and
+ * room for the ability document, whose length goes to dwRetSize. */
+typedef struct {
+    void* lpCondBuffer;
+    DWORD dwCondSize;
+    void* lpOutBuffer;
+    DWORD dwOutSize;
+    void* lpStatusBuffer;
+    DWORD dwStatusSize;
+    DWORD dwRetSize;
+    uint8_t byRes[32];
+} DUZ_AZU_STD_ABILITY;
+
 /* ---- Calls ---- */
 
 /* Reads the configuration of SDK command dwCommand for lChannel into lpOutBuffer, which must
@@ -498,6 +511,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSTDConfig(LONG lUserID, DWORD dwCommand,
  * last error 43 when the status document did not fit its buffer. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSTDConfig(LONG lUserID, DWORD dwCommand,
                                              DUZ_AZU_STD_CONFIG* lpConfigParam);
+
+/* Reads the ability document of dwAbilityType as the device writes it (no terminator). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSTDAbility(LONG lUserID, DWORD dwAbilityType, DUZ_AZU_STD_ABILITY* lpAbilityParam);
 
 typedef char ZentNetSDKAlarmInSize[sizeof(DUZ_AZU_ALARMINCFG) == 272 ? 1 : -1];
 typedef char ZentNetSDKAlarmInV30Size[sizeof(DUZ_AZU_ALARMINCFG_V30) == 1056 ? 1 : -1];

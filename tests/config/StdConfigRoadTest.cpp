@@ -162,3 +162,27 @@ TEST_F(StdConfigRoadTest, PassThroughRefusalsAndStatusDocuments) {
     EXPECT_FALSE(DUZ_AZU_STDXMLConfig(user, &in, &out)) << "a reply shorter than its head";
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
 }
+
+TEST_F(StdConfigRoadTest, AnAbilityDocumentComesBackAsItStands) {
+    const std::string xml = "<SmartCap><isSupportRegionEntrance>true</isSupportRegionEntrance></SmartCap>";
+    AnswerXml(kCmdStdGet, xml);
+    std::string out(xml.size() + 4, 'x');
+    DUZ_AZU_STD_ABILITY param{};
+    param.lpOutBuffer = out.data();
+    param.dwOutSize = static_cast<DWORD>(out.size());
+    ASSERT_TRUE(DUZ_AZU_GetSTDAbility(user, 3500, &param)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(param.dwRetSize, xml.size());
+    EXPECT_EQ(out.substr(0, xml.size()), xml);
+    EXPECT_EQ(Text(RequestsOf(kCmdStdGet).at(0).stdRequest), "GET /TELOS/Smart/capabilities\r\n");
+
+    DWORD channel = 2;
+    param.lpCondBuffer = &channel;
+    param.dwCondSize = sizeof channel;
+    param.dwOutSize = static_cast<DWORD>(xml.size() - 1);
+    EXPECT_FALSE(DUZ_AZU_GetSTDAbility(user, 3511, &param));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+    EXPECT_EQ(param.dwRetSize, xml.size());
+    EXPECT_EQ(Text(RequestsOf(kCmdStdGet).at(1).stdRequest), "GET /TELOS/Smart/regionExiting/2/capabilities\r\n");
+    EXPECT_FALSE(DUZ_AZU_GetSTDAbility(user, 3504, &param)) << "a PUT line on a get export";
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}

@@ -1,6 +1,7 @@
 // The XML field kinds that no device document of the tree uses yet, pinned on a small document
 // of their own: flags as repeated words, lists by position with a count, slots written only
 // when used, a union told by its element, a formatted id argument and a separate write order.
+#include <StdXmlDispatch.h>
 #include <XmlMapping.h>
 
 #include <gtest/gtest.h>
@@ -177,4 +178,31 @@ TEST(XmlFieldKinds, SampleValuesComeBackThroughTextAndTheWalkSeesNoOverlap) {
             EXPECT_TRUE(owner[b] == -1 || walk.fields[owner[b]].hostOffset == walk.fields[i].hostOffset) << b;
             owner[b] = static_cast<int>(i);
         }
+}
+
+TEST(XmlValues, AnAddressBlockIsCutAtItsFields) {
+    XmlCursor cursor;
+    const std::string longV4(40, '9');
+    ASSERT_TRUE(cursor.SetDoc("<Root><Other/><Server><ipAddress>" + longV4 +
+                              "</ipAddress><ipv6Address>fe80::1</ipv6Address></Server></Root>"));
+    ASSERT_TRUE(cursor.FindElem("Root") && cursor.IntoElem());
+    DUZ_AZU_IPADDR address;
+    std::memset(&address, 0, sizeof address);
+    address.sIpV6[127] = 'z';
+    ASSERT_EQ(ReadIpAddress(cursor, address, "Server"), 1);
+    EXPECT_EQ(std::string(address.sIpV4, sizeof address.sIpV4), longV4.substr(0, 16));
+    EXPECT_STREQ(address.sIpV6, "fe80::1");
+    EXPECT_EQ(address.sIpV6[127], 'z') << "nothing past the text";
+    EXPECT_EQ(ReadIpAddress(cursor, address, "Missing"), 0);
+}
+
+TEST(XmlValues, AlarmOutputsAreNumberedFromOneOnTheDevice) {
+    DeviceNumbering n{4, 1, 33, 8};
+    n.alarmOutputCount = 2;
+    EXPECT_EQ(MapSdkAlarmOutToDevice(n, 1), 2);
+    EXPECT_EQ(MapSdkAlarmOutToDevice(n, 2), -1);
+    EXPECT_EQ(MapSdkAlarmOutToDevice(n, -1), -1);
+    EXPECT_EQ(MapDeviceAlarmOutToSdk(n, 2), 1);
+    EXPECT_EQ(MapDeviceAlarmOutToSdk(n, 3), -1);
+    EXPECT_EQ(MapDeviceAlarmOutToSdk(n, 0), -1);
 }

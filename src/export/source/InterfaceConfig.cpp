@@ -49,3 +49,7 @@ BOOL ZENT_CALL DUZ_AZU_SetSTDConfig(LONG lUserID, DWORD dwCommand, DUZ_AZU_STD_C
     return ExportUserCall(lUserID, 0,
                           [&] { return SetStdConfig(lUserID, dwCommand, lpConfigParam) ? 1 : 0; });
 }
+
+BOOL ZENT_CALL DUZ_AZU_GetSTDAbility(LONG lUserID, DWORD dwAbilityType, DUZ_AZU_STD_ABILITY* lpAbilityParam) {
+    return ExportUserBool(lUserID, [&] { return GetStdAbility(lUserID, dwAbilityType, lpAbilityParam); });
+}

@@ -82,7 +82,7 @@ std::vector<std::uint8_t> DeviceForm(const std::uint8_t* data, std::size_t lengt
 }  // namespace
 
 bool GetDvrConfig(std::int32_t userId, std::uint32_t command, std::int32_t channel, void* out,
-                  std::uint32_t outSize, std::uint32_t* bytesReturned) {
+                  std::uint32_t outSize, DWORD* bytesReturned) {
     if (out == nullptr || outSize == 0 || bytesReturned == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     CfgParam p;
     if (!FillDeviceFacts(p, userId)) return false;
@@ -117,7 +117,7 @@ bool GetDvrConfig(std::int32_t userId, std::uint32_t command, std::int32_t chann
         return false;
     }
     std::memcpy(out, work.data(), work.size());
-    *bytesReturned = static_cast<std::uint32_t>(work.size());
+    *bytesReturned = static_cast<DWORD>(work.size());
     return true;
 }
 
@@ -149,7 +149,7 @@ bool SetDvrConfig(std::int32_t userId, std::uint32_t command, std::int32_t chann
 }
 
 bool GetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_t count, const void* cond,
-                     std::uint32_t condSize, std::uint32_t* statusList, void* out, std::uint32_t outSize) {
+                     std::uint32_t condSize, DWORD* statusList, void* out, std::uint32_t outSize) {
     const bool all = count == kAllItems;
     if (count > kMaxItems && !all) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (statusList && !all) std::memset(statusList, 0, std::size_t{count} * kStatusWordSize);

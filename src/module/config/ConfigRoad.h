@@ -4,11 +4,13 @@
 // in again on a lost session) and converts. The last error says why a call failed.
 #pragma once
 
+#include <zentnetsdk/ZentNetSDKDefs.h>
+
 #include <cstdint>
 
 bool GetDvrConfig(std::int32_t userId, std::uint32_t command, std::int32_t channel, void* out,
-                  std::uint32_t outSize, std::uint32_t* bytesReturned);
+                  std::uint32_t outSize, DWORD* bytesReturned);
 bool SetDvrConfig(std::int32_t userId, std::uint32_t command, std::int32_t channel, void* in,
                   std::uint32_t inSize);
 bool GetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_t count, const void* cond,
-                     std::uint32_t condSize, std::uint32_t* statusList, void* out, std::uint32_t outSize);
+                     std::uint32_t condSize, DWORD* statusList, void* out, std::uint32_t outSize);

@@ -132,7 +132,7 @@ int ConvertCfgCondHostToNet(const CfgParam& p) {
     }
 }
 
-int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, std::uint32_t* destination) {
+int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, void* destination) {
     if (source == nullptr || destination == nullptr) return -1;
     const std::uint32_t saved = SdkGetLastError();
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -141,7 +141,7 @@ int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, std
         status = zrt::LoadU32Be(reinterpret_cast<const std::uint8_t*>(&status));
         ConvertCommandStatusToErrorCode(&status);
         const std::uint32_t error = SdkGetLastError();
-        std::memcpy(destination + i, &error, sizeof error);
+        std::memcpy(static_cast<std::uint8_t*>(destination) + 4 * i, &error, sizeof error);
     }
     SdkSetLastError(saved);
     return 0;

@@ -21,7 +21,7 @@ extern const FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap;
 int ConvertCfgCondHostToNet(const CfgParam& param);
 // count big-endian device statuses at source into SDK error codes at destination (status 1
 // gives 0); the caller's last error is kept. -1 when either is missing.
-int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, std::uint32_t* destination);
+int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, void* destination);
 
 // List converters: count items (0 means one) between the device and host arrays.
 int ConvertPresetCfg(const ConvertCall& call);

@@ -11,3 +11,4 @@ bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* input,
                   DUZ_AZU_XML_CONFIG_OUTPUT* output);
 bool GetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
 bool SetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
+bool GetStdAbility(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param);
