@@ -273,7 +273,11 @@ TEST(ConfigMaps, CodesDeviceOnlyBytesAndRawWords) {
 TEST(ConfigMaps, AnUnownedTypeIsNoConversion) {
     DUZ_AZU_CFG4106 host = Sized<DUZ_AZU_CFG4106>();
     Bytes device(24);
-    for (std::uint32_t id : {4112u, 4116u, 20501u, 0u}) EXPECT_EQ(ToDevice(id, host, device), 0) << id;
+    for (std::uint32_t id : {4112u, 4116u, 20501u, 0u}) {
+        SdkSetLastError(DUZ_AZU_ERR_CHANNEL);
+        EXPECT_EQ(ToDevice(id, host, device), 0) << id;
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_NOT_SUPPORTED)) << id;
+    }
 }
 
 TEST(ConfigLists, PresetsAndCruisesTravelAsThousandths) {

@@ -70,5 +70,7 @@ int ConvertConfigStruct(const ConvertCall& call) {
     const std::uint32_t v = call.devVersion;
     SDK_LOG_DBG("intercomm%x, dvr version[%d.%d %d%d%d]\n", call.conversionId, v >> 24, (v >> 16) & 0xFF,
                 ((v >> 10) & 0x3F) + 2000, (v >> 6) & 0xF, v & 0x3F);
+    // Nothing converted: no stale error of an earlier call may stand for it.
+    SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
     return 0;
 }

@@ -22,5 +22,5 @@ struct Dispatcher {
 std::span<const Dispatcher> ConversionChain();
 
 // 1 when one dispatcher owned the selector and its converter succeeded; 0 when a converter
-// failed (its last error stands) or none owned it (a debug line names the type).
+// failed (its last error stands) or none owned it (23, and a debug line names the type).
 int ConvertConfigStruct(const ConvertCall& call);
