@@ -422,6 +422,31 @@ typedef struct {
     uint8_t byRes[63];
 } DUZ_AZU_CHAN_INFO;
 
+/* Per-item conditions of further commands: a channel group (76 bytes), a channel group with a
+ * third word (76 bytes) and a keyboard-user condition (16 bytes), one per item. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    uint8_t byValue12;
+    uint8_t byRes[63];
+} DUZ_AZU_CHANNEL_GROUP;
+
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DWORD dwValue12;
+    uint8_t byRes[60];
+} DUZ_AZU_CHANNEL_GROUP_EX;
+
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    uint8_t byRes[4];
+} DUZ_AZU_KBUSER_COND;
+
 /* ---- XML configuration ---- */
 
 /* DUZ_AZU_STDXMLConfig. lpRequestUrl is a terminated text such as "GET /TELOS/..." (CR LF is
@@ -513,7 +538,8 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSTDConfig(LONG lUserID, DWORD dwCommand,
                                              DUZ_AZU_STD_CONFIG* lpConfigParam);
 
 /* Reads the ability document of dwAbilityType as the device writes it (no terminator). */
-ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSTDAbility(LONG lUserID, DWORD dwAbilityType, DUZ_AZU_STD_ABILITY* lpAbilityParam);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSTDAbility(LONG lUserID, DWORD dwAbilityType,
+                                              DUZ_AZU_STD_ABILITY* lpAbilityParam);
 
 typedef char ZentNetSDKAlarmInSize[sizeof(DUZ_AZU_ALARMINCFG) == 272 ? 1 : -1];
 typedef char ZentNetSDKAlarmInV30Size[sizeof(DUZ_AZU_ALARMINCFG_V30) == 1056 ? 1 : -1];
@@ -538,6 +564,9 @@ typedef char ZentNetSDKPresetCondSize[sizeof(DUZ_AZU_PRESET_COND) == 20 ? 1 : -1
 typedef char ZentNetSDKPresetCfgSize[sizeof(DUZ_AZU_PRESET_CFG) == 48 ? 1 : -1];
 typedef char ZentNetSDKCruisePointSize[sizeof(DUZ_AZU_CRUISE_POINT) == 48 ? 1 : -1];
 typedef char ZentNetSDKPtzCruiseCfgSize[sizeof(DUZ_AZU_PTZ_CRUISE_CFG) == 1576 ? 1 : -1];
+typedef char ZentNetSDKChannelGroupSize[sizeof(DUZ_AZU_CHANNEL_GROUP) == 76 ? 1 : -1];
+typedef char ZentNetSDKChannelGroupExSize[sizeof(DUZ_AZU_CHANNEL_GROUP_EX) == 76 ? 1 : -1];
+typedef char ZentNetSDKKbUserCondSize[sizeof(DUZ_AZU_KBUSER_COND) == 16 ? 1 : -1];
 typedef char ZentNetSDKChanInfoSize[sizeof(DUZ_AZU_CHAN_INFO) == 68 ? 1 : -1];
 #if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
 typedef char ZentNetSDKXmlConfigInputSize[sizeof(DUZ_AZU_XML_CONFIG_INPUT) == 56 ? 1 : -1];

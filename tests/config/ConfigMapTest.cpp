@@ -97,6 +97,9 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"preset", Walk(kPresetMap)},
         {"ptz-cruise", Walk(kPtzCruiseMap)},
         {"chan-info", Walk(kChanInfoMap)},
+        {"channel-group", Walk(kChannelGroupMap)},
+        {"channel-group-ex", Walk(kChannelGroupExMap)},
+        {"kb-user-condition", Walk(kKbUserCondMap)},
     };
     for (const auto& [name, walk] : maps) EXPECT_EQ(walk(), std::vector<std::string>{}) << name;
 }
@@ -377,4 +380,40 @@ TEST(ConfigLists, PresetRequestsCarryOneConditionWhateverTheCount) {
     EXPECT_EQ(ConvertCfgCondHostToNet(p), -1) << "all items still need the one condition";
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(Be32(send, 0), 0xFFFFFFFFu) << "the count word is written first";
+}
+
+TEST(ConfigLists, ChannelGroupAndKeyboardConditionsFollowTheCount) {
+    DUZ_AZU_CHANNEL_GROUP groups[2] = {Sized<DUZ_AZU_CHANNEL_GROUP>(), Sized<DUZ_AZU_CHANNEL_GROUP>()};
+    groups[1].dwValue8 = 0x0102;
+    groups[1].byValue12 = 9;
+    Bytes send(4 + 2 * 76, 0xEE);
+    CfgParam p;
+    p.dwCommand = 3352;
+    p.dwItemCount = 2;
+    p.bCondRequired = 1;
+    p.struCondBuf = {reinterpret_cast<std::uint8_t*>(groups), sizeof groups};
+    p.struSendProBuf = {send.data(), static_cast<std::uint32_t>(send.size())};
+    ASSERT_EQ(ConvertCfgCondHostToNet(p), 0);
+    EXPECT_EQ((Bytes{send.begin(), send.begin() + 8}), (Bytes{0, 0, 0, 2, 0, 76, 0, 0}));
+    EXPECT_EQ(Be32(send, 4 + 76 + 8), 0x0102u);
+    EXPECT_EQ(send[4 + 76 + 12], 9);
+
+    groups[1].dwSize = 75;
+    SdkSetLastError(0);
+    EXPECT_EQ(ConvertCfgCondHostToNet(p), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+
+    DUZ_AZU_KBUSER_COND user = Sized<DUZ_AZU_KBUSER_COND>();
+    user.dwValue4 = 3;
+    Bytes kb(4 + 16, 0xEE);
+    CfgParam q;
+    q.dwCommand = 2087;
+    q.dwItemCount = 0;
+    q.struCondBuf = {reinterpret_cast<std::uint8_t*>(&user), sizeof user};
+    q.struSendProBuf = {kb.data(), static_cast<std::uint32_t>(kb.size())};
+    ASSERT_EQ(ConvertCfgCondHostToNet(q), 0) << "count 0 is one keyboard condition";
+    EXPECT_EQ(kb, (Bytes{0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
+    user.dwSize = 15;
+    EXPECT_EQ(ConvertCfgCondHostToNet(q), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
 }

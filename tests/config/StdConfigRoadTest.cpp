@@ -182,7 +182,8 @@ TEST_F(StdConfigRoadTest, AnAbilityDocumentComesBackAsItStands) {
     EXPECT_FALSE(DUZ_AZU_GetSTDAbility(user, 3511, &param));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
     EXPECT_EQ(param.dwRetSize, xml.size());
-    EXPECT_EQ(Text(RequestsOf(kCmdStdGet).at(1).stdRequest), "GET /TELOS/Smart/regionExiting/2/capabilities\r\n");
+    EXPECT_EQ(Text(RequestsOf(kCmdStdGet).at(1).stdRequest),
+              "GET /TELOS/Smart/regionExiting/2/capabilities\r\n");
     EXPECT_FALSE(DUZ_AZU_GetSTDAbility(user, 3504, &param)) << "a PUT line on a get export";
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 }

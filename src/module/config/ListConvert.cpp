@@ -9,10 +9,36 @@
 
 namespace {
 
-constexpr std::uint32_t kCmdPresetList = 3224;
-constexpr std::uint32_t kCmdCruiseList = 3225;
-constexpr std::uint32_t kCmdChanInfoList = 3248;
 constexpr std::uint32_t kCountWordSize = 4;
+
+// The per-item condition forms and the commands that send them.
+enum class CondForm : std::uint8_t {
+    OnePreset,
+    OneCruise,
+    ChannelWords,
+    ChannelGroup,
+    ChannelGroupEx,
+    KbUserDev,
+    KbUserChan
+};
+
+struct CondRow {
+    std::uint32_t sdkCommand;
+    CondForm form;
+};
+
+// clang-format off
+constexpr CondRow kCondRows[] = {
+    {3224, CondForm::OnePreset}, {3225, CondForm::OneCruise}, {3248, CondForm::ChannelWords},
+    {2085, CondForm::KbUserDev}, {2086, CondForm::KbUserDev}, {2087, CondForm::KbUserChan}, {2088, CondForm::KbUserChan},
+    {3352, CondForm::ChannelGroup}, {3353, CondForm::ChannelGroup}, {3356, CondForm::ChannelGroup},
+    {3357, CondForm::ChannelGroup}, {3360, CondForm::ChannelGroup}, {3361, CondForm::ChannelGroup},
+    {3362, CondForm::ChannelGroup}, {3363, CondForm::ChannelGroup}, {3364, CondForm::ChannelGroup},
+    {3365, CondForm::ChannelGroup}, {3366, CondForm::ChannelGroup}, {3367, CondForm::ChannelGroup},
+    {5049, CondForm::ChannelGroup}, {5050, CondForm::ChannelGroup},
+    {5040, CondForm::ChannelGroupEx}, {5041, CondForm::ChannelGroupEx},
+};
+// clang-format on
 
 void MapPresetCond(FieldMap& wire, DUZ_AZU_PRESET_COND& host) {
     wire.Number(4, host.dwValue4);
@@ -43,6 +69,48 @@ void MapPtzCruise(FieldMap& wire, DUZ_AZU_PTZ_CRUISE_CFG& host) {
 
 void MapChanInfo(FieldMap& wire, DUZ_AZU_CHAN_INFO& host) {
     wire.Number(4, host.byValue4);
+}
+
+void MapChannelGroup(FieldMap& wire, DUZ_AZU_CHANNEL_GROUP& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.byValue12);
+}
+
+void MapChannelGroupEx(FieldMap& wire, DUZ_AZU_CHANNEL_GROUP_EX& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.dwValue12);
+}
+
+void MapKbUserCond(FieldMap& wire, DUZ_AZU_KBUSER_COND& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+}
+
+// count condition items (0: none for channel groups, one for the others), consecutive on both
+// sides; converted up to the first that fails. A missing buffer is 17.
+template <typename Host>
+int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, std::uint32_t count,
+                      bool zeroMeansOne, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk,
+                      std::uint32_t sizeError) {
+    if (net.empty() || sdk.empty()) {
+        SDK_LOG_DBG("%s buffer is NULL", name);
+        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    }
+    const std::uint64_t n = count == 0 ? (zeroMeansOne ? 1 : 0) : count;
+    if (n * sizeof(Host) > sdk.size() || n * mapping.wireSize > net.size())
+        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    for (std::uint64_t i = 0; i < n; ++i) {
+        auto item = sdk.subspan(static_cast<std::size_t>(i * sizeof(Host)), sizeof(Host));
+        if (ConvertRecord(mapping,
+                          net.subspan(static_cast<std::size_t>(i * mapping.wireSize), mapping.wireSize), item,
+                          true, sizeError) != 0) {
+            SDK_LOG_DBG("%s size[%u] is wrong", name, zrt::LoadU32Le(item.data()));
+            return -1;
+        }
+    }
+    return 0;
 }
 
 // count items (0 means one), each converted by the map; the host array is cleared first on a
@@ -108,6 +176,11 @@ const FieldMapping<DUZ_AZU_PRESET_COND> kPresetCondMap{"preset-condition", 20, k
 const FieldMapping<DUZ_AZU_PRESET_CFG> kPresetMap{"preset", 44, kLengthWord, MapPreset};
 const FieldMapping<DUZ_AZU_PTZ_CRUISE_CFG> kPtzCruiseMap{"ptz-cruise", 1448, kLengthWord, MapPtzCruise};
 const FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap{"chan-info", 68, kVersionHead, MapChanInfo, kAtLeastSize};
+const FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap{"channel-group", 76, kVersionHead,
+                                                           MapChannelGroup};
+const FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap{"channel-group-ex", 76, kVersionHead,
+                                                                MapChannelGroupEx};
+const FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 16, kLengthWord, MapKbUserCond};
 
 int ConvertCfgCondHostToNet(const CfgParam& p) {
     const bool condMissing = p.struCondBuf.pBuf == nullptr || p.struCondBuf.dwBufLen == 0;
@@ -120,16 +193,32 @@ int ConvertCfgCondHostToNet(const CfgParam& p) {
     std::span<std::uint8_t> net(p.struSendProBuf.pBuf + kCountWordSize,
                                 p.struSendProBuf.dwBufLen - kCountWordSize);
     std::span<std::uint8_t> sdk(p.struCondBuf.pBuf, condMissing ? 0 : p.struCondBuf.dwBufLen);
-    switch (p.dwCommand) {
-    case kCmdPresetList:
+    const CondRow* row = nullptr;
+    for (const CondRow& r : kCondRows)
+        if (r.sdkCommand == p.dwCommand) row = &r;
+    if (row == nullptr) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    const std::uint32_t n = p.dwItemCount;
+    switch (row->form) {
+    case CondForm::OnePreset:
         return ConvertOneCondition("ConvertPrestcfgHostToNet", net, sdk);
-    case kCmdCruiseList:
+    case CondForm::OneCruise:
         return ConvertOneCondition("ConvertPtzCruiseCfgHostToNet", net, sdk);
-    case kCmdChanInfoList:
-        return ConvertChanInfoHostToNet(p.dwItemCount, net, sdk);
-    default:
-        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    case CondForm::ChannelWords:
+        return ConvertChanInfoHostToNet(n, net, sdk);
+    case CondForm::ChannelGroup:
+        return ConvertConditions("ConvertChannelGroup", kChannelGroupMap, n, false, net, sdk,
+                                 DUZ_AZU_ERR_PARAMETER);
+    case CondForm::ChannelGroupEx:
+        return ConvertConditions("ConvertChannelGroup", kChannelGroupExMap, n, false, net, sdk,
+                                 DUZ_AZU_ERR_PARAMETER);
+    case CondForm::KbUserDev:
+        return ConvertConditions("ConvertKBUserDevCond", kKbUserCondMap, n, true, net, sdk,
+                                 DUZ_AZU_ERR_VERSION);
+    case CondForm::KbUserChan:
+        return ConvertConditions("ConvertKBUserChanCond", kKbUserCondMap, n, true, net, sdk,
+                                 DUZ_AZU_ERR_VERSION);
     }
+    return ConvertFails(DUZ_AZU_ERR_PARAMETER);
 }
 
 int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, void* destination) {

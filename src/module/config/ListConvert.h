@@ -14,6 +14,9 @@ extern const FieldMapping<DUZ_AZU_PRESET_COND> kPresetCondMap;
 extern const FieldMapping<DUZ_AZU_PRESET_CFG> kPresetMap;
 extern const FieldMapping<DUZ_AZU_PTZ_CRUISE_CFG> kPtzCruiseMap;
 extern const FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap;
+extern const FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap;
+extern const FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap;
+extern const FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap;
 
 // Writes the condition block at the start of struSendProBuf: the big-endian item count, then
 // the command's condition records. 0, or -1 with last error 17 (a missing or short condition,

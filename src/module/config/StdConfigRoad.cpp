@@ -205,9 +205,11 @@ bool SetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CON
 }
 
 bool GetStdAbility(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param) {
-    if (param == nullptr || param->lpOutBuffer == nullptr || param->dwOutSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (param == nullptr || param->lpOutBuffer == nullptr || param->dwOutSize == 0)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
     std::memset(param->lpOutBuffer, 0, param->dwOutSize);
-    if (param->lpStatusBuffer && param->dwStatusSize) std::memset(param->lpStatusBuffer, 0, param->dwStatusSize);
+    if (param->lpStatusBuffer && param->dwStatusSize)
+        std::memset(param->lpStatusBuffer, 0, param->dwStatusSize);
     const DeviceNumbering numbering = NumberingOf(userId);
     auto line = std::make_unique<StdRequestLine>();
     const std::int32_t built = BuildSTDRequestLine(abilityType, StdMethod::Get, param->lpCondBuffer,
@@ -215,8 +217,8 @@ bool GetStdAbility(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_A
     if (built == kStdLineUnknown) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (built != kStdLineBuilt) return false;
     DeviceReply reply;
-    if (SimpleSTDCommandToDvr(userId, kCmdStdGet, line->dwTimeout, line->szRequestLine, line->dwRequestLineLen,
-                              nullptr, 0, reply) != 0)
+    if (SimpleSTDCommandToDvr(userId, kCmdStdGet, line->dwTimeout, line->szRequestLine,
+                              line->dwRequestLineLen, nullptr, 0, reply) != 0)
         return false;
     std::string_view xml;
     if (!ReplyXml(reply, xml)) return false;
