@@ -447,6 +447,54 @@ typedef struct {
     uint8_t byRes[4];
 } DUZ_AZU_KBUSER_COND;
 
+/* ---- Remote-control and long-configuration requests ---- */
+
+/* Remote control 20001 (60 bytes): byFlags hold 0 or 1 only. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byFlags[32];
+    uint8_t byRes[20];
+} DUZ_AZU_REMOTE_CTRL_20001;
+
+/* Remote control 20002 (48 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byFlagsA[8];
+    uint8_t byFlagsB[8];
+    uint8_t byRes[24];
+} DUZ_AZU_REMOTE_CTRL_20002;
+
+/* Remote control 3386: resume the initial track position (24 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byRes[16];
+} DUZ_AZU_RESUME_TRACK_POS;
+
+/* Long-configuration condition 3370 (its size word and one byte travel). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byValue4;
+    uint8_t byRes[63];
+} DUZ_AZU_LONGCFG_COND_3370;
+
+/* A stream-information record (72 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[32];
+    DWORD dwValue36;
+    uint8_t byRes[32];
+} DUZ_AZU_STREAM_INFO;
+
+/* Long-configuration request 6174 (4868 bytes): 64 stream records and the local path of the
+ * file to upload. */
+typedef struct {
+    DUZ_AZU_STREAM_INFO struStreamInfo[64];
+    char szFilePath[260];
+} DUZ_AZU_LONGCFG_6174;
+
 /* ---- XML configuration ---- */
 
 /* DUZ_AZU_STDXMLConfig. lpRequestUrl is a terminated text such as "GET /TELOS/..." (CR LF is
@@ -567,6 +615,12 @@ typedef char ZentNetSDKPtzCruiseCfgSize[sizeof(DUZ_AZU_PTZ_CRUISE_CFG) == 1576 ?
 typedef char ZentNetSDKChannelGroupSize[sizeof(DUZ_AZU_CHANNEL_GROUP) == 76 ? 1 : -1];
 typedef char ZentNetSDKChannelGroupExSize[sizeof(DUZ_AZU_CHANNEL_GROUP_EX) == 76 ? 1 : -1];
 typedef char ZentNetSDKKbUserCondSize[sizeof(DUZ_AZU_KBUSER_COND) == 16 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl20001Size[sizeof(DUZ_AZU_REMOTE_CTRL_20001) == 60 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl20002Size[sizeof(DUZ_AZU_REMOTE_CTRL_20002) == 48 ? 1 : -1];
+typedef char ZentNetSDKResumeTrackPosSize[sizeof(DUZ_AZU_RESUME_TRACK_POS) == 24 ? 1 : -1];
+typedef char ZentNetSDKLongCfgCond3370Size[sizeof(DUZ_AZU_LONGCFG_COND_3370) == 68 ? 1 : -1];
+typedef char ZentNetSDKStreamInfoSize[sizeof(DUZ_AZU_STREAM_INFO) == 72 ? 1 : -1];
+typedef char ZentNetSDKLongCfg6174Size[sizeof(DUZ_AZU_LONGCFG_6174) == 4868 ? 1 : -1];
 typedef char ZentNetSDKChanInfoSize[sizeof(DUZ_AZU_CHAN_INFO) == 68 ? 1 : -1];
 #if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
 typedef char ZentNetSDKXmlConfigInputSize[sizeof(DUZ_AZU_XML_CONFIG_INPUT) == 56 ? 1 : -1];

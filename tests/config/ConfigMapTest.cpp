@@ -6,6 +6,7 @@
 #include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
 #include <ListConvert.h>
+#include <RemoteControlMaps.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,12 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"channel-group", Walk(kChannelGroupMap)},
         {"channel-group-ex", Walk(kChannelGroupExMap)},
         {"kb-user-condition", Walk(kKbUserCondMap)},
+        {"remote-20001", Walk(kRemoteCtrl20001Map)},
+        {"remote-20002", Walk(kRemoteCtrl20002Map)},
+        {"resume-track-pos", Walk(kResumeTrackPosMap)},
+        {"long-3370", Walk(kLongCfgCond3370Map)},
+        {"stream-info", Walk(kStreamInfoMap)},
+        {"long-6174", Walk(kLongCfg6174Map)},
     };
     for (const auto& [name, walk] : maps) EXPECT_EQ(walk(), std::vector<std::string>{}) << name;
 }
@@ -416,4 +423,54 @@ TEST(ConfigLists, ChannelGroupAndKeyboardConditionsFollowTheCount) {
     user.dwSize = 15;
     EXPECT_EQ(ConvertCfgCondHostToNet(q), -1);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+}
+
+TEST(RemoteControl, RequestsGoToTheDeviceOnlyAndTheirFlagsAreChecked) {
+    auto on = Sized<DUZ_AZU_REMOTE_CTRL_20001>();
+    on.dwValue4 = 5;
+    on.byFlags[0] = 1;
+    on.byFlags[31] = 1;
+    Bytes device(32, 0xEE);
+    ConvertCall call;
+    call.device = device;
+    call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&on), sizeof on);
+    ASSERT_EQ(ConvertCfg20001(call), 0);
+    EXPECT_EQ((Bytes{device.begin(), device.begin() + 12}), (Bytes{0, 32, 0, 0, 0, 0, 0, 5, 0x80, 0, 0, 1}));
+    on.byFlags[7] = 2;
+    device.assign(32, 0xEE);
+    SdkSetLastError(0);
+    EXPECT_EQ(ConvertCfg20001(call), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(device[0], 0xEE) << "nothing written";
+    call.direction = 1;
+    EXPECT_EQ(ConvertCfg20001(call), -1) << "no read form";
+
+    auto pair = Sized<DUZ_AZU_REMOTE_CTRL_20002>();
+    pair.byFlagsA[0] = 1;
+    pair.byFlagsA[7] = 3;  // any non-zero flag sets its own bit only
+    pair.byFlagsB[1] = 1;
+    call.direction = 0;
+    call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&pair), sizeof pair);
+    ASSERT_EQ(ConvertCfg20002(call), 0);
+    EXPECT_EQ(device[8], 0x81);
+    EXPECT_EQ(device[9], 0x02);
+
+    auto track = Sized<DUZ_AZU_RESUME_TRACK_POS>();
+    track.dwSize = 23;
+    Bytes trackDevice(24);
+    call.device = trackDevice;
+    call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&track), sizeof track);
+    EXPECT_EQ(ConvertResumeInitTrackPosCfg(call), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+
+    auto upload = std::make_unique<DUZ_AZU_LONGCFG_6174>();
+    std::memset(upload.get(), 0, sizeof *upload);
+    upload->struStreamInfo[63].dwValue36 = 0x0A0B0C0D;
+    std::memcpy(upload->szFilePath, "C:\\cfg.bin", 10);
+    Bytes request(4868);
+    call.device = request;
+    call.sdk = std::span(reinterpret_cast<std::uint8_t*>(upload.get()), sizeof *upload);
+    ASSERT_EQ(ConvertCfg6174(call), 0);
+    EXPECT_EQ(Be32(request, 63 * 72 + 36), 0x0A0B0C0Du);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(request.data()) + 4608, 10), "C:\\cfg.bin");
 }
