@@ -171,6 +171,16 @@ TEST_F(ConfigRoadTest, APerItemGetDeliversItemsAndStatuses) {
     EXPECT_EQ(sent[0].body,
               (Bytes{0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 1, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0}));
 
+    // A record the converter refuses: FALSE with its error, and the statuses still arrive.
+    Bytes bad = reply;
+    Be32At(bad, 44, 48);
+    Answer(0x11301B, bad);
+    statuses[0] = statuses[1] = 7;
+    EXPECT_FALSE(
+        DUZ_AZU_GetDeviceConfig(user, 3224, 2, &cond, sizeof cond, statuses, presets, sizeof presets));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(statuses[1], 49u);
+
     Answer(0x11301B, Bytes(reply.begin(), reply.end() - 4));
     EXPECT_FALSE(
         DUZ_AZU_GetDeviceStatus(user, 3224, 2, &cond, sizeof cond, statuses, presets, sizeof presets));

@@ -67,6 +67,22 @@ bool CopyOut(std::string_view xml, void* buffer, std::uint32_t size) {
     return true;
 }
 
+bool GetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
+bool SetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
+bool GetStdAbilityRoad(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param);
+
+// Runs one road; an exception is logged with the export's name and passed on to the export
+// guard, which reports it as 76.
+template <typename Road>
+bool Logged(const char* exportName, Road&& road) {
+    try {
+        return road();
+    } catch (...) {
+        SDK_LOG_ERR("%s exception!", exportName);
+        throw;
+    }
+}
+
 }  // namespace
 
 bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* in, DUZ_AZU_XML_CONFIG_OUTPUT* out) {
@@ -133,6 +149,20 @@ bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* in, DUZ_A
 }
 
 bool GetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
+    return Logged("DUZ_AZU_GetSTDConfig", [&] { return GetStdConfigRoad(userId, stdCommand, param); });
+}
+
+bool SetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
+    return Logged("DUZ_AZU_SetSTDConfig", [&] { return SetStdConfigRoad(userId, stdCommand, param); });
+}
+
+bool GetStdAbility(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param) {
+    return Logged("DUZ_AZU_GetSTDAbility", [&] { return GetStdAbilityRoad(userId, abilityType, param); });
+}
+
+namespace {
+
+bool GetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
     if (param == nullptr || param->lpOutBuffer == nullptr || param->dwOutSize == 0)
         return Fail(DUZ_AZU_ERR_PARAMETER);
     std::memset(param->lpOutBuffer, 0, param->dwOutSize);
@@ -165,7 +195,7 @@ bool GetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CON
     return ConvertSTDXmlByCommand(x) == kStdXmlConverted;
 }
 
-bool SetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
+bool SetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
     if (param == nullptr || param->lpInBuffer == nullptr || param->dwInSize == 0)
         return Fail(DUZ_AZU_ERR_PARAMETER);
     if (param->lpStatusBuffer && param->dwStatusSize)
@@ -204,7 +234,7 @@ bool SetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CON
     return true;
 }
 
-bool GetStdAbility(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param) {
+bool GetStdAbilityRoad(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param) {
     if (param == nullptr || param->lpOutBuffer == nullptr || param->dwOutSize == 0)
         return Fail(DUZ_AZU_ERR_PARAMETER);
     std::memset(param->lpOutBuffer, 0, param->dwOutSize);
@@ -226,3 +256,5 @@ bool GetStdAbility(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_A
     param->dwRetSize = static_cast<DWORD>(xml.size());
     return CopyOut(xml, param->lpOutBuffer, param->dwOutSize);
 }
+
+}  // namespace
