@@ -141,7 +141,7 @@ bool SetDvrConfig(std::int32_t userId, std::uint32_t command, std::int32_t chann
     const std::span<std::uint8_t> device = std::span(send).subspan(lead);
     if (!ConvertConfigStruct(CallOf(p, device, std::span(static_cast<std::uint8_t*>(in), inSize))))
         return false;
-    SDK_LOG_INF("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", p.dwCommToDVR, p.dwDVRReturn,
+    SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", p.dwCommToDVR, p.dwDVRReturn,
                 p.struSdkBuf.dwBufLen);
     DeviceReply reply;
     return DoSimpleCommandToDvr(userId, p.dwCommToDVR, send.data(), static_cast<std::uint32_t>(send.size()),
@@ -228,7 +228,7 @@ bool GetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_t c
             from < length ? std::min<std::size_t>((length - from) / kStatusWordSize, p.dwItemCount) : 0;
         ConvertDeviceStatusList(static_cast<std::uint32_t>(words), reply.body.data() + from, statusList);
     }
-    SDK_LOG_INF("dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", p.dwCommToDVR, p.dwDVRReturn,
+    SDK_LOG_DBG("dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", p.dwCommToDVR, p.dwDVRReturn,
                 p.struSdkBuf.dwBufLen);
     return converted;
 }

@@ -5,7 +5,21 @@
 
 #include <SdkLog.h>
 
+#include <cstring>
+
 namespace {
+
+// The V30 alarm inputs say on the debugger output what size they were given going out.
+template <const FieldMapping<DUZ_AZU_ALARMINCFG_V30>& Mapping>
+int ConvertAlarmInV30(const ConvertCall& call) {
+    if (call.direction == 0 && call.sdk.size() >= sizeof(DWORD)) {
+        DWORD given = 0;
+        std::memcpy(&given, call.sdk.data(), sizeof given);
+        SDK_LOG_DBG("lpOuter->dwSize %d", static_cast<int>(given));
+        SDK_LOG_DBG("sizeof(DUZ_AZU_ALARMINCFG_V30) %d", static_cast<int>(sizeof(DUZ_AZU_ALARMINCFG_V30)));
+    }
+    return ConvertByMap<DUZ_AZU_ALARMINCFG_V30, Mapping>(call);
+}
 
 // Base parameters by conversion id; a wrong host size is 6 unless the row says otherwise.
 // clang-format off
@@ -18,7 +32,7 @@ constexpr ConverterRow kBaseParamRows[] = {
     {4175, ConvertByMap<DUZ_AZU_PICCFG_V30, kPictureMap>},
     {4176, ConvertByMap<DUZ_AZU_CFG4176, kCfg4176Map>},
     {4178, ConvertByMap<DUZ_AZU_CFG4178, kCfg4178Map>},
-    {4186, ConvertByMap<DUZ_AZU_ALARMINCFG_V30, kAlarmInV30Map>},
+    {4186, ConvertAlarmInV30<kAlarmInV30Map>},
     {4187, ConvertByMap<DUZ_AZU_DAYBLOCKCFG_V30, kDayBlockV30Map>},
     {4189, ConvertByMap<DUZ_AZU_CFG4189, kCfg4189Map>},
     {4191, ConvertByMap<DUZ_AZU_CFG4191, kCfg4191Map>},
@@ -30,7 +44,7 @@ constexpr ConverterRow kBaseParamRows[] = {
     {4214, ConvertByMap<DUZ_AZU_CFG4214, kCfg4214Map>},
     {20483, ConvertByMap<DUZ_AZU_PICCFG_V30, kPictureShortMap>},
     {20484, ConvertByMap<DUZ_AZU_DAYBLOCKCFG_V30, kDayBlockV30ShortMap>},
-    {20485, ConvertByMap<DUZ_AZU_ALARMINCFG_V30, kAlarmInV30ShortMap>},
+    {20485, ConvertAlarmInV30<kAlarmInV30ShortMap>},
     {20487, ConvertByMap<DUZ_AZU_CFG4176, kCfg4176ShortMap>},
     {20500, ConvertByMap<DUZ_AZU_PICCFG_V30, kPictureModeMap>},
 };

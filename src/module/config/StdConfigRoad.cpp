@@ -40,10 +40,10 @@ bool ReplyXml(const DeviceReply& reply, std::string_view& xml) {
 void LogExchange(std::uint32_t command, std::size_t size, std::int32_t userId, bool input) {
     const int segment = GetUserCtrl()->GetDevInfoWord100(userId);
     if (input)
-        SDK_LOG_INF("SimpleSTDCommandToDvr with out cmd[%d], input size[%d], max segment length[%d]", command,
+        SDK_LOG_DBG("SimpleSTDCommandToDvr with out cmd[%d], input size[%d], max segment length[%d]", command,
                     static_cast<int>(size), segment);
     else
-        SDK_LOG_INF("SimpleSTDCommandToDvr with out cmd[%d], ret size[%d], max segment length[%d]", command,
+        SDK_LOG_DBG("SimpleSTDCommandToDvr with out cmd[%d], ret size[%d], max segment length[%d]", command,
                     static_cast<int>(size), segment);
 }
 
