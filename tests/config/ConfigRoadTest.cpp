@@ -181,6 +181,17 @@ TEST_F(ConfigRoadTest, APerItemGetDeliversItemsAndStatuses) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
     EXPECT_EQ(statuses[1], 49u);
 
+    // Count 0 is one item, and no status word is written.
+    Bytes one(reply.begin(), reply.begin() + 44);
+    one.insert(one.end(), {0, 0, 0, 23});
+    Answer(0x11301B, one);
+    statuses[0] = 7;
+    ASSERT_TRUE(
+        DUZ_AZU_GetDeviceConfig(user, 3224, 0, &cond, sizeof cond, statuses, presets, sizeof presets[0]))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(presets[0].dwValue4, 5u);
+    EXPECT_EQ(statuses[0], 7u);
+
     Answer(0x11301B, Bytes(reply.begin(), reply.end() - 4));
     EXPECT_FALSE(
         DUZ_AZU_GetDeviceStatus(user, 3224, 2, &cond, sizeof cond, statuses, presets, sizeof presets));

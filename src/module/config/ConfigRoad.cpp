@@ -221,8 +221,9 @@ bool GetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_t c
                     static_cast<std::size_t>(std::min<std::uint64_t>(work.size(), outLeft)));
     else
         SDK_LOG_ERR("dwCommToDVR[%#x] convert", p.dwCommToDVR);
-    // The statuses, as far as the reply holds them; the rest stay zero.
-    if (statusList && p.struStatusBuf.dwBufLen) {
+    // The statuses, as far as the reply holds them; the rest stay zero. A count of 0 asks for
+    // one item but gave room for no status.
+    if (statusList && p.struStatusBuf.dwBufLen && count != 0) {
         const std::size_t from = at + (p.dwStatusOffset ? p.dwStatusOffset : p.struProBuf.dwBufLen);
         const std::size_t words =
             from < length ? std::min<std::size_t>((length - from) / kStatusWordSize, p.dwItemCount) : 0;
