@@ -125,7 +125,8 @@ public:
                   std::uint32_t wireBytes = static_cast<std::uint32_t>((N + 7) / 8)) {
         const std::uint64_t at = std::uint64_t{m_base} + offset;
         if (wireBytes * 8 < N) m_ok = false;
-        if (!Place(at, wireBytes, host, N)) return;
+        // Mask bits past the last flag do not come back; hand-written bytes pin them.
+        if (!Place(at, wireBytes, host, N, wireBytes * 8 == N)) return;
         std::uint8_t* p = m_wire.data() + at;
         for (std::size_t i = 0; i < N; ++i) {
             const std::uint8_t bit = static_cast<std::uint8_t>(1u << (i % 8));
