@@ -474,3 +474,29 @@ TEST(RemoteControl, RequestsGoToTheDeviceOnlyAndTheirFlagsAreChecked) {
     EXPECT_EQ(Be32(request, 63 * 72 + 36), 0x0A0B0C0Du);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(request.data()) + 4608, 10), "C:\\cfg.bin");
 }
+
+TEST(RemoteControl, RowsNameTheDeviceCommandAndTheConverter) {
+    CfgParam p;
+    p.dwCommand = 20002;
+    p.struProBuf.dwBufLen = 99;
+    ASSERT_EQ(RemoteControlLookup(p), 0);
+    EXPECT_EQ(p.dwCommToDVR, 0x200002u);
+    EXPECT_EQ(p.struProBuf.dwBufLen, 32u);
+    p.dwCommand = 51061;
+    ASSERT_EQ(RemoteControlLookup(p), 0);
+    EXPECT_EQ(p.dwCommToDVR, 0x51103Fu);
+    EXPECT_EQ(p.struProBuf.dwBufLen, 32u) << "sizes left as they are";
+    p.dwCommand = 20003;
+    EXPECT_EQ(RemoteControlLookup(p), -2);
+
+    auto on = Sized<DUZ_AZU_REMOTE_CTRL_20001>();
+    Bytes device(32);
+    ConvertCall call;
+    call.sdkCommand = 20001;
+    call.device = device;
+    call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&on), sizeof on);
+    EXPECT_EQ(ConvertRemoteControlParam(call), 0);
+    EXPECT_EQ(Be16(device, 0), 32);
+    call.sdkCommand = 51061;
+    EXPECT_EQ(ConvertRemoteControlParam(call), -1);
+}

@@ -41,6 +41,25 @@ void Map6174(FieldMap& wire, DUZ_AZU_LONGCFG_6174& host) {
     wire.Bytes(4608, host.szFilePath);
 }
 
+struct RemoteControlRow {
+    std::uint32_t sdkCommand;
+    std::uint32_t deviceCommand;
+    std::uint32_t deviceSize;  // 0: the size the road gave stays
+    Converter convert;         // null: the road sends the caller's bytes
+};
+
+constexpr RemoteControlRow kRemoteControlRows[] = {
+    {20001, 0x200001, 32, ConvertCfg20001},
+    {20002, 0x200002, 32, ConvertCfg20002},
+    {51061, 0x51103F, 0, nullptr},
+};
+
+const RemoteControlRow* FindRemoteControl(std::uint32_t sdkCommand) {
+    for (const RemoteControlRow& row : kRemoteControlRows)
+        if (row.sdkCommand == sdkCommand) return &row;
+    return nullptr;
+}
+
 bool BuffersGiven(const char* name, const ConvertCall& call) {
     if (!call.device.empty() && !call.sdk.empty()) return true;
     SDK_LOG_DBG("%s buffer is NULL", name);
@@ -65,6 +84,19 @@ const FieldMapping<DUZ_AZU_RESUME_TRACK_POS> kResumeTrackPosMap{"resume-track-po
 const FieldMapping<DUZ_AZU_LONGCFG_COND_3370> kLongCfgCond3370Map{"long-3370", 68, kLengthWord, Map3370};
 const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap{"stream-info", 72, kLengthWord, MapStreamInfo};
 const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map{"long-6174", 4868, kNoLengthWord, Map6174};
+
+std::int32_t RemoteControlLookup(CfgParam& p) {
+    const RemoteControlRow* row = FindRemoteControl(p.dwCommand);
+    if (row == nullptr) return -2;
+    p.dwCommToDVR = row->deviceCommand;
+    if (row->deviceSize) p.struProBuf.dwBufLen = row->deviceSize;
+    return 0;
+}
+
+int ConvertRemoteControlParam(const ConvertCall& call) {
+    const RemoteControlRow* row = FindRemoteControl(call.sdkCommand);
+    return row && row->convert ? row->convert(call) : -1;
+}
 
 int ConvertCfg20001(const ConvertCall& call) {
     if (call.direction != 0) return -1;

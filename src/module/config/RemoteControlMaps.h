@@ -2,6 +2,7 @@
 // configurations 3370 and 6174. The first three go to the device only: a read gives -1.
 #pragma once
 
+#include "CfgParam.h"
 #include "ConfigConvert.h"
 
 #include <FieldMap.h>
@@ -21,3 +22,9 @@ int ConvertResumeInitTrackPosCfg(const ConvertCall& call);
 int ConvertCfg3370(const ConvertCall& call);
 int ConvertStreamInfo(const ConvertCall& call);
 int ConvertCfg6174(const ConvertCall& call);
+
+// The remote-control rows: the device command (and, where the row gives one, the device size)
+// of SDK commands 20001, 20002 and 51061. 0 mapped, -2 not a remote-control command.
+std::int32_t RemoteControlLookup(CfgParam& param);
+// The converter of a remote-control command: 20001 and 20002; -1 for any other, no error set.
+int ConvertRemoteControlParam(const ConvertCall& call);
