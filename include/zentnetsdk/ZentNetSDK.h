@@ -8,6 +8,7 @@
 #include "ZentNetSDKAlarmInfo.h"
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKCard.h"
+#include "ZentNetSDKConfig.h"
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
