@@ -34,10 +34,22 @@ TEST(LoginApi, LoginStateLogoutAndTheFinalCleanupThroughTheExports) {
     EXPECT_EQ(state.dwListenServers, 0u);
     // Listen sessions count while they run; the final clean-up below stops those left.
     char loopback[] = "127.0.0.1";
-    const LONG listen = DUZ_AZU_StartListen_V30(loopback, 37690, nullptr, nullptr);
+    // Other test programs may hold some of these ports: take the next free ones.
+    unsigned short port = 37690;
+    auto nextListen = [&] {
+        for (; port < 37790; ++port)
+            if (const LONG handle = DUZ_AZU_StartListen_V30(loopback, port, nullptr, nullptr); handle >= 0) {
+                ++port;
+                return handle;
+            }
+        return LONG{-1};
+    };
+    const LONG listen = nextListen();
     ASSERT_GE(listen, 0) << DUZ_AZU_GetLastError();
-    ASSERT_GE(DUZ_AZU_StartListen_V30(loopback, 37691, nullptr, nullptr), 0);
-    ASSERT_TRUE(DUZ_AZU_StartListen(loopback, 37692));
+    ASSERT_GE(nextListen(), 0);
+    bool plain = false;
+    for (; port < 37790 && !plain; ++port) plain = DUZ_AZU_StartListen(loopback, port);
+    ASSERT_TRUE(plain);
     ASSERT_TRUE(DUZ_AZU_GetSDKState(&state));
     EXPECT_EQ(state.dwListenServers, 3u);
     EXPECT_TRUE(DUZ_AZU_StopListen_V30(listen));
