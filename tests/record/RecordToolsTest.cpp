@@ -159,6 +159,16 @@ protected:
     static void ZENT_CALL OnProgress(DWORD value, void* user) {
         static_cast<std::vector<DWORD>*>(user)->push_back(value);
     }
+    // What the background worker reports, read by the test thread.
+    struct Done {
+        std::vector<DWORD> values;
+        CZrtMutex lock;
+    };
+    static void ZENT_CALL OnWorkerProgress(DWORD value, void* user) {
+        auto* d = static_cast<Done*>(user);
+        std::lock_guard<CZrtMutex> hold(d->lock);
+        d->values.push_back(value);
+    }
     std::string dir, a, b, out;
 };
 
@@ -205,16 +215,8 @@ TEST_F(Combine, BackgroundCombineOfPlainFilesReportsOnce) {
     two.resize(7000, 0x02);
     WriteFile(p1, one);
     WriteFile(p2, two);
-    struct Done {
-        std::vector<DWORD> values;
-        CZrtMutex lock;
-    } done;
-    auto report = [](DWORD value, void* user) {
-        auto* d = static_cast<Done*>(user);
-        std::lock_guard<CZrtMutex> hold(d->lock);
-        d->values.push_back(value);
-    };
-    ASSERT_TRUE(CombineVideoFileEx(out.c_str(), p1.c_str(), p2.c_str(), 10, report, &done));
+    Done done;
+    ASSERT_TRUE(CombineVideoFileEx(out.c_str(), p1.c_str(), p2.c_str(), 10, &OnWorkerProgress, &done));
     for (int i = 0; i < 500; ++i) {
         {
             std::lock_guard<CZrtMutex> hold(done.lock);
