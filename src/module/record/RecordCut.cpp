@@ -30,10 +30,13 @@ constexpr std::size_t kMetaTimeAt = 160;
 class CutPlayer {
 public:
     CutPlayer() : m_player(CreateSoftPlayer()) {}
+    // Giving the player back keeps the last error of the cut.
     ~CutPlayer() {
         if (!m_player) return;
+        const std::uint32_t error = SdkGetLastError();
         m_player->CloseFile();
         DestroySoftPlayer(m_player);
+        SdkSetLastError(error);
     }
     CutPlayer(const CutPlayer&) = delete;
     CutPlayer& operator=(const CutPlayer&) = delete;
