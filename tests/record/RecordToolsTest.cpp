@@ -5,6 +5,7 @@
 #include <GlobalCtrl.h>
 #include <KeyFrameIndex.h>
 #include <MetaBlock.h>
+#include <PacketAnalysis.h>
 #include <RecordCombine.h>
 #include <RecordCut.h>
 #include <VehicleText.h>
@@ -298,6 +299,36 @@ TEST(VehicleText, ParsesTheHeaderSectionsAndSignedValue) {
     EXPECT_EQ(info.iGp1, 0);
     EXPECT_FALSE(ParseVehMetaInfo(nullptr, &info));
     EXPECT_EQ(SdkGetLastError(), DUZ_AZU_ERR_PARAMETER);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PacketAnalysis, SkipsJunkAndOtherPacketsAndKeepsASplitPacket) {
+    CPacketAnalysis analysis;
+    ASSERT_TRUE(analysis.Open(1 << 20)) << SdkGetLastError();
+    Bytes stream = {0x12, 0x00, 0x00, 0x01};  // junk, with a false start
+    rectest::Append(stream, KeyFrame(1, {2022, 2, 3, 4, 5, 6}, 0, 40, 500));
+    rectest::Append(stream, MetaPacket(1000, 1, {2022, 2, 3, 4, 5, 6}));  // not a vehicle size
+    rectest::Append(stream, MetaPacket(2156, 7, {2022, 2, 3, 4, 5, 6}, 0x22));
+    rectest::Append(stream, MetaPacket(1352, 8, {2022, 2, 3, 4, 5, 6}, 0x33));
+    const std::size_t split = stream.size() - 600;
+    ASSERT_TRUE(analysis.Input(std::span<const std::uint8_t>(stream.data(), split)));
+    std::span<const std::uint8_t> body;
+    ASSERT_TRUE(analysis.NextVehicleMeta(body));
+    EXPECT_EQ(body.size(), 2156u);
+    EXPECT_EQ(body[16], 7);
+    EXPECT_FALSE(analysis.NextVehicleMeta(body));  // the last packet is not whole yet
+    ASSERT_TRUE(analysis.Input(std::span<const std::uint8_t>(stream.data() + split, stream.size() - split)));
+    ASSERT_TRUE(analysis.NextVehicleMeta(body));
+    EXPECT_EQ(body.size(), 1352u);
+    EXPECT_EQ(body[16], 8);
+    EXPECT_EQ(body[100], 0x33);
+    EXPECT_FALSE(analysis.NextVehicleMeta(body));
+
+    analysis.Clear();
+    EXPECT_FALSE(analysis.Input(Bytes((1 << 20) + 1, 0)));
 }
 
 }  // namespace

@@ -4,13 +4,18 @@
 
 #include <GlobalCtrl.h>
 #include <MetaBlock.h>
+#include <RecordCombine.h>
+#include <RecordFile.h>
 #include <RecordSaveFile.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 using namespace rectest;
 
@@ -221,6 +226,78 @@ TEST_F(IndexedSaveFile, StoppingBeforeAnyDataWritesNothing) {
     ASSERT_EQ(file.Start(Indexed(), base.c_str()), 0);
     EXPECT_EQ(file.Finish(), 0);
     EXPECT_FALSE(std::filesystem::exists(Numbered(7)));
+}
+
+}  // namespace
+
+namespace {
+
+void ZENT_CALL OnCombineDone(DWORD value, void* user) {
+    static_cast<std::atomic<DWORD>*>(user)->store(value);
+}
+
+// Two indexed downloads combined in the background with a limit that cuts the second: the data
+// stops at a key frame of the second file, and every merged index entry points at a pack of the
+// result that was copied.
+TEST_F(IndexedSaveFile, BackgroundCombineMergesTheIndexesUpToTheCut) {
+    SaveFileSetup setup = Indexed();
+    setup.fileSizeMB = 100;
+    std::string names[2];
+    for (int n = 0; n < 2; ++n) {
+        setup.firstFileNo = 20 + n;
+        std::filesystem::remove(Numbered(20 + n));
+        CRecordSaveFile file;
+        ASSERT_EQ(file.Start(setup, base.c_str()), 0);
+        file.SetMediaHeader(MediaHeader());
+        for (int i = 0; i < 10; ++i)
+            ASSERT_EQ(file.Write(KeyFrame(i, kT1, i % 2 ? 3 : 0, 40 * (i + 1), 120000), SaveKind::kData), 0);
+        ASSERT_EQ(file.Finish(), 0);
+        names[n] = Numbered(20 + n);
+    }
+    const std::string out = TempPath("merged.ps");
+    std::atomic<DWORD> done{0};
+    ASSERT_TRUE(CombineVideoFileEx(out.c_str(), names[0].c_str(), names[1].c_str(), 2, &OnCombineDone, &done))
+        << SdkGetLastError();
+    for (int i = 0; i < 500 && done.load() < 100; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(done.load(), 100u);
+
+    const Bytes result = ReadFile(out);
+    const Bytes block(result.begin() + 40, result.begin() + 40 + meta::kLongSize);
+    ASSERT_EQ(Get32Le(block, 0), meta::kLongSize);
+    EXPECT_EQ(block[831], 2);
+    std::uint32_t dataEnd = UINT32_MAX;
+    for (std::size_t s = 0; s < kMaxStreams; ++s)
+        if (block[576 + 12 * s + 9] == 1 && Get32Le(block, 576 + 12 * s + 4) > 0)
+            dataEnd = std::min(dataEnd, Get32Le(block, 576 + 12 * s));
+    ASSERT_NE(dataEnd, UINT32_MAX);
+    // The copy of the second file runs on to its first key frame past the limit and stops
+    // right before it, so the data ends within one piece after 2 MB, at that key frame.
+    EXPECT_GT(dataEnd, 2u << 20);
+    EXPECT_LT(dataEnd, (2u << 20) + 130000);
+    KeyFrameIndex second[kMaxStreams];
+    ASSERT_TRUE(CopyPlayerIdxFromLocalFile(names[1].c_str(), second));
+    const std::uint64_t firstPart = RecordFileSize(names[0].c_str()) - 10 * 48;  // its data ends at its lists
+    bool endsAtKeyFrame = false;
+    for (const KeyFrameIndex& index : second)
+        for (std::size_t i = 0; i < index.GetNodeCount(); ++i)
+            endsAtKeyFrame |= index.At(i).record.fileOffset - (40 + meta::kLongSize) + firstPart == dataEnd;
+    EXPECT_TRUE(endsAtKeyFrame);
+    KeyFrameIndex merged[kMaxStreams];
+    ASSERT_TRUE(CopyPlayerIdxFromLocalFile(out.c_str(), merged));
+    const std::size_t firstCount = 5;  // each stream had five key frames in the first file
+    std::size_t kept = 0;
+    for (unsigned s : {0u, 3u}) {
+        ASSERT_GE(merged[s].GetNodeCount(), firstCount);
+        for (std::size_t i = 0; i < merged[s].GetNodeCount(); ++i) {
+            const std::uint64_t at = merged[s].At(i).record.fileOffset;
+            ASSERT_LT(at + 4, dataEnd);
+            EXPECT_EQ(result[at + 3], 0xBA) << s << " " << i;
+        }
+        kept += merged[s].GetNodeCount() - firstCount;
+    }
+    EXPECT_GT(kept, 0u);
+    EXPECT_LT(kept, 10u);
 }
 
 }  // namespace
