@@ -118,6 +118,14 @@ TEST(MetaBlock, ReadersTellTheFormByItsLengthAndRefusePlainFiles) {
     EXPECT_FALSE(ReadMetaBlockEx(damagedName.c_str(), &block));
     EXPECT_EQ(SdkGetLastError(), DUZ_AZU_ERR_NO_META_DATA);
 
+    // A block of an unknown version: FALSE, the last error left as it was.
+    Bytes unknown = Recording(meta::kLongSize, 3, Bytes(100, 1));
+    const std::string unknownName = TempPath("unknown.ps");
+    WriteFile(unknownName, unknown);
+    SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
+    EXPECT_FALSE(GetExtraMetaDataFromFile(unknownName.c_str(), extra));
+    EXPECT_EQ(SdkGetLastError(), DUZ_AZU_ERR_CALL_ORDER);
+
     // A short block's index table that points past the file's end is refused.
     Bytes listed = Recording(meta::kShortSize, 1, Bytes(480, 2));
     SetMetaIndexEntry(std::span<std::uint8_t>(listed.data() + 40, meta::kShortSize), 2, {880, 48000, 2, 1});

@@ -22,15 +22,18 @@ std::size_t EndMarkerAt(std::size_t size) {
     return size == meta::kLongSize ? meta::kLongEndMarkerAt : meta::kShortEndMarkerAt;
 }
 
-// The form a block read from a file has, told by its length word; a block whose length word is
-// neither size is told by its version byte. 0 for an unknown form.
+// The form a block read from a file has, told by its length word (an unclosed download carries
+// the long form with version 0), or by its version byte when the length word is neither size.
+// 0 for an unknown form or a version that form does not have.
 std::size_t FormOf(std::span<const std::uint8_t> block) {
     const std::uint32_t length = zrt::LoadU32Le(block.data() + meta::kLengthAt);
-    if (length == meta::kShortSize || length == meta::kLongSize) return length;
     const std::uint8_t version = block[meta::kVersionAt];
-    if (version == meta::kVersionNoIndexes || version == meta::kVersionIndexes) return meta::kShortSize;
-    if (version == meta::kVersionLong) return meta::kLongSize;
-    return 0;
+    const bool shortVersion = version == meta::kVersionNoIndexes || version == meta::kVersionIndexes;
+    const bool longVersion = version == meta::kVersionNoIndexes || version == meta::kVersionLong;
+    if (length == meta::kShortSize) return shortVersion ? meta::kShortSize : 0;
+    if (length == meta::kLongSize) return longVersion ? meta::kLongSize : 0;
+    if (shortVersion) return meta::kShortSize;
+    return version == meta::kVersionLong ? meta::kLongSize : 0;
 }
 
 // Reads up to one long block from offset 40. The count read, or -1 with 35 when the file cannot
