@@ -23,9 +23,7 @@ using namespace rectest;
 namespace {
 
 std::string TempPath(const std::string& leaf) {
-    const auto dir = std::filesystem::temp_directory_path() / "zent_record_cut";
-    std::filesystem::create_directories(dir);
-    return (dir / leaf).string();
+    return rectest::TempPath("zent_record_cut", leaf);
 }
 
 class Cut : public testing::Test {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -112,6 +113,13 @@ inline Bytes MediaHeader() {
     h[0] = 'Z';
     h[1] = 'N';
     return h;
+}
+
+// A file name in a folder of the system's temporary folder, made when missing.
+inline std::string TempPath(const std::string& folder, const std::string& leaf) {
+    const auto dir = std::filesystem::temp_directory_path() / folder;
+    std::filesystem::create_directories(dir);
+    return (dir / leaf).string();
 }
 
 inline Bytes ReadFile(const std::string& name) {

@@ -24,9 +24,7 @@ using namespace rectest;
 namespace {
 
 std::string TempPath(const std::string& leaf) {
-    const auto dir = std::filesystem::temp_directory_path() / "zent_record_tools";
-    std::filesystem::create_directories(dir);
-    return (dir / leaf).string();
+    return rectest::TempPath("zent_record_tools", leaf);
 }
 
 void AddEntry(KeyFrameIndex& index, std::uint64_t offset, std::uint32_t ms, std::uint32_t frame) {

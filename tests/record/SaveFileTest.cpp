@@ -22,9 +22,7 @@ using namespace rectest;
 namespace {
 
 std::string TempPath(const std::string& leaf) {
-    const auto dir = std::filesystem::temp_directory_path() / "zent_record_tests";
-    std::filesystem::create_directories(dir);
-    return (dir / leaf).string();
+    return rectest::TempPath("zent_record_tests", leaf);
 }
 
 const Clock kT1{2024, 5, 17, 8, 30, 12};

@@ -184,6 +184,21 @@ BOOL GetExtraMetaDataFromFile(const char* fileName, std::uint8_t* out) {
     return 1;
 }
 
+std::uint32_t ReadIndexList(CRecordFile& file, const MetaIndexEntry& entry, std::vector<std::uint8_t>& list) {
+    const std::int64_t fileSize = file.Size();
+    // A table pointing at another stream or past the file's end is not followed.
+    if (entry.stream >= kMaxStreams || fileSize < 0 ||
+        !zrt::RangeFits(entry.offset, entry.size, static_cast<std::uint64_t>(fileSize)))
+        return DUZ_AZU_ERR_NO_INDEX_DATA;
+    try {
+        list.resize(entry.size);
+    } catch (const std::bad_alloc&) {
+        return DUZ_AZU_ERR_RESOURCES;
+    }
+    if (!file.SeekTo(entry.offset) || !file.ReadAll(list)) return DUZ_AZU_ERR_NO_INDEX_DATA;
+    return 0;
+}
+
 BOOL CopyPlayerIdxFromLocalFile(const char* fileName, KeyFrameIndex (&indexes)[kMaxStreams]) {
     CRecordFile file;
     if (!fileName || !file.OpenRead(fileName)) return 0;
@@ -193,29 +208,15 @@ BOOL CopyPlayerIdxFromLocalFile(const char* fileName, KeyFrameIndex (&indexes)[k
         return 0;
     }
     if (block[meta::kVersionAt] == meta::kVersionNoIndexes) return 1;
-    const std::int64_t fileSize = file.Size();
     for (std::size_t i = 0; i < kMaxStreams; ++i) {
         const MetaIndexEntry entry = GetMetaIndexEntry(block, i);
         if (entry.present != 1) continue;
-        // A table pointing at another stream or past the file's end is not followed.
-        if (entry.stream >= kMaxStreams || fileSize < 0 ||
-            !zrt::RangeFits(entry.offset, entry.size, static_cast<std::uint64_t>(fileSize))) {
-            SDK_LOG_ERR("CopyPlayerIdxFromLocalFile index table entry %u is out of the file\r\n",
-                        static_cast<unsigned>(i));
-            SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-            return 0;
-        }
         std::vector<std::uint8_t> list;
-        try {
-            list.resize(entry.size);
-        } catch (const std::bad_alloc&) {
-            SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-            SDK_LOG_ERR("CNetVODSession::CopyPlayerIdxFromFile alloc memory failed!\r\n");
-            return 0;
-        }
-        if (!file.SeekTo(entry.offset) || !file.ReadAll(list)) {
-            SDK_LOG_ERR("CopyPlayerIdxFromLocalFile ZRT_ReadFile error !!\r\n");
-            SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
+        if (const std::uint32_t error = ReadIndexList(file, entry, list)) {
+            SDK_LOG_ERR(error == DUZ_AZU_ERR_RESOURCES
+                            ? "CNetVODSession::CopyPlayerIdxFromFile alloc memory failed!\r\n"
+                            : "CopyPlayerIdxFromLocalFile ZRT_ReadFile error !!\r\n");
+            SdkSetLastError(error);
             return 0;
         }
         if (!indexes[i].ImportNodes(list)) {

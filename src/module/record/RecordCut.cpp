@@ -114,18 +114,10 @@ BOOL CutRecordFileByTime(const char* source, const char* destination, std::uint3
         SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
         return 0;
     }
-    for (std::uint64_t left = p2 - p1; left > 0;) {
-        const std::span<std::uint8_t> piece(
-            buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, kCopyChunk)));
-        if (!in.ReadAll(piece)) {
-            SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-            return 0;
-        }
-        if (!out.WriteAll(piece)) {
-            SdkSetLastError(DUZ_AZU_ERR_FILE_WRITE);
-            return 0;
-        }
-        left -= piece.size();
+    if (const std::uint32_t error =
+            CopyFileRange(in, out, p2 - p1, buffer, [](std::span<const std::uint8_t>, std::uint64_t) {})) {
+        SdkSetLastError(error);
+        return 0;
     }
     return 1;
 }
