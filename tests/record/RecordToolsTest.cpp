@@ -300,6 +300,14 @@ TEST(VehicleText, ParsesTheHeaderSectionsAndSignedValue) {
         ASSERT_TRUE(ParseVehMetaInfo(c.text, &info));
         EXPECT_EQ(info.iSignedValue, c.value) << c.text;
     }
+    // A decimal reads the same in any locale.
+    ASSERT_TRUE(ParseVehMetaInfo(",,,,,#GP|1|2||#GS|#ME|1|2|3|4|5|6|12.625|8|9", &info));
+    EXPECT_EQ(info.dwMeValid, 1u);
+    EXPECT_EQ(info.fMe7, 12.625f);
+    EXPECT_EQ(info.iMe8, 8);
+    EXPECT_EQ(info.iMe9, 9);
+    EXPECT_EQ(info.byMe2to6[4], 6);
+
     ASSERT_TRUE(ParseVehMetaInfo(",,,,,#GP|1|2", &info));
     EXPECT_EQ(info.dwGpValid, 0u);
     EXPECT_EQ(info.iGp1, 0);
