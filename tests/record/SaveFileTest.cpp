@@ -126,6 +126,7 @@ protected:
 };
 
 TEST_F(IndexedSaveFile, RotatesAndWritesIndexesAndBlock) {
+    WriteFile(Numbered(8), Bytes(5000, 0xEE));  // an old file of the same number starts anew
     CRecordSaveFile file;
     ASSERT_EQ(file.Start(Indexed(), base.c_str()), 0) << SdkGetLastError();
     file.SetMediaHeader(MediaHeader());
@@ -186,7 +187,9 @@ TEST_F(IndexedSaveFile, RotatesAndWritesIndexesAndBlock) {
 
     const Bytes second = ReadFile(Numbered(8));
     ASSERT_GT(second.size(), 40u + meta::kLongSize);
+    EXPECT_TRUE(std::equal(header.begin(), header.end(), second.begin()));
     EXPECT_EQ(Get32Le(second, 40), meta::kLongSize);
+    EXPECT_EQ(second[40 + meta::kLongSize + 3], 0xBA);
 }
 
 TEST_F(IndexedSaveFile, AnUnclosedDownloadResumesAfterItsData) {
