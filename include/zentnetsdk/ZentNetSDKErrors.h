@@ -111,5 +111,11 @@
 #define DUZ_AZU_ERR_SSL_LIBRARY_LOAD 157
 #define DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED 230
 #define DUZ_AZU_ERR_RECORD_LENGTH 790 /* a plate result or its pictures longer than the message */
+/* Local recording files. */
+#define DUZ_AZU_ERR_COMBINE_SEQUENCE 5003
+#define DUZ_AZU_ERR_COMBINE_SIZE 5004
+#define DUZ_AZU_ERR_NO_META_DATA 5005
+#define DUZ_AZU_ERR_ANALYZE_HANDLE 5006
+#define DUZ_AZU_ERR_NO_INDEX_DATA 5007
 
 #endif
