@@ -248,4 +248,28 @@ TEST_F(VoiceAudioApiTest, TheAudioInputServesOneTakerAtATime) {
     EXPECT_GE(afterLogout, 0) << DUZ_AZU_GetLastError();
 }
 
+struct StopInside {
+    std::atomic<int> calls{0};
+    std::atomic<BOOL> stopped{FALSE};
+};
+void ZENT_CALL StopOnFirstFrame(LONG handle, char*, DWORD, DWORD, void* user) {
+    auto* s = static_cast<StopInside*>(user);
+    if (s->calls.fetch_add(1) == 0) s->stopped = DUZ_AZU_StopVoiceCom(handle);
+}
+
+TEST_F(VoiceAudioApiTest, AStopFromTheCaptureCallbackSilencesTheTalkAndFreesTheInput) {
+    SetAudioType(6);
+    StopInside inside;
+    const LONG talk = DUZ_AZU_StartVoiceCom(user, &StopOnFirstFrame, &inside);
+    ASSERT_GE(talk, 0) << DUZ_AZU_GetLastError();
+    ASSERT_TRUE(WaitFor([&] { return inside.calls.load() > 0; }, 3s));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(inside.stopped.load());
+    EXPECT_EQ(inside.calls.load(), 1);
+    EXPECT_FALSE(DUZ_AZU_StopVoiceCom(talk));
+    EXPECT_TRUE(WaitFor([&] { return device.VoiceLinks() == 0; }, 3s));
+    EXPECT_TRUE(DUZ_AZU_ClientAudioStart()) << DUZ_AZU_GetLastError();
+    EXPECT_TRUE(DUZ_AZU_ClientAudioStop());
+}
+
 }  // namespace

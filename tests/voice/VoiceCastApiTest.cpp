@@ -114,7 +114,9 @@ TEST_F(VoiceCastApiTest, OneCaptureReachesEveryCodingAndALostDeviceLeavesTheOthe
     for (std::uint8_t type : {0, 1, 2, 6}) AddDevice(type);
     Blocks blocks;
     ASSERT_TRUE(DUZ_AZU_ClientAudioStart_V30(&OnCaptured, &blocks)) << DUZ_AZU_GetLastError();
-    EXPECT_FALSE(DUZ_AZU_ClientAudioStart());
+    // A refused start leaves the running capture's callback in place.
+    Blocks refused;
+    EXPECT_FALSE(DUZ_AZU_ClientAudioStart_V30(&OnCaptured, &refused));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VOICE_CARD_TAKEN));
     EXPECT_EQ(DUZ_AZU_StartVoiceCom(devices[0]->user, nullptr, nullptr), -1);
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VOICE_CARD_TAKEN));
@@ -136,6 +138,7 @@ TEST_F(VoiceCastApiTest, OneCaptureReachesEveryCodingAndALostDeviceLeavesTheOthe
     }
     // The callback sees the captured file as it is.
     const Bytes file = ReadFile(kWide);
+    EXPECT_TRUE(refused.blocks.empty());
     {
         std::lock_guard<std::mutex> guard(blocks.lock);
         ASSERT_GE(blocks.blocks.size(), 3u);
@@ -226,6 +229,30 @@ TEST_F(VoiceCastApiTest, EachRunCodesFromFreshStates) {
     DUZ_AZU_Cleanup();
     ASSERT_TRUE(DUZ_AZU_Init());
     EXPECT_TRUE(DUZ_AZU_ClientAudioStart()) << DUZ_AZU_GetLastError();
+    EXPECT_TRUE(DUZ_AZU_ClientAudioStop());
+}
+
+struct StopInside {
+    std::atomic<int> calls{0};
+    std::atomic<BOOL> stopped{FALSE};
+};
+void ZENT_CALL StopOnFirstBlock(char*, DWORD, void* user) {
+    auto* s = static_cast<StopInside*>(user);
+    if (s->calls.fetch_add(1) == 0) s->stopped = DUZ_AZU_ClientAudioStop();
+}
+
+TEST_F(VoiceCastApiTest, AStopFromTheCaptureCallbackEndsTheCapture) {
+    Device& d = AddDevice(1);
+    ASSERT_GE(DUZ_AZU_AddDVR_V30(d.user, 1), 0) << DUZ_AZU_GetLastError();
+    StopInside inside;
+    ASSERT_TRUE(DUZ_AZU_ClientAudioStart_V30(&StopOnFirstBlock, &inside));
+    ASSERT_TRUE(WaitFor([&] { return inside.calls.load() > 0; }, 3s));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(inside.stopped.load());
+    EXPECT_EQ(inside.calls.load(), 1);
+    EXPECT_EQ(d.sim.VoiceLinks(), 0) << "the stop removed the device";
+    // The input comes free once the capture has closed.
+    EXPECT_TRUE(WaitFor([] { return DUZ_AZU_ClientAudioStart() != FALSE; }, 3s));
     EXPECT_TRUE(DUZ_AZU_ClientAudioStop());
 }
 

@@ -2,7 +2,6 @@
 
 #include "VoiceCastEngine.h"
 
-#include <SdkLog.h>
 #include <UserCtrl.h>
 #include <zrt/ZrtBytes.h>
 
@@ -29,7 +28,7 @@ int CVoiceCastSession::Init(std::int32_t index, std::int32_t userId, std::uint32
 
 int CVoiceCastSession::Start() {
     m_type = QueryVoiceAudioType(m_userId);
-    const VoiceLinkOwner owner{"Voicecast", m_index, m_userId, &VoiceCastRecvCallBack, this};
+    const VoiceLinkOwner owner{&kVoiceCastTexts, m_index, m_userId, &VoiceCastRecvCallBack, this};
     if (m_link.Open(owner, m_command, m_channelIndex) != 0) return -1;
     if (m_link.Start() != 0) return -1;
     GetUserCtrl()->IncLink(m_userId, LinkKind::kVoiceCast);
@@ -64,7 +63,6 @@ int CVoiceCastSession::VoiceCastRecvCallBack(void* context, std::uint8_t*, std::
         return 0;
     }
     if (status == kLinkStatusTimeout) {
-        SDK_LOG_DBG("Voicecast [%d] recv timeout [%u]!", s->m_index, s->m_link.Timeouts() + 1);
         s->m_link.OnTimeout();
         return 0;
     }

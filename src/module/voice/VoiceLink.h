@@ -19,8 +19,20 @@ constexpr std::uint32_t kLinkStatusTimeout = 10;
 constexpr std::uint32_t kVoiceExceptionSend = 0x8001;
 constexpr std::uint32_t kVoiceSendWaitMs = 5000;
 
+// The log lines of a link's owner; each takes the owner's index first.
+struct VoiceLinkTexts {
+    const char* threadStart;
+    const char* threadExit;
+    const char* sendError;
+    const char* threadFailed;  // then the system's error
+    const char* recvTimeout;   // then the count
+    const char* recvError;
+};
+extern const VoiceLinkTexts kVoiceTalkTexts;
+extern const VoiceLinkTexts kVoiceCastTexts;
+
 struct VoiceLinkOwner {
-    const char* name;  // "Voicetalk" or "Voicecast", for the log
+    const VoiceLinkTexts* texts;
     std::int32_t index;
     std::int32_t userId;
     LinkDataCallBack receive;

@@ -32,7 +32,7 @@ int CVoiceTalkSession::Init(std::int32_t index, const VoiceTalkParam& param) {
 int CVoiceTalkSession::Start() {
     m_type = QueryVoiceAudioType(m_param.userId);
     SDK_LOG_INF("Voicetalk [%d] Device audio stream type:%d!", m_index, static_cast<int>(m_type));
-    const VoiceLinkOwner owner{"Voicetalk", m_index, m_param.userId, &VoiceTalkRecvCallBack, this};
+    const VoiceLinkOwner owner{&kVoiceTalkTexts, m_index, m_param.userId, &VoiceTalkRecvCallBack, this};
     if (m_link.Open(owner, m_param.command, m_param.channelIndex) != 0) return -1;
     // The coders and devices exist before the first received piece or captured block.
     if (m_param.sdkAudio && OpenAudio() != 0) {
