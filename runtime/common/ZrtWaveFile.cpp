@@ -10,10 +10,10 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <new>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -26,6 +26,8 @@ constexpr int kFileWaveNotOpen = 5;
 // A clock that fell this far behind (a stalled machine) starts again from now instead of
 // handing on a burst of blocks.
 constexpr auto kMaxLag = std::chrono::milliseconds(240);
+// Blocks a device holds without allocating; owners queue at most a quarter second of them.
+constexpr std::size_t kQueueReserve = 64;
 
 struct FileWave {
     bool input = false;
@@ -36,9 +38,9 @@ struct FileWave {
 
     std::mutex lock;
     std::condition_variable wake;
-    std::deque<ZRT_WAVE_HEADER*> queued;
-    bool running = false;  // input: started and not reset; output: always
-    bool busy = false;     // the worker holds a block outside the lock
+    std::vector<ZRT_WAVE_HEADER*> queued;  // oldest first
+    bool running = false;                  // input: started and not reset; output: always
+    bool busy = false;                     // the worker holds a block outside the lock
     bool stopping = false;
     bool deleteOnExit = false;
     std::uint32_t volume = 0xFFFFFFFFu;
@@ -111,7 +113,7 @@ void RunWorker(FileWave* wave) {
             continue;
         }
         if (wave->queued.empty() || wave->queued.front() != header) continue;
-        wave->queued.pop_front();
+        wave->queued.erase(wave->queued.begin());
         wave->busy = true;
         hold.unlock();
         if (wave->input) {
@@ -152,6 +154,7 @@ int OpenDevice(ZRT_WAVE_DEVICE** out, const ZRT_WAVE_FORMAT* format, const char*
     wave->bytesPerSecond = format->avgBytesPerSec;
     wave->running = !input;
     try {
+        wave->queued.reserve(kQueueReserve);
         wave->worker = std::thread(RunWorker, wave);
     } catch (const std::exception&) {
         ZRT_CloseFile(file);
@@ -166,7 +169,7 @@ int OpenDevice(ZRT_WAVE_DEVICE** out, const ZRT_WAVE_FORMAT* format, const char*
 // (unless the worker itself asks).
 int ResetDevice(ZRT_WAVE_DEVICE* device) {
     FileWave* wave = Of(device);
-    std::deque<ZRT_WAVE_HEADER*> back;
+    std::vector<ZRT_WAVE_HEADER*> back;
     {
         std::unique_lock<std::mutex> hold(wave->lock);
         if (wave->input) wave->running = false;
