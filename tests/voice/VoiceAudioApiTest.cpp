@@ -248,6 +248,35 @@ TEST_F(VoiceAudioApiTest, TheAudioInputServesOneTakerAtATime) {
     EXPECT_GE(afterLogout, 0) << DUZ_AZU_GetLastError();
 }
 
+std::mutex g_exceptionLock;
+std::vector<std::pair<DWORD, LONG>> g_exceptions;
+void ZENT_CALL OnException(DWORD type, LONG, LONG handle, void*) {
+    std::lock_guard<std::mutex> guard(g_exceptionLock);
+    g_exceptions.emplace_back(type, handle);
+}
+bool SawLinkLost(LONG handle) {
+    std::lock_guard<std::mutex> guard(g_exceptionLock);
+    for (const auto& [type, h] : g_exceptions)
+        if (type == 0x8001 && h == handle) return true;
+    return false;
+}
+
+// Each piece from the device starts the time-out count again: scattered time-outs never add up
+// to the limit, two in a row end the talk.
+TEST_F(VoiceAudioApiTest, DataStartsTheTimeOutCountAgain) {
+    DUZ_AZU_SetExceptionCallBack_V30(0, nullptr, &OnException, nullptr);
+    ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(1000, 2));
+    const LONG talk = DUZ_AZU_StartVoiceCom_MR(user, &OnTalk, &calls);
+    ASSERT_GE(talk, 0) << DUZ_AZU_GetLastError();
+    for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(1500ms);  // one time-out in each gap
+        device.PushStream(Piece({}, Bytes(80, 1)));
+    }
+    EXPECT_FALSE(SawLinkLost(talk));
+    EXPECT_TRUE(WaitFor([&] { return SawLinkLost(talk); }, 4s));
+    EXPECT_TRUE(DUZ_AZU_StopVoiceCom(talk));
+}
+
 struct StopInside {
     std::atomic<int> calls{0};
     std::atomic<BOOL> stopped{FALSE};
