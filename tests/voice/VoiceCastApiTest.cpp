@@ -256,6 +256,33 @@ TEST_F(VoiceCastApiTest, AStopFromTheCaptureCallbackEndsTheCapture) {
     EXPECT_TRUE(DUZ_AZU_ClientAudioStop());
 }
 
+struct Crossing {
+    std::atomic<bool> inside{false};
+    std::atomic<int> calls{0};
+    std::atomic<BOOL> stopped{FALSE};
+};
+void ZENT_CALL StopWhileStoppedElsewhere(char*, DWORD, void* user) {
+    auto* c = static_cast<Crossing*>(user);
+    if (c->calls.fetch_add(1) != 0) return;
+    c->inside = true;
+    std::this_thread::sleep_for(150ms);  // the test's own stop starts meanwhile
+    c->stopped = DUZ_AZU_ClientAudioStop();
+}
+
+// A stop on the application's thread waits for the capture callback, which stops too.
+TEST_F(VoiceCastApiTest, StopsFromTheCallbackAndElsewhereCrossWithoutWaitingOnEachOther) {
+    Crossing crossing;
+    ASSERT_TRUE(DUZ_AZU_ClientAudioStart_V30(&StopWhileStoppedElsewhere, &crossing));
+    ASSERT_TRUE(WaitFor([&] { return crossing.inside.load(); }, 3s));
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_TRUE(DUZ_AZU_ClientAudioStop());
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 2s);
+    EXPECT_TRUE(crossing.stopped.load());
+    EXPECT_EQ(crossing.calls.load(), 1);
+    EXPECT_TRUE(DUZ_AZU_ClientAudioStart()) << DUZ_AZU_GetLastError();
+    EXPECT_TRUE(DUZ_AZU_ClientAudioStop());
+}
+
 TEST_F(VoiceCastApiTest, AHundredDevicesEachGetEveryBlockAndTheNextIsRefused) {
     Device& d = AddDevice(0);
     std::vector<LONG> handles;

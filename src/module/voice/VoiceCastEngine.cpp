@@ -27,8 +27,8 @@ constexpr std::int32_t kAllUsers = -1;
 // capture thread reads the rest while the wave-in object exists.
 struct CastCapture {
     CZrtMutex lock;
-    CWaveIn* waveIn = nullptr;  // guarded by lock
-    bool pendingClose = false;  // a stop from the capture callback hands the close elsewhere
+    CWaveIn* waveIn = nullptr;                  // guarded by lock
+    std::atomic<std::uintptr_t> generation{0};  // one more at each start
     std::atomic<bool> running{false};
     std::atomic<DUZ_AZU_VOICECASTDATACALLBACK> callback{nullptr};
     std::atomic<void*> user{nullptr};
@@ -121,11 +121,11 @@ void CloseCapture(CastCapture& c) {
     LeaveAudioIn(kBroadcastAudioOwner);
 }
 
-void CloseCaptureLater(void*) {
+// The close of a capture stopped from its own callback, unless a stop elsewhere came first.
+void CloseCaptureLater(void* generation) {
     CastCapture& c = Capture();
     std::lock_guard<CZrtMutex> hold(c.lock);
-    CloseCapture(c);
-    c.pendingClose = false;
+    if (c.generation.load() == reinterpret_cast<std::uintptr_t>(generation)) CloseCapture(c);
 }
 
 int ForceCloseHook(const std::int32_t* userId) {
@@ -146,6 +146,12 @@ void CVoiceCastEngine::Register() {
 
 int CVoiceCastEngine::StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, void* user) {
     CastCapture& c = Capture();
+    // The capture's own thread never waits for the lock: a stop elsewhere may hold it while it
+    // waits for that thread's callback. The running capture holds the input there anyway.
+    if (t_onCaptureThread) {
+        SdkSetLastError(DUZ_AZU_ERR_VOICE_CARD_TAKEN);
+        return -1;
+    }
     std::lock_guard<CZrtMutex> hold(c.lock);
     const ZRT_WAVE_FORMAT format = VoiceWaveFormat(CodingOf(kVoiceAudioWideband));
     if (EnterAudioIn(kBroadcastAudioOwner) != 0) return -1;
@@ -161,6 +167,7 @@ int CVoiceCastEngine::StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, 
     }
     c.muLaw.Create(kVoiceAudioMuLaw, true, false);
     c.aLaw.Create(kVoiceAudioALaw, true, false);
+    ++c.generation;
     c.running = true;
     c.waveIn = WaveInCreate(&format, kCaptureBlock, &CastWaveInCallBack, &c);
     if (!c.waveIn) {
@@ -176,16 +183,15 @@ int CVoiceCastEngine::StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, 
 int CVoiceCastEngine::StopAudioCapture() {
     if (CheckEngineInitState() != 0) return -1;
     CastCapture& c = Capture();
-    {
+    if (t_onCaptureThread) {
+        // Inside the capture's own callback: the thread cannot close itself, and must not wait
+        // for the lock (see the start). The close runs elsewhere.
+        if (c.running.exchange(false))
+            RunTeardownElsewhere(&CloseCaptureLater, reinterpret_cast<void*>(c.generation.load()));
+    } else {
         std::lock_guard<CZrtMutex> hold(c.lock);
-        const bool wasRunning = c.running.exchange(false);
-        if (wasRunning && t_onCaptureThread) {
-            // Inside the capture's own callback: the capture thread cannot close itself.
-            c.pendingClose = true;
-            RunTeardownElsewhere(&CloseCaptureLater, nullptr);
-        } else if (!c.pendingClose) {
-            CloseCapture(c);
-        }
+        c.running = false;
+        CloseCapture(c);
     }
     ForceCloseUserSessions(kAllUsers);
     return 0;
