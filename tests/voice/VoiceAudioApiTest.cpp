@@ -116,7 +116,7 @@ TEST_F(VoiceAudioApiTest, MuLawTalkSendsTheCapturedToneAndPlaysTheDevicesTone) {
     ASSERT_EQ(payloads.size(), 10u);
     Bytes codes;
     for (const Bytes& p : payloads) codes.insert(codes.end(), p.begin(), p.end());
-    EXPECT_GT(ToneShare(Expand(codes, MuLawToLinear), 8000, kCaptureTone), 0.95);
+    EXPECT_GT(ToneShare(Expand(codes, MuLawToLinear), 8000, kCaptureTone), 0.99);
     // The callback saw each coded frame on its way to the device.
     ASSERT_TRUE(WaitFor([&] { return calls.Count(false) >= 10; }, 3s));
     {
@@ -160,7 +160,7 @@ TEST_F(VoiceAudioApiTest, PcmFlagHandsOnTheCapturedAndDecodedPcm) {
     const std::vector<Bytes> payloads = WirePayloads(5, 164);
     Bytes codes;
     for (const Bytes& p : payloads) codes.insert(codes.end(), p.begin(), p.end());
-    EXPECT_GT(ToneShare(Expand(codes, ALawToLinear), 8000, kCaptureTone), 0.95);
+    EXPECT_GT(ToneShare(Expand(codes, ALawToLinear), 8000, kCaptureTone), 0.99);
 
     // The 0x111030 header's second word: a piece marked as carrying no audio is dropped.
     Bytes frame(160);
@@ -189,7 +189,7 @@ TEST_F(VoiceAudioApiTest, EachCodingFramesTheToneAsTheDeviceExpects) {
         const std::vector<Bytes> payloads = WirePayloads(12, c.packet);
         EXPECT_TRUE(DUZ_AZU_StopVoiceCom(talk));
         ASSERT_EQ(payloads.size(), 12u);
-        EXPECT_GT(WireTone(c.type, payloads), c.type == 1 ? 0.95 : 0.6);
+        EXPECT_GT(WireTone(c.type, payloads), c.type == 1 ? 0.99 : 0.9);
     }
 }
 

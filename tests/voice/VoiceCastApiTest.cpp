@@ -134,7 +134,7 @@ TEST_F(VoiceCastApiTest, OneCaptureReachesEveryCodingAndALostDeviceLeavesTheOthe
         std::vector<Bytes> payloads;
         ASSERT_TRUE(SplitPackets(Bytes(wire.begin(), wire.begin() + static_cast<std::ptrdiff_t>(12 * size)),
                                  size, d->type == 1 || d->type == 2 ? 2 : 1, payloads));
-        EXPECT_GT(WireTone(d->type, payloads), d->type == 1 || d->type == 2 ? 0.95 : 0.6);
+        EXPECT_GT(WireTone(d->type, payloads), d->type == 1 || d->type == 2 ? 0.99 : 0.9);
     }
     // The callback sees the captured file as it is.
     const Bytes file = ReadFile(kWide);
