@@ -3,9 +3,6 @@
 #include "VoiceCastEngine.h"
 
 #include <UserCtrl.h>
-#include <zrt/ZrtBytes.h>
-
-#include <cstring>
 
 namespace {
 constexpr std::uint32_t kCastRingBytes = 2000;
@@ -47,10 +44,7 @@ int CVoiceCastSession::Stop() {
 int CVoiceCastSession::InputData(const std::uint8_t* data, std::uint32_t length) {
     if (std::uint64_t{length} + kPacketHead > kPacketBytes) return -1;
     const bool g711 = m_type == kVoiceAudioMuLaw || m_type == kVoiceAudioALaw;
-    CZrtLockGuard guard(&m_packetLock);
-    zrt::StoreU32Be(m_packet, g711 ? kPacketWordG711 : kPacketWordFrame);
-    std::memcpy(m_packet + kPacketHead, data, length);
-    m_link.Queue(m_packet, kPacketHead + length);
+    m_link.QueueFrame(g711 ? kPacketWordG711 : kPacketWordFrame, data, length);
     return 0;
 }
 

@@ -37,7 +37,5 @@ private:
     std::uint32_t m_channelIndex = 0;
     VoiceAudioType m_type = kVoiceAudioWideband;
     CVoiceLink m_link;
-    std::uint8_t m_packet[kPacketBytes] = {};  // guarded by m_packetLock
-    CZrtMutex m_packetLock;
     bool m_linkCounted = false;
 };

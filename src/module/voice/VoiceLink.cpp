@@ -12,12 +12,15 @@
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
 
+#include <cstring>
+
 namespace {
 constexpr std::uint32_t kSendThreadStack = 256 * 1024;
 constexpr std::uint32_t kSendTurnMs = 40;
 constexpr std::uint32_t kSlowEnvironmentWait = 90000;
 constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
 constexpr std::uint32_t kSendBufferFactor = 2;
+constexpr std::uint32_t kPacketWordBytes = 4;
 
 bool SessionLost(std::uint32_t status) {
     return status == kStatusSessionLost || status == kStatusCommunication;
@@ -42,7 +45,7 @@ const VoiceLinkTexts kVoiceCastTexts = {
 };
 
 CVoiceLink::CVoiceLink(std::uint32_t ringBytes, std::uint32_t maxPacket)
-    : m_ring(ringBytes, maxPacket), m_sendBuffer(maxPacket) {}
+    : m_ring(ringBytes, maxPacket), m_packet(maxPacket), m_sendBuffer(maxPacket) {}
 
 CVoiceLink::~CVoiceLink() {
     Stop();
@@ -112,11 +115,13 @@ int CVoiceLink::Start() {
     return 0;
 }
 
-bool CVoiceLink::Queue(const std::uint8_t* packet, std::uint32_t length) {
-    if (!m_sending) return false;
+bool CVoiceLink::QueueFrame(std::uint32_t word, const std::uint8_t* data, std::uint32_t length) {
+    if (!m_sending || std::uint64_t{length} + kPacketWordBytes > m_packet.size()) return false;
     {
         CZrtLockGuard guard(&m_sendLock);
-        if (!m_ring.Write(packet, length)) return false;
+        zrt::StoreU32Be(m_packet.data(), word);
+        std::memcpy(m_packet.data() + kPacketWordBytes, data, length);
+        if (!m_ring.Write(m_packet.data(), kPacketWordBytes + length)) return false;
     }
     m_dataSem.Post();
     return true;

@@ -115,10 +115,7 @@ int CVoiceTalkSession::InputData(const std::uint8_t* data, std::uint32_t length)
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
         return -1;
     }
-    CZrtLockGuard guard(&m_packetLock);
-    zrt::StoreU32Be(m_packet, kPacketWord);
-    std::memcpy(m_packet + kPacketHead, data, length);
-    m_link.Queue(m_packet, kPacketHead + length);
+    m_link.QueueFrame(kPacketWord, data, length);
     return 0;
 }
 

@@ -63,8 +63,6 @@ private:
     VoiceTalkParam m_param;
     VoiceAudioType m_type = kVoiceAudioWideband;
     CVoiceLink m_link;
-    std::uint8_t m_packet[4 + DUZ_AZU_VOICE_SEND_MAX] = {};  // guarded by m_packetLock
-    CZrtMutex m_packetLock;
     bool m_linkCounted = false;
 
     // SDK audio: the coders, the devices and the frames in between. Capture works on the
