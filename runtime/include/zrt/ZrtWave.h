@@ -3,7 +3,7 @@
 // another device (a test's memory device) in place of the system's.
 //
 // Every operation returns the device layer's own code: 0 on success, otherwise the system's
-// result. Linux has no wave device: there both opens return ZRT_WAVE_NO_DEVICE, touch nothing
+// result. Linux has no wave device of its own: there both opens return ZRT_WAVE_NO_DEVICE, touch nothing
 // and leave no device behind, and the other operations return the same code.
 #pragma once
 
@@ -70,3 +70,14 @@ struct ZRT_WAVE_OPS {
 
 // The platform's wave devices.
 const ZRT_WAVE_OPS* ZRT_WaveSystemOps();
+
+// Environment variables that put file devices in place of the platform's: the input reads raw
+// PCM in the opened format from the named file (from its start again at the end), the output
+// writes what it plays to the named file (emptied at each open). Each device keeps the time of
+// the audio it carries, one block per block's play time. An open whose variable is unset
+// returns ZRT_WAVE_NO_DEVICE.
+inline constexpr const char* ZRT_WAVE_IN_FILE_VARIABLE = "ZENT_WAVE_IN_FILE";
+inline constexpr const char* ZRT_WAVE_OUT_FILE_VARIABLE = "ZENT_WAVE_OUT_FILE";
+const ZRT_WAVE_OPS* ZRT_WaveFileOps();
+// The file devices when either variable is set, else the platform's.
+const ZRT_WAVE_OPS* ZRT_WaveDefaultOps();

@@ -164,6 +164,10 @@ public:
         return ref;
     }
 
+    // The same reference without a word to the log or the last error: for an engine's own walks
+    // over its slots, where an empty or closing slot is no fault.
+    static CHandleRef<SessionBase> TryAcquireSession(std::int32_t index) { return S().table.Acquire(index); }
+
     // Marks a callback of that session on this thread; call out only when Entered().
     static CCallbackScope CallbackScope(std::int32_t index) {
         return CCallbackScope(S().table.Word(index), &S().table, index);

@@ -20,15 +20,28 @@ LONG StartTalk(const VoiceTalkParam& param) {
     });
 }
 
-VoiceTalkParam TalkParam(LONG user, std::uint32_t command, DWORD voiceChannel,
-                         DUZ_AZU_VOICEDATACALLBACK callback, void* userData) {
+VoiceTalkParam TalkParam(LONG user, std::uint32_t command, DWORD voiceChannel, void* userData) {
     VoiceTalkParam p;
     p.userId = user;
     p.command = command;
     // Channel 0 is not refused: the device then sees index 0xFFFFFFFF.
     p.channelIndex = voiceChannel - 1;
-    p.callback = callback;
     p.user = userData;
+    return p;
+}
+
+VoiceTalkParam DataTalk(LONG user, std::uint32_t command, DWORD voiceChannel,
+                        DUZ_AZU_VOICEDATACALLBACK callback, void* userData) {
+    VoiceTalkParam p = TalkParam(user, command, voiceChannel, userData);
+    p.callback = callback;
+    return p;
+}
+
+VoiceTalkParam AudioTalk(LONG user, std::uint32_t command, DWORD voiceChannel, BOOL pcm,
+                         DUZ_AZU_VOICEDATACALLBACK callback, void* userData) {
+    VoiceTalkParam p = DataTalk(user, command, voiceChannel, callback, userData);
+    p.sdkAudio = true;
+    p.pcm = pcm != 0;
     return p;
 }
 
@@ -36,14 +49,32 @@ VoiceTalkParam TalkParam(LONG user, std::uint32_t command, DWORD voiceChannel,
 
 extern "C" {
 
+LONG ZENT_CALL DUZ_AZU_StartVoiceCom(LONG lUserID, DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack,
+                                     void* pUser) {
+    return StartTalk(AudioTalk(lUserID, kCmdVoiceTalk, 1, FALSE, fVoiceDataCallBack, pUser));
+}
+
+LONG ZENT_CALL DUZ_AZU_StartVoiceCom_V30(LONG lUserID, DWORD dwVoiceChan, BOOL bNeedCBNoEncData,
+                                         DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack, void* pUser) {
+    return StartTalk(AudioTalk(lUserID, 0, dwVoiceChan, bNeedCBNoEncData, fVoiceDataCallBack, pUser));
+}
+
+LONG ZENT_CALL DUZ_AZU_StartVoiceCom_V31(LONG lUserID, DWORD dwVoiceChan, BOOL bNeedCBNoEncData,
+                                         DUZ_AZU_VOICEDATACALLBACK_V31 fVoiceDataCallBack, void* pUser) {
+    VoiceTalkParam p = AudioTalk(lUserID, 0, dwVoiceChan, bNeedCBNoEncData, nullptr, pUser);
+    p.receiveOnly = true;
+    p.callbackV31 = fVoiceDataCallBack;
+    return StartTalk(p);
+}
+
 LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR(LONG lUserID, DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack,
                                         void* pUser) {
-    return StartTalk(TalkParam(lUserID, kCmdVoiceTalk, 1, fVoiceDataCallBack, pUser));
+    return StartTalk(DataTalk(lUserID, kCmdVoiceTalk, 1, fVoiceDataCallBack, pUser));
 }
 
 LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR_V30(LONG lUserID, DWORD dwVoiceChan,
                                             DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack, void* pUser) {
-    return StartTalk(TalkParam(lUserID, 0, dwVoiceChan, fVoiceDataCallBack, pUser));
+    return StartTalk(DataTalk(lUserID, 0, dwVoiceChan, fVoiceDataCallBack, pUser));
 }
 
 BOOL ZENT_CALL DUZ_AZU_VoiceComSendData(LONG lVoiceComHandle, char* pSendBuf, DWORD dwBufSize) {

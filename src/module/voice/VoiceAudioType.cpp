@@ -28,6 +28,12 @@ const VoiceCoding& CodingOf(VoiceAudioType type) {
     return type == kVoiceAudioG726 ? kG726 : kWideband;
 }
 
+ZRT_WAVE_FORMAT VoiceWaveFormat(const VoiceCoding& coding) {
+    constexpr std::uint16_t kPcm = 1;
+    constexpr std::uint16_t kSampleBytes = 2;
+    return ZRT_WAVE_FORMAT{kPcm, 1, coding.sampleRate, coding.sampleRate * kSampleBytes, kSampleBytes, 16};
+}
+
 VoiceAudioType QueryVoiceAudioType(std::int32_t userId, bool* queried) {
     const std::uint32_t error = SdkGetLastError();
     DeviceReply reply;

@@ -1,6 +1,8 @@
 // The device's audio coding for talk and broadcast, and the sizes that follow from it.
 #pragma once
 
+#include <zrt/ZrtWave.h>
+
 #include <cstdint>
 
 constexpr std::uint32_t kCmdVoiceAudioQuery = 0x110044;
@@ -23,6 +25,8 @@ struct VoiceCoding {
 // Any value but the G.711 and G.726 ones counts as the wideband coder.
 VoiceAudioType ToVoiceAudioType(std::uint32_t value);
 const VoiceCoding& CodingOf(VoiceAudioType type);
+// The wave format of a coding's PCM: mono, 16 bits, the coding's rate.
+ZRT_WAVE_FORMAT VoiceWaveFormat(const VoiceCoding& coding);
 // The first byte of the device's answer to the coding query; the wideband coder when the query
 // fails or the answer is empty. The last error is left as it was.
 VoiceAudioType QueryVoiceAudioType(std::int32_t userId, bool* queried = nullptr);

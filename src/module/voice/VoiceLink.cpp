@@ -12,20 +12,40 @@
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
 
+#include <cstring>
+
 namespace {
 constexpr std::uint32_t kSendThreadStack = 256 * 1024;
 constexpr std::uint32_t kSendTurnMs = 40;
 constexpr std::uint32_t kSlowEnvironmentWait = 90000;
 constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
 constexpr std::uint32_t kSendBufferFactor = 2;
+constexpr std::uint32_t kPacketWordBytes = 4;
 
 bool SessionLost(std::uint32_t status) {
     return status == kStatusSessionLost || status == kStatusCommunication;
 }
 }  // namespace
 
+const VoiceLinkTexts kVoiceTalkTexts = {
+    "Voicetalk [%d] Send audio data thread start!",
+    "Voicetalk [%d] Send audio data thread exit!",
+    "Voicetalk [%d] Send audio data error!",
+    "Voicetalk [%d] Send audio thread create failed[syserr: %d]!",
+    "Voicetalk [%d] Recv audio data time out:%d\n",
+    "Voicetalk [%d] Recv audio data error!",
+};
+const VoiceLinkTexts kVoiceCastTexts = {
+    "Voicecast [%d] send audio data thread start!",
+    "Voicecast [%d] send audio data thread exit!",
+    "Voicecast [%d] send audio data error!",
+    "Voicecast [%d] audio cast create AudioCastThread failed[syserr: %d]",
+    "Voicecast [%d] recv timeout [%d]!",
+    "Voicecast [%d] recv error!",
+};
+
 CVoiceLink::CVoiceLink(std::uint32_t ringBytes, std::uint32_t maxPacket)
-    : m_ring(ringBytes, maxPacket), m_sendBuffer(maxPacket) {}
+    : m_ring(ringBytes, maxPacket), m_packet(maxPacket), m_sendBuffer(maxPacket) {}
 
 CVoiceLink::~CVoiceLink() {
     Stop();
@@ -84,7 +104,7 @@ int CVoiceLink::Start() {
     m_sending = true;
     if (m_thread.Create(&SendThreadMain, this, kSendThreadStack) != 0) {
         m_sending = false;
-        SDK_LOG_ERR("%s [%d] Send audio thread create failed[syserr: %d]!", m_owner.name, m_owner.index, 0);
+        SDK_LOG_ERR(m_owner.texts->threadFailed, m_owner.index, 0);
         CloseOnce();
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
         return -1;
@@ -95,11 +115,13 @@ int CVoiceLink::Start() {
     return 0;
 }
 
-bool CVoiceLink::Queue(const std::uint8_t* packet, std::uint32_t length) {
-    if (!m_sending) return false;
+bool CVoiceLink::QueueFrame(std::uint32_t word, const std::uint8_t* data, std::uint32_t length) {
+    if (!m_sending || std::uint64_t{length} + kPacketWordBytes > m_packet.size()) return false;
     {
         CZrtLockGuard guard(&m_sendLock);
-        if (!m_ring.Write(packet, length)) return false;
+        zrt::StoreU32Be(m_packet.data(), word);
+        std::memcpy(m_packet.data() + kPacketWordBytes, data, length);
+        if (!m_ring.Write(m_packet.data(), kPacketWordBytes + length)) return false;
     }
     m_dataSem.Post();
     return true;
@@ -118,7 +140,7 @@ void CVoiceLink::Stop() {
 
 bool CVoiceLink::OnTimeout() {
     const std::uint32_t count = ++m_timeouts;
-    SDK_LOG_DBG("%s [%d] Recv audio data time out:%u", m_owner.name, m_owner.index, count);
+    SDK_LOG_DBG(m_owner.texts->recvTimeout, m_owner.index, static_cast<int>(count));
     if (count < m_timeoutLimit) return false;
     const std::int32_t link = m_link.load();
     if (link != -1) ScaleUpSocketBuffer(link, kSendBufferFactor, 0);
@@ -127,7 +149,7 @@ bool CVoiceLink::OnTimeout() {
 }
 
 void CVoiceLink::OnError() {
-    SDK_LOG_ERR("%s [%d] Recv audio data error!", m_owner.name, m_owner.index);
+    SDK_LOG_ERR(m_owner.texts->recvError, m_owner.index);
     GiveUp();
 }
 
@@ -147,12 +169,12 @@ std::uint32_t CVoiceLink::SendThreadMain(void* self) {
 }
 
 void CVoiceLink::SendThread() {
-    SDK_LOG_DBG("%s [%d] Send audio data thread start!", m_owner.name, m_owner.index);
+    SDK_LOG_DBG(m_owner.texts->threadStart, m_owner.index);
     while (m_stopSem.TimedWait(0) != ZRT_OK) {
         if (m_dataSem.TimedWait(kSendTurnMs) != ZRT_OK) continue;
         if (SendOnePacket()) continue;
         if (!m_stopping) {
-            SDK_LOG_ERR("%s [%d] Send audio data error!", m_owner.name, m_owner.index);
+            SDK_LOG_ERR(m_owner.texts->sendError, m_owner.index);
             m_alive.exchange(false);
         }
         break;
@@ -162,7 +184,7 @@ void CVoiceLink::SendThread() {
         CloseOnce();
         NotifyException(kVoiceExceptionSend, m_owner.userId, m_owner.index);
     }
-    SDK_LOG_DBG("%s [%d] Send audio data thread exit!", m_owner.name, m_owner.index);
+    SDK_LOG_DBG(m_owner.texts->threadExit, m_owner.index);
 }
 
 bool CVoiceLink::SendOnePacket() {

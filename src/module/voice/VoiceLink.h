@@ -19,8 +19,20 @@ constexpr std::uint32_t kLinkStatusTimeout = 10;
 constexpr std::uint32_t kVoiceExceptionSend = 0x8001;
 constexpr std::uint32_t kVoiceSendWaitMs = 5000;
 
+// The log lines of a link's owner; each takes the owner's index first.
+struct VoiceLinkTexts {
+    const char* threadStart;
+    const char* threadExit;
+    const char* sendError;
+    const char* threadFailed;  // then the system's error
+    const char* recvTimeout;   // then the count
+    const char* recvError;
+};
+extern const VoiceLinkTexts kVoiceTalkTexts;
+extern const VoiceLinkTexts kVoiceCastTexts;
+
 struct VoiceLinkOwner {
-    const char* name;  // "Voicetalk" or "Voicecast", for the log
+    const VoiceLinkTexts* texts;
     std::int32_t index;
     std::int32_t userId;
     LinkDataCallBack receive;
@@ -39,8 +51,9 @@ public:
     int Open(const VoiceLinkOwner& owner, std::uint32_t command, std::uint32_t channelIndex);
     // Sets the receive time-out and starts the send thread and the receive callbacks.
     int Start();
-    // Queues one whole packet and wakes the send thread; false when it is dropped.
-    bool Queue(const std::uint8_t* packet, std::uint32_t length);
+    // Queues one whole packet, the big-endian word then the data, and wakes the send thread;
+    // false when it is dropped (no send thread, or longer than the link's packets).
+    bool QueueFrame(std::uint32_t word, const std::uint8_t* data, std::uint32_t length);
     // Ends the link: no callback of it starts after this returns; joins the send thread.
     void Stop();
 
@@ -63,6 +76,7 @@ private:
     std::atomic<std::int32_t> m_link{-1};
     CZrtMutex m_sendLock;
     CVoicePacketRing m_ring;                 // guarded by m_sendLock
+    std::vector<std::uint8_t> m_packet;      // guarded by m_sendLock: the packet being queued
     std::vector<std::uint8_t> m_sendBuffer;  // the send thread's own
     CZrtSem m_dataSem{0, ZRT_SEM_MAX_COUNT};
     CZrtSem m_stopSem{0, ZRT_SEM_MAX_COUNT};

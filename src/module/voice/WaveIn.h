@@ -43,7 +43,7 @@ private:
 };
 
 // The owners' entry points; each checks the object pointer (17). The device table defaults to
-// the platform's.
+// the platform's, or the file devices where the environment names them.
 CWaveIn* WaveInCreate(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize, WaveInBlockFn callback,
-                      void* context, const ZRT_WAVE_OPS* ops = ZRT_WaveSystemOps());
+                      void* context, const ZRT_WAVE_OPS* ops = ZRT_WaveDefaultOps());
 int WaveInDestroy(CWaveIn* waveIn);

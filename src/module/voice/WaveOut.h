@@ -37,7 +37,7 @@ private:
 
 // The owners' entry points; each checks the object pointer (17).
 CWaveOut* WaveOutCreate(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize,
-                        const ZRT_WAVE_OPS* ops = ZRT_WaveSystemOps());
+                        const ZRT_WAVE_OPS* ops = ZRT_WaveDefaultOps());
 int WaveOutDestroy(CWaveOut* waveOut);
 int WaveOutWrite(CWaveOut* waveOut, const unsigned char* data, std::uint32_t length);
 int WaveOutSetVolume(CWaveOut* waveOut, std::uint32_t volume);

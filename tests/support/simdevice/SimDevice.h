@@ -228,6 +228,8 @@ public:
     bool WaitVoiceBytes(std::size_t n, std::chrono::milliseconds timeout) const;
     void ClearVoiceBytes();
     int VoiceLinks() const;
+    // The same bytes link by link, in the order the links started.
+    std::vector<Bytes> VoiceBytesByLink() const;
 
     struct Connection;
 
@@ -278,6 +280,7 @@ private:
     std::chrono::milliseconds alarmExchange_{0};
     std::string activated_;
     Bytes voice_;
+    std::map<int, Bytes> voiceByLink_;
     std::vector<SimRequest> requests_;
     std::vector<std::shared_ptr<Connection>> connections_;
     std::vector<std::thread> workers_;

@@ -139,6 +139,14 @@ bool SimDevice::WaitVoiceBytes(std::size_t n, std::chrono::milliseconds timeout)
 void SimDevice::ClearVoiceBytes() {
     std::lock_guard<std::mutex> guard(lock_);
     voice_.clear();
+    voiceByLink_.clear();
+}
+
+std::vector<Bytes> SimDevice::VoiceBytesByLink() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    std::vector<Bytes> links;
+    for (const auto& [id, bytes] : voiceByLink_) links.push_back(bytes);
+    return links;
 }
 
 int SimDevice::VoiceLinks() const {
@@ -154,6 +162,8 @@ bool SimDevice::ReadVoice(Connection& c) {
     {
         std::lock_guard<std::mutex> guard(lock_);
         voice_.insert(voice_.end(), chunk, chunk + n);
+        Bytes& link = voiceByLink_[c.id];
+        link.insert(link.end(), chunk, chunk + n);
     }
     changed_.notify_all();
     return true;
