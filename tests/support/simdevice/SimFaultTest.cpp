@@ -147,7 +147,7 @@ TEST(DeviceFaults, DelayHoldsTheReplyAndAOneTimeFaultHitsOnlyTheFirst) {
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
     EXPECT_TRUE(first.closed);
     EXPECT_TRUE(first.bytes.empty());
-    EXPECT_EQ(Exchange(device, 300).bytes, ExpectedReply());
+    EXPECT_EQ(Exchange(device, 3000).bytes, ExpectedReply()) << "the delay still holds, the cut does not";
 }
 
 TEST(DeviceFaults, StopEndsStalledAndDelayedLinksPromptly) {
