@@ -298,7 +298,8 @@ void CNetVODSession::OnHeaderFrame(zrt::ByteSpan payload) {
     r.U32Be(headerLen);
     zrt::ByteSpan header;
     if (!r.Ok() || headerLen > kMaxMediaHeader || !r.Take(headerLen, header)) {
-        SDK_LOG_ERR("[%d] vod header frame of %zu bytes dropped", m_nSessionIndex, payload.size());
+        SDK_LOG_ERR("[%d] vod header frame of %u bytes dropped", m_nSessionIndex,
+                    static_cast<unsigned>(payload.size()));
         return;
     }
     m_dwTotalTime = totalTime;
