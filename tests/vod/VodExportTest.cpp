@@ -80,21 +80,23 @@ TEST_F(VodTest, ByStreamIdSendsTheStreamBlockAndBothTimes) {
 }
 
 TEST_F(VodTest, HandleChecksAndTheControlCodeTable) {
-    EXPECT_FALSE(DUZ_AZU_StopPlayBack(512));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    EXPECT_FALSE(DUZ_AZU_StopPlayBack(-1));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    EXPECT_FALSE(DUZ_AZU_PlayBackControl(7, DUZ_AZU_PLAYPAUSE, 0, nullptr));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
-    EXPECT_EQ(DUZ_AZU_GetDownloadPos(7), -1);
-    // Code 25 does nothing, for any handle.
-    EXPECT_TRUE(DUZ_AZU_PlayBackControl(7, DUZ_AZU_PLAYNOOP, 0, nullptr));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_NOERROR));
-
+    // With the engine in use, handles outside the table give 17 and empty slots 12.
     Serve(ByNameReply(100, MediaHeader()), {});
     char name[] = "f";
     const LONG h = DUZ_AZU_PlayBackByName(user, name, nullptr);
     ASSERT_GE(h, 0);
+
+    EXPECT_FALSE(DUZ_AZU_StopPlayBack(512));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_StopPlayBack(-1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_PlayBackControl((h + 7) % 512, DUZ_AZU_PLAYPAUSE, 0, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
+    EXPECT_EQ(DUZ_AZU_GetDownloadPos((h + 7) % 512), -1);
+    // Code 25 does nothing, for any handle.
+    EXPECT_TRUE(DUZ_AZU_PlayBackControl((h + 7) % 512, DUZ_AZU_PLAYNOOP, 0, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_NOERROR));
+
     struct Case {
         DWORD code;
         bool withIn;

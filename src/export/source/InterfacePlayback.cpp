@@ -280,7 +280,8 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_PlayBackControl_V40(LONG lPlayHandle, DWORD dwCo
 ZENT_API BOOL ZENT_CALL DUZ_AZU_PlayBackControl(LONG lPlayHandle, DWORD dwControlCode, DWORD dwInValue,
                                                 DWORD* lpOutValue) {
     return ExportCall<BOOL>(FALSE, [&] {
-        return ControlResult(RunVodControlWord(lPlayHandle, dwControlCode, dwInValue, lpOutValue));
+        return ControlResult(RunVodControlWord(lPlayHandle, dwControlCode, dwInValue,
+                                               reinterpret_cast<std::uint32_t*>(lpOutValue)));
     });
 }
 
@@ -372,8 +373,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_PlayBackClearIVS(LONG lPlayHandle) {
 ZENT_API BOOL ZENT_CALL DUZ_AZU_PlayBackGetTimeZone(LONG lPlayHandle, DWORD* pTimeZone) {
     return ExportBool([&] {
         if (!pTimeZone) return FailWith(DUZ_AZU_ERR_PARAMETER);
-        return CNetVODEngine::Call(lPlayHandle,
-                                   [&](CNetVODSession& s) { return s.VODGetTimeZone(pTimeZone); }) == 0;
+        return CNetVODEngine::Call(lPlayHandle, [&](CNetVODSession& s) {
+                   return s.VODGetTimeZone(reinterpret_cast<std::uint32_t*>(pTimeZone));
+               }) == 0;
     });
 }
 
