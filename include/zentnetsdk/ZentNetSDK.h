@@ -14,6 +14,7 @@
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKPreview.h"
 #include "ZentNetSDKPtz.h"
+#include "ZentNetSDKRecordFile.h"
 #include "ZentNetSDKSmartEvent.h"
 #include "ZentNetSDKVca.h"
 #include "ZentNetSDKVoice.h"

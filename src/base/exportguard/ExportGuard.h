@@ -39,6 +39,18 @@ R ExportCall(R failure, Body&& body) noexcept {
     }
 }
 
+// For an export that works without an initialised SDK (the local file tools): runs body() and
+// stops any exception (76). The last error is the body's own.
+template <typename R, typename Body>
+R ExportLocalCall(R failure, Body&& body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        SdkSetLastError(DUZ_AZU_ERR_EXCEPTION);
+        return failure;
+    }
+}
+
 // As ExportCall for a call bound to a logged-in user.
 template <typename R, typename Body>
 R ExportUserCall(std::int32_t userId, R failure, Body&& body) noexcept {

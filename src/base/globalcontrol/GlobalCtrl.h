@@ -17,7 +17,8 @@ enum CompanionLib : std::uint32_t {
     kTransformLib = 2,
     kRtspClientLib = 3,
     kTalkLib = 4,
-    kCompanionLibCount = 5,
+    kAnalysisLib = 5,
+    kCompanionLibCount = 6,
 };
 
 constexpr std::uint32_t kLocalAddressSlots = 16;
