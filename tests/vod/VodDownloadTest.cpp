@@ -2,8 +2,6 @@
 // device sent, and an end that loses data is reported as one.
 #include "VodFixture.h"
 
-#include <VodSaveFile.h>
-
 #include <thread>
 
 namespace {
@@ -23,26 +21,6 @@ Recording MakeRecording(std::size_t pieces) {
     }
     return r;
 }
-
-// A save file whose writes fail after the first so many bytes, as a full disk does.
-class CFullDisk final : public IVodSaveFile {
-public:
-    bool Open(const char*) override { return open_ = true; }
-    bool IsOpen() const override { return open_; }
-    bool Write(zrt::ByteSpan data) override {
-        if (written_ + data.size() > kRoom) return false;
-        written_ += data.size();
-        return true;
-    }
-    bool Rewind() override { return true; }
-    void Close() override { open_ = false; }
-    std::uint64_t InitialSize() const override { return 0; }
-
-private:
-    static constexpr std::size_t kRoom = 100000;
-    bool open_ = false;
-    std::size_t written_ = 0;
-};
 
 }  // namespace
 
@@ -128,20 +106,23 @@ TEST_F(VodTest, AbnormalEndsReportTheExceptionAndPosition200) {
         bool noResource;
         bool fullDisk;
     };
-    for (const Case c : {Case{"dropped link", true, false, false}, Case{"no resource", false, true, false},
-                         Case{"full disk", false, false, true}}) {
+    std::vector<Case> cases = {Case{"dropped link", true, false, false},
+                               Case{"no resource", false, true, false}};
+#if defined(__linux__)
+    cases.push_back(Case{"full disk", false, false, true});
+#endif
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Recording rec = MakeRecording(10);
         if (c.noResource) rec.frames.push_back(simdev::PlaybackFrame(kStatusNoResource, {}));
-        Serve(ByNameReply(static_cast<std::uint32_t>(rec.data.size() * 2), MediaHeader()), rec.frames,
-              c.cut ? 5 : static_cast<std::size_t>(-1));
-        if (c.fullDisk)
-            SetVodSaveFileFactory(
-                []() -> std::unique_ptr<IVodSaveFile> { return std::make_unique<CFullDisk>(); });
-        const std::string file = TempName("abnormal");
-        char name[] = "f";
-        const LONG handle = DUZ_AZU_GetFileByName(user, name, const_cast<char*>(file.c_str()));
-        SetVodSaveFileFactory(nullptr);
+        rec.frames.insert(rec.frames.begin(),
+                          simdev::PlaybackFrame(kStatusHeader, HeaderFramePayload(MediaHeader())));
+        Serve(ByTimeReply(rec.data.size() * 2, 40), rec.frames, c.cut ? 5 : static_cast<std::size_t>(-1));
+        // A file that takes nothing, as a full disk: the header comes in the stream and is refused.
+        const std::string file = c.fullDisk ? std::string("/dev/full") : TempName("abnormal");
+        DUZ_AZU_TIME begin = Time(2026, 1, 1, 0, 0, 0);
+        DUZ_AZU_TIME end = Time(2026, 1, 1, 1, 0, 0);
+        const LONG handle = DUZ_AZU_GetFileByTime(user, 1, &begin, &end, const_cast<char*>(file.c_str()));
         ASSERT_GE(handle, 0);
         EXPECT_TRUE(WaitException(DUZ_AZU_EXCEPTION_PLAYBACK));
         EXPECT_EQ(WaitEnd(handle), 200);

@@ -124,6 +124,15 @@ TEST_F(VodTest, HandleChecksAndTheControlCodeTable) {
         EXPECT_FALSE(DUZ_AZU_PlayBackControl(h, code, 0, &word)) << code;
         EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << code;
     }
+    // Conversion: chosen before any control, from the types the converter has.
+    DWORD convert[2] = {2, 0};
+    EXPECT_FALSE(DUZ_AZU_PlayBackControl_V40(h, 32, convert, sizeof(convert), nullptr, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED));
+    convert[0] = 9;
+    EXPECT_FALSE(DUZ_AZU_PlayBackControl_V40(h, 32, convert, sizeof(convert), nullptr, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_PlayBackControl_V40(h, 32, nullptr, 0, nullptr, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     // A start by time is for playbacks by time only.
     DUZ_AZU_TIME t = Time(2026, 1, 1, 0, 0, 0);
     EXPECT_FALSE(DUZ_AZU_PlayBackControl_V40(h, DUZ_AZU_PLAYSTART_BYTIME, &t, sizeof(t), nullptr, nullptr));
@@ -140,6 +149,9 @@ TEST_F(VodTest, HandleChecksAndTheControlCodeTable) {
     EXPECT_EQ(out[0], 100u);
     EXPECT_TRUE(DUZ_AZU_PlayBackControl(h, DUZ_AZU_PLAYSTART_64, 77, &word));
     EXPECT_EQ(word, 100u);
+    convert[0] = 1;
+    EXPECT_FALSE(DUZ_AZU_PlayBackControl_V40(h, 32, convert, sizeof(convert), nullptr, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER)) << "after a control";
     EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
     EXPECT_FALSE(DUZ_AZU_StopPlayBack(h));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));

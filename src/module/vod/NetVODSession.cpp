@@ -71,14 +71,7 @@ int CNetVODSession::VODStart(std::int32_t index, const VODStartParam* block) {
     m_devInfo110 = users->GetDevInfoByte(block->lUserID, kDevInfoIndexed);
     m_devInfo91 = users->GetDevInfoByte(block->lUserID, kDevInfoFirstChannel);
     m_deviceVersion = users->GetDeviceVersion(block->lUserID);
-    if (block->dwStartType == kVodDownloadByTime && block->byIndexedDownload && Capable()) {
-        // Indexed downloads need the key-frame indexes of the recording files.
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
-    m_dwFileSizeMB = block->dwFileSizeMB;
-    m_dwFileNo = block->dwFirstFileNo;
-    VODBuildSaveName(block->sSaveFile);
+    if (StartSaveFile() != 0) return -1;
     if (block->dwStartCommand == kCmdPlayReverseByName || block->dwStartCommand == kCmdPlayReverseByTime)
         m_nDirection = 2;
     if (VODOpenLink() != 0) return -1;
@@ -153,6 +146,7 @@ int CNetVODSession::VODOpenLink() {
         m_dwTotalTime = parsed.totalTime;
         m_dwTotalFrames = parsed.totalFrames;
         std::copy_n(parsed.header.begin(), parsed.headerLen, m_byMediaHeader);
+        m_save.SetMediaHeader(std::span<const std::uint8_t>(m_byMediaHeader, m_dwHeaderLen));
     } else {
         m_dwTotalLenHigh = parsed.totalLenHigh;
         m_nTimeTotalLen = (std::uint64_t{parsed.totalLenHigh} << 32) | parsed.totalLen;
@@ -310,6 +304,7 @@ void CNetVODSession::OnHeaderFrame(zrt::ByteSpan payload) {
         std::copy(header.begin(), header.end(), m_byMediaHeader);
         m_dwHeaderLen = headerLen;
     }
+    m_save.SetMediaHeader(header);
     if (!(m_bStartOffset && m_struStartParam.byIndexedDownload)) m_nNowDataLen += headerLen;
     const std::uint32_t type = m_struStartParam.dwStartType;
     if (type == kVodPlayByName || type == kVodPlayByTime || type == kVodPlayByTimeExtended) {
@@ -319,8 +314,17 @@ void CNetVODSession::OnHeaderFrame(zrt::ByteSpan payload) {
             VODInputToPlayer(m_byMediaHeader, headerLen);
         }
     }
-    InputDataToFile(m_byMediaHeader, headerLen, 1);
-    DeliverData(DUZ_AZU_SYSHEAD, m_byMediaHeader, headerLen);
+    if (m_save.Converting()) {
+        if (m_save.CreateConvertHeader() != 0)
+            SDK_LOG_ERR("[%d] vod EXCEPTION_PLAYBACK Create convert header Failed uid[%d]", m_nSessionIndex,
+                        m_struStartParam.lUserID);
+    } else {
+        if (m_save.Write(header, SaveKind::kHeader) != 0) {
+            SDK_LOG_ERR("[%d] vod save file header write failed, the stream ends", m_nSessionIndex);
+            EndAbnormally();
+        }
+        DeliverData(DUZ_AZU_SYSHEAD, m_byMediaHeader, headerLen);
+    }
     const std::int32_t port = m_playerPort;
     if (port >= 0) {
         std::uint8_t word[4];
@@ -331,14 +335,20 @@ void CNetVODSession::OnHeaderFrame(zrt::ByteSpan payload) {
 
 void CNetVODSession::OnStreamData(std::uint8_t* data, std::uint32_t length) {
     VODInputToPlayer(data, length);
-    if (InputDataToFile(data, length, 2) != 0) {
-        // A download with a hole in it is no download: end it and say so.
-        SDK_LOG_ERR("[%d] vod save file write failed, the stream ends", m_nSessionIndex);
-        EndAbnormally();
-        return;
+    const std::span<const std::uint8_t> piece(data, length);
+    if (m_save.Converting()) {
+        m_save.Convert(piece);
+    } else {
+        if (m_save.Write(piece, SaveKind::kData) != 0) {
+            // A download with a hole in it is no download: end it and say so.
+            SDK_LOG_ERR("[%d] vod save file write failed, the stream ends", m_nSessionIndex);
+            EndAbnormally();
+            return;
+        }
+        DeliverData(DUZ_AZU_STREAMDATA, data, length);
     }
-    DeliverData(DUZ_AZU_STREAMDATA, data, length);
     m_nNowDataLen += length;
+    if (Indexed()) m_save.ResolveMetaData(piece);
     m_nTimePlayLen += length;
 }
 
@@ -361,8 +371,15 @@ int CNetVODSession::VODStop() {
         GetUserCtrl()->DecLink(m_struStartParam.lUserID, LinkKind::kPlayBack);
         m_linkCounted = false;
     }
-    VODFuncStopWriteFile();
-    return 0;
+    int result = 0;
+    if (Indexed() && m_save.HaveWritten() > 0) {
+        SDK_LOG_INF("CNetVODSession::VODStop m_nSessionIndex[%d]", m_nSessionIndex);
+        LogChannelTable();
+        if (m_save.Finish() != 0) result = -1;
+    }
+    m_save.DeleteStreamConvert();
+    if (m_save.IsOpen()) m_save.Close();
+    return result;
 }
 
 void CNetVODSession::PostExit() {

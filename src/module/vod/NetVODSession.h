@@ -8,12 +8,12 @@
 // save file in NetVODSaveFile.cpp.
 #pragma once
 
-#include "VodSaveFile.h"
 #include "VodStartParam.h"
 #include "VodStartRequest.h"
 
 #include <BaseEngine.h>
 #include <PlayerInterface.h>
+#include <RecordSaveFile.h>
 #include <zentnetsdk/ZentNetSDKPlayback.h>
 #include <zrt/ZrtThread.h>
 
@@ -49,7 +49,7 @@ enum VodPlayState : std::uint32_t {
 constexpr std::uint32_t kChanBlockSize = 800;
 constexpr std::uint32_t kConvertSettingSize = 21;
 
-class CNetVODSession : public CBaseSession, public CPooled<CNetVODSession, 4, 512> {
+class CNetVODSession : public CBaseSession, public CPooled<CNetVODSession, 4, 512>, private ISaveFileOwner {
 public:
     CNetVODSession() = default;
     ~CNetVODSession() override;
@@ -131,6 +131,9 @@ public:
     // Draw callback of a player whose port is in the port table.
     void OnDraw(void* dc);
 
+    // The save file's converted output.
+    void OnConvertedData(std::uint32_t dataType, std::span<const std::uint8_t> data) override;
+
 private:
     // Link and receive (NetVODSession.cpp).
     int VODOpenLink();
@@ -176,8 +179,8 @@ private:
     bool PlayerOpen() const { return m_bPlayerOpen.load(); }
 
     // Save file (NetVODSaveFile.cpp).
-    int InputDataToFile(const std::uint8_t* buffer, std::uint32_t length, std::uint32_t kind);
-    void VODBuildSaveName(const char* name);
+    int StartSaveFile();
+    bool Indexed() const;
 
     std::mutex m_opLock;
 
@@ -260,13 +263,7 @@ private:
     std::uint8_t m_struChanOffsets[kChanBlockSize] = {};
     std::uint8_t m_struChanOffsetsSaved[kChanBlockSize] = {};
 
-    // Save file, under m_lockFile.
+    // The media header and the channel table, under m_lockFile; the save file locks itself.
     std::recursive_mutex m_lockFile;
-    std::unique_ptr<IVodSaveFile> m_saveFile;
-    char m_szSaveFile[kVodSaveNameSize] = {};
-    std::uint64_t m_dwHaveWritten = 0;
-    std::uint32_t m_dwFileNo = 0;
-    std::uint32_t m_dwFileSizeMB = 0;
-    std::uint32_t m_nConvertType = 0;
-    std::uint32_t m_dwConvertWord = 0;
+    CRecordSaveFile m_save{this};
 };

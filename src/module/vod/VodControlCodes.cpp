@@ -131,6 +131,11 @@ constexpr std::array<ControlRow, kMaxCode + 1> BuildTable() {
     t[30] = {Need::Optional, Need::None, [](const ControlArgs& a) {
                  return On(a, [&](S& s) { return s.VODCtrlSwitchDirection(2, Time(a.in)); });
              }};
+    t[32] = {Need::Required, Need::None, [](const ControlArgs& a) {
+                 return CNetVODEngine::CallUnlocked(a.handle, [&](S& s) {
+                     return s.VODCtrlSetConvertType(static_cast<const std::uint32_t*>(a.in));
+                 });
+             }};
     t[33] = {Need::Required, Need::None, [](const ControlArgs& a) {
                  return On(
                      a, [&](S& s) { return s.VODCtrlPlayConvert(static_cast<const std::uint8_t*>(a.in)); });
