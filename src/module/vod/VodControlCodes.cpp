@@ -199,8 +199,12 @@ VodControlResult RunVodControlWord(std::int32_t handle, std::uint32_t code, std:
     case 30:
         return RunVodControl(handle, code, nullptr, 0, out);
     case 99: {
+        // The offset is zero-extended; of the two output words the caller has room for one.
         std::uint32_t offset[2] = {value, 0};
-        return RunVodControl(handle, code, offset, sizeof(offset), out);
+        std::uint32_t total[2] = {};
+        const VodControlResult result = RunVodControl(handle, code, offset, sizeof(offset), total);
+        if (result != VodControlResult::kFailed && out) *out = total[0];
+        return result;
     }
     default:
         return RunVodControl(handle, code, &value, sizeof(value), out);
