@@ -84,6 +84,35 @@ typedef void(ZENT_CALL* DUZ_AZU_PLAYDRAWCALLBACK)(LONG lPlayHandle, void* hDc, v
  * handed to the player as it is. */
 typedef void(ZENT_CALL* DUZ_AZU_RUNTIMEINFOCALLBACK)(LONG lPort, void* pInfo, void* pUser);
 
+/* One channel's state in an indexed download, as the device reports it. */
+typedef struct {
+    unsigned char
+        byInfo[32]; /* meaning known to the device only; a non-zero first byte marks a start offset */
+    DWORD dwCurTime;
+    DWORD dwStartOffset;
+    unsigned char byRes[8];
+} DUZ_AZU_CHAN_DOWNLOAD_STATE;
+
+/* What the synchronous-download callback gets: the channels' state, the current file and the
+ * progress. Also the input of control code 153 (the first 800 bytes). */
+typedef struct {
+    DUZ_AZU_CHAN_DOWNLOAD_STATE struChannels[16];
+    unsigned char byProgressIn; /* the progress a multi-offset start carried */
+    unsigned char byStateIn;    /* meaning known to the device only */
+    unsigned char byRes1[30];
+    DWORD dwFileNo;           /* number of the current numbered file */
+    char sFileName[260];      /* the current file */
+    unsigned char byProgress; /* 0..100 */
+    unsigned char byState;    /* 0 normal, 200 ended abnormally */
+    unsigned char byRes2[30];
+} DUZ_AZU_SYNC_DOWNLOAD_INFO;
+typedef char ZentNetSDKSyncDownloadInfoSize[sizeof(DUZ_AZU_SYNC_DOWNLOAD_INFO) == 1096 ? 1 : -1];
+
+/* Synchronous-download callback of an indexed download: handle, the record (valid during the call
+ * only), the user value. On the playback's receive or command thread. */
+typedef void(ZENT_CALL* DUZ_AZU_SYNCDOWNLOADCALLBACK)(LONG lPlayHandle, DUZ_AZU_SYNC_DOWNLOAD_INFO* pInfo,
+                                                      void* pUser);
+
 /* Argument of DUZ_AZU_PlayBackByNameEx. */
 typedef struct {
     DWORD dwSize; /* not read */
@@ -209,6 +238,10 @@ ZENT_API int ZENT_CALL DUZ_AZU_GetPlayBackPos(LONG lPlayHandle);
 /* Per-handle settings. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetPlayDataCallBack(LONG lPlayHandle,
                                                     DUZ_AZU_PLAYDATACALLBACK fPlayDataCallBack, void* pUser);
+/* Only for an indexed download (DUZ_AZU_GetFileByTime_V40 with byIndexedDownload): anything else,
+ * and a null callback, gives DUZ_AZU_ERR_PARAMETER. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSyncDownloadCallBack(LONG lFileHandle,
+                                                        DUZ_AZU_SYNCDOWNLOADCALLBACK fCallBack, void* pUser);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_RigisterPlayBackDrawFun(LONG lPlayHandle, DUZ_AZU_PLAYDRAWCALLBACK fDrawFun,
                                                         void* pUser);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_PlayBackCaptureFile(LONG lPlayHandle, char* sFileName);

@@ -2,6 +2,8 @@
 // device sent, and an end that loses data is reported as one.
 #include "VodFixture.h"
 
+#include <algorithm>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -207,4 +209,86 @@ TEST_F(VodTest, AStartReplyWithAnOversizedHeaderFailsWith6) {
     Serve(Bytes{0, 0, 0}, {});
     EXPECT_EQ(DUZ_AZU_PlayBackByName(user, name, nullptr), -1);
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+}
+
+namespace {
+
+// A recorder that offers indexed downloads.
+class VodIndexedTest : public VodTest {
+protected:
+    void EditDevice() override {
+        device.EditLogin([](simdev::SimLogin& l) { l.mode = simdev::LoginMode::kLowerCase; });
+    }
+};
+
+struct SyncSeen {
+    std::mutex lock;
+    std::vector<DUZ_AZU_SYNC_DOWNLOAD_INFO> records;
+};
+
+void ZENT_CALL OnSync(LONG, DUZ_AZU_SYNC_DOWNLOAD_INFO* info, void* user) {
+    auto* seen = static_cast<SyncSeen*>(user);
+    std::lock_guard<std::mutex> guard(seen->lock);
+    seen->records.push_back(*info);
+}
+
+// The device's per-channel state: channel 0 at offset 0x1000, and the progress byte.
+Bytes ChannelState(std::uint8_t progress) {
+    Bytes b(800, 0);
+    b[0] = 1;
+    b[36 + 2] = 0x10;  // big-endian 0x00001000
+    b[768] = progress;
+    return b;
+}
+
+}  // namespace
+
+TEST_F(VodIndexedTest, AnIndexedDownloadWritesNumberedFilesAndReportsItsState) {
+    const Bytes header = MediaHeader();
+    simdev::SimPlayback p;
+    p.startReply = ByTimeReply(1 << 20, 40);
+    const Bytes piece = Pattern(3, 4000);
+    p.frames = {simdev::PlaybackFrame(kStatusHeader, HeaderFramePayload(header)),
+                simdev::PlaybackFrame(153, ChannelState(42)), simdev::PlaybackFrame(kStatusData, piece),
+                simdev::PlaybackFrame(kStatusAllFilesEnd, {})};
+    p.framePeriod = std::chrono::milliseconds(60);
+    device.SetPlayback(std::move(p));
+    TimeRangeCond cond{};
+    cond.dwChannel = 1;
+    cond.struBeginTime = Time(2026, 3, 1, 0, 0, 0);
+    cond.struEndTime = Time(2026, 3, 1, 2, 0, 0);
+    cond.byIndexedDownload = 1;
+    cond.dwFirstFileNo = 7;
+    char save[] = "vod-indexed.bin";
+    Forget("000007_vod-indexed.bin");
+    const LONG h = DUZ_AZU_GetFileByTime_V40(user, save, &cond);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    SyncSeen seen;
+    ASSERT_TRUE(DUZ_AZU_SetSyncDownloadCallBack(h, &OnSync, &seen));
+    EXPECT_EQ(WaitEnd(h), 100);
+    ASSERT_TRUE(DUZ_AZU_StopGetFile(h));
+    const Bytes file = ReadFile("000007_vod-indexed.bin");
+    ASSERT_GE(file.size(), header.size() + piece.size());
+    EXPECT_TRUE(std::equal(header.begin(), header.end(), file.begin()));
+    EXPECT_NE(std::search(file.begin(), file.end(), piece.begin(), piece.end()), file.end());
+    std::lock_guard<std::mutex> guard(seen.lock);
+    ASSERT_FALSE(seen.records.empty());
+    const auto& first = seen.records.front();
+    EXPECT_EQ(first.struChannels[0].dwStartOffset, 0x1000u);
+    EXPECT_EQ(first.byProgress, 42);
+    EXPECT_EQ(first.dwFileNo, 7u);
+    EXPECT_STREQ(first.sFileName, "000007_vod-indexed.bin");
+    EXPECT_EQ(seen.records.back().byProgress, 100);
+    EXPECT_EQ(seen.records.back().byState, 0);
+}
+
+TEST_F(VodTest, TheSyncDownloadCallbackIsForIndexedDownloadsOnly) {
+    Serve(ByNameReply(100, MediaHeader()), {});
+    char name[] = "f";
+    const LONG h = DUZ_AZU_PlayBackByName(user, name, nullptr);
+    ASSERT_GE(h, 0);
+    SyncSeen seen;
+    EXPECT_FALSE(DUZ_AZU_SetSyncDownloadCallBack(h, &OnSync, &seen));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
 }

@@ -75,6 +75,7 @@ DUZ_AZU_TIME Time(DWORD y, DWORD mo, DWORD d, DWORD h, DWORD mi, DWORD s) {
 }
 
 void VodTest::SetUp() {
+    EditDevice();
     ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));
     ASSERT_TRUE(DUZ_AZU_Init());
     {

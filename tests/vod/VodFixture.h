@@ -38,6 +38,8 @@ class VodTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs before the device starts and the user logs in.
+    virtual void EditDevice() {}
 
     // The recording the device plays: frames of data after the start reply, then the end.
     void Serve(const Bytes& startReply, std::vector<Bytes> frames,
@@ -48,6 +50,8 @@ protected:
     // Waits until the position is 100 or 200 and returns it.
     int WaitEnd(LONG handle);
     std::string TempName(const char* stem) const;
+    // Removes the file at the end of the test.
+    void Forget(const std::string& name) { files_.push_back(name); }
 
     simdev::SimDevice device;
     LONG user = -1;

@@ -299,6 +299,17 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetPlayDataCallBack(LONG lPlayHandle,
                     [&](CNetVODSession& s) { return s.VODSetPlayDataCallBack(fPlayDataCallBack, pUser); });
 }
 
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSyncDownloadCallBack(LONG lFileHandle,
+                                                        DUZ_AZU_SYNCDOWNLOADCALLBACK fCallBack, void* pUser) {
+    return ExportBool([&] {
+        if (CNetVODEngine::Call(lFileHandle, [&](CNetVODSession& s) {
+                return s.VODSetSyncDownloadCallBack(fCallBack, pUser);
+            }) == 0)
+            return true;
+        return FailWith(DUZ_AZU_ERR_PARAMETER);
+    });
+}
+
 ZENT_API BOOL ZENT_CALL DUZ_AZU_RigisterPlayBackDrawFun(LONG lPlayHandle, DUZ_AZU_PLAYDRAWCALLBACK fDrawFun,
                                                         void* pUser) {
     return OnHandle(lPlayHandle, [&](CNetVODSession& s) { return s.VODRigisterDrawFun(fDrawFun, pUser); });

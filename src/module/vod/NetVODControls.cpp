@@ -140,6 +140,10 @@ void CNetVODSession::CommandThread() {
         }
     }
     if (!m_bNormalExit && m_bRunning) {
+        if (Indexed()) {
+            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
+            if (scope.Entered()) CallSyncDownloadCBFunc(false);
+        }
         if (m_bFinished) {
             SDK_LOG_INF("[%d] CommandThread vod finish uid[%d]", m_nSessionIndex, m_struStartParam.lUserID);
         } else {
@@ -278,6 +282,8 @@ int CNetVODSession::VODCtrlStartByMltOffset(const std::uint8_t* block) {
         std::lock_guard<std::recursive_mutex> guard(m_lockFile);
         std::memcpy(m_struChanOffsets, block, kChanBlockSize);
         std::memcpy(m_struChanOffsetsSaved, block, kChanBlockSize);
+        std::memcpy(&m_struSyncRecord, block, kChanBlockSize);
+        m_struSyncRecord.byProgress = block[kProgressByte];
     }
     SDK_LOG_INF("CNetVODSession::VODCtrlStartByMltOffset m_nSessionIndex[%d]", m_nSessionIndex);
     LogChannelTable();
@@ -351,6 +357,21 @@ int CNetVODSession::VODCtrlGetPos(std::uint32_t* out) {
     }
     const std::uint32_t type = m_struStartParam.dwStartType;
     std::uint32_t pos = 0;
+    if (type == kVodDownloadByTime && Capable()) {
+        // Indexed downloads count what the device confirmed, never in reverse.
+        {
+            std::lock_guard<std::recursive_mutex> guard(m_lockFile);
+            pos = m_struChanOffsetsSaved[kProgressByte];
+        }
+        if (pos == 100) pos = 99;
+        if (m_bFinished) pos = 100;
+        if (!m_bNormalExit) {
+            SDK_LOG_ERR("[%d] not NormalExit finish %d", m_nSessionIndex, m_bFinished.load());
+            pos = m_bFinished ? 100 : DUZ_AZU_PLAYBACK_ABNORMAL_END;
+        }
+        *out = pos;
+        return 0;
+    }
     if (!m_bNormalExit) {
         SDK_LOG_ERR("[%d] not NormalExit finish %d", m_nSessionIndex, m_bFinished.load());
         pos = m_bFinished ? 100 : DUZ_AZU_PLAYBACK_ABNORMAL_END;

@@ -226,6 +226,8 @@ void CNetVODSession::VODInputEnd() {
     std::unique_lock<std::recursive_mutex> player(m_playerLock);
     if (!m_pPlayer) {
         m_bFinished = true;
+        player.unlock();
+        CallSyncDownloadCBFunc(false);
         return;
     }
     if (m_pPlayer->InputData(nullptr, kEnded) != 0) {

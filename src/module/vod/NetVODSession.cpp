@@ -220,6 +220,7 @@ int CNetVODSession::OnFrame(std::uint8_t* buffer, std::uint32_t length, std::uin
         SDK_LOG_DBG("[%d] PLAYBACK_ALLFILEEND", m_nSessionIndex);
         m_bFileEnd = true;
         VODInputEnd();
+        if (Indexed()) CallSyncDownloadCBFunc(true);
         PostExit();
         break;
     case kFrameNoResource:
@@ -331,6 +332,7 @@ void CNetVODSession::OnHeaderFrame(zrt::ByteSpan payload) {
         zrt::StoreU32Le(word, static_cast<std::uint32_t>(port));
         DeliverData(DUZ_AZU_PLAYBACK_PORT, word, sizeof(word));
     }
+    if (Indexed()) CallSyncDownloadCBFunc(true);
 }
 
 void CNetVODSession::OnStreamData(std::uint8_t* data, std::uint32_t length) {
@@ -348,7 +350,10 @@ void CNetVODSession::OnStreamData(std::uint8_t* data, std::uint32_t length) {
         DeliverData(DUZ_AZU_STREAMDATA, data, length);
     }
     m_nNowDataLen += length;
-    if (Indexed()) m_save.ResolveMetaData(piece);
+    if (Indexed()) {
+        m_save.ResolveMetaData(piece);
+        CallSyncDownloadCBFunc(true);
+    }
     m_nTimePlayLen += length;
 }
 

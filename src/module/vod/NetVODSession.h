@@ -125,6 +125,7 @@ public:
     int VODSetVideoTrack(std::uint32_t value);
 
     // Save file (NetVODSaveFile.cpp).
+    int VODSetSyncDownloadCallBack(DUZ_AZU_SYNCDOWNLOADCALLBACK callback, void* user);
     int VODFuncStartWriteFile(const char* name);
     int VODFuncStopWriteFile();
 
@@ -181,6 +182,8 @@ private:
     // Save file (NetVODSaveFile.cpp).
     int StartSaveFile();
     bool Indexed() const;
+    // The synchronous-download report; from the receive thread the state is confirmed first.
+    void CallSyncDownloadCBFunc(bool fromReceive);
 
     std::mutex m_opLock;
 
@@ -266,4 +269,7 @@ private:
     // The media header and the channel table, under m_lockFile; the save file locks itself.
     std::recursive_mutex m_lockFile;
     CRecordSaveFile m_save{this};
+    DUZ_AZU_SYNCDOWNLOADCALLBACK m_fSyncDownload = nullptr;  // under m_lockFile
+    void* m_pSyncDownloadUser = nullptr;
+    DUZ_AZU_SYNC_DOWNLOAD_INFO m_struSyncRecord{};
 };
