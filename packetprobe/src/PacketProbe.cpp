@@ -65,6 +65,7 @@ void* PACKETPROBE_CALL QORANA_CreateStreamEx(uint32_t bufferSize, uint32_t reser
     try {
         auto* analyzer = new Analyzer;
         analyzer->capacity = bufferSize;
+        analyzer->bytes.reserve(bufferSize);  // once, so that input never allocates
         return analyzer;
     } catch (const std::bad_alloc&) {
         return nullptr;

@@ -285,31 +285,17 @@ int CIndexedDownload::Resume(CRecordFile& file, const char* fileName, std::uint6
         for (std::size_t i = 0; i < kMaxStreams; ++i) {
             MetaIndexEntry entry = GetMetaIndexEntry(m_block, i);
             if (entry.present != 1) continue;
-            if (entry.stream >= kMaxStreams ||
-                !zrt::RangeFits(entry.offset, entry.size, static_cast<std::uint64_t>(fileSize))) {
-                SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-                SDK_LOG_ERR(
-                    "CNetVODSession::CopyPlayerIdxFromFile m_nSessionIndex[%d] ZRT_ReadFile error !!\r\n",
-                    m_setup.sessionIndex);
-                result = 0;
-                break;
-            }
             std::vector<std::uint8_t> list;
-            try {
-                list.resize(entry.size);
-            } catch (const std::bad_alloc&) {
-                SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-                SDK_LOG_ERR(
-                    "CNetVODSession::CopyPlayerIdxFromFile m_nSessionIndex[%d] alloc memory failed!\r\n",
-                    m_setup.sessionIndex);
-                result = 0;
-                break;
-            }
-            if (!file.SeekTo(entry.offset) || !file.ReadAll(list)) {
-                SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-                SDK_LOG_ERR(
-                    "CNetVODSession::CopyPlayerIdxFromFile m_nSessionIndex[%d] ZRT_ReadFile error !!\r\n",
-                    m_setup.sessionIndex);
+            if (const std::uint32_t error = ReadIndexList(file, entry, list)) {
+                SdkSetLastError(error);
+                if (error == DUZ_AZU_ERR_RESOURCES)
+                    SDK_LOG_ERR(
+                        "CNetVODSession::CopyPlayerIdxFromFile m_nSessionIndex[%d] alloc memory failed!\r\n",
+                        m_setup.sessionIndex);
+                else
+                    SDK_LOG_ERR(
+                        "CNetVODSession::CopyPlayerIdxFromFile m_nSessionIndex[%d] ZRT_ReadFile error !!\r\n",
+                        m_setup.sessionIndex);
                 result = 0;
                 break;
             }

@@ -22,15 +22,18 @@ std::size_t EndMarkerAt(std::size_t size) {
     return size == meta::kLongSize ? meta::kLongEndMarkerAt : meta::kShortEndMarkerAt;
 }
 
-// The form a block read from a file has, told by its length word; a block whose length word is
-// neither size is told by its version byte. 0 for an unknown form.
+// The form a block read from a file has, told by its length word (an unclosed download carries
+// the long form with version 0), or by its version byte when the length word is neither size.
+// 0 for an unknown form or a version that form does not have.
 std::size_t FormOf(std::span<const std::uint8_t> block) {
     const std::uint32_t length = zrt::LoadU32Le(block.data() + meta::kLengthAt);
-    if (length == meta::kShortSize || length == meta::kLongSize) return length;
     const std::uint8_t version = block[meta::kVersionAt];
-    if (version == meta::kVersionNoIndexes || version == meta::kVersionIndexes) return meta::kShortSize;
-    if (version == meta::kVersionLong) return meta::kLongSize;
-    return 0;
+    const bool shortVersion = version == meta::kVersionNoIndexes || version == meta::kVersionIndexes;
+    const bool longVersion = version == meta::kVersionNoIndexes || version == meta::kVersionLong;
+    if (length == meta::kShortSize) return shortVersion ? meta::kShortSize : 0;
+    if (length == meta::kLongSize) return longVersion ? meta::kLongSize : 0;
+    if (shortVersion) return meta::kShortSize;
+    return version == meta::kVersionLong ? meta::kLongSize : 0;
 }
 
 // Reads up to one long block from offset 40. The count read, or -1 with 35 when the file cannot
@@ -181,6 +184,21 @@ BOOL GetExtraMetaDataFromFile(const char* fileName, std::uint8_t* out) {
     return 1;
 }
 
+std::uint32_t ReadIndexList(CRecordFile& file, const MetaIndexEntry& entry, std::vector<std::uint8_t>& list) {
+    const std::int64_t fileSize = file.Size();
+    // A table pointing at another stream or past the file's end is not followed.
+    if (entry.stream >= kMaxStreams || fileSize < 0 ||
+        !zrt::RangeFits(entry.offset, entry.size, static_cast<std::uint64_t>(fileSize)))
+        return DUZ_AZU_ERR_NO_INDEX_DATA;
+    try {
+        list.resize(entry.size);
+    } catch (const std::bad_alloc&) {
+        return DUZ_AZU_ERR_RESOURCES;
+    }
+    if (!file.SeekTo(entry.offset) || !file.ReadAll(list)) return DUZ_AZU_ERR_NO_INDEX_DATA;
+    return 0;
+}
+
 BOOL CopyPlayerIdxFromLocalFile(const char* fileName, KeyFrameIndex (&indexes)[kMaxStreams]) {
     CRecordFile file;
     if (!fileName || !file.OpenRead(fileName)) return 0;
@@ -190,29 +208,15 @@ BOOL CopyPlayerIdxFromLocalFile(const char* fileName, KeyFrameIndex (&indexes)[k
         return 0;
     }
     if (block[meta::kVersionAt] == meta::kVersionNoIndexes) return 1;
-    const std::int64_t fileSize = file.Size();
     for (std::size_t i = 0; i < kMaxStreams; ++i) {
         const MetaIndexEntry entry = GetMetaIndexEntry(block, i);
         if (entry.present != 1) continue;
-        // A table pointing at another stream or past the file's end is not followed.
-        if (entry.stream >= kMaxStreams || fileSize < 0 ||
-            !zrt::RangeFits(entry.offset, entry.size, static_cast<std::uint64_t>(fileSize))) {
-            SDK_LOG_ERR("CopyPlayerIdxFromLocalFile index table entry %u is out of the file\r\n",
-                        static_cast<unsigned>(i));
-            SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-            return 0;
-        }
         std::vector<std::uint8_t> list;
-        try {
-            list.resize(entry.size);
-        } catch (const std::bad_alloc&) {
-            SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-            SDK_LOG_ERR("CNetVODSession::CopyPlayerIdxFromFile alloc memory failed!\r\n");
-            return 0;
-        }
-        if (!file.SeekTo(entry.offset) || !file.ReadAll(list)) {
-            SDK_LOG_ERR("CopyPlayerIdxFromLocalFile ZRT_ReadFile error !!\r\n");
-            SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
+        if (const std::uint32_t error = ReadIndexList(file, entry, list)) {
+            SDK_LOG_ERR(error == DUZ_AZU_ERR_RESOURCES
+                            ? "CNetVODSession::CopyPlayerIdxFromFile alloc memory failed!\r\n"
+                            : "CopyPlayerIdxFromLocalFile ZRT_ReadFile error !!\r\n");
+            SdkSetLastError(error);
             return 0;
         }
         if (!indexes[i].ImportNodes(list)) {

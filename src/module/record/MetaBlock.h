@@ -6,6 +6,7 @@
 #pragma once
 
 #include "KeyFrameIndex.h"
+#include "RecordFile.h"
 
 #include <zentnetsdk/ZentNetSDKDefs.h>
 
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 inline constexpr std::size_t kMediaHeaderSize = 40;
 inline constexpr std::size_t kMaxStreams = 16;
@@ -68,6 +70,10 @@ void StampMetaBlock(std::span<std::uint8_t> block);
 void MakeMetaPlaceholder(std::span<std::uint8_t> block);
 // True when the begin marker and the end marker of a block of this size are in place.
 bool MetaMarkersInPlace(std::span<const std::uint8_t> block);
+
+// Reads the index list an entry locates: 0, or the error: 5007 when the entry names no stream of
+// 0..15, lies outside the file or cannot be read whole; 41 without memory.
+std::uint32_t ReadIndexList(CRecordFile& file, const MetaIndexEntry& entry, std::vector<std::uint8_t>& list);
 
 // Direction 0: long to short; 1: short to long. The target is rebuilt from the carried bytes.
 inline constexpr int kMetaLongToShort = 0;

@@ -69,28 +69,24 @@ bool CopyData(CRecordFile& from, CRecordFile& to, std::uint64_t length, std::uin
         return false;
     }
     std::uint32_t reported = UINT32_MAX;
-    while (length > 0) {
-        const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(length, buffer.size()));
-        const std::span<std::uint8_t> piece(buffer.data(), chunk);
-        if (!from.ReadAll(piece)) {
-            SDK_LOG_ERR("CopyFileData read file error! \r\n");
-            SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-            return false;
-        }
-        if (!to.WriteAll(piece)) {
-            SdkSetLastError(DUZ_AZU_ERR_FILE_WRITE);
-            SDK_LOG_ERR("CopyFileData write file error! \r\n");
-            return false;
-        }
-        length -= chunk;
-        if (length == 0 && lastChunkTime) {
-            PsTimeInfo info;
-            if (GetPsStreamTimeInfo(piece, info)) *lastChunkTime = info.time;
-        }
-        done += chunk;
-        const std::uint32_t value = Percent(done, total);
-        if (value != reported) Report(progress, user, value);
-        reported = value;
+    const std::uint64_t start = done;
+    const std::uint32_t error = CopyFileRange(from, to, length, buffer,
+                                              [&](std::span<const std::uint8_t> piece, std::uint64_t copied) {
+                                                  if (copied == length && lastChunkTime) {
+                                                      PsTimeInfo info;
+                                                      if (GetPsStreamTimeInfo(piece, info))
+                                                          *lastChunkTime = info.time;
+                                                  }
+                                                  done = start + copied;
+                                                  const std::uint32_t value = Percent(done, total);
+                                                  if (value != reported) Report(progress, user, value);
+                                                  reported = value;
+                                              });
+    if (error) {
+        SDK_LOG_ERR(error == DUZ_AZU_ERR_FILE_WRITE ? "CopyFileData write file error! \r\n"
+                                                    : "CopyFileData read file error! \r\n");
+        SdkSetLastError(error);
+        return false;
     }
     return true;
 }
@@ -357,26 +353,18 @@ BOOL CombineVideoFile(const char* destination, const char* firstName, const char
         return 0;
     }
     std::vector<std::uint8_t> buffer(kCopyChunk);
-    std::uint64_t appended = 0;
     std::uint32_t reported = UINT32_MAX;
-    while (appended < amount) {
-        const std::size_t chunk =
-            static_cast<std::size_t>(std::min<std::uint64_t>(amount - appended, kCopyChunk));
-        const std::span<std::uint8_t> piece(buffer.data(), chunk);
-        if (!later.ReadAll(piece)) {
-            SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-            return 0;
-        }
-        if (!out.WriteAll(piece)) {
-            SdkSetLastError(DUZ_AZU_ERR_FILE_WRITE);
-            return 0;
-        }
-        appended += chunk;
-        // Progress counts whole 1024-byte blocks, as the copy reaches them.
-        const std::uint64_t blocks = appended / kProgressBlock * kProgressBlock;
-        const std::uint32_t value = Percent(blocks, divisor);
-        if (blocks > 0 && value != reported) Report(progress, user, value);
-        reported = value;
+    const std::uint32_t error =
+        CopyFileRange(later, out, amount, buffer, [&](std::span<const std::uint8_t>, std::uint64_t appended) {
+            // Progress counts whole 1024-byte blocks, as the copy reaches them.
+            const std::uint64_t blocks = appended / kProgressBlock * kProgressBlock;
+            const std::uint32_t value = Percent(blocks, divisor);
+            if (blocks > 0 && value != reported) Report(progress, user, value);
+            reported = value;
+        });
+    if (error) {
+        SdkSetLastError(error);
+        return 0;
     }
     Report(progress, user, kDone);
     if (!out.SeekTo(kMediaHeaderSize) || !out.WriteAll(block)) {

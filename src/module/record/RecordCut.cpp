@@ -30,10 +30,13 @@ constexpr std::size_t kMetaTimeAt = 160;
 class CutPlayer {
 public:
     CutPlayer() : m_player(CreateSoftPlayer()) {}
+    // Giving the player back keeps the last error of the cut.
     ~CutPlayer() {
         if (!m_player) return;
+        const std::uint32_t error = SdkGetLastError();
         m_player->CloseFile();
         DestroySoftPlayer(m_player);
+        SdkSetLastError(error);
     }
     CutPlayer(const CutPlayer&) = delete;
     CutPlayer& operator=(const CutPlayer&) = delete;
@@ -111,18 +114,10 @@ BOOL CutRecordFileByTime(const char* source, const char* destination, std::uint3
         SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
         return 0;
     }
-    for (std::uint64_t left = p2 - p1; left > 0;) {
-        const std::span<std::uint8_t> piece(
-            buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, kCopyChunk)));
-        if (!in.ReadAll(piece)) {
-            SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-            return 0;
-        }
-        if (!out.WriteAll(piece)) {
-            SdkSetLastError(DUZ_AZU_ERR_FILE_WRITE);
-            return 0;
-        }
-        left -= piece.size();
+    if (const std::uint32_t error =
+            CopyFileRange(in, out, p2 - p1, buffer, [](std::span<const std::uint8_t>, std::uint64_t) {})) {
+        SdkSetLastError(error);
+        return 0;
     }
     return 1;
 }

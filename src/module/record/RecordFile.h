@@ -2,7 +2,10 @@
 // tools and the save file use it so that every short read or write is seen by its caller.
 #pragma once
 
+#include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtFile.h>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <span>
@@ -40,3 +43,21 @@ private:
 
 // The size of a named file, or -1 when it cannot be opened.
 std::int64_t RecordFileSize(const char* name);
+
+// Copies length bytes from the source's position to the destination's through buffer (not empty),
+// calling onPiece(piece, copied so far) after each piece. 0, or the error: 5007 on a short read,
+// 77 on a short write.
+template <typename OnPiece>
+std::uint32_t CopyFileRange(CRecordFile& from, CRecordFile& to, std::uint64_t length,
+                            std::span<std::uint8_t> buffer, OnPiece&& onPiece) {
+    std::uint64_t copied = 0;
+    while (copied < length) {
+        const auto piece =
+            buffer.first(static_cast<std::size_t>(std::min<std::uint64_t>(length - copied, buffer.size())));
+        if (!from.ReadAll(piece)) return DUZ_AZU_ERR_NO_INDEX_DATA;
+        if (!to.WriteAll(piece)) return DUZ_AZU_ERR_FILE_WRITE;
+        copied += piece.size();
+        onPiece(std::span<const std::uint8_t>(piece), copied);
+    }
+    return 0;
+}

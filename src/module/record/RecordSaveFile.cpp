@@ -322,6 +322,10 @@ void ZENT_CALL CRecordSaveFile::OnConverterOutput(const RemuxerOutputRecord* rec
     auto* self = static_cast<CRecordSaveFile*>(user);
     if (!record || !self || !record->pData) return;
     const std::span<const std::uint8_t> data(record->pData, record->nLength);
+    if (self->m_headerLen == 0 && data.size() >= 4)
+        SDK_LOG_DBG("[%d] RemuxerDataCallBack type %d len %d [%x%x%x%x]", self->m_setup.sessionIndex,
+                    static_cast<int>(record->nType), static_cast<int>(record->nLength), data[0], data[1],
+                    data[2], data[3]);
     if (record->nType == REMUXER_OUTPUT_HEADER) {
         {
             CZrtLockGuard hold(&self->m_lock);

@@ -26,6 +26,11 @@ struct RendoStandInState {
     RendoDisplayCallBack display = nullptr;
     RendoFileEndCallBack fileEnd = nullptr;
     void* fileEndUser = nullptr;
+    // Key frames Rendo_GetKeyFramePos finds by time: the first word of its record gets the offset
+    // of the last listed time at or before the one asked for.
+    std::int32_t keyFrameCount = 0;
+    DWORD keyFrameTimes[8] = {};
+    DWORD keyFrameOffsets[8] = {};
 };
 
 using RendoStandInStateFn = RendoStandInState*(ZENT_CALL*)();

@@ -73,6 +73,10 @@ BOOL ZENT_CALL Rendo_SetPlayPos(LONG port, float position) {
 }
 BOOL ZENT_CALL Rendo_GetKeyFramePos(LONG port, DWORD value, DWORD kind, void* record) {
     Record(g_rendo, "Rendo_GetKeyFramePos", port, {value, kind, Word(record)});
+    if (g_rendo.result && record)
+        for (std::int32_t i = 0; i < g_rendo.keyFrameCount && i < 8; ++i)
+            if (g_rendo.keyFrameTimes[i] <= value)
+                static_cast<DWORD*>(record)[0] = g_rendo.keyFrameOffsets[i];
     return g_rendo.result;
 }
 BOOL ZENT_CALL Rendo_ConvertToBmpFile(char* buffer, LONG size, LONG width, LONG height, LONG type,
