@@ -3,6 +3,7 @@
 
 #include <NetVODSession.h>
 
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -171,4 +172,73 @@ TEST_F(VodControlTest, ControlsThatNeedAPlayerFailWithoutOne) {
     DWORD total = 0;
     EXPECT_TRUE(DUZ_AZU_PlayBackControl(h, DUZ_AZU_GETTOTALTIME, 0, &total));
     EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
+}
+
+TEST_F(VodControlTest, ARecordLabelGoesOnTheStreamAndItsIdentifierToTheDevice) {
+    const LONG h = StartByTime(false);
+    ASSERT_GE(h, 0);
+    DUZ_AZU_RECORD_LABEL label{};
+    label.dwSize = sizeof(label);
+    label.struTime = Time(2026, 7, 8, 9, 10, 11);
+    label.byLabelByte = 5;
+    std::memcpy(label.byLabelText, "door opened", 11);
+    DUZ_AZU_LABEL_IDENTIFY result{};
+    EXPECT_FALSE(DUZ_AZU_InsertRecordLabel(h, nullptr, &result));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    ASSERT_TRUE(DUZ_AZU_InsertRecordLabel(h, &label, &result)) << DUZ_AZU_GetLastError();
+    ASSERT_TRUE(device.WaitForRequests(device.Requests().size(), kWait));
+    const auto inserted = RequestsOf(0x111156);
+    const auto identify = RequestsOf(0x111154);
+    ASSERT_EQ(inserted.size(), 1u);
+    ASSERT_EQ(identify.size(), 1u);
+    Bytes wire(inserted[0].body.begin(), inserted[0].body.begin() + 16);  // the identifier
+    EXPECT_EQ((wire[6] & 0xF0), 0x40) << "a version 4 identifier";
+    Be32(wire, 112);
+    for (DWORD w : {2026u, 7u, 8u, 9u, 10u, 11u}) Be32(wire, w);
+    wire.push_back(5);
+    wire.resize(wire.size() + 3, 0);
+    const char* text = "door opened";
+    wire.insert(wire.end(), text, text + 11);
+    wire.resize(16 + 112, 0);
+    EXPECT_EQ(inserted[0].body, wire);
+    Bytes request(wire.begin(), wire.begin() + 16);
+    request.resize(36, 0);
+    EXPECT_EQ(identify[0].body, request);
+    EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
+}
+
+TEST_F(VodControlTest, SeekingByTimeNeedsANewerDevice) {
+    const LONG h = StartByTime(false);
+    ASSERT_GE(h, 0);
+    DUZ_AZU_TIME t = Time(2026, 1, 2, 3, 30, 0);
+    EXPECT_FALSE(DUZ_AZU_PlayBackControl_V40(h, DUZ_AZU_PLAYSETTIME, &t, sizeof(t), nullptr, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED));
+    EXPECT_TRUE(RequestsOf(0x30120).empty());
+    EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
+}
+
+// A silent device ends a playback after the tolerated receive time-outs; a paused one waits for
+// ever, and an extended by-time playback tolerates five times as many.
+TEST_F(VodControlTest, ReceiveTimeOutsEndOnlyARunningPlayback) {
+    ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(1000, 1));
+    const LONG running = StartByTime(false);
+    const LONG paused = StartByTime(false);
+    DUZ_AZU_TIME begin = Time(2026, 1, 2, 3, 4, 5);
+    DUZ_AZU_TIME end = Time(2026, 1, 2, 4, 4, 5);
+    const LONG extended = DUZ_AZU_PlayBackByTime_NEW(user, 1, &begin, &end, 0, 0, nullptr);
+    ASSERT_GE(running, 0);
+    ASSERT_GE(paused, 0);
+    ASSERT_GE(extended, 0);
+    EXPECT_TRUE(DUZ_AZU_PlayBackControl(paused, DUZ_AZU_PLAYPAUSE, 0, nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2600));
+    EXPECT_EQ(DUZ_AZU_GetPlayBackPos(running), 200);
+    EXPECT_NE(DUZ_AZU_GetPlayBackPos(paused), 200);
+    EXPECT_NE(DUZ_AZU_GetPlayBackPos(extended), 200);
+    const auto until = std::chrono::steady_clock::now() + kWait;
+    while (DUZ_AZU_GetPlayBackPos(extended) != 200 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(DUZ_AZU_GetPlayBackPos(extended), 200);
+    EXPECT_NE(DUZ_AZU_GetPlayBackPos(paused), 200);
+    for (LONG h : {running, paused, extended}) EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
+    DUZ_AZU_SetRecvTimeOut(5000, 6);
 }

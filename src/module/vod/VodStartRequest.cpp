@@ -59,7 +59,8 @@ std::uint32_t BuildVodStartRequest(const VODStartParam& block, VodRequest& out) 
         w.U32Be(block.dwExtraParam2);
         return static_cast<std::uint32_t>(w.Offset());
     case kVodPlayByStreamId:
-        // The stream block as the caller gave it, then both times; the rest stays zero.
+        // The stream block as the caller gave it, then both times; the rest stays zero. This form
+        // has not been tried against a device.
         w.Bytes(block.struStreamInfo);
         PutTime(w, block.struStreamBegin);
         PutTime(w, block.struStreamEnd);
