@@ -17,21 +17,14 @@
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKPreview.h"
+#include "ZentNetSDKRecordFile.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* A calendar time as the device keeps it. */
-typedef struct {
-    DWORD dwYear;
-    DWORD dwMonth;
-    DWORD dwDay;
-    DWORD dwHour;
-    DWORD dwMinute;
-    DWORD dwSecond;
-} DUZ_AZU_TIME;
-typedef char ZentNetSDKTimeSize[sizeof(DUZ_AZU_TIME) == 24 ? 1 : -1];
+/* A calendar time as the device keeps it: year, month, day, hour, minute, second. */
+typedef DUZ_AZU_RECORD_TIME DUZ_AZU_TIME;
 
 /* Data types of the playback data callback, besides DUZ_AZU_SYSHEAD and DUZ_AZU_STREAMDATA. */
 #define DUZ_AZU_PLAYBACK_FORWARD 10  /* the playback runs forwards from now on (no data) */

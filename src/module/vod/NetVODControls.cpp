@@ -496,26 +496,23 @@ int CNetVODSession::VODCtrlSetVolume(std::uint16_t volume) {
     return m_pPlayer->SetVolume(volume) == 0 ? 0 : -1;
 }
 
-int CNetVODSession::VODCtrlGetPlayedTime(std::uint32_t* out) {
+int CNetVODSession::PlayerCount(std::uint32_t* out, std::int32_t (IPlayerInterface::*count)()) {
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
     if (!out) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
         return -1;
     }
-    *out = static_cast<std::uint32_t>(m_pPlayer->GetPlayedTime());
+    *out = static_cast<std::uint32_t>((m_pPlayer->*count)());
     return 0;
 }
 
+int CNetVODSession::VODCtrlGetPlayedTime(std::uint32_t* out) {
+    return PlayerCount(out, &IPlayerInterface::GetPlayedTime);
+}
+
 int CNetVODSession::VODCtrlGetPlayedFrames(std::uint32_t* out) {
-    std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-    if (!m_pPlayer) return NeedPlayer();
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    *out = static_cast<std::uint32_t>(m_pPlayer->GetPlayedFrames());
-    return 0;
+    return PlayerCount(out, &IPlayerInterface::GetPlayedFrames);
 }
 
 namespace {

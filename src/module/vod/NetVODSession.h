@@ -177,6 +177,8 @@ private:
     static void ZENT_CALL CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG stamp,
                                             LONG type, void* user);
     int NeedPlayer() const;
+    // One of the player's counts into out; -2 without a player.
+    int PlayerCount(std::uint32_t* out, std::int32_t (IPlayerInterface::*count)());
     bool PlayerOpen() const { return m_bPlayerOpen.load(); }
 
     // Save file (NetVODSaveFile.cpp).
