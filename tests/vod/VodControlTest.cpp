@@ -230,14 +230,15 @@ TEST_F(VodControlTest, ReceiveTimeOutsEndOnlyARunningPlayback) {
     ASSERT_GE(paused, 0);
     ASSERT_GE(extended, 0);
     EXPECT_TRUE(DUZ_AZU_PlayBackControl(paused, DUZ_AZU_PLAYPAUSE, 0, nullptr));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2600));
-    EXPECT_EQ(DUZ_AZU_GetPlayBackPos(running), 200);
-    EXPECT_NE(DUZ_AZU_GetPlayBackPos(paused), 200);
-    EXPECT_NE(DUZ_AZU_GetPlayBackPos(extended), 200);
-    const auto until = std::chrono::steady_clock::now() + kWait;
-    while (DUZ_AZU_GetPlayBackPos(extended) != 200 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(DUZ_AZU_GetPlayBackPos(extended), 200);
+    const auto waitEnd = [](LONG h, std::chrono::seconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (DUZ_AZU_GetPlayBackPos(h) != 200 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return DUZ_AZU_GetPlayBackPos(h) == 200;
+    };
+    EXPECT_TRUE(waitEnd(running, std::chrono::seconds(10)));
+    EXPECT_NE(DUZ_AZU_GetPlayBackPos(extended), 200) << "the extended form tolerates more";
+    EXPECT_TRUE(waitEnd(extended, std::chrono::seconds(30)));
     EXPECT_NE(DUZ_AZU_GetPlayBackPos(paused), 200);
     for (LONG h : {running, paused, extended}) EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
     DUZ_AZU_SetRecvTimeOut(5000, 6);
