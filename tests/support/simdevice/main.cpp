@@ -8,8 +8,8 @@
 // --stream-ms a live view keeps receiving stream pieces, one every N ms; --cipher makes the
 // login ask for enciphered links; armed alarm links get an exchange message every
 // --exchange-ms (2000 by default, 0 for none). With --silent-playback a playback start gets a
-// by-time start reply and then nothing, as a paused recording. Other commands read from standard input: "alarm" pushes an
-// exchange message on every armed link, "cut" shuts every open connection.
+// by-time start reply and then nothing, as a paused recording. Other commands read from standard input:
+// "alarm" pushes an exchange message on every armed link, "cut" shuts every open connection.
 #include "SimDevice.h"
 
 #include <atomic>
