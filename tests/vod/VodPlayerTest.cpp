@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -96,4 +97,29 @@ TEST_F(VodPlayerTest, ACaptureToFileIsRefusedWithTheHardwareDecodeEngine) {
     EXPECT_EQ(DUZ_AZU_PlayBackByNameEx(user, &param), -1);
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
+}
+
+TEST_F(VodPlayerTest, AStopIsNotHeldUpByAPlayerThatTakesNothing) {
+    std::vector<Bytes> frames;
+    for (int i = 0; i < 20; ++i) frames.push_back(simdev::PlaybackFrame(kStatusData, Pattern(1, 3000)));
+    simdev::SimPlayback p;
+    p.startReply = ByNameReply(100000, MediaHeader());
+    p.frames = frames;
+    p.framePeriod = std::chrono::milliseconds(100);
+    device.SetPlayback(std::move(p));
+    char name[] = "full-player";
+    const LONG h = DUZ_AZU_PlayBackByName(user, name, Window());
+    ASSERT_GE(h, 0);
+    // Every input refused from now on: the player's buffer stays full. The volume call hands the
+    // change to the player's lock, which the feed takes next.
+    Rendo().result = 0;
+    DUZ_AZU_PlayBackControl(h, DUZ_AZU_PLAYAUDIOVOLUME, 1, nullptr);
+    const auto until = std::chrono::steady_clock::now() + kWait;
+    while (device.PlaybackFramesSent() < 1 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    Rendo().result = 1;
 }
