@@ -267,3 +267,37 @@ TEST_F(VodTest, LogoutStopsTheUsersPlaybacks) {
     EXPECT_FALSE(DUZ_AZU_StopPlayBack(h));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
 }
+
+namespace {
+struct HeaderSeen {
+    std::atomic<int> heads{0};
+    std::atomic<int> position{-2};
+    std::atomic<bool> stopped{false};
+};
+
+void ZENT_CALL CallBackIn(LONG h, DWORD type, unsigned char*, DWORD, void* user) {
+    auto* seen = static_cast<HeaderSeen*>(user);
+    if (type != DUZ_AZU_SYSHEAD) return;
+    ++seen->heads;
+    seen->position = DUZ_AZU_GetPlayBackPos(h);
+    seen->stopped = DUZ_AZU_StopPlayBack(h) != 0;
+}
+}  // namespace
+
+// A callback set after the header came gets it at once, on the caller's thread, and may call back
+// into its playback, even to stop it.
+TEST_F(VodTest, TheHeaderDeliveredOnSettingTheCallbackMayCallBackIn) {
+    Serve(ByNameReply(1000, MediaHeader()), {});
+    char name[] = "f";
+    const LONG h = DUZ_AZU_PlayBackByName(user, name, nullptr);
+    ASSERT_GE(h, 0);
+    HeaderSeen seen;
+    EXPECT_TRUE(DUZ_AZU_SetPlayDataCallBack(h, &CallBackIn, &seen));
+    EXPECT_EQ(seen.heads, 1);
+    EXPECT_EQ(seen.position, 0);
+    EXPECT_TRUE(seen.stopped);
+    const auto until = std::chrono::steady_clock::now() + kWait;
+    while (DUZ_AZU_GetPlayBackPos(h) != -1 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(DUZ_AZU_GetPlayBackPos(h), -1) << "the stop was carried out after the callback";
+}

@@ -22,7 +22,7 @@ public:
     static int Call(std::int32_t handle, Op&& op) {
         const CHandleRef<CNetVODSession> ref = AcquireSession(handle);
         if (!ref) return -1;
-        std::lock_guard<std::mutex> guard(ref->OperationLock());
+        std::lock_guard<std::recursive_mutex> guard(ref->OperationLock());
         return op(*ref);
     }
     // The same without the operation lock, for operations that wait on the device.

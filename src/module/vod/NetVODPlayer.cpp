@@ -265,7 +265,11 @@ void CNetVODSession::DeliverData(std::uint32_t type, std::uint8_t* buffer, std::
         callback = m_fPlayDataCallBack;
         user = m_pPlayDataUser;
     }
-    if (callback) callback(m_nSessionIndex, type, buffer, length, user);
+    if (!callback) return;
+    // The application may stop this playback from its callback: the stop is then carried out
+    // once the callback has returned.
+    const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
+    if (scope.Entered()) callback(m_nSessionIndex, type, buffer, length, user);
 }
 
 void ZENT_CALL CNetVODSession::CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG,
@@ -302,8 +306,12 @@ int CNetVODSession::VODSetPlayDataCallBack(DUZ_AZU_PLAYDATACALLBACK callback, vo
         headerLen = m_dwHeaderLen;
         std::memcpy(header, m_byMediaHeader, sizeof(header));
     }
-    if (callback && headerLen != 0 && header[0] != 0)
-        callback(m_nSessionIndex, DUZ_AZU_SYSHEAD, header, headerLen, user);
+    if (callback && headerLen != 0 && header[0] != 0) {
+        // The application may stop this playback from its callback: the stop is then carried
+        // out once the callback has returned.
+        const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
+        if (scope.Entered()) callback(m_nSessionIndex, DUZ_AZU_SYSHEAD, header, headerLen, user);
+    }
     std::lock_guard<std::mutex> guard(m_callbackLock);
     m_fPlayDataCallBack = callback;
     m_pPlayDataUser = callback ? user : nullptr;

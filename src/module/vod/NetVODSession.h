@@ -60,8 +60,9 @@ public:
     int Stop() override { return VODStop(); }
     int FiniSession() override { return 0; }
 
-    // Every operation of the engine runs under this lock.
-    std::mutex& OperationLock() { return m_opLock; }
+    // Every operation of the engine runs under this lock. A callback that the operation makes may
+    // call the next operation on its own thread.
+    std::recursive_mutex& OperationLock() { return m_opLock; }
 
     int VODStart(std::int32_t index, const VODStartParam* block);
     // The engine has published the handle: the command thread may start the stream.
@@ -187,7 +188,7 @@ private:
     // The synchronous-download report; from the receive thread the state is confirmed first.
     void CallSyncDownloadCBFunc(bool fromReceive);
 
-    std::mutex m_opLock;
+    std::recursive_mutex m_opLock;
 
     std::atomic<std::int32_t> m_lCommandHandle{-1};
     VODStartParam m_struStartParam;
