@@ -245,11 +245,15 @@ void CNetVODSession::VODInputEnd() {
                 return;
             }
         }
-        // Drained while playing; a paused player holds what it has until it plays again.
+        // A playing player drains, and is asked again shortly; a paused one holds what it has,
+        // so the wait is for the pause to end.
         std::unique_lock<std::mutex> guard(m_eventLock);
-        if (m_event.wait_for(guard, std::chrono::milliseconds(kEndPollMs),
-                             [&] { return m_exitPosted || !m_bRunning.load(); }))
-            break;
+        const auto leave = [&] { return m_exitPosted || !m_bRunning.load(); };
+        if (m_nPlayState == kVodStatePaused)
+            m_event.wait(guard, [&] { return leave() || m_nPlayState != kVodStatePaused; });
+        else
+            m_event.wait_for(guard, std::chrono::milliseconds(kEndPollMs), leave);
+        if (leave()) break;
     }
     if (!m_bRunning) {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
