@@ -1,6 +1,7 @@
 #include "NetVODSession.h"
 
 #include "NetVODEngine.h"
+#include "VodFrames.h"
 
 #include <CommandConnections.h>
 #include <DeviceExchange.h>
@@ -19,8 +20,6 @@ namespace {
 constexpr std::uint32_t kCommandThreadStack = 0x40000;
 constexpr std::uint32_t kStartReplyWaitMs = 120000;
 constexpr std::uint32_t kRecvScale = 16;
-constexpr std::uint32_t kFrameHead = 8;
-constexpr std::uint32_t kMaxFrame = 8 * 1024 * 1024;
 constexpr DevInfoByte kDevInfoIndexed = static_cast<DevInfoByte>(110);
 constexpr DevInfoByte kDevInfoFirstChannel = static_cast<DevInfoByte>(91);
 constexpr std::uint8_t kIndexedDownloadBit = 0x01;
@@ -191,21 +190,16 @@ int CNetVODSession::OnFrame(std::uint8_t* buffer, std::uint32_t length, std::uin
         SDK_LOG_ERR("[%d] vod error occurred in rcb[%d]", m_nSessionIndex, error);
         return -1;
     }
-    if (!buffer || length < kFrameHead || length > kMaxFrame) {
+    VodFrame frame;
+    if (!buffer || !ReadVodFrame(zrt::ByteSpan(buffer, length), frame)) {
         SDK_LOG_ERR("[%d] vod frame of %u bytes dropped", m_nSessionIndex, length);
         return 0;
     }
-    const std::uint32_t frameLength = zrt::LoadU32Be(buffer);
-    if (frameLength != length) {
-        SDK_LOG_ERR("[%d] vod frame length %u of %u bytes dropped", m_nSessionIndex, frameLength, length);
-        return 0;
-    }
     m_nTimeoutCount = 0;
-    const std::uint32_t status = zrt::LoadU32Be(buffer + 4);
-    std::uint8_t* data = buffer + kFrameHead;
-    const std::uint32_t dataLength = length - kFrameHead;
-    const zrt::ByteSpan payload(data, dataLength);
-    zrt::CZrtByteReader r(payload);
+    const std::uint32_t status = frame.status;
+    const zrt::ByteSpan payload = frame.payload;
+    std::uint8_t* data = buffer + (length - payload.size());
+    const auto dataLength = static_cast<std::uint32_t>(payload.size());
     const std::uint32_t type = m_struStartParam.dwStartType;
     switch (status) {
     case kFrameHeader:
@@ -230,25 +224,21 @@ int CNetVODSession::OnFrame(std::uint8_t* buffer, std::uint32_t length, std::uin
     case kFrameProgress: {
         std::uint32_t low = 0;
         std::uint32_t high = 0;
-        r.U32Be(low);
         if (IsByName(type)) {
-            if (!r.Ok()) break;
+            if (!ReadVodWords(payload, low, nullptr)) break;
             // A file shorter than 100 bytes has no percent steps: the position stays.
             const std::uint32_t step = m_dwTotalLen / 100;
             if (step != 0) m_nCurrentPos = low / step;
             m_nNowDataLen = 0;
-        } else {
-            r.U32Be(high);
-            if (r.Ok()) m_nTimePlayLen = (std::uint64_t{high} << 32) | low;
+        } else if (ReadVodWords(payload, low, &high)) {
+            m_nTimePlayLen = (std::uint64_t{high} << 32) | low;
         }
         break;
     }
     case kFrameTotalLength: {
         std::uint32_t low = 0;
         std::uint32_t high = 0;
-        r.U32Be(low);
-        r.U32Be(high);
-        if (!r.Ok()) break;
+        if (!ReadVodWords(payload, low, &high)) break;
         high &= 0x7FFFFFFFu;
         m_dwTotalLen = low;
         m_dwTotalLenHigh = high;
@@ -257,7 +247,7 @@ int CNetVODSession::OnFrame(std::uint8_t* buffer, std::uint32_t length, std::uin
     }
     case kFrameConvertReply: {
         std::uint32_t word = 0;
-        if (!r.U32Be(word)) break;
+        if (!ReadVodWords(payload, word, nullptr)) break;
         m_dwConvertStatus = word;
         m_bConvertReplied = true;
         Notify();
@@ -282,21 +272,16 @@ int CNetVODSession::OnFrame(std::uint8_t* buffer, std::uint32_t length, std::uin
 }
 
 void CNetVODSession::OnHeaderFrame(zrt::ByteSpan payload) {
-    zrt::CZrtByteReader r(payload);
-    std::uint32_t unused = 0;
-    std::uint32_t totalTime = 0;
-    std::uint32_t totalFrames = 0;
-    std::uint32_t headerLen = 0;
-    r.U32Be(unused);
-    r.U32Be(totalTime);
-    r.U32Be(totalFrames);
-    r.U32Be(headerLen);
-    zrt::ByteSpan header;
-    if (!r.Ok() || headerLen > kMaxMediaHeader || !r.Take(headerLen, header)) {
+    VodHeaderFrame frame;
+    if (!ReadVodHeaderFrame(payload, frame)) {
         SDK_LOG_ERR("[%d] vod header frame of %u bytes dropped", m_nSessionIndex,
                     static_cast<unsigned>(payload.size()));
         return;
     }
+    const zrt::ByteSpan header = frame.header;
+    const auto headerLen = static_cast<std::uint32_t>(header.size());
+    const std::uint32_t totalTime = frame.totalTime;
+    const std::uint32_t totalFrames = frame.totalFrames;
     m_dwTotalTime = totalTime;
     m_dwTotalFrames = totalFrames;
     {
