@@ -102,7 +102,10 @@ int PACKETPROBE_CALL QORANA_GetOnePacketEx(void* handle, QORANA_PACKET_INFO* inf
     while (a.read + 4 <= size) {
         const std::uint8_t* p = base + a.read;
         if (!IsStartCode(p)) {
-            ++a.read;
+            // Jump to the next 01 byte that could end a start code's prefix.
+            const void* one = std::memchr(p + 3, 1, size - a.read - 3);
+            a.read =
+                one ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(one) - base) - 2 : size - 3;
             continue;
         }
         const std::size_t length = PacketLength(p, size - a.read);

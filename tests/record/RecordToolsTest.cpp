@@ -215,6 +215,19 @@ TEST_F(Combine, RefusesGapsOtherNamesAndItsOwnSource) {
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
+TEST_F(Combine, TheLimitCutsTheResultToExactlyItsSize) {
+    WriteFile(a, Recording(meta::kShortSize, 0, Bytes(600000, 0xA1)));
+    WriteFile(b, Recording(meta::kShortSize, 0, Bytes(600000, 0xB2)));
+    std::vector<DWORD> progress;
+    ASSERT_TRUE(CombineVideoFile(out.c_str(), a.c_str(), b.c_str(), 1, 0, &OnProgress, &progress));
+    EXPECT_EQ(ReadFile(out).size(), 1u << 20);
+    EXPECT_EQ(progress.back(), 100u);
+
+    WriteFile(a, Recording(meta::kShortSize, 0, Bytes(1100000, 0xA1)));
+    EXPECT_FALSE(CombineVideoFile(out.c_str(), a.c_str(), b.c_str(), 1, 0, nullptr, nullptr));
+    EXPECT_EQ(SdkGetLastError(), DUZ_AZU_ERR_COMBINE_SIZE);
+}
+
 TEST_F(Combine, BackgroundCombineOfPlainFilesReportsOnce) {
     const std::string p1 = dir + "p1.ps", p2 = dir + "p2.ps";
     Bytes one = MediaHeader(), two = MediaHeader();
@@ -300,6 +313,14 @@ TEST(VehicleText, ParsesTheHeaderSectionsAndSignedValue) {
         ASSERT_TRUE(ParseVehMetaInfo(c.text, &info));
         EXPECT_EQ(info.iSignedValue, c.value) << c.text;
     }
+    // A decimal reads the same in any locale.
+    ASSERT_TRUE(ParseVehMetaInfo(",,,,,#GP|1|2||#GS|#ME|1|2|3|4|5|6|12.625|8|9", &info));
+    EXPECT_EQ(info.dwMeValid, 1u);
+    EXPECT_EQ(info.fMe7, 12.625f);
+    EXPECT_EQ(info.iMe8, 8);
+    EXPECT_EQ(info.iMe9, 9);
+    EXPECT_EQ(info.byMe2to6[4], 6);
+
     ASSERT_TRUE(ParseVehMetaInfo(",,,,,#GP|1|2", &info));
     EXPECT_EQ(info.dwGpValid, 0u);
     EXPECT_EQ(info.iGp1, 0);

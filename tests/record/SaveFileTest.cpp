@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -299,3 +300,54 @@ TEST_F(IndexedSaveFile, BackgroundCombineMergesTheIndexesUpToTheCut) {
 }
 
 }  // namespace
+
+#if !defined(_WIN32)
+namespace {
+
+struct ConvertedOutput : ISaveFileOwner {
+    void OnConvertedData(std::uint32_t, std::span<const std::uint8_t>) override { ++pieces; }
+    int pieces = 0;
+};
+
+// A playback saved as AVI: the converter writes the save file itself, from the device's header,
+// and FFmpeg reads every video frame back.
+TEST(SaveFile, ConversionToAviWritesAFileFfmpegReads) {
+    const std::string ts = TempPath("source.ts"), avi = TempPath("saved.avi"), count = TempPath("avi.frames");
+    ASSERT_EQ(
+        std::system(("ffmpeg -v error -y -f lavfi -i testsrc=size=160x120:rate=25 -t 2 -c:v libx264 -g 25 "
+                     "-bf 0 -f mpegts '" +
+                     ts + "'")
+                        .c_str()),
+        0);
+    std::filesystem::remove(avi);
+    ConvertedOutput owner;
+    CRecordSaveFile file(&owner);
+    ASSERT_EQ(file.Start({}, avi.c_str()), 0);
+    // The device's header: transport stream (3) of H.264 (256).
+    Bytes header(40, 0);
+    std::memcpy(header.data(), "IMRQ", 4);
+    header[8] = 3;
+    header[10] = 0x00, header[11] = 0x01;
+    file.SetMediaHeader(header);
+    ASSERT_EQ(file.SetConvertType(1, 0), 0) << SdkGetLastError();
+    ASSERT_TRUE(file.Converting());
+    const Bytes stream = ReadFile(ts);
+    for (std::size_t at = 0; at < stream.size(); at += 4700)
+        ASSERT_EQ(file.Convert(std::span<const std::uint8_t>(
+                      stream.data() + at, std::min<std::size_t>(4700, stream.size() - at))),
+                  0);
+    file.DeleteStreamConvert();
+    EXPECT_FALSE(file.Converting());
+    ASSERT_EQ(
+        std::system(("ffprobe -v error -count_packets -select_streams v -show_entries stream=nb_read_packets "
+                     "-of csv=p=0 '" +
+                     avi + "' > '" + count + "'")
+                        .c_str()),
+        0);
+    const Bytes text = ReadFile(count);
+    EXPECT_GE(std::atoi(std::string(text.begin(), text.end()).c_str()), 49);
+    EXPECT_EQ(owner.pieces, 0);  // the file is the converter's, nothing comes back
+}
+
+}  // namespace
+#endif

@@ -84,7 +84,8 @@ int CIndexedDownload::IndexKeyFrame(std::span<const std::uint8_t> data, std::uin
     if (!m_active) return 0;
     PsTimeInfo info;
     if (!GetPsStreamTimeInfo(data, info)) {
-        SDK_LOG_ERR("CNetVODSession::GetPlayerIdxNodeByAna m_nSessionIndex[%d],  Stream_Inspect failed!\r\n",
+        // Most pieces are not key frames, so this is no error.
+        SDK_LOG_DBG("CNetVODSession::GetPlayerIdxNodeByAna m_nSessionIndex[%d],  Stream_Inspect failed!\r\n",
                     m_setup.sessionIndex);
         return 0;
     }

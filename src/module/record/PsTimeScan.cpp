@@ -2,6 +2,8 @@
 
 #include <zrt/ZrtBytes.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr std::uint8_t kPackCode = 0xBA;
@@ -15,8 +17,14 @@ constexpr std::size_t kVideoPacketLeast = 14;
 // The first start code 00 00 01 xx at or after from whose code byte passes match.
 template <typename Match>
 std::size_t FindStartCode(std::span<const std::uint8_t> d, std::size_t from, Match match) {
-    for (std::size_t i = from; i + 4 <= d.size(); ++i)
-        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1 && match(d[i + 3])) return i;
+    // Jump from one 01 byte to the next, which is where a start code's third byte must be.
+    for (std::size_t i = from + 2; i + 2 <= d.size();) {
+        const void* one = std::memchr(d.data() + i, 1, d.size() - 1 - i);
+        if (!one) break;
+        i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(one) - d.data());
+        if (d[i - 1] == 0 && d[i - 2] == 0 && match(d[i + 1])) return i - 2;
+        ++i;
+    }
     return d.size();
 }
 

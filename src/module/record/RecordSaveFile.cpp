@@ -190,7 +190,9 @@ int CRecordSaveFile::Rotate(std::span<const std::uint8_t> data) {
     m_file.Close();
     m_haveWritten = 0;
     ++m_fileNo;
-    return Open(m_givenName.data());
+    if (Open(m_givenName.data()) == 0) return 0;
+    m_writeFailed = true;  // what follows has nowhere to go
+    return -1;
 }
 
 int CRecordSaveFile::Write(std::span<const std::uint8_t> data, SaveKind kind) {

@@ -15,6 +15,7 @@
 #include <zrt/ZrtMutex.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -83,12 +84,22 @@ public:
     int ResolveMetaData(std::span<const std::uint8_t> data) { return m_index.ResolveMetaData(data); }
 
     CZrtMutex& Lock() { return m_lock; }
-    bool IsOpen() const { return m_file.IsOpen(); }
+    bool IsOpen() {
+        CZrtLockGuard hold(&m_lock);
+        return m_file.IsOpen();
+    }
     // A write failed since the start: the saved stream has a hole.
-    bool WriteFailed() const { return m_writeFailed; }
-    std::uint32_t FileNo() const { return m_fileNo; }
+    bool WriteFailed() const { return m_writeFailed.load(); }
+    std::uint32_t FileNo() {
+        CZrtLockGuard hold(&m_lock);
+        return m_fileNo;
+    }
+    std::uint64_t HaveWritten() {
+        CZrtLockGuard hold(&m_lock);
+        return m_haveWritten;
+    }
+    // The current file's name; hold Lock() while using it.
     const char* FileName() const { return m_name.data(); }
-    std::uint64_t HaveWritten() const { return m_haveWritten; }
     const CIndexedDownload& Indexes() const { return m_index; }
 
     // The name an indexed download gives file number fileNo of saveName ("000007_a.mp4" beside
@@ -112,7 +123,7 @@ private:
     std::uint32_t m_headerLen = 0;
     std::uint32_t m_fileNo = 0;
     std::uint64_t m_haveWritten = 0;
-    bool m_writeFailed = false;
+    std::atomic<bool> m_writeFailed{false};
     CIndexedDownload m_index;
 
     std::uint32_t m_convertTarget = 0;

@@ -27,17 +27,33 @@ std::int32_t IntOf(const char* text) {
 }
 
 // A decimal number in the C locale's form: sign, digits, point, digits; stops at anything else.
+// The digits are gathered as a whole number and scaled once, so the value is rounded once.
 double DecimalOf(const char* text) {
     if (!text) return 0;
-    double sign = 1;
-    if (*text == '+' || *text == '-') sign = *text++ == '-' ? -1 : 1;
-    double value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + (*text - '0');
-    if (*text == '.') {
-        double scale = 0.1;
-        for (++text; *text >= '0' && *text <= '9'; ++text, scale /= 10) value += (*text - '0') * scale;
+    const bool negative = *text == '-';
+    if (*text == '+' || *text == '-') ++text;
+    constexpr int kMostDigits = 18;
+    std::uint64_t digits = 0;
+    int kept = 0, fraction = 0, dropped = 0;
+    bool point = false;
+    for (;; ++text) {
+        if (*text == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (*text < '0' || *text > '9') break;
+        if (kept < kMostDigits) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*text - '0');
+            ++kept;
+            if (point) ++fraction;
+        } else if (!point) {
+            ++dropped;  // whole-number digits beyond the precision still count as tens
+        }
     }
-    return sign * value;
+    // Powers of ten up to 10^22 are exact in double, so the division is the one rounding.
+    const double value = dropped > 0 ? static_cast<double>(digits) * std::pow(10.0, dropped)
+                                     : static_cast<double>(digits) / std::pow(10.0, fraction);
+    return negative ? -value : value;
 }
 
 // True when the text holds at least n characters before its terminator.
