@@ -3,9 +3,12 @@
 #define ZENTNETSDK_H
 
 #include "ZentNetSDKAlarm.h"
+#include "ZentNetSDKAlarmChan.h"
+#include "ZentNetSDKAlarmEvents.h"
 #include "ZentNetSDKAlarmInfo.h"
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKCard.h"
+#include "ZentNetSDKConfig.h"
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"

@@ -79,7 +79,8 @@ typedef struct {
 typedef char ZentNetSDKAlarmHostAlarmSize[sizeof(DUZ_AZU_ALARMHOST_ALARM) == 228 ? 1 : -1];
 
 /* Alarm information with a list of words behind it. pAlarmData points at the list, which the SDK
- * delivers in the same buffer right behind the structure; the buffer length covers both. */
+ * delivers in the same buffer right behind the structure. The length handed on is 140 (the part
+ * in front of pAlarmData) plus the list's bytes. */
 typedef struct {
     DWORD dwAlarmType;
     unsigned char byTime[8]; /* u16 year, then month, day, hour, minute, second and one more byte */

@@ -54,6 +54,22 @@ typedef struct {
 } DUZ_AZU_SDKSTATE;
 typedef char ZentNetSDKStateSize[sizeof(DUZ_AZU_SDKSTATE) == 84 ? 1 : -1];
 
+/* configType of DUZ_AZU_GetLocalConfig that reads the time stored in the file. */
+#define DUZ_AZU_LOCAL_CONFIG_TIME 60000
+
+/* The time stored in a local configuration file (60 bytes), in local time. */
+typedef struct {
+    DWORD dwSize; /* set to 60 */
+    DWORD dwYear;
+    DWORD dwMonth; /* 1-12 */
+    DWORD dwDay;
+    DWORD dwHour;
+    DWORD dwMinute;
+    DWORD dwSecond;
+    unsigned char byRes[32]; /* not written */
+} DUZ_AZU_LOCAL_CONFIG_TIME_INFO;
+typedef char ZentNetSDKLocalConfigTimeSize[sizeof(DUZ_AZU_LOCAL_CONFIG_TIME_INFO) == 60 ? 1 : -1];
+
 /* Starts the SDK; each call needs one DUZ_AZU_Cleanup. Needs no earlier call.
  * TRUE, or FALSE with DUZ_AZU_ERR_RESOURCES (the runtime or the thread-local error slot could
  * not be set up). */
@@ -113,6 +129,14 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSDKAbility(DUZ_AZU_SDKABILITY* ability);
 
 /* Fills the whole record; DUZ_AZU_ERR_PARAMETER for NULL. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSDKState(DUZ_AZU_SDKSTATE* state);
+
+/* Reads a local configuration file and fills outBuffer, a DUZ_AZU_LOCAL_CONFIG_TIME_INFO of
+ * outSize 60, with the time stored in it. configType must be DUZ_AZU_LOCAL_CONFIG_TIME.
+ * Errors: DUZ_AZU_ERR_PARAMETER (configType, outSize or a NULL buffer), DUZ_AZU_ERR_FILE_OPEN
+ * (the file cannot be opened), DUZ_AZU_ERR_FILE_FORMAT (not such a file, damaged, unreadable,
+ * or a time that local time cannot express), DUZ_AZU_ERR_RESOURCES (no memory for the file). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetLocalConfig(const char* fileName, DWORD configType, void* outBuffer,
+                                               DWORD outSize);
 
 /* The log. level 0 switches the file and debugger outputs off; 1 writes errors only, 2 also
  * debug lines, 3 everything, to the debugger output and to files of 2 MB each in directory

@@ -116,5 +116,6 @@
 #define DUZ_AZU_ERR_NO_META_DATA 5005
 #define DUZ_AZU_ERR_ANALYZE_HANDLE 5006
 #define DUZ_AZU_ERR_NO_INDEX_DATA 5007
+#define DUZ_AZU_ERR_RECORD_LENGTH 790 /* a plate result or its pictures longer than the message */
 
 #endif

@@ -14,6 +14,7 @@
 #ifndef ZENTNETSDK_PLAYBACK_H
 #define ZENTNETSDK_PLAYBACK_H
 
+#include "ZentNetSDKConfig.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKPreview.h"
@@ -115,14 +116,8 @@ typedef struct {
     unsigned char byRes[3];
 } PlayByNameExParam;
 
-/* The stream information of a start by stream ID. */
-typedef struct {
-    DWORD dwSize;           /* not read */
-    unsigned char byID[32]; /* stream ID text; empty: play by channel */
-    DWORD dwChannel;
-    unsigned char byRes[32];
-} DUZ_AZU_STREAM_INFO;
-typedef char ZentNetSDKStreamInfoSize[sizeof(DUZ_AZU_STREAM_INFO) == 72 ? 1 : -1];
+/* A start by stream ID takes the stream-information record of ZentNetSDKConfig.h: the stream ID
+ * text in byBytes4 (empty: play by channel), the channel in dwValue36. */
 
 /* Argument of DUZ_AZU_PlayBackByTime_V40. */
 typedef struct {

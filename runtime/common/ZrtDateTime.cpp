@@ -1,5 +1,6 @@
 #include <zrt/ZrtDateTime.h>
 
+#include "common/ZrtCalendar.h"
 #include "common/ZrtPlatform.h"
 
 #include <ctime>
@@ -44,4 +45,18 @@ void CZrtDateTime::SetSeconds(std::int32_t seconds) {
     if (seconds < 0) return;
     ZRT_TM_T local{};
     if (ZrtLocalTm(seconds, &local) == ZRT_OK) m_local = local;
+}
+
+int ZRT_LocalTimeFields(std::int64_t seconds, ZRT_TM_T* out) {
+    if (!out) return ZRT_ERROR;
+    ZRT_TM_T local{};
+    if (ZrtLocalTm(seconds, &local) != ZRT_OK) return ZRT_ERROR;
+    *out = local;
+    return ZRT_OK;
+}
+
+std::int64_t ZRT_LocalTimeSeconds(const ZRT_TM_T* fields) {
+    std::tm c = fields ? ZrtTmToC(*fields) : std::tm{};
+    const std::time_t t = std::mktime(&c);
+    return t == static_cast<std::time_t>(-1) ? -1 : static_cast<std::int64_t>(t);
 }

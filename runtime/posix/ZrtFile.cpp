@@ -64,6 +64,11 @@ ZRT_FILE_T ZRT_OpenFile(const char* name, std::uint32_t flags, std::uint32_t att
     return fd;
 }
 
+ZRT_FILE_T ZRT_OpenFileEx(const char* name, std::uint32_t flags, std::uint32_t attributes,
+                          std::uint32_t /*shareMode*/) {
+    return ZRT_OpenFile(name, flags, attributes);
+}
+
 int ZRT_CloseFile(ZRT_FILE_T file) {
     if (file == ZRT_INVALID_FILE) return ZRT_ERROR;
     return close(Fd(file)) == 0 ? ZRT_OK : ZRT_ERROR;

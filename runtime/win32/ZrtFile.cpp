@@ -46,16 +46,25 @@ DWORD Attributes(const char* name, std::uint32_t flags, std::uint32_t attributes
     return native;
 }
 
+DWORD Share(std::uint32_t shareMode) {
+    DWORD native = 0;
+    if (shareMode & ZRT_FILE_SHARE_READ) native |= FILE_SHARE_READ;
+    if (shareMode & ZRT_FILE_SHARE_WRITE) native |= FILE_SHARE_WRITE;
+    if (shareMode & ZRT_FILE_SHARE_DELETE) native |= FILE_SHARE_DELETE;
+    return native;
+}
+
 }  // namespace
 
-ZRT_FILE_T ZRT_OpenFile(const char* name, std::uint32_t flags, std::uint32_t attributes) {
+ZRT_FILE_T ZRT_OpenFileEx(const char* name, std::uint32_t flags, std::uint32_t attributes,
+                          std::uint32_t shareMode) {
     if (!name) return ZRT_INVALID_FILE;
     if ((flags & ZRT_FILE_EXCLUSIVE) && !(flags & ZRT_FILE_CREATE)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return ZRT_INVALID_FILE;
     }
-    HANDLE h = CreateFileA(name, Access(flags), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, Disposition(flags), Attributes(name, flags, attributes), nullptr);
+    HANDLE h = CreateFileA(name, Access(flags), Share(shareMode), nullptr, Disposition(flags),
+                           Attributes(name, flags, attributes), nullptr);
     if (h == INVALID_HANDLE_VALUE) return ZRT_INVALID_FILE;
     if (flags & ZRT_FILE_APPEND) {
         LARGE_INTEGER zero{};
@@ -65,6 +74,11 @@ ZRT_FILE_T ZRT_OpenFile(const char* name, std::uint32_t flags, std::uint32_t att
         }
     }
     return reinterpret_cast<ZRT_FILE_T>(h);
+}
+
+ZRT_FILE_T ZRT_OpenFile(const char* name, std::uint32_t flags, std::uint32_t attributes) {
+    return ZRT_OpenFileEx(name, flags, attributes,
+                          ZRT_FILE_SHARE_READ | ZRT_FILE_SHARE_WRITE | ZRT_FILE_SHARE_DELETE);
 }
 
 int ZRT_CloseFile(ZRT_FILE_T file) {

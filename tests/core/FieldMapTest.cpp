@@ -153,3 +153,77 @@ TEST(FieldMap, AMapPastTheRecordFailsAtRunTimeToo) {
     Sample host{};
     EXPECT_EQ(MapToHost(pastEnd, kWire, host), FieldMapResult::MapOutOfRange);
 }
+
+namespace {
+
+struct Kinds {
+    std::uint32_t dwSize;
+    std::uint8_t byFlags[10];
+    std::uint8_t byWordFlags[4];
+    std::uint8_t byWidened;
+    std::uint8_t byReported;
+    std::uint8_t byCode;
+    float fFraction;
+};
+
+void MapKinds(FieldMap& wire, Kinds& host) {
+    wire.FlagBits(4, host.byFlags);
+    wire.FlagWord(8, host.byWordFlags);
+    wire.NumberAs<std::uint32_t>(12, host.byWidened);
+    wire.NumberFromDevice(16, host.byReported);
+    wire.ExchangedCode(17, host.byCode, 6, 9);
+    wire.Thousandths16(18, host.fFraction);
+}
+
+void ClampCode(Kinds& host) {
+    if (host.byWidened > 100) host.byWidened = 100;
+}
+
+constexpr FieldMapping<Kinds> kKinds{"kinds", 20, kVersionHead, MapKinds, kAtLeastSize, ClampCode};
+
+// The record, written out by hand: u16 length 20, version 0, extension 0.
+const std::vector<std::uint8_t> kKindsWire = {
+    0,    20,   0, 0,     // versioned head
+    0x05, 0x02,           // flags 0, 2 and 9
+    0,    0,              // rest of the flag mask
+    0,    0,    0, 0x0A,  // word mask: flags 1 and 3
+    0,    0,    0, 100,   // the byte, widened and clamped
+    0x00,                 // reported by the device, never sent
+    9,                    // the code the host spells 6
+    0x05, 0xDC,           // 1.5 as thousandths
+};
+
+}  // namespace
+
+TEST(FieldMap, EachNewKindHasItsWireForm) {
+    Kinds host{};
+    host.dwSize = sizeof host;
+    host.byFlags[0] = 1;
+    host.byFlags[2] = 7;  // any non-zero flag sets its own bit only
+    host.byFlags[9] = 1;
+    host.byWordFlags[1] = 1;
+    host.byWordFlags[3] = 2;
+    host.byWidened = 200;
+    host.byReported = 0x55;
+    host.byCode = 6;
+    host.fFraction = 1.5f;
+    std::vector<std::uint8_t> wire(20, 0xEE);
+    ASSERT_EQ(MapToWire(kKinds, host, wire), FieldMapResult::Ok);
+    EXPECT_EQ(wire, kKindsWire);
+    EXPECT_EQ(host.byWidened, 100) << "the value rule's change stays in the host";
+
+    std::vector<std::uint8_t> longer = kKindsWire;
+    longer[1] = 24;  // a longer record of a later version is accepted
+    longer[16] = 0x33;
+    Kinds back{};
+    ASSERT_EQ(MapToHost(kKinds, longer, back), FieldMapResult::Ok);
+    EXPECT_EQ(back.byFlags[2], 1);
+    EXPECT_EQ(back.byFlags[9], 1);
+    EXPECT_EQ(back.byWordFlags[3], 1);
+    EXPECT_EQ(back.byReported, 0x33);
+    EXPECT_EQ(back.byCode, 6);
+    EXPECT_FLOAT_EQ(back.fFraction, 1.5f);
+    longer[1] = 19;
+    EXPECT_EQ(MapToHost(kKinds, longer, back), FieldMapResult::WireLengthWrong) << "but not a shorter one";
+    EXPECT_EQ(CheckFieldMapping(kKinds), std::vector<std::string>{}) << "one-way fields are not compared";
+}

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern "C" DWORD CoreApiLastErrorFromC(void);
 
@@ -138,5 +141,68 @@ TEST(CoreApi, SetUpExportsCheckTheirArguments) {
     EXPECT_EQ(ability.dwVoiceBroadcasts, 100u);
     EXPECT_EQ(ability.dwListenServers, 10u);
     EXPECT_EQ(ability.dwReserved[0], 0xABABABABu) << "words past the twelfth are left alone";
+    EXPECT_TRUE(DUZ_AZU_Cleanup());
+}
+
+TEST(CoreApi, LocalConfigTimeThroughTheExport) {
+    // A configuration file: "XVRQ", body sum, body length, body holding the time at 470432,
+    // every whole word scrambled with one constant.
+    constexpr std::size_t kSize = 470436;
+    constexpr std::uint32_t kTime = 1262347200;  // 2010-01-01 12:00:00 UTC
+    std::vector<unsigned char> f(kSize);
+    for (int i = 0; i < 4; ++i) f[470432 + i] = static_cast<unsigned char>(kTime >> (8 * i));
+    f[12] = 9;
+    const std::uint32_t words[3] = {0x51525658u, 9u + (kTime & 0xFFFF) + (kTime >> 16), kSize - 12};
+    std::memcpy(f.data(), words, sizeof words);  // both builds are little-endian
+    for (std::size_t i = 0; i < kSize; i += 4)
+        for (int b = 0; b < 4; ++b) f[i + b] ^= static_cast<unsigned char>(0x9E3779B9u >> (8 * b));
+    const std::string path = testing::TempDir() + "zent_coreapi_config.bin";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), kSize);
+    const std::string missing = testing::TempDir() + "zent_coreapi_no_config.bin";
+
+    DUZ_AZU_LOCAL_CONFIG_TIME_INFO info;
+    std::memset(&info, 0xCD, sizeof info);
+    EXPECT_FALSE(DUZ_AZU_GetLocalConfig(path.c_str(), DUZ_AZU_LOCAL_CONFIG_TIME, &info, sizeof info));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 3u);
+    ASSERT_TRUE(DUZ_AZU_Init());
+    struct Case {
+        const char* name;
+        BOOL result;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {"type 59999", DUZ_AZU_GetLocalConfig(missing.c_str(), 59999, &info, sizeof info), 17},
+        {"missing", DUZ_AZU_GetLocalConfig(missing.c_str(), DUZ_AZU_LOCAL_CONFIG_TIME, &info, sizeof info),
+         35},
+        {"size 56", DUZ_AZU_GetLocalConfig(path.c_str(), DUZ_AZU_LOCAL_CONFIG_TIME, &info, 56), 17},
+        {"no buffer", DUZ_AZU_GetLocalConfig(path.c_str(), DUZ_AZU_LOCAL_CONFIG_TIME, nullptr, 60), 17},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.result) << c.name;
+    }
+    EXPECT_FALSE(DUZ_AZU_GetLocalConfig(path.c_str(), DUZ_AZU_LOCAL_CONFIG_TIME, &info, 56));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_FALSE(DUZ_AZU_GetLocalConfig(missing.c_str(), DUZ_AZU_LOCAL_CONFIG_TIME, &info, sizeof info));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 35u);
+
+    ASSERT_TRUE(DUZ_AZU_GetLocalConfig(path.c_str(), DUZ_AZU_LOCAL_CONFIG_TIME, &info, sizeof info));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+    const std::time_t stored = kTime;
+    const std::tm local = *std::localtime(&stored);
+    EXPECT_EQ(info.dwSize, 60u);
+    EXPECT_EQ(info.dwYear, static_cast<DWORD>(local.tm_year + 1900));
+    EXPECT_EQ(info.dwMonth, static_cast<DWORD>(local.tm_mon + 1));
+    EXPECT_EQ(info.dwDay, static_cast<DWORD>(local.tm_mday));
+    EXPECT_EQ(info.dwHour, static_cast<DWORD>(local.tm_hour));
+    EXPECT_EQ(info.dwMinute, static_cast<DWORD>(local.tm_min));
+    EXPECT_EQ(info.dwSecond, static_cast<DWORD>(local.tm_sec));
+    EXPECT_EQ(info.byRes[31], 0xCD) << "the reserved bytes are not written";
+
+    // One byte more than the length word announces.
+    f.push_back(0);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), kSize + 1);
+    EXPECT_FALSE(DUZ_AZU_GetLocalConfig(path.c_str(), DUZ_AZU_LOCAL_CONFIG_TIME, &info, sizeof info));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 39u);
+    std::remove(path.c_str());
     EXPECT_TRUE(DUZ_AZU_Cleanup());
 }

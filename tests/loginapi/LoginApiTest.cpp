@@ -31,6 +31,18 @@ TEST(LoginApi, LoginStateLogoutAndTheFinalCleanupThroughTheExports) {
     DUZ_AZU_SDKSTATE state;
     ASSERT_TRUE(DUZ_AZU_GetSDKState(&state));
     EXPECT_EQ(state.dwUsers, 2u);
+    EXPECT_EQ(state.dwListenServers, 0u);
+    // Listen sessions count while they run; the final clean-up below stops those left.
+    char loopback[] = "127.0.0.1";
+    const LONG listen = DUZ_AZU_StartListen_V30(loopback, 37690, nullptr, nullptr);
+    ASSERT_GE(listen, 0) << DUZ_AZU_GetLastError();
+    ASSERT_GE(DUZ_AZU_StartListen_V30(loopback, 37691, nullptr, nullptr), 0);
+    ASSERT_TRUE(DUZ_AZU_StartListen(loopback, 37692));
+    ASSERT_TRUE(DUZ_AZU_GetSDKState(&state));
+    EXPECT_EQ(state.dwListenServers, 3u);
+    EXPECT_TRUE(DUZ_AZU_StopListen_V30(listen));
+    ASSERT_TRUE(DUZ_AZU_GetSDKState(&state));
+    EXPECT_EQ(state.dwListenServers, 2u);
     EXPECT_FALSE(DUZ_AZU_GetSDKState(nullptr));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 
@@ -67,6 +79,7 @@ TEST(LoginApi, LoginStateLogoutAndTheFinalCleanupThroughTheExports) {
     ASSERT_TRUE(DUZ_AZU_Init());
     ASSERT_TRUE(DUZ_AZU_GetSDKState(&state));
     EXPECT_EQ(state.dwUsers, 0u);
+    EXPECT_EQ(state.dwListenServers, 0u);
     EXPECT_FALSE(DUZ_AZU_Logout(id));
     EXPECT_EQ(DUZ_AZU_GetLastError(), kNotFound);
     ASSERT_TRUE(DUZ_AZU_Cleanup());

@@ -1,5 +1,6 @@
 // The decode-card device exports over the stand-in card library.
 #include <HdcStandIn.h>
+#include <SimDevice.h>
 
 #include <zentnetsdk/ZentNetSDK.h>
 #include <zrt/ZrtDynLib.h>
@@ -119,4 +120,48 @@ TEST_F(CardApiTest, ReleasesWithoutInitialisationAreRefused) {
     ASSERT_TRUE(DUZ_AZU_LoadAdditionalLib(1, "/nonexistent/folder/libHdcKit.so"));
     EXPECT_FALSE(DUZ_AZU_InitDevice_Card(nullptr));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 66u);
+}
+
+// A live view decoded on a card channel: the card player gets the window block and the
+// channel's handle; the card-only calls reach it, and soft-only ones are refused.
+TEST_F(CardApiTest, ACardLiveViewPlaysOnItsChannel) {
+    simdev::SimDevice device;
+    device.EditStream([](simdev::SimStream& s) { s.pieces = {simdev::Bytes(100, 0x44)}; });
+    ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));
+    const LONG user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+    ASSERT_GE(user, 0) << DUZ_AZU_GetLastError();
+    LONG channels = 0;
+    ASSERT_TRUE(DUZ_AZU_InitDevice_Card(&channels));
+    Hdc().taken = -1;
+    DUZ_AZU_CARDINFO info{};
+    info.lChannel = 1;
+    info.hPlayWnd = reinterpret_cast<DUZ_AZU_WND>(static_cast<std::uintptr_t>(0x55));
+    info.dwDisplay1 = 11;
+    info.dwDisplay2 = 12;
+    info.dwDisplay3 = 13;
+    info.dwDisplay4 = 14;
+    info.dwDisplay5 = 15;
+    EXPECT_EQ(DUZ_AZU_RealPlay_Card_V30(user, &info, channels, 0, TRUE, nullptr, nullptr), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u) << "no such card channel";
+    const LONG handle = DUZ_AZU_RealPlay_Card_V30(user, &info, 2, 0, TRUE, nullptr, nullptr);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Hdc().streamsOpened, 1);
+    EXPECT_EQ(Hdc().displayPara[0], 14u) << "the card's order: the last two words first";
+    EXPECT_EQ(Hdc().displayPara[2], 0x55u);
+    EXPECT_EQ(Hdc().displayPara[3], 11u);
+    EXPECT_EQ(DUZ_AZU_GetChanHandle_Card(handle), static_cast<LONG>(kHdcHandleBase + 2));
+    EXPECT_TRUE(DUZ_AZU_OpenSound_Card(handle));
+    EXPECT_STREQ(Hdc().lastCall, "HW_PlaySound");
+    EXPECT_FALSE(DUZ_AZU_RigisterDrawFun(handle, nullptr, nullptr)) << "soft players only";
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 12u);
+    EXPECT_TRUE(DUZ_AZU_StopRealPlay(handle));
+
+    info.dwDisplay3 = 0;
+    const LONG noDisplay = DUZ_AZU_RealPlay_Card(user, &info, 0);
+    ASSERT_GE(noDisplay, 0) << "without display words the card live view has no player";
+    EXPECT_EQ(DUZ_AZU_GetChanHandle_Card(noDisplay), 0);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 12u);
+    EXPECT_TRUE(DUZ_AZU_StopRealPlay(noDisplay));
+    EXPECT_TRUE(DUZ_AZU_ReleaseDevice_Card());
+    EXPECT_TRUE(DUZ_AZU_Logout(user));
 }

@@ -99,8 +99,8 @@ TEST_F(HardPlayerTest, CallsGoToTheChannelHandleWithTheCardsUnits) {
     EXPECT_EQ(Hdc().lastCall[3], 'P') << "HW_Play follows the display set-up";
 
     Hdc().result = 0x31;
-    EXPECT_EQ(player->Stop(), -1);
-    EXPECT_EQ(SdkGetLastError(), 67u) << "the stand-in has no stop entry";
+    EXPECT_EQ(player->Pause(), -1);
+    EXPECT_EQ(SdkGetLastError(), 67u) << "the stand-in has no pause entry";
     EXPECT_EQ(player->SetStreamOpenMode(1), -1);
     EXPECT_EQ(SdkGetLastError(), 68u);
     EXPECT_EQ(player->GetLastError(), 0x31);

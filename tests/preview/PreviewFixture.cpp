@@ -3,6 +3,7 @@
 #include <HookRegistry.h>
 #include <zrt/ZrtAddr.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -11,11 +12,28 @@ std::mutex g_exceptionLock;
 std::condition_variable g_exceptionChanged;
 std::vector<DWORD> g_exceptions;
 
+std::mutex g_factsLock;
+PreviewDeviceFacts g_facts;
+
 bool LookUp(std::int32_t userId, PreviewDeviceFacts* out) {
     if (userId != 0) return false;
+    std::lock_guard<std::mutex> guard(g_factsLock);
+    *out = g_facts;
     ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", g_port, &out->deviceAddr);
     out->deviceUserId = 0x4D2;
     out->deviceVersion = 0x0300209C;
+    return true;
+}
+
+std::atomic<int> g_relogons{0};
+bool Relogon(std::int32_t userId) {
+    ++g_relogons;
+    return userId == 0;
+}
+
+bool Credential(std::int32_t userId, char* out, std::size_t cap) {
+    if (userId != 0) return false;
+    std::snprintf(out, cap, "%s", "admin:12345");
     return true;
 }
 
@@ -83,6 +101,10 @@ void PreviewTest::SetUp() {
     PreviewUserHooks hooks;
     hooks.lookup = &LookUp;
     hooks.notifyException = &Notify;
+    hooks.credential = &Credential;
+    hooks.relogon = &Relogon;
+    g_relogons = 0;
+    EditFacts([](PreviewDeviceFacts& f) { f = PreviewDeviceFacts{}; });
     RegisterPreviewUserHooks(hooks);
     RegisterUserCheck(&OnlyUserZero);
     device.EditStream([](simdev::SimStream& s) {
@@ -91,6 +113,15 @@ void PreviewTest::SetUp() {
         for (std::size_t i = 4; i < s.mediaHeader.size(); ++i)
             s.mediaHeader[i] = static_cast<std::uint8_t>(i * 7);
     });
+}
+
+int PreviewTest::Relogons() {
+    return g_relogons.load();
+}
+
+void PreviewTest::EditFacts(const std::function<void(PreviewDeviceFacts&)>& edit) {
+    std::lock_guard<std::mutex> guard(g_factsLock);
+    edit(g_facts);
 }
 
 void PreviewTest::StartPushing(simdev::Bytes piece, std::chrono::milliseconds period) {

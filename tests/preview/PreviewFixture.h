@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -48,6 +49,11 @@ protected:
     bool WaitException(DWORD type, std::chrono::milliseconds timeout);
     std::vector<DWORD> Exceptions();
     std::vector<simdev::SimRequest> RequestsOf(std::uint32_t command) const;
+
+    // Times a live view logged its user in again.
+    static int Relogons();
+    // Changes what the user's device is said to be from the next look-up on.
+    static void EditFacts(const std::function<void(PreviewDeviceFacts&)>& edit);
 
     // Pushes piece on every live-view link of the device each period until StopPushing.
     void StartPushing(simdev::Bytes piece, std::chrono::milliseconds period);

@@ -81,6 +81,11 @@ TEST(PreviewRequest, StreamRoadFromTheProtocolByte) {
         {0x0100, 0, 1, 0, 0, 5, true},    // standard main stream over UDP
         {0x0001, 1, 2, 0, 0, 6, true},    // standard sub-stream over multicast
         {0x0000, 0, 9, 0, 17, 0, false},
+        {0xFF00, 0, 6, 0, 17, 0, false},  // either way, a private link has no modes 6-8
+        {0xFF00, 0, 7, 0, 17, 0, false},
+        {0xFF00, 0, 7, 1, 0, 4, true},  // the caller prefers RTSP: a real RTSP link
+        {0xFF00, 0, 8, 0, 17, 0, false},
+        {0x0100, 0, 8, 0, 0, 4, true},  // a standard stream takes modes 6-8 as the first RTSP form
     };
     for (const Case& c : cases) {
         PreviewPara para;
@@ -131,4 +136,71 @@ TEST(PreviewRequest, ShortRepliesReadMissingBytesAsZero) {
     EXPECT_EQ(cut.head[6], 0);
     EXPECT_EQ(cut.udpPort, 0);
     EXPECT_EQ(cut.streamFormat, 0);
+}
+
+TEST(PreviewRequest, RtspUrlsByStartAndStream) {
+    struct Case {
+        std::uint32_t startMode, streamType, recordStream;
+        std::int32_t channel;
+        const char* streamId;
+        bool ipv6;
+        std::uint8_t devInfo93;
+        const char* url;
+    };
+    const Case cases[] = {
+        {kStartOrdinary, 0, 0, 1, "", false, 0, "rtsp://10.0.0.5:554/mpeg4/ch01/main/av_stream"},
+        {kStartOrdinary, 1, 0, 12, "", false, 0, "rtsp://10.0.0.5:554/mpeg4/ch12/sub/av_stream"},
+        {kStartOrdinary, 2, 0, 1, "", false, 0, "rtsp://10.0.0.5:554/mpeg4/ch01/stream3/av_stream"},
+        {kStartOrdinary, 0, 1, 1, "", false, 0x04, "rtsp://10.0.0.5:554/mpeg4/ch01/streaming/record/101"},
+        {kStartOrdinary, 1, 1, 1, "", false, 0x00, "rtsp://10.0.0.5:554/mpeg4/ch01/sub/av_stream"},
+        {kStartZeroChannel, 0, 0, 3, "", false, 0, "rtsp://10.0.0.5:554/mpeg4/ch00/zero03/main/av_stream"},
+        {kStartStreamId, 0, 0, -1, "cam-7", false, 0,
+         "rtsp://10.0.0.5:554/mpeg4/streamidcam-7/main/av_stream"},
+        {kStartOrdinary, 0, 0, 1, "", true, 0, "rtsp://[fe80::1]:554/mpeg4/ch01/main/av_stream"},
+    };
+    for (const Case& c : cases) {
+        PreviewPara para;
+        para.startMode = c.startMode;
+        para.streamType = c.streamType;
+        para.recordStream = c.recordStream;
+        para.channel = c.channel;
+        std::strncpy(para.streamId, c.streamId, kStreamIdLength);
+        PreviewDeviceFacts facts;
+        facts.devInfo93 = c.devInfo93;
+        char url[kRtspUrlMax];
+        std::size_t length = 0;
+        ASSERT_EQ(BuildRtspUrl(para, facts, c.ipv6 ? "fe80::1" : "10.0.0.5", c.ipv6, 554, url, &length), 0u);
+        EXPECT_STREQ(url, c.url);
+        EXPECT_EQ(length, std::strlen(c.url));
+    }
+    for (const char* bad : {"cam 7", "cam\t7", "cam\x7F"}) {
+        PreviewPara para;
+        para.channel = -1;
+        std::strncpy(para.streamId, bad, kStreamIdLength);
+        char url[kRtspUrlMax];
+        std::size_t length = 0;
+        EXPECT_EQ(BuildRtspUrl(para, PreviewDeviceFacts{}, "10.0.0.5", false, 554, url, &length), 17u) << bad;
+    }
+}
+
+TEST(PreviewRequest, RtspPortByWhereTheDeviceSeesItself) {
+    std::vector<std::uint8_t> reply(60, 0);
+    reply[4] = 0x02, reply[5] = 0x2A;    // 554
+    reply[6] = 0x1F, reply[7] = 0x90;    // 8080 from outside
+    reply[32] = 0x1F, reply[33] = 0x91;  // 8081 from outside
+    reply[34] = 0x00, reply[35] = 0x50;  // 80
+    EXPECT_EQ(ChooseRtspPort(ParseRtspPortReply(reply), 7, "10.0.0.5", "::"), 554) << "no address: inside";
+    EXPECT_EQ(ChooseRtspPort(ParseRtspPortReply(reply), 8, "10.0.0.5", "::"), 80);
+    // The address word is in the device's own order: 5.0.0.10 read backwards.
+    reply[8] = 5, reply[9] = 0, reply[10] = 0, reply[11] = 10;
+    const RtspPortReply parsed = ParseRtspPortReply(reply);
+    EXPECT_STREQ(parsed.ipv4, "10.0.0.5");
+    EXPECT_EQ(ChooseRtspPort(parsed, 7, "10.0.0.5", "::"), 554);
+    EXPECT_EQ(ChooseRtspPort(parsed, 8, "10.0.0.5", "::"), 80);
+    EXPECT_EQ(ChooseRtspPort(parsed, 7, "192.0.2.1", "::"), 8080) << "reached from outside";
+    EXPECT_EQ(ChooseRtspPort(parsed, 8, "192.0.2.1", "::"), 8081);
+    const RtspPortReply shortReply =
+        ParseRtspPortReply(std::vector<std::uint8_t>(reply.begin(), reply.begin() + 6));
+    EXPECT_EQ(shortReply.rtspPort, 554);
+    EXPECT_EQ(shortReply.httpPort, 0) << "missing bytes read as 0";
 }

@@ -127,3 +127,26 @@ TEST_F(PreviewTest, KeyFrameRequestsCarryTheChannel) {
     EXPECT_EQ(main[0].body, (simdev::Bytes{0, 0, 0, 5}));
     EXPECT_EQ(sub[0].body, (simdev::Bytes{0, 0, 0, 6}));
 }
+
+TEST_F(PreviewTest, ALostLoginIsRenewedAFewTimesAtMost) {
+    SetStream({simdev::Bytes(10, 0x21)});
+    auto status = [](std::uint32_t s) {
+        simdev::SimReply reply;
+        reply.status = s;
+        return reply;
+    };
+    simdev::SimScript refuse;
+    refuse.once = {status(30)};
+    device.SetScript(0x30000, refuse);
+    DUZ_AZU_PREVIEWINFO r = Request(true);
+    const LONG handle = DUZ_AZU_RealPlay_V40(kUser, &r, nullptr, nullptr);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Relogons(), 1);
+    EXPECT_TRUE(DUZ_AZU_StopRealPlay(handle));
+
+    refuse.once = {status(151), status(30), status(30), status(30)};
+    device.SetScript(0x30000, refuse);
+    EXPECT_EQ(DUZ_AZU_RealPlay_V40(kUser, &r, nullptr, nullptr), -1);
+    EXPECT_EQ(Relogons(), 1 + 3) << "three renewals, then the device's refusal stands";
+    EXPECT_EQ(RequestsOf(0x30000).size(), 2u + 4u);
+}

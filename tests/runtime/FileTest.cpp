@@ -82,6 +82,27 @@ TEST_F(File, OpenFlagsDecideCreationAndPosition) {
     EXPECT_EQ(Read("a"), "");
 }
 
+// Windows honours the share mode; Linux has none, so there every open is shared.
+TEST_F(File, OpenWithShareModeDecidesWhatOtherOpensMay) {
+    EXPECT_EQ(ZRT_OpenFileEx(Path("s").c_str(), ZRT_FILE_WRITE | ZRT_FILE_EXCLUSIVE, 0, 0), ZRT_INVALID_FILE);
+    EXPECT_EQ(ZRT_AccessFile(Path("s").c_str(), 0), -1) << "refused without touching the file system";
+    EXPECT_EQ(ZRT_OpenFileEx(nullptr, ZRT_FILE_READ, 0, ZRT_FILE_SHARE_READ), ZRT_INVALID_FILE);
+
+    Write("s", "shared");
+    ZRT_FILE_T reader = ZRT_OpenFileEx(Path("s").c_str(), ZRT_FILE_READ, 0, ZRT_FILE_SHARE_READ);
+    ASSERT_NE(reader, ZRT_INVALID_FILE);
+    ZRT_FILE_T second = ZRT_OpenFileEx(Path("s").c_str(), ZRT_FILE_READ, 0, ZRT_FILE_SHARE_READ);
+    EXPECT_NE(second, ZRT_INVALID_FILE) << "a reader shares with readers";
+    ZRT_FILE_T writer = ZRT_OpenFile(Path("s").c_str(), ZRT_FILE_WRITE, 0);
+    EXPECT_EQ(writer == ZRT_INVALID_FILE, ZRT_TEST_SHARE_MODES == 1) << "a writer needs write sharing";
+    char text[7] = {};
+    std::uint32_t done = 0;
+    EXPECT_EQ(ZRT_ReadFile(reader, text, 6, &done), 0);
+    EXPECT_STREQ(text, "shared");
+    for (ZRT_FILE_T f : {reader, second, writer})
+        if (f != ZRT_INVALID_FILE) ZRT_CloseFile(f);
+}
+
 TEST_F(File, ReadSeekEndAndInformation) {
     Write("a", "0123456789");
     ZRT_FILE_T f = ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_READ | ZRT_FILE_WRITE, 0);

@@ -37,7 +37,7 @@ TEST_F(VodTest, StartArgumentsAreCheckedBeforeAnythingStarts) {
     PlayByStreamCond cond{};
     cond.struBeginTime = begin;
     cond.struEndTime = Time(2026, 2, 28, 1, 0, 0);
-    cond.struStreamInfo.dwChannel = 0xFFFFFFFFu;
+    cond.struStreamInfo.dwValue36 = 0xFFFFFFFFu;
     EXPECT_EQ(DUZ_AZU_PlayBackByTime_V40(user, &cond), -1);
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     TimeRangeCond range{};
@@ -63,8 +63,8 @@ TEST_F(VodTest, StartArgumentsAreCheckedBeforeAnythingStarts) {
 TEST_F(VodTest, ByStreamIdSendsTheStreamBlockAndBothTimes) {
     Serve(ByTimeReply(100, 40), {});
     PlayByStreamCond cond{};
-    std::memcpy(cond.struStreamInfo.byID, "stream-7", 8);
-    cond.struStreamInfo.dwChannel = 0xFFFFFFFFu;  // not looked at
+    std::memcpy(cond.struStreamInfo.byBytes4, "stream-7", 8);
+    cond.struStreamInfo.dwValue36 = 0xFFFFFFFFu;  // not looked at
     cond.struBeginTime = Time(2026, 5, 6, 7, 8, 9);
     cond.struEndTime = Time(2026, 5, 6, 8, 8, 9);
     const LONG h = DUZ_AZU_PlayBackByTime_V40(user, &cond);

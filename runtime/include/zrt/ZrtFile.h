@@ -65,6 +65,14 @@ struct ZRT_DIR_T;
 
 // The handle, or -1 for a null name, EXCLUSIVE without CREATE, or a failed open.
 ZRT_FILE_T ZRT_OpenFile(const char* name, std::uint32_t flags, std::uint32_t attributes);
+// Share-mode bits of ZRT_OpenFileEx: what other opens of the file may do meanwhile.
+constexpr std::uint32_t ZRT_FILE_SHARE_READ = 0x1;
+constexpr std::uint32_t ZRT_FILE_SHARE_WRITE = 0x2;
+constexpr std::uint32_t ZRT_FILE_SHARE_DELETE = 0x4;
+// As ZRT_OpenFile, which shares read, write and delete, with the caller's sharing instead. Linux
+// has no share modes: there the call is ZRT_OpenFile.
+ZRT_FILE_T ZRT_OpenFileEx(const char* name, std::uint32_t flags, std::uint32_t attributes,
+                          std::uint32_t shareMode);
 int ZRT_CloseFile(ZRT_FILE_T file);
 // Up to count bytes; the out count is 0 on failure.
 int ZRT_ReadFile(ZRT_FILE_T file, void* buffer, std::uint32_t count, std::uint32_t* done);

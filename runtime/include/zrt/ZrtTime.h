@@ -78,6 +78,15 @@ ZRT_TIMEVAL_T* ZRT_UsToTimeval(std::int64_t us, ZRT_TIMEVAL_T* out);
 std::int64_t ZRT_UsToMs(std::int64_t us);   // rounded to nearest
 std::int64_t ZRT_UsToSec(std::int64_t us);  // rounded to nearest
 
+// The C library's local breakdown of a count of seconds since 1970, from the thread's own
+// result (no shared buffer). 0, or -1 for a null record or a value the library cannot convert;
+// out is then untouched.
+int ZRT_LocalTimeFields(std::int64_t seconds, ZRT_TM_T* out);
+// The C library's local-time conversion of the fields (weekday and day of year ignored; the
+// daylight flag as given): seconds since 1970, or -1 when they cannot be converted. A null
+// record converts all-zero fields.
+std::int64_t ZRT_LocalTimeSeconds(const ZRT_TM_T* fields);
+
 // Local time as the 24-character text "Thu Jan 01 00:00:00 1970"; the buffer needs 25 bytes.
 // 0, or -1 for a null buffer.
 int ZRT_CTime(char* buffer, ZRT_TIME_T time);

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <zrt/ZrtMutex.h>
+#include <zrt/ZrtWordWait.h>
 
 #include <atomic>
 #include <cstdint>
@@ -40,7 +41,7 @@ public:
     }
     void Release() {
         const std::uint32_t before = m_word.fetch_sub(1, std::memory_order_acq_rel);
-        if (Decode(before) == SlotState::Closing) m_word.notify_all();
+        if (Decode(before) == SlotState::Closing) zrt::WakeWordWaiters(m_word);
     }
     // Moves from one state to another, keeping the references; false when the slot was elsewhere.
     bool Move(SlotState from, SlotState to) {
@@ -48,7 +49,7 @@ public:
         do {
             if (Decode(w) != from) return false;
         } while (!m_word.compare_exchange_weak(w, Encode(to) | (w & kRefMask), std::memory_order_acq_rel));
-        m_word.notify_all();
+        zrt::WakeWordWaiters(m_word);
         return true;
     }
     // Waits until at most `kept` references remain (the caller's own, when it holds some).
@@ -56,12 +57,12 @@ public:
         for (;;) {
             const std::uint32_t w = m_word.load(std::memory_order_acquire);
             if ((w & kRefMask) <= kept) return;
-            m_word.wait(w, std::memory_order_acquire);
+            zrt::WaitWhileWordIs(m_word, w);
         }
     }
     void Reset() {
         m_word.store(0, std::memory_order_release);
-        m_word.notify_all();
+        zrt::WakeWordWaiters(m_word);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "ConvertDirection.h"
 
 #include <GlobalCtrl.h>
+#include <Thousandths.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
 
@@ -14,35 +15,14 @@ namespace {
 
 // The largest width or height a rectangle's u16 thousandths can hold.
 constexpr float kRectSideLimit = 65.535f;
-constexpr double kThousand = 1000.0;
-constexpr double kTenThousand = 10000.0;
-constexpr int kRoundUpDigit = 5;
-
-// A float is exact in double, so ×1000 and ×10000 truncate as the device expects (0.1 gives
-// 100). The fourth decimal decides the rounding.
-std::uint32_t Thousandths(float value) {
-    if (std::isnan(value)) return 0;
-    const double v = value;
-    const double limit = 4294967295.0;
-    if (v * kThousand >= limit) return 0xFFFFFFFFu;
-    if (v * kThousand <= -limit) return 0;
-    const auto t = static_cast<std::int64_t>(v * kThousand);
-    const auto d = static_cast<std::int64_t>(v * kTenThousand) - 10 * t;
-    return static_cast<std::uint32_t>(d >= kRoundUpDigit ? t + 1 : t);
-}
-
 }  // namespace
 
 void ConvertFloatToU16X1000(std::uint8_t* out, float value) {
-    zrt::StoreU16Be(out, static_cast<std::uint16_t>(Thousandths(value)));
+    zrt::StoreU16Be(out, static_cast<std::uint16_t>(FloatToThousandths(value)));
 }
 
 void ConvertFloatToU32X1000(std::uint8_t* out, float value) {
-    zrt::StoreU32Be(out, Thousandths(value));
-}
-
-float ThousandthsToFloat(std::uint32_t thousandths) {
-    return static_cast<float>(thousandths) * 0.001f;
+    zrt::StoreU32Be(out, FloatToThousandths(value));
 }
 
 void ConvertPointX1000(std::uint8_t* net, DUZ_AZU_VCA_POINT* host, int direction) {

@@ -4,6 +4,7 @@
 // thread's last error. Wire buffers are as long as the element they hold.
 #pragma once
 
+#include <Thousandths.h>
 #include <zentnetsdk/ZentNetSDKVca.h>
 
 #include <cstdint>
@@ -20,8 +21,6 @@ constexpr std::uint32_t kU32ListEnd = 0xFFFFFFFFu;
 // 16 bits). NaN gives 0; values beyond the word are held at its limits.
 void ConvertFloatToU16X1000(std::uint8_t* out, float value);
 void ConvertFloatToU32X1000(std::uint8_t* out, float value);
-// Big-endian unsigned thousandths as a fraction.
-float ThousandthsToFloat(std::uint32_t thousandths);
 
 void ConvertPointX1000(std::uint8_t* net, DUZ_AZU_VCA_POINT* host, int direction);
 // 1, or 0 with last error 17 when writing a width or height outside 0..65.535 (the wire is then

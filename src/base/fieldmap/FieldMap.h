@@ -28,12 +28,15 @@ class FieldMap {
 public:
     enum class Direction { ToHost, ToWire, Walk };
 
-    // One field as the walker sees it: wire and host ranges, and the field's wire width.
+    // One field as the walker sees it: wire and host ranges, and the field's wire width. A field
+    // that does not come back unchanged from wire to host to wire (a value read but never sent,
+    // a code exchanged one way) says so.
     struct Field {
         std::uint32_t wireOffset;
         std::uint32_t wireSize;
         std::size_t hostOffset;
         std::size_t hostSize;
+        bool roundTrip = true;
     };
     // Receives each field in Walk direction.
     using FieldSink = void (*)(void* context, const Field& field);
@@ -80,9 +83,74 @@ public:
     // An array of nested records, wireStride bytes apart on the wire.
     template <typename H, std::size_t N>
     void Records(std::uint32_t offset, std::uint32_t wireStride, H (&host)[N], void (*map)(FieldMap&, H&)) {
-        for (std::size_t i = 0; i < N; ++i)
+        RecordsFirst(offset, wireStride, host, N, map);
+    }
+    // Only the first `count` records of the host array travel; the rest stay zero on a read.
+    template <typename H, std::size_t N>
+    void RecordsFirst(std::uint32_t offset, std::uint32_t wireStride, H (&host)[N], std::size_t count,
+                      void (*map)(FieldMap&, H&)) {
+        for (std::size_t i = 0; i < N && i < count; ++i)
             Record(offset + static_cast<std::uint32_t>(i * wireStride), host[i], map);
     }
+    // A host number in a wire field of another width W (a byte widened to a u32, say),
+    // big-endian; a read keeps the low bits that fit the host member.
+    template <typename W, typename T>
+    void NumberAs(std::uint32_t offset, T& host) {
+        static_assert(std::is_unsigned_v<W>, "the wire width is an unsigned type");
+        W wide = static_cast<W>(host);
+        // The wire bits above the host member's do not come back; hand-written bytes pin them.
+        Integer(offset, wide, true, &host, sizeof(T), sizeof(W) <= sizeof(T));
+        if (m_direction == Direction::ToHost) host = static_cast<T>(wide);
+    }
+    // A number the device reports and the host never sends: written into the host on a read,
+    // left zero on the wire on the way out.
+    template <typename T>
+    void NumberFromDevice(std::uint32_t offset, T& host) {
+        if (m_direction == Direction::ToWire) return;
+        Integer(offset, host, true, &host, sizeof(T), false);
+    }
+    // A one-byte code that the two sides spell differently: hostValue on the host is sent as
+    // wireValue, and a received wireValue becomes hostValue; other values pass unchanged.
+    void ExchangedCode(std::uint32_t offset, std::uint8_t& host, std::uint8_t hostValue,
+                       std::uint8_t wireValue) {
+        std::uint8_t v = host;
+        if (m_direction == Direction::ToWire && v == hostValue) v = wireValue;
+        Integer(offset, v, true, &host, 1, false);
+        if (m_direction == Direction::ToHost) host = v == wireValue ? hostValue : v;
+    }
+    // One-byte flags as a bit mask over wireBytes bytes: flag i is bit (i mod 8) of byte i / 8,
+    // least significant first. Any non-zero flag sets its own bit only; a read gives 0 or 1.
+    template <std::size_t N>
+    void FlagBits(std::uint32_t offset, std::uint8_t (&host)[N],
+                  std::uint32_t wireBytes = static_cast<std::uint32_t>((N + 7) / 8)) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (wireBytes * 8 < N) m_ok = false;
+        // Mask bits past the last flag do not come back; hand-written bytes pin them.
+        if (!Place(at, wireBytes, host, N, wireBytes * 8 == N)) return;
+        std::uint8_t* p = m_wire.data() + at;
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::uint8_t bit = static_cast<std::uint8_t>(1u << (i % 8));
+            if (m_direction == Direction::ToHost)
+                host[i] = (p[i / 8] & bit) ? 1 : 0;
+            else if (host[i] != 0)
+                p[i / 8] = static_cast<std::uint8_t>(p[i / 8] | bit);
+        }
+    }
+    // Up to 32 one-byte flags as a big-endian u32 word: flag i is bit i. Any non-zero flag sets
+    // its own bit only; a read gives 0 or 1.
+    template <std::size_t N>
+    requires(N <= 32) void FlagWord(std::uint32_t offset, std::uint8_t (&host)[N]) {
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < N; ++i)
+            if (host[i] != 0) word |= 1u << i;
+        Integer(offset, word, true, host, N, N == 32);
+        if (m_direction != Direction::ToHost) return;
+        for (std::size_t i = 0; i < N; ++i) host[i] = (word >> i) & 1u;
+    }
+    // A fraction carried as big-endian thousandths in a u16 or u32: x 1000 half rounded up on
+    // the fourth decimal going out, x 0.001 coming in.
+    void Thousandths16(std::uint32_t offset, float& host) { Thousandths(offset, host, 2); }
+    void Thousandths32(std::uint32_t offset, float& host) { Thousandths(offset, host, 4); }
 
 private:
     template <typename T>
@@ -102,12 +170,13 @@ private:
     }
 
     // True when the field lies inside the record; in Walk direction it is reported first.
-    bool Place(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize) {
+    bool Place(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize,
+               bool roundTrip = true) {
         if (m_direction == Direction::Walk) {
             const auto hostAt = static_cast<const std::uint8_t*>(host) - m_hostBase;
             if (m_sink)
-                m_sink(m_context,
-                       {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt), hostSize});
+                m_sink(m_context, {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt),
+                                   hostSize, roundTrip});
             if (!zrt::RangeFits(at, size, m_wireSize)) m_ok = false;
             return false;
         }
@@ -118,14 +187,23 @@ private:
         return true;
     }
 
+    void Thousandths(std::uint32_t offset, float& host, std::uint32_t width);
+
+    // host and hostSize name the host member for the walker when value is a stand-in for it.
     template <typename T>
-    void Integer(std::uint32_t offset, T& host, bool bigEndian) {
+    void Integer(std::uint32_t offset, T& value, bool bigEndian, const void* host = nullptr,
+                 std::size_t hostSize = 0, bool roundTrip = true) {
         static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "Number maps integers");
         using U = typename UnsignedOf<T>::type;
         constexpr std::uint32_t width = sizeof(T);
         static_assert(width == 1 || width == 2 || width == 4 || width == 8, "unsupported width");
         const std::uint64_t at = std::uint64_t{m_base} + offset;
-        if (!Place(at, width, &host, sizeof(T))) return;
+        if (!host) {
+            host = &value;
+            hostSize = sizeof(T);
+        }
+        if (!Place(at, width, host, hostSize, roundTrip)) return;
+        T& host_ = value;
         std::uint8_t* p = m_wire.data() + at;
         if (m_direction == Direction::ToHost) {
             std::uint64_t v = 0;
@@ -133,9 +211,9 @@ private:
                 const std::uint32_t shift = 8 * (bigEndian ? width - 1 - i : i);
                 v |= std::uint64_t{p[i]} << shift;
             }
-            host = static_cast<T>(static_cast<U>(v));
+            host_ = static_cast<T>(static_cast<U>(v));
         } else {
-            const auto v = static_cast<std::uint64_t>(static_cast<U>(host));
+            const auto v = static_cast<std::uint64_t>(static_cast<U>(host_));
             for (std::uint32_t i = 0; i < width; ++i) {
                 const std::uint32_t shift = 8 * (bigEndian ? width - 1 - i : i);
                 p[i] = static_cast<std::uint8_t>(v >> shift);
@@ -162,9 +240,14 @@ private:
     bool m_ok = true;
 };
 
-// Whether the wire record opens with a big-endian u32 holding its own size. The host structure
-// then opens with dwSize, which must hold sizeof(Host) going out and is set to it coming in.
-enum FieldMapLength : std::uint8_t { kNoLengthWord = 0, kLengthWord = 1 };
+// How the wire record opens. kLengthWord: a big-endian u32 holding its own size. kVersionHead:
+// a big-endian u16 size, a version byte (0 going out) and a length-extension byte. Either way
+// the host structure opens with dwSize, which must hold sizeof(Host) going out and is set to it
+// coming in.
+enum FieldMapLength : std::uint8_t { kNoLengthWord = 0, kLengthWord = 1, kVersionHead = 2 };
+
+// What a read asks of the record's own size: exactly the record's size, or at least it.
+enum FieldMapCheck : std::uint8_t { kExactSize = 0, kAtLeastSize = 1 };
 
 template <typename Host>
 struct FieldMapping {
@@ -172,6 +255,10 @@ struct FieldMapping {
     std::uint32_t wireSize;
     FieldMapLength length;
     void (*map)(FieldMap&, Host&);
+    FieldMapCheck check = kExactSize;
+    // A value rule applied to the host before it goes out (clamping to a range, say); its
+    // changes stay in the host, which the caller sees.
+    void (*beforeWire)(Host&) = nullptr;
 };
 
 enum class FieldMapResult {
@@ -187,6 +274,19 @@ template <typename Host>
 constexpr bool kHasSize = requires(Host& h) {
     h.dwSize;
 };
+constexpr std::uint32_t kVersionHeadSize = 4;
+
+inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint32_t wireSize,
+                           std::span<const std::uint8_t> wire) {
+    std::uint32_t found = 0;
+    if (length == kLengthWord)
+        found = zrt::LoadU32Be(wire.data());
+    else if (length == kVersionHead)
+        found = zrt::LoadU16Be(wire.data());
+    else
+        return true;
+    return check == kAtLeastSize ? found >= wireSize : found == wireSize;
+}
 }  // namespace fieldmap_detail
 
 // Fills wire[0, wireSize) from host; bytes no field names are zero.
@@ -194,18 +294,21 @@ template <typename Host>
 FieldMapResult MapToWire(const FieldMapping<Host>& mapping, const Host& host, std::span<std::uint8_t> wire) {
     if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
     wire = wire.first(mapping.wireSize);
-    if (mapping.length == kLengthWord) {
+    if (mapping.length != kNoLengthWord) {
         if constexpr (fieldmap_detail::kHasSize<Host>) {
             if (host.dwSize != sizeof(Host)) return FieldMapResult::HostSizeWrong;
         }
     }
-    std::memset(wire.data(), 0, wire.size());
     // Going out, the map only reads the host; the one description serves both directions.
     Host& source = const_cast<Host&>(host);
+    if (mapping.beforeWire) mapping.beforeWire(source);
+    std::memset(wire.data(), 0, wire.size());
     FieldMap map(FieldMap::Direction::ToWire, wire, &source);
     mapping.map(map, source);
     if (!map.Ok()) return FieldMapResult::MapOutOfRange;
     if (mapping.length == kLengthWord) zrt::StoreU32Be(wire.data(), mapping.wireSize);
+    if (mapping.length == kVersionHead)
+        zrt::StoreU16Be(wire.data(), static_cast<std::uint16_t>(mapping.wireSize));
     return FieldMapResult::Ok;
 }
 
@@ -213,7 +316,7 @@ FieldMapResult MapToWire(const FieldMapping<Host>& mapping, const Host& host, st
 template <typename Host>
 FieldMapResult MapToHost(const FieldMapping<Host>& mapping, std::span<const std::uint8_t> wire, Host& host) {
     if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
-    if (mapping.length == kLengthWord && zrt::LoadU32Be(wire.data()) != mapping.wireSize)
+    if (!fieldmap_detail::WireLengthFits(mapping.length, mapping.check, mapping.wireSize, wire))
         return FieldMapResult::WireLengthWrong;
     static_assert(std::is_trivially_copyable_v<Host>, "host structures are plain records");
     std::memset(static_cast<void*>(&host), 0, sizeof(Host));
@@ -222,7 +325,7 @@ FieldMapResult MapToHost(const FieldMapping<Host>& mapping, std::span<const std:
     FieldMap map(FieldMap::Direction::ToHost, source, &host);
     mapping.map(map, host);
     if constexpr (fieldmap_detail::kHasSize<Host>) {
-        if (mapping.length == kLengthWord) host.dwSize = sizeof(Host);
+        if (mapping.length != kNoLengthWord) host.dwSize = sizeof(Host);
     }
     return map.Ok() ? FieldMapResult::Ok : FieldMapResult::MapOutOfRange;
 }

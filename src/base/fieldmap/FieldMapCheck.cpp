@@ -51,4 +51,13 @@ std::vector<std::uint8_t> PatternFor(std::uint32_t wireSize, const std::vector<F
     return wire;
 }
 
+std::vector<bool> OneWayBytes(std::uint32_t wireSize, const std::vector<FieldMap::Field>& fields) {
+    std::vector<bool> oneWay(wireSize, false);
+    for (const FieldMap::Field& f : fields)
+        if (!f.roundTrip)
+            for (std::uint32_t i = 0; i < f.wireSize && f.wireOffset + i < wireSize; ++i)
+                oneWay[f.wireOffset + i] = true;
+    return oneWay;
+}
+
 }  // namespace fieldmap_detail

@@ -15,6 +15,8 @@ std::vector<std::string> CheckLayout(const char* name, std::uint32_t wireSize, s
                                      std::vector<FieldMap::Field> fields);
 // Wire bytes with a distinct non-zero value at every mapped byte and zero elsewhere.
 std::vector<std::uint8_t> PatternFor(std::uint32_t wireSize, const std::vector<FieldMap::Field>& fields);
+// The bytes of fields that do not come back unchanged by design.
+std::vector<bool> OneWayBytes(std::uint32_t wireSize, const std::vector<FieldMap::Field>& fields);
 }  // namespace fieldmap_detail
 
 // Every field the mapping names, in the order the map names them. A length word counts as one.
@@ -22,7 +24,7 @@ template <typename Host>
 std::vector<FieldMap::Field> ListFields(const FieldMapping<Host>& mapping) {
     std::vector<FieldMap::Field> fields;
     auto host = std::make_unique<Host>();
-    if (mapping.length == kLengthWord) {
+    if (mapping.length != kNoLengthWord) {
         std::size_t hostSize = 0;
         if constexpr (fieldmap_detail::kHasSize<Host>) hostSize = sizeof(host->dwSize);
         fields.push_back({0, 4, 0, hostSize});
@@ -45,16 +47,24 @@ std::vector<std::string> CheckFieldMapping(const FieldMapping<Host>& mapping) {
     if (!problems.empty()) return problems;
 
     // Set then get: wire -> host -> wire must give back every mapped byte and zero elsewhere.
+    // Value rules applied before sending are pinned by their own tests, not here.
+    FieldMapping<Host> plain = mapping;
+    plain.beforeWire = nullptr;
     std::vector<std::uint8_t> wire = fieldmap_detail::PatternFor(mapping.wireSize, fields);
     if (mapping.length == kLengthWord) zrt::StoreU32Be(wire.data(), mapping.wireSize);
+    if (mapping.length == kVersionHead) {
+        zrt::StoreU16Be(wire.data(), static_cast<std::uint16_t>(mapping.wireSize));
+        wire[2] = wire[3] = 0;
+    }
     auto host = std::make_unique<Host>();
-    if (MapToHost(mapping, wire, *host) != FieldMapResult::Ok)
+    if (MapToHost(plain, wire, *host) != FieldMapResult::Ok)
         return {std::string(mapping.name) + ": wire to host failed"};
     std::vector<std::uint8_t> back(mapping.wireSize, 0xEE);
-    if (MapToWire(mapping, *host, back) != FieldMapResult::Ok)
+    if (MapToWire(plain, *host, back) != FieldMapResult::Ok)
         return {std::string(mapping.name) + ": host to wire failed"};
+    const std::vector<bool> oneWay = fieldmap_detail::OneWayBytes(mapping.wireSize, fields);
     for (std::uint32_t i = 0; i < mapping.wireSize; ++i)
-        if (back[i] != wire[i])
+        if (!oneWay[i] && back[i] != wire[i])
             problems.push_back(std::string(mapping.name) + ": wire byte " + std::to_string(i) +
                                " does not come back");
     return problems;

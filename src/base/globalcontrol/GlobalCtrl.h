@@ -5,6 +5,7 @@
 #pragma once
 
 #include <zrt/ZrtMutex.h>
+#include <zrt/ZrtWordWait.h>
 
 #include <atomic>
 #include <cstdint>
@@ -56,7 +57,7 @@ public:
     // Running exports; the final clean-up waits until none but itself is left.
     void EnterCall() { m_runningCalls.fetch_add(1); }
     void LeaveCall() {
-        if (m_runningCalls.fetch_sub(1) == 1) m_runningCalls.notify_all();
+        if (m_runningCalls.fetch_sub(1) == 1) zrt::WakeWordWaiters(m_runningCalls);
     }
 
     // The calling thread's last error while initialised, one shared word otherwise.
@@ -162,4 +163,17 @@ inline std::uint32_t SdkGetLastError() {
     std::uint32_t code = 0;
     GetGlobalCtrl()->GetLastError(&code);
     return code;
+}
+
+// True for a stream key that stands for "streams are not enciphered": the player then gets no
+// key. Devices and older settings write it in either of two forms.
+inline bool IsNoStreamKey(const char* key) {
+    static constexpr char kForms[2][17] = {"QjobpeMcnOpsmteh", "StreamNotEncrypt"};
+    if (!key) return true;
+    for (const char* form : kForms) {
+        std::size_t i = 0;
+        while (i < 16 && key[i] == form[i]) ++i;
+        if (i == 16) return true;
+    }
+    return false;
 }

@@ -56,7 +56,7 @@ int GlobalCtrl::Fini(bool insideCallback) {
 }
 
 void GlobalCtrl::WaitForOtherCalls() {
-    for (std::int32_t n = m_runningCalls.load(); n > 0; n = m_runningCalls.load()) m_runningCalls.wait(n);
+    for (std::int32_t n = m_runningCalls.load(); n > 0; n = m_runningCalls.load()) zrt::WaitWhileWordIs(m_runningCalls, n);
 }
 
 // New calls already see the SDK uninitialised; wait for those still running, then close every

@@ -1,6 +1,7 @@
 #include "DeferredTeardown.h"
 
 #include <zrt/ZrtThread.h>
+#include <zrt/ZrtWordWait.h>
 
 #include <atomic>
 #include <cstdint>
@@ -16,7 +17,7 @@ struct Job {
 };
 
 void Done() {
-    if (g_pending.fetch_sub(1) == 1) g_pending.notify_all();
+    if (g_pending.fetch_sub(1) == 1) zrt::WakeWordWaiters(g_pending);
 }
 
 std::uint32_t TeardownThread(void* argument) {
@@ -40,5 +41,5 @@ void RunTeardownElsewhere(void (*teardown)(void*), void* context) {
 }
 
 void WaitForDeferredTeardowns() {
-    for (std::int32_t n = g_pending.load(); n != 0; n = g_pending.load()) g_pending.wait(n);
+    for (std::int32_t n = g_pending.load(); n != 0; n = g_pending.load()) zrt::WaitWhileWordIs(g_pending, n);
 }

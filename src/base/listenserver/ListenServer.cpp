@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kListenBacklog = 0x7FFFFFF;
+// A shutdown wakes a blocked accept on Linux but not on Windows, where the listening socket
+// ignores it; the accept therefore waits in slices and rechecks the stop between them.
+constexpr std::uint32_t kAcceptSliceMs = 100;
 constexpr std::uint32_t kThreadStack = 0x40000;
 constexpr std::uint32_t kWorkersInitial = 1;
 constexpr std::uint32_t kWorkersMax = 128;
@@ -90,7 +93,8 @@ void CListenServer::Stop() {
     m_threadStarted = false;
     m_stopping = true;
     m_stopSignal.Post();
-    // A close alone does not wake a blocked accept everywhere: shut down, join, then close.
+    // A close alone wakes no blocked wait on Linux: shut down, join, then close. Where the
+    // shutdown does not reach the accept, its next slice sees the stop.
     ZRT_ShutDown(m_socket, ZRT_SHUT_BOTH);
     {
         CZrtLockGuard guard(&m_connectionsLock);
@@ -120,8 +124,9 @@ void CListenServer::AcceptLoop() {
     std::uint32_t backoff = m_timing.acceptBackoffMinMs;
     while (!m_stopping) {
         ZRT_ADDR_T peer{};
-        const ZRT_SOCKET s = ZRT_Accept(m_socket, &peer, ZRT_INFINITE);
+        const ZRT_SOCKET s = ZRT_Accept(m_socket, &peer, kAcceptSliceMs);
         if (s == ZRT_INVALID_SOCKET) {
+            if (ZRT_GetSysError() == ZRT_WSAETIMEDOUT) continue;  // no caller yet: recheck the stop
             // Out of descriptors, or stopping: wait before the next try unless stopped meanwhile.
             if (m_stopSignal.TimedWait(backoff) == 0) break;
             backoff = std::min(backoff * 2, m_timing.acceptBackoffMaxMs);

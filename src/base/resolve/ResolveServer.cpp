@@ -120,26 +120,6 @@ std::string_view Between(std::string_view text, std::string_view open, std::stri
     return found ? text.substr(a + open.size(), b - a - open.size()) : std::string_view();
 }
 
-bool ParseHttpReply(std::string_view text, char* outAddress, std::uint32_t* outPort) {
-    const std::size_t ret = text.find("<ret>");
-    if (ret == std::string_view::npos) return Fail(DUZ_AZU_ERR_INVALID_COMMUNICATION);
-    if (ret + 5 < text.size() && text[ret + 5] == '1') return Fail(DUZ_AZU_ERR_RESOLVE_REFUSED);
-    bool found = false;
-    const std::string_view ip = Between(text, "<ip>", "</ip>", found);
-    if (!found || ip.size() >= kResolveAddressRoom) return Fail(DUZ_AZU_ERR_INVALID_COMMUNICATION);
-    const std::string_view port = Between(text, "<commport>", "</commport>", found);
-    if (!found || port.size() > kLongestPortText) return Fail(DUZ_AZU_ERR_INVALID_COMMUNICATION);
-    std::uint32_t value = 0;
-    for (char c : port) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    std::memset(outAddress, 0, kResolveAddressRoom);
-    std::memcpy(outAddress, ip.data(), ip.size());
-    *outPort = value;
-    return true;
-}
-
 bool HttpQuery(const std::string& server, std::uint16_t port, std::string_view name, std::string_view serial,
                char* outAddress, std::uint32_t* outPort) {
     const bool bySerial = !serial.empty();
@@ -165,8 +145,8 @@ bool HttpQuery(const std::string& server, std::uint16_t port, std::string_view n
     recv.bufferSize = kHttpReplyRoom;
     if (!link.Exchange(reinterpret_cast<const std::uint8_t*>(request.data()), request.size(), recv))
         return false;
-    return ParseHttpReply(std::string_view(reply.data(), strnlen(reply.data(), kHttpReplyRoom)), outAddress,
-                          outPort);
+    return ParseResolveHttpReply(std::string_view(reply.data(), strnlen(reply.data(), kHttpReplyRoom)),
+                                 outAddress, outPort);
 }
 
 std::vector<std::uint8_t> AddressRequest(std::string_view name, std::string_view serial) {
@@ -183,6 +163,46 @@ std::vector<std::uint8_t> AddressRequest(std::string_view name, std::string_view
 }
 
 }  // namespace
+
+bool ParseResolveHttpReply(std::string_view text, char* outAddress, std::uint32_t* outPort) {
+    const std::size_t ret = text.find("<ret>");
+    if (ret == std::string_view::npos) return Fail(DUZ_AZU_ERR_INVALID_COMMUNICATION);
+    if (ret + 5 < text.size() && text[ret + 5] == '1') return Fail(DUZ_AZU_ERR_RESOLVE_REFUSED);
+    bool found = false;
+    const std::string_view ip = Between(text, "<ip>", "</ip>", found);
+    if (!found || ip.size() >= kResolveAddressRoom) return Fail(DUZ_AZU_ERR_INVALID_COMMUNICATION);
+    const std::string_view port = Between(text, "<commport>", "</commport>", found);
+    if (!found || port.size() > kLongestPortText) return Fail(DUZ_AZU_ERR_INVALID_COMMUNICATION);
+    std::uint32_t value = 0;
+    for (char c : port) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    std::memset(outAddress, 0, kResolveAddressRoom);
+    std::memcpy(outAddress, ip.data(), ip.size());
+    *outPort = value;
+    return true;
+}
+
+bool ParseResolveAddressReply(zrt::ByteSpan reply, char* outAddress, std::uint32_t* outPort) {
+    if (reply.size() < kReplyPort + 2 || reply[kReplyCode] != kFoundAddress) return Fail(DUZ_AZU_ERR_RECEIVE);
+    const std::uint8_t* a = &reply[kReplyAddress];
+    const std::string dotted = std::to_string(a[0]) + "." + std::to_string(a[1]) + "." +
+                               std::to_string(a[2]) + "." + std::to_string(a[3]);
+    std::memset(outAddress, 0, kResolveAddressRoom);
+    std::memcpy(outAddress, dotted.data(), dotted.size());
+    *outPort = zrt::LoadU16Le(&reply[kReplyPort]);
+    return true;
+}
+
+bool ParseResolveNameReply(zrt::ByteSpan reply, char* outName) {
+    if (reply.size() < kReplyName + kResolveNameLongest || reply[kReplyCode] != kFoundName)
+        return Fail(DUZ_AZU_ERR_DEVICE_OPERATION);
+    std::memset(outName, 0, kResolveNameRoom);
+    std::memcpy(outName, &reply[kReplyName],
+                strnlen(reinterpret_cast<const char*>(&reply[kReplyName]), kResolveNameLongest));
+    return true;
+}
 
 bool ResolveDeviceAddress(const char* server, std::uint16_t serverPort, const char* name,
                           std::uint32_t nameLength, const char* serial, std::uint32_t serialLength,
@@ -205,15 +225,7 @@ bool ResolveDeviceAddress(const char* server, std::uint16_t serverPort, const ch
             if (serverPort == kPrivateOnlyPort) return false;
             ok = HttpQuery(text, serverPort, nameText, serialText, outAddress, outPort);
         } else {
-            if (length < kReplyPort + 2) return Fail(DUZ_AZU_ERR_RECEIVE);
-            if (reply[kReplyCode] != kFoundAddress) return Fail(DUZ_AZU_ERR_RECEIVE);
-            const std::uint8_t* a = reply + kReplyAddress;
-            const std::string dotted = std::to_string(a[0]) + "." + std::to_string(a[1]) + "." +
-                                       std::to_string(a[2]) + "." + std::to_string(a[3]);
-            std::memset(outAddress, 0, kResolveAddressRoom);
-            std::memcpy(outAddress, dotted.data(), dotted.size());
-            *outPort = zrt::LoadU16Le(reply + kReplyPort);
-            ok = true;
+            ok = ParseResolveAddressReply({reply, length}, outAddress, outPort);
         }
     }
     if (ok) SdkSetLastError(0);
@@ -236,11 +248,7 @@ bool ResolveDeviceName(const char* server, std::uint16_t serverPort, const char*
     std::uint8_t reply[kReplyRoom] = {};
     std::size_t length = 0;
     if (!PrivateQuery(text, serverPort, request, reply, length)) return false;
-    if (length < kReplyName + kResolveNameLongest || reply[kReplyCode] != kFoundName)
-        return Fail(DUZ_AZU_ERR_DEVICE_OPERATION);
-    std::memset(outName, 0, kResolveNameRoom);
-    std::memcpy(outName, reply + kReplyName,
-                strnlen(reinterpret_cast<const char*>(reply + kReplyName), kResolveNameLongest));
+    if (!ParseResolveNameReply({reply, length}, outName)) return false;
     SdkSetLastError(0);
     return true;
 }

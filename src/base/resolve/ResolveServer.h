@@ -3,7 +3,10 @@
 // fails). The links name no user and are never enciphered.
 #pragma once
 
+#include <zrt/ZrtBytes.h>
+
 #include <cstdint>
+#include <string_view>
 
 constexpr std::uint32_t kResolveNameLongest = 32;
 constexpr std::uint32_t kResolveSerialLongest = 48;
@@ -17,3 +20,11 @@ bool ResolveDeviceAddress(const char* server, std::uint16_t serverPort, const ch
 // The device's name (at most 32 characters) by its IPv4 address text.
 bool ResolveDeviceName(const char* server, std::uint16_t serverPort, const char* deviceAddress,
                        char* outName);
+
+// The readers of the server's replies; each fills its outputs only when it succeeds, else sets
+// the last error. The HTTP-form body: 97 without <ret>, an <ip> of 16 or more characters or a
+// <commport> of more than 9; 96 for a refusal (<ret>1). The raw address reply (after its
+// length word): 9 when it is short or finds nothing. The raw name reply: 29.
+bool ParseResolveHttpReply(std::string_view text, char* outAddress, std::uint32_t* outPort);
+bool ParseResolveAddressReply(zrt::ByteSpan reply, char* outAddress, std::uint32_t* outPort);
+bool ParseResolveNameReply(zrt::ByteSpan reply, char* outName);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint32_t kExchangeTimeoutMs = 10000;
 
-enum class Cond : std::uint8_t { Channel, ChannelRegion };
+enum class Cond : std::uint8_t { None, Channel, ChannelRegion };
 
 struct LineRow {
     std::uint32_t stdCommand;
@@ -31,6 +31,13 @@ constexpr const char* kAttendedRegion = "/TELOS/Smart/attendedBaggage/%d/regions
 
 // clang-format off
 constexpr LineRow kLines[] = {
+    // Capability documents, read as they stand.
+    {3500, StdLineMethod::Get, "/TELOS/Smart/capabilities", Cond::None, 0},
+    {3501, StdLineMethod::Get, "/TELOS/Event/triggersCap", Cond::None, 0},
+    {3502, StdLineMethod::Get, "/TELOS/Smart/regionEntrance/%d/capabilities", Cond::Channel, 0},
+    {3511, StdLineMethod::Get, "/TELOS/Smart/regionExiting/%d/capabilities", Cond::Channel, 0},
+    {3556, StdLineMethod::Get, "/TELOS/Smart/unattendedBaggage/%d/capabilities", Cond::Channel, 0},
+    {3565, StdLineMethod::Get, "/TELOS/Smart/attendedBaggage/%d/capabilities", Cond::Channel, 0},
     {3503, StdLineMethod::Get, kEntrance, Cond::Channel, kExchangeTimeoutMs},
     {3504, StdLineMethod::Put, kEntrance, Cond::Channel, kExchangeTimeoutMs},
     {3505, StdLineMethod::Get, kEntranceRegion, Cond::ChannelRegion, kExchangeTimeoutMs},
@@ -99,6 +106,15 @@ std::int32_t Refuse() {
     return kStdLineRefused;
 }
 
+std::int32_t Finish(const LineRow& row, const std::string& path, StdRequestLine& line) {
+    const std::string text = std::string(MethodWord(row.method)) + " " + path + "\r\n";
+    if (text.size() >= StdRequestLine::kCapacity) return Refuse();
+    std::memcpy(line.szRequestLine, text.data(), text.size());
+    line.dwRequestLineLen = static_cast<std::uint32_t>(text.size());
+    line.dwTimeout = row.timeoutMs;
+    return kStdLineBuilt;
+}
+
 }  // namespace
 
 std::int32_t BuildSTDRequestLine(std::uint32_t stdCommand, StdMethod exportMethod, const void* cond,
@@ -111,14 +127,10 @@ std::int32_t BuildSTDRequestLine(std::uint32_t stdCommand, StdMethod exportMetho
     }
     if (row == nullptr) return kStdLineUnknown;
     if (!SuitsExport(row->method, exportMethod)) return Refuse();
+    if (row->cond == Cond::None) return Finish(*row, std::string(row->path), line);
     const CondForm& form = row->cond == Cond::Channel ? kChannelCond : kChannelRegionCond;
     if (cond == nullptr || condSize != form.size || numbering == nullptr) return Refuse();
     const std::int32_t values[2] = {MapSdkChannelToDevice(*numbering, Word(cond, form.channelOffset)),
                                     form.secondOffset != 0 ? Word(cond, form.secondOffset) : 0};
-    const std::string text = std::string(MethodWord(row->method)) + " " + Fill(row->path, values, 2) + "\r\n";
-    if (text.size() >= StdRequestLine::kCapacity) return Refuse();
-    std::memcpy(line.szRequestLine, text.data(), text.size());
-    line.dwRequestLineLen = static_cast<std::uint32_t>(text.size());
-    line.dwTimeout = row->timeoutMs;
-    return kStdLineBuilt;
+    return Finish(*row, Fill(row->path, values, 2), line);
 }

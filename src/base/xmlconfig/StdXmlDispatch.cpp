@@ -86,6 +86,16 @@ std::int32_t MapDeviceChannelToSdk(const DeviceNumbering& n, std::int32_t channe
     return static_cast<std::int32_t>(c - n.channelCount - 1 + n.firstDigitalChannel);
 }
 
+std::int32_t MapSdkAlarmOutToDevice(const DeviceNumbering& n, std::int32_t index) {
+    if (index < 0 || static_cast<std::uint32_t>(index) >= n.alarmOutputCount) return -1;
+    return index + 1;
+}
+
+std::int32_t MapDeviceAlarmOutToSdk(const DeviceNumbering& n, std::int32_t number) {
+    if (number < 1 || static_cast<std::uint32_t>(number) > n.alarmOutputCount) return -1;
+    return number - 1;
+}
+
 std::span<const StdXmlRow> StdXmlRows() {
     return kRows;
 }

@@ -15,12 +15,17 @@ struct DeviceNumbering {
     std::uint32_t firstChannel;
     std::uint32_t firstDigitalChannel;
     std::uint32_t digitalChannelCount;
+    std::uint32_t alarmOutputCount = 0;
 };
 
 // SDK channel to device channel: analog channels keep their numbers, digital channels follow the
 // analog ones on the device.
 std::int32_t MapSdkChannelToDevice(const DeviceNumbering& numbering, std::int32_t channel);
 std::int32_t MapDeviceChannelToSdk(const DeviceNumbering& numbering, std::int32_t channel);
+// SDK alarm-output index (from 0) to the device's output number (from 1) and back; -1 for one
+// the device does not have.
+std::int32_t MapSdkAlarmOutToDevice(const DeviceNumbering& numbering, std::int32_t index);
+std::int32_t MapDeviceAlarmOutToSdk(const DeviceNumbering& numbering, std::int32_t number);
 
 enum class StdXmlArgument : std::uint8_t { None, DeviceChannel, RegionId };
 

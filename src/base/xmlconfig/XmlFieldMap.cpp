@@ -1,10 +1,12 @@
 #include "XmlFieldMap.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr std::uint32_t kSampleStep = 2654435761u;  // Knuth's multiplicative step
+constexpr std::size_t kArgumentTextMax = 16;
 
 }  // namespace
 
@@ -188,4 +190,43 @@ void XmlFieldMap::ScreenSize(const char* group, const char* width, const char* h
 
 void XmlFieldMap::Argument(const char* name) {
     if (m_direction == Direction::Write) STDXmlNodeValue(&m_argument, m_cursor, name, XVT_WRITE_INT32, 0);
+}
+
+void XmlFieldMap::ArgumentText(const char* name) {
+    if (m_direction != Direction::Write) return;
+    char text[kArgumentTextMax + 1] = {};
+    std::memcpy(text, m_argumentText.data(), std::min<std::size_t>(m_argumentText.size(), kArgumentTextMax));
+    STDXmlNodeValue(text, m_cursor, name, XVT_WRITE_STRING, kArgumentTextMax);
+}
+
+void XmlFieldMap::FlagWordField(const char* list, const char* item, std::uint8_t* flags, std::size_t count,
+                                std::span<const XmlWord> table) {
+    switch (m_direction) {
+    case Direction::Walk:
+        Report(flags, count);
+        return;
+    case Direction::Sample:
+        for (const XmlWord& w : table)
+            if (w.value < count) flags[w.value] = static_cast<std::uint8_t>(NextSample() & 1);
+        return;
+    case Direction::Write:
+        if (!EnterGroup(list)) return;
+        for (const XmlWord& w : table)
+            if (w.value < count && flags[w.value] != 0 &&
+                m_cursor.AddChildElem(item, w.write ? w.write : w.read))
+                m_cursor.OutOfElem();
+        LeaveGroup();
+        return;
+    case Direction::Read:
+        if (!EnterGroup(list)) return;
+        for (bool first = true;
+             first ? m_cursor.FindElem(item) : (m_cursor.NextElem() && m_cursor.FindElem(item));
+             first = false) {
+            const std::string text = m_cursor.GetData();
+            for (const XmlWord& w : table)
+                if (w.value < count && text == w.read) flags[w.value] = 1;
+        }
+        LeaveGroup();
+        return;
+    }
 }

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <type_traits>
 
 // One word of a word table; read and write words may differ (a null write word means the read word).
@@ -32,6 +33,17 @@ struct XmlWord {
     std::uint8_t value;
     const char* read;
     const char* write = nullptr;
+};
+
+class XmlFieldMap;
+
+// One shape of a union: the element that holds it, the selector value that names it, and the
+// map of its fields.
+template <typename U>
+struct XmlShape {
+    std::uint8_t value;
+    const char* element;
+    void (*map)(XmlFieldMap&, U&);
 };
 
 class XmlFieldMap {
@@ -57,6 +69,8 @@ public:
     bool Reading() const { return m_direction == Direction::Read; }
     // The number written as a write-only argument (channel, region, formatted id).
     void SetArgument(std::int32_t argument) { m_argument = argument; }
+    // A text written as a write-only argument (an id formed from several numbers).
+    void SetArgumentText(std::string text) { m_argumentText = std::move(text); }
     // A seed that Sample mode turns into field values; each field advances it.
     void SetSeed(std::uint32_t seed) { m_seed = seed; }
 
@@ -98,9 +112,27 @@ public:
         map(*this, host);
         LeaveGroup();
     }
-    // Slots of a list chosen by the item's "id" (1..N); every slot is written, id = slot + 1.
+    // Slots of a list chosen by the item's "id" (1..N); every slot is written, id = slot + 1,
+    // or, with `used`, only the slots it accepts.
     template <typename T, std::size_t N>
-    void SlotList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&));
+    void SlotList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&),
+                  bool (*used)(const T&) = nullptr);
+    // Items of a list by position: the i-th item read fills slot i (items past N are ignored);
+    // the first *count slots are written (all N without a count). A read stores the number of
+    // items read in *count.
+    template <typename T, std::size_t N, typename C = std::uint32_t>
+    void PositionList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&),
+                      C* count = nullptr);
+    // One-byte flags as repeated words in a list: a word names flag `value`; a read sets the
+    // flags it finds (to 1), a write lists the flags that are set.
+    template <std::size_t N, std::size_t M>
+    void FlagWords(const char* list, const char* item, std::uint8_t (&flags)[N], const XmlWord (&table)[M]) {
+        FlagWordField(list, item, flags, N, std::span<const XmlWord>(table, M));
+    }
+    // A union whose shape is told by the element present: a read takes the first shape found and
+    // sets the selector; a write writes the shape the selector names.
+    template <typename U, std::size_t N>
+    void Union(std::uint8_t& selector, U& host, const XmlShape<U> (&shapes)[N]);
     // "RegionCoordinatesList" against the screen size read last.
     void Polygon(DUZ_AZU_VCA_POLYGON& host);
     // One "CalibratingCoordinates" point.
@@ -109,6 +141,8 @@ public:
     void ScreenSize(const char* group, const char* width, const char* height);
     // Write only: the argument given with SetArgument.
     void Argument(const char* name);
+    // Write only: the text given with SetArgumentText, bounded to 16 bytes.
+    void ArgumentText(const char* name);
 
 private:
     std::uint32_t NextSample();
@@ -117,6 +151,8 @@ private:
     void WriteNumber(const char* name, const void* host, std::size_t size, bool isSigned);
     void TextField(const char* name, char* host, std::size_t size);
     void WordField(const char* name, std::uint8_t& host, std::span<const XmlWord> table);
+    void FlagWordField(const char* list, const char* item, std::uint8_t* flags, std::size_t count,
+                       std::span<const XmlWord> table);
     bool EnterGroup(const char* name);
     void LeaveGroup();
     bool EnterItem(const char* item, bool first);
@@ -130,20 +166,27 @@ private:
     FieldSink m_sink = nullptr;
     void* m_context = nullptr;
     std::int32_t m_argument = 0;
+    std::string m_argumentText;
     std::int32_t m_screenWidth = 1000;
     std::int32_t m_screenHeight = 1000;
     std::uint32_t m_seed = 1;
 };
 
 template <typename T, std::size_t N>
-void XmlFieldMap::SlotList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&)) {
+void XmlFieldMap::SlotList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&),
+                           bool (*used)(const T&)) {
     if (m_direction == Direction::Sample || m_direction == Direction::Walk) {
-        for (T& slot : slots) map(*this, slot);
+        for (T& slot : slots) {
+            map(*this, slot);
+            // A sample slot that would not be written is an empty one.
+            if (m_direction == Direction::Sample && used && !used(slot)) std::memset(&slot, 0, sizeof slot);
+        }
         return;
     }
     if (!EnterGroup(list)) return;
     if (m_direction == Direction::Write) {
         for (std::size_t i = 0; i < N; ++i) {
+            if (used && !used(slots[i])) continue;
             if (!m_cursor.AddChildNode(item)) continue;
             WriteItemId(static_cast<std::int32_t>(i + 1));
             map(*this, slots[i]);
@@ -157,4 +200,71 @@ void XmlFieldMap::SlotList(const char* list, const char* item, T (&slots)[N], vo
         }
     }
     LeaveGroup();
+}
+
+template <typename T, std::size_t N, typename C>
+void XmlFieldMap::PositionList(const char* list, const char* item, T (&slots)[N],
+                               void (*map)(XmlFieldMap&, T&), C* count) {
+    switch (m_direction) {
+    case Direction::Walk:
+        if (count) Report(count, sizeof *count);
+        for (T& slot : slots) map(*this, slot);
+        return;
+    case Direction::Sample: {
+        const std::size_t n = count ? NextSample() % (N + 1) : N;
+        if (count) *count = static_cast<C>(n);
+        for (std::size_t i = 0; i < n; ++i) map(*this, slots[i]);
+        return;
+    }
+    case Direction::Write: {
+        const std::size_t n = count ? (*count < N ? static_cast<std::size_t>(*count) : N) : N;
+        if (!EnterGroup(list)) return;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!m_cursor.AddChildNode(item)) continue;
+            map(*this, slots[i]);
+            m_cursor.OutOfElem();
+        }
+        LeaveGroup();
+        return;
+    }
+    case Direction::Read: {
+        if (!EnterGroup(list)) return;
+        std::size_t n = 0;
+        for (bool first = true; n < N && EnterItem(item, first); first = false) {
+            map(*this, slots[n++]);
+            m_cursor.OutOfElem();
+        }
+        if (count) *count = static_cast<C>(n);
+        LeaveGroup();
+        return;
+    }
+    }
+}
+
+template <typename U, std::size_t N>
+void XmlFieldMap::Union(std::uint8_t& selector, U& host, const XmlShape<U> (&shapes)[N]) {
+    switch (m_direction) {
+    case Direction::Walk:
+        Report(&selector, sizeof selector);
+        Report(&host, sizeof host);
+        return;
+    case Direction::Sample: {
+        const XmlShape<U>& shape = shapes[NextSample() % N];
+        selector = shape.value;
+        Group(shape.element, host, shape.map);
+        return;
+    }
+    case Direction::Write:
+        for (const XmlShape<U>& shape : shapes)
+            if (shape.value == selector) return Group(shape.element, host, shape.map);
+        return;
+    case Direction::Read:
+        for (const XmlShape<U>& shape : shapes) {
+            // A lookup that finds nothing leaves the cursor where it was.
+            if (!m_cursor.FindElem(shape.element)) continue;
+            selector = shape.value;
+            return Group(shape.element, host, shape.map);
+        }
+        return;
+    }
 }

@@ -40,7 +40,7 @@ int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t leng
 }
 
 int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSize, char** body,
-                     std::uint32_t* bodyLength, std::int32_t argument) {
+                     std::uint32_t* bodyLength, std::int32_t argument, const char* argumentText) {
     std::uint32_t sizeWord = doc.size;
     if (in != nullptr && doc.sizeWord && inSize >= sizeof sizeWord)
         std::memcpy(&sizeWord, in, sizeof sizeWord);
@@ -56,7 +56,9 @@ int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSiz
     }
     XmlFieldMap xml(XmlFieldMap::Direction::Write, cursor, in);
     xml.SetArgument(argument);
-    doc.map(xml, const_cast<void*>(in));  // Write direction only reads the host
+    if (argumentText) xml.SetArgumentText(argumentText);
+    (doc.writeMap ? doc.writeMap : doc.map)(xml,
+                                            const_cast<void*>(in));  // Write direction only reads the host
     cursor.ResetPos();
     return XmlDocToTextBuffer(body, bodyLength, cursor);
 }

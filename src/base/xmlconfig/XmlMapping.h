@@ -13,6 +13,8 @@ struct XmlDocument {
     std::uint32_t size;  // of the host structure
     bool sizeWord;       // the structure opens with a 32-bit size that must equal size
     void (*map)(XmlFieldMap&, void*);
+    // When set, a write takes its fields in this order instead.
+    void (*writeMap)(XmlFieldMap&, void*) = nullptr;
 };
 
 template <typename T, void (*Map)(XmlFieldMap&, T&)>
@@ -26,6 +28,17 @@ constexpr XmlDocument MakeXmlDocument(const char* readerName, const char* root, 
                        &XmlErasedMap<T, Map>};
 }
 
+// A document whose writer names the same fields in another order than the device sends them.
+template <typename T, void (*ReadMap)(XmlFieldMap&, T&), void (*WriteMap)(XmlFieldMap&, T&)>
+constexpr XmlDocument MakeXmlDocument(const char* readerName, const char* root, bool sizeWord) {
+    return XmlDocument{readerName,
+                       root,
+                       static_cast<std::uint32_t>(sizeof(T)),
+                       sizeWord,
+                       &XmlErasedMap<T, ReadMap>,
+                       &XmlErasedMap<T, WriteMap>};
+}
+
 // Reply text (length bytes, no terminator needed) into out. 1 on success; 0 with last error
 // 17 for an output buffer below the structure's size, 6 for a text that does not parse, none
 // for a missing text. A missing root element is success with the cleared structure.
@@ -35,7 +48,7 @@ int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t leng
 // written where the map names it. 1 on success; 0 with last error 17 for a missing or short
 // input buffer or a wrong size word, 41 when the body cannot be allocated.
 int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSize, char** body,
-                     std::uint32_t* bodyLength, std::int32_t argument);
+                     std::uint32_t* bodyLength, std::int32_t argument, const char* argumentText = nullptr);
 // Valid sample values for the walker's set-then-get; the size word is set.
 void XmlSampleDocument(const XmlDocument& doc, void* host, std::uint32_t seed);
 // Every host field of the map, for the walker's bounds and overlap check.

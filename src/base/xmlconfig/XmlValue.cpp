@@ -281,3 +281,11 @@ int WriteCalibratingCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POINT& poin
     cursor.OutOfElem();
     return 1;
 }
+
+int ReadIpAddress(XmlCursor& cursor, DUZ_AZU_IPADDR& address, const char* block) {
+    if (!cursor.FindElem(block) || !cursor.IntoElem()) return 0;
+    STDXmlNodeValue(address.sIpV4, cursor, "ipAddress", XVT_READ_STRING, sizeof address.sIpV4);
+    STDXmlNodeValue(address.sIpV6, cursor, "ipv6Address", XVT_READ_STRING, sizeof address.sIpV6);
+    cursor.OutOfElem();
+    return 1;
+}

@@ -57,3 +57,6 @@ int WriteRegionCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POLYGON& polygon
 int ReadCalibratingCoordinates(XmlCursor& cursor, DUZ_AZU_VCA_POINT& point, std::int32_t width,
                                std::int32_t height);
 int WriteCalibratingCoordinates(XmlCursor& cursor, const DUZ_AZU_VCA_POINT& point);
+// The "ipAddress" and "ipv6Address" texts of the named block into the address pair, each cut
+// at its field. 1, or 0 when the block is missing.
+int ReadIpAddress(XmlCursor& cursor, DUZ_AZU_IPADDR& address, const char* block);

@@ -182,8 +182,8 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByTime_V40(LONG lUserID, PlayByStreamCon
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
         if (!pCond || !VodRangeValid(&pCond->struBeginTime, &pCond->struEndTime) || pCond->byDecodeEngine > 1)
             return Refuse();
-        const bool byId = pCond->struStreamInfo.byID[0] != 0;
-        if (!byId && pCond->struStreamInfo.dwChannel == kNoChannel) return Refuse();
+        const bool byId = pCond->struStreamInfo.byBytes4[0] != 0;
+        if (!byId && pCond->struStreamInfo.dwValue36 == kNoChannel) return Refuse();
         VODStartParam block;
         if (byId) {
             block = ByTime(lUserID, kVodPlayByStreamId, kCmdPlayByStreamId, 0, pCond->struBeginTime,
@@ -193,7 +193,7 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByTime_V40(LONG lUserID, PlayByStreamCon
             block.struStreamBegin = VodTime(pCond->struBeginTime);
             block.struStreamEnd = VodTime(pCond->struEndTime);
         } else {
-            block = ByTime(lUserID, kVodPlayByTime, kCmdPlayByTime, pCond->struStreamInfo.dwChannel,
+            block = ByTime(lUserID, kVodPlayByTime, kCmdPlayByTime, pCond->struStreamInfo.dwValue36,
                            pCond->struBeginTime, pCond->struEndTime);
             block.byRequestOption1 = pCond->byOption1;
             block.byRequestOption2 = pCond->byOption2;

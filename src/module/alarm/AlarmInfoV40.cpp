@@ -11,7 +11,7 @@
 #include <new>
 
 // The stated layout holds where pointers are 4 bytes.
-static_assert(sizeof(void*) != 4 || offsetof(DUZ_AZU_ALARMINFO_V40, pAlarmData) == 140);
+static_assert(sizeof(void*) != 4 || offsetof(DUZ_AZU_ALARMINFO_V40, pAlarmData) == kAlarmInfoV40FixedSize);
 
 namespace {
 
@@ -29,6 +29,7 @@ bool HasOneList(std::uint32_t kind) {
 
 int CAlarmInfoV40Message::Convert(AlarmRecord record) {
     m_length = 0;
+    m_listBytes = 0;
     if (record.size() < kAlarmInfoV40RecordSize) {
         SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
         return -1;
@@ -65,6 +66,7 @@ int CAlarmInfoV40Message::Convert(AlarmRecord record) {
         info.pAlarmData = reinterpret_cast<DWORD*>(list);
     }
     new (Buffer()) DUZ_AZU_ALARMINFO_V40(info);
-    m_length = static_cast<std::uint32_t>(total);
+    m_listBytes = static_cast<std::uint32_t>(words * 4);
+    m_length = kAlarmInfoV40FixedSize + m_listBytes;
     return 0;
 }

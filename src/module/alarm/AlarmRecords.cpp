@@ -46,10 +46,12 @@ int ConvertAlarmInfo(AlarmRecord record, DUZ_AZU_ALARMINFO& host, AlarmWordOrder
     return 0;
 }
 
-int ConvertAlarmInfoEx(AlarmRecord record, DUZ_AZU_ALARMINFO_EX& host) {
+int ConvertAlarmInfoEx(AlarmRecord record, DUZ_AZU_ALARMINFO_EX& host, AlarmWordOrder order) {
     if (!Fits(record, kAlarmInfoExRecordSize)) return Refuse(DUZ_AZU_ERR_BAD_DATA);
     host = DUZ_AZU_ALARMINFO_EX{};
-    ConvertAlarmInfo(record, host.struAlarm, AlarmWordOrder::Host);
+    ConvertAlarmInfo(record, host.struAlarm, order);
+    // The network form carries only the alarm information.
+    if (order == AlarmWordOrder::Network) return 0;
     host.dwValue216 = Word(record, 6, AlarmWordOrder::Host);
     for (std::size_t i = 0; i < 6; ++i) host.dwValue220[i] = Word(record, 7 + i, AlarmWordOrder::Host);
     for (std::size_t i = 0; i < 8; ++i) host.dwValue244[i] = Word(record, 13 + i, AlarmWordOrder::Host);

@@ -22,8 +22,9 @@ constexpr std::uint32_t kAlarmKindInputValue = 9;
 enum class AlarmWordOrder { Host = 0, Network = 1 };
 
 int ConvertAlarmInfo(AlarmRecord record, DUZ_AZU_ALARMINFO& host, AlarmWordOrder order);
-// Host-order records only: the alarm information, then its further words.
-int ConvertAlarmInfoEx(AlarmRecord record, DUZ_AZU_ALARMINFO_EX& host);
+// The alarm information, then (host order only) its further words.
+int ConvertAlarmInfoEx(AlarmRecord record, DUZ_AZU_ALARMINFO_EX& host,
+                       AlarmWordOrder order = AlarmWordOrder::Host);
 int ConvertAlarmInfoV30(AlarmRecord record, DUZ_AZU_ALARMINFO_V30& host);
 int ConvertAlarmMatrix(AlarmRecord record, DUZ_AZU_ALARM_MATRIX& host);
 int ConvertAlarmHostAlarm(AlarmRecord record, DUZ_AZU_ALARMHOST_ALARM& host);

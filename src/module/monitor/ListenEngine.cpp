@@ -1,5 +1,6 @@
 #include "ListenEngine.h"
 
+#include <DeferredTeardown.h>
 #include <GlobalCtrl.h>
 #include <HookRegistry.h>
 #include <ListenAlarmer.h>
@@ -9,7 +10,6 @@
 #include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtMutex.h>
-#include <zrt/ZrtThread.h>
 
 #include <atomic>
 #include <cstring>
@@ -90,9 +90,8 @@ private:
     std::atomic<bool> m_silenced{false};
 };
 
-std::uint32_t TeardownThread(void* session) {
+void Teardown(void* session) {
     delete static_cast<CListenSession*>(session);
-    return 0;
 }
 
 struct ListenTable {
@@ -132,6 +131,7 @@ std::int32_t StartSession(const char* address, std::uint16_t port, const ListenT
     // The server starts under the table lock so that two starts cannot both pass the duplicate
     // test; starting joins nothing.
     if (const std::uint32_t error = session->Start()) return Fail(error);
+    GetUserCtrl()->IncLink(-1, LinkKind::kListen);
     table.slots[slot] = std::move(session);
     if (slot < kListenSessions) table.last = slot;
     return slot;
@@ -145,13 +145,13 @@ int StopSession(std::int32_t slot) {
         session = std::move(table.slots[slot]);
     }
     if (!session) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+    // Out of the table it delivers nothing more, even while a deferred teardown still runs.
+    GetUserCtrl()->DecLink(-1, LinkKind::kListen);
     if (t_dispatching == session.get()) {
         // Called from this session's own callback: its server cannot be joined from here.
         session->Silence();
-        CListenSession* raw = session.release();
-        // Without a thread the silenced session stays as it is rather than join its own worker.
-        if (ZRT_Thread_CreateDetached(TeardownThread, raw, 0) != 0)
-            SDK_LOG_ERR("Listen stop deferred teardown failed");
+        // The final clean-up waits for this teardown.
+        RunTeardownElsewhere(Teardown, session.release());
         return 0;
     }
     session->Stop();  // joined under no lock

@@ -1,11 +1,12 @@
 // The stream of a live view: the link callback, delivery to the application's data callbacks
-// and the save file.
+// and the save file of a private stream.
 #include "PreviewEngine.h"
 #include "PreviewSession.h"
 
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtTime.h>
 
 #include <cstring>
 #include <mutex>
@@ -15,6 +16,11 @@ constexpr std::uint32_t kLinkData = 0;
 constexpr std::uint32_t kLinkRecvTimeout = 10;
 constexpr std::uint32_t kLinkNoMemory = 41;
 constexpr std::uint32_t kSaveFileFlags = ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE;
+constexpr std::uint32_t kProgramStream = 2;
+
+bool Present(const std::uint8_t* head, std::uint32_t length) {
+    return length != 0 && head[0] != 0;
+}
 }  // namespace
 
 int CNetPreviewSession::PreviewLinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length,
@@ -23,14 +29,17 @@ int CNetPreviewSession::PreviewLinkCallback(void* context, std::uint8_t* buffer,
     if (s->m_stopping) return 0;
     if (status == kLinkData) {
         s->m_recvTimeouts = 0;
-        s->m_idleTicks = 0;
+        s->m_lastDataMs = ZRT_GetTimeTickMs();
         s->OnLinkData(buffer, length);
     } else if (status == kLinkRecvTimeout) {
-        SDK_LOG_DBG("[%d] preview recv timeout [%d]!", s->m_handle, ++s->m_recvTimeouts);
+        const std::uint32_t count = ++s->m_recvTimeouts;
+        SDK_LOG_DBG("[%d] preview recv timeout [%d]!", s->m_handle, count);
+        if (count >= s->m_recvTimeoutLimit) s->m_linkEvent.Post();
     } else {
         if (status == kLinkNoMemory) s->m_fatal = true;
         SDK_LOG_DBG("[%d] preview recv error!", s->m_handle);
         s->m_recvTimeouts = s->m_recvTimeoutLimit;
+        s->m_linkEvent.Post();
     }
     return 0;
 }
@@ -38,23 +47,62 @@ int CNetPreviewSession::PreviewLinkCallback(void* context, std::uint8_t* buffer,
 void CNetPreviewSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length) {
     const CCallbackScope scope = CNetPreviewEngine::CallbackScope(m_handle);
     if (!scope.Entered()) return;
-    SaveRealDataWrite(buffer, length);
+    // RTP over the private TCP link is cut into packets first; each then takes the whole road.
+    if (!(m_streamFormat == kStreamFormatRtp && m_mode.linkType == kLinkTypeTcp && !m_mode.rtsp)) {
+        InputDataToPlayer(buffer, length);
+        SaveRealDataWrite(buffer, length);
+    }
     DeliverRealData(DUZ_AZU_STREAMDATA, buffer, length);
 }
 
-void CNetPreviewSession::DeliverHeadsOnStart() {
+int CNetPreviewSession::DeliverHeadsOnStart() {
     const CCallbackScope scope = CNetPreviewEngine::CallbackScope(m_handle);
-    if (!scope.Entered()) return;
-    DeliverRealData(DUZ_AZU_SYSHEAD, m_privateHead, m_privateHeadLength);
+    if (!scope.Entered()) return 0;
+    if (!Standard()) {
+        DeliverRealData(DUZ_AZU_SYSHEAD, m_privateHead, m_privateHeadLength);
+        return 0;
+    }
+    std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    if (m_para.data.callback && CreatePreviewStreamConvert() != 0) {
+        ClosePlayer();
+        CloseLinks();
+        return -1;
+    }
+    DeliverRealData(DUZ_AZU_STD_HEAD_AGAIN, m_standardHead, m_standardHeadLength);
+    if (m_para.secondData.callback && m_privateHeadLength == 0) {
+        std::lock_guard<CZrtMutex> convert(m_convertLock);
+        if (m_dataConvert) m_dataConvert->GreateHead(nullptr, m_standardHead, kProgramStream, 0);
+    }
+    return 0;
 }
 
 void CNetPreviewSession::DeliverRealData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length) {
     std::lock_guard<CZrtMutex> guard(m_callbackLock);
-    if (m_headPending && m_privateHeadLength != 0 && m_privateHead[0] != 0) {
+    if (m_headPending && Present(m_privateHead, m_privateHeadLength)) {
         DeliverToData(DUZ_AZU_SYSHEAD, m_privateHead, m_privateHeadLength);
         m_headPending = false;
     }
-    if (type != DUZ_AZU_SYSHEAD) DeliverToData(type, buffer, length);
+    if (m_standardHeadPending && Present(m_standardHead, m_standardHeadLength)) {
+        if (const auto& t = m_para.standardData; t.callback)
+            t.callback(m_handle, DUZ_AZU_SYSHEAD, m_standardHead, m_standardHeadLength, t.user);
+        m_standardHeadPending = false;
+    }
+    if (m_mode.rtsp) {
+        DeliverStandardData(type, buffer, length);
+        return;
+    }
+    if (type == DUZ_AZU_SYSHEAD) {
+        if (const auto& t = m_para.standardData; t.callback)
+            t.callback(m_handle, type, buffer, length, t.user);
+        return;
+    }
+    if (m_streamFormat != kStreamFormatRtp) {
+        DeliverToData(type, buffer, length);
+    } else if (m_mode.linkType == kLinkTypeTcp) {
+        ProcTcpData(type, buffer, length);
+    } else {
+        DeliverStandardData(type, buffer, length);
+    }
 }
 
 // Under the callback lock.
@@ -68,11 +116,30 @@ int CNetPreviewSession::SetRealDataCallBack(DUZ_AZU_REALDATACALLBACK callback, v
     std::lock_guard<CZrtMutex> guard(m_callbackLock);
     m_para.secondData = PreviewDataTarget{callback, user};
     m_headPending = true;
+    m_convertReset = true;
+    return 0;
+}
+
+int CNetPreviewSession::SetStandardDataCallBack(DUZ_AZU_REALDATACALLBACK callback, void* user) {
+    std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    const std::uint32_t word = m_facts.streamProtocolWord;
+    const std::uint32_t type = m_para.streamType;
+    bool standard = m_streamFormat == kStreamFormatRtp;
+    if (type == 0) standard = standard || (word & 0xF000) != 0;
+    if (type == 1) standard = standard || (word & 0x00F0) != 0;
+    if (type >= 2 && type <= 5) standard = standard || (m_facts.devInfo90 & (1u << (type - 2))) != 0;
+    if (!standard) {
+        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
+        return -1;
+    }
+    m_para.standardData = PreviewDataTarget{callback, user};
+    m_standardHeadPending = true;
     return 0;
 }
 
 int CNetPreviewSession::SaveRealData(const char* fileName, std::uint32_t /*saveType*/) {
-    // A private stream is saved as received whatever the save type.
+    // A private stream is saved as received and a standard one as a program stream, whatever
+    // the save type.
     if (!fileName || std::strlen(fileName) > kSaveNameMax) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
         return -1;
@@ -90,8 +157,10 @@ int CNetPreviewSession::SaveRealData(const char* fileName, std::uint32_t /*saveT
     {
         std::lock_guard<CZrtMutex> guard(m_saveLock);
         std::memcpy(m_saveName, fileName, std::strlen(fileName) + 1);
+        m_saveContainer = kProgramStream;
         m_saveOpenPending = true;
         m_saveError = 0;
+        m_saveActive = true;
     }
     KeyFrameRequest();
     return 0;
@@ -102,24 +171,31 @@ int CNetPreviewSession::StopSaveRealData() {
     if (m_saveOpenPending) {
         // No data came yet: the save never began.
         m_saveOpenPending = false;
+        m_saveActive = false;
         return 0;
     }
-    if (m_saveFile == ZRT_INVALID_FILE) {
+    const bool open = m_saveFile != ZRT_INVALID_FILE || m_saveConvert;
+    if (!open || m_saveError) {
         const std::uint32_t error = m_saveError ? m_saveError : DUZ_AZU_ERR_CALL_ORDER;
         m_saveError = 0;
+        CloseSaveFile();
         SdkSetLastError(error);
         return -1;
     }
-    ZRT_CloseFile(m_saveFile);
-    m_saveFile = ZRT_INVALID_FILE;
+    CloseSaveFile();
     return 0;
 }
 
 int CNetPreviewSession::SaveRealDataWrite(const std::uint8_t* buffer, std::uint32_t length) {
+    if (!m_saveActive.load(std::memory_order_acquire)) return 0;
     std::lock_guard<CZrtMutex> guard(m_saveLock);
     if (m_saveOpenPending) {
         m_saveOpenPending = false;
         OpenSaveFile();
+    }
+    if (Standard()) {
+        WriteStandardSave(buffer, length);
+        return 0;
     }
     if (m_saveFile == ZRT_INVALID_FILE) return 0;
     std::uint32_t done = 0;
@@ -134,14 +210,18 @@ int CNetPreviewSession::SaveRealDataWrite(const std::uint8_t* buffer, std::uint3
 
 // Under the save lock.
 void CNetPreviewSession::OpenSaveFile() {
+    if (Standard()) {
+        OpenStandardSave();
+        return;
+    }
     if (m_saveFile != ZRT_INVALID_FILE) ZRT_CloseFile(m_saveFile);
     m_saveFile = ZRT_OpenFile(m_saveName, kSaveFileFlags, 0);
     if (m_saveFile == ZRT_INVALID_FILE) {
         m_saveError = DUZ_AZU_ERR_FILE_CREATE;
         return;
     }
-    // The head changes only while no receive thread of this session runs.
-    if (m_privateHeadLength == 0 || m_privateHead[0] == 0) return;
+    // The private head changes only while no receive thread of this session runs.
+    if (!Present(m_privateHead, m_privateHeadLength)) return;
     std::uint32_t done = 0;
     if (ZRT_WriteFile(m_saveFile, m_privateHead, m_privateHeadLength, &done) != 0 ||
         done != m_privateHeadLength) {
@@ -154,6 +234,8 @@ void CNetPreviewSession::OpenSaveFile() {
 void CNetPreviewSession::CloseSaveFile() {
     std::lock_guard<CZrtMutex> guard(m_saveLock);
     m_saveOpenPending = false;
+    m_saveActive = false;
+    CloseStandardSave();
     if (m_saveFile == ZRT_INVALID_FILE) return;
     ZRT_CloseFile(m_saveFile);
     m_saveFile = ZRT_INVALID_FILE;

@@ -1,13 +1,17 @@
 #include "PreviewSession.h"
 
 #include "PreviewKeyFrame.h"
+#include "PreviewLinkRegistry.h"
 
 #include <CommandConnections.h>
+#include <DeviceExchange.h>
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtTime.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -19,6 +23,21 @@ constexpr std::uint32_t kSlowEnvironmentWait = 90000;
 constexpr std::uint32_t kSlowEnvironmentTimeout = 10000;
 constexpr std::uint32_t kUdpForeSendWaitMs = 5000;
 constexpr const char* kDefaultGroup = "234.5.6.7";
+constexpr std::uint16_t kRtspDefaultPort = 554;
+constexpr std::uint16_t kHttpDefaultPort = 80;
+constexpr std::uint32_t kRtspPortReplySize = 60;
+constexpr std::uint32_t kCredentialSize = 2048;
+constexpr std::uint32_t kStatusSessionGone = 30;
+constexpr std::uint32_t kStatusSessionExpired = 151;
+
+// Wipes the "user:password" text of a start when it goes out of scope.
+struct CredentialText {
+    char text[kCredentialSize] = {};
+    ~CredentialText() {
+        volatile char* p = text;
+        for (std::size_t i = 0; i < sizeof text; ++i) p[i] = 0;
+    }
+};
 
 std::atomic<std::uint32_t> g_turnMs{100};
 std::atomic<std::uint32_t> g_keepAliveTurns{50};
@@ -43,6 +62,7 @@ int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& par
     m_para = para;
     m_handle = handle;
     m_headPending = true;
+    m_standardHeadPending = true;
     if (!LookUpPreviewUser(m_para.userId, m_facts)) {
         SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
         return -1;
@@ -52,15 +72,11 @@ int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& par
         SdkSetLastError(error);
         return -1;
     }
-    // Standard streams need the RTSP form of the command connection.
-    if (m_mode.rtsp) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
     if (m_para.blocking && MainPreview() != 0) return -1;
     if (m_thread.Create(&CommandThreadMain, this, kCommandThreadStack) != 0) {
         SDK_LOG_ERR("[%d] preview start command thread failed[syserr: %d]", handle, 0);
         CloseLinks();
+        ClosePlayer();
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
         return -1;
     }
@@ -72,14 +88,19 @@ int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& par
 int CNetPreviewSession::PreviewStop() {
     SDK_LOG_DBG("[%d]PreviewStop in", m_handle);
     m_stopping = true;
+    // Nothing registers a live view's link, so this only says so in the log.
+    if (m_unregisterOnStop) GetExchangeProxy().UnregisterCommandIndex(m_handle);
     StopLinks();
     if (m_threadStarted) {
         m_stopSem.Post();
+        m_linkEvent.Post();
         m_go.Post();
         m_thread.Join();
         m_threadStarted = false;
     }
     CloseLinks();
+    ClosePlayer();
+    DeleteDataConvert();
     CloseSaveFile();
     if (m_handle == -1) return 0;
     if (m_linkCounted) {
@@ -101,6 +122,15 @@ int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_
         SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
         return -1;
     }
+    bool rtsp = false;
+    {
+        std::lock_guard<CZrtMutex> guard(m_callbackLock);
+        rtsp = m_mode.rtsp;
+    }
+    if (rtsp) {
+        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
+        return -1;
+    }
     SendDesc send;
     send.buffer = body;
     send.length = length;
@@ -109,7 +139,7 @@ int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_
 
 LinkParam CNetPreviewSession::MainLinkParam(std::uint32_t command) const {
     LinkParam p;
-    p.linkType = kLinkTcp;
+    p.linkType = m_mode.linkType >= kLinkTypeRtspFirst ? m_mode.linkType : kLinkTcp;
     p.command = command;
     p.deviceUserId = m_facts.deviceUserId;
     p.deviceVersion = m_facts.deviceVersion;
@@ -120,6 +150,53 @@ LinkParam CNetPreviewSession::MainLinkParam(std::uint32_t command) const {
     return p;
 }
 
+int CNetPreviewSession::QueryRtspPort(std::uint16_t* port) {
+    const auto query = BuildRtspPortQuery();
+    DeviceReply reply;
+    if (PreviewDeviceCommand(m_para.userId, kCmdRtspPortQuery, zrt::ByteSpan(query.data(), query.size()),
+                             reply) != 0) {
+        std::uint32_t error = 0;
+        GetGlobalCtrl()->GetLastError(&error);
+        if (error == DUZ_AZU_ERR_CONNECT) return *port ? 0 : -1;
+        *port = m_mode.linkType == kLinkTypeRtspHttp ? kHttpDefaultPort : kRtspDefaultPort;
+        return 0;
+    }
+    const std::size_t size = std::min<std::size_t>(reply.body.size(), kRtspPortReplySize);
+    const RtspPortReply parsed = ParseRtspPortReply(zrt::ByteSpan(reply.body.data(), size));
+    char device[64] = {};
+    ZRT_GetAddrString(&m_facts.deviceAddr, device, sizeof(device));
+    ZRT_ADDR_T v6{};
+    ZRT_MakeAddr6ByRaw(parsed.ipv6, 0, &v6);
+    char v6Text[64] = {};
+    ZRT_GetAddrString(&v6, v6Text, sizeof(v6Text));
+    *port = ChooseRtspPort(parsed, m_mode.linkType, device, v6Text);
+    return 0;
+}
+
+int CNetPreviewSession::BuildStartRequest(std::uint8_t* buffer, std::uint32_t* length) {
+    if (!m_mode.rtsp) {
+        StartRequest request;
+        const std::size_t n = BuildPrivateStartRequest(m_para, m_facts, m_mode.linkType, request);
+        std::memcpy(buffer, request.data(), n);
+        *length = static_cast<std::uint32_t>(n);
+        return 0;
+    }
+    if (QueryRtspPort(&m_rtspPort) != 0) return -1;
+    char address[64] = {};
+    ZRT_GetAddrString(&m_facts.deviceAddr, address, sizeof(address));
+    char url[kRtspUrlMax];
+    std::size_t n = 0;
+    if (const std::uint32_t error =
+            BuildRtspUrl(m_para, m_facts, address, ZRT_GetAddrType(&m_facts.deviceAddr) == ZRT_AF_INET6,
+                         m_rtspPort, url, &n)) {
+        SdkSetLastError(error);
+        return -1;
+    }
+    std::memcpy(buffer, url, n + 1);
+    *length = static_cast<std::uint32_t>(n);
+    return 0;
+}
+
 int CNetPreviewSession::LinkToDvr() {
     if (m_mainLink != -1) {
         SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_mainLink.load(), DUZ_AZU_ERR_CALL_ORDER);
@@ -127,23 +204,51 @@ int CNetPreviewSession::LinkToDvr() {
         return -1;
     }
     const std::uint32_t command = ChooseStartCommand(m_para.startMode, m_mode.linkType, m_mode.linkMode);
+    // A device that lost the login is logged in again, a few times at most.
+    for (std::uint32_t relogins = 0;; ++relogins) {
+        std::uint32_t status = 0;
+        if (LinkAttempt(command, &status) == 0) return 0;
+        const bool sessionGone = status == kStatusSessionGone || status == kStatusSessionExpired;
+        if (!sessionGone || m_stopping || relogins >= kMaxResends) break;
+        const std::uint32_t error = SdkGetLastError();
+        if (!PreviewRelogon(m_para.userId)) break;
+        SDK_LOG_ERR("[%d]preview ReLogonDevice success!", m_handle);
+        SdkSetLastError(error);
+    }
+    return -1;
+}
+
+// One start on a new main link; *status gets the device's status of a refused start.
+int CNetPreviewSession::LinkAttempt(std::uint32_t command, std::uint32_t* status) {
     if (m_stopping) return -1;
-    // The login may have changed since the last attempt.
-    if (!LookUpPreviewUser(m_para.userId, m_facts)) {
+    // The login may have changed since the last attempt. The application's threads read these
+    // under the callback lock.
+    PreviewDeviceFacts facts;
+    StreamMode mode;
+    if (!LookUpPreviewUser(m_para.userId, facts)) {
         SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
         return -1;
     }
-    if (const std::uint32_t error = SelectStreamMode(m_para, m_facts, m_mode)) {
+    if (const std::uint32_t error = SelectStreamMode(m_para, facts, mode)) {
         SdkSetLastError(error);
         return -1;
     }
+    {
+        std::lock_guard<CZrtMutex> guard(m_callbackLock);
+        m_facts = facts;
+        m_mode = mode;
+    }
+    if (m_mode.rtsp) m_unregisterOnStop = true;
     const LinkParam param = MainLinkParam(command);
     char address[64] = {};
     ZRT_GetAddrString(&param.deviceAddr, address, sizeof(address));
     SDK_LOG_DBG("[%d][%s:%d]preview LinkToDvr", m_handle, address, ZRT_GetAddrPort(&param.deviceAddr));
-    // The stream's receive thread starts once the reply is in.
+    // A private stream's receive thread starts once the reply is in; the RTSP link holds its
+    // data until the command thread resumes it.
     std::int32_t link = -1;
-    if (OpenCommandConnection(&param, nullptr, nullptr, &link) != 0) {
+    const bool callbackNow = m_mode.rtsp;
+    if (OpenCommandConnection(&param, callbackNow ? &PreviewLinkCallback : nullptr,
+                              callbackNow ? this : nullptr, &link) != 0) {
         SDK_LOG_ERR("Preview Session=%d link proto=%u", m_handle, m_mode.linkType);
         return -1;
     }
@@ -154,42 +259,74 @@ int CNetPreviewSession::LinkToDvr() {
         return -1;
     }
     SDK_LOG_INF("Preview Session=%d CmdConnIndex=%d", m_handle, m_mainLink.load());
-    StartRequest request;
+    std::uint8_t request[kRtspUrlMax];
     SendDesc send;
-    send.buffer = request.data();
-    send.length =
-        static_cast<std::uint32_t>(BuildPrivateStartRequest(m_para, m_facts, m_mode.linkType, request));
+    send.buffer = request;
+    if (BuildStartRequest(request, &send.length) != 0) {
+        CloseLinks();
+        return -1;
+    }
     std::uint8_t replyBuffer[kReplyBufferSize];
     RecvDesc recv;
     recv.buffer = replyBuffer;
     recv.bufferSize = kReplyBufferSize;
-    SDK_LOG_INF("Preview Session=%d LongCmd=%d", m_handle, m_mainLink.load());
+    CredentialText credential;
+    if (m_mode.rtsp) {
+        PreviewCredential(m_para.userId, credential.text, sizeof credential.text);
+        send.credential = credential.text;
+        recv.waitMs = 0;
+        SDK_LOG_INF("Preview session=%d LongCmd=%d url:%s", m_handle, m_mainLink.load(),
+                    reinterpret_cast<const char*>(request));
+    } else {
+        SDK_LOG_INF("Preview Session=%d LongCmd=%d", m_handle, m_mainLink.load());
+    }
     if (SendCommandWithRecv(m_mainLink, command, &send, &recv) != 0) {
         CloseLinks();
+        *status = recv.status;
         SDK_LOG_DBG("[%d]preview LinkToDvr failed with status[%u]", m_handle, recv.status);
         return -1;
     }
     SDK_LOG_DBG("[%d]preview [0x%x]SendCommandWithRecv out", m_handle, command);
-    if (m_mode.linkType == kLinkTypeTcp && AttachRecvCallBack(m_mainLink, &PreviewLinkCallback, this) != 0) {
+    ParseStreamHead(replyBuffer, std::min(recv.received, kReplyBufferSize));
+    if (m_streamFormat == kStreamFormatRtp && m_mode.linkType == kLinkTypeTcp && !m_joiner.Allocated() &&
+        !(m_joiner.AcceptWiderStarts(), m_joiner.Allocate())) {
+        SDK_LOG_ERR("Alloc tcp buffer memory[%d] failed[syserr: %d]", CTcpPacketJoiner::kBufferSize, 0);
+        CloseLinks();
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return -1;
+    }
+    if (!m_mode.rtsp && m_mode.linkType == kLinkTypeTcp &&
+        AttachRecvCallBack(m_mainLink, &PreviewLinkCallback, this) != 0) {
         CloseLinks();
         return -1;
     }
-    m_reply = ParseStartReply(zrt::ByteSpan(replyBuffer, recv.received), m_mode.linkType, m_mode.linkMode);
-    if (m_reply.headLength != kMediaHeaderSize)
-        SDK_LOG_ERR("[%d] m_nHeadLen %d", m_handle, m_reply.headLength);
-    m_streamFormat = m_reply.streamFormat;
-    if (m_streamFormat == kStreamFormatRtp) {
-        // RTP over the private link needs the stream converter.
-        CloseLinks();
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
-    // No receive thread of this session runs here, so the head needs no lock.
-    std::copy(m_reply.head.begin(), m_reply.head.end(), m_privateHead);
-    m_privateHeadLength = kMediaHeaderSize;
-    SDK_LOG_DBG("[%d] Head[%x%x%x%x]", m_handle, replyBuffer[0], replyBuffer[1], replyBuffer[2],
-                replyBuffer[3]);
     return 0;
+}
+
+// No receive thread of this session runs while the head is parsed; the lock keeps the
+// application's threads (a player restart) from reading half a head.
+void CNetPreviewSession::ParseStreamHead(const std::uint8_t* reply, std::uint32_t length) {
+    std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    if (m_mode.rtsp) {
+        m_streamFormat = 0;
+        if (length != kMediaHeaderSize) SDK_LOG_INF("[%d] stdheadlen %d", m_handle, length);
+        std::memset(m_standardHead, 0, sizeof m_standardHead);
+        std::memcpy(m_standardHead, reply, std::min<std::uint32_t>(length, kMediaHeaderSize));
+        m_standardHeadLength = kMediaHeaderSize;
+    } else {
+        m_reply = ParseStartReply(zrt::ByteSpan(reply, length), m_mode.linkType, m_mode.linkMode);
+        m_streamFormat = m_reply.streamFormat;
+        const bool standard = m_streamFormat == kStreamFormatRtp;
+        if (m_reply.headLength != kMediaHeaderSize)
+            SDK_LOG_ERR(standard ? "[%d] m_nStdHeadLen %d" : "[%d] m_nHeadLen %d", m_handle,
+                        m_reply.headLength);
+        std::uint8_t* head = standard ? m_standardHead : m_privateHead;
+        std::copy(m_reply.head.begin(), m_reply.head.end(), head);
+        (standard ? m_standardHeadLength : m_privateHeadLength) = kMediaHeaderSize;
+    }
+    std::uint8_t first[4] = {};
+    std::memcpy(first, reply, std::min<std::uint32_t>(length, 4));
+    SDK_LOG_DBG("[%d] Head[%x%x%x%x]", m_handle, first[0], first[1], first[2], first[3]);
 }
 
 int CNetPreviewSession::SecondaryLink() {
@@ -218,7 +355,12 @@ int CNetPreviewSession::SecondaryLink() {
         GetGlobalCtrl()->GetSelectedIPv4Text(text);
         ZRT_MakeAddrByString(ZRT_AF_INET, text[0] ? text : "0.0.0.0", dataPort, &p.localAddr);
     }
-    if (m_mode.linkMode == kLinkModeMulticast)
+    // The card forms name the group; the others take the default one.
+    if (m_mode.linkMode == kLinkModeMulticast && m_para.groupV4[0])
+        ZRT_MakeAddrByString(ZRT_AF_INET, m_para.groupV4, dataPort, &p.groupAddr);
+    else if (m_mode.linkMode == kLinkModeMulticast && m_para.groupV6[0])
+        ZRT_MakeAddrByString(ZRT_AF_INET6, m_para.groupV6, dataPort, &p.groupAddr);
+    else if (m_mode.linkMode == kLinkModeMulticast)
         ZRT_MakeAddrByString(ZRT_AF_INET, kDefaultGroup, dataPort, &p.groupAddr);
     char address[64] = {};
     ZRT_GetAddrString(&p.deviceAddr, address, sizeof(address));
@@ -236,13 +378,19 @@ int CNetPreviewSession::SecondaryLink() {
 
 int CNetPreviewSession::MainPreview() {
     bool ok = LinkToDvr() == 0;
-    if (ok && m_mode.linkType == kLinkTypeTcp) {
+    if (ok && (m_mode.linkType == kLinkTypeTcp || m_mode.rtsp)) {
         ScaleUpSocketBuffer(m_mainLink, 1, kMainRecvFactor);
     } else if (ok) {
         ok = SecondaryLink() == 0;
         if (ok) ScaleUpSocketBuffer(m_secondaryLink, 1, kDataRecvFactor);
     }
-    if (ok) return 0;
+    if (ok && m_reconnecting) {
+        // The player stays through reconnects and is fed the head again.
+        ReConnectHeadDataToPlayer();
+        return 0;
+    }
+    if (ok && CreatePreviewPlayer() == 0) return 0;
+    if (!m_reconnecting) ClosePlayer();
     CloseLinks();
     SDK_LOG_ERR("[%d] preview MainPreview link failed!!!", m_handle);
     return -1;
@@ -285,7 +433,10 @@ void CNetPreviewSession::CommandThread() {
     IncPreviewLink(m_para.userId);
     m_linkCounted = true;
     while (!m_stopping) {
-        DeliverHeadsOnStart();
+        if (DeliverHeadsOnStart() != 0) {
+            if (!m_stopping) Report(DUZ_AZU_EXCEPTION_PREVIEW);
+            break;
+        }
         if (!RunDataLink()) break;
         const int reconnect = PreviewReconnect();
         if (reconnect == 0) continue;
@@ -307,11 +458,10 @@ bool CNetPreviewSession::RunDataLink() {
     }
     m_recvTimeoutLimit = count;
     m_recvTimeouts = 0;
-    m_idleTicks = 0;
     const std::uint32_t tickLimit = timeout * count / 1000;
     const std::int32_t dataLink =
-        m_mode.linkType == kLinkTypeTcp ? m_mainLink.load() : m_secondaryLink.load();
-    if (m_mode.linkMode == kLinkModeUdp) {
+        m_mode.linkType == kLinkTypeTcp || m_mode.rtsp ? m_mainLink.load() : m_secondaryLink.load();
+    if (!m_mode.rtsp && m_mode.linkMode == kLinkModeUdp) {
         static const std::uint8_t kForeSend[1] = {'U'};
         SendDesc send;
         send.buffer = kForeSend;
@@ -324,22 +474,38 @@ bool CNetPreviewSession::RunDataLink() {
         }
     }
     SetLinkRecvTimeOut(dataLink, timeout);
-    PauseResumeRecv(dataLink, 1);
+    // The thread sleeps until the next keep-alive, the moment the link would count as idle, a
+    // link event or the stop, rather than waking for every turn: the same deadlines, kept by
+    // the clock.
     const PreviewTiming timing = GetPreviewTiming();
-    for (std::uint32_t turn = 1;; ++turn) {
+    const std::uint64_t idleLimitMs = static_cast<std::uint64_t>(tickLimit) * timing.turnMs;
+    const std::uint64_t keepAliveMs = static_cast<std::uint64_t>(timing.keepAliveTurns) * timing.turnMs;
+    while (m_linkEvent.TimedWait(0) == ZRT_OK) {
+    }
+    std::uint64_t now = ZRT_GetTimeTickMs();
+    m_lastDataMs = now;
+    std::uint64_t nextKeepAlive = now + keepAliveMs;
+    PauseResumeRecv(dataLink, 1);
+    for (;;) {
         if (m_stopping) return false;
-        if (m_stopSem.TimedWait(timing.turnMs) == ZRT_OK) {
+        if (m_stopSem.TimedWait(0) == ZRT_OK) {
             m_stopSem.Post();
             return false;
         }
-        if (m_recvTimeouts >= m_recvTimeoutLimit || m_idleTicks >= tickLimit) return true;
-        if (turn % timing.keepAliveTurns == 0) {
+        if (m_recvTimeouts >= m_recvTimeoutLimit) return true;
+        now = ZRT_GetTimeTickMs();
+        const std::uint64_t idleAt = m_lastDataMs.load() + idleLimitMs;
+        if (now >= idleAt) return true;
+        if (now >= nextKeepAlive) {
             if (m_mainLink == -1)
                 SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
             else
                 SendHeaderWithoutRecv(m_mainLink, kCmdPreviewKeepAlive, nullptr);
+            nextKeepAlive += keepAliveMs;
+            if (nextKeepAlive <= now) nextKeepAlive = now + keepAliveMs;
         }
-        ++m_idleTicks;
+        const std::uint64_t until = std::min(idleAt, nextKeepAlive);
+        m_linkEvent.TimedWait(static_cast<std::uint32_t>(until > now ? until - now : 1));
     }
 }
 
@@ -347,6 +513,7 @@ int CNetPreviewSession::PreviewReconnect() {
     {
         std::lock_guard<CZrtMutex> guard(m_callbackLock);
         m_headPending = true;
+        m_standardHeadPending = true;
     }
     std::uint32_t enable = 0;
     std::uint32_t interval = 0;
@@ -357,7 +524,13 @@ int CNetPreviewSession::PreviewReconnect() {
     }
     m_reconnecting = true;
     CloseLinks();
-    m_privateHeadLength = 0;
+    {
+        std::lock_guard<CZrtMutex> guard(m_callbackLock);
+        m_privateHeadLength = 0;
+        m_standardHeadLength = 0;
+    }
+    // What was half received belongs to the old link.
+    if (m_joiner.Allocated()) m_joiner.Allocate();
     for (;;) {
         GetGlobalCtrl()->GetReconnect(&enable, &interval);
         char address[64] = {};

@@ -5,12 +5,16 @@
 // PreviewData.cpp.
 #pragma once
 
+#include "PreviewKeyFrame.h"
 #include "PreviewPara.h"
 #include "PreviewStartRequest.h"
 #include "PreviewUserFacts.h"
 
 #include <BaseEngine.h>
 #include <LinkTypes.h>
+#include <PlayerInterface.h>
+#include <StreamConvertStdToQor.h>
+#include <rtsp/TcpPacketJoiner.h>
 #include <zrt/ZrtFile.h>
 #include <zrt/ZrtMutex.h>
 #include <zrt/ZrtSemaphore.h>
@@ -18,6 +22,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 // The command thread's clock: one turn, and the keep-alive every so many turns. Tests shorten it.
 struct PreviewTiming {
@@ -28,6 +33,11 @@ void SetPreviewTiming(const PreviewTiming& timing);
 PreviewTiming GetPreviewTiming();
 
 constexpr std::size_t kSaveNameMax = 256;
+constexpr std::size_t kPictureNameMax = 256;
+constexpr std::uint32_t kDefaultDisplayBuffers = 6;
+
+// A player shared by its session and the calls running on it; the last holder destroys it.
+using PlayerRef = std::shared_ptr<IPlayerInterface>;
 
 class CNetPreviewSession : public CBaseSession, public CPooled<CNetPreviewSession, 16, 512> {
 public:
@@ -47,14 +57,51 @@ public:
     int PreviewStop();
 
     int SetRealDataCallBack(DUZ_AZU_REALDATACALLBACK callback, void* user);
+    int SetStandardDataCallBack(DUZ_AZU_REALDATACALLBACK callback, void* user);
     int SaveRealData(const char* fileName, std::uint32_t saveType);
     int StopSaveRealData();
     void GetUserAndChannel(std::int32_t* userId, std::int32_t* channel) const;
     int SendLinkCommand(std::uint32_t command, const std::uint8_t* body, std::uint32_t length);
 
+    // The player and its operations (PreviewPlayer.cpp). Each operation returns 0, -1 or -2 with
+    // the last error as it sets it.
+    // Opens the player; with a window block (a restart) only when none is open (else 12).
+    int CreatePreviewPlayer(const PlayerWindowBlock* newBlock = nullptr);
+    int ClosePlayer();
+    int ClientGetVideoEffect(VideoEffect& out);
+    int ClientSetVideoEffect(const VideoEffect& in);
+    int RealPlayPause();
+    int RealPlayRestart(const PlayerWindowBlock* block);
+    int SetPlayerBufNumber(std::uint32_t count);
+    int ThrowBFrame(std::uint32_t count);
+    int OpenSound();
+    int OpenSoundShare();
+    int CloseSound();
+    int CloseSoundShare();
+    int SetVolume(std::uint16_t volume);
+    int GetRealPlayerIndex(LONG* port);
+    int RigisterDrawFun(DUZ_AZU_DRAWFUN draw, void* user);
+    int CapturePicture(const char* fileName);
+    int CapturePictureBlock(const char* fileName);
+    int ResetParaCard(void* record);
+    int CapturePictureCard(const char* fileName);
+    int GetChanHandleCard(std::uint32_t* handle);
+    int AudioPreviewCard(std::uint32_t on);
+    int PreviewSetFrame(std::uint32_t frameType);
+    int EnableIVS(std::uint32_t enable);
+    int ClearIVS();
+    int GetTimeZone(void* out);
+    int SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c, std::uintptr_t d);
+
+    // The player's callbacks; they find the session by handle and leave a closing one alone.
+    static void ZENT_CALL CaptureDisplayCallBack(char* buffer, LONG size, LONG width, LONG height, LONG stamp,
+                                                 LONG type, void* user);
+    static void ZENT_CALL DrawFunTrampoline(LONG port, void* dc, void* user);
+
 private:
     // The link (PreviewSession.cpp).
     int LinkToDvr();
+    int LinkAttempt(std::uint32_t command, std::uint32_t* status);
     int SecondaryLink();
     int MainPreview();
     void CloseLinks();
@@ -67,16 +114,39 @@ private:
     void Report(std::uint32_t type);
     void KeyFrameRequest();
 
+    int QueryRtspPort(std::uint16_t* port);
+    int BuildStartRequest(std::uint8_t* buffer, std::uint32_t* length);
+    void ParseStreamHead(const std::uint8_t* reply, std::uint32_t length);
+
+    // The player (PreviewPlayer.cpp).
+    PlayerRef Player();
+    void DestroyPlayer(PlayerRef& player);
+    void ReConnectHeadDataToPlayer();
+    void InputDataToPlayer(const std::uint8_t* buffer, std::uint32_t length);
+    int SavePictureBlock(IPlayerInterface& player, const char* fileName);
+
     // The stream (PreviewData.cpp).
     static int PreviewLinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length,
                                    std::uint32_t status);
     void OnLinkData(std::uint8_t* buffer, std::uint32_t length);
     void DeliverRealData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     void DeliverToData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
-    void DeliverHeadsOnStart();
+    int DeliverHeadsOnStart();
     int SaveRealDataWrite(const std::uint8_t* buffer, std::uint32_t length);
     void OpenSaveFile();
     void CloseSaveFile();
+
+    // Standard streams (PreviewStandard.cpp).
+    bool Standard() const { return m_mode.rtsp || m_streamFormat == kStreamFormatRtp; }
+    void DeliverStandardData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
+    int CreatePreviewStreamConvert();
+    void DeleteDataConvert();
+    void ProcTcpData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
+    void OnStandardPacket(std::uint8_t* buffer, std::uint32_t length);
+    static void ZENT_CALL RemuxerDataCallBack(const RemuxerOutputRecord* record, void* user);
+    void OpenStandardSave();
+    void WriteStandardSave(const std::uint8_t* buffer, std::uint32_t length);
+    bool CloseStandardSave();
 
     std::int32_t m_handle = -1;
     PreviewPara m_para;
@@ -87,6 +157,8 @@ private:
     std::atomic<std::int32_t> m_secondaryLink{-1};
     std::uint16_t m_streamFormat = 0;
     StartReply m_reply;
+    std::uint16_t m_rtspPort = 0;
+    std::atomic<bool> m_unregisterOnStop{false};
 
     CZrtThread m_thread;
     bool m_threadStarted = false;
@@ -97,7 +169,8 @@ private:
     std::atomic<bool> m_fatal{false};
     std::atomic<std::uint32_t> m_recvTimeouts{0};
     std::uint32_t m_recvTimeoutLimit = 0;
-    std::atomic<std::uint32_t> m_idleTicks{0};
+    std::atomic<std::uint64_t> m_lastDataMs{0};  // when the link last delivered data
+    CZrtSem m_linkEvent{0, ZRT_SEM_MAX_COUNT};   // wakes the command thread: link lost, or the stop
     bool m_linkCounted = false;
 
     // Guarded by m_callbackLock.
@@ -105,6 +178,29 @@ private:
     std::uint8_t m_privateHead[kMediaHeaderSize] = {};
     std::uint32_t m_privateHeadLength = 0;
     bool m_headPending = false;
+    std::uint8_t m_standardHead[kMediaHeaderSize] = {};
+    std::uint32_t m_standardHeadLength = 0;
+    bool m_standardHeadPending = false;
+    bool m_convertReset = false;
+
+    // The player: m_playerLock guards its creation, closing and input; m_playerRefLock only the
+    // reference, so that an operation can pin the player without waiting for input.
+    CZrtMutex m_playerLock;
+    CZrtMutex m_playerRefLock;
+    PlayerRef m_player;
+    std::atomic<bool> m_playerOpen{false};  // lets the stream pass by without the locks
+    std::atomic<std::uint32_t> m_displayBuffers{kDefaultDisplayBuffers};
+    std::atomic<DUZ_AZU_DRAWFUN> m_drawFun{nullptr};
+    std::atomic<void*> m_drawUser{nullptr};
+    CZrtMutex m_captureLock;
+    bool m_captureRequest = false;
+    char m_captureName[kPictureNameMax + 1] = {};
+
+    // Standard streams: the data converter (guarded by m_convertLock) and the packets of RTP
+    // over the private TCP link (receive thread only).
+    CZrtMutex m_convertLock;
+    std::unique_ptr<CStreamConvert> m_dataConvert;
+    CTcpPacketJoiner m_joiner;
 
     // Guarded by m_saveLock.
     CZrtMutex m_saveLock;
@@ -112,4 +208,7 @@ private:
     bool m_saveOpenPending = false;
     ZRT_FILE_T m_saveFile = ZRT_INVALID_FILE;
     std::uint32_t m_saveError = 0;
+    std::uint32_t m_saveContainer = 0;
+    std::atomic<bool> m_saveActive{false};  // a save is pending or open
+    std::unique_ptr<CStreamConvert> m_saveConvert;
 };

@@ -2,6 +2,7 @@
 
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -109,4 +110,77 @@ StartReply ParseStartReply(zrt::ByteSpan reply, std::uint32_t linkType, std::uin
     }
     if (linkMode == kLinkModeMulticast) out.multicastPort = zrt::LoadU16Be(padded.data() + 46);
     return out;
+}
+
+std::array<std::uint8_t, kRtspPortQuerySize> BuildRtspPortQuery() {
+    std::array<std::uint8_t, kRtspPortQuerySize> q{};
+    zrt::StoreU32Be(q.data(), kRtspPortQuerySize);
+    q[4] = 1;
+    return q;
+}
+
+RtspPortReply ParseRtspPortReply(zrt::ByteSpan reply) {
+    std::array<std::uint8_t, 36> p{};
+    std::memcpy(p.data(), reply.data(), reply.size() < p.size() ? reply.size() : p.size());
+    RtspPortReply out;
+    out.rtspPort = zrt::LoadU16Be(p.data() + 4);
+    out.rtspPortOutside = zrt::LoadU16Be(p.data() + 6);
+    // The device writes this word in its own (little-endian) order.
+    const std::uint32_t v = static_cast<std::uint32_t>(p[8]) | static_cast<std::uint32_t>(p[9]) << 8 |
+                            static_cast<std::uint32_t>(p[10]) << 16 | static_cast<std::uint32_t>(p[11]) << 24;
+    std::snprintf(out.ipv4, sizeof out.ipv4, "%u.%u.%u.%u", v >> 24, (v >> 16) & 0xFF, (v >> 8) & 0xFF,
+                  v & 0xFF);
+    std::memcpy(out.ipv6, p.data() + 12, sizeof out.ipv6);
+    out.httpPortOutside = zrt::LoadU16Be(p.data() + 32);
+    out.httpPort = zrt::LoadU16Be(p.data() + 34);
+    bool empty = v == 0;
+    for (std::uint8_t b : out.ipv6) empty = empty && b == 0;
+    out.addressEmpty = empty;
+    return out;
+}
+
+std::uint16_t ChooseRtspPort(const RtspPortReply& reply, std::uint32_t linkType, const char* deviceText,
+                             const char* ipv6Text) {
+    constexpr std::uint16_t kHttpDefault = 80;
+    const bool http = linkType == kLinkTypeRtspHttp;
+    if (reply.addressEmpty) return http ? kHttpDefault : reply.rtspPort;
+    const bool same =
+        std::strncmp(reply.ipv4, deviceText, 16) == 0 || std::strncmp(ipv6Text, deviceText, 128) == 0;
+    if (same) {
+        if (http) return reply.httpPort ? reply.httpPort : kHttpDefault;
+        return reply.rtspPort;
+    }
+    if (http) return reply.httpPortOutside ? reply.httpPortOutside : reply.httpPort;
+    return reply.rtspPortOutside ? reply.rtspPortOutside : reply.rtspPort;
+}
+
+std::uint32_t BuildRtspUrl(const PreviewPara& para, const PreviewDeviceFacts& facts, const char* addressText,
+                           bool ipv6, std::uint16_t port, char (&out)[kRtspUrlMax], std::size_t* length) {
+    char path[65] = {};
+    if (para.startMode == kStartZeroChannel) {
+        std::snprintf(path, sizeof path, "mpeg4/ch00/zero%02d", para.channel);
+    } else if (HasStreamId(para)) {
+        char id[kStreamIdLength + 1] = {};
+        std::memcpy(id, para.streamId, kStreamIdLength);
+        for (const char* c = id; *c; ++c)
+            if (static_cast<unsigned char>(*c) <= 0x20 || *c == 0x7F) return DUZ_AZU_ERR_PARAMETER;
+        std::snprintf(path, sizeof path, "mpeg4/streamid%s", id);
+    } else {
+        std::snprintf(path, sizeof path, "mpeg4/ch%02d", para.channel);
+    }
+    const char* open = ipv6 ? "[" : "";
+    const char* close = ipv6 ? "]" : "";
+    int n = 0;
+    if (para.streamType <= 1 && para.recordStream == 1 && (facts.devInfo93 & 0x04)) {
+        n = std::snprintf(out, sizeof out, "rtsp://%s%s%s:%d/%s/streaming/record/%s", open, addressText,
+                          close, port, path, para.streamType == 0 ? "101" : "102");
+    } else if (para.streamType <= 1) {
+        n = std::snprintf(out, sizeof out, "rtsp://%s%s%s:%d/%s/%s/av_stream", open, addressText, close, port,
+                          path, para.streamType == 0 ? "main" : "sub");
+    } else {
+        n = std::snprintf(out, sizeof out, "rtsp://%s%s%s:%d/%s/stream%u/av_stream", open, addressText, close,
+                          port, path, para.streamType + 1);
+    }
+    *length = n < 0 ? 0 : std::strlen(out);
+    return 0;
 }

@@ -39,3 +39,14 @@ void DecPreviewLink(std::int32_t userId) {
 void NotifyPreviewException(std::uint32_t type, std::int32_t userId, std::int32_t handle) {
     if (const auto f = Current().notifyException) f(type, userId, handle);
 }
+
+bool PreviewCredential(std::int32_t userId, char* out, std::size_t cap) {
+    if (cap) out[0] = '\0';
+    const auto f = Current().credential;
+    return f && cap && f(userId, out, cap);
+}
+
+bool PreviewRelogon(std::int32_t userId) {
+    const auto f = Current().relogon;
+    return f && f(userId);
+}

@@ -6,6 +6,7 @@
 
 #include <zrt/ZrtAddr.h>
 
+#include <cstddef>
 #include <cstdint>
 
 struct PreviewDeviceFacts {
@@ -26,6 +27,10 @@ struct PreviewUserHooks {
     bool (*lookup)(std::int32_t userId, PreviewDeviceFacts* out) = nullptr;
     void (*incPreviewLink)(std::int32_t userId) = nullptr;
     void (*decPreviewLink)(std::int32_t userId) = nullptr;
+    // Logs the user in again after the device lost the login; true on success.
+    bool (*relogon)(std::int32_t userId) = nullptr;
+    // Writes "user:password" of the login (zero-terminated, cut to cap - 1) for an RTSP start.
+    bool (*credential)(std::int32_t userId, char* out, std::size_t cap) = nullptr;
     // Hands an exception (0x8003, 0x8005, 0x8015) of a live view to the application.
     void (*notifyException)(std::uint32_t type, std::int32_t userId, std::int32_t handle) = nullptr;
 };
@@ -34,4 +39,8 @@ void RegisterPreviewUserHooks(const PreviewUserHooks& hooks);
 bool LookUpPreviewUser(std::int32_t userId, PreviewDeviceFacts& out);
 void IncPreviewLink(std::int32_t userId);
 void DecPreviewLink(std::int32_t userId);
+// False without a user store, or when the login failed (its error set).
+bool PreviewRelogon(std::int32_t userId);
+// False when no user store is linked in or the user is not logged in.
+bool PreviewCredential(std::int32_t userId, char* out, std::size_t cap);
 void NotifyPreviewException(std::uint32_t type, std::int32_t userId, std::int32_t handle);

@@ -3,7 +3,10 @@
 #include "PreviewUserFacts.h"
 
 #include "ExceptionNotify.h"
+#include "Logonoff.h"
 #include "UserCtrl.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -32,6 +35,17 @@ bool LookUp(std::int32_t userId, PreviewDeviceFacts* out) {
     return true;
 }
 
+bool Credential(std::int32_t userId, char* out, std::size_t cap) {
+    Credentials c;
+    if (!GetUserCtrl()->GetCredentials(userId, c)) return false;
+    std::snprintf(out, cap, "%s:%s", c.user, c.password);
+    return true;
+}
+
+bool Relogon(std::int32_t userId) {
+    return ReLogonDevice(userId) == 0;
+}
+
 void IncLink(std::int32_t userId) {
     GetUserCtrl()->IncLink(userId, LinkKind::kPreview);
 }
@@ -44,6 +58,8 @@ const bool g_registered = [] {
     hooks.lookup = &LookUp;
     hooks.incPreviewLink = &IncLink;
     hooks.decPreviewLink = &DecLink;
+    hooks.credential = &Credential;
+    hooks.relogon = &Relogon;
     hooks.notifyException = &NotifyException;
     RegisterPreviewUserHooks(hooks);
     return true;

@@ -100,6 +100,12 @@ TEST(AlarmInfoEx, FurtherWordsFollowTheAlarmInformation) {
     EXPECT_EQ(ex.dwValue220[5], 66u);
     EXPECT_EQ(ex.dwValue276, 77u);
     EXPECT_EQ(ex.wValue280, 0x1234);
+    // The network form fills the alarm information only.
+    PutBe32(r, 4, 8);
+    ASSERT_EQ(ConvertAlarmInfoEx(r, ex, AlarmWordOrder::Network), 0);
+    EXPECT_EQ(ex.struAlarm.dwAlarmInputNumber, 3u);
+    EXPECT_EQ(ex.dwValue216, 0u);
+    EXPECT_EQ(ex.wValue280, 0);
 }
 
 TEST(AlarmInfoV30, LowestInputBitAndByteFlags) {
@@ -154,7 +160,10 @@ TEST(AlarmInfoV40, StructureAndListInOneBuffer) {
     PutBe32(r, 404, 0x01020304);
     CAlarmInfoV40Message m;
     ASSERT_EQ(m.Convert(r), 0);
-    EXPECT_EQ(m.Length(), sizeof(DUZ_AZU_ALARMINFO_V40) + 12);
+    // The length counts the 140-byte fixed part and the list, as devices' peers expect; the
+    // buffer holds the whole structure and then the list.
+    EXPECT_EQ(m.Length(), 140u + 12);
+    EXPECT_EQ(m.ListBytes(), 12u);
     const DUZ_AZU_ALARMINFO_V40* info = m.Info();
     std::uint16_t year;
     std::memcpy(&year, info->byTime, 2);
@@ -179,7 +188,7 @@ TEST(AlarmInfoV40, StructureAndListInOneBuffer) {
     r[17] = 0x02;
     r[18] = 'q';
     ASSERT_EQ(m.Convert(r), 0);
-    EXPECT_EQ(m.Length(), sizeof(DUZ_AZU_ALARMINFO_V40));
+    EXPECT_EQ(m.Length(), 140u);
     EXPECT_EQ(m.Info()->uAlarm.struKind16.byValue12, 0x5A);
     EXPECT_EQ(m.Info()->uAlarm.struKind16.wValue16, 0x0102);
     EXPECT_EQ(m.Info()->uAlarm.struKind16.byValue18[0], 'q');

@@ -2,6 +2,7 @@
 #include <ListenDispatch.h>
 #include <ListenServerTable.h>
 #include <MsgCallBack.h>
+#include <zentnetsdk/ZentNetSDKAlarmEvents.h>
 #include <zentnetsdk/ZentNetSDKAlarmInfo.h>
 
 #include <zrt/ZrtInit.h>
@@ -22,6 +23,7 @@ struct Alarm {
     LONG command;
     DUZ_AZU_ALARMER alarmer;
     std::vector<std::uint8_t> buffer;
+    std::vector<std::uint32_t> list;  // what a listed alarm's pointer leads to
 };
 
 struct Collected {
@@ -35,7 +37,12 @@ Collected* g_collected;
 BOOL ZENT_CALL OnAlarm(LONG command, DUZ_AZU_ALARMER* alarmer, char* buffer, DWORD length, void* user) {
     auto* c = static_cast<Collected*>(user);
     std::lock_guard l(c->lock);
-    c->alarms.push_back({command, *alarmer, std::vector<std::uint8_t>(buffer, buffer + length)});
+    Alarm alarm{command, *alarmer, std::vector<std::uint8_t>(buffer, buffer + length), {}};
+    if (command == DUZ_AZU_COMM_ALARM_V40 && length >= 140) {
+        const auto* info = reinterpret_cast<const DUZ_AZU_ALARMINFO_V40*>(buffer);
+        if (info->pAlarmData) alarm.list.assign(info->pAlarmData, info->pAlarmData + (length - 140) / 4);
+    }
+    c->alarms.push_back(std::move(alarm));
     return TRUE;
 }
 
@@ -220,12 +227,10 @@ TEST_F(ListenDispatchTest, ListedAlarmsArriveWithTheirListsInOneBuffer) {
     auto alarms = Take();
     ASSERT_EQ(alarms.size(), 2u);
     EXPECT_EQ(alarms[0].command, DUZ_AZU_COMM_ALARM_V40);
-    ASSERT_EQ(alarms[0].buffer.size(), sizeof(DUZ_AZU_ALARMINFO_V40) + 8);
-    std::uint32_t words[2];
-    std::memcpy(words, alarms[0].buffer.data() + sizeof(DUZ_AZU_ALARMINFO_V40), 8);
-    EXPECT_EQ(words[0], 7u);
-    EXPECT_EQ(words[1], 8u);
-    EXPECT_EQ(alarms[1].buffer.size(), sizeof(DUZ_AZU_ALARMINFO_V40));
+    // The length counts the 140-byte fixed part and the list.
+    ASSERT_EQ(alarms[0].buffer.size(), 140u + 8);
+    EXPECT_EQ(alarms[0].list, (std::vector<std::uint32_t>{7, 8}));
+    EXPECT_EQ(alarms[1].buffer.size(), 140u);
 }
 
 TEST_F(ListenDispatchTest, MalformedAndTruncatedMessagesDeliverNothingPastTheirBytes) {
@@ -278,6 +283,21 @@ TEST_F(ListenDispatchTest, AlarmHostAndMatrixRecords) {
     std::memcpy(&matrix, alarms[2].buffer.data(), sizeof matrix);
     EXPECT_EQ(matrix.dwValue0, 3u);
     EXPECT_EQ(matrix.byMatrix[21][0], 1);
+}
+
+TEST_F(ListenDispatchTest, PicturesArriveOverTheConnectionInOneBuffer) {
+    // A face snap record of 140 bytes announcing a 3-byte and a 4-byte picture: delivered as the
+    // structure, then both pictures.
+    Pusher p(52);
+    p.NewPrefix();
+    p.Be32(140).Zeros(68).Be32(3).Be32(4).Zeros(140 - 80).Raw({'a', 'b', 'c'}).Raw({1, 2, 3, 4});
+    Push(p.Done());
+    auto alarms = Take();
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].command, DUZ_AZU_COMM_UPLOAD_FACESNAP_RESULT);
+    ASSERT_EQ(alarms[0].buffer.size(), sizeof(DUZ_AZU_FACESNAP_RESULT) + 7);
+    const std::vector<std::uint8_t> tail(alarms[0].buffer.end() - 7, alarms[0].buffer.end());
+    EXPECT_EQ(tail, (std::vector<std::uint8_t>{'a', 'b', 'c', 1, 2, 3, 4}));
 }
 
 TEST_F(ListenDispatchTest, ManagerRoadWhenTheSessionHasNoCallback) {

@@ -1,7 +1,9 @@
 #include <ListenEngine.h>
 
+#include <DeferredTeardown.h>
 #include <GlobalCtrl.h>
 #include <MsgCallBack.h>
+#include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtInit.h>
 #include <zrt/ZrtSocket.h>
@@ -49,6 +51,7 @@ protected:
     void SetUp() override { ASSERT_EQ(ZRT_Init(), 0); }
     void TearDown() override {
         ListenCleanupHook();
+        WaitForDeferredTeardowns();  // as the final clean-up does
         ZRT_Fini();
     }
     static std::uint32_t ErrorOf(int result) {
@@ -87,6 +90,37 @@ TEST_F(ListenEngineTest, TableLimitsDuplicatesAndBadHandles) {
 
     EXPECT_EQ(StopListen(), 0);
     EXPECT_EQ(ErrorOf(StopListen()), static_cast<std::uint32_t>(DUZ_AZU_ERR_CALL_ORDER));
+}
+
+TEST_F(ListenEngineTest, RunningSessionsAreCountedInTheUserStore) {
+    const auto total = [] { return GetUserCtrl()->GetLinkTotal(LinkKind::kListen); };
+    ASSERT_EQ(total(), 0u);
+    const std::int32_t a = StartListenV30("127.0.0.1", kBasePort + 50, nullptr, nullptr);
+    const std::int32_t b = StartListenV30("127.0.0.1", kBasePort + 51, nullptr, nullptr);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_EQ(StartListen("127.0.0.1", kBasePort + 52), 0);
+    EXPECT_EQ(total(), 3u);
+    // Failed starts count nothing.
+    EXPECT_EQ(StartListenV30("127.0.0.1", kBasePort + 50, nullptr, nullptr), -1);
+    EXPECT_EQ(StartListenV30("0.0.0.0", kBasePort + 51, nullptr, nullptr), -1);
+    EXPECT_EQ(total(), 3u);
+    EXPECT_EQ(StopListenV30(a), 0);
+    EXPECT_EQ(StopListenV30(a), -1);
+    EXPECT_EQ(total(), 2u);
+    ListenCleanupHook();
+    EXPECT_EQ(total(), 0u);
+
+    // A session that stops itself from its callback is uncounted at once.
+    StopFromCallback state;
+    state.handle = StartListenV30("127.0.0.1", kBasePort + 53, StopsItself, &state);
+    ASSERT_GE(state.handle, 0);
+    EXPECT_EQ(total(), 1u);
+    PushTrade(kBasePort + 53);
+    for (int i = 0; i < 200 && state.calls == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(state.calls.load(), 1);
+    EXPECT_EQ(total(), 0u);
 }
 
 TEST_F(ListenEngineTest, StopFromTheSessionsOwnCallbackReturnsAtOnce) {

@@ -97,8 +97,7 @@ public:
         m_port = ZRT_GetAddrPort(&local);
         m_thread = std::thread([this, connections] {
             for (int i = 0; i < connections && !m_quit.load(); ++i) {
-                ZRT_ADDR_T peer{};
-                const ZRT_SOCKET s = ZRT_Accept(m_listener, &peer, 5000);
+                const ZRT_SOCKET s = AcceptWithin(5000);
                 if (s == ZRT_INVALID_SOCKET) break;
                 ++m_accepted;
                 CPeerConn conn(s);
@@ -111,6 +110,17 @@ public:
         m_quit = true;
         Join();
         ZRT_CloseSocket(m_listener, 0);
+    }
+    // Waits in short slices: under Wine one long wait on the listener can miss a connection
+    // that is already queued.
+    ZRT_SOCKET AcceptWithin(std::uint32_t ms) {
+        constexpr std::uint32_t kSliceMs = 50;
+        for (std::uint32_t waited = 0; waited < ms && !m_quit.load(); waited += kSliceMs) {
+            ZRT_ADDR_T peer{};
+            const ZRT_SOCKET s = ZRT_Accept(m_listener, &peer, kSliceMs);
+            if (s != ZRT_INVALID_SOCKET) return s;
+        }
+        return ZRT_INVALID_SOCKET;
     }
     void Join() {
         if (m_thread.joinable()) m_thread.join();

@@ -228,7 +228,7 @@ SimDevice::Answer SimDevice::BuiltInAnswer(Connection& c, SimRequest& r) {
         a.reply.randomValue = kKeepAliveRandomBase + ++keepAliveCount_;
     } else if (r.command == kCmdStreamKeepAlive) {
         a.silent = true;
-    } else if (r.command == kCmdAlarmSetup || r.command == kCmdAlarmSetupV30) {
+    } else if (IsAlarmArming(r.command)) {
         a.arm = true;
         a.exchange = alarmExchange_;
     } else if (IsStreamStart(r.command)) {

@@ -27,10 +27,10 @@
 //   s.stream = {{...}, {...}};                     // pieces sent after the reply (live view)
 //   device.SetScript(0x10200, s);
 // Commands without a script get the built-in answers: login (0x10000, 0x10010) by SimLogin, the
-// keep-alive 0x10200, alarm arming 0x30400 / 0x111020 (the link stays open for PushAlarm),
-// the stream keep-alive 0x30006 (recorded, never answered, as it travels on the stream link),
-// live-view starts 0x30000-0x30005 / 0x130000-0x130003 (start reply with the media header,
-// then SimStream::pieces on the link, again every SimStream::repeat), activation 0x117100 and STD requests
+// keep-alive 0x10200, alarm arming 0x30400 / 0x111020 and the motion-area set-up 0x212046 (the link stays
+// open for PushAlarm), the stream keep-alive 0x30006 (recorded, never answered, as it travels on the stream
+// link), live-view starts 0x30000-0x30005 / 0x130000-0x130003 (start reply with the media header, then
+// SimStream::pieces on the link, again every SimStream::repeat), activation 0x117100 and STD requests
 // 0x117000-0x117003 (status 1; an STD reply body is a 12-byte block head, see StdReplyBody). Any other
 // command answers status 1 with an empty body. A script whose reply body is empty keeps the built-in body of
 // these commands and their effects (an armed link, the stream) when its status is 1.
@@ -327,6 +327,10 @@ Bytes PlaybackFrame(std::uint32_t status, const Bytes& payload);
 Bytes ListenMessage(std::uint8_t flags, std::uint8_t type, const Bytes& payload);
 // An STD reply body: u32 body length, u32 text length, u32 0, then the text.
 Bytes StdReplyBody(const std::string& text);
+// How long a connection's reader waits in one turn before it looks at its halt flag again
+// (50 ms). A load test with hundreds of idle links raises it, so that the device's own polling
+// does not hide the client's idle cost.
+void SetReadSlice(std::chrono::milliseconds slice);
 // Connects to a listen server on loopback and sends the messages in order, each with the
 // fault of the script (pieces, cut); then holds the link until the peer closes or holdMs ends.
 // The number of messages written whole.

@@ -3,6 +3,7 @@
 #include <zrt/ZrtAddr.h>
 #include <zrt/ZrtSocket.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -13,7 +14,7 @@ namespace {
 // Pause between split pieces, so that the peer sees them as separate arrivals.
 constexpr std::chrono::milliseconds kPieceGap{1};
 constexpr std::uint32_t kConnectWaitMs = 3000;
-constexpr std::uint32_t kSliceMs = 50;
+std::atomic<std::uint32_t> g_sliceMs{50};
 constexpr std::size_t kReadChunk = 1 << 20;
 // A writable socket takes this much without blocking for long.
 constexpr std::size_t kWriteChunk = 16384;
@@ -23,11 +24,17 @@ int Ready(int socket, bool forWrite) {
     ZRT_FD_SET set;
     ZRT_FdZero(&set);
     ZRT_FdSet(socket, &set);
-    ZRT_TIMEVAL_T wait{0, static_cast<std::int32_t>(kSliceMs * 1000)};
+    const std::uint32_t slice = g_sliceMs.load();
+    ZRT_TIMEVAL_T wait{static_cast<std::int32_t>(slice / 1000),
+                       static_cast<std::int32_t>(slice % 1000 * 1000)};
     return ZRT_Select(socket + 1, forWrite ? nullptr : &set, forWrite ? &set : nullptr, nullptr, &wait);
 }
 
 }  // namespace
+
+void SetReadSlice(std::chrono::milliseconds slice) {
+    g_sliceMs = slice.count() > 0 ? static_cast<std::uint32_t>(slice.count()) : 1;
+}
 
 bool ReadExact(int socket, const std::atomic<bool>& halt, std::uint8_t* out, std::size_t n) {
     std::size_t got = 0;

@@ -43,6 +43,8 @@ inline bool IsLoginCommand(std::uint32_t c) {
 bool IsStreamStart(std::uint32_t command);
 // Voice talk and broadcast starts: after the reply the link carries raw audio packets.
 bool IsVoiceStart(std::uint32_t command);
+// A set-up after which the link carries pushed alarms (SimAlarmChannel.cpp).
+bool IsAlarmArming(std::uint32_t command);
 
 // Fills the header fields and the body; false when the packet is shorter than its header.
 bool DecodeRequest(std::span<const std::uint8_t> packet, SimRequest& r);

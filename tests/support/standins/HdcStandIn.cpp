@@ -75,11 +75,30 @@ LONG ZENT_CALL HW_GetPlayPos(DWORD handle, DWORD* percent) {
 LONG ZENT_CALL HW_SetDisplayPara(DWORD handle, void* para) {
     Record(g_hdc, "HW_SetDisplayPara", static_cast<LONG>(handle));
     const auto* p = static_cast<const HdcDisplayPara*>(para);
+    std::lock_guard<std::mutex> guard(StandInLock());
     for (int i = 0; i < 7; ++i) g_hdc.displayPara[i] = p->words[i];
     return g_hdc.result;
 }
 LONG ZENT_CALL HW_Play(DWORD handle) {
     Record(g_hdc, "HW_Play", static_cast<LONG>(handle));
+    return g_hdc.result;
+}
+LONG ZENT_CALL HW_OpenStream(DWORD handle, const std::uint8_t* header, DWORD length) {
+    Record(g_hdc, "HW_OpenStream", static_cast<LONG>(handle), {Word(header), length});
+    std::lock_guard<std::mutex> guard(StandInLock());
+    ++g_hdc.streamsOpened;
+    return g_hdc.result;
+}
+LONG ZENT_CALL HW_CloseStream(DWORD handle) {
+    Record(g_hdc, "HW_CloseStream", static_cast<LONG>(handle));
+    return g_hdc.result;
+}
+LONG ZENT_CALL HW_Stop(DWORD handle) {
+    Record(g_hdc, "HW_Stop", static_cast<LONG>(handle));
+    return g_hdc.result;
+}
+LONG ZENT_CALL HW_PlaySound(DWORD handle) {
+    Record(g_hdc, "HW_PlaySound", static_cast<LONG>(handle));
     return g_hdc.result;
 }
 

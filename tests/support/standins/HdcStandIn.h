@@ -23,6 +23,7 @@ struct HdcStandInState {
     std::int32_t closed = 0;
     std::int32_t resets = 0;
     std::int32_t ddrawInits = 0;
+    std::int32_t streamsOpened = 0;
 };
 
 using HdcStandInStateFn = HdcStandInState*(ZENT_CALL*)();

@@ -14,14 +14,17 @@ RendoStandInState* ZENT_CALL RendoStandIn_State() {
 
 BOOL ZENT_CALL Rendo_GetPort(LONG* port) {
     Record(g_rendo, "Rendo_GetPort", -1);
+    std::lock_guard<std::mutex> guard(StandInLock());
     if (g_rendo.portsLeft <= 0) return 0;
     --g_rendo.portsLeft;
     *port = g_rendo.nextPort++;
+    if (g_rendo.wrapPorts) *port %= 512;
     return 1;
 }
 
 BOOL ZENT_CALL Rendo_FreePort(LONG port) {
     Record(g_rendo, "Rendo_FreePort", port);
+    std::lock_guard<std::mutex> guard(StandInLock());
     ++g_rendo.portsFreed;
     return g_rendo.result;
 }

@@ -3,6 +3,8 @@
 #include "RendoStandIn.h"
 #include "StandInRecord.h"
 
+#include <cstring>
+
 extern RendoStandInState g_rendo;
 
 extern "C" {
@@ -25,10 +27,56 @@ BOOL ZENT_CALL Rendo_Stop(LONG port) {
 }
 BOOL ZENT_CALL Rendo_OpenStream(LONG port, const std::uint8_t* header, DWORD headerLength, DWORD bufferSize) {
     Record(g_rendo, "Rendo_OpenStream", port, {Word(header), headerLength, bufferSize});
+    std::lock_guard<std::mutex> guard(StandInLock());
+    if (header && headerLength >= sizeof g_rendo.openedHead)
+        std::memcpy(g_rendo.openedHead, header, sizeof g_rendo.openedHead);
     return g_rendo.result;
 }
+// A live view calls this from its receive thread while the test reads the counts: they are
+// kept atomically, and the last-call record only when the test asks for it.
 BOOL ZENT_CALL Rendo_InputData(LONG port, const std::uint8_t* buffer, DWORD length) {
+    __atomic_fetch_add(&g_rendo.inputBytes, static_cast<std::uint64_t>(length), __ATOMIC_SEQ_CST);
+    __atomic_fetch_add(&g_rendo.inputCalls, 1, __ATOMIC_SEQ_CST);
+    if (!g_rendo.recordInput) return 1;
     Record(g_rendo, "Rendo_InputData", port, {Word(buffer), length});
+    return g_rendo.result;
+}
+BOOL ZENT_CALL Rendo_SetSecretKey(LONG port, LONG type, const char* key, LONG keyBits) {
+    Record(g_rendo, "Rendo_SetSecretKey", port, {Word(type), Word(key), Word(keyBits)});
+    std::lock_guard<std::mutex> guard(StandInLock());
+    ++g_rendo.secretKeyCalls;
+    std::memcpy(g_rendo.secretKey, key, 16);
+    return g_rendo.result;
+}
+BOOL ZENT_CALL Rendo_SetDisplayBuf(LONG port, DWORD count) {
+    Record(g_rendo, "Rendo_SetDisplayBuf", port, {count});
+    std::lock_guard<std::mutex> guard(StandInLock());
+    g_rendo.displayBufs = count;
+    return g_rendo.result;
+}
+BOOL ZENT_CALL Rendo_GetPictureSize(LONG port, LONG* width, LONG* height) {
+    Record(g_rendo, "Rendo_GetPictureSize", port);
+    std::lock_guard<std::mutex> guard(StandInLock());
+    *width = g_rendo.pictureWidth;
+    *height = g_rendo.pictureHeight;
+    return g_rendo.result;
+}
+// The picture is its buffer size in four little-endian bytes, then "BMP".
+BOOL ZENT_CALL Rendo_GetBMP(LONG port, std::uint8_t* buffer, DWORD size, DWORD* pictureSize) {
+    Record(g_rendo, "Rendo_GetBMP", port, {Word(buffer), size});
+    std::lock_guard<std::mutex> guard(StandInLock());
+    g_rendo.pictureBufferSize = size;
+    if (!g_rendo.pictureResult) return 0;
+    for (int i = 0; i < 4; ++i) buffer[i] = static_cast<std::uint8_t>(size >> (8 * i));
+    std::memcpy(buffer + 4, "BMP", 3);
+    *pictureSize = 7;
+    return 1;
+}
+BOOL ZENT_CALL Rendo_RigisterDrawFun(LONG port, RendoDrawCallBack callback, void* user) {
+    Record(g_rendo, "Rendo_RigisterDrawFun", port, {Word(callback), Word(user)});
+    std::lock_guard<std::mutex> guard(StandInLock());
+    g_rendo.draw = callback;
+    g_rendo.drawUser = user;
     return g_rendo.result;
 }
 BOOL ZENT_CALL Rendo_SetOverlayMode(LONG port, BOOL overlay, DWORD colourKey) {
@@ -83,20 +131,25 @@ BOOL ZENT_CALL Rendo_ConvertToBmpFile(char* buffer, LONG size, LONG width, LONG 
                                       const char* fileName) {
     Record(g_rendo, "Rendo_ConvertToBmpFile", -1,
            {Word(buffer), Word(size), Word(width), Word(height), Word(type), Word(fileName)});
+    std::lock_guard<std::mutex> guard(StandInLock());
+    std::strncpy(g_rendo.convertedName, fileName ? fileName : "", sizeof g_rendo.convertedName - 1);
     return g_rendo.result;
 }
 BOOL ZENT_CALL Rendo_SetDecCallBack(LONG port, RendoDecCallBack callback) {
     Record(g_rendo, "Rendo_SetDecCallBack", port, {Word(callback)});
+    std::lock_guard<std::mutex> guard(StandInLock());
     g_rendo.dec = callback;
     return g_rendo.result;
 }
 BOOL ZENT_CALL Rendo_SetDisplayCallBack(LONG port, RendoDisplayCallBack callback) {
     Record(g_rendo, "Rendo_SetDisplayCallBack", port, {Word(callback)});
+    std::lock_guard<std::mutex> guard(StandInLock());
     g_rendo.display = callback;
     return g_rendo.result;
 }
 BOOL ZENT_CALL Rendo_SetFileEndCallback(LONG port, RendoFileEndCallBack callback, void* user) {
     Record(g_rendo, "Rendo_SetFileEndCallback", port, {Word(callback), Word(user)});
+    std::lock_guard<std::mutex> guard(StandInLock());
     g_rendo.fileEnd = callback;
     g_rendo.fileEndUser = user;
     return g_rendo.result;

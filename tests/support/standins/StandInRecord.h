@@ -5,10 +5,18 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <mutex>
 #include <type_traits>
+
+// Calls may come from several SDK threads at once; the record is kept under one lock.
+inline std::mutex& StandInLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 template <typename State>
 void Record(State& state, const char* name, LONG port, std::initializer_list<std::uintptr_t> args = {}) {
+    std::lock_guard<std::mutex> guard(StandInLock());
     std::strncpy(state.lastCall, name, sizeof state.lastCall - 1);
     state.lastPort = port;
     std::size_t i = 0;

@@ -24,8 +24,9 @@ void CTcpPacketJoiner::Release() {
 bool CTcpPacketJoiner::StartsPacket(std::uint32_t at, std::uint32_t end) const {
     if (end - at < kHeadSize) return false;
     const std::uint8_t* p = m_buffer.get() + at;
-    return p[0] == 3 && p[1] == 0 && std::memcmp(p + kMarkerAt, kMarker, sizeof kMarker) == 0 &&
-           PacketLength(at) >= kHeadSize;
+    const bool start = (p[0] == 3 && p[1] == 0) || (m_widerStarts && (p[0] == 3 || p[0] == 0x24) &&
+                                                    (p[1] == 0 || p[1] == 2 || p[1] == 4));
+    return start && std::memcmp(p + kMarkerAt, kMarker, sizeof kMarker) == 0 && PacketLength(at) >= kHeadSize;
 }
 
 std::uint32_t CTcpPacketJoiner::PacketLength(std::uint32_t at) const {

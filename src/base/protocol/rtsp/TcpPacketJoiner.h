@@ -15,6 +15,10 @@ public:
 
     using Deliver = std::function<void(std::uint8_t* data, std::uint32_t length)>;
 
+    // Also take packets that open with '$' and with 2 or 4 in place of the second 0, as a live
+    // view's RTP over the private TCP link may.
+    void AcceptWiderStarts() { m_widerStarts = true; }
+
     // False when the buffer could not be had.
     bool Allocate();
     void Release();
@@ -31,4 +35,5 @@ private:
 
     std::unique_ptr<std::uint8_t[]> m_buffer;
     std::uint32_t m_length = 0;
+    bool m_widerStarts = false;
 };

@@ -1,0 +1,635 @@
+/* Device configuration by command number: the generic get and set calls, the per-item calls
+ * with conditions and statuses, the XML configuration calls, and the structures they carry.
+ * Valid C99 and C++.
+ *
+ * Every structure that opens with dwSize must carry its own size going out (DUZ_AZU_Set*), and
+ * gets it set coming back. Fields whose meaning only the device knows have neutral names: the
+ * SDK carries them as laid out and gives them no meaning of its own. Flag bytes hold 0 or 1; a
+ * set sends any non-zero flag as set.
+ *
+ * Errors of every function here (DUZ_AZU_GetLastError): 3 before DUZ_AZU_Init; 17 for a user ID
+ * outside 0..511, a missing or short buffer, a wrong size word of a request structure, a
+ * command the SDK does not know or one used on the wrong call (nothing is sent then); 47 for a
+ * user not logged in; 6 for a device structure of the wrong length or version; 41 when memory
+ * runs out; 43 for a reply larger than the buffer it goes to; 76 for an internal exception; the
+ * device's or the link's error otherwise. No callback is made; every call blocks on the
+ * caller's thread until the device answered or the receive time-out passed. */
+#ifndef ZENTNETSDK_CONFIG_H
+#define ZENTNETSDK_CONFIG_H
+
+#include <stdint.h>
+
+#include "ZentNetSDKDefs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Building blocks ---- */
+
+/* A day block: eight 4-byte entries, carried as the device lays them out. */
+typedef struct {
+    uint8_t byEntry[32];
+} DUZ_AZU_DAY_BLOCK;
+
+/* The day block of the older structures: four 4-byte entries. */
+typedef struct {
+    uint8_t byEntry[16];
+} DUZ_AZU_DAY_BLOCK_SHORT;
+
+/* 96 one-byte flags. */
+typedef struct {
+    uint8_t byFlag[96];
+} DUZ_AZU_FLAGS96;
+
+/* A position and a rectangle on a picture of 704 x 576 units. */
+typedef struct {
+    uint16_t wX;
+    uint16_t wY;
+} DUZ_AZU_PIC_POS;
+
+typedef struct {
+    uint16_t wX;
+    uint16_t wY;
+    uint16_t wWidth;
+    uint16_t wHeight;
+} DUZ_AZU_PIC_RECT;
+
+/* ---- Alarm input (SDK commands 114/115 and 1024/1025) ---- */
+
+/* Older alarm input (272 bytes). */
+typedef struct {
+    DWORD dwSize;
+    char sAlarmInName[32];
+    uint8_t byValueA;
+    uint8_t byValueB;
+    uint8_t byRes1[2];
+    DWORD dwHandling;
+    uint8_t byFlags4[4];
+    DUZ_AZU_DAY_BLOCK_SHORT struDayBlock[7];
+    uint8_t byFlags16[16];
+    uint8_t byArrayG1[16];
+    uint8_t byArrayG2[16];
+    uint8_t byArrayG4[16];
+    uint8_t byArrayG5[16];
+    uint8_t byArrayG6[16];
+    uint8_t byArrayG7[16];
+} DUZ_AZU_ALARMINCFG;
+
+/* Alarm input (1056 bytes). A device with the shortened form keeps seven day blocks and no
+ * byValueC: those come back zero. */
+typedef struct {
+    DWORD dwSize;
+    char sAlarmInName[32];
+    uint8_t byValueA;
+    uint8_t byValueB;
+    uint8_t byRes1[2];
+    DWORD dwHandling;
+    DUZ_AZU_FLAGS96 struFlags96;
+    uint8_t byValueC[4];
+    DUZ_AZU_DAY_BLOCK struDayBlock[8];
+    uint8_t byFlags64[64];
+    uint8_t byArrayG1[64];
+    uint8_t byArrayG2[64];
+    uint8_t byArrayG3[64];
+    uint16_t wArrayW[64];
+    uint8_t byArrayG4[64];
+    uint8_t byArrayG5[64];
+    uint8_t byArrayG6[64];
+    uint8_t byArrayG7[64];
+    uint8_t byRes2[16];
+} DUZ_AZU_ALARMINCFG_V30;
+
+/* ---- Day-block configuration (SDK commands 116/117 and 1026/1027) ---- */
+
+/* Older form (152 bytes). */
+typedef struct {
+    DWORD dwSize;
+    char sName[32];
+    DWORD dwValue;
+    DUZ_AZU_DAY_BLOCK_SHORT struDayBlock[7];
+} DUZ_AZU_DAYBLOCKCFG;
+
+/* 312 bytes; the shortened device form keeps seven day blocks. */
+typedef struct {
+    DWORD dwSize;
+    char sName[32];
+    DWORD dwValue;
+    DUZ_AZU_DAY_BLOCK struDayBlock[8];
+    uint8_t byRes[16];
+} DUZ_AZU_DAYBLOCKCFG_V30;
+
+/* ---- Picture areas (SDK commands 1002/1003 and 2022/2023, 7896 bytes) ----
+ *
+ * Positions and rectangles are limited to the 704 x 576 picture: a set clamps them first and
+ * leaves the clamped values in the caller's structure. On 2022/2023 the low half of byMode1
+ * makes struPos1 a single byte (1), its high half does the same for struPos2 (0x10), and byMode2
+ * 1 puts sixteen rectangles and 16 bytes where the flag rows are. */
+typedef struct {
+    DWORD dwSize;
+    char sName[32];
+    DWORD dwValue36;
+    uint8_t byBytes40[64];
+    DWORD dwValue104;
+    union {
+        DUZ_AZU_PIC_POS struPos1;
+        uint8_t byPos1Byte;
+    } unPos1;
+    uint8_t byValue112;
+    uint8_t byRes113[3];
+    DWORD dwValue116;
+    DUZ_AZU_FLAGS96 struFlags120;
+    uint8_t byBytes216[4];
+    DUZ_AZU_DAY_BLOCK struDayBlock220[8];
+    uint8_t byValue476;
+    uint8_t byRes477[3];
+    DWORD dwValue480;
+    DUZ_AZU_FLAGS96 struFlags484;
+    uint8_t byBytes580[4];
+    DUZ_AZU_DAY_BLOCK struDayBlock584[8];
+    union {
+        DUZ_AZU_FLAGS96 struFlagRows[64];
+        struct {
+            DUZ_AZU_PIC_RECT struRect[16];
+            uint8_t byBytes[16];
+        } struRects;
+    } unArea840;
+    uint8_t byBytes6984[4];
+    DWORD dwValue6988;
+    DUZ_AZU_FLAGS96 struFlags6992;
+    uint8_t byBytes7088[4];
+    DUZ_AZU_DAY_BLOCK struDayBlock7092[8];
+    uint8_t byFlags7348[64];
+    DWORD dwValue7412;
+    DUZ_AZU_PIC_RECT struRect7416;
+    DWORD dwValue7424;
+    DUZ_AZU_FLAGS96 struFlags7428;
+    uint8_t byBytes7524[4];
+    DUZ_AZU_DAY_BLOCK struDayBlock7528[8];
+    DWORD dwValue7784;
+    DUZ_AZU_PIC_RECT struRect7788[4];
+    DWORD dwValue7820;
+    union {
+        DUZ_AZU_PIC_POS struPos2;
+        uint8_t byPos2Byte;
+    } unPos2;
+    uint8_t byBytes7828[4];
+    uint8_t byValue7832; /* reported by the device, never sent */
+    uint8_t byValue7833;
+    uint8_t byRes7834[2];
+    uint8_t byBytes7836[3];
+    uint8_t byRes7839[51];
+    uint8_t byBytes7890[3];
+    uint8_t byMode1;
+    uint8_t byMode2;
+    uint8_t byValue7895;
+} DUZ_AZU_PICCFG_V30;
+
+/* ---- Fixed-layout configurations, named by the configuration type they belong to ---- */
+
+/* SDK commands 120/121 and 142/143 (24 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byValue4;
+    uint8_t byValue5;
+    uint16_t wValue6;
+    uint8_t byBytes8[16];
+} DUZ_AZU_CFG4106;
+
+/* A 10-byte record of 4107 and 4189. */
+typedef struct {
+    uint8_t byValue0;
+    uint8_t byValue1;
+    uint16_t wValue2;
+    uint16_t wValue4;
+    uint16_t wValue6;
+    uint8_t byValue8;
+    uint8_t byValue9;
+} DUZ_AZU_CFG_RECORD10;
+
+/* SDK commands 122/123 (36 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_CFG_RECORD10 struRecord[2];
+    uint16_t wValue24;
+    uint16_t wValue26;
+    DWORD dwValue28;
+    uint16_t wValue32;
+    uint16_t wValue34;
+} DUZ_AZU_CFG4107;
+
+/* SDK commands 128/129 (68 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byBytes8[12];
+    DWORD dwValue20;
+    uint8_t byValue24;
+    uint8_t byValue25;
+    uint8_t byValue26;
+    uint8_t byValue27; /* reported by the device, never sent */
+    DWORD dwValue28[10];
+} DUZ_AZU_CFG4110;
+
+/* SDK commands 1044-1047, 1104/1105 and 1284/1285 (288 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byValue4;
+    uint8_t byValue5;
+    uint16_t wValue6;
+    uint8_t byBytes8[256];
+    uint8_t byRes[22];
+    uint8_t byValue286;
+    uint8_t byValue287;
+} DUZ_AZU_CFG4178;
+
+/* A group (8 bytes) and an item (80 bytes) of 4189. */
+typedef struct {
+    uint16_t wValue0;
+    uint16_t wValue2;
+    DWORD dwValue4;
+} DUZ_AZU_CFG4189_GROUP;
+
+typedef struct {
+    uint16_t wValue[32];
+    uint16_t wValue64;
+    uint8_t byBytes66[12];
+    uint8_t byBytes78[2];
+} DUZ_AZU_CFG4189_ITEM;
+
+/* SDK commands 1028/1029 (1372 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_CFG_RECORD10 struRecord[4];
+    DUZ_AZU_CFG4189_GROUP struGroup[4];
+    DUZ_AZU_CFG4189_ITEM struItem[16];
+    uint8_t byRes[16];
+} DUZ_AZU_CFG4189;
+
+/* An item (52 bytes) of 4191. */
+typedef struct {
+    uint16_t wValue[4];
+    uint8_t byBytes8[44];
+} DUZ_AZU_CFG4191_ITEM;
+
+/* SDK commands 1030/1031 and 2004 (420 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_CFG4191_ITEM struItem[8];
+} DUZ_AZU_CFG4191;
+
+/* SDK commands 1050/1051 (2564 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes[2560];
+} DUZ_AZU_CFG4209;
+
+/* SDK commands 1052/1053 (1284 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes[1280];
+} DUZ_AZU_CFG4210;
+
+/* An entry (144 bytes) of 4211; byBytes40 is not carried. */
+typedef struct {
+    DWORD dwValue0;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DWORD dwValue12;
+    uint8_t byValue16;
+    uint8_t byValue17;
+    uint8_t byValue18;
+    uint8_t byRes19;
+    DWORD dwValue20;
+    uint8_t byValue24;
+    uint8_t byRes25[3];
+    DWORD dwValue28;
+    DWORD dwValue32;
+    DWORD dwValue36;
+    uint8_t byBytes40[100];
+    DWORD dwValue140;
+} DUZ_AZU_CFG4211_ENTRY;
+
+/* SDK commands 1054/1055 and 6122/6123 (4760 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DUZ_AZU_CFG4211_ENTRY struEntry[33];
+} DUZ_AZU_CFG4211;
+
+/* An entry (76 bytes) of 4212; dwRaw68 and dwRaw72 are carried byte for byte. */
+typedef struct {
+    DWORD dwHandling;
+    uint8_t byFlags[64];
+    DWORD dwRaw68;
+    DWORD dwRaw72;
+} DUZ_AZU_CFG4212_ENTRY;
+
+/* SDK commands 1056/1057 (1224 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DUZ_AZU_CFG4212_ENTRY struEntry[16];
+} DUZ_AZU_CFG4212;
+
+/* SDK commands 292/293: a coordinate block of four numbers (8 bytes, no size word). */
+typedef struct {
+    uint16_t wValue[4];
+} DUZ_AZU_CFG4213;
+
+/* SDK command 294: six numbers (12 bytes, no size word). */
+typedef struct {
+    uint16_t wValue[6];
+} DUZ_AZU_CFG4214;
+
+/* An entry (4 bytes) and a sub-entry (8 bytes) of 4176. The code bytes hold 6 where the
+ * device says 9. */
+typedef struct {
+    uint16_t wValue0;
+    uint8_t byCode;
+    uint8_t byValue3;
+} DUZ_AZU_CFG4176_ENTRY;
+
+typedef struct {
+    DWORD dwRaw0; /* carried byte for byte */
+    uint8_t byCode;
+    uint8_t byValue5;
+    uint8_t byRes6[2];
+} DUZ_AZU_CFG4176_SUBENTRY;
+
+/* SDK commands 1004/1005 (576 bytes). The shortened device form keeps seven entries and 56
+ * sub-entries. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DUZ_AZU_CFG4176_ENTRY struEntry[8];
+    DUZ_AZU_CFG4176_SUBENTRY struSubEntry[64];
+    DWORD dwValue552;
+    DWORD dwValue556;
+    DWORD dwValue560;
+    uint8_t byBytes564[4];
+    uint16_t wValue568;
+    uint8_t byValue570;
+    uint8_t byValue571;
+    uint8_t byBytes572[3];
+    uint8_t byValue575;
+} DUZ_AZU_CFG4176;
+
+/* ---- Per-item configurations (DUZ_AZU_GetDeviceConfig) ---- */
+
+/* The condition of SDK commands 3224 and 3225 (20 bytes): one for the whole request. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    uint8_t byRes[8];
+} DUZ_AZU_PRESET_COND;
+
+/* SDK command 3224, one item (48 bytes); fValue8 and fValue12 travel as thousandths. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    float fValue8;
+    float fValue12;
+    uint16_t wValue16;
+    uint8_t byRes[30];
+} DUZ_AZU_PRESET_CFG;
+
+/* A point of a cruise (48 bytes). */
+typedef struct {
+    DWORD dwValue0;
+    DWORD dwValue4;
+    float fValue8;
+    float fValue12;
+    uint8_t byValue16;
+    uint8_t byValue17;
+    uint16_t wValue18;
+    uint8_t byRes[28];
+} DUZ_AZU_CRUISE_POINT;
+
+/* SDK command 3225, one item (1576 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DUZ_AZU_CRUISE_POINT struPoint[32];
+    uint8_t byRes[32];
+} DUZ_AZU_PTZ_CRUISE_CFG;
+
+/* SDK command 3248, one item (68 bytes); its condition is one DWORD channel per item. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byValue4;
+    uint8_t byRes[63];
+} DUZ_AZU_CHAN_INFO;
+
+/* Per-item conditions of further commands: a channel group (76 bytes), a channel group with a
+ * third word (76 bytes) and a keyboard-user condition (16 bytes), one per item. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    uint8_t byValue12;
+    uint8_t byRes[63];
+} DUZ_AZU_CHANNEL_GROUP;
+
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DWORD dwValue12;
+    uint8_t byRes[60];
+} DUZ_AZU_CHANNEL_GROUP_EX;
+
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    uint8_t byRes[4];
+} DUZ_AZU_KBUSER_COND;
+
+/* ---- Remote-control and long-configuration requests ---- */
+
+/* Remote control 20001 (60 bytes): byFlags hold 0 or 1 only. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byFlags[32];
+    uint8_t byRes[20];
+} DUZ_AZU_REMOTE_CTRL_20001;
+
+/* Remote control 20002 (48 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byFlagsA[8];
+    uint8_t byFlagsB[8];
+    uint8_t byRes[24];
+} DUZ_AZU_REMOTE_CTRL_20002;
+
+/* Remote control 3386: resume the initial track position (24 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byRes[16];
+} DUZ_AZU_RESUME_TRACK_POS;
+
+/* Long-configuration condition 3370 (its size word and one byte travel). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byValue4;
+    uint8_t byRes[63];
+} DUZ_AZU_LONGCFG_COND_3370;
+
+/* A stream-information record (72 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[32];
+    DWORD dwValue36;
+    uint8_t byRes[32];
+} DUZ_AZU_STREAM_INFO;
+
+/* Long-configuration request 6174 (4868 bytes): 64 stream records and the local path of the
+ * file to upload. */
+typedef struct {
+    DUZ_AZU_STREAM_INFO struStreamInfo[64];
+    char szFilePath[260];
+} DUZ_AZU_LONGCFG_6174;
+
+/* ---- XML configuration ---- */
+
+/* DUZ_AZU_STDXMLConfig. lpRequestUrl is a terminated text such as "GET /TELOS/..." (CR LF is
+ * added when missing); dwRequestUrlLen must be non-zero. */
+typedef struct {
+    DWORD dwSize; /* sizeof(DUZ_AZU_XML_CONFIG_INPUT) */
+    const char* lpRequestUrl;
+    DWORD dwRequestUrlLen;
+    const void* lpInBuffer;
+    DWORD dwInBufferSize;
+    uint8_t byRes[36];
+} DUZ_AZU_XML_CONFIG_INPUT;
+
+/* The device's XML goes to lpOutBuffer, or for a PUT, POST or DELETE answered with a
+ * "ResponseStatus" document to lpStatusBuffer; dwReturnedXMLSize gets its length. No
+ * terminating zero is added. */
+typedef struct {
+    DWORD dwSize; /* sizeof(DUZ_AZU_XML_CONFIG_OUTPUT) */
+    void* lpOutBuffer;
+    DWORD dwOutBufferSize;
+    DWORD dwReturnedXMLSize;
+    void* lpStatusBuffer;
+    DWORD dwStatusSize;
+    uint8_t byRes[32];
+} DUZ_AZU_XML_CONFIG_OUTPUT;
+
+/* DUZ_AZU_GetSTDConfig and DUZ_AZU_SetSTDConfig: the condition (for the smart-event rules a
+ * DWORD channel, for their regions a channel, a reserved DWORD and a region ID), the structure
+ * to set or to fill, and room for the device's status document. */
+typedef struct {
+    void* lpCondBuffer;
+    DWORD dwCondSize;
+    void* lpInBuffer;
+    DWORD dwInSize;
+    void* lpOutBuffer;
+    DWORD dwOutSize;
+    void* lpStatusBuffer;
+    DWORD dwStatusSize;
+    uint8_t byRes[32];
+} DUZ_AZU_STD_CONFIG;
+
+/* DUZ_AZU_GetSTDAbility: the condition its ability type needs (none, or a DWORD channel), and
+ * room for the ability document, whose length goes to dwRetSize. */
+typedef struct {
+    void* lpCondBuffer;
+    DWORD dwCondSize;
+    void* lpOutBuffer;
+    DWORD dwOutSize;
+    void* lpStatusBuffer;
+    DWORD dwStatusSize;
+    DWORD dwRetSize;
+    uint8_t byRes[32];
+} DUZ_AZU_STD_ABILITY;
+
+/* ---- Calls ---- */
+
+/* Reads the configuration of SDK command dwCommand for lChannel into lpOutBuffer, which must
+ * hold the command's structure; *lpBytesReturned gets the bytes written. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, void* lpOutBuffer,
+                                             DWORD dwOutBufferSize, DWORD* lpBytesReturned);
+/* Writes the configuration of dwCommand for lChannel from lpInBuffer (at least the command's
+ * structure). A picture-area set leaves its clamped positions in lpInBuffer. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, void* lpInBuffer,
+                                             DWORD dwInBufferSize);
+
+/* Reads dwCount items (0 counts as 1, at most 256; 0xFFFFFFFF asks for all the device has,
+ * whose number then opens lpOutBuffer as a DWORD) named by the conditions in lpInBuffer.
+ * lpStatusList, when given, gets one DWORD per item: 0, or the error code of that item (for all
+ * items it needs room for 256; a count of 0 writes none). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount,
+                                                const void* lpInBuffer, DWORD dwInBufferSize,
+                                                DWORD* lpStatusList, void* lpOutBuffer,
+                                                DWORD dwOutBufferSize);
+/* The same call under a second name. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCount,
+                                                const void* lpInBuffer, DWORD dwInBufferSize,
+                                                DWORD* lpStatusList, void* lpOutBuffer,
+                                                DWORD dwOutBufferSize);
+/* Sends an XML request written by the application and hands back the device's XML. A body
+ * above 32768 bytes is refused with 23. TRUE can come with last error 43 when the answer did
+ * not fit. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_STDXMLConfig(LONG lUserID, const DUZ_AZU_XML_CONFIG_INPUT* lpInputParam,
+                                             DUZ_AZU_XML_CONFIG_OUTPUT* lpOutputParam);
+/* Reads the structure of XML command dwCommand (a get command) into lpConfigParam's output. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSTDConfig(LONG lUserID, DWORD dwCommand,
+                                             DUZ_AZU_STD_CONFIG* lpConfigParam);
+/* Writes lpConfigParam's input for XML command dwCommand (a set command). TRUE can come with
+ * last error 43 when the status document did not fit its buffer. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSTDConfig(LONG lUserID, DWORD dwCommand,
+                                             DUZ_AZU_STD_CONFIG* lpConfigParam);
+
+/* Reads the ability document of dwAbilityType as the device writes it (no terminator). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSTDAbility(LONG lUserID, DWORD dwAbilityType,
+                                              DUZ_AZU_STD_ABILITY* lpAbilityParam);
+
+typedef char ZentNetSDKAlarmInSize[sizeof(DUZ_AZU_ALARMINCFG) == 272 ? 1 : -1];
+typedef char ZentNetSDKAlarmInV30Size[sizeof(DUZ_AZU_ALARMINCFG_V30) == 1056 ? 1 : -1];
+typedef char ZentNetSDKDayBlockCfgSize[sizeof(DUZ_AZU_DAYBLOCKCFG) == 152 ? 1 : -1];
+typedef char ZentNetSDKDayBlockCfgV30Size[sizeof(DUZ_AZU_DAYBLOCKCFG_V30) == 312 ? 1 : -1];
+typedef char ZentNetSDKPicCfgV30Size[sizeof(DUZ_AZU_PICCFG_V30) == 7896 ? 1 : -1];
+typedef char ZentNetSDKCfg4106Size[sizeof(DUZ_AZU_CFG4106) == 24 ? 1 : -1];
+typedef char ZentNetSDKCfgRecord10Size[sizeof(DUZ_AZU_CFG_RECORD10) == 10 ? 1 : -1];
+typedef char ZentNetSDKCfg4107Size[sizeof(DUZ_AZU_CFG4107) == 36 ? 1 : -1];
+typedef char ZentNetSDKCfg4110Size[sizeof(DUZ_AZU_CFG4110) == 68 ? 1 : -1];
+typedef char ZentNetSDKCfg4178Size[sizeof(DUZ_AZU_CFG4178) == 288 ? 1 : -1];
+typedef char ZentNetSDKCfg4189Size[sizeof(DUZ_AZU_CFG4189) == 1372 ? 1 : -1];
+typedef char ZentNetSDKCfg4191Size[sizeof(DUZ_AZU_CFG4191) == 420 ? 1 : -1];
+typedef char ZentNetSDKCfg4209Size[sizeof(DUZ_AZU_CFG4209) == 2564 ? 1 : -1];
+typedef char ZentNetSDKCfg4210Size[sizeof(DUZ_AZU_CFG4210) == 1284 ? 1 : -1];
+typedef char ZentNetSDKCfg4211Size[sizeof(DUZ_AZU_CFG4211) == 4760 ? 1 : -1];
+typedef char ZentNetSDKCfg4212Size[sizeof(DUZ_AZU_CFG4212) == 1224 ? 1 : -1];
+typedef char ZentNetSDKCfg4213Size[sizeof(DUZ_AZU_CFG4213) == 8 ? 1 : -1];
+typedef char ZentNetSDKCfg4214Size[sizeof(DUZ_AZU_CFG4214) == 12 ? 1 : -1];
+typedef char ZentNetSDKCfg4176Size[sizeof(DUZ_AZU_CFG4176) == 576 ? 1 : -1];
+typedef char ZentNetSDKPresetCondSize[sizeof(DUZ_AZU_PRESET_COND) == 20 ? 1 : -1];
+typedef char ZentNetSDKPresetCfgSize[sizeof(DUZ_AZU_PRESET_CFG) == 48 ? 1 : -1];
+typedef char ZentNetSDKCruisePointSize[sizeof(DUZ_AZU_CRUISE_POINT) == 48 ? 1 : -1];
+typedef char ZentNetSDKPtzCruiseCfgSize[sizeof(DUZ_AZU_PTZ_CRUISE_CFG) == 1576 ? 1 : -1];
+typedef char ZentNetSDKChannelGroupSize[sizeof(DUZ_AZU_CHANNEL_GROUP) == 76 ? 1 : -1];
+typedef char ZentNetSDKChannelGroupExSize[sizeof(DUZ_AZU_CHANNEL_GROUP_EX) == 76 ? 1 : -1];
+typedef char ZentNetSDKKbUserCondSize[sizeof(DUZ_AZU_KBUSER_COND) == 16 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl20001Size[sizeof(DUZ_AZU_REMOTE_CTRL_20001) == 60 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl20002Size[sizeof(DUZ_AZU_REMOTE_CTRL_20002) == 48 ? 1 : -1];
+typedef char ZentNetSDKResumeTrackPosSize[sizeof(DUZ_AZU_RESUME_TRACK_POS) == 24 ? 1 : -1];
+typedef char ZentNetSDKLongCfgCond3370Size[sizeof(DUZ_AZU_LONGCFG_COND_3370) == 68 ? 1 : -1];
+typedef char ZentNetSDKStreamInfoSize[sizeof(DUZ_AZU_STREAM_INFO) == 72 ? 1 : -1];
+typedef char ZentNetSDKLongCfg6174Size[sizeof(DUZ_AZU_LONGCFG_6174) == 4868 ? 1 : -1];
+typedef char ZentNetSDKChanInfoSize[sizeof(DUZ_AZU_CHAN_INFO) == 68 ? 1 : -1];
+#if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
+typedef char ZentNetSDKXmlConfigInputSize[sizeof(DUZ_AZU_XML_CONFIG_INPUT) == 56 ? 1 : -1];
+typedef char ZentNetSDKXmlConfigOutputSize[sizeof(DUZ_AZU_XML_CONFIG_OUTPUT) == 56 ? 1 : -1];
+#endif
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZENTNETSDK_CONFIG_H */

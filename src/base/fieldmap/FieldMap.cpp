@@ -1,0 +1,36 @@
+#include "FieldMap.h"
+
+#include "Thousandths.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kThousand = 1000.0;
+constexpr double kTenThousand = 10000.0;
+constexpr std::int64_t kRoundUpDigit = 5;
+constexpr double kU32Limit = 4294967295.0;
+
+}  // namespace
+
+std::uint32_t FloatToThousandths(float value) {
+    if (std::isnan(value)) return 0;
+    const double v = value;
+    if (v * kThousand >= kU32Limit) return 0xFFFFFFFFu;
+    if (v * kThousand <= -kU32Limit) return 0;
+    const auto t = static_cast<std::int64_t>(v * kThousand);
+    const auto d = static_cast<std::int64_t>(v * kTenThousand) - 10 * t;
+    return static_cast<std::uint32_t>(d >= kRoundUpDigit ? t + 1 : t);
+}
+
+void FieldMap::Thousandths(std::uint32_t offset, float& host, std::uint32_t width) {
+    std::uint32_t t = m_direction == Direction::ToWire ? FloatToThousandths(host) : 0;
+    if (width == 2) {
+        auto narrow = static_cast<std::uint16_t>(t);
+        Integer(offset, narrow, true, &host, sizeof host);
+        t = narrow;
+    } else {
+        Integer(offset, t, true, &host, sizeof host);
+    }
+    if (m_direction == Direction::ToHost) host = ThousandthsToFloat(t);
+}

@@ -1,0 +1,69 @@
+// What a converter is handed, and the one adapter that turns a field map into a converter.
+//
+// A converter gets both buffers with their lengths: the device form as long as it arrived (a
+// free-length reply may be shorter or longer than the record), the host form as long as the
+// caller's buffer. It returns 0, or -1 with the last error set: 17 for a short or missing caller
+// buffer, 6 when the device's data is at fault, and the structure's own code for a wrong dwSize.
+#pragma once
+
+#include "CfgParam.h"
+
+#include <FieldMap.h>
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+
+struct ConvertCall {
+    std::uint32_t conversionId = 0;
+    std::uint32_t sdkCommand = 0;
+    std::uint32_t direction = 0;  // 0 host to device, else device to host
+    std::span<std::uint8_t> device;
+    std::span<std::uint8_t> sdk;
+    std::uint32_t itemCount = 0;
+    std::uint32_t devVersion = 0;
+    std::int32_t userId = 0;
+    std::int32_t channel = 0;
+    std::uint8_t variant = 0;
+};
+
+using Converter = int (*)(const ConvertCall& call);
+
+inline int ConvertFails(std::uint32_t error) {
+    SdkSetLastError(error);
+    return -1;
+}
+
+// One record between a host structure and its wire form through the map. Host structures are
+// copied in and out, so a caller's buffer need not be aligned; nothing is written on failure.
+template <typename Host>
+int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> device,
+                  std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError) {
+    if (sdk.size() < sizeof(Host) || device.empty()) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    auto host = std::make_unique<Host>();
+    if (toDevice) {
+        std::memcpy(static_cast<void*>(host.get()), sdk.data(), sizeof(Host));
+        switch (MapToWire(mapping, *host, device)) {
+        case FieldMapResult::Ok:
+            // A value rule may have changed the host; the caller sees what was sent.
+            if (mapping.beforeWire) std::memcpy(sdk.data(), host.get(), sizeof(Host));
+            return 0;
+        case FieldMapResult::HostSizeWrong:
+            return ConvertFails(hostSizeError);
+        default:
+            return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+        }
+    }
+    if (MapToHost(mapping, device, *host) != FieldMapResult::Ok) return ConvertFails(DUZ_AZU_ERR_VERSION);
+    std::memcpy(sdk.data(), host.get(), sizeof(Host));
+    return 0;
+}
+
+// The converter of a configuration that is one record.
+template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t HostSizeError = DUZ_AZU_ERR_VERSION>
+int ConvertByMap(const ConvertCall& call) {
+    return ConvertRecord(Mapping, call.device, call.sdk, call.direction == 0, HostSizeError);
+}

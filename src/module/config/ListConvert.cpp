@@ -1,0 +1,250 @@
+#include "ListConvert.h"
+
+#include <SdkLog.h>
+#include <StatusConvertErrorCode.h>
+#include <zrt/ZrtBytes.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t kCountWordSize = 4;
+
+// The per-item condition forms and the commands that send them.
+enum class CondForm : std::uint8_t {
+    OnePreset,
+    OneCruise,
+    ChannelWords,
+    ChannelGroup,
+    ChannelGroupEx,
+    KbUserDev,
+    KbUserChan
+};
+
+struct CondRow {
+    std::uint32_t sdkCommand;
+    CondForm form;
+};
+
+// clang-format off
+constexpr CondRow kCondRows[] = {
+    {3224, CondForm::OnePreset}, {3225, CondForm::OneCruise}, {3248, CondForm::ChannelWords},
+    {2085, CondForm::KbUserDev}, {2086, CondForm::KbUserDev}, {2087, CondForm::KbUserChan}, {2088, CondForm::KbUserChan},
+    {3352, CondForm::ChannelGroup}, {3353, CondForm::ChannelGroup}, {3356, CondForm::ChannelGroup},
+    {3357, CondForm::ChannelGroup}, {3360, CondForm::ChannelGroup}, {3361, CondForm::ChannelGroup},
+    {3362, CondForm::ChannelGroup}, {3363, CondForm::ChannelGroup}, {3364, CondForm::ChannelGroup},
+    {3365, CondForm::ChannelGroup}, {3366, CondForm::ChannelGroup}, {3367, CondForm::ChannelGroup},
+    {5049, CondForm::ChannelGroup}, {5050, CondForm::ChannelGroup},
+    {5040, CondForm::ChannelGroupEx}, {5041, CondForm::ChannelGroupEx},
+};
+// clang-format on
+
+void MapPresetCond(FieldMap& wire, DUZ_AZU_PRESET_COND& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+}
+
+void MapPreset(FieldMap& wire, DUZ_AZU_PRESET_CFG& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Thousandths16(8, host.fValue8);
+    wire.Thousandths16(10, host.fValue12);
+    wire.Number(12, host.wValue16);
+}
+
+void MapCruisePoint(FieldMap& wire, DUZ_AZU_CRUISE_POINT& host) {
+    wire.Number(0, host.dwValue0);
+    wire.Number(4, host.dwValue4);
+    wire.Thousandths16(8, host.fValue8);
+    wire.Thousandths16(10, host.fValue12);
+    wire.Number(12, host.byValue16);
+    wire.Number(13, host.byValue17);
+    wire.Number(14, host.wValue18);
+}
+
+void MapPtzCruise(FieldMap& wire, DUZ_AZU_PTZ_CRUISE_CFG& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Records(8, 44, host.struPoint, MapCruisePoint);
+}
+
+void MapChanInfo(FieldMap& wire, DUZ_AZU_CHAN_INFO& host) {
+    wire.Number(4, host.byValue4);
+}
+
+void MapChannelGroup(FieldMap& wire, DUZ_AZU_CHANNEL_GROUP& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.byValue12);
+}
+
+void MapChannelGroupEx(FieldMap& wire, DUZ_AZU_CHANNEL_GROUP_EX& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.dwValue12);
+}
+
+void MapKbUserCond(FieldMap& wire, DUZ_AZU_KBUSER_COND& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+}
+
+// count condition items (0: none for channel groups, one for the others), consecutive on both
+// sides; converted up to the first that fails. A missing buffer is 17.
+template <typename Host>
+int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, std::uint32_t count,
+                      bool zeroMeansOne, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk,
+                      std::uint32_t sizeError) {
+    if (net.empty() || sdk.empty()) {
+        SDK_LOG_DBG("%s buffer is NULL", name);
+        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    }
+    const std::uint64_t n = count == 0 ? (zeroMeansOne ? 1 : 0) : count;
+    if (n * sizeof(Host) > sdk.size() || n * mapping.wireSize > net.size())
+        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    for (std::uint64_t i = 0; i < n; ++i) {
+        auto item = sdk.subspan(static_cast<std::size_t>(i * sizeof(Host)), sizeof(Host));
+        if (ConvertRecord(mapping,
+                          net.subspan(static_cast<std::size_t>(i * mapping.wireSize), mapping.wireSize), item,
+                          true, sizeError) != 0) {
+            SDK_LOG_DBG("%s size[%u] is wrong", name, zrt::LoadU32Le(item.data()));
+            return -1;
+        }
+    }
+    return 0;
+}
+
+// count items (0 means one), each converted by the map; the host array is cleared first on a
+// read. Stops at the first item that fails. Both arrays must hold every item.
+template <typename Host>
+int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const ConvertCall& call,
+                 std::uint32_t setSizeError) {
+    if (call.device.empty() || call.sdk.empty()) {
+        SDK_LOG_ERR("%s buffer is NULL", name);
+        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    }
+    const std::uint64_t n = call.itemCount == 0 ? 1 : call.itemCount;
+    if (n > kMaxItems || n * sizeof(Host) > call.sdk.size() || n * mapping.wireSize > call.device.size())
+        return ConvertFails(call.direction == 0 ? DUZ_AZU_ERR_PARAMETER : DUZ_AZU_ERR_VERSION);
+    const bool toDevice = call.direction == 0;
+    if (toDevice)
+        std::memset(call.device.data(), 0, static_cast<std::size_t>(n * mapping.wireSize));
+    else
+        std::memset(call.sdk.data(), 0, static_cast<std::size_t>(n * sizeof(Host)));
+    for (std::uint64_t i = 0; i < n; ++i) {
+        auto device = call.device.subspan(static_cast<std::size_t>(i * mapping.wireSize), mapping.wireSize);
+        auto sdk = call.sdk.subspan(static_cast<std::size_t>(i * sizeof(Host)), sizeof(Host));
+        if (ConvertRecord(mapping, device, sdk, toDevice, setSizeError) != 0) {
+            SDK_LOG_ERR("%s IDCount[%u] size[%u] is wrong", name, call.itemCount,
+                        toDevice ? zrt::LoadU32Le(sdk.data()) : zrt::LoadU32Be(device.data()));
+            return -1;
+        }
+    }
+    return 0;
+}
+
+// The one condition that preset and cruise requests carry, whatever the count.
+int ConvertOneCondition(const char* name, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk) {
+    if (net.empty() || sdk.empty()) {
+        SDK_LOG_DBG("%s buffer is NULL", name);
+        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    }
+    if (ConvertRecord(kPresetCondMap, net, sdk, true, DUZ_AZU_ERR_VERSION) != 0) {
+        SDK_LOG_DBG("%s size[%u] is wrong", name, sdk.size() >= 4 ? zrt::LoadU32Le(sdk.data()) : 0u);
+        return -1;
+    }
+    return 0;
+}
+
+// count channel words, host order to big-endian.
+int ConvertChanInfoHostToNet(std::uint32_t count, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk) {
+    if (net.empty() || sdk.empty()) {
+        SDK_LOG_DBG("ConvertChanInfoHostToNet buffer is NULL");
+        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    }
+    // All items name as many channels as the caller gave and the request has room for.
+    if (count == kAllItems) count = static_cast<std::uint32_t>(std::min(net.size(), sdk.size()) / 4);
+    const std::uint64_t bytes = std::uint64_t{count} * 4;
+    if (bytes > net.size() || bytes > sdk.size()) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    for (std::uint32_t i = 0; i < count; ++i)
+        zrt::StoreU32Be(net.data() + 4 * i, zrt::LoadU32Le(sdk.data() + 4 * i));
+    return 0;
+}
+
+}  // namespace
+
+const FieldMapping<DUZ_AZU_PRESET_COND> kPresetCondMap{"preset-condition", 20, kLengthWord, MapPresetCond};
+const FieldMapping<DUZ_AZU_PRESET_CFG> kPresetMap{"preset", 44, kLengthWord, MapPreset};
+const FieldMapping<DUZ_AZU_PTZ_CRUISE_CFG> kPtzCruiseMap{"ptz-cruise", 1448, kLengthWord, MapPtzCruise};
+const FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap{"chan-info", 68, kVersionHead, MapChanInfo, kAtLeastSize};
+const FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap{"channel-group", 76, kVersionHead,
+                                                           MapChannelGroup};
+const FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap{"channel-group-ex", 76, kVersionHead,
+                                                                MapChannelGroupEx};
+const FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 16, kLengthWord, MapKbUserCond};
+
+int ConvertCfgCondHostToNet(const CfgParam& p) {
+    const bool condMissing = p.struCondBuf.pBuf == nullptr || p.struCondBuf.dwBufLen == 0;
+    if (p.struSendProBuf.pBuf == nullptr || p.struSendProBuf.dwBufLen < kCountWordSize ||
+        (condMissing && p.dwItemCount != kAllItems && p.bCondRequired)) {
+        SDK_LOG_DBG("ConvertCfgCondHostToNet buffer is NULL");
+        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    }
+    zrt::StoreU32Be(p.struSendProBuf.pBuf, p.dwItemCount);
+    std::span<std::uint8_t> net(p.struSendProBuf.pBuf + kCountWordSize,
+                                p.struSendProBuf.dwBufLen - kCountWordSize);
+    std::span<std::uint8_t> sdk(p.struCondBuf.pBuf, condMissing ? 0 : p.struCondBuf.dwBufLen);
+    const CondRow* row = nullptr;
+    for (const CondRow& r : kCondRows)
+        if (r.sdkCommand == p.dwCommand) row = &r;
+    if (row == nullptr) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    const std::uint32_t n = p.dwItemCount;
+    switch (row->form) {
+    case CondForm::OnePreset:
+        return ConvertOneCondition("ConvertPrestcfgHostToNet", net, sdk);
+    case CondForm::OneCruise:
+        return ConvertOneCondition("ConvertPtzCruiseCfgHostToNet", net, sdk);
+    case CondForm::ChannelWords:
+        return ConvertChanInfoHostToNet(n, net, sdk);
+    case CondForm::ChannelGroup:
+        return ConvertConditions("ConvertChannelGroup", kChannelGroupMap, n, false, net, sdk,
+                                 DUZ_AZU_ERR_PARAMETER);
+    case CondForm::ChannelGroupEx:
+        return ConvertConditions("ConvertChannelGroup", kChannelGroupExMap, n, false, net, sdk,
+                                 DUZ_AZU_ERR_PARAMETER);
+    case CondForm::KbUserDev:
+        return ConvertConditions("ConvertKBUserDevCond", kKbUserCondMap, n, true, net, sdk,
+                                 DUZ_AZU_ERR_VERSION);
+    case CondForm::KbUserChan:
+        return ConvertConditions("ConvertKBUserChanCond", kKbUserCondMap, n, true, net, sdk,
+                                 DUZ_AZU_ERR_VERSION);
+    }
+    return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, void* destination) {
+    if (source == nullptr || destination == nullptr) return -1;
+    const std::uint32_t saved = SdkGetLastError();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t status = 0;
+        std::memcpy(&status, source + 4 * i, sizeof status);
+        status = zrt::LoadU32Be(reinterpret_cast<const std::uint8_t*>(&status));
+        ConvertCommandStatusToErrorCode(&status);
+        const std::uint32_t error = SdkGetLastError();
+        std::memcpy(static_cast<std::uint8_t*>(destination) + 4 * i, &error, sizeof error);
+    }
+    SdkSetLastError(saved);
+    return 0;
+}
+
+int ConvertPresetCfg(const ConvertCall& call) {
+    return ConvertItems("ConvertPresetCfg", kPresetMap, call, DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertPtzCruiseCfg(const ConvertCall& call) {
+    return ConvertItems("ConvertPtzCruiseCfg", kPtzCruiseMap, call, DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertChanInfoList(const ConvertCall& call) {
+    if (call.itemCount == 0) return 0;
+    return ConvertItems("ConvertChanInfo", kChanInfoMap, call, DUZ_AZU_ERR_PARAMETER);
+}

@@ -1,0 +1,136 @@
+#include "RemoteControlMaps.h"
+
+#include <SdkLog.h>
+
+#include <cstring>
+
+namespace {
+
+void Map20001(FieldMap& wire, DUZ_AZU_REMOTE_CTRL_20001& host) {
+    wire.Number(4, host.dwValue4);
+    wire.FlagWord(8, host.byFlags);
+}
+
+void Map20002(FieldMap& wire, DUZ_AZU_REMOTE_CTRL_20002& host) {
+    wire.Number(4, host.dwValue4);
+    wire.FlagBits(8, host.byFlagsA);
+    wire.FlagBits(9, host.byFlagsB);
+}
+
+void MapResumeTrackPos(FieldMap& wire, DUZ_AZU_RESUME_TRACK_POS& host) {
+    wire.Number(4, host.dwValue4);
+}
+
+void Map3370(FieldMap& wire, DUZ_AZU_LONGCFG_COND_3370& host) {
+    wire.Number(4, host.byValue4);
+}
+
+void MapStreamInfo(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
+    wire.Bytes(4, host.byBytes4);
+    wire.Number(36, host.dwValue36);
+}
+
+void MapStreamInfoRecord(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
+    // Inside the 6174 request each record carries its own length word.
+    wire.Number(0, host.dwSize);
+    MapStreamInfo(wire, host);
+}
+
+void Map6174(FieldMap& wire, DUZ_AZU_LONGCFG_6174& host) {
+    wire.Records(0, 72, host.struStreamInfo, MapStreamInfoRecord);
+    wire.Bytes(4608, host.szFilePath);
+}
+
+struct RemoteControlRow {
+    std::uint32_t sdkCommand;
+    std::uint32_t deviceCommand;
+    std::uint32_t deviceSize;  // 0: the size the road gave stays
+    Converter convert;         // null: the road sends the caller's bytes
+};
+
+constexpr RemoteControlRow kRemoteControlRows[] = {
+    {20001, 0x200001, 32, ConvertCfg20001},
+    {20002, 0x200002, 32, ConvertCfg20002},
+    {51061, 0x51103F, 0, nullptr},
+};
+
+const RemoteControlRow* FindRemoteControl(std::uint32_t sdkCommand) {
+    for (const RemoteControlRow& row : kRemoteControlRows)
+        if (row.sdkCommand == sdkCommand) return &row;
+    return nullptr;
+}
+
+bool BuffersGiven(const char* name, const ConvertCall& call) {
+    if (!call.device.empty() && !call.sdk.empty()) return true;
+    SDK_LOG_DBG("%s buffer is NULL", name);
+    SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+    return false;
+}
+
+// The device-only requests: a read is refused without an error of its own.
+template <typename Host>
+int ToDeviceOnly(const char* name, const FieldMapping<Host>& mapping, const ConvertCall& call) {
+    if (call.direction != 0) return -1;
+    if (!BuffersGiven(name, call)) return -1;
+    return ConvertRecord(mapping, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
+}
+
+}  // namespace
+
+const FieldMapping<DUZ_AZU_REMOTE_CTRL_20001> kRemoteCtrl20001Map{"remote-20001", 32, kVersionHead, Map20001};
+const FieldMapping<DUZ_AZU_REMOTE_CTRL_20002> kRemoteCtrl20002Map{"remote-20002", 32, kVersionHead, Map20002};
+const FieldMapping<DUZ_AZU_RESUME_TRACK_POS> kResumeTrackPosMap{"resume-track-pos", 24, kVersionHead,
+                                                                MapResumeTrackPos};
+const FieldMapping<DUZ_AZU_LONGCFG_COND_3370> kLongCfgCond3370Map{"long-3370", 68, kLengthWord, Map3370};
+const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap{"stream-info", 72, kLengthWord, MapStreamInfo};
+const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map{"long-6174", 4868, kNoLengthWord, Map6174};
+
+std::int32_t RemoteControlLookup(CfgParam& p) {
+    const RemoteControlRow* row = FindRemoteControl(p.dwCommand);
+    if (row == nullptr) return -2;
+    p.dwCommToDVR = row->deviceCommand;
+    if (row->deviceSize) p.struProBuf.dwBufLen = row->deviceSize;
+    return 0;
+}
+
+int ConvertRemoteControlParam(const ConvertCall& call) {
+    const RemoteControlRow* row = FindRemoteControl(call.sdkCommand);
+    return row && row->convert ? row->convert(call) : -1;
+}
+
+int ConvertCfg20001(const ConvertCall& call) {
+    if (call.direction != 0) return -1;
+    if (!BuffersGiven("ConvertCfg20001", call)) return -1;
+    // Every flag must be 0 or 1; nothing is written otherwise.
+    if (call.sdk.size() >= sizeof(DUZ_AZU_REMOTE_CTRL_20001)) {
+        const std::uint8_t* flags = call.sdk.data() + offsetof(DUZ_AZU_REMOTE_CTRL_20001, byFlags);
+        for (std::size_t i = 0; i < sizeof(DUZ_AZU_REMOTE_CTRL_20001::byFlags); ++i)
+            if (flags[i] > 1) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    }
+    return ConvertRecord(kRemoteCtrl20001Map, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertCfg20002(const ConvertCall& call) {
+    return ToDeviceOnly("ConvertCfg20002", kRemoteCtrl20002Map, call);
+}
+
+int ConvertResumeInitTrackPosCfg(const ConvertCall& call) {
+    return ToDeviceOnly("ConvertResumeInitTrackPosCfg", kResumeTrackPosMap, call);
+}
+
+int ConvertCfg3370(const ConvertCall& call) {
+    if (call.device.empty() || call.sdk.empty()) return -1;
+    ConvertCall out = call;
+    out.direction = 0;
+    return ToDeviceOnly("ConvertCfg3370", kLongCfgCond3370Map, out);
+}
+
+int ConvertStreamInfo(const ConvertCall& call) {
+    if (!BuffersGiven("ConvertStreamInfo", call)) return -1;
+    return ConvertRecord(kStreamInfoMap, call.device, call.sdk, call.direction == 0, DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertCfg6174(const ConvertCall& call) {
+    if (!BuffersGiven("ConvertCfg6174", call)) return -1;
+    return ConvertRecord(kLongCfg6174Map, call.device, call.sdk, call.direction == 0, DUZ_AZU_ERR_PARAMETER);
+}

@@ -1,0 +1,14 @@
+// The XML configuration road: a request line (method and path) and an XML body in device
+// commands 0x117000-0x117003, through the one-shot XML exchange, which logs in again on a lost
+// session. The reply's 12-byte block head is checked and skipped.
+#pragma once
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+#include <cstdint>
+
+bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* input,
+                  DUZ_AZU_XML_CONFIG_OUTPUT* output);
+bool GetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
+bool SetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
+bool GetStdAbility(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param);

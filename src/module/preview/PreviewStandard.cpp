@@ -1,0 +1,162 @@
+// Standard (RTP) streams of a live view: the standard-data callback, conversion to the program
+// stream for the ordinary data callbacks and the save file, and RTP packets over the private TCP
+// link.
+#include "PreviewSession.h"
+
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace {
+constexpr std::uint32_t kProgramStream = 2;
+constexpr std::uint8_t kPayloadType96 = 96;
+constexpr std::uint8_t kPayloadType0 = 0;
+constexpr std::uint8_t kPayloadType98 = 98;
+
+// Serialises the making of converters across the process.
+CZrtMutex& ConvertCreateLock() {
+    static CZrtMutex* const lock = new CZrtMutex;
+    return *lock;
+}
+
+bool Present(const std::uint8_t* head, std::uint32_t length) {
+    return length != 0 && head[0] != 0;
+}
+
+std::uint32_t StandardType(std::uint32_t type, const std::uint8_t* buffer, std::uint32_t length) {
+    if (type == DUZ_AZU_SYSHEAD || type == DUZ_AZU_STD_HEAD_AGAIN || length < 2) return type;
+    const std::uint8_t payload = buffer[1] & 0x7F;
+    if (payload == kPayloadType96) return DUZ_AZU_RTP_PT96;
+    if (payload == kPayloadType0 || payload == kPayloadType98) return DUZ_AZU_RTP_PT0_98;
+    return type;
+}
+}  // namespace
+
+// Under the callback lock.
+void CNetPreviewSession::DeliverStandardData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length) {
+    const bool dataWanted = m_para.data.callback || m_para.secondData.callback;
+    if (dataWanted && (!m_dataConvert || m_convertReset)) {
+        CreatePreviewStreamConvert();
+        m_convertReset = false;
+    }
+    const std::uint32_t standardType = StandardType(type, buffer, length);
+    if (const auto& t = m_para.standardData; t.callback)
+        t.callback(m_handle, standardType, buffer, length, t.user);
+    // The head given again at a start is no stream data.
+    if (standardType == DUZ_AZU_SYSHEAD || standardType == DUZ_AZU_STD_HEAD_AGAIN || !dataWanted) return;
+    std::lock_guard<CZrtMutex> guard(m_convertLock);
+    if (m_dataConvert) m_dataConvert->Convert(buffer, length);
+}
+
+int CNetPreviewSession::CreatePreviewStreamConvert() {
+    std::lock_guard<CZrtMutex> create(ConvertCreateLock());
+    std::lock_guard<CZrtMutex> guard(m_convertLock);
+    if (!m_dataConvert) {
+        CStreamConvert::LoadConvertLib();
+        std::unique_ptr<CStreamConvert> convert(new (std::nothrow) CStreamConvert);
+        if (!convert) {
+            CStreamConvert::UnloadConvertLib();
+            SDK_LOG_ERR("[%d] preview create stream convert failed[syserr: %d]", m_handle, 0);
+            SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+            return -1;
+        }
+        convert->SetDataCallBack(&RemuxerDataCallBack, this);
+        if (Present(m_standardHead, m_standardHeadLength))
+            convert->GreateHead(nullptr, m_standardHead, kProgramStream, 0);
+        m_dataConvert = std::move(convert);
+        return 0;
+    }
+    // A new conversion with the current head.
+    if (Present(m_standardHead, m_standardHeadLength))
+        m_dataConvert->GreateHead(nullptr, m_standardHead, kProgramStream, 0);
+    return 0;
+}
+
+void CNetPreviewSession::DeleteDataConvert() {
+    std::lock_guard<CZrtMutex> guard(m_convertLock);
+    if (!m_dataConvert) return;
+    SDK_LOG_DBG("[%d]DeleteStreamConvert", m_handle);
+    m_dataConvert->Stop();
+    m_dataConvert.reset();
+    CStreamConvert::UnloadConvertLib();
+}
+
+// The data converter's output, on the thread that fed it.
+void ZENT_CALL CNetPreviewSession::RemuxerDataCallBack(const RemuxerOutputRecord* record, void* user) {
+    auto* s = static_cast<CNetPreviewSession*>(user);
+    if (!record || !record->pData || s->m_stopping) return;
+    std::lock_guard<CZrtMutex> guard(s->m_callbackLock);
+    if (s->m_privateHeadLength == 0) {
+        std::uint8_t first[4] = {};
+        std::memcpy(first, record->pData, std::min<std::uint32_t>(record->nLength, 4));
+        SDK_LOG_DBG("[%d] RemuxerDataCallBack type %d len %d [%x%x%x%x]", s->m_handle, record->nType,
+                    record->nLength, first[0], first[1], first[2], first[3]);
+    }
+    std::uint8_t* data = const_cast<std::uint8_t*>(record->pData);
+    if (record->nType == REMUXER_OUTPUT_HEADER) {
+        // The converted stream's own head: at most the 40 bytes kept.
+        const std::uint32_t length = std::min<std::uint32_t>(record->nLength, kMediaHeaderSize);
+        std::memset(s->m_privateHead, 0, sizeof s->m_privateHead);
+        std::memcpy(s->m_privateHead, data, length);
+        s->m_privateHeadLength = length;
+        if (s->m_headPending) {
+            s->DeliverToData(DUZ_AZU_SYSHEAD, s->m_privateHead, length);
+            s->m_headPending = false;
+        }
+        return;
+    }
+    s->DeliverToData(DUZ_AZU_STREAMDATA, data, record->nLength);
+}
+
+// Under the callback lock, on the receive thread.
+void CNetPreviewSession::ProcTcpData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length) {
+    if (!m_joiner.Allocated()) {
+        SDK_LOG_ERR("[%d] ProcTcpData m_pBuffer is null", m_handle);
+        return;
+    }
+    m_joiner.Push(m_handle, buffer, length, [this, type](std::uint8_t* packet, std::uint32_t size) {
+        DeliverStandardData(type, packet, size);
+        SaveRealDataWrite(packet, size);
+        InputDataToPlayer(packet, size);
+    });
+}
+
+// Under the save lock.
+void CNetPreviewSession::OpenStandardSave() {
+    CloseStandardSave();
+    std::unique_ptr<CStreamConvert> convert(new (std::nothrow) CStreamConvert);
+    if (!convert) {
+        SDK_LOG_ERR("[%d] preview create stream convert failed[syserr: %d]", m_handle, 0);
+        m_saveError = DUZ_AZU_ERR_RESOURCES;
+        return;
+    }
+    CStreamConvert::LoadConvertLib();
+    std::uint8_t head[kMediaHeaderSize];
+    {
+        std::lock_guard<CZrtMutex> guard(m_callbackLock);
+        std::memcpy(head, m_standardHead, sizeof head);
+    }
+    if (convert->GreateHead(m_saveName, head, m_saveContainer, 1) != 0) {
+        CStreamConvert::UnloadConvertLib();
+        m_saveError = DUZ_AZU_ERR_FILE_CREATE;
+        return;
+    }
+    m_saveConvert = std::move(convert);
+}
+
+// Under the save lock.
+void CNetPreviewSession::WriteStandardSave(const std::uint8_t* buffer, std::uint32_t length) {
+    if (m_saveConvert) m_saveConvert->Convert(buffer, length);
+}
+
+// Under the save lock; true when a save converter was closed.
+bool CNetPreviewSession::CloseStandardSave() {
+    if (!m_saveConvert) return false;
+    m_saveConvert->Stop();
+    m_saveConvert.reset();
+    CStreamConvert::UnloadConvertLib();
+    return true;
+}
