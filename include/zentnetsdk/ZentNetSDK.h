@@ -13,6 +13,7 @@
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKLogin.h"
+#include "ZentNetSDKPlayback.h"
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKPreview.h"
 #include "ZentNetSDKPtz.h"

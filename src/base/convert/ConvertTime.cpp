@@ -128,3 +128,25 @@ int ConvertDateByMode(std::uint8_t* net, std::uint8_t* host, std::uint8_t mode, 
     }
     return 0;
 }
+
+int CheckDateTime(const DateTime6& t) {
+    static constexpr std::uint32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1) return -1;
+    const bool leap = (t.dwYear % 4 == 0 && t.dwYear % 100 != 0) || t.dwYear % 400 == 0;
+    const std::uint32_t days = kDays[t.dwMonth - 1] + (t.dwMonth == 2 && leap ? 1 : 0);
+    if (t.dwDay > days || t.dwMinute > 59 || t.dwSecond > 59 || t.dwHour > 24) return -1;
+    if (t.dwHour == 24 && (t.dwMinute != 0 || t.dwSecond != 0)) return -1;
+    return 0;
+}
+
+int CheckDateTimeRange(const DateTime6& begin, const DateTime6& end) {
+    if (CheckDateTime(begin) != 0 || CheckDateTime(end) != 0) return -1;
+    const std::uint32_t a[6] = {begin.dwYear, begin.dwMonth,  begin.dwDay,
+                                begin.dwHour, begin.dwMinute, begin.dwSecond};
+    const std::uint32_t b[6] = {end.dwYear, end.dwMonth, end.dwDay, end.dwHour, end.dwMinute, end.dwSecond};
+    for (int i = 0; i < 6; ++i) {
+        if (a[i] < b[i]) return 0;
+        if (a[i] > b[i]) return -1;
+    }
+    return 0;
+}

@@ -104,6 +104,7 @@ public:
     int GetShowMode(std::uint32_t* first, std::uint32_t* second);
     int SetAudioMode(std::uint32_t value);
     int IsAudioModeSet() const { return m_audioMode.load() > 0 ? 0 : -1; }
+    std::int32_t GetAudioMode() const { return m_audioMode.load(); }
     const char* GetStreamKey() const { return m_streamKey; }
     int SetSocketTimeOut(std::uint32_t send, std::uint32_t receive);
     std::uint32_t GetSocketTimeOut(std::uint32_t* send, std::uint32_t* receive);

@@ -1,5 +1,7 @@
 #include "DeviceExchange.h"
 
+#include "CommandConnections.h"
+
 #include "ICommandInterface.h"
 #include "ProtocolProxy.h"
 #include "StatusConvertErrorCode.h"
@@ -70,18 +72,58 @@ void SetSessionRecovery(SessionRecovery recovery) {
     g_recovery = std::move(next);
 }
 
-int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply) {
+namespace {
+
+// Runs attempt(link) and, while the device reports the login lost, logs in again and repeats.
+template <typename Attempt>
+int WithResends(LinkParam& link, std::uint32_t& status, Attempt&& attempt) {
     for (std::uint32_t resends = 0;; ++resends) {
-        const int result = ExchangeOnce(link, body, waitMs, reply);
-        if (result == 0 || !SessionLost(reply.status) || resends == kMaxResends) return result;
+        const int result = attempt(link);
+        if (result == 0 || !SessionLost(status) || resends == kMaxResends) return result;
         const std::uint32_t error = SdkGetLastError();
         const auto recovery = Recovery();
         if (!recovery) {
             SdkSetLastError(error);
             return result;
         }
-        SDK_LOG_INF("device status[%u] on cmd[%#x] of user[%d]: logging in again, resend %u", reply.status,
+        SDK_LOG_INF("device status[%u] on cmd[%#x] of user[%d]: logging in again, resend %u", status,
                     link.command, link.sdkUserId, resends + 1);
         if (!(*recovery)(link.sdkUserId, link)) return -1;
     }
+}
+
+}  // namespace
+
+int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply) {
+    return WithResends(link, reply.status,
+                       [&](const LinkParam& l) { return ExchangeOnce(l, body, waitMs, reply); });
+}
+
+int OpenStreamWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, StreamLinkReply& reply) {
+    reply.handle = -1;
+    return WithResends(link, reply.status, [&](const LinkParam& l) {
+        reply.status = 0;
+        reply.received = 0;
+        if (OpenCommandConnection(&l, nullptr, nullptr, &reply.handle) != 0) {
+            reply.handle = -1;
+            return -1;
+        }
+        ScaleUpSocketBuffer(reply.handle, 1, reply.recvScale);
+        SendDesc send;
+        send.buffer = body.data();
+        send.length = static_cast<std::uint32_t>(body.size());
+        RecvDesc recv;
+        recv.waitMs = waitMs;
+        recv.buffer = reply.buffer.data();
+        recv.bufferSize = static_cast<std::uint32_t>(reply.buffer.size());
+        const int result = SendCommandWithRecv(reply.handle, l.command, &send, &recv);
+        reply.status = recv.status;
+        reply.received = recv.received;
+        if (result == 0) return 0;
+        const std::uint32_t error = SdkGetLastError();
+        CloseCommandConnection(reply.handle, true);
+        reply.handle = -1;
+        SdkSetLastError(error);
+        return -1;
+    });
 }

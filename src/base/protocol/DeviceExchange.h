@@ -8,6 +8,7 @@
 
 #include <zrt/ZrtBytes.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -31,3 +32,17 @@ void SetSessionRecovery(SessionRecovery recovery);
 // (0: 5000 ms). 0 when the device answered with success, else -1 with the last error; reply
 // holds what the device answered in either case.
 int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply);
+
+// The reply of a stream start: the link stays open for the stream behind it.
+struct StreamLinkReply {
+    std::int32_t handle = -1;  // the open command connection; its receive thread is not started
+    std::uint32_t status = 0;
+    std::uint32_t received = 0;
+    std::uint32_t recvScale = 16;  // the receive buffer grows by this factor
+    std::array<std::uint8_t, 512> buffer{};
+};
+
+// Opens a command connection from link, sends the start and takes its reply, with the same
+// re-login and resends as ExchangeWithDevice. 0 with reply.handle open (the caller attaches
+// its callback and closes it), or -1 with the last error and no link.
+int OpenStreamWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, StreamLinkReply& reply);

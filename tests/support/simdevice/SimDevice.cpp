@@ -253,6 +253,8 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         Record(std::move(r));
         return false;
     }
+    if (c.playback) return PlaybackControl(c, std::move(r));
+    if (TakesPlayback(r)) return ServePlayback(c, std::move(r));
     SimScript script;
     bool scripted = false;
     Answer answer;

@@ -156,6 +156,21 @@ struct SimStream {
     std::chrono::milliseconds repeat{0};
 };
 
+// A recording the device plays back or hands out for download. A playback start (0x30101,
+// 0x30102, 0x3010C, 0x30123, 0x30124, 0x11610A, 0x11601A) without a pending scripted reply gets
+// status 1 with startReply as its body; then the frames follow on the link, each a whole piece
+// [u32 length counting itself][u32 status][payload] (see PlaybackFrame). The controls that come
+// on that link afterwards are recorded and never answered; 0x30107 holds the frames and 0x30108
+// lets them go on.
+struct SimPlayback {
+    Bytes startReply;
+    std::vector<Bytes> frames;
+    // When set, the frames are next(0), next(1), ... until it returns an empty piece.
+    std::function<Bytes(std::size_t)> next;
+    std::chrono::milliseconds framePeriod{0};                   // pause before each frame
+    std::size_t cutAfterFrames = static_cast<std::size_t>(-1);  // close the link after so many
+};
+
 enum class SimRequestKind { kCommand, kResolve, kHttp, kUdp };
 
 struct SimRequest {
@@ -198,6 +213,9 @@ public:
     void EditLogin(const std::function<void(SimLogin&)>& edit);
     SimLogin GetLogin() const;
     void EditStream(const std::function<void(SimStream&)>& edit);
+    void SetPlayback(SimPlayback playback);
+    // Frames written on playback links so far.
+    std::size_t PlaybackFramesSent() const;
     SimStream GetStream() const;
     void SetScript(std::uint32_t command, SimScript script);
     void ClearScript(std::uint32_t command);
@@ -261,6 +279,14 @@ private:
         bool voice = false;
         std::chrono::milliseconds exchange{0};
     };
+    // Playback links (SimPlayback.cpp).
+    bool TakesPlayback(const SimRequest& r) const;
+    bool ServePlayback(Connection& c, SimRequest r);
+    bool PlaybackControl(Connection& c, SimRequest r);
+    void PlaybackLoop(Connection& c, SimPlayback playback);
+    SimPlayback playback_;
+    std::size_t playbackFrames_ = 0;
+
     Answer LoginAnswer(Connection& c, SimRequest& r);
     Answer BuiltInAnswer(Connection& c, SimRequest& r);
     Answer ActivationAnswer(Connection& c, const SimRequest& r);
@@ -299,6 +325,8 @@ private:
 // type, then the record), a listen-server message (little-endian length, flags, type, the
 // sender prefix and body as given) and the default start reply's media header.
 Bytes AlarmMessage(std::uint32_t type, const Bytes& record);
+// One playback frame: u32 length of the whole frame, u32 status, the payload.
+Bytes PlaybackFrame(std::uint32_t status, const Bytes& payload);
 Bytes ListenMessage(std::uint8_t flags, std::uint8_t type, const Bytes& payload);
 // An STD reply body: u32 body length, u32 text length, u32 0, then the text.
 Bytes StdReplyBody(const std::string& text);

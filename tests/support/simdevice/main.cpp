@@ -1,14 +1,15 @@
 // The simulated device as a program, for the demo:
 //
 //   zent-simdevice [port] [-6] [--stream-ms N] [--exchange-ms N] [--cipher] [--user NAME]
-//                  [--password TEXT]
+//                  [--password TEXT] [--silent-playback]
 //
 // Listens on the loopback port (none or 0: any free port; -6: ::1), prints "port N" and serves
 // the built-in answers until interrupted or until standard input reads "quit". With
 // --stream-ms a live view keeps receiving stream pieces, one every N ms; --cipher makes the
 // login ask for enciphered links; armed alarm links get an exchange message every
-// --exchange-ms (2000 by default, 0 for none). Other commands read from standard input: "alarm" pushes an
-// exchange message on every armed link, "cut" shuts every open connection.
+// --exchange-ms (2000 by default, 0 for none). With --silent-playback a playback start gets a
+// by-time start reply and then nothing, as a paused recording. Other commands read from standard input:
+// "alarm" pushes an exchange message on every armed link, "cut" shuts every open connection.
 #include "SimDevice.h"
 
 #include <atomic>
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
             device.EditStream([ms](simdev::SimStream& s) { s.repeat = ms; });
         } else if (std::strcmp(argv[i], "--exchange-ms") == 0 && hasValue) {
             device.SetAlarmExchange(std::chrono::milliseconds(std::strtoul(argv[++i], nullptr, 10)));
+        } else if (std::strcmp(argv[i], "--silent-playback") == 0) {
+            simdev::SimPlayback playback;
+            playback.startReply.assign(28, 0);
+            playback.startReply[27] = 40;  // header length; the header would come in the stream
+            device.SetPlayback(std::move(playback));
         } else if (std::strcmp(argv[i], "--cipher") == 0) {
             device.EditLogin([](simdev::SimLogin& l) { l.capability |= kCapabilityCipher; });
         } else if (std::strcmp(argv[i], "--user") == 0 && hasValue) {

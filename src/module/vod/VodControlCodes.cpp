@@ -1,0 +1,212 @@
+#include "VodControlCodes.h"
+
+#include "NetVODEngine.h"
+
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t kMaxCode = 153;
+constexpr std::uint32_t kTimeRecordSize = 24;
+constexpr std::uint32_t kAudioModeShared = 2;
+
+enum class Need : std::uint8_t { None, Required, Optional };
+
+struct ControlArgs {
+    std::int32_t handle;
+    void* in;
+    std::uint32_t inLength;
+    void* out;
+};
+
+using ControlOp = int (*)(const ControlArgs& a);
+
+struct ControlRow {
+    Need input = Need::None;
+    Need output = Need::None;
+    ControlOp op = nullptr;  // null: not offered (23)
+};
+
+std::uint32_t Word(const void* p) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+const DateTime6* Time(const void* p) {
+    return static_cast<const DateTime6*>(p);
+}
+
+bool SharedSound() {
+    return GetGlobalCtrl()->GetAudioMode() == kAudioModeShared;
+}
+
+template <typename F>
+int On(const ControlArgs& a, F&& f) {
+    return CNetVODEngine::Call(a.handle, f);
+}
+
+constexpr std::array<ControlRow, kMaxCode + 1> BuildTable() {
+    std::array<ControlRow, kMaxCode + 1> t{};
+    using S = CNetVODSession;
+    t[1] = {Need::Optional, Need::Optional, [](const ControlArgs& a) {
+                const std::uint32_t offset = a.in ? Word(a.in) : 0;
+                return On(a,
+                          [&](S& s) { return s.VODCtrlStart(offset, static_cast<std::uint32_t*>(a.out)); });
+            }};
+    t[2] = {Need::None, Need::None,
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlStop(); }); }};
+    t[3] = {Need::None, Need::None,
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlPause(); }); }};
+    t[4] = {Need::None, Need::None,
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlResume(); }); }};
+    t[5] = {Need::None, Need::None,
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlFast(); }); }};
+    t[6] = {Need::None, Need::None,
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlSlow(); }); }};
+    t[7] = {Need::None, Need::None,
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlNormal(); }); }};
+    t[8] = {Need::None, Need::None,
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlOneByOne(); }); }};
+    t[9] = {Need::None, Need::None, [](const ControlArgs& a) {
+                const bool shared = SharedSound();
+                return On(a, [&](S& s) { return shared ? s.VODCtrlPlaySoundShare() : s.VODCtrlPlaySound(); });
+            }};
+    t[10] = {Need::None, Need::None, [](const ControlArgs& a) {
+                 const bool shared = SharedSound();
+                 return On(a,
+                           [&](S& s) { return shared ? s.VODCtrlStopSoundShare() : s.VODCtrlStopSound(); });
+             }};
+    t[11] = {Need::Required, Need::None, [](const ControlArgs& a) {
+                 std::uint16_t volume = 0;
+                 std::memcpy(&volume, a.in, sizeof(volume));
+                 return On(a, [&](S& s) { return s.VODCtrlSetVolume(volume); });
+             }};
+    t[12] = {Need::Required, Need::None,
+             [](const ControlArgs& a) { return On(a, [&](S& s) { return s.VODCtrlSetPos(Word(a.in)); }); }};
+    t[13] = {Need::None, Need::Required, [](const ControlArgs& a) {
+                 return On(a, [&](S& s) { return s.VODCtrlGetPos(static_cast<std::uint32_t*>(a.out)); });
+             }};
+    t[14] = {Need::None, Need::Required, [](const ControlArgs& a) {
+                 return On(a,
+                           [&](S& s) { return s.VODCtrlGetPlayedTime(static_cast<std::uint32_t*>(a.out)); });
+             }};
+    t[15] = {Need::None, Need::Required, [](const ControlArgs& a) {
+                 return On(
+                     a, [&](S& s) { return s.VODCtrlGetPlayedFrames(static_cast<std::uint32_t*>(a.out)); });
+             }};
+    t[16] = {Need::None, Need::Required, [](const ControlArgs& a) {
+                 return On(a,
+                           [&](S& s) { return s.VODCtrlGetTotalFrames(static_cast<std::uint32_t*>(a.out)); });
+             }};
+    t[17] = {Need::None, Need::Required, [](const ControlArgs& a) {
+                 return On(a,
+                           [&](S& s) { return s.VODCtrlGetTotalTime(static_cast<std::uint32_t*>(a.out)); });
+             }};
+    t[18] = {Need::Required, Need::Optional,
+             [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlResetPlayedTime(); }); }};
+    t[20] = {Need::Required, Need::None, [](const ControlArgs& a) {
+                 return On(a, [&](S& s) { return s.VODCtrlThrowBFrame(Word(a.in)); });
+             }};
+    t[23] = {Need::None, Need::Required, [](const ControlArgs& a) {
+                 return On(a, [&](S& s) { return s.VODCtrlGetTotalLen(static_cast<std::uint32_t*>(a.out)); });
+             }};
+    t[24] = {Need::Required, Need::None, [](const ControlArgs& a) {
+                 return On(a, [&](S& s) { return s.VODCtrlSetPlayParam(Word(a.in)); });
+             }};
+    t[25] = {Need::None, Need::None, [](const ControlArgs&) { return 0; }};
+    t[26] = {Need::Required, Need::None,
+             [](const ControlArgs& a) { return On(a, [&](S& s) { return s.VODCtrlSetTime(Time(a.in)); }); }};
+    t[27] = {Need::None, Need::Required, [](const ControlArgs& a) {
+                 return On(
+                     a, [&](S& s) { return s.VODCtrlGetTimeTotalLen(static_cast<std::uint32_t*>(a.out)); });
+             }};
+    t[29] = {Need::Optional, Need::None, [](const ControlArgs& a) {
+                 return On(a, [&](S& s) { return s.VODCtrlSwitchDirection(1, Time(a.in)); });
+             }};
+    t[30] = {Need::Optional, Need::None, [](const ControlArgs& a) {
+                 return On(a, [&](S& s) { return s.VODCtrlSwitchDirection(2, Time(a.in)); });
+             }};
+    t[32] = {Need::Required, Need::None, [](const ControlArgs& a) {
+                 return CNetVODEngine::CallUnlocked(a.handle, [&](S& s) {
+                     return s.VODCtrlSetConvertType(static_cast<const std::uint32_t*>(a.in));
+                 });
+             }};
+    t[33] = {Need::Required, Need::None, [](const ControlArgs& a) {
+                 return On(
+                     a, [&](S& s) { return s.VODCtrlPlayConvert(static_cast<const std::uint8_t*>(a.in)); });
+             }};
+    t[40] = {Need::Required, Need::None, [](const ControlArgs& a) {
+                 if (a.inLength != kTimeRecordSize) {
+                     SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+                     return -1;
+                 }
+                 return On(a, [&](S& s) { return s.VODCtrlStartByTime(Time(a.in)); });
+             }};
+    t[50] = {Need::None, Need::Required, [](const ControlArgs& a) {
+                 return On(a,
+                           [&](S& s) { return s.VODCtrlGetPosByTime(static_cast<std::uint32_t*>(a.out)); });
+             }};
+    t[99] = {Need::Optional, Need::Optional, [](const ControlArgs& a) {
+                 return On(a, [&](S& s) {
+                     return s.VODCtrlStartWith64(static_cast<const std::uint32_t*>(a.in),
+                                                 static_cast<std::uint32_t*>(a.out));
+                 });
+             }};
+    t[153] = {Need::Optional, Need::None, [](const ControlArgs& a) {
+                  static const std::uint8_t kZeros[kChanBlockSize] = {};
+                  const auto* block = a.in ? static_cast<const std::uint8_t*>(a.in) : kZeros;
+                  return On(a, [&](S& s) { return s.VODCtrlStartByMltOffset(block); });
+              }};
+    return t;
+}
+
+const std::array<ControlRow, kMaxCode + 1> kTable = BuildTable();
+
+VodControlResult Fail(std::uint32_t error) {
+    SdkSetLastError(error);
+    return VodControlResult::kFailed;
+}
+
+}  // namespace
+
+VodControlResult RunVodControl(std::int32_t handle, std::uint32_t code, void* in, std::uint32_t inLength,
+                               void* out) {
+    if (code == 0 || code > kMaxCode || !kTable[code].op) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const ControlRow& row = kTable[code];
+    if ((row.input == Need::Required && !in) || (row.output == Need::Required && !out))
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (row.op(ControlArgs{handle, in, inLength, out}) != 0) return VodControlResult::kFailed;
+    if (code == 13 && *static_cast<std::uint32_t*>(out) == DUZ_AZU_PLAYBACK_ABNORMAL_END)
+        return VodControlResult::kEndedAbnormally;
+    return VodControlResult::kDone;
+}
+
+VodControlResult RunVodControlWord(std::int32_t handle, std::uint32_t code, std::uint32_t value,
+                                   std::uint32_t* out) {
+    switch (code) {
+    case 26:   // a time record
+    case 32:   // a type and a word
+    case 33:   // a conversion setting
+    case 153:  // a per-channel block
+    case 27:   // writes two words
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    case 29:
+    case 30:
+        return RunVodControl(handle, code, nullptr, 0, out);
+    case 99: {
+        // The offset is zero-extended; of the two output words the caller has room for one.
+        std::uint32_t offset[2] = {value, 0};
+        std::uint32_t total[2] = {};
+        const VodControlResult result = RunVodControl(handle, code, offset, sizeof(offset), total);
+        if (result != VodControlResult::kFailed && out) *out = total[0];
+        return result;
+    }
+    default:
+        return RunVodControl(handle, code, &value, sizeof(value), out);
+    }
+}
