@@ -59,15 +59,16 @@ TEST_F(Multicast, EachMediumJoinsItsGroupAndDeliversWhatTheDeviceSends) {
     LONG handle = NewSession();
     ASSERT_EQ(MediaTapClient_Start(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTP_MCAST, ""), 0);
 
+    // One packet at a time, each awaited, so that the order of the two receivers is known.
     std::vector<std::pair<long, std::string>> sent;
     for (std::uint16_t sequence = 1; sequence <= 3; ++sequence) {
         sent.emplace_back(MEDIATAP_DATA_VIDEO, RtpPacket(sequence, "picture" + std::to_string(sequence), 96));
         ASSERT_TRUE(video.Send(sent.back().second));
+        ASSERT_TRUE(Recorded::Get().WaitData(sent.size()));
         sent.emplace_back(MEDIATAP_DATA_AUDIO, RtpPacket(sequence, "tone" + std::to_string(sequence), 8));
         ASSERT_TRUE(audio.Send(sent.back().second));
-        Recorded::Get().WaitData(sent.size(), 1000);  // one at a time keeps the order checkable
+        ASSERT_TRUE(Recorded::Get().WaitData(sent.size()));
     }
-    ASSERT_TRUE(Recorded::Get().WaitData(sent.size()));
     EXPECT_EQ(Recorded::Get().Data(), sent);
 
     ASSERT_EQ(MediaTapClient_Stop(handle), 0);
