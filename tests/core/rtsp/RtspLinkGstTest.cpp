@@ -8,6 +8,9 @@
 #include <GstPeer.h>
 #include <ProtocolRtsp.h>
 
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -19,29 +22,40 @@ struct GstCase {
     std::uint32_t linkType;
 };
 
-class RtspLinkGst : public RtspLinkTest, public ::testing::WithParamInterface<GstCase> {};
+class RtspLinkGst : public RtspLinkTest, public ::testing::WithParamInterface<GstCase> {
+protected:
+    // Opens a link of the type to the device's video mount and starts it with the credential.
+    int Start(rtsptest::GstPeer& peer, IRtspProtocolInstance& link, std::uint32_t linkType,
+              const char* credential, std::uint8_t (&header)[40], std::uint32_t& status) {
+        LinkParam param;
+        param.linkType = linkType;
+        param.command = 0x30000;
+        ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", peer.Port(), &param.deviceAddr);
+        if (link.InitLink(&param) != 0) return -2;
+        link.SetRecvDataCallBack(&Received::Callback, &m_received);
+        const std::string url = peer.Url("/video");
+        SendDesc send;
+        send.buffer = reinterpret_cast<const std::uint8_t*>(url.c_str());
+        send.length = static_cast<std::uint32_t>(url.size());
+        send.credential = credential;
+        RecvDesc recv;
+        recv.buffer = header;
+        recv.bufferSize = sizeof header;
+        const int result = link.SendCommandWithRecv(0x30000, &send, &recv);
+        status = recv.status;
+        return result;
+    }
+    Received m_received;
+};
 
 TEST_P(RtspLinkGst, StartGivesTheMediaHeaderThenTheStreamFlows) {
     rtsptest::GstPeer peer(GetParam().mode);
-    Received received;
-    LinkParam param;
-    param.linkType = GetParam().linkType;
-    param.command = 0x30000;
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", peer.Port(), &param.deviceAddr);
     IRtspProtocolInstance link;
-    ASSERT_EQ(link.InitLink(&param), 0);
-    link.SetRecvDataCallBack(&Received::Callback, &received);
-    const std::string url = peer.Url("/video");
-    SendDesc send;
-    send.buffer = reinterpret_cast<const std::uint8_t*>(url.c_str());
-    send.length = static_cast<std::uint32_t>(url.size());
-    send.credential = "admin:secret12";
     std::uint8_t header[40] = {};
-    RecvDesc recv;
-    recv.buffer = header;
-    recv.bufferSize = sizeof header;
-    ASSERT_EQ(link.SendCommandWithRecv(0x30000, &send, &recv), 0) << recv.status;
+    std::uint32_t status = 0;
+    ASSERT_EQ(Start(peer, link, GetParam().linkType, "admin:secret12", header, status), 0) << status;
     EXPECT_EQ(std::string(reinterpret_cast<char*>(header), 40), TestHeader());
+    Received& received = m_received;
 
     ASSERT_EQ(link.PauseResumeRecv(1), 0);
     ASSERT_TRUE(received.WaitCount(10)) << received.Pieces().size();
@@ -62,6 +76,22 @@ INSTANTIATE_TEST_SUITE_P(Devices, RtspLinkGst,
                                                                     : info.param.linkType == 5 ? "Udp"
                                                                                                : "Tunnel");
                          });
+
+// The retry after the device's refusal carries a credential the device does not know: the start
+// fails as an unreachable device does, without waiting out the header.
+TEST_F(RtspLinkGst, WrongPasswordFailsTheStart) {
+    rtsptest::GstPeer peer("basic");
+    IRtspProtocolInstance link;
+    std::uint8_t header[40] = {};
+    std::uint32_t status = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(Start(peer, link, 7, "admin:wrong", header, status), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(3));
+    EXPECT_EQ(status, static_cast<std::uint32_t>(DUZ_AZU_ERR_CONNECT));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_CONNECT));
+    EXPECT_EQ(m_received.Pieces().size(), 0u);
+    EXPECT_EQ(link.CloseLink(), 0);
+}
 
 }  // namespace
 
