@@ -80,17 +80,22 @@ int CRtpClient::InitSocket() {
     if (!tcp) ZRT_SetBuffSize(m_socket, 0, kSocketBuffer);
     if (multicast && m_family == 2) ZRT_SetMultiCastTTL(m_socket, kMulticastTtl);
     const std::uint16_t port = multicast ? m_config.multicastPort : m_config.clientPort;
-    ZRT_ADDR_T local{};
-    if (MakeLocalAddress(m_family, port, local) != 0 || ZRT_Bind(m_socket, &local) != 0) {
-        RtspLog(kLogError, "rtp----CRtpClient bind port %u failed", port);
-        return -1;
+    ZRT_ADDR_T group{};
+    const bool groupKnown =
+        multicast && ZRT_MakeAddrByString(m_family, m_config.multicastAddress.c_str(), port, &group) == 0;
+    // A multicast socket takes the group's own address where the system allows it: one bound to
+    // an interface's unicast address receives none of the group's datagrams on some systems.
+    // Where that bind is refused, the local address serves, as for the other transports.
+    if (!groupKnown || ZRT_Bind(m_socket, &group) != 0) {
+        ZRT_ADDR_T local{};
+        if (MakeLocalAddress(m_family, port, local) != 0 || ZRT_Bind(m_socket, &local) != 0) {
+            RtspLog(kLogError, "rtp----CRtpClient bind port %u failed", port);
+            return -1;
+        }
     }
     if (!multicast) return 0;
-    ZRT_ADDR_T group{};
     ZRT_ADDR_T localInterface{};
-    if (ZRT_MakeAddrByString(m_family, m_config.multicastAddress.c_str(), m_config.multicastPort, &group) !=
-            0 ||
-        MakeLocalAddress(m_family, 0, localInterface) != 0 ||
+    if (!groupKnown || MakeLocalAddress(m_family, 0, localInterface) != 0 ||
         ZRT_JoinMultiCastGroup(m_socket, &localInterface, &group) != 0) {
         RtspLog(kLogError, "rtp----CRtpClient join group %s failed", m_config.multicastAddress.c_str());
         return -1;

@@ -4,6 +4,7 @@
 #include "RtspLinkFixture.h"
 
 #include <CommandConnections.h>
+#include <MulticastDevice.h>
 #include <RtspClient.h>
 #include <rtspclient/MediaTapApi.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -22,6 +23,7 @@ constexpr auto Answer = &ScriptedPeer::Answer;
 
 constexpr std::uint32_t kStreamStart = 0x30000;
 constexpr std::uint32_t kLinkInterleaved = 7;
+constexpr std::uint32_t kLinkMulticast = 6;
 constexpr std::uint32_t kLostLink = 73;
 const std::string kSetup = "Session: 5150;timeout=60\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n";
 
@@ -51,12 +53,14 @@ protected:
         if (m_handle >= 0) CloseCommandConnection(m_handle, true);
         rtsp::SetKeepAliveTiming({});
         rtsp::api::SetRecvTimeout(0);
+        rtsp::api::SetLocalIP(nullptr, 2);
     }
 
     // Opens the link to the peer and starts the stream; returns the start's result.
-    int OpenAndStart(ScriptedPeer& peer, std::uint8_t* header, std::uint32_t size, const char* credential) {
+    int OpenAndStart(ScriptedPeer& peer, std::uint8_t* header, std::uint32_t size, const char* credential,
+                     std::uint32_t linkType = kLinkInterleaved) {
         LinkParam param;
-        param.linkType = kLinkInterleaved;
+        param.linkType = linkType;
         param.command = kStreamStart;
         ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", peer.Port(), &param.deviceAddr);
         EXPECT_EQ(OpenCommandConnection(&param, &Received::Callback, &m_received, &m_handle), 0);
@@ -192,6 +196,36 @@ TEST_F(RtspLink, CutDeviceReachesTheOwnerAsALostLink) {
     auto pieces = m_received.Pieces();
     EXPECT_EQ(pieces[1].first, kLostLink);
     EXPECT_EQ(pieces[1].second, "");
+}
+
+// Multicast: another sender shares the device's group; once the SETUP reply has named the SSRC,
+// only that sender's packets reach the owner.
+TEST_F(RtspLink, MulticastDeliversOnlyTheSenderTheSetupNamed) {
+    const char group[] = "239.255.41.9";
+    const std::uint16_t port = rtsptest::FreeUdpPort();
+    rtsptest::MulticastSender device(group, port);
+    if (!device.Loops()) GTEST_SKIP() << "this machine does not loop multicast back on 127.0.0.1";
+    ASSERT_EQ(rtsp::api::SetLocalIP("127.0.0.1", 2), 0);
+    ScriptedPeer peer;
+    peer.Run({Answer(Reply(0, "200 OK", "", Description())),
+              Answer(Reply(1, "200 OK",
+                           "Session: 5150\r\nTransport: RTP/AVP/UDP;multicast;destination=" +
+                               std::string(group) + ";port=" + std::to_string(port) + "-" +
+                               std::to_string(port + 1) + ";ssrc=00A1B2C3\r\n")),
+              Answer(Reply(2))});
+    std::uint8_t header[40];
+    ASSERT_EQ(OpenAndStart(peer, header, sizeof header, "admin:12345", kLinkMulticast), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(header), 40), TestHeader());
+    ASSERT_EQ(PauseResumeRecv(m_handle, 1), 0);
+    for (const auto& packet : {RtpWithSsrc(1, 0xA1B2C3, "wanted-1"), RtpWithSsrc(2, 0x5555, "other-sender"),
+                               RtpWithSsrc(3, 0xA1B2C3, "wanted-2")})
+        ASSERT_TRUE(device.Send(packet));
+    ASSERT_TRUE(m_received.WaitCount(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto pieces = m_received.Pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].second, RtpWithSsrc(1, 0xA1B2C3, "wanted-1"));
+    EXPECT_EQ(pieces[1].second, RtpWithSsrc(3, 0xA1B2C3, "wanted-2"));
 }
 
 TEST_F(RtspLink, StartFailuresGiveTheirStatus) {

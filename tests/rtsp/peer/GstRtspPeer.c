@@ -5,8 +5,9 @@
  * MODE is "open", "basic" or "digest" (user admin, password secret12). The mount /audio serves a
  * live A-law test tone. The mount /video serves live raw test pictures and adds the maker's
  * media-header line to its description: "a=Media_header:MEDIAINFO=" and 80 hexadecimal digits
- * of the bytes 0x30 + 5 i (i = 0..39), lower case, then ";". The device quits when its standard
- * input closes. */
+ * of the bytes 0x30 + 5 i (i = 0..39), lower case, then ";". Like the maker's devices, it takes
+ * a play range from 0 to 0 as "live, from now on"; the stock server would play that empty range,
+ * that is nothing. The device quits when its standard input closes. */
 #include <gst/gst.h>
 #include <gst/rtsp-server/rtsp-server.h>
 
@@ -60,6 +61,29 @@ static void header_media_init(HeaderMedia* media) {
     (void)media;
 }
 
+/* A play range of npt 0-0 is dropped from the request, so the live stream plays from now on. */
+static GstRTSPStatusCode OnPrePlay(GstRTSPClient* client, GstRTSPContext* ctx, gpointer unused) {
+    gchar* text = NULL;
+    GstRTSPTimeRange* range = NULL;
+    (void)client;
+    (void)unused;
+    if (gst_rtsp_message_get_header(ctx->request, GST_RTSP_HDR_RANGE, &text, 0) == GST_RTSP_OK &&
+        gst_rtsp_range_parse(text, &range) == GST_RTSP_OK) {
+        if (range->unit == GST_RTSP_RANGE_NPT && range->min.type == GST_RTSP_TIME_SECONDS &&
+            range->min.seconds == 0.0 && range->max.type == GST_RTSP_TIME_SECONDS &&
+            range->max.seconds == 0.0)
+            gst_rtsp_message_remove_header(ctx->request, GST_RTSP_HDR_RANGE, -1);
+        gst_rtsp_range_free(range);
+    }
+    return GST_RTSP_STS_OK;
+}
+
+static void OnClient(GstRTSPServer* server, GstRTSPClient* client, gpointer unused) {
+    (void)server;
+    (void)unused;
+    g_signal_connect(client, "pre-play-request", G_CALLBACK(OnPrePlay), NULL);
+}
+
 static void AddAuth(GstRTSPServer* server, GstRTSPMediaFactory* factory, const char* mode) {
     GstRTSPAuth* auth = gst_rtsp_auth_new();
     GstRTSPToken* token = gst_rtsp_token_new(GST_RTSP_TOKEN_MEDIA_FACTORY_ROLE, G_TYPE_STRING, "user", NULL);
@@ -97,6 +121,7 @@ int main(int argc, char** argv) {
         "rtppcmapay name=pay0 pt=8 )");
     gst_rtsp_media_factory_set_shared(factory, FALSE);
     if (strcmp(argv[2], "open") != 0) AddAuth(server, factory, argv[2]);
+    g_signal_connect(server, "client-connected", G_CALLBACK(OnClient), NULL);
     GstRTSPMountPoints* mounts = gst_rtsp_server_get_mount_points(server);
     gst_rtsp_mount_points_add_factory(mounts, "/audio", factory);
     GstRTSPMediaFactory* video = gst_rtsp_media_factory_new();
