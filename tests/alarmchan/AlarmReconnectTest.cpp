@@ -190,8 +190,9 @@ TEST_P(AlarmEndFromCallback, SilencesTheChannelAtOnce) {
     recorder.hook = [&](LONG, const char*, DWORD) {
         if (calls++ == 0) ended = logout ? DUZ_AZU_Logout_V30(user) : DUZ_AZU_CloseAlarmChan(handle);
     };
-    for (std::uint32_t i = 0; i < 5; ++i)
-        ASSERT_EQ(device.PushAlarm(simdev::AlarmMessage(20, AlarmInfo(i))), 1);
+    // The first alarm's callback ends the channel, so the later pushes may find no link left.
+    ASSERT_EQ(device.PushAlarm(simdev::AlarmMessage(20, AlarmInfo(0))), 1);
+    for (std::uint32_t i = 1; i < 5; ++i) device.PushAlarm(simdev::AlarmMessage(20, AlarmInfo(i)));
     ASSERT_TRUE(recorder.WaitAlarms(1, 5s));
     // The link goes once the callback has returned.
     EXPECT_TRUE(WaitDisarmed(5s));

@@ -186,7 +186,9 @@ TEST_F(VodControlTest, ARecordLabelGoesOnTheStreamAndItsIdentifierToTheDevice) {
     EXPECT_FALSE(DUZ_AZU_InsertRecordLabel(h, nullptr, &result));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     ASSERT_TRUE(DUZ_AZU_InsertRecordLabel(h, &label, &result)) << DUZ_AZU_GetLastError();
-    ASSERT_TRUE(device.WaitForRequests(device.Requests().size(), kWait));
+    // The label may still be on its way to the device when the call returns.
+    for (int i = 0; i < 500 && (RequestsOf(0x111156).empty() || RequestsOf(0x111154).empty()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const auto inserted = RequestsOf(0x111156);
     const auto identify = RequestsOf(0x111154);
     ASSERT_EQ(inserted.size(), 1u);
