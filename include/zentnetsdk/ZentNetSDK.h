@@ -13,6 +13,7 @@
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKPreview.h"
 #include "ZentNetSDKPtz.h"
+#include "ZentNetSDKSearch.h"
 #include "ZentNetSDKSmartEvent.h"
 #include "ZentNetSDKVca.h"
 #include "ZentNetSDKVoice.h"
