@@ -185,7 +185,8 @@ extern "C" {
 
 LONG ZENT_CALL DUZ_AZU_FindFile(LONG lUserID, LONG lChannel, DWORD dwFileType, DUZ_AZU_TIME* lpStartTime,
                                 DUZ_AZU_TIME* lpStopTime) {
-    SDK_LOG_INF("DUZ_AZU_FindFile UserID[%d]Channel[%d]FileType[%d]", lUserID, lChannel, dwFileType);
+    SDK_LOG_INF("DUZ_AZU_FindFile UserID[%d]Channel[%d]FileType[%d]", static_cast<int>(lUserID),
+                static_cast<int>(lChannel), static_cast<int>(dwFileType));
     return StartExport(lUserID, [&]() -> LONG {
         if (!TimeRange(lpStartTime, lpStopTime)) return Invalid();
         std::uint8_t c[kFileConditionSize] = {};
@@ -198,7 +199,7 @@ LONG ZENT_CALL DUZ_AZU_FindFile(LONG lUserID, LONG lChannel, DWORD dwFileType, D
 }
 
 LONG ZENT_CALL DUZ_AZU_FindFile_V30(LONG lUserID, DUZ_AZU_FILECOND* pFindCond) {
-    SDK_LOG_INF("DUZ_AZU_FindFile_V30 lUserID[%d]", lUserID);
+    SDK_LOG_INF("DUZ_AZU_FindFile_V30 lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
         if (!pFindCond || !TimeRange(&pFindCond->struStartTime, &pFindCond->struStopTime)) return Invalid();
         std::uint8_t c[kFileConditionSize] = {};
@@ -208,7 +209,7 @@ LONG ZENT_CALL DUZ_AZU_FindFile_V30(LONG lUserID, DUZ_AZU_FILECOND* pFindCond) {
 }
 
 LONG ZENT_CALL DUZ_AZU_FindFile_V40(LONG lUserID, DUZ_AZU_FILECOND_V40* pFindCond) {
-    SDK_LOG_INF("DUZ_AZU_FindFile_V40 lUserID[%d]", lUserID);
+    SDK_LOG_INF("DUZ_AZU_FindFile_V40 lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
         if (!pFindCond || !TimeRange(&pFindCond->struStartTime, &pFindCond->struStopTime)) return Invalid();
         DUZ_AZU_FILECOND v30{};
@@ -232,7 +233,8 @@ LONG ZENT_CALL DUZ_AZU_FindFile_V40(LONG lUserID, DUZ_AZU_FILECOND_V40* pFindCon
 LONG ZENT_CALL DUZ_AZU_FindFileByCard(LONG lUserID, LONG lChannel, DWORD dwFileType, int nFindType,
                                       unsigned char* sCardNumber, DUZ_AZU_TIME* lpStartTime,
                                       DUZ_AZU_TIME* lpStopTime) {
-    SDK_LOG_INF("DUZ_AZU_FindFileByCard lUserID[%d] Channel[%d] FileType[%d]", lUserID, lChannel, dwFileType);
+    SDK_LOG_INF("DUZ_AZU_FindFileByCard lUserID[%d] Channel[%d] FileType[%d]", static_cast<int>(lUserID),
+                static_cast<int>(lChannel), static_cast<int>(dwFileType));
     return StartExport(lUserID, [&]() -> LONG {
         if ((nFindType && !sCardNumber) || !TimeRange(lpStartTime, lpStopTime)) return Invalid();
         using L = FileConditionLayout;
@@ -287,7 +289,7 @@ LONG ZENT_CALL DUZ_AZU_FindIpSanDirectory(LONG lUserID, DUZ_AZU_IPSAN_SERACH_PAR
 }
 
 LONG ZENT_CALL DUZ_AZU_FindPicture(LONG lUserID, DUZ_AZU_FIND_PICTURE_PARAM* pFindParam) {
-    SDK_LOG_INF("FindPicture lUserID[%d]", lUserID);
+    SDK_LOG_INF("FindPicture lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
         if (!pFindParam || !TimeRange(&pFindParam->struStartTime, &pFindParam->struStopTime))
             return Invalid();
@@ -303,7 +305,7 @@ LONG ZENT_CALL DUZ_AZU_FindRecordLabel(LONG lUserID, DUZ_AZU_FIND_LABEL* lpFindL
 }
 
 LONG ZENT_CALL DUZ_AZU_FindFileByText(LONG lUserID, DUZ_AZU_TEXT_COND* pTextCond) {
-    SDK_LOG_INF("DUZ_AZU_FindFileByText lUserID[%d]", lUserID);
+    SDK_LOG_INF("DUZ_AZU_FindFileByText lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
         if (!pTextCond || !TimeRange(&pTextCond->struStartTime, &pTextCond->struStopTime)) return Invalid();
         if (CNetSearchEngine::NetSearchInit(kSearchFile) != 0) return FailWith(DUZ_AZU_ERR_RESOURCES), -1;
@@ -329,8 +331,9 @@ LONG ZENT_CALL DUZ_AZU_FindFileByText(LONG lUserID, DUZ_AZU_TEXT_COND* pTextCond
 
 LONG ZENT_CALL DUZ_AZU_FindDVRLog(LONG lUserID, LONG lSelectMode, DWORD dwMajorType, DWORD dwMinorType,
                                   DUZ_AZU_TIME* lpStartTime, DUZ_AZU_TIME* lpStopTime) {
-    SDK_LOG_INF("DUZ_AZU_FindDVRLog lUserID[%d] lSelectMode[%d] dwMajorType[%d] dwMinorType[%d]", lUserID,
-                lSelectMode, dwMajorType, dwMinorType);
+    SDK_LOG_INF("DUZ_AZU_FindDVRLog lUserID[%d] lSelectMode[%d] dwMajorType[%d] dwMinorType[%d]",
+                static_cast<int>(lUserID), static_cast<int>(lSelectMode), static_cast<int>(dwMajorType),
+                static_cast<int>(dwMinorType));
     return StartExport(lUserID, [&]() -> LONG {
         return StartLog(lUserID, lSelectMode, dwMajorType, dwMinorType, lpStartTime, lpStopTime, kCmdFindLog,
                         nullptr);
@@ -365,7 +368,7 @@ LONG ZENT_CALL DUZ_AZU_FindPDCInfo(LONG lUserID, LONG lValue, DUZ_AZU_TIME* lpSt
 }
 
 LONG ZENT_CALL DUZ_AZU_FindAlarmMessage(LONG lUserID, DWORD dwNumber) {
-    SDK_LOG_INF("DUZ_AZU_FindAlarmMessage lUserID[%d]", lUserID);
+    SDK_LOG_INF("DUZ_AZU_FindAlarmMessage lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
         if (dwNumber == 0) return Invalid();
         const std::uint32_t c[2] = {0, dwNumber};
@@ -374,12 +377,12 @@ LONG ZENT_CALL DUZ_AZU_FindAlarmMessage(LONG lUserID, DWORD dwNumber) {
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextFile(LONG lFindHandle, DUZ_AZU_FIND_DATA* lpFindData) {
-    SDK_LOG_INF("DUZ_AZU_FindNextFile lFindHandle [%d]", lFindHandle);
+    SDK_LOG_INF("DUZ_AZU_FindNextFile lFindHandle [%d]", static_cast<int>(lFindHandle));
     return Fetch(lFindHandle, kSearchFile, lpFindData, sizeof(DUZ_AZU_FIND_DATA));
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextFile_V30(LONG lFindHandle, DUZ_AZU_FIND_DATA_V30* lpFindData) {
-    SDK_LOG_INF("DUZ_AZU_FindNextFile_V30 lFindHandle[%d]", lFindHandle);
+    SDK_LOG_INF("DUZ_AZU_FindNextFile_V30 lFindHandle[%d]", static_cast<int>(lFindHandle));
     const LONG status = Fetch(lFindHandle, kSearchFile, lpFindData, sizeof(DUZ_AZU_FIND_DATA_V30));
     if (status == kFindSuccess)
         lpFindData->byFileNumber = FileNumber(lpFindData->sFileName, sizeof lpFindData->sFileName);
@@ -387,7 +390,7 @@ LONG ZENT_CALL DUZ_AZU_FindNextFile_V30(LONG lFindHandle, DUZ_AZU_FIND_DATA_V30*
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextFile_Card(LONG lFindHandle, DUZ_AZU_FIND_DATA_CARD* lpFindData) {
-    SDK_LOG_INF("DUZ_AZU_FindNextFile_Card lFindHandle[%d]", lFindHandle);
+    SDK_LOG_INF("DUZ_AZU_FindNextFile_Card lFindHandle[%d]", static_cast<int>(lFindHandle));
     return Fetch(lFindHandle, kSearchFile, lpFindData, sizeof(DUZ_AZU_FIND_DATA_CARD));
 }
 
@@ -419,7 +422,7 @@ LONG ZENT_CALL DUZ_AZU_FindNextLabel(LONG lFindHandle, DUZ_AZU_FINDLABEL_DATA* l
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextLog(LONG lLogHandle, DUZ_AZU_LOG* lpLogData) {
-    SDK_LOG_INF("DUZ_AZU_FindNextLog lLogHandle[%d]", lLogHandle);
+    SDK_LOG_INF("DUZ_AZU_FindNextLog lLogHandle[%d]", static_cast<int>(lLogHandle));
     return Fetch(lLogHandle, kSearchLog, lpLogData, sizeof(DUZ_AZU_LOG));
 }
 
@@ -438,12 +441,12 @@ LONG ZENT_CALL DUZ_AZU_FindNextPDCInfo(LONG lLogHandle, DUZ_AZU_PDC_INFO* lpInfo
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextAlarmMessage(LONG lFindHandle, DUZ_AZU_ALARM_MESSAGE* lpMessage) {
-    SDK_LOG_INF("DUZ_AZU_FindNextAlarmMessage lFindHandle[%d]", lFindHandle);
+    SDK_LOG_INF("DUZ_AZU_FindNextAlarmMessage lFindHandle[%d]", static_cast<int>(lFindHandle));
     return Fetch(lFindHandle, kSearchAlarmMsg, lpMessage, sizeof(DUZ_AZU_ALARM_MESSAGE));
 }
 
 BOOL ZENT_CALL DUZ_AZU_FindClose_V30(LONG lFindHandle) {
-    SDK_LOG_INF("DUZ_AZU_FindClose_V30 lFindHandle[%d]", lFindHandle);
+    SDK_LOG_INF("DUZ_AZU_FindClose_V30 lFindHandle[%d]", static_cast<int>(lFindHandle));
     return Close(lFindHandle, kSearchFile);
 }
 BOOL ZENT_CALL DUZ_AZU_FindClose(LONG lFindHandle) {

@@ -92,7 +92,7 @@ void CSearchMeta::FlowDecision() {
     m_paused = pause;
     const std::int32_t link = m_link.load();
     if (link == -1) return;
-    if ((m_sender ? m_sender : &SendOnLink)(link, message, kFlowMessageSize) != 0)
+    if (SendOnLink(link, message, kFlowMessageSize) != 0)
         ZRT_OutputDebugString("SendCommandWithoutRecv failed!");
 }
 

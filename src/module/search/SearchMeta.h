@@ -28,10 +28,6 @@ public:
     int FindNextMeta(std::uint8_t* header, std::uint8_t* body, std::uint32_t bodySize,
                      std::uint32_t* bodyLength) override;
 
-    // The messages a flow decision sends; replaceable in tests.
-    using FlowSender = int (*)(std::int32_t link, const std::uint8_t* message, std::uint32_t length);
-    void SetFlowSender(FlowSender sender) { m_sender = sender; }
-
 protected:
     std::vector<std::uint8_t> BuildRequest() override;
     bool ProcessData(std::span<const std::uint8_t> payload, std::uint32_t count) override;
@@ -53,5 +49,4 @@ private:
     std::vector<std::uint8_t> m_ring;
     std::atomic<std::uint64_t> m_written{0};  // slots written, ever
     std::atomic<std::uint64_t> m_read{0};     // slots handed out, ever
-    FlowSender m_sender = nullptr;
 };
