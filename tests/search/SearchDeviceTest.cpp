@@ -45,7 +45,8 @@ std::uint32_t Seconds(int y, unsigned m, unsigned d, unsigned hh, unsigned mm, u
 // A V30 device file record (80 bytes).
 Bytes V30File(std::uint32_t i, std::uint32_t start) {
     Bytes r(32, 0);
-    const std::string name = "ch01_" + std::to_string(100000 + i);
+    // The first name has 19 characters and ends in the digits 0 and 7.
+    const std::string name = i == 0 ? "ch01_2026122810a007" : "ch01_" + std::to_string(100000 + i);
     std::memcpy(r.data(), name.data(), name.size());
     Be32(r, start);
     Be32(r, start + 600);
@@ -127,9 +128,14 @@ TEST_F(SearchDeviceTest, FourThousandFilesInFramesOfAThousandThenNoMore) {
     DUZ_AZU_FIND_DATA_V30 f{};
     for (std::uint32_t i = 0; i < 4000; ++i) {
         ASSERT_EQ(Next([&] { return DUZ_AZU_FindNextFile_V30(h, &f); }), DUZ_AZU_FIND_SUCCESS) << i;
+        if (i == 0) {
+            EXPECT_EQ(f.byFileNumber, 7);
+            continue;
+        }
         ASSERT_EQ(std::string(f.sFileName), "ch01_" + std::to_string(100000 + i));
         ASSERT_EQ(f.dwFileSize, 1000 + i);
     }
+    EXPECT_EQ(f.byFileNumber, 240);  // an 11-character name
     // 3999 and 4599 seconds after 10:00:00, in any zone.
     EXPECT_EQ(f.struStartTime.dwHour, 11u);
     EXPECT_EQ(f.struStartTime.dwMinute, 6u);
@@ -232,7 +238,10 @@ TEST_F(SearchDeviceTest, EventSearchInTwoTimeZones) {
         const Bytes& b = sent[0].body;
         ASSERT_EQ(b.size(), 336u);
         EXPECT_EQ(At32(b, 4), Seconds(2026, 6, 1, 0, 0, 0));
+#ifndef _WIN32
+        // Windows takes the bias from the system's zone, which a test cannot change.
         EXPECT_EQ(static_cast<std::int16_t>(b[12] << 8 | b[13]), z.bias);
+#endif
         EXPECT_EQ(b[80], 0x01);
         EXPECT_EQ(b[87], 0x80);
     }

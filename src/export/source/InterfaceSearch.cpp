@@ -168,10 +168,11 @@ BOOL Close(LONG handle, std::int32_t kind) {
     });
 }
 
-// The two digits that end a file name of 19, 22 or 24 characters, as one number.
+// The two digits that end a file name of 19, 22 or 24 characters, as one number (240 for any
+// other name).
 std::uint8_t FileNumber(const char* name, std::size_t room) {
     const std::size_t length = strnlen(name, room);
-    char tens = '0', ones = '0';
+    char tens = 0, ones = 0;
     if (length == 19 || length == 22 || length == 24) {
         tens = name[length - 2];
         ones = name[length - 1];
