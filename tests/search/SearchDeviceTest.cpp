@@ -458,4 +458,97 @@ TEST_F(SearchDeviceTest, PictureDownloadToBufferAndFile) {
     EXPECT_EQ(std::string(sent.back().body.begin(), sent.back().body.end()), "pic_0001");
 }
 
+// The requests of the searches whose conditions the caller lays out, against hand-written bytes.
+TEST_F(SearchDeviceTest, RequestBytesOfDirectoryPictureLabelSmartAndTextSearches) {
+    Login();
+    for (std::uint32_t c : {0x1110f0u, 0x111148u, 0x111158u, 0x1110c1u, 0x121029u})
+        Results(c, {simdev::SearchFrame(simdev::kSearchEnd)});
+    auto run = [&](LONG h) {
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        DUZ_AZU_FIND_DATA_V30 f{};
+        EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextFile_V30(h, &f); }), DUZ_AZU_FIND_NOTHING);
+        EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
+    };
+    DUZ_AZU_IPSAN_SERACH_PARAM dir{};
+    std::strcpy(dir.sIpV4, "10.1.2.3");
+    dir.wPort = 3260;
+    run(DUZ_AZU_FindIpSanDirectory(user, &dir));
+    DUZ_AZU_FIND_PICTURE_PARAM pic{};
+    pic.lChannel = 2;
+    pic.byDeviceByte1 = 1;
+    std::strcpy(pic.sCardNum, "AB");
+    pic.struStartTime = {2026, 1, 1, 0, 0, 0};
+    pic.struStopTime = {2026, 1, 2, 0, 0, 0};
+    run(DUZ_AZU_FindPicture(user, &pic));
+    DUZ_AZU_FIND_LABEL label{};
+    label.lChannel = 5;
+    std::memcpy(label.sLabelName, "tag", 3);
+    run(DUZ_AZU_FindRecordLabel(user, &label));
+    auto smart = std::make_unique<DUZ_AZU_SMART_SEARCH_PARAM>();
+    *smart = {};
+    smart->struStartTime = {2026, 1, 1, 0, 0, 0};
+    smart->struStopTime = {2026, 1, 2, 0, 0, 0};
+    smart->byMotionScope[0][0] = 1;
+    smart->byMotionScope[1][9] = 1;
+    smart->bySensitivity = 3;
+    run(DUZ_AZU_SmartSearch(user, smart.get()));
+    DUZ_AZU_TEXT_COND text{};
+    text.lChannel = 4;
+    text.struStartTime = {2026, 1, 1, 0, 0, 0};
+    text.struStopTime = {2026, 1, 2, 0, 0, 0};
+    text.dwSearchType = 3;
+    EXPECT_EQ(DUZ_AZU_FindFileByText(user, &text), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    text.dwSearchType = 2;
+    std::memcpy(text.sText, "plate", 5);
+    run(DUZ_AZU_FindFileByText(user, &text));
+
+    const Bytes d = RequestsOf(0x1110f0).at(0).body;
+    ASSERT_EQ(d.size(), 36u);
+    EXPECT_EQ(Bytes(d.begin(), d.begin() + 4), (Bytes{3, 2, 1, 10}));  // host order: last part first
+    EXPECT_EQ(d[24], 0x0C);
+    EXPECT_EQ(d[25], 0xBC);
+    const Bytes p = RequestsOf(0x111148).at(0).body;
+    ASSERT_EQ(p.size(), 140u);
+    EXPECT_EQ(At32(p, 0), 140u);
+    EXPECT_EQ(At32(p, 4), 2u);
+    EXPECT_EQ(p[8], 1);
+    EXPECT_EQ(p[12], 'A');
+    EXPECT_EQ(At32(p, 52), 2026u);
+    EXPECT_EQ(At32(p, 76 + 8), 2u);
+    const Bytes l = RequestsOf(0x111158).at(0).body;
+    ASSERT_EQ(l.size(), 136u);
+    EXPECT_EQ(At32(l, 0), 136u);
+    EXPECT_EQ(At32(l, 4), 5u);
+    EXPECT_EQ(l[56], 't');
+    const Bytes g = RequestsOf(0x1110c1).at(0).body;
+    ASSERT_EQ(g.size(), 832u);
+    EXPECT_EQ(g[52], 0x01);
+    EXPECT_EQ(g[64 + 1], 0x02);
+    EXPECT_EQ(g[820], 3);
+    const Bytes t = RequestsOf(0x121029).at(0).body;
+    ASSERT_EQ(t.size(), 1120u);
+    EXPECT_EQ(At32(t, 0), 4u);
+    EXPECT_EQ(At32(t, 8), 2026u);
+    EXPECT_EQ(At32(t, 56), 2u);
+    EXPECT_EQ(t[96], 'p');
+}
+
+TEST_F(SearchDeviceTest, LostLoginIsRestoredAndTheRequestSentAgain) {
+    Login();
+    simdev::SimScript s;
+    simdev::SimReply lost;
+    lost.status = 30;
+    s.once.push_back(lost);
+    s.stream = {simdev::SearchFrame(simdev::kSearchEnd)};
+    device.SetScript(0x30100, s);
+    DUZ_AZU_TIME start{2026, 1, 1, 0, 0, 0}, stop{2026, 1, 2, 0, 0, 0};
+    const LONG h = DUZ_AZU_FindFile(user, 1, 0xFF, &start, &stop);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    DUZ_AZU_FIND_DATA f{};
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextFile(h, &f); }), DUZ_AZU_FIND_NOTHING);
+    EXPECT_TRUE(DUZ_AZU_FindClose(h));
+    EXPECT_EQ(RequestsOf(0x30100).size(), 2u);
+}
+
 }  // namespace
