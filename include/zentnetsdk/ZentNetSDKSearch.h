@@ -132,15 +132,15 @@ typedef struct {
     char sIpV6[128];
     unsigned short wPort;
     unsigned char byRes[10];
-} DUZ_AZU_IPSAN_SERACH_PARAM;
-typedef char ZentNetSDKIpSanParamSize[sizeof(DUZ_AZU_IPSAN_SERACH_PARAM) == 156 ? 1 : -1];
+} DUZ_AZU_IPSAN_SEARCH_PARAM;
+typedef char ZentNetSDKIpSanParamSize[sizeof(DUZ_AZU_IPSAN_SEARCH_PARAM) == 156 ? 1 : -1];
 
 /* A directory (DUZ_AZU_FindNextDirectory); the device's bytes, as it sent them. */
 typedef struct {
     unsigned char byDirectory[128];
     unsigned char byRes[20];
-} DUZ_AZU_IPSAN_SERACH_RET;
-typedef char ZentNetSDKIpSanRetSize[sizeof(DUZ_AZU_IPSAN_SERACH_RET) == 148 ? 1 : -1];
+} DUZ_AZU_IPSAN_SEARCH_RET;
+typedef char ZentNetSDKIpSanRetSize[sizeof(DUZ_AZU_IPSAN_SEARCH_RET) == 148 ? 1 : -1];
 
 /* Condition of DUZ_AZU_FindPicture. */
 typedef struct {
@@ -293,11 +293,11 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_FindFile_V40(LONG lUserID, DUZ_AZU_FILECOND_V40*
 ZENT_API LONG ZENT_CALL DUZ_AZU_FindFileByCard(LONG lUserID, LONG lChannel, DWORD dwFileType, int nFindType,
                                                unsigned char* sCardNumber, DUZ_AZU_TIME* lpStartTime,
                                                DUZ_AZU_TIME* lpStopTime);
-/* The 6208-byte condition goes to the device unchanged; results are DUZ_AZU_FIND_DATA_V30. */
+/* Motion search over a grid of cells; results are DUZ_AZU_SMART_SEARCH_RET (DUZ_AZU_SearchNextInfo). */
 ZENT_API LONG ZENT_CALL DUZ_AZU_SmartSearch(LONG lUserID, DUZ_AZU_SMART_SEARCH_PARAM* pSmartSearchParam);
 ZENT_API LONG ZENT_CALL DUZ_AZU_InquestFindFile(LONG lUserID);
 ZENT_API LONG ZENT_CALL DUZ_AZU_FindFileByEvent(LONG lUserID, DUZ_AZU_SEARCH_EVENT_PARAM* lpSearchEventParam);
-ZENT_API LONG ZENT_CALL DUZ_AZU_FindIpSanDirectory(LONG lUserID, DUZ_AZU_IPSAN_SERACH_PARAM* pIpsanParam);
+ZENT_API LONG ZENT_CALL DUZ_AZU_FindIpSanDirectory(LONG lUserID, DUZ_AZU_IPSAN_SEARCH_PARAM* pIpsanParam);
 ZENT_API LONG ZENT_CALL DUZ_AZU_FindPicture(LONG lUserID, DUZ_AZU_FIND_PICTURE_PARAM* pFindParam);
 ZENT_API LONG ZENT_CALL DUZ_AZU_FindRecordLabel(LONG lUserID, DUZ_AZU_FIND_LABEL* lpFindLabel);
 ZENT_API LONG ZENT_CALL DUZ_AZU_FindFileByText(LONG lUserID, DUZ_AZU_TEXT_COND* pTextCond);
@@ -328,7 +328,7 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_FindNextEvent(LONG lSearchHandle, DUZ_AZU_SEARCH
 ZENT_API LONG ZENT_CALL DUZ_AZU_SearchNextInfo(LONG lSearchHandle,
                                                DUZ_AZU_SMART_SEARCH_RET* lpSmartSearchRet);
 ZENT_API LONG ZENT_CALL DUZ_AZU_InquestFindNextFile(LONG lFindHandle, DUZ_AZU_INQUEST_FILEINFO* lpFindData);
-ZENT_API LONG ZENT_CALL DUZ_AZU_FindNextDirectory(LONG lFindHandle, DUZ_AZU_IPSAN_SERACH_RET* lpFindData);
+ZENT_API LONG ZENT_CALL DUZ_AZU_FindNextDirectory(LONG lFindHandle, DUZ_AZU_IPSAN_SEARCH_RET* lpFindData);
 ZENT_API LONG ZENT_CALL DUZ_AZU_FindNextPicture(LONG lFindHandle, DUZ_AZU_FIND_PICTURE* lpFindData);
 /* Leaves the last error as the fetch left it. */
 ZENT_API LONG ZENT_CALL DUZ_AZU_FindNextLabel(LONG lFindHandle, DUZ_AZU_FINDLABEL_DATA* lpFindData);

@@ -469,7 +469,7 @@ TEST_F(SearchDeviceTest, RequestBytesOfDirectoryPictureLabelSmartAndTextSearches
         EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextFile_V30(h, &f); }), DUZ_AZU_FIND_NOTHING);
         EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
     };
-    DUZ_AZU_IPSAN_SERACH_PARAM dir{};
+    DUZ_AZU_IPSAN_SEARCH_PARAM dir{};
     std::strcpy(dir.sIpV4, "10.1.2.3");
     dir.wPort = 3260;
     run(DUZ_AZU_FindIpSanDirectory(user, &dir));

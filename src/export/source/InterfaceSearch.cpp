@@ -282,7 +282,7 @@ LONG ZENT_CALL DUZ_AZU_InquestFindFile(LONG lUserID) {
     });
 }
 
-LONG ZENT_CALL DUZ_AZU_FindIpSanDirectory(LONG lUserID, DUZ_AZU_IPSAN_SERACH_PARAM* pIpsanParam) {
+LONG ZENT_CALL DUZ_AZU_FindIpSanDirectory(LONG lUserID, DUZ_AZU_IPSAN_SEARCH_PARAM* pIpsanParam) {
     return StartExport(lUserID, [&]() -> LONG {
         if (!pIpsanParam) return Invalid();
         return Start(lUserID, kSearchFile, 0, kCmdFindDirectory, pIpsanParam, kDirectoryConditionSize);
@@ -409,8 +409,8 @@ LONG ZENT_CALL DUZ_AZU_InquestFindNextFile(LONG lFindHandle, DUZ_AZU_INQUEST_FIL
     return Fetch(lFindHandle, kSearchFile, lpFindData, sizeof(DUZ_AZU_INQUEST_FILEINFO));
 }
 
-LONG ZENT_CALL DUZ_AZU_FindNextDirectory(LONG lFindHandle, DUZ_AZU_IPSAN_SERACH_RET* lpFindData) {
-    return Fetch(lFindHandle, kSearchFile, lpFindData, sizeof(DUZ_AZU_IPSAN_SERACH_RET));
+LONG ZENT_CALL DUZ_AZU_FindNextDirectory(LONG lFindHandle, DUZ_AZU_IPSAN_SEARCH_RET* lpFindData) {
+    return Fetch(lFindHandle, kSearchFile, lpFindData, sizeof(DUZ_AZU_IPSAN_SEARCH_RET));
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextPicture(LONG lFindHandle, DUZ_AZU_FIND_PICTURE* lpFindData) {

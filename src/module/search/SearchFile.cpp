@@ -247,7 +247,7 @@ void DecodeSmart(const std::uint8_t* d, std::uint8_t* s) {
 }
 
 void DecodeDirectory(const std::uint8_t* d, std::uint8_t* s) {
-    DUZ_AZU_IPSAN_SERACH_RET r{};
+    DUZ_AZU_IPSAN_SEARCH_RET r{};
     std::memcpy(r.byDirectory, d, sizeof r.byDirectory);
     StoreRecord(s, r);
 }
