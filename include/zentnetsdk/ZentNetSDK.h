@@ -18,6 +18,7 @@
 #include "ZentNetSDKPreview.h"
 #include "ZentNetSDKPtz.h"
 #include "ZentNetSDKRecordFile.h"
+#include "ZentNetSDKSearch.h"
 #include "ZentNetSDKSmartEvent.h"
 #include "ZentNetSDKVca.h"
 #include "ZentNetSDKVoice.h"

@@ -24,9 +24,6 @@
 extern "C" {
 #endif
 
-/* A calendar time as the device keeps it: year, month, day, hour, minute, second. */
-typedef DUZ_AZU_RECORD_TIME DUZ_AZU_TIME;
-
 /* Data types of the playback data callback, besides DUZ_AZU_SYSHEAD and DUZ_AZU_STREAMDATA. */
 #define DUZ_AZU_PLAYBACK_FORWARD 10  /* the playback runs forwards from now on (no data) */
 #define DUZ_AZU_PLAYBACK_BACKWARD 11 /* the playback runs backwards from now on (no data) */

@@ -21,6 +21,8 @@ typedef struct DUZ_AZU_RECORD_TIME {
     DWORD dwMinute;
     DWORD dwSecond;
 } DUZ_AZU_RECORD_TIME;
+/* The same record where playback and search take a calendar time. */
+typedef DUZ_AZU_RECORD_TIME DUZ_AZU_TIME;
 typedef char ZentNetSDKRecordTimeSize[sizeof(DUZ_AZU_RECORD_TIME) == 24 ? 1 : -1];
 
 /* The begin and end date-time of a recording. */

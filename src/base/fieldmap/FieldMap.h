@@ -152,6 +152,16 @@ public:
     void Thousandths16(std::uint32_t offset, float& host) { Thousandths(offset, host, 2); }
     void Thousandths32(std::uint32_t offset, float& host) { Thousandths(offset, host, 4); }
 
+    // A field that a converter of the usual (device bytes, host member, direction) form turns
+    // around: wireSize device bytes against one host member; direction 0 writes the device bytes.
+    template <typename H>
+    void Converted(std::uint32_t offset, std::uint32_t wireSize, H& host,
+                   int (*convert)(std::uint8_t*, H*, int)) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, wireSize, &host, sizeof(H))) return;
+        if (convert(m_wire.data() + at, &host, m_direction == Direction::ToWire ? 0 : 1) != 0) m_ok = false;
+    }
+
 private:
     template <typename T>
     struct UnsignedOf {

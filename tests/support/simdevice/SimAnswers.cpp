@@ -3,6 +3,7 @@
 #include "SimConnection.h"
 #include "SimDevice.h"
 #include "SimProtocol.h"
+#include "SimSearch.h"
 
 #include <qorcrypt/ProtocolSettings.h>
 
@@ -237,6 +238,9 @@ SimDevice::Answer SimDevice::BuiltInAnswer(Connection& c, SimRequest& r) {
         a.reply.body.push_back(stream_.streamFormat);
         PutZeros(a.reply.body, kStartReplyTail - 1);
         a.stream = true;
+    } else if (IsSearchCommand(r.command)) {
+        a.stream = true;
+        a.search = true;
     } else if (IsVoiceStart(r.command)) {
         a.stream = true;
         a.voice = true;

@@ -3,6 +3,7 @@
 #include "SimCipher.h"
 #include "SimConnection.h"
 #include "SimProtocol.h"
+#include "SimSearch.h"
 
 #include <zrt/ZrtAddr.h>
 #include <zrt/ZrtInit.h>
@@ -236,6 +237,7 @@ bool SimDevice::HandlePacket(Connection& c, const std::uint8_t* head) {
     if (rawLength >= kResolveMin && rawLength <= kResolveMax &&
         std::all_of(head + 4, head + kOuterHeader, [](std::uint8_t b) { return b == 0; }))
         return HandleResolve(c, head);
+    if (c.searching && total == kOuterHeader) return HandleFlowMessage(c, head);
     SimRequest junk;
     junk.connection = c.id;
     junk.raw.assign(head, head + kOuterHeader);
@@ -321,8 +323,16 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         c.armed = answer.arm;
         c.streaming = answer.stream;
         c.voice = answer.stream && answer.voice;
+        c.searching = answer.search;
+        const std::uint32_t command = r.command;
         Record(std::move(r));
         if (!WriteWithFault(c.socket, c.halt, wire, script.fault)) return false;
+        if (answer.search) {
+            if (!c.streamer.joinable())
+                c.streamer = std::thread(
+                    [this, &c, pieces, command] { SearchLoop(c, pieces, IsFlowControlled(command)); });
+            return true;
+        }
         for (const auto& piece : pieces)
             if (!WriteAll(c.socket, c.halt, piece.data(), piece.size())) return false;
     }

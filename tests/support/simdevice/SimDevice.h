@@ -26,6 +26,10 @@
 //                                                  // or content reply, junk), faults still apply
 //   s.stream = {{...}, {...}};                     // pieces sent after the reply (live view)
 //   device.SetScript(0x10200, s);
+// Searches (SimSearch.h): a search command answers status 1 and then sends the script's stream
+// pieces (the result frames) on a thread of its own; on the metadata search each data frame waits
+// for the client's 12-byte flow-control message, and a pause holds the rest until a resume. Flow
+// messages are recorded with kind kFlow.
 // Commands without a script get the built-in answers: login (0x10000, 0x10010) by SimLogin, the
 // keep-alive 0x10200, alarm arming 0x30400 / 0x111020 and the motion-area set-up 0x212046 (the link stays
 // open for PushAlarm), the stream keep-alive 0x30006 (recorded, never answered, as it travels on the stream
@@ -171,7 +175,7 @@ struct SimPlayback {
     std::size_t cutAfterFrames = static_cast<std::size_t>(-1);  // close the link after so many
 };
 
-enum class SimRequestKind { kCommand, kResolve, kHttp, kUdp };
+enum class SimRequestKind { kCommand, kResolve, kHttp, kUdp, kFlow };
 
 struct SimRequest {
     SimRequestKind kind = SimRequestKind::kCommand;
@@ -267,6 +271,9 @@ private:
     void RepeatLoop(Connection& c, const std::function<Bytes(std::size_t)>& next,
                     std::chrono::milliseconds period);
     Bytes AlarmWire(Connection& c, const Bytes& message);
+    // Search links (SimSearch.cpp).
+    void SearchLoop(Connection& c, std::vector<Bytes> pieces, bool flowControlled);
+    bool HandleFlowMessage(Connection& c, const std::uint8_t* head);
     static void Join(Connection& c);
     std::vector<std::shared_ptr<Connection>> Snapshot() const;
 
@@ -277,6 +284,7 @@ private:
         bool stream = false;
         bool silent = false;  // a command that gets no reply
         bool voice = false;
+        bool search = false;  // results follow the reply, paced by flow control (SimSearch.cpp)
         std::chrono::milliseconds exchange{0};
     };
     // Playback links (SimPlayback.cpp).

@@ -1,0 +1,226 @@
+#include "SearchSession.h"
+
+#include <CommandConnections.h>
+#include <GlobalCtrl.h>
+#include <LinkTypes.h>
+#include <Logonoff.h>
+#include <PrivatePacket.h>
+#include <SdkLog.h>
+#include <StatusConvertErrorCode.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <algorithm>
+
+namespace {
+constexpr std::uint32_t kSignalWaitMs = 10;
+constexpr std::uint32_t kSlowEnvironmentWait = 90000;
+constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
+constexpr std::uint32_t kStatusPeerClosed = 73;
+// Resends after a re-login while the device keeps saying the login is gone.
+constexpr std::uint32_t kMaxRelogins = 3;
+
+bool SessionLost(std::uint32_t status) {
+    return status == kStatusSessionLost || status == kStatusCommunication;
+}
+}  // namespace
+
+bool CRecordStore::Allocate(std::uint32_t capacity, std::uint32_t recordSize) {
+    try {
+        m_records.assign(std::size_t{capacity} * recordSize, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    m_capacity = capacity;
+    m_recordSize = recordSize;
+    m_written.store(0);
+    m_read = 0;
+    return true;
+}
+
+void CRecordStore::Free() {
+    std::vector<std::uint8_t>().swap(m_records);
+    m_capacity = 0;
+    m_written.store(0);
+    m_read = 0;
+}
+
+std::uint8_t* CRecordStore::NextWrite() {
+    if (Full()) return nullptr;
+    std::uint8_t* p =
+        m_records.data() + std::size_t{m_written.load(std::memory_order_relaxed)} * m_recordSize;
+    std::fill_n(p, m_recordSize, std::uint8_t{0});
+    return p;
+}
+
+CSearchSession::CSearchSession() = default;
+
+CSearchSession::~CSearchSession() {
+    CloseSearchLink();
+}
+
+int CSearchSession::Init() {
+    if (!m_progress.IsValid() || !m_end.IsValid()) {
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return -1;
+    }
+    return 0;
+}
+
+void CSearchSession::CloseSearchLink() {
+    const std::int32_t link = m_link.exchange(-1);
+    if (link != -1) CloseCommandConnection(link, true);
+}
+
+int CSearchSession::Stop() {
+    CloseSearchLink();
+    if (m_counted) {
+        GetUserCtrl()->DecLink(m_userId, CounterKind());
+        m_counted = false;
+    }
+    return 0;
+}
+
+int CSearchSession::FiniSession() {
+    CZrtLockGuard guard(&m_fetchLock);
+    FreeStore();
+    return 0;
+}
+
+int CSearchSession::OpenSearchLink() {
+    std::uint32_t timeout = 0;
+    std::uint32_t limit = 0;
+    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
+        timeout = kSlowEnvironmentTimeout;
+        limit = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
+    } else {
+        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &limit);
+    }
+    m_timeoutLimit = limit;
+    const std::vector<std::uint8_t> request = BuildRequest();
+    for (std::uint32_t relogins = 0;; ++relogins) {
+        UserLinkFacts facts;
+        if (!GetUserCtrl()->GetLinkFacts(m_userId, facts)) {
+            SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
+            return -1;
+        }
+        LinkParam param;
+        param.linkType = kLinkTcp;
+        param.command = m_command;
+        param.deviceUserId = facts.deviceUserId;
+        param.deviceVersion = facts.deviceVersion;
+        param.clientWord = kLoginClientWord;
+        param.sdkUserId = m_userId;
+        param.deviceAddr = facts.deviceAddr;
+        std::int32_t handle = -1;
+        // The receive thread comes once the reply is in, so that it cannot take the reply.
+        if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return -1;
+        SetLinkRecvTimeOut(handle, timeout);
+        SendDesc send;
+        send.buffer = request.data();
+        send.length = static_cast<std::uint32_t>(request.size());
+        RecvDesc recv;
+        if (SendCommandWithRecv(handle, m_command, &send, &recv) == 0 &&
+            AttachRecvCallBack(handle, &LinkCallback, this) == 0) {
+            m_link = handle;
+            GetUserCtrl()->IncLink(m_userId, CounterKind());
+            m_counted = true;
+            PauseResumeRecv(handle, 1);
+            return 0;
+        }
+        const std::uint32_t error = SdkGetLastError();
+        CloseCommandConnection(handle, true);
+        SdkSetLastError(error);
+        if (!SessionLost(recv.status) || relogins == kMaxRelogins) return -1;
+        if (ReLogonDevice(m_userId) != 0) return -1;
+    }
+}
+
+int CSearchSession::LinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length,
+                                 std::uint32_t status) {
+    static_cast<CSearchSession*>(context)->OnLinkData(
+        std::span<const std::uint8_t>(buffer, buffer ? length : 0), status);
+    return 0;
+}
+
+void CSearchSession::FailLink() {
+    SDK_LOG_DBG("[%d] Search Network failed", m_index);
+    m_linkGood = false;
+    const std::int32_t link = m_link.load();
+    if (link != -1) EnableRecvCallBack(link, 0);
+}
+
+void CSearchSession::OnLinkData(std::span<const std::uint8_t> frame, std::uint32_t status) {
+    if (m_ended || !m_linkGood) return;
+    if (status == DUZ_AZU_ERR_RECEIVE_TIMEOUT) {
+        if (++m_timeouts >= m_timeoutLimit) FailLink();
+        return;
+    }
+    if (status == DUZ_AZU_ERR_RECEIVE || status == kStatusPeerClosed) {
+        FailLink();
+        return;
+    }
+    if (status != 0) return;
+    m_timeouts = 0;
+    zrt::CZrtByteReader reader(frame);
+    std::uint32_t total = 0;
+    std::uint32_t type = 0;
+    if (!reader.U32Be(total) || !reader.U32Be(type) || total < 8 || total > frame.size()) {
+        FailLink();
+        return;
+    }
+    frame = frame.first(total);
+    if (type == kFrameProgress) {
+        m_progress.Post();
+    } else if (type == kFrameEnd) {
+        m_ended = true;
+        m_end.Post();
+        const std::int32_t link = m_link.load();
+        if (link != -1) EnableRecvCallBack(link, 0);
+    } else if (type == kFrameData) {
+        std::uint32_t count = 0;
+        if (!reader.U32Be(count)) {
+            FailLink();
+            return;
+        }
+        m_recordsReceived.fetch_add(count);
+        if (!ProcessData(frame.subspan(kFrameHeader), count)) {
+            FailLink();
+            return;
+        }
+        AfterData();
+    }
+}
+
+std::int32_t CSearchSession::NothingPending() {
+    if (m_finalStatus) return m_finalStatus;
+    if (FailFirst() && !m_linkGood) return m_finalStatus = kFindFailed;
+    if (m_progress.TimedWait(kSignalWaitMs) == 0) return kFindSearching;
+    if (m_end.TimedWait(kSignalWaitMs) != 0) {
+        if (m_linkGood) return kFindSearching;
+        // A link that failed before the end: nothing more will come.
+        return HasPending() ? kFindSearching : (m_finalStatus = kFindFailed);
+    }
+    if (m_recordsReceived.load() == 0) {
+        m_end.Post();
+        return kFindNothing;
+    }
+    if (AllHandedOut()) return m_finalStatus = kFindNoMore;
+    m_end.Post();
+    return kFindSearching;
+}
+
+int CSearchSession::FindNext(std::uint8_t* record, std::uint32_t size, std::int32_t* status) {
+    CZrtLockGuard guard(&m_fetchLock);
+    if (record) std::fill_n(record, size, std::uint8_t{0});
+    if (HasPending()) {
+        if (!CopyPending(record, size)) return -1;
+        *status = kFindSuccess;
+        return 0;
+    }
+    *status = NothingPending();
+    return 0;
+}
+
+int CSearchSession::FindNextMeta(std::uint8_t*, std::uint8_t*, std::uint32_t, std::uint32_t*) {
+    return -1;
+}

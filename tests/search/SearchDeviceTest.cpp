@@ -1,0 +1,554 @@
+// Searches through their exports against the simulated device on loopback: the requests on the
+// wire, thousands of results in frames, translated logs, metadata through a pause and a resume,
+// and closes and logouts racing fetches.
+#include <zentnetsdk/ZentNetSDK.h>
+
+#include <SearchEngine.h>
+#include <SimDevice.h>
+#include <SimSearch.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using simdev::Bytes;
+using namespace std::chrono_literals;
+
+void Be32(Bytes& b, std::uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
+}
+std::uint32_t At32(const Bytes& b, std::size_t at) {
+    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
+           b[at + 3];
+}
+
+// Seconds since 1970 of a UTC calendar time, by the days-from-civil count.
+std::uint32_t Seconds(int y, unsigned m, unsigned d, unsigned hh, unsigned mm, unsigned ss) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long days = era * 146097LL + doe - 719468;
+    return static_cast<std::uint32_t>(days * 86400 + hh * 3600 + mm * 60 + ss);
+}
+
+// A V30 device file record (80 bytes).
+Bytes V30File(std::uint32_t i, std::uint32_t start) {
+    Bytes r(32, 0);
+    // The first name has 19 characters and ends in the digits 0 and 7.
+    const std::string name = i == 0 ? "ch01_2026122810a007" : "ch01_" + std::to_string(100000 + i);
+    std::memcpy(r.data(), name.data(), name.size());
+    Be32(r, start);
+    Be32(r, start + 600);
+    Be32(r, 1000 + i);
+    Bytes card(32, 0);
+    card[0] = 'C';
+    r.insert(r.end(), card.begin(), card.end());
+    r.insert(r.end(), {1, 2, 3, 4});
+    return r;
+}
+
+void SetZone(const char* zone) {
+#ifdef _WIN32
+    _putenv_s("TZ", zone);
+    _tzset();
+#else
+    setenv("TZ", zone, 1);
+    tzset();
+#endif
+}
+
+class SearchDeviceTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4)); }
+    void TearDown() override {
+        DUZ_AZU_Cleanup();
+        device.Stop();
+        SetZone("UTC");
+    }
+    void Login(const std::string& serial = "SIMDEV-0001-0123456789", std::uint32_t version = 0x0300209C) {
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.serial = serial;
+            l.deviceVersion = version;
+        });
+        ASSERT_TRUE(DUZ_AZU_Init());
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0) << DUZ_AZU_GetLastError();
+    }
+    void Results(std::uint32_t command, std::vector<Bytes> frames) {
+        simdev::SimScript s;
+        s.stream = std::move(frames);
+        device.SetScript(command, s);
+    }
+    std::vector<simdev::SimRequest> RequestsOf(std::uint32_t command) {
+        std::vector<simdev::SimRequest> out;
+        for (const auto& r : device.Requests())
+            if (r.command == command && r.kind == simdev::SimRequestKind::kCommand) out.push_back(r);
+        return out;
+    }
+    // Calls fetch until it gives something other than 1002, within a bound.
+    template <typename Fetch>
+    LONG Next(Fetch&& fetch) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        LONG r = 0;
+        while ((r = fetch()) == DUZ_AZU_FIND_SEARCHING && std::chrono::steady_clock::now() < deadline) {
+        }
+        return r;
+    }
+
+    simdev::SimDevice device;
+    LONG user = -1;
+};
+
+TEST_F(SearchDeviceTest, FourThousandFilesInFramesOfAThousandThenNoMore) {
+    Login();
+    std::vector<Bytes> records;
+    const std::uint32_t base = Seconds(2026, 12, 28, 10, 0, 0);
+    for (std::uint32_t i = 0; i < 5000; ++i) records.push_back(V30File(i, base + i));
+    Results(0x111040, simdev::SearchFrames(records, 1000));
+
+    DUZ_AZU_FILECOND cond{};
+    cond.lChannel = 3;
+    cond.dwFileType = 7;  // without a card number: searched as 9
+    cond.struStartTime = {2026, 12, 28, 0, 0, 0};
+    cond.struStopTime = {2026, 12, 28, 23, 59, 59};
+    const LONG h = DUZ_AZU_FindFile_V30(user, &cond);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+
+    DUZ_AZU_FIND_DATA_V30 f{};
+    for (std::uint32_t i = 0; i < 4000; ++i) {
+        ASSERT_EQ(Next([&] { return DUZ_AZU_FindNextFile_V30(h, &f); }), DUZ_AZU_FIND_SUCCESS) << i;
+        if (i == 0) {
+            EXPECT_EQ(f.byFileNumber, 7);
+            continue;
+        }
+        ASSERT_EQ(std::string(f.sFileName), "ch01_" + std::to_string(100000 + i));
+        ASSERT_EQ(f.dwFileSize, 1000 + i);
+    }
+    EXPECT_EQ(f.byFileNumber, 240);  // an 11-character name
+    // 3999 and 4599 seconds after 10:00:00, in any zone.
+    EXPECT_EQ(f.struStartTime.dwHour, 11u);
+    EXPECT_EQ(f.struStartTime.dwMinute, 6u);
+    EXPECT_EQ(f.struStartTime.dwSecond, 39u);
+    EXPECT_EQ(f.struStopTime.dwMinute, 16u);
+    EXPECT_EQ(f.sCardNum[0], 'C');
+    EXPECT_EQ(f.byLocked, 1);
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextFile_V30(h, &f); }), DUZ_AZU_FIND_NO_MORE);
+    EXPECT_EQ(DUZ_AZU_FindNextFile_V30(h, &f), DUZ_AZU_FIND_NO_MORE);
+    EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
+    EXPECT_FALSE(DUZ_AZU_FindClose_V30(h));
+
+    const auto sent = RequestsOf(0x111040);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& b = sent[0].body;
+    ASSERT_EQ(b.size(), 148u);
+    EXPECT_EQ(At32(b, 0), 3u);
+    EXPECT_EQ(At32(b, 4), 9u);
+    EXPECT_EQ(At32(b, 36), 2026u);
+    EXPECT_EQ(At32(b, 60 + 12), 23u);
+}
+
+TEST_F(SearchDeviceTest, OlderDevicesGetTheOldFormAndVersionBoundaryIsExact) {
+    Login("SIMDEV-0001", 0x0300209B);
+    Results(0x30100, {simdev::SearchFrame(simdev::kSearchEnd)});
+    DUZ_AZU_FILECOND cond{};
+    cond.struStartTime = {2026, 1, 1, 0, 0, 0};
+    cond.struStopTime = {2026, 1, 2, 0, 0, 0};
+    const LONG h = DUZ_AZU_FindFile_V30(user, &cond);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    DUZ_AZU_FIND_DATA_V30 f{};
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextFile_V30(h, &f); }), DUZ_AZU_FIND_NOTHING);
+    EXPECT_EQ(DUZ_AZU_FindNextFile_V30(h, &f), DUZ_AZU_FIND_NOTHING);
+    // While the table is in use: 17 outside it, 12 for a free slot.
+    DUZ_AZU_FIND_DATA d{};
+    EXPECT_EQ(DUZ_AZU_FindNextFile(512, &d), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(DUZ_AZU_FindNextFile((h + 1) % 512, &d), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
+    EXPECT_TRUE(DUZ_AZU_FindClose(h));
+    ASSERT_EQ(RequestsOf(0x30100).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x30100)[0].body.size(), 80u);
+
+    // Bad arguments never reach the device.
+    DUZ_AZU_FILECOND reversed = cond;
+    std::swap(reversed.struStartTime, reversed.struStopTime);
+    EXPECT_EQ(DUZ_AZU_FindFile_V30(user, &reversed), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(DUZ_AZU_FindAlarmMessage(user, 0), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}
+
+// The event request carries the host's time-zone bias; the record times do not move with it.
+TEST_F(SearchDeviceTest, EventSearchInTwoTimeZones) {
+    Login();
+    struct Zone {
+        const char* tz;
+        std::int16_t bias;
+    };
+    for (const Zone z : {Zone{"EST5", 300}, Zone{"JST-9", -540}}) {
+        SCOPED_TRACE(z.tz);
+        SetZone(z.tz);
+        device.ClearRequests();
+        Bytes rec;
+        rec.insert(rec.end(), {0, 0, 0, 5});  // major 0, minor 5
+        Be32(rec, Seconds(2026, 6, 1, 12, 30, 0));
+        Be32(rec, Seconds(2026, 6, 1, 12, 31, 0));
+        rec.resize(256, 0);
+        rec[12] = 0x05;  // channels 1 and 3
+        Be32(rec, 0);
+        rec.resize(256);
+        rec[56 + 3] = 9;
+        Bytes payload = rec;
+        Results(0x90413, {simdev::SearchDataFrame(1, payload), simdev::SearchFrame(simdev::kSearchEnd)});
+
+        DUZ_AZU_SEARCH_EVENT_PARAM p{};
+        p.wMajorType = 0;
+        p.wMinorType = 5;
+        p.struStartTime = {2026, 6, 1, 0, 0, 0};
+        p.struEndTime = {2026, 6, 2, 0, 0, 0};
+        p.bySelection[0] = 1;
+        p.bySelection[63] = 1;
+        const LONG h = DUZ_AZU_FindFileByEvent(user, &p);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        DUZ_AZU_SEARCH_EVENT_RET e{};
+        ASSERT_EQ(Next([&] { return DUZ_AZU_FindNextEvent(h, &e); }), DUZ_AZU_FIND_SUCCESS);
+        EXPECT_EQ(e.wMinorType, 5);
+        EXPECT_EQ(e.struStartTime.dwHour, 12u);
+        EXPECT_EQ(e.struStartTime.dwMinute, 30u);
+        EXPECT_EQ(e.byChan[0], 1);
+        EXPECT_EQ(e.byChan[1], 0);
+        EXPECT_EQ(e.byChan[2], 1);
+        std::uint32_t word = 0;
+        std::memcpy(&word, e.byTypeResult, 4);
+        EXPECT_EQ(word, 9u);
+        EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
+
+        const auto sent = RequestsOf(0x90413);
+        ASSERT_EQ(sent.size(), 1u);
+        const Bytes& b = sent[0].body;
+        ASSERT_EQ(b.size(), 336u);
+        EXPECT_EQ(At32(b, 4), Seconds(2026, 6, 1, 0, 0, 0));
+#ifndef _WIN32
+        // Windows takes the bias from the system's zone, which a test cannot change.
+        EXPECT_EQ(static_cast<std::int16_t>(b[12] << 8 | b[13]), z.bias);
+#endif
+        EXPECT_EQ(b[80], 0x01);
+        EXPECT_EQ(b[87], 0x80);
+    }
+}
+
+Bytes DeviceLog(std::uint32_t minor, const std::string& text) {
+    Bytes r;
+    Be32(r, Seconds(2026, 3, 4, 5, 6, 7));
+    Be32(r, 3);
+    Be32(r, minor);
+    r.resize(44, 0);
+    Be32(r, 0xC0A80001);
+    r.resize(88, 0);
+    Be32(r, static_cast<std::uint32_t>(text.size()));
+    r.insert(r.end(), text.begin(), text.end());
+    r.resize(4492, 0);
+    return r;
+}
+
+TEST_F(SearchDeviceTest, LogsAreTranslatedForTheModelFamily) {
+    Login("ZMX60-0001-0123456789");
+    Results(0x111000, simdev::SearchFrames({DeviceLog(697, "disk check"), DeviceLog(66, "")}, 1));
+    DUZ_AZU_TIME start{2026, 3, 1, 0, 0, 0}, stop{2026, 3, 31, 0, 0, 0};
+    const LONG h = DUZ_AZU_FindDVRLog_V30(user, 3, 3, 4337, &start, &stop, FALSE);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    auto log = std::make_unique<DUZ_AZU_LOG_V30>();
+    ASSERT_EQ(Next([&] { return DUZ_AZU_FindNextLog_V30(h, log.get()); }), DUZ_AZU_FIND_SUCCESS);
+    EXPECT_EQ(log->dwMinorType, 4337u);
+    EXPECT_STREQ(log->sRemoteHostAddr, "192.168.0.1");
+    EXPECT_EQ(log->dwInfoLen, 10u);
+    EXPECT_STREQ(log->sInfo, "disk check");
+    EXPECT_EQ(log->strLogTime.dwSecond, 7u);
+    DUZ_AZU_LOG old{};
+    ASSERT_EQ(Next([&] { return DUZ_AZU_FindNextLog(h, &old); }), DUZ_AZU_FIND_SUCCESS);
+    EXPECT_EQ(old.dwMinorType, 66u);
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextLog(h, &old); }), DUZ_AZU_FIND_NO_MORE);
+    EXPECT_TRUE(DUZ_AZU_FindLogClose_V30(h));
+
+    const auto sent = RequestsOf(0x111000);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 56u);
+    EXPECT_EQ(At32(sent[0].body, 0), 3u);
+    EXPECT_EQ(At32(sent[0].body, 4), 697u);
+
+    // Select mode 0 searches everything, whatever the caller passed.
+    Results(0x111000, {simdev::SearchFrame(simdev::kSearchEnd)});
+    const LONG all = DUZ_AZU_FindDVRLog_V30(user, 0, 7, 8, nullptr, nullptr, FALSE);
+    ASSERT_GE(all, 0) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextLog(all, &old); }), DUZ_AZU_FIND_NOTHING);
+    EXPECT_TRUE(DUZ_AZU_FindLogClose(all));
+    const Bytes b = RequestsOf(0x111000).back().body;
+    EXPECT_EQ(At32(b, 0), 0xFFFFu);
+    EXPECT_EQ(At32(b, 4), 0xFFFFu);
+    EXPECT_EQ(At32(b, 8), 1970u);
+    EXPECT_EQ(At32(b, 32), 2150u);
+}
+
+// 5000 records through a ring of 1000: the device waits for each frame's flow message and
+// holds while paused.
+TEST_F(SearchDeviceTest, FiveThousandMetadataRecordsThroughAPauseAndResume) {
+    Login();
+    std::vector<Bytes> frames;
+    std::uint32_t next = 0;
+    for (int f = 0; f < 125; ++f) {
+        Bytes payload;
+        Be32(payload, 0x4D455441);
+        for (int k = 0; k < 40; ++k, ++next) {
+            const std::uint32_t body = 16 + next % 200;
+            Be32(payload, next);
+            Be32(payload, 32 + body);
+            for (int w = 2; w < 8; ++w) Be32(payload, 0);
+            payload.insert(payload.end(), body, static_cast<std::uint8_t>(next));
+        }
+        frames.push_back(simdev::SearchDataFrame(40, payload));
+    }
+    frames.push_back(simdev::SearchFrame(simdev::kSearchEnd));
+    Results(0x121019, frames);
+
+    ASSERT_EQ(CNetSearchEngine::NetSearchInit(kSearchMeta), 0);
+    std::uint32_t condition[13] = {1, 2026, 1, 1, 0, 0, 0, 2026, 1, 2, 0, 0, 0};
+    SearchParams params;
+    params.marker = 3;
+    params.command = kCmdFindMeta;
+    params.condition = condition;
+    params.conditionSize = sizeof condition;
+    std::int32_t h = -1;
+    ASSERT_EQ(CNetSearchEngine::StartSearch(user, kSearchMeta, &h, params), 0) << DUZ_AZU_GetLastError();
+
+    // Fetch nothing until the device has been told to pause.
+    auto flows = [&] {
+        std::vector<Bytes> out;
+        for (const auto& r : device.Requests())
+            if (r.kind == simdev::SimRequestKind::kFlow) out.push_back(r.raw);
+        return out;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < deadline &&
+           (flows().empty() || At32(flows().back(), 4) != simdev::kSearchProgress))
+        std::this_thread::sleep_for(5ms);
+    std::vector<Bytes> seen = flows();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(At32(seen.back(), 0), 12u);
+    EXPECT_EQ(At32(seen.back(), 4), 25u);
+    EXPECT_EQ(At32(seen.back(), 8), 0x4D455441u);
+    EXPECT_EQ(seen.size(), 25u);  // 24 resumes, then the pause at 1000 unread slots
+
+    Bytes header(32), body(4064);
+    for (std::uint32_t i = 0; i < 5000; ++i) {
+        std::uint32_t length = 0;
+        ASSERT_EQ(Next([&] {
+                      return static_cast<LONG>(
+                          CNetSearchEngine::FindNextMeta(h, header.data(), body.data(), 4064, &length));
+                  }),
+                  DUZ_AZU_FIND_SUCCESS)
+            << i;
+        std::uint32_t id = 0;
+        std::memcpy(&id, header.data(), 4);
+        ASSERT_EQ(id, i);
+        ASSERT_EQ(length, 16 + i % 200);
+        ASSERT_EQ(body[length - 1], static_cast<std::uint8_t>(i));
+    }
+    std::uint32_t length = 0;
+    EXPECT_EQ(Next([&] {
+                  return static_cast<LONG>(
+                      CNetSearchEngine::FindNextMeta(h, header.data(), body.data(), 4064, &length));
+              }),
+              DUZ_AZU_FIND_NO_MORE);
+    bool resumed = false;
+    for (const Bytes& m : flows()) resumed = resumed || At32(m, 4) == 27;
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(CNetSearchEngine::StopSearch(h, kSearchMeta), 0);
+}
+
+TEST_F(SearchDeviceTest, PeerCloseFailsTheSearchForGood) {
+    Login();
+    Results(0x12103a, {simdev::SearchFrame(simdev::kSearchProgress)});
+    const LONG h = DUZ_AZU_FindAlarmMessage(user, 10);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    DUZ_AZU_ALARM_MESSAGE m{};
+    EXPECT_EQ(DUZ_AZU_FindNextAlarmMessage(h, &m), DUZ_AZU_FIND_SEARCHING);
+    device.CutLinks();
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextAlarmMessage(h, &m); }), DUZ_AZU_FIND_FAILED);
+    EXPECT_EQ(DUZ_AZU_FindNextAlarmMessage(h, &m), DUZ_AZU_FIND_FAILED);
+    EXPECT_TRUE(DUZ_AZU_FindAlarmMessageClose(h));
+    const auto sent = RequestsOf(0x12103a);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 64u);
+    EXPECT_EQ(At32(sent[0].body, 4), 10u);
+}
+
+// Fetches on several threads while the search is closed or its user logs out: every fetch
+// returns a status or -1, and nothing is used after it is freed.
+TEST_F(SearchDeviceTest, CloseAndLogoutRaceFetches) {
+    Login();
+    std::vector<Bytes> records;
+    for (std::uint32_t i = 0; i < 3000; ++i) records.push_back(V30File(i, 0));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Results(0x111040, simdev::SearchFrames(records, 100));
+        DUZ_AZU_FILECOND cond{};
+        cond.struStartTime = {2026, 1, 1, 0, 0, 0};
+        cond.struStopTime = {2026, 1, 2, 0, 0, 0};
+        const LONG h = DUZ_AZU_FindFile_V30(user, &cond);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        std::atomic<bool> go{true};
+        std::atomic<int> records{0};
+        std::vector<std::thread> fetchers;
+        for (int t = 0; t < 3; ++t)
+            fetchers.emplace_back([&] {
+                DUZ_AZU_FIND_DATA_V30 f{};
+                while (go) {
+                    const LONG r = DUZ_AZU_FindNextFile_V30(h, &f);
+                    if (r == DUZ_AZU_FIND_SUCCESS) ++records;
+                    if (r == -1 || r == DUZ_AZU_FIND_NO_MORE) std::this_thread::yield();
+                }
+            });
+        std::this_thread::sleep_for(30ms);
+        if (round == 0) {
+            EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
+        } else {
+            EXPECT_TRUE(DUZ_AZU_Logout(user));
+        }
+        std::this_thread::sleep_for(20ms);
+        go = false;
+        for (auto& t : fetchers) t.join();
+        DUZ_AZU_FIND_DATA_V30 f{};
+        EXPECT_EQ(DUZ_AZU_FindNextFile_V30(h, &f), -1);
+        EXPECT_LE(records.load(), 3000);
+    }
+}
+
+TEST_F(SearchDeviceTest, PictureDownloadToBufferAndFile) {
+    Login();
+    simdev::SimScript s;
+    s.reply.body = Bytes(3000, 0x5A);
+    device.SetScript(0x111149, s);
+    char name[] = "pic_0001";
+    DWORD size = 0;
+    ASSERT_TRUE(DUZ_AZU_GetPicture_V30(user, name, nullptr, 0, &size)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(size, 3000u);
+    std::vector<char> small(100);
+    EXPECT_FALSE(DUZ_AZU_GetPicture_V30(user, name, small.data(), 100, &size));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+    const std::string path = testing::TempDir() + "search_picture.jpg";
+    ASSERT_TRUE(DUZ_AZU_GetPicture(user, name, path.c_str())) << DUZ_AZU_GetLastError();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<char> back(4000);
+    EXPECT_EQ(std::fread(back.data(), 1, back.size(), f), 3000u);
+    std::fclose(f);
+    std::remove(path.c_str());
+    const auto sent = RequestsOf(0x111149);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(std::string(sent.back().body.begin(), sent.back().body.end()), "pic_0001");
+}
+
+// The requests of the searches whose conditions the caller lays out, against hand-written bytes.
+TEST_F(SearchDeviceTest, RequestBytesOfDirectoryPictureLabelSmartAndTextSearches) {
+    Login();
+    for (std::uint32_t c : {0x1110f0u, 0x111148u, 0x111158u, 0x1110c1u, 0x121029u})
+        Results(c, {simdev::SearchFrame(simdev::kSearchEnd)});
+    auto run = [&](LONG h) {
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        DUZ_AZU_FIND_DATA_V30 f{};
+        EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextFile_V30(h, &f); }), DUZ_AZU_FIND_NOTHING);
+        EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
+    };
+    DUZ_AZU_IPSAN_SEARCH_PARAM dir{};
+    std::strcpy(dir.sIpV4, "10.1.2.3");
+    dir.wPort = 3260;
+    run(DUZ_AZU_FindIpSanDirectory(user, &dir));
+    DUZ_AZU_FIND_PICTURE_PARAM pic{};
+    pic.lChannel = 2;
+    pic.byDeviceByte1 = 1;
+    std::strcpy(pic.sCardNum, "AB");
+    pic.struStartTime = {2026, 1, 1, 0, 0, 0};
+    pic.struStopTime = {2026, 1, 2, 0, 0, 0};
+    run(DUZ_AZU_FindPicture(user, &pic));
+    DUZ_AZU_FIND_LABEL label{};
+    label.lChannel = 5;
+    std::memcpy(label.sLabelName, "tag", 3);
+    run(DUZ_AZU_FindRecordLabel(user, &label));
+    auto smart = std::make_unique<DUZ_AZU_SMART_SEARCH_PARAM>();
+    *smart = {};
+    smart->struStartTime = {2026, 1, 1, 0, 0, 0};
+    smart->struStopTime = {2026, 1, 2, 0, 0, 0};
+    smart->byMotionScope[0][0] = 1;
+    smart->byMotionScope[1][9] = 1;
+    smart->bySensitivity = 3;
+    run(DUZ_AZU_SmartSearch(user, smart.get()));
+    DUZ_AZU_TEXT_COND text{};
+    text.lChannel = 4;
+    text.struStartTime = {2026, 1, 1, 0, 0, 0};
+    text.struStopTime = {2026, 1, 2, 0, 0, 0};
+    text.dwSearchType = 3;
+    EXPECT_EQ(DUZ_AZU_FindFileByText(user, &text), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    text.dwSearchType = 2;
+    std::memcpy(text.sText, "plate", 5);
+    run(DUZ_AZU_FindFileByText(user, &text));
+
+    const Bytes d = RequestsOf(0x1110f0).at(0).body;
+    ASSERT_EQ(d.size(), 36u);
+    EXPECT_EQ(Bytes(d.begin(), d.begin() + 4), (Bytes{3, 2, 1, 10}));  // host order: last part first
+    EXPECT_EQ(d[24], 0x0C);
+    EXPECT_EQ(d[25], 0xBC);
+    const Bytes p = RequestsOf(0x111148).at(0).body;
+    ASSERT_EQ(p.size(), 140u);
+    EXPECT_EQ(At32(p, 0), 140u);
+    EXPECT_EQ(At32(p, 4), 2u);
+    EXPECT_EQ(p[8], 1);
+    EXPECT_EQ(p[12], 'A');
+    EXPECT_EQ(At32(p, 52), 2026u);
+    EXPECT_EQ(At32(p, 76 + 8), 2u);
+    const Bytes l = RequestsOf(0x111158).at(0).body;
+    ASSERT_EQ(l.size(), 136u);
+    EXPECT_EQ(At32(l, 0), 136u);
+    EXPECT_EQ(At32(l, 4), 5u);
+    EXPECT_EQ(l[56], 't');
+    const Bytes g = RequestsOf(0x1110c1).at(0).body;
+    ASSERT_EQ(g.size(), 832u);
+    EXPECT_EQ(g[52], 0x01);
+    EXPECT_EQ(g[64 + 1], 0x02);
+    EXPECT_EQ(g[820], 3);
+    const Bytes t = RequestsOf(0x121029).at(0).body;
+    ASSERT_EQ(t.size(), 1120u);
+    EXPECT_EQ(At32(t, 0), 4u);
+    EXPECT_EQ(At32(t, 8), 2026u);
+    EXPECT_EQ(At32(t, 56), 2u);
+    EXPECT_EQ(t[96], 'p');
+}
+
+TEST_F(SearchDeviceTest, LostLoginIsRestoredAndTheRequestSentAgain) {
+    Login();
+    simdev::SimScript s;
+    simdev::SimReply lost;
+    lost.status = 30;
+    s.once.push_back(lost);
+    s.stream = {simdev::SearchFrame(simdev::kSearchEnd)};
+    device.SetScript(0x30100, s);
+    DUZ_AZU_TIME start{2026, 1, 1, 0, 0, 0}, stop{2026, 1, 2, 0, 0, 0};
+    const LONG h = DUZ_AZU_FindFile(user, 1, 0xFF, &start, &stop);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    DUZ_AZU_FIND_DATA f{};
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextFile(h, &f); }), DUZ_AZU_FIND_NOTHING);
+    EXPECT_TRUE(DUZ_AZU_FindClose(h));
+    EXPECT_EQ(RequestsOf(0x30100).size(), 2u);
+}
+
+}  // namespace
