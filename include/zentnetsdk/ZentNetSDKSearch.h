@@ -22,7 +22,6 @@ extern "C" {
 #define DUZ_AZU_FIND_NO_MORE 1003   /* every record has been handed out */
 #define DUZ_AZU_FIND_FAILED 1004    /* the search link failed */
 
-
 /* A record file (DUZ_AZU_FindNextFile). */
 typedef struct {
     char sFileName[100];
