@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -27,8 +28,16 @@ bool SessionLost(std::uint32_t status) {
 }
 
 // One open, send, receive and close.
-int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply) {
+int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
+                 std::uint32_t expectedLength) {
     reply = DeviceReply{};
+    std::vector<std::uint8_t> expected;
+    try {
+        expected.resize(expectedLength);
+    } catch (const std::bad_alloc&) {
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return -1;
+    }
     ICommandInterface* instance = CreateCommandInstance(&link);
     if (!instance) {
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
@@ -41,6 +50,10 @@ int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs
         send.length = static_cast<std::uint32_t>(body.size());
         RecvDesc recv;
         recv.waitMs = waitMs;
+        if (!expected.empty()) {
+            recv.buffer = expected.data();
+            recv.bufferSize = expectedLength;
+        }
         result = instance->SendCommandWithRecv(link.command, &send, &recv);
         reply.status = recv.status;
         reply.value = recv.replyValue;
@@ -70,9 +83,10 @@ void SetSessionRecovery(SessionRecovery recovery) {
     g_recovery = std::move(next);
 }
 
-int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply) {
+int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
+                       std::uint32_t expectedLength) {
     for (std::uint32_t resends = 0;; ++resends) {
-        const int result = ExchangeOnce(link, body, waitMs, reply);
+        const int result = ExchangeOnce(link, body, waitMs, reply, expectedLength);
         if (result == 0 || !SessionLost(reply.status) || resends == kMaxResends) return result;
         const std::uint32_t error = SdkGetLastError();
         const auto recovery = Recovery();

@@ -22,6 +22,8 @@ namespace {
 constexpr std::uint32_t kChannelWordSize = 4;
 constexpr std::uint32_t kCountWordSize = 4;
 constexpr std::uint32_t kStatusWordSize = 4;
+// Link capability bit of device-information byte 102.
+constexpr std::uint8_t kEncipheredLinks = 0x80;
 
 bool Fail(std::uint32_t error) {
     SdkSetLastError(error);
@@ -97,10 +99,13 @@ bool GetDvrConfig(std::int32_t userId, std::uint32_t command, std::int32_t chann
     }
     std::uint8_t channelWord[kChannelWordSize];
     zrt::StoreU32Be(channelWord, static_cast<std::uint32_t>(channel));
+    // Enciphered links are told how long the reply must be, unless its length is free.
+    const std::uint32_t expected =
+        (p.byDevInfo102 & kEncipheredLinks) && !p.byFreeLength ? p.struProBuf.dwBufLen : 0;
     DeviceReply reply;
-    const int sent = DoSimpleCommandToDvr(userId, p.dwCommToDVR, p.bSendChannel ? channelWord : nullptr,
-                                          p.bSendChannel ? kChannelWordSize : 0,
-                                          GetCommandWaitTime(p.dwCommToDVR, 0), reply, p.byLinkFlag);
+    const int sent = DoSimpleCommandToDvr(
+        userId, p.dwCommToDVR, p.bSendChannel ? channelWord : nullptr, p.bSendChannel ? kChannelWordSize : 0,
+        GetCommandWaitTime(p.dwCommToDVR, 0), reply, p.byLinkFlag, expected);
     SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", p.dwCommToDVR);
     if (sent != 0) return false;
     const std::size_t length = reply.body.size();
