@@ -16,10 +16,10 @@ using simdev::Bytes;
 constexpr DWORD kSetCommand = 0x7E57;
 constexpr std::uint32_t kDeviceCommand = 0x113F00;
 
-const TestBatchEntry kEntry{{kSetCommand, kDeviceCommand, 0x7E570001, 48, 44, 16, false, kRowPlain},
-                            RowUse::Set,
-                            ConvertPresetCfg,
-                            2085};
+const TestBatchEntry kEntry{
+    {kSetCommand, RowUse::Set, kDeviceCommand, 0x7E570001, 48, 44, 16, false, kRowPlain},
+    ConvertPresetCfg,
+    2085};
 
 void Be32At(Bytes& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));

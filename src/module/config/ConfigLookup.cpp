@@ -87,9 +87,9 @@ constexpr CommandRow kRows[] = {
 };
 
 constexpr BatchRow kBatchRows[] = {
-    {3224, 0x11301B, 3224, 48, 44, 20, true, kRowPlain},
-    {3225, 0x11301C, 3225, 1576, 1448, 20, true, kRowPlain},
-    {3248, 0x113034, 3248, 68, 68, 4, false, kRowFreeLength},
+    {3224, G, 0x11301B, 3224, 48, 44, 20, true, kRowPlain},
+    {3225, G, 0x11301C, 3225, 1576, 1448, 20, true, kRowPlain},
+    {3248, G, 0x113034, 3248, 68, 68, 4, false, kRowFreeLength},
 };
 // clang-format on
 
@@ -134,14 +134,13 @@ namespace {
 
 const TestBatchEntry* g_testEntry = nullptr;
 
-// The row of a per-item command for the road of the block: a built-in row (all of them gets),
-// else the entry a test entered.
+// The row of a per-item command for the road of the block: a built-in row, else the entry a
+// test entered.
 const BatchRow* FindBatchRow(const CfgParam& p) {
-    if (p.dwDirection == kDirectionGet)
-        for (const BatchRow& r : kBatchRows)
-            if (r.sdkCommand == p.dwCommand) return &r;
+    for (const BatchRow& r : kBatchRows)
+        if (r.sdkCommand == p.dwCommand && Suits(r.use, p.dwDirection)) return &r;
     const TestBatchEntry* entry = TestBatchEntryForCommand(p.dwCommand);
-    if (entry && Suits(entry->use, p.dwDirection)) return &entry->row;
+    if (entry && Suits(entry->row.use, p.dwDirection)) return &entry->row;
     return nullptr;
 }
 

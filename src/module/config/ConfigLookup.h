@@ -40,6 +40,7 @@ struct CommandRow {
 // condition of the whole request).
 struct BatchRow {
     std::uint32_t sdkCommand;
+    RowUse use;
     std::uint32_t deviceCommand;
     std::uint32_t conversionId;
     std::uint32_t sdkItemSize;
@@ -50,12 +51,11 @@ struct BatchRow {
 };
 
 // A per-item row that only tests enter, for a road whose converters no built-in row has yet:
-// the row, the road it serves, its converter, and the SDK command whose condition form its
-// requests carry. Searched after the built-in rows; null removes it. Not thread-safe: set it
-// before the calls that use it.
+// the row, its converter, and the SDK command whose condition form its requests carry.
+// Searched after the built-in rows; null removes it. Not thread-safe: set it before the calls
+// that use it.
 struct TestBatchEntry {
     BatchRow row;
-    RowUse use;
     Converter convert;
     std::uint32_t condCommand;
 };
