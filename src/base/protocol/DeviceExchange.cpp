@@ -8,6 +8,7 @@
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -57,10 +58,13 @@ int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs
         result = instance->SendCommandWithRecv(link.command, &send, &recv);
         reply.status = recv.status;
         reply.value = recv.replyValue;
-        if (recv.buffer && recv.bodyLength) {
+        // Never more than a buffer of ours holds.
+        const std::uint32_t length =
+            expected.empty() ? recv.bodyLength : std::min(recv.bodyLength, expectedLength);
+        if (recv.buffer && length) {
             const std::uint32_t error = SdkGetLastError();
             try {
-                reply.body.assign(recv.buffer, recv.buffer + recv.bodyLength);
+                reply.body.assign(recv.buffer, recv.buffer + length);
             } catch (const std::bad_alloc&) {
                 reply.body.clear();
                 result = -1;
