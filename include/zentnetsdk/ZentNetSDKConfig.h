@@ -573,6 +573,16 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDeviceStatus(LONG lUserID, DWORD dwCommand, D
                                                 const void* lpInBuffer, DWORD dwInBufferSize,
                                                 DWORD* lpStatusList, void* lpOutBuffer,
                                                 DWORD dwOutBufferSize);
+/* Writes dwCount items (0 counts as 1, at most 256; 0xFFFFFFFF is refused) named by the
+ * conditions in lpInBuffer from lpInParamBuffer, which holds the command's structure for every
+ * item. lpStatusList, when given, gets one DWORD per item: 0, or the error code of that item (a
+ * count of 0 writes none). FALSE with 17 for a command without a per-item set, a short
+ * condition or parameter buffer; 43 when the device answers with more statuses than items, 6
+ * with fewer. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount,
+                                                const void* lpInBuffer, DWORD dwInBufferSize,
+                                                DWORD* lpStatusList, void* lpInParamBuffer,
+                                                DWORD dwInParamBufferSize);
 /* Sends an XML request written by the application and hands back the device's XML. A body
  * above 32768 bytes is refused with 23. TRUE can come with last error 43 when the answer did
  * not fit. */

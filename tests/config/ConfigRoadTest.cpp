@@ -124,6 +124,40 @@ TEST_F(ConfigRoadTest, ARecordOfTheWrongLengthIsRefused) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
 }
 
+TEST_F(ConfigRoadTest, AnEncipheredLinkIsToldTheReplyLength) {
+    Bytes reply(24, 0);
+    Be32At(reply, 0, 24);
+    reply[4] = 0x42;
+    Bytes longer = reply;
+    longer.push_back(0);
+    DUZ_AZU_CFG4106 cfg{};
+    DWORD returned = 0;
+    // A plain link takes a reply one byte long, and the road refuses its length.
+    Answer(0x020600, longer);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 120, 0, &cfg, sizeof cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+
+    ASSERT_TRUE(DUZ_AZU_Logout(user));
+    device.EditLogin([](simdev::SimLogin& l) { l.capability = 0x80; });
+    user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+    ASSERT_GE(user, 0) << DUZ_AZU_GetLastError();
+    device.ClearRequests();
+    Answer(0x020600, reply);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 120, 0, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.byValue4, 0x42);
+    const auto sent = RequestsOf(0x020600);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].encrypted);
+    EXPECT_TRUE(sent[0].body.empty()) << "the request is as on a plain link";
+    // The enciphered link receives into a buffer of the record's size: more is the link's 43.
+    Answer(0x020600, longer);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 120, 0, &cfg, sizeof cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+    Answer(0x020600, Bytes(reply.begin(), reply.end() - 1));
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 120, 0, &cfg, sizeof cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "less is the road's 6";
+}
+
 TEST_F(ConfigRoadTest, ALostSessionLogsInAgainAndTheGetGoesThrough) {
     Bytes reply(24, 0);
     Be32At(reply, 0, 24);

@@ -10,9 +10,11 @@
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -29,8 +31,16 @@ bool SessionLost(std::uint32_t status) {
 }
 
 // One open, send, receive and close.
-int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply) {
+int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
+                 std::uint32_t expectedLength) {
     reply = DeviceReply{};
+    std::vector<std::uint8_t> expected;
+    try {
+        expected.resize(expectedLength);
+    } catch (const std::bad_alloc&) {
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return -1;
+    }
     ICommandInterface* instance = CreateCommandInstance(&link);
     if (!instance) {
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
@@ -43,13 +53,20 @@ int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs
         send.length = static_cast<std::uint32_t>(body.size());
         RecvDesc recv;
         recv.waitMs = waitMs;
+        if (!expected.empty()) {
+            recv.buffer = expected.data();
+            recv.bufferSize = expectedLength;
+        }
         result = instance->SendCommandWithRecv(link.command, &send, &recv);
         reply.status = recv.status;
         reply.value = recv.replyValue;
-        if (recv.buffer && recv.bodyLength) {
+        // Never more than a buffer of ours holds.
+        const std::uint32_t length =
+            expected.empty() ? recv.bodyLength : std::min(recv.bodyLength, expectedLength);
+        if (recv.buffer && length) {
             const std::uint32_t error = SdkGetLastError();
             try {
-                reply.body.assign(recv.buffer, recv.buffer + recv.bodyLength);
+                reply.body.assign(recv.buffer, recv.buffer + length);
             } catch (const std::bad_alloc&) {
                 reply.body.clear();
                 result = -1;
@@ -94,9 +111,11 @@ int WithResends(LinkParam& link, std::uint32_t& status, Attempt&& attempt) {
 
 }  // namespace
 
-int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply) {
-    return WithResends(link, reply.status,
-                       [&](const LinkParam& l) { return ExchangeOnce(l, body, waitMs, reply); });
+int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
+                       std::uint32_t expectedLength) {
+    return WithResends(link, reply.status, [&](const LinkParam& l) {
+        return ExchangeOnce(l, body, waitMs, reply, expectedLength);
+    });
 }
 
 int OpenStreamWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, StreamLinkReply& reply) {

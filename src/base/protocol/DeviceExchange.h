@@ -30,8 +30,11 @@ void SetSessionRecovery(SessionRecovery recovery);
 
 // Sends link.command with body over a link made from link and receives its reply within waitMs
 // (0: 5000 ms). 0 when the device answered with success, else -1 with the last error; reply
-// holds what the device answered in either case.
-int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply);
+// holds what the device answered in either case. A non-zero expectedLength is handed to the
+// link as the size of the reply buffer: the body is received straight into it, and a longer
+// one is refused by the link (43).
+int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
+                       std::uint32_t expectedLength = 0);
 
 // The reply of a stream start: the link stays open for the stream behind it.
 struct StreamLinkReply {

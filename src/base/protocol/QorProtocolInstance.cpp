@@ -508,13 +508,15 @@ int IQorProtocolInstance::RecvEncipheredReply(RecvDesc* recv, std::uint64_t star
 
 int IQorProtocolInstance::HandBack(RecvDesc* recv, ByteSpan body) {
     recv->lastPart = static_cast<std::uint32_t>(body.size());
-    recv->bodyLength = static_cast<std::uint32_t>(body.size());
     if (recv->buffer && recv->buffer != m_replyBuffer.data()) {
+        // A body that does not fit is not there: the caller's buffer holds none of it.
         if (body.size() > recv->bufferSize) return FailInt(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
         std::memcpy(recv->buffer, body.data(), body.size());
         recv->received = static_cast<std::uint32_t>(body.size());
+        recv->bodyLength = static_cast<std::uint32_t>(body.size());
         return 0;
     }
+    recv->bodyLength = static_cast<std::uint32_t>(body.size());
     try {
         m_replyBuffer.assign(body.begin(), body.end());
     } catch (const std::bad_alloc&) {

@@ -81,13 +81,14 @@ std::uint32_t GetCommandWaitTime(std::uint32_t command, std::uint32_t /*waitMs*/
 }
 
 int DoSimpleCommandToDvr(std::int32_t id, std::uint32_t command, const void* send, std::uint32_t sendLength,
-                         std::uint32_t waitMs, DeviceReply& reply, std::uint8_t flagByte) {
+                         std::uint32_t waitMs, DeviceReply& reply, std::uint8_t flagByte,
+                         std::uint32_t expectedLength) {
     reply = DeviceReply{};
     LinkParam link;
     if (!UserLink(id, command, link)) return -1;
     link.headerBytes[0] = flagByte;
     const zrt::ByteSpan body(static_cast<const std::uint8_t*>(send), send ? sendLength : 0);
-    return ExchangeWithDevice(link, body, SimpleCommandWait(command, waitMs), reply);
+    return ExchangeWithDevice(link, body, SimpleCommandWait(command, waitMs), reply, expectedLength);
 }
 
 int SimpleCommandToDvr(std::int32_t id, std::uint32_t command, const void* send, std::uint32_t sendLength,

@@ -18,9 +18,10 @@ std::uint32_t GetCommandWaitTime(std::uint32_t command, std::uint32_t waitMs);
 int SimpleCommandToDvr(std::int32_t id, std::uint32_t command, const void* send, std::uint32_t sendLength,
                        std::uint32_t waitMs, void* recv, std::uint32_t recvSize, std::uint32_t* recvLength,
                        std::uint8_t flagByte = 0);
-// The same with the reply in a buffer of its own.
+// The same with the reply in a buffer of its own; expectedLength as for ExchangeWithDevice.
 int DoSimpleCommandToDvr(std::int32_t id, std::uint32_t command, const void* send, std::uint32_t sendLength,
-                         std::uint32_t waitMs, DeviceReply& reply, std::uint8_t flagByte = 0);
+                         std::uint32_t waitMs, DeviceReply& reply, std::uint8_t flagByte = 0,
+                         std::uint32_t expectedLength = 0);
 // Uploads a whole configuration file: its length in a header, then the file as content, whose
 // 12-byte reply carries the device's status. A lost session logs in again and sends the file
 // anew (at most three times). 17 for a missing file.

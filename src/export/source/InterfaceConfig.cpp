@@ -35,6 +35,15 @@ BOOL ZENT_CALL DUZ_AZU_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCo
                                    lpOutBuffer, dwOutBufferSize);
 }
 
+BOOL ZENT_CALL DUZ_AZU_SetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, const void* lpInBuffer,
+                                       DWORD dwInBufferSize, DWORD* lpStatusList, void* lpInParamBuffer,
+                                       DWORD dwInParamBufferSize) {
+    return ExportUserBool(lUserID, [&] {
+        return SetDeviceConfig(lUserID, dwCommand, dwCount, lpInBuffer, dwInBufferSize, lpStatusList,
+                               lpInParamBuffer, dwInParamBufferSize);
+    });
+}
+
 BOOL ZENT_CALL DUZ_AZU_STDXMLConfig(LONG lUserID, const DUZ_AZU_XML_CONFIG_INPUT* lpInputParam,
                                     DUZ_AZU_XML_CONFIG_OUTPUT* lpOutputParam) {
     return ExportUserBool(lUserID, [&] { return StdXmlConfig(lUserID, lpInputParam, lpOutputParam); });

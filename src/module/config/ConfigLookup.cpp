@@ -87,9 +87,9 @@ constexpr CommandRow kRows[] = {
 };
 
 constexpr BatchRow kBatchRows[] = {
-    {3224, 0x11301B, 3224, 48, 44, 20, true, kRowPlain},
-    {3225, 0x11301C, 3225, 1576, 1448, 20, true, kRowPlain},
-    {3248, 0x113034, 3248, 68, 68, 4, false, kRowFreeLength},
+    {3224, G, 0x11301B, 3224, 48, 44, 20, true, kRowPlain},
+    {3225, G, 0x11301C, 3225, 1576, 1448, 20, true, kRowPlain},
+    {3248, G, 0x113034, 3248, 68, 68, 4, false, kRowFreeLength},
 };
 // clang-format on
 
@@ -130,21 +130,51 @@ std::int32_t ConfigCommandLookup(CfgParam& p) {
     return kLookupUnknown;
 }
 
-std::int32_t BatchCommandLookup(CfgParam& p) {
-    const BatchRow* row = nullptr;
+namespace {
+
+const TestBatchEntry* g_testEntry = nullptr;
+
+// The row of a per-item command for the road of the block: a built-in row, else the entry a
+// test entered.
+const BatchRow* FindBatchRow(const CfgParam& p) {
     for (const BatchRow& r : kBatchRows)
-        if (r.sdkCommand == p.dwCommand) row = &r;
-    if (row == nullptr || p.dwDirection != kDirectionGet) return kLookupUnknown;
+        if (r.sdkCommand == p.dwCommand && Suits(r.use, p.dwDirection)) return &r;
+    const TestBatchEntry* entry = TestBatchEntryForCommand(p.dwCommand);
+    if (entry && Suits(entry->row.use, p.dwDirection)) return &entry->row;
+    return nullptr;
+}
+
+}  // namespace
+
+void SetTestBatchEntry(const TestBatchEntry* entry) {
+    g_testEntry = entry;
+}
+
+const TestBatchEntry* TestBatchEntryForCommand(std::uint32_t sdkCommand) {
+    return g_testEntry && g_testEntry->row.sdkCommand == sdkCommand ? g_testEntry : nullptr;
+}
+
+const TestBatchEntry* TestBatchEntryForConversion(std::uint32_t conversionId) {
+    return g_testEntry && g_testEntry->row.conversionId == conversionId ? g_testEntry : nullptr;
+}
+
+std::int32_t BatchCommandLookup(CfgParam& p) {
+    const BatchRow* row = FindBatchRow(p);
+    if (row == nullptr) return kLookupUnknown;
+    const bool set = p.dwDirection == kDirectionSet;
     const bool all = p.dwItemCount == kAllItems;
+    if (all && set) return Refuse();
     const std::uint64_t n = all ? kMaxItems : (p.dwItemCount == 0 ? 1 : p.dwItemCount);
     if (n > kMaxItems) return Refuse();
     const std::uint64_t sdkSize = n * row->sdkItemSize;
+    const std::uint64_t deviceSize = n * row->deviceItemSize;
     const std::uint64_t condSize = row->oneCondition ? row->condItemSize : n * row->condItemSize;
     // The caller's buffers are checked before anything is sized or sent; all items are checked
     // against what the device returns.
     const bool condGiven = p.struCondBuf.pBuf != nullptr && p.struCondBuf.dwBufLen != 0;
     if (!all) {
-        if (p.struOutBuf.dwBufLen < sdkSize) return Refuse();
+        const CfgBuf& sdk = set ? p.struSdkBuf : p.struOutBuf;
+        if (sdk.dwBufLen < sdkSize || (set && sdk.pBuf == nullptr)) return Refuse();
         if (condGiven &&
             (row->oneCondition ? p.struCondBuf.dwBufLen < condSize : p.struCondBuf.dwBufLen != condSize))
             return Refuse();
@@ -152,11 +182,15 @@ std::int32_t BatchCommandLookup(CfgParam& p) {
     p.dwCommToDVR = row->deviceCommand;
     p.dwConvertType = row->conversionId;
     p.struSdkBuf.dwBufLen = static_cast<std::uint32_t>(sdkSize);
-    p.struProBuf.dwBufLen = static_cast<std::uint32_t>(n * row->deviceItemSize);
+    p.struProBuf.dwBufLen = static_cast<std::uint32_t>(deviceSize);
     p.struStatusBuf.dwBufLen = static_cast<std::uint32_t>(n * kStatusWordSize);
-    p.struRecvProBuf.dwBufLen =
-        static_cast<std::uint32_t>(n * (row->deviceItemSize + kStatusWordSize) + (all ? kCountWordSize : 0));
-    p.struSendProBuf.dwBufLen = static_cast<std::uint32_t>(condSize + kCountWordSize);
+    // A set is answered with the status list alone; its request carries the records behind the
+    // conditions.
+    p.struRecvProBuf.dwBufLen = set ? static_cast<std::uint32_t>(n * kStatusWordSize)
+                                    : static_cast<std::uint32_t>(n * (row->deviceItemSize + kStatusWordSize) +
+                                                                 (all ? kCountWordSize : 0));
+    p.struSendProBuf.dwBufLen =
+        static_cast<std::uint32_t>(condSize + kCountWordSize + (set ? deviceSize : 0));
     p.byFreeLength = (row->flags & kRowFreeLength) ? 1 : 0;
     p.bSendChannel = 0;
     return kLookupMapped;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CfgParam.h"
+#include "ConfigConvert.h"
 
 #include <cstdint>
 #include <span>
@@ -39,6 +40,7 @@ struct CommandRow {
 // condition of the whole request).
 struct BatchRow {
     std::uint32_t sdkCommand;
+    RowUse use;
     std::uint32_t deviceCommand;
     std::uint32_t conversionId;
     std::uint32_t sdkItemSize;
@@ -47,6 +49,20 @@ struct BatchRow {
     bool oneCondition;           // the request carries one condition of condItemSize, whatever the count
     std::uint8_t flags;
 };
+
+// A per-item row that only tests enter, for a road whose converters no built-in row has yet:
+// the row, its converter, and the SDK command whose condition form its requests carry.
+// Searched after the built-in rows; null removes it. Not thread-safe: set it before the calls
+// that use it.
+struct TestBatchEntry {
+    BatchRow row;
+    Converter convert;
+    std::uint32_t condCommand;
+};
+void SetTestBatchEntry(const TestBatchEntry* entry);
+// The entry for an SDK command or a conversion id, or null.
+const TestBatchEntry* TestBatchEntryForCommand(std::uint32_t sdkCommand);
+const TestBatchEntry* TestBatchEntryForConversion(std::uint32_t conversionId);
 
 std::span<const CommandRow> CommandRows();
 std::span<const BatchRow> BatchRows();
@@ -58,5 +74,7 @@ constexpr std::int32_t kLookupMapped = 0;
 // Fills the row's fields of the block for a plain get or set (dwDirection says which).
 std::int32_t ConfigCommandLookup(CfgParam& param);
 // The same for a per-item get or set: also the request, reply and status sizes from the item
-// count (all items sized for kMaxItems), after checking the caller's sizes (17).
+// count (all items sized for kMaxItems), after checking the caller's sizes (17). A set request
+// is the count word, the conditions, then the device form of all items; its reply is the
+// status list.
 std::int32_t BatchCommandLookup(CfgParam& param);

@@ -22,6 +22,8 @@ namespace {
 constexpr std::uint32_t kChannelWordSize = 4;
 constexpr std::uint32_t kCountWordSize = 4;
 constexpr std::uint32_t kStatusWordSize = 4;
+// Link capability bit of device-information byte 102.
+constexpr std::uint8_t kEncipheredLinks = 0x80;
 
 bool Fail(std::uint32_t error) {
     SdkSetLastError(error);
@@ -97,10 +99,13 @@ bool GetDvrConfig(std::int32_t userId, std::uint32_t command, std::int32_t chann
     }
     std::uint8_t channelWord[kChannelWordSize];
     zrt::StoreU32Be(channelWord, static_cast<std::uint32_t>(channel));
+    // Enciphered links are told how long the reply must be, unless its length is free.
+    const std::uint32_t expected =
+        (p.byDevInfo102 & kEncipheredLinks) && !p.byFreeLength ? p.struProBuf.dwBufLen : 0;
     DeviceReply reply;
-    const int sent = DoSimpleCommandToDvr(userId, p.dwCommToDVR, p.bSendChannel ? channelWord : nullptr,
-                                          p.bSendChannel ? kChannelWordSize : 0,
-                                          GetCommandWaitTime(p.dwCommToDVR, 0), reply, p.byLinkFlag);
+    const int sent = DoSimpleCommandToDvr(
+        userId, p.dwCommToDVR, p.bSendChannel ? channelWord : nullptr, p.bSendChannel ? kChannelWordSize : 0,
+        GetCommandWaitTime(p.dwCommToDVR, 0), reply, p.byLinkFlag, expected);
     SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", p.dwCommToDVR);
     if (sent != 0) return false;
     const std::size_t length = reply.body.size();
@@ -232,4 +237,49 @@ bool GetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_t c
     SDK_LOG_DBG("dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", p.dwCommToDVR, p.dwDVRReturn,
                 p.struSdkBuf.dwBufLen);
     return converted;
+}
+
+bool SetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_t count, const void* cond,
+                     std::uint32_t condSize, DWORD* statusList, const void* in, std::uint32_t inSize) {
+    if (count > kMaxItems) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (statusList) std::memset(statusList, 0, std::size_t{count} * kStatusWordSize);
+    CfgParam p;
+    if (!FillDeviceFacts(p, userId)) return false;
+    p.dwCommand = command;
+    p.dwDirection = kDirectionSet;
+    p.dwItemCount = count == 0 ? 1 : count;
+    p.struCondBuf = {static_cast<std::uint8_t*>(const_cast<void*>(cond)), condSize};
+    p.struSendProBuf.dwBufLen = condSize;
+    p.struSdkBuf = {static_cast<std::uint8_t*>(const_cast<void*>(in)), inSize};
+    p.struStatusBuf = {reinterpret_cast<std::uint8_t*>(statusList), count * kStatusWordSize};
+    p.bCondRequired = 1;
+    if (!Lookup(p, BatchCommandLookup)) return false;
+    if (p.bCondRequired && (cond == nullptr || condSize == 0)) return Fail(DUZ_AZU_ERR_PARAMETER);
+    // The count word and the conditions, then the device form of all items at its end.
+    std::vector<std::uint8_t> send(p.struSendProBuf.dwBufLen, 0);
+    p.struSendProBuf.pBuf = send.data();
+    if (ConvertCfgCondHostToNet(p) != 0) {
+        SDK_LOG_ERR("ConvertCfgCondHostToNet Failed");
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    }
+    if (send.size() < p.struProBuf.dwBufLen) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const std::span<std::uint8_t> device = std::span(send).last(p.struProBuf.dwBufLen);
+    if (!ConvertConfigStruct(CallOf(p, device, std::span(p.struSdkBuf.pBuf, p.struSdkBuf.dwBufLen))))
+        return false;
+    SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", p.dwCommToDVR, p.dwDVRReturn,
+                p.struSdkBuf.dwBufLen);
+    DeviceReply reply;
+    const int sent = DoSimpleCommandToDvr(userId, p.dwCommToDVR, send.data(),
+                                          static_cast<std::uint32_t>(send.size()), p.dwTimeout, reply);
+    const std::size_t length = reply.body.size();
+    p.dwDVRReturn = static_cast<std::uint32_t>(length);
+    // The reply is the status list of every item; a count of 0 gave room for none.
+    if (statusList && count != 0 && length > p.struStatusBuf.dwBufLen)
+        return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    if (sent != 0) return false;
+    if (statusList && count != 0) {
+        if (length < p.struStatusBuf.dwBufLen) return Fail(DUZ_AZU_ERR_VERSION);
+        ConvertDeviceStatusList(p.dwItemCount, reply.body.data(), statusList);
+    }
+    return true;
 }

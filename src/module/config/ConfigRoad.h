@@ -14,3 +14,7 @@ bool SetDvrConfig(std::int32_t userId, std::uint32_t command, std::int32_t chann
                   std::uint32_t inSize);
 bool GetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_t count, const void* cond,
                      std::uint32_t condSize, DWORD* statusList, void* out, std::uint32_t outSize);
+// The per-item set: count items (0 counts as 1, at most 256) named by the conditions, the host
+// form of all of them in in. statusList, when given, gets one error code per item.
+bool SetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_t count, const void* cond,
+                     std::uint32_t condSize, DWORD* statusList, const void* in, std::uint32_t inSize);

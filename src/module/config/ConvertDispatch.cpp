@@ -1,6 +1,7 @@
 #include "ConvertDispatch.h"
 
 #include "BaseParamMaps.h"
+#include "ConfigLookup.h"
 #include "ListConvert.h"
 
 #include <SdkLog.h>
@@ -81,6 +82,8 @@ int ConvertConfigStruct(const ConvertCall& call) {
         if (row == nullptr) continue;
         return row->convert(call) == 0 ? 1 : 0;
     }
+    if (const TestBatchEntry* entry = TestBatchEntryForConversion(call.conversionId))
+        return entry->convert(call) == 0 ? 1 : 0;
     const std::uint32_t v = call.devVersion;
     SDK_LOG_DBG("intercomm%x, dvr version[%d.%d %d%d%d]\n", call.conversionId, v >> 24, (v >> 16) & 0xFF,
                 ((v >> 10) & 0x3F) + 2000, (v >> 6) & 0xF, v & 0x3F);

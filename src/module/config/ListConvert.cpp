@@ -1,5 +1,7 @@
 #include "ListConvert.h"
 
+#include "ConfigLookup.h"
+
 #include <SdkLog.h>
 #include <StatusConvertErrorCode.h>
 #include <zrt/ZrtBytes.h>
@@ -193,9 +195,12 @@ int ConvertCfgCondHostToNet(const CfgParam& p) {
     std::span<std::uint8_t> net(p.struSendProBuf.pBuf + kCountWordSize,
                                 p.struSendProBuf.dwBufLen - kCountWordSize);
     std::span<std::uint8_t> sdk(p.struCondBuf.pBuf, condMissing ? 0 : p.struCondBuf.dwBufLen);
+    // A command that only tests enter borrows the condition form of the command it names.
+    const TestBatchEntry* entry = TestBatchEntryForCommand(p.dwCommand);
+    const std::uint32_t condCommand = entry ? entry->condCommand : p.dwCommand;
     const CondRow* row = nullptr;
     for (const CondRow& r : kCondRows)
-        if (r.sdkCommand == p.dwCommand) row = &r;
+        if (r.sdkCommand == condCommand) row = &r;
     if (row == nullptr) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t n = p.dwItemCount;
     switch (row->form) {

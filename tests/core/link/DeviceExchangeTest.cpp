@@ -97,3 +97,27 @@ TEST_F(LinkTest, KeepAliveRandomIsKeptForItsUser) {
     ASSERT_EQ(ExchangeWithDevice(p, {}, 2000, reply), 0);
     EXPECT_EQ(TestUsers::storedRandom.load(), 0xFEEDBEEFu);
 }
+
+TEST_F(LinkTest, AnExpectedLengthBoundsTheReplyTheLinkTakes) {
+    const Bytes body = {1, 2, 3, 4, 5, 6, 7, 8};
+    struct Case {
+        std::uint32_t expected;
+        int result;
+        std::size_t kept;
+    } cases[] = {{0, 0, 8}, {8, 0, 8}, {16, 0, 8}, {7, -1, 0}};
+    for (const Case& k : cases) {
+        CLoopbackPeer peer([&](CPeerConn& c, int) {
+            c.RecvRequest();
+            c.Send(Reply(1, body));
+            c.WaitClosed();
+        });
+        DeviceReply reply;
+        EXPECT_EQ(ExchangeWithDevice(peer.Link(kCmd), {}, 2000, reply, k.expected), k.result) << k.expected;
+        EXPECT_EQ(reply.body.size(), k.kept) << k.expected;
+        if (k.result != 0) {
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+        } else {
+            EXPECT_EQ(reply.body, body);
+        }
+    }
+}

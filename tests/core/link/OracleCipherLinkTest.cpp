@@ -244,3 +244,31 @@ TEST_F(LinkTest, EncipheredStreamPieces) {
     EXPECT_EQ(got.events[1].first, static_cast<std::uint32_t>(DUZ_AZU_ERR_RECEIVE));
     EXPECT_TRUE(got.events[1].second.empty());
 }
+
+TEST_F(LinkTest, AnEncipheredFormReplyBeyondTheCallersBufferLeavesNoBody) {
+    TestUsers::Install();
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        for (int i = 0; i < 2; ++i) {
+            c.RecvRequest();
+            c.Send(Outer(Reply(1, {1, 2, 3, 4, 5}), 0));
+        }
+        c.WaitClosed();
+    });
+    LinkPtr link = Connect(EncryptedLink(peer, 0x20000));
+    for (std::uint32_t size : {4u, 5u}) {
+        std::uint8_t out[5] = {};
+        RecvDesc recv;
+        recv.waitMs = 2000;
+        recv.buffer = out;
+        recv.bufferSize = size;
+        const bool fits = size == 5;
+        EXPECT_EQ(link->SendCommandWithRecv(0x20000, nullptr, &recv), fits ? 0 : -1) << size;
+        EXPECT_EQ(recv.bodyLength, fits ? 5u : 0u) << size;
+        EXPECT_EQ(recv.received, fits ? 5u : 0u) << size;
+        if (!fits) {
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+        }
+    }
+    link->CloseLink();
+    peer.Join();
+}
