@@ -10,6 +10,7 @@
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKLogin.h"
+#include "ZentNetSDKMaintenance.h"
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKPreview.h"
 #include "ZentNetSDKPtz.h"
