@@ -63,13 +63,15 @@ int CLinkSession::OpenTaskLink(std::uint32_t command, zrt::ByteSpan body) {
         param.sdkUserId = m_userId;
         param.deviceAddr = facts.deviceAddr;
         std::int32_t handle = -1;
-        if (OpenCommandConnection(&param, &LinkCallback, this, &handle) != 0) return -1;
+        // The receive thread comes once the reply is in, so that it cannot take the reply.
+        if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return -1;
         SetLinkRecvTimeOut(handle, timeouts.receiveMs);
         SendDesc send;
         send.buffer = body.data();
         send.length = static_cast<std::uint32_t>(body.size());
         RecvDesc recv;
-        if (SendCommandWithRecv(handle, command, body.empty() ? nullptr : &send, &recv) == 0) {
+        if (SendCommandWithRecv(handle, command, body.empty() ? nullptr : &send, &recv) == 0 &&
+            AttachRecvCallBack(handle, &LinkCallback, this) == 0) {
             m_timeouts = 0;
             m_link = handle;
             return 0;

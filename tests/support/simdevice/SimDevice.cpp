@@ -317,8 +317,11 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         std::lock_guard<std::mutex> write(c.writeLock);
         c.cipherLink = encrypted;
         c.armed = answer.arm;
-        c.streaming = answer.stream;
-        c.voice = answer.stream && answer.voice;
+        c.streaming = answer.stream || script.holdLink;
+        c.voice = (answer.stream && answer.voice) || script.holdLink;
+        c.taskLink = script.holdLink;
+        c.ackFrame = script.ackFrame;
+        c.plainFrames = script.plainFrames;
         Record(std::move(r));
         if (!WriteWithFault(c.socket, c.halt, wire, script.fault)) return false;
         for (const auto& piece : pieces)

@@ -156,7 +156,24 @@ bool SimDevice::ReadVoice(Connection& c) {
         voice_.insert(voice_.end(), chunk, chunk + n);
     }
     changed_.notify_all();
+    if (c.taskLink && !c.ackFrame.empty()) {
+        const Bytes wire = c.plainFrames ? c.ackFrame : AlarmWire(c, c.ackFrame);
+        std::lock_guard<std::mutex> write(c.writeLock);
+        if (!WriteAll(c.socket, c.halt, wire.data(), wire.size())) return false;
+    }
     return true;
+}
+
+int SimDevice::PushFrame(const Bytes& frame, const SimFault& fault) {
+    int sent = 0;
+    for (auto& c : Snapshot()) {
+        if (!c->taskLink) continue;
+        Bytes wire = c->plainFrames ? frame : AlarmWire(*c, frame);
+        ApplyFault(wire, fault);
+        std::lock_guard<std::mutex> write(c->writeLock);
+        if (WriteWithFault(c->socket, c->halt, wire, fault)) ++sent;
+    }
+    return sent;
 }
 
 int SimDevice::PushStream(const Bytes& piece) {
