@@ -70,6 +70,8 @@ protected:
     void Login(std::uint8_t capability = 0) {
         device.EditLogin([&](simdev::SimLogin& l) { l.capability = capability; });
         ASSERT_TRUE(DUZ_AZU_Init());
+        // The environment outlives a clean-up; every test starts on a local network.
+        ASSERT_TRUE(DUZ_AZU_SetNetworkEnvironment(0));
         ASSERT_TRUE(DUZ_AZU_SetExceptionCallBack_V30(0, nullptr, &Exceptions::Record, &exceptions));
         user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
         ASSERT_GE(user, 0) << DUZ_AZU_GetLastError();
