@@ -40,7 +40,8 @@ std::string Sha(const Bytes& b) {
 }
 
 std::uint32_t Be32(const Bytes& b, std::size_t at) {
-    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 | b[at + 3];
+    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
+           b[at + 3];
 }
 
 // A progress frame: step, step progress, two bytes, percent.
@@ -117,7 +118,8 @@ TEST_F(UpgradeApiTest, FileArrivesWholeOnEveryRoad) {
                 const auto packet = simdev::AesDecrypt(k, std::span(got).subspan(at + 4, n - 4));
                 ASSERT_TRUE(packet.has_value());
                 const std::size_t keep = std::min(road.packet, stream - plain.size());
-                plain.insert(plain.end(), packet->begin(), packet->begin() + static_cast<std::ptrdiff_t>(keep));
+                plain.insert(plain.end(), packet->begin(),
+                             packet->begin() + static_cast<std::ptrdiff_t>(keep));
                 at += n;
             }
             got = plain;
@@ -172,7 +174,11 @@ TEST_F(UpgradeApiTest, FirstFinalStateStands) {
         {"reset", [](simdev::SimDevice& d) { d.CutLinks(); }, DUZ_AZU_UPGRADE_LINK_FAILED},
         {"silence", [](simdev::SimDevice&) {}, DUZ_AZU_UPGRADE_LINK_FAILED},
         // A progress frame without its step and percent is a receive error.
-        {"short frame", [](simdev::SimDevice& d) { d.PushFrame(Frame(24, {1, 2})); }, DUZ_AZU_UPGRADE_LINK_FAILED},
+        {"short frame",
+         [](simdev::SimDevice& d) {
+             d.PushFrame(Frame(24, {1, 2}));
+         },
+         DUZ_AZU_UPGRADE_LINK_FAILED},
     };
     for (const Ending& e : endings) {
         SCOPED_TRACE(e.name);

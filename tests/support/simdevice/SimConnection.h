@@ -33,7 +33,7 @@ struct SimDevice::Connection {
     std::atomic<bool> armed{false};
     std::atomic<bool> streaming{false};
     std::atomic<bool> cipherLink{false};
-    std::atomic<bool> voice{false};  // a voice link: what arrives is recorded as audio bytes
+    std::atomic<bool> voice{false};     // a voice link: what arrives is recorded as audio bytes
     std::atomic<bool> taskLink{false};  // a held task link (SimScript::holdLink)
     Bytes ackFrame;                     // its acknowledgement, set before the link is held
     std::atomic<bool> plainFrames{false};
