@@ -7,6 +7,7 @@
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKCard.h"
 #include "ZentNetSDKCore.h"
+#include "ZentNetSDKDecoder.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKLogin.h"
