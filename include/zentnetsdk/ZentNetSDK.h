@@ -12,6 +12,7 @@
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKMaintenance.h"
+#include "ZentNetSDKMatrix.h"
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKPreview.h"
 #include "ZentNetSDKPtz.h"

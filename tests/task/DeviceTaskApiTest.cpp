@@ -81,7 +81,7 @@ TEST_F(DeviceTaskApiTest, FormatReportsProgressAndEndsOnce) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 }
 
-DWORD Status(BOOL (*query)(LONG, DWORD*), LONG h) {
+DWORD Status(BOOL(ZENT_CALL* query)(LONG, DWORD*), LONG h) {
     DWORD s = 0xDEAD;
     EXPECT_TRUE(query(h, &s)) << DUZ_AZU_GetLastError();
     return s;
@@ -94,8 +94,8 @@ TEST_F(DeviceTaskApiTest, TestsEndOnTheirFinalStatusOrTheLostLink) {
         const char* name;
         std::uint32_t command;
         std::function<LONG()> start;
-        BOOL (*query)(LONG, DWORD*);
-        BOOL (*stop)(LONG);
+        BOOL(ZENT_CALL* query)(LONG, DWORD*);
+        BOOL(ZENT_CALL* stop)(LONG);
         std::function<void(simdev::SimDevice&)> event;
         DWORD status;
         DWORD exception;  // 0: none expected

@@ -17,7 +17,16 @@ LONG StartStatusTask(LONG user, std::vector<std::uint8_t> body) {
 
 template <typename Engine>
 BOOL TaskProgress(LONG handle, DWORD* state) {
-    return QueryTaskExport([&] { return Engine::GetProgress(handle, state); });
+    return QueryTaskExport([&] {
+        std::uint32_t value = 0;
+        if (!state) {
+            SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+            return -1;
+        }
+        if (Engine::GetProgress(handle, &value) != 0) return -1;
+        *state = value;
+        return 0;
+    });
 }
 
 std::vector<std::uint8_t> WordBody(std::uint32_t word) {

@@ -61,13 +61,16 @@ LONG ZENT_CALL DUZ_AZU_GetUpgradeStep(LONG lUpgradeHandle, LONG* pSubProgress) {
             SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
             return -1;
         }
-        return CNetUpgradeEngine::GetUpgradeStep(lUpgradeHandle, step, pSubProgress);
+        std::int32_t sub = 0;
+        if (CNetUpgradeEngine::GetUpgradeStep(lUpgradeHandle, step, &sub) != 0) return -1;
+        *pSubProgress = sub;
+        return 0;
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseUpgradeHandle(LONG lUpgradeHandle) {
     const BOOL closed = StopTaskExport<CNetUpgradeEngine>(lUpgradeHandle);
-    if (closed) SDK_LOG_INF("Close upgrade handle %d succ!", lUpgradeHandle);
+    if (closed) SDK_LOG_INF("Close upgrade handle %d succ!", static_cast<int>(lUpgradeHandle));
     return closed;
 }
 

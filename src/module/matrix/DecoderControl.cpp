@@ -62,7 +62,8 @@ COneShotRequest Channel(std::uint32_t channel) {
 }
 
 DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
-    return DateTime{t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
+    auto w = [](DWORD v) { return static_cast<std::uint32_t>(v); };
+    return DateTime{w(t.dwYear), w(t.dwMonth), w(t.dwDay), w(t.dwHour), w(t.dwMinute), w(t.dwSecond)};
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ bool SetTransPorts(std::int32_t user, const DUZ_AZU_DECODER_TRANSPORTS* ports) {
 }
 
 bool PlaybackControl(std::int32_t user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
-                     std::uint32_t* out, const DUZ_AZU_DECODER_PLAYBACK* playback) {
+                     DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback) {
     if (!playback) return Missing();
     // By file the bytes after the mode are a name: only a playback by time has dates to check.
     if (playback->wPlayMode == DUZ_AZU_DEC_PLAY_BY_TIME) {

@@ -21,7 +21,7 @@ bool ControlDecode(std::int32_t user, std::uint32_t channel, std::uint32_t contr
 bool GetTransPorts(std::int32_t user, DUZ_AZU_DECODER_TRANSPORTS* ports);
 bool SetTransPorts(std::int32_t user, const DUZ_AZU_DECODER_TRANSPORTS* ports);
 bool PlaybackControl(std::int32_t user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
-                     std::uint32_t* out, const DUZ_AZU_DECODER_PLAYBACK* playback);
+                     DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback);
 bool ControlScreen(std::int32_t user, std::uint32_t channel, std::uint32_t control);
 bool UploadLogo(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo, const char* data);
 bool LogoSwitch(std::int32_t user, std::uint32_t channel, std::uint32_t value);
