@@ -14,19 +14,41 @@ bool EmailFinal(std::uint32_t status) {
 }
 }  // namespace
 
-const TaskMember kEmailTestMember{
-    "WaitForEmailTestFiniThread", 0x111081, LinkKind::kEmailTest, true, &EmailFinal, 0x8013, false, 0};
-const TaskMember kRemoteTestMember{
-    "WaitForRemoteTestFiniThread", 0x121038, LinkKind::kRemoteTest, true, &EmailFinal, 0x8031, true, -1};
+const TaskMember kEmailTestMember{"WaitForEmailTestFiniThread",
+                                  "StopEmailTest",
+                                  0x111081,
+                                  LinkKind::kEmailTest,
+                                  true,
+                                  &EmailFinal,
+                                  0x8013,
+                                  false,
+                                  0};
+const TaskMember kRemoteTestMember{"WaitForRemoteTestFiniThread",
+                                   "StopRemoteTest",
+                                   0x121038,
+                                   LinkKind::kRemoteTest,
+                                   true,
+                                   &EmailFinal,
+                                   0x8031,
+                                   true,
+                                   -1};
 const TaskMember kExpandMember{
-    "WaitForExpandFiniThread", 0x111115, LinkKind::kExpand, true, nullptr, 0, false, 0};
-const TaskMember kFastConfigMember{
-    "WaitForFastConfigFiniThread", 0x111106, LinkKind::kFastConfig, true, nullptr, 0, false, 0};
+    "WaitForExpandFiniThread", "StopExpand", 0x111115, LinkKind::kExpand, true, nullptr, 0, false, 0};
+const TaskMember kFastConfigMember{"WaitForFastConfigFiniThread",
+                                   "StopFastConfig",
+                                   0x111106,
+                                   LinkKind::kFastConfig,
+                                   true,
+                                   nullptr,
+                                   0,
+                                   false,
+                                   0};
 
 namespace {
 constexpr std::uint32_t kCmdNetworkFlow = 0x111145;
 constexpr std::uint32_t kExceptionNetworkFlow = 0x8018;
 const TaskMember kNetworkFlowMember{"WaitForNetworkFlowFiniThread",
+                                    "StopNetworkFlowTest",
                                     kCmdNetworkFlow,
                                     LinkKind::kCount,
                                     false,
@@ -74,7 +96,7 @@ std::uint32_t CTaskSessionCore::WaitThreadMain(void* self) {
 }
 
 int CTaskSessionCore::Stop() {
-    SDK_LOG_DBG("Stop task  m_hWaitThread = %d", m_threadStarted ? 1 : 0);
+    if (m_member) SDK_LOG_DBG("%s  m_hWaitThread = %d", m_member->stopName, m_threadStarted ? 1 : 0);
     // Wake, join (the wait thread closes the link), close what is left, uncount.
     EndWaitThread();
     CloseLink();

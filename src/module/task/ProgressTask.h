@@ -26,6 +26,7 @@ constexpr std::uint32_t kTaskStatusLinkFailed = 400;
 // What one member adds to the common task.
 struct TaskMember {
     const char* waitThreadName;  // for the log
+    const char* stopName;        // for the log
     std::uint32_t command;
     LinkKind counter;
     bool counted;
