@@ -52,10 +52,9 @@ BOOL ZENT_CALL DUZ_AZU_StopEmailTest(LONG lEmailTestHandle) {
 }
 
 LONG ZENT_CALL DUZ_AZU_StartRemoteTest(LONG lUserID, DWORD dwTestType) {
-    return StartTaskExport<CRemoteTestEngine>(lUserID, [&](std::int32_t* handle) {
-        if (dwTestType != kRemoteTestType) return FailWith(DUZ_AZU_ERR_PARAMETER);
-        return CRemoteTestEngine::StartTask(lUserID, {}, handle) == 0;
-    });
+    return StartTaskExport<CRemoteTestEngine>(
+        lUserID, [&] { return dwTestType == kRemoteTestType ? true : FailWith(DUZ_AZU_ERR_PARAMETER); },
+        [&](std::int32_t* handle) { return CRemoteTestEngine::StartTask(lUserID, {}, handle) == 0; });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetRemoteTestProgress(LONG lRemoteTestHandle, DWORD* pState) {
@@ -79,13 +78,14 @@ BOOL ZENT_CALL DUZ_AZU_CloseExpandHandle(LONG lExpandHandle) {
 }
 
 LONG ZENT_CALL DUZ_AZU_RaidFastConfig(LONG lUserID, char* sName) {
-    return StartTaskExport<CFastConfigEngine>(lUserID, [&](std::int32_t* handle) {
-        if (!sName) return FailWith(DUZ_AZU_ERR_PARAMETER);
-        std::vector<std::uint8_t> body(kFastConfigNameBytes, 0);
-        const std::size_t n = strnlen(sName, kFastConfigNameBytes);
-        std::memcpy(body.data(), sName, n);
-        return CFastConfigEngine::StartTask(lUserID, std::move(body), handle) == 0;
-    });
+    return StartTaskExport<CFastConfigEngine>(
+        lUserID, [&] { return sName ? true : FailWith(DUZ_AZU_ERR_PARAMETER); },
+        [&](std::int32_t* handle) {
+            std::vector<std::uint8_t> body(kFastConfigNameBytes, 0);
+            const std::size_t n = strnlen(sName, kFastConfigNameBytes);
+            std::memcpy(body.data(), sName, n);
+            return CFastConfigEngine::StartTask(lUserID, std::move(body), handle) == 0;
+        });
 }
 
 BOOL ZENT_CALL DUZ_AZU_FastConfigProcess(LONG lHandle, DWORD* pState) {
@@ -98,14 +98,15 @@ BOOL ZENT_CALL DUZ_AZU_CloseFastConfig(LONG lHandle) {
 
 LONG ZENT_CALL DUZ_AZU_StartNetworkFlowTest(LONG lUserID, DUZ_AZU_NETWORKFLOW_PARAM* pParam,
                                             DUZ_AZU_NETWORKFLOWCALLBACK fCallBack, void* pUser) {
-    return StartTaskExport<CNetworkFlowEngine>(lUserID, [&](std::int32_t* handle) {
-        if (!pParam || !fCallBack) return FailWith(DUZ_AZU_ERR_PARAMETER);
-        NetworkFlowParam param{};
-        std::memcpy(param.words, pParam->dwParam, sizeof param.words);
-        param.callback = fCallBack;
-        param.user = pUser;
-        return CNetworkFlowEngine::StartNetworkFlowTest(lUserID, param, handle) == 0;
-    });
+    return StartTaskExport<CNetworkFlowEngine>(
+        lUserID, [&] { return pParam && fCallBack ? true : FailWith(DUZ_AZU_ERR_PARAMETER); },
+        [&](std::int32_t* handle) {
+            NetworkFlowParam param{};
+            std::memcpy(param.words, pParam->dwParam, sizeof param.words);
+            param.callback = fCallBack;
+            param.user = pUser;
+            return CNetworkFlowEngine::StartNetworkFlowTest(lUserID, param, handle) == 0;
+        });
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopNetworkFlowTest(LONG lHandle) {

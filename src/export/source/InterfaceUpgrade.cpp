@@ -7,12 +7,13 @@
 namespace {
 
 LONG StartUpgrade(LONG user, UpgradeTarget target, const char* fileName) {
-    return StartTaskExport<CNetUpgradeEngine>(user, [&](std::int32_t* handle) {
-        if (!fileName) return FailWith(DUZ_AZU_ERR_PARAMETER);
-        if (CNetUpgradeEngine::StartUpgrade(user, target, fileName, handle) != 0) return false;
-        SDK_LOG_INF("Start upgrade %d succ!", *handle);
-        return true;
-    });
+    return StartTaskExport<CNetUpgradeEngine>(
+        user, [&] { return fileName ? true : FailWith(DUZ_AZU_ERR_PARAMETER); },
+        [&](std::int32_t* handle) {
+            if (CNetUpgradeEngine::StartUpgrade(user, target, fileName, handle) != 0) return false;
+            SDK_LOG_INF("Start upgrade %d succ!", *handle);
+            return true;
+        });
 }
 
 // A query that returns a value or -1.

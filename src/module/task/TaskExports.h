@@ -6,10 +6,13 @@
 #include <zentnetsdk/ZentNetSDKDefs.h>
 
 #include <cstdint>
+#include <utility>
 
-template <typename Engine, typename Start>
-LONG StartTaskExport(std::int32_t userId, Start&& start) {
+// check() refuses bad arguments (last error set) before the engine is touched.
+template <typename Engine, typename Check, typename Start>
+LONG StartTaskExport(std::int32_t userId, Check&& check, Start&& start) {
     return ExportUserCall<LONG>(userId, -1, [&]() -> LONG {
+        if (!check()) return -1;
         Engine::ModuleInit();
         std::int32_t handle = -1;
         if (!start(&handle)) {
@@ -19,6 +22,12 @@ LONG StartTaskExport(std::int32_t userId, Start&& start) {
         SdkSetLastError(DUZ_AZU_NOERROR);
         return handle;
     });
+}
+
+template <typename Engine, typename Start>
+LONG StartTaskExport(std::int32_t userId, Start&& start) {
+    return StartTaskExport<Engine>(
+        userId, [] { return true; }, std::forward<Start>(start));
 }
 
 // A query: query() fills the caller's outputs and returns 0, or -1 with the last error.
