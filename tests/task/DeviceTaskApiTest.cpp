@@ -2,6 +2,8 @@
 // request bodies, and query, stop and logout racing on one task.
 #include "TaskFixture.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace tasktest {
@@ -218,12 +220,24 @@ TEST_F(DeviceTaskApiTest, QueryStopAndLogoutRace) {
     Login();
     HoldLink(kCmdEmail);
     HoldLink(kCmdFormat);
+    HoldLink(0x30B00);
+    const std::string file = (std::filesystem::temp_directory_path() / "zent_race_upgrade.bin").string();
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::vector<char> data(100000, 'x');
+        std::fwrite(data.data(), 1, data.size(), f);
+        std::fclose(f);
+    }
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         const LONG email = DUZ_AZU_StartEmailTest(user);
         const LONG format = DUZ_AZU_FormatDisk(user, 1);
+        // An upgrade whose send thread is still pacing its packets when the stop comes.
+        const LONG upgrade = DUZ_AZU_Upgrade(user, const_cast<char*>(file.c_str()));
         ASSERT_GE(email, 0) << DUZ_AZU_GetLastError();
         ASSERT_GE(format, 0) << DUZ_AZU_GetLastError();
+        ASSERT_GE(upgrade, 0) << DUZ_AZU_GetLastError();
         std::atomic<bool> go{false}, done{false};
         std::atomic<int> bad{0};
         std::vector<std::thread> readers;
@@ -239,17 +253,22 @@ TEST_F(DeviceTaskApiTest, QueryStopAndLogoutRace) {
                     if (!DUZ_AZU_GetFormatProgress(format, &a, &b, &c) &&
                         DUZ_AZU_GetLastError() != static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER))
                         ++bad;
+                    if (DUZ_AZU_GetUpgradeState(upgrade) == -1 &&
+                        DUZ_AZU_GetLastError() != static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER))
+                        ++bad;
                 }
             });
         go = true;
         device.PushFrame(Frame(300));
         std::thread stopper([&] { DUZ_AZU_StopEmailTest(email); });
+        std::thread closer([&] { DUZ_AZU_CloseUpgradeHandle(upgrade); });
         if (round % 2 == 0) {
             ASSERT_TRUE(DUZ_AZU_Logout_V30(user));
         } else {
             DUZ_AZU_CloseFormatHandle(format);
         }
         stopper.join();
+        closer.join();
         done = true;
         for (auto& r : readers) r.join();
         EXPECT_EQ(bad.load(), 0);
@@ -257,11 +276,13 @@ TEST_F(DeviceTaskApiTest, QueryStopAndLogoutRace) {
         EXPECT_FALSE(DUZ_AZU_GetEmailTestProgress(email, &s));
         LONG a, b, c;
         EXPECT_FALSE(DUZ_AZU_GetFormatProgress(format, &a, &b, &c));
+        EXPECT_EQ(DUZ_AZU_GetUpgradeState(upgrade), -1);
         if (round % 2 == 0) {
             user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
             ASSERT_GE(user, 0) << DUZ_AZU_GetLastError();
         }
     }
+    std::filesystem::remove(file);
 }
 
 }  // namespace

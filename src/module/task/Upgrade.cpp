@@ -69,7 +69,9 @@ int CNetUpgradeSession::Start(std::int32_t userId, UpgradeTarget target, const c
 
 int CNetUpgradeSession::Stop() {
     if (m_threadStarted) {
+        // The acknowledgement wait ends too, so the close does not wait for the device.
         m_stop.Post();
+        m_ack.Post();
         m_thread.Join();
         m_threadStarted = false;
     }
