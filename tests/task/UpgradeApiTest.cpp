@@ -142,6 +142,54 @@ TEST_F(UpgradeApiTest, FileArrivesWholeOnEveryRoad) {
     std::filesystem::remove(path);
 }
 
+// The device stops reading for a while, with a small window, after acknowledging far ahead so
+// that the SDK sends without pacing: the enciphered stream must still arrive whole, each packet
+// framed once and decipherable.
+TEST_F(UpgradeApiTest, StalledDeviceGetsTheWholeEncipheredStream) {
+    Login(kCipherLinks);
+    const Bytes file = Pattern(8 * 1024 * 1024);
+    const std::string path = WriteFile("zent_upgrade_large.bin", file);
+    ASSERT_FALSE(path.empty());
+    simdev::SimScript s;
+    s.holdLink = true;
+    s.ackFrame = Progress(1, 1, 1);
+    s.ackBurst = 300;
+    s.readPause = 1500ms;
+    device.SetScript(kCmdAdapter, s);
+    const LONG h = DUZ_AZU_AdapterUpgrade(user, const_cast<char*>(path.c_str()));
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    const std::size_t stream = file.size() + 4, packet = 36864;
+    std::size_t wire = 0;
+    for (std::size_t at = 0; at < stream; at += packet)
+        wire += 4 + (std::min(packet, stream - at) + 15) / 16 * 16;
+    ASSERT_TRUE(device.WaitVoiceBytes(wire, 60s));
+    const Bytes got = device.VoiceBytes();
+    ASSERT_EQ(got.size(), wire);
+    const auto requests = RequestsOf(kCmdAdapter);
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string key(device.GetLogin().challenge);
+    simdev::Key16 k{};
+    std::copy_n(key.begin(), 14, k.begin());
+    k[14] = static_cast<std::uint8_t>(requests[0].linkValue & 0xFF);
+    k[15] = static_cast<std::uint8_t>(requests[0].linkValue >> 8);
+    Bytes plain;
+    for (std::size_t at = 0; at < got.size();) {
+        const std::uint32_t n = Be32(got, at);
+        ASSERT_GE(n, 20u);
+        ASSERT_LE(at + n, got.size());
+        const auto part = simdev::AesDecrypt(k, std::span(got).subspan(at + 4, n - 4));
+        ASSERT_TRUE(part.has_value());
+        const std::size_t keep = std::min(packet, stream - plain.size());
+        plain.insert(plain.end(), part->begin(), part->begin() + static_cast<std::ptrdiff_t>(keep));
+        at += n;
+    }
+    ASSERT_EQ(plain.size(), stream);
+    EXPECT_EQ(Sha(Bytes(plain.begin() + 4, plain.end())), Sha(file));
+    EXPECT_EQ(DUZ_AZU_GetUpgradeState(h), DUZ_AZU_UPGRADE_RUNNING);
+    EXPECT_TRUE(DUZ_AZU_CloseUpgradeHandle(h));
+    std::filesystem::remove(path);
+}
+
 TEST_F(UpgradeApiTest, EmptyFileSendsOnlyItsLength) {
     Login();
     const std::string path = WriteFile("zent_upgrade_empty.bin", {});

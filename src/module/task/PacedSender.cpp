@@ -5,6 +5,7 @@
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
 #include <zrt/ZrtError.h>
+#include <zrt/ZrtTime.h>
 
 #include <algorithm>
 #include <new>
@@ -65,8 +66,10 @@ PacedOutcome SendPacket(std::int32_t link, const std::uint8_t* data, std::uint32
     send.buffer = data;
     send.length = length;
     for (;;) {
+        const std::uint64_t began = ZRT_GetTimeTickMs();
         if (SendContentWithoutRecv(link, &send, kSendWaitMs) == 0) return PacedOutcome::AllSent;
-        if (send.sent == 0) {
+        // Nothing out within the whole wait is a full socket; nothing out at once, a failed one.
+        if (send.sent == 0 && ZRT_GetTimeTickMs() - began < kSendWaitMs / 2) {
             SDK_LOG_ERR("[%d] %s Packet:%u, sendLen:%d", index, logName, packets, -1);
             return PacedOutcome::SendFailed;
         }

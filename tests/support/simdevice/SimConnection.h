@@ -37,6 +37,7 @@ struct SimDevice::Connection {
     std::atomic<bool> taskLink{false};  // a held task link (SimScript::holdLink)
     Bytes ackFrame;                     // its acknowledgement, set before the link is held
     std::atomic<bool> plainFrames{false};
+    std::chrono::milliseconds readPause{0};  // before the held link's first read
 };
 
 // The socket waits run in short slices and give up once halt is set, so that a stop never

@@ -150,6 +150,8 @@ struct SimScript {
     bool holdLink = false;
     Bytes ackFrame;
     bool plainFrames = false;  // frames and acknowledgements go in the clear on an enciphered link
+    std::size_t ackBurst = 0;  // acknowledgements sent at once after the reply
+    std::chrono::milliseconds readPause{0};  // the held link is not read for this long at first
 };
 
 // The live-view answer: the 40-byte media header in the start reply, then the pieces.

@@ -148,6 +148,11 @@ int SimDevice::VoiceLinks() const {
 }
 
 bool SimDevice::ReadVoice(Connection& c) {
+    if (c.readPause.count() > 0) {
+        const auto pause = c.readPause;
+        c.readPause = std::chrono::milliseconds{0};
+        if (!WaitStopping(pause)) return false;
+    }
     std::uint8_t chunk[4096];
     const int n = ReadSome(c.socket, c.halt, chunk, sizeof chunk);
     if (n <= 0) return false;
