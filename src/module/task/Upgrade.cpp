@@ -109,8 +109,8 @@ int CNetUpgradeSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, s
     switch (frame.code) {
     case kCodeFinished:
         StopDelivery();
-        m_progress = kFullProgress;
         if (m_state.Ended()) break;
+        m_progress = kFullProgress;
         End(kUpgradeSucceeded);
         SDK_LOG_INF("[%d] Upgrade finished!", Index());
         break;
