@@ -73,6 +73,24 @@ public:
     // A byte or character array copied as it stands, the same length on both sides.
     template <typename T, std::size_t N>
     requires(sizeof(T) == 1) void Bytes(std::uint32_t offset, T (&host)[N]) { Raw(offset, host, N); }
+    // An IPv4 address: a u32 on the wire, a NUL-padded dotted text on the host. LastPartFirst
+    // keeps the first dotted part in the word's least significant byte. Read from the text, an
+    // address that is not exactly four numbers below 256 is sent as 0.
+    enum class Ipv4Order : std::uint8_t { FirstPartFirst, LastPartFirst };
+    template <std::size_t N>
+    requires(N >= 16) void Ipv4Text(std::uint32_t offset, char (&host)[N], Ipv4Order order) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, 4, host, 16)) return;
+        std::uint8_t* p = m_wire.data() + at;
+        std::uint8_t parts[4] = {};
+        if (m_direction == Direction::ToHost) {
+            for (int i = 0; i < 4; ++i) parts[i] = order == Ipv4Order::FirstPartFirst ? p[i] : p[3 - i];
+            PrintDotted(parts, host);
+        } else {
+            ParseDotted(host, parts);
+            for (int i = 0; i < 4; ++i) p[i] = order == Ipv4Order::FirstPartFirst ? parts[i] : parts[3 - i];
+        }
+    }
     // A nested record, described by its own map with offsets counted from its start.
     template <typename H>
     void Record(std::uint32_t offset, H& host, void (*map)(FieldMap&, H&)) {
@@ -172,6 +190,39 @@ private:
     struct UnsignedOf<T> {
         using type = std::make_unsigned_t<std::underlying_type_t<T>>;
     };
+
+    // "a.b.c.d" into 16 bytes, zero-padded.
+    static void PrintDotted(const std::uint8_t parts[4], char* text) {
+        std::memset(text, 0, 16);
+        std::size_t n = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (i) text[n++] = '.';
+            const unsigned v = parts[i];
+            if (v >= 100) text[n++] = static_cast<char>('0' + v / 100);
+            if (v >= 10) text[n++] = static_cast<char>('0' + v / 10 % 10);
+            text[n++] = static_cast<char>('0' + v % 10);
+        }
+    }
+    // Four decimal numbers below 256 separated by dots at the start of the 16-byte text (what
+    // follows the fourth is not looked at); anything else gives 0.0.0.0.
+    static void ParseDotted(const char* text, std::uint8_t parts[4]) {
+        std::size_t i = 0;
+        for (int part = 0; part < 4; ++part) {
+            if (part) {
+                if (i >= 16 || text[i] != '.') return std::memset(parts, 0, 4), void();
+                ++i;
+            }
+            while (i < 16 && text[i] == ' ') ++i;
+            unsigned v = 0;
+            std::size_t digits = 0;
+            while (i < 16 && text[i] >= '0' && text[i] <= '9' && v < 256) {
+                v = v * 10 + static_cast<unsigned>(text[i++] - '0');
+                ++digits;
+            }
+            if (digits == 0 || v > 255) return std::memset(parts, 0, 4), void();
+            parts[part] = static_cast<std::uint8_t>(v);
+        }
+    }
 
     FieldMap Nested(std::uint32_t offset) const {
         FieldMap inner = *this;

@@ -46,6 +46,10 @@ struct SendDesc {
     const std::uint8_t* buffer = nullptr;
     std::uint32_t length = 0;
     std::uint32_t sent = 0;  // out
+    // Content sends: wire bytes of this same content that an earlier call already sent. The
+    // content is framed and enciphered as before (the cipher gives the same bytes again) and only
+    // the rest goes, so that a packet cut short by a time-out is finished, not sent twice.
+    std::uint32_t resumeAt = 0;
     // The "user:password" text of an RTSP stream start, kept apart from the reply buffer.
     const char* credential = nullptr;
 };

@@ -56,6 +56,9 @@ int IQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t w
         std::memcpy(wire.data() + 4, cipher.data(), cipher.size());
         out = wire;
     }
+    if (send->resumeAt >= out.size())
+        return send->resumeAt == out.size() ? 0 : FailInt(DUZ_AZU_ERR_PARAMETER);
+    out = out.subspan(send->resumeAt);
     if (m_stopping.load()) return -1;
     const ZRT_SOCKET s = m_socket.load();
     const int sent = s == ZRT_INVALID_SOCKET

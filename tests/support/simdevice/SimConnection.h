@@ -40,6 +40,10 @@ struct SimDevice::Connection {
     std::atomic<bool> searching{false};
     std::atomic<bool> paused{false};
     std::atomic<std::uint32_t> flowMessages{0};
+    std::atomic<bool> taskLink{false};  // a held task link (SimScript::holdLink)
+    Bytes ackFrame;                     // its acknowledgement, set before the link is held
+    std::atomic<bool> plainFrames{false};
+    std::chrono::milliseconds readPause{0};  // before the held link's first read
 };
 
 // The socket waits run in short slices and give up once halt is set, so that a stop never

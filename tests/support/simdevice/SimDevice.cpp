@@ -19,6 +19,7 @@ namespace {
 constexpr std::uint32_t kAcceptPollMs = 100;
 constexpr std::uint32_t kMaxPacket = 16u << 20;  // anything longer is junk to this device
 constexpr std::uint32_t kMaxContent = 64u << 20;
+constexpr std::uint32_t kPausedWindow = 64 * 1024;
 constexpr std::size_t kOuterHeader = 12;
 constexpr std::size_t kResolveMin = 21;
 constexpr std::size_t kResolveMax = 4096;
@@ -321,9 +322,15 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         std::lock_guard<std::mutex> write(c.writeLock);
         c.cipherLink = encrypted;
         c.armed = answer.arm;
-        c.streaming = answer.stream;
-        c.voice = answer.stream && answer.voice;
+        c.streaming = answer.stream || script.holdLink;
+        c.voice = (answer.stream && answer.voice) || script.holdLink;
         c.searching = answer.search;
+        c.taskLink = script.holdLink;
+        c.ackFrame = script.ackFrame;
+        c.plainFrames = script.plainFrames;
+        c.readPause = script.readPause;
+        // A small window, so that a client that sends ahead fills it while the device pauses.
+        if (script.readPause.count() > 0) ZRT_SetBuffSize(c.socket, 0, kPausedWindow);
         const std::uint32_t command = r.command;
         Record(std::move(r));
         if (!WriteWithFault(c.socket, c.halt, wire, script.fault)) return false;
@@ -335,6 +342,12 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         }
         for (const auto& piece : pieces)
             if (!WriteAll(c.socket, c.halt, piece.data(), piece.size())) return false;
+    }
+    if (script.holdLink && script.ackBurst > 0) {
+        const Bytes ack = c.plainFrames ? script.ackFrame : AlarmWire(c, script.ackFrame);
+        std::lock_guard<std::mutex> write(c.writeLock);
+        for (std::size_t i = 0; i < script.ackBurst; ++i)
+            if (!WriteAll(c.socket, c.halt, ack.data(), ack.size())) return false;
     }
     if (c.streamer.joinable()) return true;
     if (repeat.count() > 0 && !pieces.empty()) {

@@ -148,6 +148,14 @@ struct SimScript {
     bool plainInOuter = false;  // an enciphered request answered in the clear, outer bytes 4-7 zero
     Bytes raw;                  // when set, sent as the whole answer instead of a reply packet
     std::vector<Bytes> stream;
+    // A task link (upgrade, format, device tests): after the reply the link stays open, what
+    // arrives on it is recorded as on a voice link (VoiceBytes), PushFrame writes on it, and
+    // ackFrame, when set, is sent (enciphered on an enciphered link) each time bytes arrive.
+    bool holdLink = false;
+    Bytes ackFrame;
+    bool plainFrames = false;  // frames and acknowledgements go in the clear on an enciphered link
+    std::size_t ackBurst = 0;  // acknowledgements sent at once after the reply
+    std::chrono::milliseconds readPause{0};  // the held link is not read for this long at first
 };
 
 // The live-view answer: the 40-byte media header in the start reply, then the pieces.
@@ -242,6 +250,8 @@ public:
     int PushAlarm(const Bytes& message, const SimFault& fault = {});
     // Shuts every open connection; the count.
     int CutLinks();
+    // Sends one framed piece on every held task link, enciphered on an enciphered link; the count.
+    int PushFrame(const Bytes& frame, const SimFault& fault = {});
     // Sends raw bytes on every live-view and voice link; the count sent.
     int PushStream(const Bytes& piece);
     // Bytes that arrived on voice links after their start (0x30500 / 0x111030 answered with

@@ -156,6 +156,11 @@ int SimDevice::VoiceLinks() const {
 }
 
 bool SimDevice::ReadVoice(Connection& c) {
+    if (c.readPause.count() > 0) {
+        const auto pause = c.readPause;
+        c.readPause = std::chrono::milliseconds{0};
+        if (!WaitStopping(pause)) return false;
+    }
     std::uint8_t chunk[4096];
     const int n = ReadSome(c.socket, c.halt, chunk, sizeof chunk);
     if (n <= 0) return false;
@@ -166,7 +171,24 @@ bool SimDevice::ReadVoice(Connection& c) {
         link.insert(link.end(), chunk, chunk + n);
     }
     changed_.notify_all();
+    if (c.taskLink && !c.ackFrame.empty()) {
+        const Bytes wire = c.plainFrames ? c.ackFrame : AlarmWire(c, c.ackFrame);
+        std::lock_guard<std::mutex> write(c.writeLock);
+        if (!WriteAll(c.socket, c.halt, wire.data(), wire.size())) return false;
+    }
     return true;
+}
+
+int SimDevice::PushFrame(const Bytes& frame, const SimFault& fault) {
+    int sent = 0;
+    for (auto& c : Snapshot()) {
+        if (!c->taskLink) continue;
+        Bytes wire = c->plainFrames ? frame : AlarmWire(*c, frame);
+        ApplyFault(wire, fault);
+        std::lock_guard<std::mutex> write(c->writeLock);
+        if (WriteWithFault(c->socket, c->halt, wire, fault)) ++sent;
+    }
+    return sent;
 }
 
 int SimDevice::PushStream(const Bytes& piece) {

@@ -1,0 +1,125 @@
+/* Device maintenance: firmware upgrade, disk format, the device's own tests and disk tasks, and
+ * the network environment that sets how the SDK paces long transfers.
+ *
+ * Each task is started with an export that returns a handle, polled with another, and freed
+ * with its close or stop export, which is the only way to free it (logout and clean-up close
+ * what is left). Once a task has ended its state no longer changes: a later event of the link
+ * neither overwrites a final state nor reports a second exception. */
+#ifndef ZENTNETSDK_MAINTENANCE_H
+#define ZENTNETSDK_MAINTENANCE_H
+
+#include "ZentNetSDKDefs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* States of DUZ_AZU_GetUpgradeState. */
+#define DUZ_AZU_UPGRADE_NOT_STARTED (-1)
+#define DUZ_AZU_UPGRADE_SUCCEEDED 1
+#define DUZ_AZU_UPGRADE_RUNNING 2
+#define DUZ_AZU_UPGRADE_FAILED 3      /* the device refused the file, or the file could not be read */
+#define DUZ_AZU_UPGRADE_LINK_FAILED 4 /* time-outs, a receive or send error, the device closed */
+#define DUZ_AZU_UPGRADE_LANGUAGE 5    /* the file's language does not match the device */
+
+/* Format states (the last out value of DUZ_AZU_GetFormatProgress). */
+#define DUZ_AZU_FORMAT_NOT_STARTED (-1)
+#define DUZ_AZU_FORMAT_RUNNING 0
+#define DUZ_AZU_FORMAT_FINISHED 1
+#define DUZ_AZU_FORMAT_FAILED 2
+
+/* The status of a device task: 0 until the device reports, then the device's last status as it
+ * sent it; DUZ_AZU_TASK_LINK_FAILED when the link was lost. */
+#define DUZ_AZU_TASK_LINK_FAILED 400
+/* The one remote test type the device knows. */
+#define DUZ_AZU_REMOTE_TEST_TYPE 2008
+
+/* Exceptions of these tasks (see DUZ_AZU_SetExceptionCallBack_V30); the handle is the task's. */
+#define DUZ_AZU_EXCEPTION_EMAILTEST 0x8013
+#define DUZ_AZU_EXCEPTION_NETWORKFLOW 0x8018
+#define DUZ_AZU_EXCEPTION_REMOTETEST 0x8031
+
+/* 0 (the default) a local network: transfers go in packets of 36864 bytes with up to 1000 ms
+ * for the device's acknowledgement, and task links take the SDK's receive time-out and count;
+ * 1 a wide-area network: packets of 1452 bytes and 35 ms, 15000 ms per receive, 6 times, and
+ * long waits of 90000 ms. Any other value: 17. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetNetworkEnvironment(DWORD dwEnvironmentLevel);
+
+/* Upgrades the device (DUZ_AZU_Upgrade) or an adapter behind it (DUZ_AZU_AdapterUpgrade) from a
+ * local file, sent from a thread of the SDK. Returns the handle or -1: 17 for a null name, 35
+ * when the file cannot be opened or measured, 39 for a file too long to announce (4 GB - 4 bytes
+ * or more), 46 when 512 upgrades run, 7 when the device cannot be reached, 41 for resources, else
+ * the device's refusal. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_Upgrade(LONG lUserID, char* sFileName);
+ZENT_API LONG ZENT_CALL DUZ_AZU_AdapterUpgrade(LONG lUserID, char* sFileName);
+/* DUZ_AZU_UPGRADE_*, or -1: 17 for a handle outside 0..511, 12 for one without an upgrade. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetUpgradeState(LONG lUpgradeHandle);
+/* Percent, 0..100, as the device reports it; -1 as DUZ_AZU_GetUpgradeState. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetUpgradeProgress(LONG lUpgradeHandle);
+/* The device's current step, with its progress in *pSubProgress (both as the device reports
+ * them; their meaning is the device's); -1 and 17 for a null pointer. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetUpgradeStep(LONG lUpgradeHandle, LONG* pSubProgress);
+/* Stops the transfer if it still runs and frees the handle; 12 the second time. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseUpgradeHandle(LONG lUpgradeHandle);
+
+/* Formats disk lDiskNumber (passed to the device as it stands); a failure reported during the
+ * format is also exception DUZ_AZU_EXCEPTION_DISKFORMAT. Returns the handle or -1. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_FormatDisk(LONG lUserID, LONG lDiskNumber);
+/* The disk the device is formatting, its progress (100 once finished) and DUZ_AZU_FORMAT_*;
+ * 17 for any null pointer, before the handle is looked at. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetFormatProgress(LONG lFormatHandle, LONG* pCurrentFormatDisk,
+                                                  LONG* pCurrentDiskPos, LONG* pFormatStatic);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseFormatHandle(LONG lFormatHandle);
+
+/* The e-mail test: final statuses 100 and 500; a lost link is exception
+ * DUZ_AZU_EXCEPTION_EMAILTEST. The progress export copies the status word. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartEmailTest(LONG lUserID);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetEmailTestProgress(LONG lEmailTestHandle, DWORD* pState);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopEmailTest(LONG lEmailTestHandle);
+/* The remote test of type DUZ_AZU_REMOTE_TEST_TYPE (any other: 17); final statuses 100 and 500;
+ * a lost link is exception DUZ_AZU_EXCEPTION_REMOTETEST. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteTest(LONG lUserID, DWORD dwTestType);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetRemoteTestProgress(LONG lRemoteTestHandle, DWORD* pState);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRemoteTest(LONG lRemoteTestHandle);
+/* Disk expansion and fast disk-array configuration have no final status: the link stays open
+ * until the handle is closed or the link fails (status DUZ_AZU_TASK_LINK_FAILED, no exception).
+ * The array name is sent as at most 16 bytes, zero-padded, without a terminator when longer. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_ExpandDisk(LONG lUserID, DWORD dwDisk);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetExpandProgress(LONG lExpandHandle, DWORD* pState);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseExpandHandle(LONG lExpandHandle);
+ZENT_API LONG ZENT_CALL DUZ_AZU_RaidFastConfig(LONG lUserID, char* sName);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_FastConfigProcess(LONG lHandle, DWORD* pState);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseFastConfig(LONG lHandle);
+
+/* The network-flow test's parameter block: five words; the device reads the second and the
+ * third, whose meaning is the device's. */
+typedef struct {
+    DWORD dwParam[5];
+} DUZ_AZU_NETWORKFLOW_PARAM;
+typedef char ZentNetSDKNetworkFlowParamSize[sizeof(DUZ_AZU_NETWORKFLOW_PARAM) == 20 ? 1 : -1];
+
+/* One measurement: the first three words of the device's frame (the first is the frame's
+ * length), in host order. */
+typedef struct {
+    DWORD dwWord[3];
+    unsigned char byRes[20];
+} DUZ_AZU_NETWORKFLOW_RECORD;
+typedef char ZentNetSDKNetworkFlowRecordSize[sizeof(DUZ_AZU_NETWORKFLOW_RECORD) == 32 ? 1 : -1];
+
+/* Runs on the test's receive thread; the record is valid during the call.
+ * DUZ_AZU_StopNetworkFlowTest may be called from inside. */
+typedef void(ZENT_CALL* DUZ_AZU_NETWORKFLOWCALLBACK)(LONG lHandle, DUZ_AZU_NETWORKFLOW_RECORD* pRecord,
+                                                     void* pUser);
+
+/* Every measurement frame goes to the callback; the first failure of the link (time-outs, an
+ * error, a frame shorter than three words) is exception DUZ_AZU_EXCEPTION_NETWORKFLOW and ends the
+ * deliveries. 17 for a null block or callback. Once the stop returns no callback runs. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartNetworkFlowTest(LONG lUserID, DUZ_AZU_NETWORKFLOW_PARAM* pParam,
+                                                     DUZ_AZU_NETWORKFLOWCALLBACK fCallBack, void* pUser);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopNetworkFlowTest(LONG lHandle);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZENTNETSDK_MAINTENANCE_H */

@@ -1,0 +1,74 @@
+// The one-shot exports' road: a request made of a prefix (channel word or byte, control words)
+// and records described by field maps, one exchange with the user's device, and the reply read
+// back through a field map. Each step fails with the last error set, so an export is a chain of
+// steps that stops at the first false.
+#pragma once
+
+#include <CommandRoad.h>
+#include <FieldMap.h>
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+// The last error of a field map that refused a record: a size word or a length that does not fit.
+inline bool FailMapping(FieldMapResult result) {
+    if (result == FieldMapResult::Ok) return true;
+    SdkSetLastError(DUZ_AZU_ERR_VERSION);
+    return false;
+}
+
+class COneShotRequest {
+public:
+    COneShotRequest& Word(std::uint32_t value) {
+        const std::size_t at = Grow(4);
+        zrt::StoreU32Be(m_bytes.data() + at, value);
+        return *this;
+    }
+    COneShotRequest& Byte(std::uint8_t value) {
+        m_bytes.push_back(value);
+        return *this;
+    }
+    COneShotRequest& Zeros(std::size_t n) {
+        Grow(n);
+        return *this;
+    }
+    // The record in its wire form; false (last error 6) when the host's size word is wrong.
+    template <typename Host>
+    bool Record(const FieldMapping<Host>& mapping, const Host& host) {
+        const std::size_t at = Grow(mapping.wireSize);
+        return FailMapping(MapToWire(mapping, host, std::span<std::uint8_t>(m_bytes).subspan(at)));
+    }
+    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    std::size_t Grow(std::size_t n) {
+        const std::size_t at = m_bytes.size();
+        m_bytes.resize(at + n, 0);
+        return at;
+    }
+    std::vector<std::uint8_t> m_bytes;
+};
+
+// Sends the request with the command's own wait; true when the device accepted it.
+inline bool OneShotExchange(std::int32_t user, std::uint32_t command, const COneShotRequest& request,
+                            DeviceReply& reply) {
+    const auto& bytes = request.Bytes();
+    return DoSimpleCommandToDvr(user, command, bytes.empty() ? nullptr : bytes.data(),
+                                static_cast<std::uint32_t>(bytes.size()), 0, reply) == 0;
+}
+
+// The reply's record into host; false (6) when the reply is shorter or its length word wrong.
+template <typename Host>
+bool ReadReply(const DeviceReply& reply, const FieldMapping<Host>& mapping, Host& host) {
+    return FailMapping(MapToHost(mapping, std::span<const std::uint8_t>(reply.body), host));
+}
+
+// A fixed-size reply copied as it stands: the target zeroed first, then what came, at most size.
+inline void CopyReply(const DeviceReply& reply, void* out, std::size_t size) {
+    std::memset(out, 0, size);
+    std::memcpy(out, reply.body.data(), std::min(size, reply.body.size()));
+}

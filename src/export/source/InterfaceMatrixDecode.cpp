@@ -1,0 +1,86 @@
+// Decoder control exports.
+#include <DecoderControl.h>
+#include <ExportGuard.h>
+#include <zentnetsdk/ZentNetSDKDecoder.h>
+
+namespace {
+std::uint32_t Word(LONG channel) {
+    return static_cast<std::uint32_t>(channel);
+}
+}  // namespace
+
+extern "C" {
+
+BOOL ZENT_CALL DUZ_AZU_StartDecode(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_START* lpDecoderInfo) {
+    return ExportUserBool(lUserID,
+                          [&] { return decoder::StartDecode(lUserID, Word(lChannel), lpDecoderInfo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopDecode(LONG lUserID, LONG lChannel) {
+    return ExportUserBool(lUserID, [&] { return decoder::StopDecode(lUserID, Word(lChannel)); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDecoderState(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_STATE* lpDecoderState) {
+    return ExportUserBool(lUserID,
+                          [&] { return decoder::GetDecoderState(lUserID, Word(lChannel), lpDecoderState); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDecInfo(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_INFO* lpDecoderInfo) {
+    return ExportUserBool(lUserID,
+                          [&] { return decoder::GetDecInfo(lUserID, Word(lChannel), lpDecoderInfo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetDecInfo(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_INFO* lpDecoderInfo) {
+    return ExportUserBool(lUserID,
+                          [&] { return decoder::SetDecInfo(lUserID, Word(lChannel), lpDecoderInfo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDecCurLinkStatus(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_LINKS* lpLinks) {
+    return ExportUserBool(lUserID, [&] { return decoder::GetLinkStatus(lUserID, Word(lChannel), lpLinks); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StartDecSpecialCon(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_SOURCE* lpSource) {
+    return ExportUserBool(
+        lUserID, [&] { return decoder::SpecialConnection(lUserID, Word(lChannel), true, lpSource); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopDecSpecialCon(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_SOURCE* lpSource) {
+    return ExportUserBool(
+        lUserID, [&] { return decoder::SpecialConnection(lUserID, Word(lChannel), false, lpSource); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_DecCtrlDec(LONG lUserID, LONG lChannel, DWORD dwControlType) {
+    return ExportUserBool(lUserID,
+                          [&] { return decoder::ControlDecode(lUserID, Word(lChannel), dwControlType); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDecTransPort(LONG lUserID, DUZ_AZU_DECODER_TRANSPORTS* lpTransPort) {
+    return ExportUserBool(lUserID, [&] { return decoder::GetTransPorts(lUserID, lpTransPort); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetDecTransPort(LONG lUserID, DUZ_AZU_DECODER_TRANSPORTS* lpTransPort) {
+    return ExportUserBool(lUserID, [&] { return decoder::SetTransPorts(lUserID, lpTransPort); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_DecPlayBackCtrl(LONG lUserID, LONG lChannel, DWORD dwControlCode, DWORD dwInValue,
+                                       DWORD* lpOutValue, DUZ_AZU_DECODER_PLAYBACK* lpPlayback) {
+    return ExportUserBool(lUserID, [&] {
+        return decoder::PlaybackControl(lUserID, Word(lChannel), dwControlCode, dwInValue, lpOutValue,
+                                        lpPlayback);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_DecCtrlScreen(LONG lUserID, LONG lChannel, DWORD dwControl) {
+    return ExportUserBool(lUserID,
+                          [&] { return decoder::ControlScreen(lUserID, Word(lChannel), dwControl); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_UploadLogo(LONG lUserID, DWORD dwChannel, DUZ_AZU_DECODER_LOGO* lpLogo, char* sLogo) {
+    return ExportUserBool(lUserID, [&] { return decoder::UploadLogo(lUserID, dwChannel, lpLogo, sLogo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_LogoSwitch(LONG lUserID, DWORD dwChannel, DWORD dwSwitch) {
+    return ExportUserBool(lUserID, [&] { return decoder::LogoSwitch(lUserID, dwChannel, dwSwitch); });
+}
+
+}  // extern "C"

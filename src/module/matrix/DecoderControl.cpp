@@ -1,0 +1,259 @@
+#include "DecoderControl.h"
+
+#include "MatrixLayouts.h"
+
+#include <CommandConnections.h>
+#include <DateTime.h>
+#include <Logonoff.h>
+#include <OneShot.h>
+#include <PrivatePacket.h>
+#include <SdkLog.h>
+#include <StatusConvertErrorCode.h>
+#include <UserCtrl.h>
+
+#include <new>
+
+namespace decoder {
+namespace {
+
+constexpr std::uint32_t kCmdStartDecode = 0x40300;
+constexpr std::uint32_t kCmdStopDecode = 0x40301;
+constexpr std::uint32_t kCmdDecoderState = 0x40302;
+constexpr std::uint32_t kCmdGetDecInfo = 0x40303;
+constexpr std::uint32_t kCmdSetDecInfo = 0x40304;
+constexpr std::uint32_t kCmdLinkStatus = 0x40305;
+constexpr std::uint32_t kCmdSpecialConnection = 0x40306;
+constexpr std::uint32_t kCmdControlDecode = 0x40307;
+constexpr std::uint32_t kCmdGetTransPorts = 0x40308;
+constexpr std::uint32_t kCmdSetTransPorts = 0x40309;
+constexpr std::uint32_t kCmdPlaybackControl = 0x4030A;
+constexpr std::uint32_t kCmdControlScreen = 0x4030B;
+constexpr std::uint32_t kCmdUploadLogo = 0x4053E;
+constexpr std::uint32_t kCmdLogoSwitch = 0x40542;
+
+constexpr std::uint32_t kSpecialStart = 1;
+constexpr std::uint32_t kSpecialStop = 2;
+constexpr std::uint32_t kLogoConnectWaitMs = 48000;
+constexpr std::uint32_t kLogoReplyWaitMs = 30000;
+constexpr std::uint32_t kLogoRequestSize = 32;
+constexpr std::uint32_t kContentStatusSize = 4;
+
+bool Missing() {
+    SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+    return false;
+}
+
+bool Send(std::int32_t user, std::uint32_t command, const COneShotRequest& request) {
+    DeviceReply reply;
+    return OneShotExchange(user, command, request, reply);
+}
+
+template <typename Host>
+bool Get(std::int32_t user, std::uint32_t command, const COneShotRequest& request,
+         const FieldMapping<Host>& mapping, Host* out) {
+    DeviceReply reply;
+    return OneShotExchange(user, command, request, reply) && ReadReply(reply, mapping, *out);
+}
+
+COneShotRequest Channel(std::uint32_t channel) {
+    COneShotRequest r;
+    r.Word(channel);
+    return r;
+}
+
+DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
+    auto w = [](DWORD v) { return static_cast<std::uint32_t>(v); };
+    return DateTime{w(t.dwYear), w(t.dwMonth), w(t.dwDay), w(t.dwHour), w(t.dwMinute), w(t.dwSecond)};
+}
+
+}  // namespace
+
+bool StartDecode(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_START* block) {
+    if (!block) return Missing();
+    COneShotRequest r = Channel(channel);
+    return r.Record(kDecoderStartMap, *block) && Send(user, kCmdStartDecode, r);
+}
+
+bool StopDecode(std::int32_t user, std::uint32_t channel) {
+    return Send(user, kCmdStopDecode, Channel(channel));
+}
+
+bool GetDecoderState(std::int32_t user, std::uint32_t channel, DUZ_AZU_DECODER_STATE* state) {
+    if (!state) return Missing();
+    DeviceReply reply;
+    if (!OneShotExchange(user, kCmdDecoderState, Channel(channel), reply)) return false;
+    // A short answer leaves the rest zero.
+    reply.body.resize(kDecoderStateMap.wireSize, 0);
+    return ReadReply(reply, kDecoderStateMap, *state);
+}
+
+bool GetDecInfo(std::int32_t user, std::uint32_t channel, DUZ_AZU_DECODER_INFO* info) {
+    if (!info) return Missing();
+    return Get(user, kCmdGetDecInfo, Channel(channel), kDecoderInfoMap, info);
+}
+
+bool SetDecInfo(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_INFO* info) {
+    if (!info) return Missing();
+    COneShotRequest r = Channel(channel);
+    return r.Record(kDecoderInfoMap, *info) && Send(user, kCmdSetDecInfo, r);
+}
+
+bool GetLinkStatus(std::int32_t user, std::uint32_t channel, DUZ_AZU_DECODER_LINKS* links) {
+    if (!links) return Missing();
+    return Get(user, kCmdLinkStatus, Channel(channel), kDecoderLinksMap, links);
+}
+
+bool SpecialConnection(std::int32_t user, std::uint32_t channel, bool start,
+                       const DUZ_AZU_DECODER_SOURCE* source) {
+    if (!source) return Missing();
+    COneShotRequest r = Channel(channel);
+    r.Word(start ? kSpecialStart : kSpecialStop);
+    return r.Record(kDecoderSourceMap, *source) && Send(user, kCmdSpecialConnection, r);
+}
+
+bool ControlDecode(std::int32_t user, std::uint32_t channel, std::uint32_t control) {
+    COneShotRequest r = Channel(channel);
+    r.Word(control);
+    return Send(user, kCmdControlDecode, r);
+}
+
+bool GetTransPorts(std::int32_t user, DUZ_AZU_DECODER_TRANSPORTS* ports) {
+    if (!ports) return Missing();
+    return Get(user, kCmdGetTransPorts, COneShotRequest{}, kDecoderTransportMap, ports);
+}
+
+bool SetTransPorts(std::int32_t user, const DUZ_AZU_DECODER_TRANSPORTS* ports) {
+    if (!ports) return Missing();
+    COneShotRequest r;
+    return r.Record(kDecoderTransportMap, *ports) && Send(user, kCmdSetTransPorts, r);
+}
+
+bool PlaybackControl(std::int32_t user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
+                     DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback) {
+    if (!playback) return Missing();
+    // By file the bytes after the mode are a name: only a playback by time has dates to check.
+    if (playback->wPlayMode == DUZ_AZU_DEC_PLAY_BY_TIME) {
+        const DateTime start = ToDateTime(playback->uPlay.struByTime.struStartTime);
+        const DateTime stop = ToDateTime(playback->uPlay.struByTime.struStopTime);
+        if (CheckDateTimeRange(&start, &stop) != 0) return Missing();
+    }
+    COneShotRequest r = Channel(channel);
+    r.Word(code).Word(value);
+    DeviceReply reply;
+    if (!r.Record(kDecoderPlaybackMap, *playback) || !OneShotExchange(user, kCmdPlaybackControl, r, reply))
+        return false;
+    if (out) CopyReply(reply, out, sizeof *out);
+    return true;
+}
+
+bool ControlScreen(std::int32_t user, std::uint32_t channel, std::uint32_t control) {
+    COneShotRequest r = Channel(channel);
+    r.Word(control);
+    return Send(user, kCmdControlScreen, r);
+}
+
+bool LogoSwitch(std::int32_t user, std::uint32_t channel, std::uint32_t value) {
+    COneShotRequest r;
+    r.Byte(static_cast<std::uint8_t>(channel)).Zeros(3).Word(value);
+    return Send(user, kCmdLogoSwitch, r);
+}
+
+namespace {
+
+COneShotRequest LogoRequest(std::uint32_t channel, const DUZ_AZU_DECODER_LOGO& logo) {
+    COneShotRequest r;
+    r.Byte(static_cast<std::uint8_t>(channel)).Zeros(3);
+    r.Word(logo.dwWord0).Word(logo.dwWord4).Zeros(8);
+    r.Byte(logo.byByte16).Byte(logo.byByte17).Zeros(6);
+    r.Word(logo.dwLogoLength);
+    return r;
+}
+
+// The picture on the link that took the request; the device's status comes in the content
+// reply, as the word after its length word.
+bool SendPicture(std::int32_t handle, const DUZ_AZU_DECODER_LOGO& logo, const char* data,
+                 std::uint32_t& status) {
+    std::vector<std::uint8_t> copy;
+    try {
+        copy.assign(data, data + logo.dwLogoLength);
+    } catch (const std::bad_alloc&) {
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return false;
+    }
+    SendDesc content;
+    content.buffer = copy.data();
+    content.length = static_cast<std::uint32_t>(copy.size());
+    std::uint8_t answer[kContentStatusSize] = {};
+    RecvDesc recv;
+    recv.waitMs = kLogoReplyWaitMs;
+    recv.buffer = answer;
+    recv.bufferSize = sizeof answer;
+    if (SendContentWithRecv(handle, &content, &recv) != 0) return false;
+    if (recv.bodyLength < kContentStatusSize) {
+        SdkSetLastError(DUZ_AZU_ERR_RECEIVE);
+        return false;
+    }
+    status = zrt::LoadU32Be(answer);
+    return true;
+}
+
+}  // namespace
+
+bool UploadLogo(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo,
+                const char* data) {
+    if (!logo || !data) return Missing();
+    UserLinkFacts facts;
+    if (!GetUserCtrl()->GetLinkFacts(user, facts)) {
+        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
+        return false;
+    }
+    LinkParam param;
+    param.linkType = kLinkTcp;
+    param.command = kCmdUploadLogo;
+    param.deviceUserId = facts.deviceUserId;
+    param.deviceVersion = facts.deviceVersion;
+    param.clientWord = kLoginClientWord;
+    param.sdkUserId = user;
+    param.deviceAddr = facts.deviceAddr;
+    param.connectWaitMs = kLogoConnectWaitMs;
+    std::int32_t handle = -1;
+    if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return false;
+    const COneShotRequest request = LogoRequest(channel, *logo);
+    SendDesc send;
+    send.buffer = request.Bytes().data();
+    send.length = kLogoRequestSize;
+    RecvDesc recv;
+    recv.waitMs = kLogoReplyWaitMs;
+    std::uint32_t status = 0;
+    bool exchanged = SendCommandWithRecv(handle, kCmdUploadLogo, &send, &recv) == 0;
+    status = recv.status;
+    if (!exchanged) {
+        SDK_LOG_ERR("UploadLogo SimpleCommandToDvr failed, id: %d, chan : %u!", user, channel);
+        const std::uint32_t error = SdkGetLastError();
+        CloseCommandConnection(handle, true);
+        if (status != kStatusSessionLost && status != kStatusCommunication) {
+            SdkSetLastError(error);
+            return false;
+        }
+        // The session is made good again for the next call; this upload is not repeated.
+        ReLogonDevice(user);
+    } else {
+        SDK_LOG_DBG("UploadLogo SimpleCommandToDv , id: %d, status : %u, nCommandIndex : %d!", user, status,
+                    handle);
+        const bool sent = SendPicture(handle, *logo, data, status);
+        const std::uint32_t error = SdkGetLastError();
+        CloseCommandConnection(handle, true);
+        if (!sent) {
+            SDK_LOG_ERR("UploadLogo SimpleCommandToDvr failed, id: %d, status : %u!, nCommandIndex : %d",
+                        user, status, handle);
+            SdkSetLastError(error);
+            return false;
+        }
+    }
+    SDK_LOG_DBG("UploadLogo SimpleCommandToDvr, id: %d, status : %u!", user, status);
+    if (status == kStatusSuccess) return true;
+    ConvertCommandStatusToErrorCode(&status);
+    return false;
+}
+
+}  // namespace decoder

@@ -1,0 +1,113 @@
+// The base of the sessions that hold one device link for a long task: an upgrade, a disk
+// format, a test or maintenance task on the device. It makes the link of the session's user,
+// sends the task's command and body (logging the user in again when the device lost the session,
+// a bounded number of times), chooses the receive time-out and the time-out limit by network
+// environment, counts the link for the user, and then lets the device's frames reach OnLinkData
+// on the link's receive thread.
+//
+// The session's state has a final value that sticks: once a task has ended (success, failure or
+// a lost link), later frames and link events change nothing, and the task reports at most one
+// exception.
+#pragma once
+
+#include <LinkTypes.h>
+#include <UserCtrl.h>
+#include <zrt/ZrtBytes.h>
+
+#include <atomic>
+#include <cstdint>
+
+// Link statuses of LinkDataCallBack.
+constexpr std::uint32_t kLinkData = 0;
+constexpr std::uint32_t kLinkRecvError = 9;
+constexpr std::uint32_t kLinkRecvTimeout = 10;
+constexpr std::uint32_t kLinkPeerClosed = 73;
+
+// One device frame: u32 length, u32 code, then the payload (big-endian).
+struct TaskFrame {
+    std::uint32_t length = 0;
+    std::uint32_t code = 0;
+    zrt::ByteSpan payload;  // the bytes after the code
+};
+constexpr std::uint32_t kTaskFrameHead = 8;
+
+// False for a piece too short to hold length and code.
+bool SplitTaskFrame(const std::uint8_t* buffer, std::uint32_t length, TaskFrame& out);
+
+// A state word whose final value sticks.
+class CTaskState {
+public:
+    explicit CTaskState(std::int32_t initial) : m_word(Pack(initial, false)) {}
+    // Sets a value that is not final; false once the state is final.
+    bool Update(std::int32_t value) { return Store(value, false); }
+    // Sets the final value; true only for the call that ended the task.
+    bool Finish(std::int32_t value) { return Store(value, true); }
+    std::int32_t Value() const { return static_cast<std::int32_t>(m_word.load() & 0xFFFFFFFFu); }
+    bool Ended() const { return (m_word.load() >> 32) != 0; }
+
+private:
+    static std::uint64_t Pack(std::int32_t value, bool final) {
+        return (std::uint64_t{final} << 32) | static_cast<std::uint32_t>(value);
+    }
+    bool Store(std::int32_t value, bool final) {
+        std::uint64_t w = m_word.load();
+        do {
+            if (w >> 32) return false;
+        } while (!m_word.compare_exchange_weak(w, Pack(value, final)));
+        return true;
+    }
+    std::atomic<std::uint64_t> m_word;
+};
+
+// Receive time-out and limit of consecutive time-outs for the network environment.
+struct TaskTimeouts {
+    std::uint32_t receiveMs = 5000;
+    std::uint32_t limit = 6;
+};
+TaskTimeouts TaskTimeoutsByEnvironment();
+
+class CLinkSession {
+public:
+    CLinkSession() = default;
+    virtual ~CLinkSession();
+    CLinkSession(const CLinkSession&) = delete;
+    CLinkSession& operator=(const CLinkSession&) = delete;
+
+    std::int32_t UserId() const { return m_userId; }
+    std::int32_t Index() const { return m_index; }
+    std::int32_t Link() const { return m_link.load(); }
+
+protected:
+    // The receive thread's deliveries; the result goes back to the link (0: go on).
+    virtual int OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) = 0;
+
+    void Bind(std::int32_t index, std::int32_t userId) {
+        m_index = index;
+        m_userId = userId;
+    }
+    // Opens the link with the command and body, paused, and applies the time-out. 0, or -1 with
+    // the last error (12 when a link is already open).
+    int OpenTaskLink(std::uint32_t command, zrt::ByteSpan body);
+    // Counts the link for the user (once) and lets the device's frames through.
+    void StartDelivery(bool countLink, LinkKind kind);
+    // A receive time-out: true when it reached the limit.
+    bool CountTimeout() { return ++m_timeouts >= m_timeoutLimit; }
+    void ResetTimeouts() { m_timeouts = 0; }
+    std::uint32_t Timeouts() const { return m_timeouts.load(); }
+    void StopDelivery();
+    // Closes the link once, whoever comes first; never from the link's own receive thread.
+    void CloseLink();
+    // Gives the user's link count back when it was taken.
+    void Uncount();
+
+private:
+    static int LinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
+
+    std::int32_t m_index = -1;
+    std::int32_t m_userId = -1;
+    std::atomic<std::int32_t> m_link{-1};
+    std::atomic<std::uint32_t> m_timeouts{0};
+    std::uint32_t m_timeoutLimit = 6;
+    LinkKind m_kind = LinkKind::kCount;
+    std::atomic<bool> m_counted{false};
+};

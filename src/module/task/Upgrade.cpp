@@ -1,0 +1,218 @@
+#include "Upgrade.h"
+
+#include <CommandConnections.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtError.h>
+
+namespace {
+constexpr std::uint32_t kCmdUpgradeDevice = 0x30B00;
+constexpr std::uint32_t kCmdUpgradeAdapter = 0x30B01;
+constexpr std::uint32_t kSendThreadStack = 256 * 1024;
+
+// Device codes of the upgrade link.
+constexpr std::uint32_t kCodeFinished = 1;
+constexpr std::uint32_t kCodeFailed = 22;
+constexpr std::uint32_t kCodeFailedToo = 23;
+constexpr std::uint32_t kCodeProgress = 24;
+constexpr std::uint32_t kCodeLanguage = 38;
+// A progress frame: step at 8, step progress at 9, percent at 12..15 of the frame.
+constexpr std::uint32_t kProgressPayload = 8;
+constexpr std::uint32_t kStepAt = 0;
+constexpr std::uint32_t kStepProgressAt = 1;
+constexpr std::uint32_t kPercentAt = 4;
+constexpr std::uint32_t kFullProgress = 100;
+}  // namespace
+
+CNetUpgradeSession::~CNetUpgradeSession() {
+    Stop();
+}
+
+bool CNetUpgradeSession::InitSession(std::int32_t index) {
+    if (!m_stop.IsValid() || !m_ack.IsValid()) {
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return false;
+    }
+    Bind(index, -1);
+    return true;
+}
+
+int CNetUpgradeSession::Start(std::int32_t userId, UpgradeTarget target, const char* fileName) {
+    Bind(Index(), userId);
+    if (!m_file.Open(fileName)) {
+        SdkSetLastError(DUZ_AZU_ERR_FILE_OPEN);
+        return -1;
+    }
+    if (m_file.Length() > kPacedMaxFramed) {
+        m_file.Close();
+        SdkSetLastError(DUZ_AZU_ERR_FILE_FORMAT);
+        return -1;
+    }
+    m_command = target == UpgradeTarget::Device ? kCmdUpgradeDevice : kCmdUpgradeAdapter;
+    if (OpenTaskLink(m_command, {}) != 0) {
+        m_file.Close();
+        return -1;
+    }
+    // The state is in place before the first frame can arrive.
+    m_state.Update(kUpgradeRunning);
+    if (m_thread.Create(&SendThreadMain, this, kSendThreadStack) != 0) {
+        SDK_LOG_ERR("[%d] upgrade create UpgradeSendThread failed[syserr: %d]", Index(), ZRT_GetSysError());
+        CloseLink();
+        m_file.Close();
+        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
+        return -1;
+    }
+    m_threadStarted = true;
+    StartDelivery(true, LinkKind::kUpgrade);
+    return 0;
+}
+
+int CNetUpgradeSession::Stop() {
+    if (m_threadStarted) {
+        // The acknowledgement wait ends too, so the close does not wait for the device.
+        m_stop.Post();
+        m_ack.Post();
+        m_thread.Join();
+        m_threadStarted = false;
+    }
+    CloseLink();
+    m_file.Close();
+    Uncount();
+    return 0;
+}
+
+void CNetUpgradeSession::End(std::int32_t state) {
+    if (m_state.Finish(state)) m_stop.Post();
+}
+
+int CNetUpgradeSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
+    if (status == kLinkRecvTimeout) {
+        if (CountTimeout() && !m_state.Ended()) {
+            SDK_LOG_DBG("[%d] Upgrade timeout!", Index());
+            End(kUpgradeLinkFailed);
+        }
+        return 0;
+    }
+    TaskFrame frame;
+    if (status == kLinkData && !SplitTaskFrame(buffer, length, frame)) status = kLinkRecvError;
+    if (status == kLinkData && frame.code == kCodeProgress && frame.payload.size() < kProgressPayload)
+        status = kLinkRecvError;
+    if (status == kLinkRecvError || status == kLinkPeerClosed) {
+        if (!m_state.Ended())
+            SDK_LOG_DBG(status == kLinkRecvError ? "[%d] Upgrade recv error!" : "[%d] Upgrade socket error!",
+                        Index());
+        End(kUpgradeLinkFailed);
+        return 0;
+    }
+    if (status != kLinkData) return 0;
+    ResetTimeouts();
+    switch (frame.code) {
+    case kCodeFinished:
+        StopDelivery();
+        if (m_state.Ended()) break;
+        m_progress = kFullProgress;
+        End(kUpgradeSucceeded);
+        SDK_LOG_INF("[%d] Upgrade finished!", Index());
+        break;
+    case kCodeFailed:
+    case kCodeFailedToo:
+        StopDelivery();
+        End(kUpgradeFailed);
+        SDK_LOG_DBG("[%d] Upgrade failed!", Index());
+        break;
+    case kCodeLanguage:
+        StopDelivery();
+        End(kUpgradeLanguage);
+        SDK_LOG_DBG("[%d] Upgrade language mismatch!", Index());
+        break;
+    case kCodeProgress: {
+        if (!m_state.Update(kUpgradeRunning)) break;
+        m_step = frame.payload[kStepAt];
+        m_stepProgress = frame.payload[kStepProgressAt];
+        m_progress = zrt::LoadU32Be(frame.payload.data() + kPercentAt);
+        m_ack.Post();
+        SDK_LOG_INF("[%d] Upgrading...[%u]", Index(), m_progress.load());
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+std::uint32_t CNetUpgradeSession::SendThreadMain(void* self) {
+    static_cast<CNetUpgradeSession*>(self)->SendThread();
+    return 0;
+}
+
+void CNetUpgradeSession::SendThread() {
+    SDK_LOG_INF("[%d] Upgrade send thread start!", Index());
+    SDK_LOG_INF("[%d] Upgrade file length: %llu", Index(), static_cast<unsigned long long>(m_file.Length()));
+    const PacedOutcome outcome = RunPacedSend(Link(), m_file, PacedFraming::LengthCountingItself,
+                                              PaceByEnvironment(), m_stop, m_ack, "Upgrade", Index());
+    switch (outcome) {
+    case PacedOutcome::AllSent:
+        // The device's end frame or a stop ends the wait.
+        m_stop.Wait();
+        break;
+    case PacedOutcome::ReadFailed:
+    case PacedOutcome::NoMemory:
+        m_state.Finish(kUpgradeFailed);
+        break;
+    case PacedOutcome::SendFailed:
+        m_state.Finish(kUpgradeLinkFailed);
+        break;
+    case PacedOutcome::Stopped:
+        break;
+    }
+    m_file.Close();
+    const std::int32_t link = Link();
+    CloseLink();
+    SDK_LOG_DBG("[%d] Close upgrade link: %d!", Index(), link);
+    SDK_LOG_INF("[%d] Upgrade send thread exit!", Index());
+}
+
+int CNetUpgradeEngine::StartUpgrade(std::int32_t userId, UpgradeTarget target, const char* fileName,
+                                    std::int32_t* handle) {
+    return CreateSession(
+        userId, handle, [](CNetUpgradeSession& s, std::int32_t slot) { return s.InitSession(slot); },
+        [&](CNetUpgradeSession& s) { return s.Start(userId, target, fileName) == 0; });
+}
+
+namespace {
+template <typename Read>
+int ReadUpgrade(std::int32_t handle, Read&& read) {
+    auto ref = CNetUpgradeEngine::AcquireSession(handle);
+    if (!ref) return -1;
+    read(*ref);
+    return 0;
+}
+}  // namespace
+
+int CNetUpgradeEngine::GetUpgradeState(std::int32_t handle, std::int32_t* state) {
+    if (!state) {
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return -1;
+    }
+    return ReadUpgrade(handle, [&](CNetUpgradeSession& s) { *state = s.State(); });
+}
+
+int CNetUpgradeEngine::GetUpgradeProgress(std::int32_t handle, std::int32_t* progress) {
+    if (!progress) {
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return -1;
+    }
+    return ReadUpgrade(handle,
+                       [&](CNetUpgradeSession& s) { *progress = static_cast<std::int32_t>(s.Progress()); });
+}
+
+int CNetUpgradeEngine::GetUpgradeStep(std::int32_t handle, std::int32_t* step, std::int32_t* stepProgress) {
+    if (!step || !stepProgress) {
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return -1;
+    }
+    return ReadUpgrade(handle, [&](CNetUpgradeSession& s) {
+        *step = static_cast<std::int32_t>(s.Step());
+        *stepProgress = static_cast<std::int32_t>(s.StepProgress());
+    });
+}

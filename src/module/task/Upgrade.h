@@ -1,0 +1,70 @@
+// Firmware upgrade of a device or of an adapter behind it: the session streams the upgrade file
+// on its link from a send thread of its own and follows the device's status frames.
+#pragma once
+
+#include "LinkSession.h"
+#include "PacedSender.h"
+
+#include <BaseEngine.h>
+#include <zrt/ZrtSemaphore.h>
+#include <zrt/ZrtThread.h>
+
+#include <atomic>
+#include <cstdint>
+
+// Upgrade states.
+constexpr std::int32_t kUpgradeNotStarted = -1;
+constexpr std::int32_t kUpgradeSucceeded = 1;
+constexpr std::int32_t kUpgradeRunning = 2;
+constexpr std::int32_t kUpgradeFailed = 3;
+constexpr std::int32_t kUpgradeLinkFailed = 4;
+constexpr std::int32_t kUpgradeLanguage = 5;
+
+enum class UpgradeTarget : std::uint32_t { Device = 0, Adapter = 1 };
+
+class CNetUpgradeSession final : public CBaseSession,
+                                 public CLinkSession,
+                                 public CPooled<CNetUpgradeSession, 4, 512> {
+public:
+    CNetUpgradeSession() = default;
+    ~CNetUpgradeSession() override;
+
+    std::int32_t GetUserID() override { return UserId(); }
+    int Stop() override;
+    int FiniSession() override { return 0; }
+
+    bool InitSession(std::int32_t index);
+    // 0, or -1 with the last error.
+    int Start(std::int32_t userId, UpgradeTarget target, const char* fileName);
+
+    std::int32_t State() const { return m_state.Value(); }
+    std::uint32_t Progress() const { return m_progress.load(); }
+    std::uint32_t Step() const { return m_step.load(); }
+    std::uint32_t StepProgress() const { return m_stepProgress.load(); }
+
+private:
+    int OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) override;
+    void End(std::int32_t state);
+    static std::uint32_t SendThreadMain(void* self);
+    void SendThread();
+
+    std::uint32_t m_command = 0;
+    CPacedFile m_file;
+    CZrtSem m_stop{0, ZRT_SEM_MAX_COUNT};
+    CZrtSem m_ack{0, ZRT_SEM_MAX_COUNT};
+    CZrtThread m_thread;
+    bool m_threadStarted = false;
+    CTaskState m_state{kUpgradeNotStarted};
+    std::atomic<std::uint32_t> m_progress{0};
+    std::atomic<std::uint32_t> m_step{0};
+    std::atomic<std::uint32_t> m_stepProgress{0};
+};
+
+class CNetUpgradeEngine : public CBaseModule<CNetUpgradeSession, kModuleUpgrade, CNetUpgradeSession, 512> {
+public:
+    static int StartUpgrade(std::int32_t userId, UpgradeTarget target, const char* fileName,
+                            std::int32_t* handle);
+    static int GetUpgradeState(std::int32_t handle, std::int32_t* state);
+    static int GetUpgradeProgress(std::int32_t handle, std::int32_t* progress);
+    static int GetUpgradeStep(std::int32_t handle, std::int32_t* step, std::int32_t* stepProgress);
+};
