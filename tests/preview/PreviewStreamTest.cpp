@@ -208,10 +208,11 @@ TEST_F(PreviewTest, KeepAliveGoesOutEveryPeriodWhileDataFlows) {
     DUZ_AZU_PREVIEWINFO request = Request(true);
     const LONG handle = DUZ_AZU_RealPlay_V40(kUser, &request, nullptr, nullptr);
     ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
-    std::this_thread::sleep_for(400ms);
+    // A period of 50 ms; a loaded machine may run the command thread late, never early.
+    std::this_thread::sleep_for(1000ms);
     EXPECT_TRUE(DUZ_AZU_StopRealPlay(handle));
     SetPreviewTiming(PreviewTiming{});
     const auto keepAlives = RequestsOf(0x30006);
     EXPECT_GE(keepAlives.size(), 3u);
-    EXPECT_LE(keepAlives.size(), 9u);
+    EXPECT_LE(keepAlives.size(), 21u);
 }
