@@ -413,3 +413,20 @@ void InstallSessionRecovery() {
         return true;
     });
 }
+
+bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param) {
+    UserLinkFacts facts;
+    if (!GetUserCtrl()->GetLinkFacts(id, facts)) {
+        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
+        return false;
+    }
+    param = LinkParam{};
+    param.linkType = kLinkTcp;
+    param.command = command;
+    param.deviceUserId = facts.deviceUserId;
+    param.deviceVersion = facts.deviceVersion;
+    param.clientWord = kLoginClientWord;
+    param.sdkUserId = id;
+    param.deviceAddr = facts.deviceAddr;
+    return true;
+}

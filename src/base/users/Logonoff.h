@@ -4,6 +4,8 @@
 #include "LoginDeviceInfo.h"
 #include "UserRecord.h"
 
+#include <LinkTypes.h>
+
 #include <zrt/ZrtAddr.h>
 
 #include <cstdint>
@@ -25,6 +27,10 @@ int LoginDevice(const ZRT_ADDR_T& address, const char* user, const char* passwor
 int OneShot(const UserLinkFacts& facts, std::int32_t id, std::uint32_t command, std::uint32_t& status);
 // Tells the device that the user leaves: 0 when it agreed or already had dropped the session.
 int LogoffDevice(std::int32_t id);
+
+// The parameters of a TCP link that carries command to logged-in user id's device. False, with
+// last error 47, when the user is not logged in.
+bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param);
 // The same for a device user ID the store does not hold (a login that could not be registered).
 int LogoffDeviceUser(const ZRT_ADDR_T& address, std::uint32_t deviceUserId, std::uint32_t deviceVersion);
 // Makes the user's session usable again: probes with the keep-alive, logs in again with the

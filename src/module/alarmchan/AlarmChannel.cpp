@@ -69,19 +69,8 @@ int CAlarmChannel::Connect() {
         return 0;
     }
     for (std::uint32_t resends = 0;; ++resends) {
-        UserLinkFacts facts;
-        if (!GetUserCtrl()->GetLinkFacts(m_userId, facts)) {
-            SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-            return -1;
-        }
         LinkParam param;
-        param.linkType = kLinkTcp;
-        param.command = m_command;
-        param.deviceUserId = facts.deviceUserId;
-        param.deviceVersion = facts.deviceVersion;
-        param.clientWord = kLoginClientWord;
-        param.sdkUserId = m_userId;
-        param.deviceAddr = facts.deviceAddr;
+        if (!MakeUserLink(m_userId, m_command, param)) return -1;
         const std::vector<std::uint8_t> body = SetupBody();
 
         // The receive thread comes once the reply is in, so that it never reads the reply.

@@ -202,19 +202,8 @@ bool SendPicture(std::int32_t handle, const DUZ_AZU_DECODER_LOGO& logo, const ch
 bool UploadLogo(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo,
                 const char* data) {
     if (!logo || !data) return Missing();
-    UserLinkFacts facts;
-    if (!GetUserCtrl()->GetLinkFacts(user, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return false;
-    }
     LinkParam param;
-    param.linkType = kLinkTcp;
-    param.command = kCmdUploadLogo;
-    param.deviceUserId = facts.deviceUserId;
-    param.deviceVersion = facts.deviceVersion;
-    param.clientWord = kLoginClientWord;
-    param.sdkUserId = user;
-    param.deviceAddr = facts.deviceAddr;
+    if (!MakeUserLink(user, kCmdUploadLogo, param)) return false;
     param.connectWaitMs = kLogoConnectWaitMs;
     std::int32_t handle = -1;
     if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return false;

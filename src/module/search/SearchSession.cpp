@@ -98,19 +98,8 @@ int CSearchSession::OpenSearchLink() {
     m_timeoutLimit = limit;
     const std::vector<std::uint8_t> request = BuildRequest();
     for (std::uint32_t relogins = 0;; ++relogins) {
-        UserLinkFacts facts;
-        if (!GetUserCtrl()->GetLinkFacts(m_userId, facts)) {
-            SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-            return -1;
-        }
         LinkParam param;
-        param.linkType = kLinkTcp;
-        param.command = m_command;
-        param.deviceUserId = facts.deviceUserId;
-        param.deviceVersion = facts.deviceVersion;
-        param.clientWord = kLoginClientWord;
-        param.sdkUserId = m_userId;
-        param.deviceAddr = facts.deviceAddr;
+        if (!MakeUserLink(m_userId, m_command, param)) return -1;
         std::int32_t handle = -1;
         // The receive thread comes once the reply is in, so that it cannot take the reply.
         if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return -1;

@@ -49,19 +49,8 @@ int CLinkSession::OpenTaskLink(std::uint32_t command, zrt::ByteSpan body) {
     const TaskTimeouts timeouts = TaskTimeoutsByEnvironment();
     m_timeoutLimit = timeouts.limit;
     for (std::uint32_t resends = 0;; ++resends) {
-        UserLinkFacts facts;
-        if (!GetUserCtrl()->GetLinkFacts(m_userId, facts)) {
-            SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-            return -1;
-        }
         LinkParam param;
-        param.linkType = kLinkTcp;
-        param.command = command;
-        param.deviceUserId = facts.deviceUserId;
-        param.deviceVersion = facts.deviceVersion;
-        param.clientWord = kLoginClientWord;
-        param.sdkUserId = m_userId;
-        param.deviceAddr = facts.deviceAddr;
+        if (!MakeUserLink(m_userId, command, param)) return -1;
         std::int32_t handle = -1;
         // The receive thread comes once the reply is in, so that it cannot take the reply.
         if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return -1;

@@ -56,19 +56,8 @@ int CVoiceLink::Open(const VoiceLinkOwner& owner, std::uint32_t command, std::ui
     std::uint8_t body[4];
     zrt::StoreU32Be(body, channelIndex);
     for (std::uint32_t resends = 0;; ++resends) {
-        UserLinkFacts facts;
-        if (!GetUserCtrl()->GetLinkFacts(owner.userId, facts)) {
-            SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-            return -1;
-        }
         LinkParam param;
-        param.linkType = kLinkTcp;
-        param.command = command;
-        param.deviceUserId = facts.deviceUserId;
-        param.deviceVersion = facts.deviceVersion;
-        param.clientWord = kLoginClientWord;
-        param.sdkUserId = owner.userId;
-        param.deviceAddr = facts.deviceAddr;
+        if (!MakeUserLink(owner.userId, command, param)) return -1;
         std::int32_t handle = -1;
         // The receive thread comes once the reply is in, so that it cannot take the reply.
         if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return -1;
