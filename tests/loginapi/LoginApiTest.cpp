@@ -35,9 +35,9 @@ TEST(LoginApi, LoginStateLogoutAndTheFinalCleanupThroughTheExports) {
     // Listen sessions count while they run; the final clean-up below stops those left.
     char loopback[] = "127.0.0.1";
     // Other test programs may hold some of these ports: take the next free ones.
-    unsigned short listenPort = 37690;
+    unsigned short listenPort = 28690;
     auto nextListen = [&] {
-        for (; listenPort < 37790; ++listenPort)
+        for (; listenPort < 28790; ++listenPort)
             if (const LONG handle = DUZ_AZU_StartListen_V30(loopback, listenPort, nullptr, nullptr);
                 handle >= 0) {
                 ++listenPort;
@@ -49,7 +49,7 @@ TEST(LoginApi, LoginStateLogoutAndTheFinalCleanupThroughTheExports) {
     ASSERT_GE(listen, 0) << DUZ_AZU_GetLastError();
     ASSERT_GE(nextListen(), 0);
     bool plain = false;
-    for (; listenPort < 37790 && !plain; ++listenPort) plain = DUZ_AZU_StartListen(loopback, listenPort);
+    for (; listenPort < 28790 && !plain; ++listenPort) plain = DUZ_AZU_StartListen(loopback, listenPort);
     ASSERT_TRUE(plain);
     ASSERT_TRUE(DUZ_AZU_GetSDKState(&state));
     EXPECT_EQ(state.dwListenServers, 3u);

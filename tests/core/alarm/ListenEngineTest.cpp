@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::uint16_t kBasePort = 37610;
+constexpr std::uint16_t kBasePort = 28610;  // below the systems' ranges for outgoing ports
 
 struct StopFromCallback {
     std::int32_t handle = -1;
