@@ -100,11 +100,8 @@ bool WaitFor(const std::atomic<int>& value, int atLeast) {
 TEST(BaseEngine, HandlesGoRoundRobinAndAFullTableGives46) {
     using S = TestSession<9, 4>;
     Probe probe;
-    EXPECT_EQ(Create<S>(1, probe), -1) << "no create before ModuleInit";
-    EXPECT_EQ(SdkGetLastError(), 12u);
-
-    for (int i = 0; i < 6; ++i) S::Engine::ModuleInit();
-    EXPECT_EQ(Create<S>(1, probe), 0) << "the first session gets slot 0";
+    EXPECT_EQ(S::Engine::UseCount(), 0);
+    EXPECT_EQ(Create<S>(1, probe), 0) << "the first session gets slot 0; the create took the use";
     EXPECT_EQ(S::Engine::ModuleStop(0), 0);
     EXPECT_EQ(Create<S>(1, probe), 1) << "probing continues after the slot given last";
     EXPECT_EQ(Create<S>(1, probe), 2);
@@ -118,7 +115,7 @@ TEST(BaseEngine, HandlesGoRoundRobinAndAFullTableGives46) {
     EXPECT_EQ(probe.destroyed.load(), 5);
     EXPECT_EQ(probe.stops.load(), 5);
     EXPECT_EQ(probe.finis.load(), 5);
-    EXPECT_EQ(S::Engine::UseCount(), 1) << "each stop gave one use back";
+    EXPECT_EQ(S::Engine::UseCount(), 1) << "each create took a use, each stop gave one back";
 }
 
 TEST(BaseEngine, StopChecksInitHandleAndSlotInThatOrder) {
@@ -148,7 +145,6 @@ TEST(BaseEngine, StopChecksInitHandleAndSlotInThatOrder) {
 
 TEST(BaseEngine, FailedInitOrStartFreesTheSlotKeepsItsErrorAndTheUse) {
     using S = TestSession<11, 8>;
-    S::Engine::ModuleInit();
     Probe probe;
     probe.failInit = true;
     EXPECT_EQ(Create<S>(3, probe), -1);
@@ -161,7 +157,7 @@ TEST(BaseEngine, FailedInitOrStartFreesTheSlotKeepsItsErrorAndTheUse) {
     EXPECT_EQ(probe.finis.load(), 1) << "a failed start finishes the session";
     EXPECT_EQ(probe.destroyed.load(), 2);
     EXPECT_EQ(S::Engine::LiveCount(), 0);
-    EXPECT_EQ(S::Engine::UseCount(), 1) << "ModuleFini gives nothing back";
+    EXPECT_EQ(S::Engine::UseCount(), 2) << "a failed create keeps the use it took";
 }
 
 TEST(BaseEngine, ForceCloseTakesOnlyTheUsersSessions) {
@@ -169,7 +165,6 @@ TEST(BaseEngine, ForceCloseTakesOnlyTheUsersSessions) {
     Probe probe;
     std::vector<std::int32_t> users = {5, 6, 5, 7, 5};
     for (std::int32_t u : users) {
-        S::Engine::ModuleInit();
         ASSERT_GE(Create<S>(u, probe), 0);
     }
     const std::int32_t five = 5;
@@ -240,7 +235,6 @@ TEST(BaseEngine, NoCallbackRunsOnceAStopReturns) {
 
 TEST(BaseEngine, AStopFromTheSessionsOwnCallbackDefersTheTeardown) {
     using S = TestSession<15, 8>;
-    S::Engine::ModuleInit();
     Probe probe;
     const std::int32_t h = Create<S>(1, probe, true);
     ASSERT_EQ(h, 0);
@@ -257,7 +251,7 @@ TEST(BaseEngine, AStopFromTheSessionsOwnCallbackDefersTheTeardown) {
 
 namespace {
 std::atomic<bool> g_userFourPresent{true};
-std::uint32_t UserFourPresent(std::int32_t user) {
+std::uint32_t UserFourPresent(std::int32_t user, UserView*) {
     return user != 4 || g_userFourPresent.load() ? 0 : 47;
 }
 }  // namespace

@@ -39,7 +39,8 @@ bool Credential(std::int32_t userId, char* out, std::size_t cap) {
 
 // The live views here belong to user 0, whom the hooks below describe; the user store, which
 // checks IDs in the product, holds nobody.
-std::uint32_t OnlyUserZero(std::int32_t id) {
+std::uint32_t OnlyUserZero(std::int32_t id, UserView* view) {
+    if (view) view->id = id;
     return id == 0 ? 0 : DUZ_AZU_ERR_USER_NOT_FOUND;
 }
 

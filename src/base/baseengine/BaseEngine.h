@@ -173,16 +173,13 @@ public:
         return CCallbackScope(S().table.Word(index), &S().table, index);
     }
 
-    // Steps of a create-and-start: a slot, the session, init(session, slot), start(session),
-    // then the owner. Returns 0 with the handle, or -1 with the last error.
+    // Steps of a create-and-start: the engine's use, a slot, the session, init(session, slot),
+    // start(session), then the owner. Returns 0 with the handle, or -1 with the last error.
     template <typename Init, typename Start>
     static int CreateSession(std::int32_t userId, std::int32_t* outHandle, Init&& init, Start&& start) {
         State& s = S();
         if (outHandle) *outHandle = -1;
-        if (s.useCount.load() == 0) {
-            SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-            return -1;
-        }
+        ModuleInit();
         const std::int32_t slot = s.table.Reserve();
         if (slot == Table::kFull) {
             SdkSetLastError(DUZ_AZU_ERR_TABLE_FULL);

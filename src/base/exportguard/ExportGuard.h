@@ -1,20 +1,33 @@
-// The one wrapper around every export.
+// The one wrapper around every export, in its four shapes.
 //
-// It counts the call (so the final clean-up waits for it), refuses it with 3 before
-// initialisation, checks the user of a user-bound call (17 or 47), stops any C++ exception at the
-// C boundary (76) and, for a BOOL export that succeeds, sets the last error to 0. A typical
-// export is then
+// Each shape counts the call (so the final clean-up waits for it), refuses it with 3 before
+// initialisation, stops any C++ exception at the C boundary (76) and, for a BOOL export that
+// succeeds, sets the last error to 0:
 //
-//     BOOL ZENT_CALL DUZ_AZU_SetRecvTimeOut(DWORD timeout, DWORD count) {
-//         return ExportBool([&] { return GetGlobalCtrl()->SetRecvTimeOut(timeout, count) == 0; });
+//   - by user: ExportUserBool / ExportUserCall look the user up once (17 outside the table, 47
+//     when not logged in) and hand the body that view, which it passes down;
+//   - by session handle: ExportOnSession<Engine> pins the session for the call (12 once its stop
+//     has begun), ExportStop<Engine> stops it;
+//   - a session start: ExportStart gives the handle, or -1 with the start's error;
+//   - local: ExportBool / ExportCall, and ExportLocalCall for what works before initialisation.
+//
+// A one-shot export is a row run by ExportOneShot. A typical export is then
+//
+//     BOOL ZENT_CALL DUZ_AZU_GetDecInfo(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_INFO* lpInfo) {
+//         return ExportOneShot(decoder::kGetDecInfo, lUserID, Word(lChannel), lpInfo);
 //     }
+//
+// Bodies fail through Fail (GlobalCtrl.h): the last error set, false or the given failure value.
 #pragma once
 
 #include <GlobalCtrl.h>
 #include <HookRegistry.h>
+#include <OneShot.h>
+#include <zentnetsdk/ZentNetSDKDefs.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstdint>
+#include <type_traits>
 
 // Holds the SDK alive for one call.
 class CRunningCall {
@@ -24,6 +37,14 @@ public:
     CRunningCall(const CRunningCall&) = delete;
     CRunningCall& operator=(const CRunningCall&) = delete;
 };
+
+// What a step below the exports answers: true, or 0 for an engine's operation.
+inline bool Succeeded(bool ok) {
+    return ok;
+}
+inline bool Succeeded(int result) {
+    return result == 0;
+}
 
 // Runs body() and returns its result, or failure when the SDK is not initialised or the body
 // throws. The last error is the body's own on success.
@@ -51,38 +72,107 @@ R ExportLocalCall(R failure, Body&& body) noexcept {
     }
 }
 
-// As ExportCall for a call bound to a logged-in user.
-template <typename R, typename Body>
-R ExportUserCall(std::int32_t userId, R failure, Body&& body) noexcept {
-    return ExportCall(failure, [&]() -> R {
-        if (const std::uint32_t error = CheckUser(userId)) {
-            SdkSetLastError(error);
-            return failure;
-        }
-        return body();
-    });
-}
-
 // A BOOL export whose body says whether it succeeded; success sets the last error to 0.
 template <typename Body>
 int ExportBool(Body&& body) noexcept {
     return ExportCall(0, [&]() -> int {
-        if (!body()) return 0;
+        if (!Succeeded(body())) return 0;
         SdkSetLastError(DUZ_AZU_NOERROR);
         return 1;
     });
 }
 
-// Sets the last error and fails: the early return of an export body.
-inline bool FailWith(std::uint32_t error) {
-    SdkSetLastError(error);
-    return false;
+namespace exportguard_detail {
+// The body of a user-bound export takes the user's view, or nothing when it needs none.
+template <typename Body>
+decltype(auto) WithUser(Body& body, const UserView& user) {
+    if constexpr (std::is_invocable_v<Body&, const UserView&>)
+        return body(user);
+    else
+        return body();
+}
+}  // namespace exportguard_detail
+
+// As ExportCall for a call bound to a logged-in user: the user is looked up once.
+template <typename R, typename Body>
+R ExportUserCall(std::int32_t userId, R failure, Body&& body) noexcept {
+    return ExportCall(failure, [&]() -> R {
+        UserView user;
+        if (const std::uint32_t error = ViewUser(userId, user)) return Fail(error, failure);
+        return exportguard_detail::WithUser(body, user);
+    });
 }
 
 template <typename Body>
 int ExportUserBool(std::int32_t userId, Body&& body) noexcept {
     return ExportBool([&] {
-        const std::uint32_t error = CheckUser(userId);
-        return error ? FailWith(error) : body();
+        UserView user;
+        if (const std::uint32_t error = ViewUser(userId, user)) return Fail(error);
+        return Succeeded(exportguard_detail::WithUser(body, user));
     });
+}
+
+// By session handle: op(session) runs on the pinned session of the handle (0 or true for
+// success); a handle outside the table gives 17, a free one or one being stopped 12.
+template <typename Engine, typename Op>
+int ExportOnSession(std::int32_t handle, Op&& op) noexcept {
+    return ExportBool([&] {
+        const auto session = Engine::AcquireSession(handle);
+        return session && Succeeded(op(*session));
+    });
+}
+
+// The same for an export that answers a value: op's result, or failure.
+template <typename Engine, typename R, typename Op>
+R ExportOnSessionValue(std::int32_t handle, R failure, Op&& op) noexcept {
+    return ExportCall(failure, [&]() -> R {
+        const auto session = Engine::AcquireSession(handle);
+        return session ? op(*session) : failure;
+    });
+}
+
+// Stops the session of a handle; once it returns, no callback of the session runs.
+template <typename Engine>
+int ExportStop(std::int32_t handle) noexcept {
+    return ExportBool([&] { return Engine::ModuleStop(handle) == 0; });
+}
+
+// A session start: start(&handle) runs the engine's create (CBaseModule::CreateSession, which
+// takes and gives back the engine's use itself). The handle with last error 0, or -1 with the
+// start's error.
+template <typename Start>
+LONG ExportStart(Start&& start) noexcept {
+    return ExportCall<LONG>(-1, [&]() -> LONG {
+        std::int32_t handle = -1;
+        if (!Succeeded(start(&handle))) return -1;
+        SdkSetLastError(DUZ_AZU_NOERROR);
+        return handle;
+    });
+}
+
+// The same for a start bound to a user: start(user, &handle), the user looked up once.
+template <typename Start>
+LONG ExportStart(std::int32_t userId, Start&& start) noexcept {
+    return ExportUserCall<LONG>(userId, -1, [&](const UserView& user) -> LONG {
+        std::int32_t handle = -1;
+        if (!Succeeded(start(user, &handle))) return -1;
+        SdkSetLastError(DUZ_AZU_NOERROR);
+        return handle;
+    });
+}
+
+// A one-shot export: the user, the record (17 when the row needs one and it is null), one
+// exchange, the reply through the row's map.
+template <typename Host>
+int ExportOneShot(const OneShotRow<Host>& row, std::int32_t userId, std::uint32_t channel,
+                  Host* record) noexcept {
+    return ExportUserBool(userId,
+                          [&](const UserView& user) { return RunOneShot(row, user, channel, record); });
+}
+template <typename Host>
+int ExportOneShot(const OneShotRow<Host>& row, std::int32_t userId, Host* record) noexcept {
+    return ExportOneShot(row, userId, 0, record);
+}
+inline int ExportOneShot(const OneShotRow<>& row, std::int32_t userId, std::uint32_t channel) noexcept {
+    return ExportOneShot(row, userId, channel, static_cast<NoRecord*>(nullptr));
 }

@@ -165,6 +165,31 @@ inline std::uint32_t SdkGetLastError() {
     return code;
 }
 
+// The one way to set the error and fail: `return Fail(DUZ_AZU_ERR_PARAMETER);` in a function that
+// returns bool, `return Fail(DUZ_AZU_ERR_PARAMETER, -1);` in one that returns its own failure value.
+inline bool Fail(std::uint32_t code) {
+    SdkSetLastError(code);
+    return false;
+}
+template <typename R>
+R Fail(std::uint32_t code, R failure) {
+    SdkSetLastError(code);
+    return failure;
+}
+
+// Keeps the last error of this thread as it stood when the scope began: clean-up that may set
+// an error of its own runs inside one, so the error of the failure that led to it stands.
+class CKeepLastError {
+public:
+    CKeepLastError() : m_code(SdkGetLastError()) {}
+    ~CKeepLastError() { SdkSetLastError(m_code); }
+    CKeepLastError(const CKeepLastError&) = delete;
+    CKeepLastError& operator=(const CKeepLastError&) = delete;
+
+private:
+    std::uint32_t m_code;
+};
+
 // True for a stream key that stands for "streams are not enciphered": the player then gets no
 // key. Devices and older settings write it in either of two forms.
 inline bool IsNoStreamKey(const char* key) {

@@ -7,6 +7,8 @@
 // or another logout.
 #pragma once
 
+#include "UserView.h"
+
 #include <cstdint>
 
 constexpr std::uint32_t kModuleCount = 25;
@@ -28,8 +30,11 @@ int CallCleanupHook();
 int CallExitHooks();
 
 // Whether a user ID names a logged-in user: 0, or the last error to report (17 for an ID outside
-// the table, 47 for one that is not logged in). The user store registers it; until it does,
-// every ID passes.
-using UserCheckFunc = std::uint32_t (*)(std::int32_t userId);
+// the table, 47 for one that is not logged in); with a view given, what the call needs of the
+// user is copied into it in the same look-up. The user store registers it; until it does, every
+// ID passes with an empty view.
+using UserCheckFunc = std::uint32_t (*)(std::int32_t userId, UserView* view);
 void RegisterUserCheck(UserCheckFunc check);
 std::uint32_t CheckUser(std::int32_t userId);
+// The one look-up of an export by user; view is cleared on failure.
+std::uint32_t ViewUser(std::int32_t userId, UserView& view);

@@ -7,11 +7,13 @@
 #include <CommandRoad.h>
 #include <FieldMap.h>
 #include <GlobalCtrl.h>
+#include <UserView.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 // The last error of a field map that refused a record: a size word or a length that does not fit.
@@ -71,4 +73,47 @@ bool ReadReply(const DeviceReply& reply, const FieldMapping<Host>& mapping, Host
 inline void CopyReply(const DeviceReply& reply, void* out, std::size_t size) {
     std::memset(out, 0, size);
     std::memcpy(out, reply.body.data(), std::min(size, reply.body.size()));
+}
+
+// A one-shot command that carries no record.
+struct NoRecord {};
+
+// What a request carries before its record.
+enum class OneShotLead : std::uint8_t {
+    None,
+    ChannelWord,  // the channel as a big-endian word
+};
+
+// One one-shot command as a row: the device command, the request's lead, the map of the record
+// sent and the map of the reply read back into the same record (either may be absent).
+template <typename Host = NoRecord>
+struct OneShotRow {
+    std::uint32_t command = 0;
+    OneShotLead lead = OneShotLead::None;
+    const FieldMapping<Host>* send = nullptr;
+    const FieldMapping<Host>* reply = nullptr;
+    bool shortReplyZeroed = false;  // a shorter reply leaves the rest of the record zero
+};
+
+// Runs a row for the user: 17 when the row has a record and record is null, then the request,
+// one exchange and the reply. False with the last error set.
+template <typename Host>
+bool RunOneShot(const OneShotRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record) {
+    if constexpr (!std::is_same_v<Host, NoRecord>) {
+        if ((row.send || row.reply) && record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    }
+    COneShotRequest request;
+    if (row.lead == OneShotLead::ChannelWord) request.Word(channel);
+    if constexpr (!std::is_same_v<Host, NoRecord>) {
+        if (row.send && !request.Record(*row.send, *record)) return false;
+    }
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, row.command, request, reply)) return false;
+    if constexpr (!std::is_same_v<Host, NoRecord>) {
+        if (!row.reply) return true;
+        if (row.shortReplyZeroed && reply.body.size() < row.reply->wireSize)
+            reply.body.resize(row.reply->wireSize, 0);
+        return ReadReply(reply, *row.reply, *record);
+    }
+    return true;
 }

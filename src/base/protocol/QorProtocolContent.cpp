@@ -26,15 +26,10 @@ constexpr std::uint64_t kHttpLongestBody = 99999;  // five digits
 constexpr std::uint32_t kStatusDeviceBusyQuiet = 100;
 constexpr std::uint32_t kStatusFileFormatQuiet = 39;
 
-int FailInt(std::uint32_t error) {
-    SdkSetLastError(error);
-    return -1;
-}
-
 }  // namespace
 
 int IQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t waitMs) {
-    if (!send) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (!send) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     send->sent = 0;
     if (!send->buffer || send->length == 0) return 0;
     const ByteSpan content(send->buffer, send->length);
@@ -50,14 +45,14 @@ int IQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t w
         try {
             wire.resize(4 + cipher.size());
         } catch (const std::bad_alloc&) {
-            return FailInt(DUZ_AZU_ERR_RESOURCES);
+            return Fail(DUZ_AZU_ERR_RESOURCES, -1);
         }
         zrt::StoreU32Be(wire.data(), static_cast<std::uint32_t>(cipher.size() + 4));
         std::memcpy(wire.data() + 4, cipher.data(), cipher.size());
         out = wire;
     }
     if (send->resumeAt >= out.size())
-        return send->resumeAt == out.size() ? 0 : FailInt(DUZ_AZU_ERR_PARAMETER);
+        return send->resumeAt == out.size() ? 0 : Fail(DUZ_AZU_ERR_PARAMETER, -1);
     out = out.subspan(send->resumeAt);
     if (m_stopping.load()) return -1;
     const ZRT_SOCKET s = m_socket.load();
@@ -72,7 +67,7 @@ int IQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t w
         "sys_err=%d, this=%p",
         s, m_param.deviceAddr.wFamily, ZRT_GetAddrString(&m_param.deviceAddr, text, sizeof text) ? text : "",
         ZRT_GetAddrPort(&m_param.deviceAddr), ZRT_GetSysError(), static_cast<void*>(this));
-    return FailInt(DUZ_AZU_ERR_SEND);
+    return Fail(DUZ_AZU_ERR_SEND, -1);
 }
 
 int IQorProtocolInstance::SendContentWithRecv(SendDesc* send, RecvDesc* recv) {
@@ -83,7 +78,7 @@ int IQorProtocolInstance::SendContentWithRecv(SendDesc* send, RecvDesc* recv) {
 }
 
 int IQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
-    if (!recv) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (!recv) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     recv->bodyLength = 0;
     const std::uint32_t wait = recv->waitMs ? recv->waitMs : kDefaultReplyWaitMs;
     const std::uint64_t start = ZRT_GetTimeTickMs();
@@ -92,11 +87,11 @@ int IQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
     recv->lastPart = kContentLengthWord;
     std::uint32_t length = 0;
     if (!ReadContentLength(ByteSpan(word), length, recv->hostOrderLength))
-        return FailInt(DUZ_AZU_ERR_RECEIVE);
+        return Fail(DUZ_AZU_ERR_RECEIVE, -1);
     if (length == 0) return 0;
     const CommandRow& row = FindCommand(m_param.command);
     const bool enciphered = WantsCipher(row.plainContentReply);
-    if (enciphered && length % kCipherBlock != 0) return FailInt(DUZ_AZU_ERR_RECEIVE);
+    if (enciphered && length % kCipherBlock != 0) return Fail(DUZ_AZU_ERR_RECEIVE, -1);
     if (!enciphered) {
         if (DoRealContentRecv(recv, length, Remaining(start, wait)) != 0) return -1;
         recv->bodyLength = length;
@@ -107,12 +102,12 @@ int IQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
     std::vector<std::uint8_t> plain;
     if (!DecryptRecvBuf(cipher, plain)) return -1;
     ByteSpan content;
-    if (!ReadInnerContent(plain, content)) return FailInt(DUZ_AZU_ERR_RECEIVE);
+    if (!ReadInnerContent(plain, content)) return Fail(DUZ_AZU_ERR_RECEIVE, -1);
     return HandBack(recv, content);
 }
 
 int IQorProtocolInstance::RecvHttpFormReply(RecvDesc* recv) {
-    if (!recv || !recv->buffer || recv->bufferSize < 2) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (!recv || !recv->buffer || recv->bufferSize < 2) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t wait = recv->waitMs ? recv->waitMs : kHttpWaitDefault;
     std::uint32_t polls = wait / kHttpPollMs;
     std::uint32_t received = 0;
@@ -128,30 +123,30 @@ int IQorProtocolInstance::RecvHttpFormReply(RecvDesc* recv) {
         const int ready = s == ZRT_INVALID_SOCKET ? -1 : ZRT_Select(s + 1, &set, nullptr, nullptr, &step);
         if (ready < 0) return -1;
         if (ready == 0) {
-            if (polls <= 1) return FailInt(DUZ_AZU_ERR_RECEIVE_TIMEOUT);
+            if (polls <= 1) return Fail(DUZ_AZU_ERR_RECEIVE_TIMEOUT, -1);
             --polls;
             continue;
         }
         const std::uint32_t room = recv->bufferSize - 1 - received;
         const int n = room == 0 ? 0 : ZRT_Recv(s, recv->buffer + received, static_cast<int>(room));
-        if (n < 1) return FailInt(DUZ_AZU_ERR_RECEIVE);
+        if (n < 1) return Fail(DUZ_AZU_ERR_RECEIVE, -1);
         received += static_cast<std::uint32_t>(n);
         const std::string_view text(reinterpret_cast<const char*>(recv->buffer), received);
         const HttpFormHead head = ParseHttpFormHead(text, headerLength, bodyLength);
         if (head == HttpFormHead::Incomplete) continue;
         if (head == HttpFormHead::NoContentLength || head == HttpFormHead::BadContentLength)
-            return FailInt(DUZ_AZU_ERR_INVALID_COMMUNICATION);
+            return Fail(DUZ_AZU_ERR_INVALID_COMMUNICATION, -1);
         break;
     }
-    if (bodyLength > kHttpLongestBody) return FailInt(DUZ_AZU_ERR_INVALID_COMMUNICATION);
+    if (bodyLength > kHttpLongestBody) return Fail(DUZ_AZU_ERR_INVALID_COMMUNICATION, -1);
     const std::uint64_t whole = headerLength + bodyLength;
-    if (whole + 1 > recv->bufferSize) return FailInt(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    if (whole + 1 > recv->bufferSize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
     const std::uint64_t bodyArrived = received - headerLength;
-    if (bodyArrived > bodyLength) return FailInt(DUZ_AZU_ERR_INVALID_COMMUNICATION);
+    if (bodyArrived > bodyLength) return Fail(DUZ_AZU_ERR_INVALID_COMMUNICATION, -1);
     if (bodyArrived < bodyLength &&
         Recv(recv->buffer + received, static_cast<std::uint32_t>(bodyLength - bodyArrived), kHttpBodyWait) !=
             kRecvOk)
-        return FailInt(DUZ_AZU_ERR_RECEIVE);
+        return Fail(DUZ_AZU_ERR_RECEIVE, -1);
     recv->received = static_cast<std::uint32_t>(whole);
     recv->lastPart = static_cast<std::uint32_t>(whole);
     recv->bodyLength = static_cast<std::uint32_t>(whole);
@@ -166,11 +161,11 @@ int IQorProtocolInstance::SetSTDReplyLimit(std::uint32_t inputLimit, std::uint32
 
 int IQorProtocolInstance::SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input,
                                                  RecvDesc* recv) {
-    if (!request || !request->buffer || request->length == 0) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (!request || !request->buffer || request->length == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const ByteSpan in = input && input->buffer ? ByteSpan(input->buffer, input->length) : ByteSpan();
     if (m_stdNotSupported || in.size() > m_stdInputLimit) {
         m_stdRefused = true;
-        return FailInt(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     if (SendSTDPacket(command, ByteSpan(request->buffer, request->length), in) != 0) return -1;
     return DoReplyRecvTELOS(recv);
@@ -178,7 +173,7 @@ int IQorProtocolInstance::SendSTDCommandWithRecv(std::uint32_t command, SendDesc
 
 int IQorProtocolInstance::SendSTDPacket(std::uint32_t command, ByteSpan request, ByteSpan input) {
     const std::uint64_t total = StdRequestLength(m_ipv6, request.size(), input.size());
-    if (total > 0x7FFFFFF0u) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (total > 0x7FFFFFF0u) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     RequestFields fields = Fields(command);
     // The STD header carries the local address the link binds to, when the SDK binds.
     if (m_ipv6 && GetGlobalCtrl()->IsLocalIPBound() != 0) {
@@ -190,11 +185,11 @@ int IQorProtocolInstance::SendSTDPacket(std::uint32_t command, ByteSpan request,
     try {
         packet.resize(static_cast<std::size_t>(total));
     } catch (const std::bad_alloc&) {
-        return FailInt(DUZ_AZU_ERR_RESOURCES);
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     zrt::CZrtByteWriter w{zrt::MutableByteSpan(packet)};
     if (!WriteStdRequest(w, fields, StdFlags{m_stdNotSupported, m_stdRefused}, request, input))
-        return FailInt(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t wait = m_recvTimeOut.load() ? m_recvTimeOut.load() : kDefaultReplyWaitMs;
     if (!m_encrypted) return SendDataLimitWithMTU(packet, wait);
     std::vector<std::uint8_t> wire;
@@ -203,7 +198,7 @@ int IQorProtocolInstance::SendSTDPacket(std::uint32_t command, ByteSpan request,
 }
 
 int IQorProtocolInstance::SendDataLimitWithMTU(ByteSpan bytes, std::uint32_t waitMs) {
-    if (bytes.empty()) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (bytes.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint64_t start = ZRT_GetTimeTickMs();
     for (std::size_t at = 0; at < bytes.size(); at += kStdPieceSize) {
         const ByteSpan piece = bytes.subspan(at, std::min<std::size_t>(kStdPieceSize, bytes.size() - at));
@@ -217,14 +212,14 @@ int IQorProtocolInstance::SendDataLimitWithMTU(ByteSpan bytes, std::uint32_t wai
                 "[IQorProtocolInstance::SendDataLimitWithMTU]ZRT_Send failed, sys_err=%d, cmd=%#x, this=%p, "
                 "socket=%d",
                 ZRT_GetSysError(), m_param.command, static_cast<void*>(this), s);
-            return FailInt(DUZ_AZU_ERR_SEND);
+            return Fail(DUZ_AZU_ERR_SEND, -1);
         }
     }
     return 0;
 }
 
 int IQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
-    if (!recv) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (!recv) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     recv->status = 0;
     recv->bodyLength = 0;
     std::uint32_t wait = GetGlobalCtrl()->GetCommandClassWord(m_param.command);
@@ -239,7 +234,7 @@ int IQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
     const std::uint32_t error = SdkGetLastError();
     const std::uint64_t bodyLength = h.totalLength - kReplyHeader;
     if (bodyLength != 0) {
-        if (m_stdNotSupported || m_stdRefused) return FailInt(DUZ_AZU_ERR_NOT_SUPPORTED);
+        if (m_stdNotSupported || m_stdRefused) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
         if (DoRealContentRecv(recv, bodyLength, Remaining(start, wait)) != 0) {
             SDK_LOG_ERR(
                 "[IQorProtocolInstance::RecvDataNoCompressNoSection] DoRealContentRecv FAILED, this=%p, "
@@ -252,7 +247,7 @@ int IQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
                 "[IQorProtocolInstance::RecvDataNoCompressNoSection] recvd buf length error, this=%p, "
                 "length=%u",
                 static_cast<void*>(this), static_cast<unsigned>(bodyLength));
-            return FailInt(DUZ_AZU_ERR_VERSION);
+            return Fail(DUZ_AZU_ERR_VERSION, -1);
         }
         recv->bodyLength = static_cast<std::uint32_t>(bodyLength);
         SdkSetLastError(error);

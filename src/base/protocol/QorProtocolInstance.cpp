@@ -25,16 +25,6 @@ constexpr std::uint32_t kSmallPacket = 1024;
 // A link-allocated reply grows as its bytes arrive, never ahead of them by more than this.
 constexpr std::uint64_t kGrowStep = 64 * 1024;
 
-bool Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return false;
-}
-
-int FailInt(std::uint32_t error) {
-    SdkSetLastError(error);
-    return -1;
-}
-
 }  // namespace
 
 IQorProtocolInstance::IQorProtocolInstance() = default;
@@ -57,8 +47,8 @@ void IQorProtocolInstance::CopyParam(const LinkParam& param) {
 }
 
 int IQorProtocolInstance::InitLink(const LinkParam* param) {
-    if (!param) return FailInt(DUZ_AZU_ERR_PARAMETER);
-    if (m_socket.load() != ZRT_INVALID_SOCKET) return FailInt(DUZ_AZU_ERR_CALL_ORDER);
+    if (!param) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (m_socket.load() != ZRT_INVALID_SOCKET) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     if (param != &m_param) {
         m_param = *param;
         m_sdkUserId = param->sdkUserId;
@@ -91,7 +81,7 @@ int IQorProtocolInstance::InitLink(const LinkParam* param) {
     case kLinkMulticast:
         return JoinMultiCastLink();
     default:
-        return FailInt(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
 }
 
@@ -104,7 +94,7 @@ int IQorProtocolInstance::CreateSocket() {
     if (s == ZRT_INVALID_SOCKET) {
         SDK_LOG_DBG("qor CreateSocket[fam:%d, pro:%d] failed with error[syserr:%d]", family,
                     stream ? ZRT_IPPROTO_TCP : ZRT_IPPROTO_UDP, ZRT_GetSysError());
-        return FailInt(DUZ_AZU_ERR_SOCKET_CREATE);
+        return Fail(DUZ_AZU_ERR_SOCKET_CREATE, -1);
     }
     m_socket = s;
     m_stopping = false;
@@ -130,7 +120,7 @@ int IQorProtocolInstance::BindLocal() {
     if (GetGlobalCtrl()->IsLocalIPBound() != 0) return 0;
     if (ZRT_Bind(m_socket.load(), &m_param.localAddr) == 0) return 0;
     SDK_LOG_DBG("qor[%d] bind socket failed[syserr:%d]", m_socket.load(), ZRT_GetSysError());
-    return FailInt(DUZ_AZU_ERR_SOCKET_BIND);
+    return Fail(DUZ_AZU_ERR_SOCKET_BIND, -1);
 }
 
 void IQorProtocolInstance::FailConnect(bool connectRefused) {
@@ -212,7 +202,7 @@ int IQorProtocolInstance::JoinMultiCastLink() {
 }
 
 int IQorProtocolInstance::ResetLinkParam(const LinkParam* param) {
-    if (!param) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (!param) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     CopyParam(*param);
     return 0;
 }
@@ -255,7 +245,7 @@ int IQorProtocolInstance::CloseLink() {
 
 int IQorProtocolInstance::ScaleUpSocketBuffer(std::uint32_t sendFactor, std::uint32_t recvFactor) {
     const ZRT_SOCKET s = m_socket.load();
-    if (s == ZRT_INVALID_SOCKET) return FailInt(DUZ_AZU_ERR_CALL_ORDER);
+    if (s == ZRT_INVALID_SOCKET) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     std::uint32_t sendSize = 0;
     std::uint32_t recvSize = 0;
     ZRT_GetBuffSize(s, &sendSize, &recvSize);
@@ -266,7 +256,7 @@ int IQorProtocolInstance::ScaleUpSocketBuffer(std::uint32_t sendFactor, std::uin
 
 int IQorProtocolInstance::ScaleDownSocketBuffer(std::int32_t sendDivisor, std::int32_t recvDivisor) {
     const ZRT_SOCKET s = m_socket.load();
-    if (s == ZRT_INVALID_SOCKET) return FailInt(DUZ_AZU_ERR_CALL_ORDER);
+    if (s == ZRT_INVALID_SOCKET) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     std::uint32_t sendSize = 0;
     std::uint32_t recvSize = 0;
     ZRT_GetBuffSize(s, &sendSize, &recvSize);
@@ -357,19 +347,19 @@ bool IQorProtocolInstance::DecryptRecvBuf(ByteSpan in, std::vector<std::uint8_t>
 
 int IQorProtocolInstance::SendAll(ByteSpan bytes, std::uint32_t waitMs, const char* road) {
     const ZRT_SOCKET s = m_socket.load();
-    if (m_stopping.load() || s == ZRT_INVALID_SOCKET) return FailInt(DUZ_AZU_ERR_SEND);
-    if (bytes.size() > 0x7FFFFFFFu) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (m_stopping.load() || s == ZRT_INVALID_SOCKET) return Fail(DUZ_AZU_ERR_SEND, -1);
+    if (bytes.size() > 0x7FFFFFFFu) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const int sent = ZRT_SendWithTimeOut(s, bytes.data(), static_cast<int>(bytes.size()), waitMs);
     if (sent == static_cast<int>(bytes.size())) return 0;
     SDK_LOG_ERR("[IQorProtocolInstance::%s] socket=%d, sent %d of %u, sys_err=%d, this=%p", road, s, sent,
                 static_cast<unsigned>(bytes.size()), ZRT_GetSysError(), static_cast<void*>(this));
-    return FailInt(DUZ_AZU_ERR_SEND);
+    return Fail(DUZ_AZU_ERR_SEND, -1);
 }
 
 int IQorProtocolInstance::SendHeaderWithoutRecv(std::uint32_t command, SendDesc* send) {
     const ByteSpan body = send && send->buffer ? ByteSpan(send->buffer, send->length) : ByteSpan();
     const std::uint64_t total = std::uint64_t{RequestHeaderLength(command, m_ipv6)} + body.size();
-    if (total > 0x7FFFFFFFu) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (total > 0x7FFFFFFFu) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::uint8_t small[kSmallPacket];
     std::vector<std::uint8_t> large;
     std::uint8_t* packet = small;
@@ -377,13 +367,13 @@ int IQorProtocolInstance::SendHeaderWithoutRecv(std::uint32_t command, SendDesc*
         try {
             large.resize(static_cast<std::size_t>(total));
         } catch (const std::bad_alloc&) {
-            return FailInt(DUZ_AZU_ERR_RESOURCES);
+            return Fail(DUZ_AZU_ERR_RESOURCES, -1);
         }
         packet = large.data();
     }
     zrt::CZrtByteWriter w(packet, static_cast<std::size_t>(total));
     if (!WriteRequestHeader(w, Fields(command), body.size()) || !w.Bytes(body))
-        return FailInt(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const ByteSpan plain(packet, static_cast<std::size_t>(total));
     const std::uint32_t wait = m_recvTimeOut.load() ? m_recvTimeOut.load() : kDefaultReplyWaitMs;
     if (!WantsCipher(IsLoginCommand(command) || FindCommand(command).plainRequest))
@@ -431,7 +421,7 @@ int IQorProtocolInstance::Recv(std::uint8_t* buffer, std::uint32_t n, std::uint3
 }
 
 int IQorProtocolInstance::DoReplyRecv(std::uint32_t command, RecvDesc* recv) {
-    if (!recv) return FailInt(DUZ_AZU_ERR_PARAMETER);
+    if (!recv) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     recv->status = 0;
     recv->bodyLength = 0;
     const std::uint32_t wait = recv->waitMs ? recv->waitMs : kDefaultReplyWaitMs;
@@ -478,7 +468,7 @@ int IQorProtocolInstance::RecvEncipheredReply(RecvDesc* recv, std::uint64_t star
     std::uint8_t head[kOuterHeader];
     if (Recv(head, kOuterHeader, wait) != kRecvOk) return -1;
     OuterHeader outer;
-    if (!ReadOuterHeader(ByteSpan(head), outer)) return FailInt(DUZ_AZU_ERR_RECEIVE);
+    if (!ReadOuterHeader(ByteSpan(head), outer)) return Fail(DUZ_AZU_ERR_RECEIVE, -1);
     std::vector<std::uint8_t> payload;
     if (RecvGrowing(payload, outer.PayloadLength(), Remaining(start, wait)) != 0) return -1;
     std::vector<std::uint8_t> plain;
@@ -489,7 +479,7 @@ int IQorProtocolInstance::RecvEncipheredReply(RecvDesc* recv, std::uint64_t star
     }
     ReplyHeader h;
     ByteSpan body;
-    if (!ReadInnerReply(plain, h, body)) return FailInt(DUZ_AZU_ERR_RECEIVE);
+    if (!ReadInnerReply(plain, h, body)) return Fail(DUZ_AZU_ERR_RECEIVE, -1);
     recv->status = h.status;
     recv->replyValue = h.value;
     recv->random = h.random;
@@ -510,7 +500,7 @@ int IQorProtocolInstance::HandBack(RecvDesc* recv, ByteSpan body) {
     recv->lastPart = static_cast<std::uint32_t>(body.size());
     if (recv->buffer && recv->buffer != m_replyBuffer.data()) {
         // A body that does not fit is not there: the caller's buffer holds none of it.
-        if (body.size() > recv->bufferSize) return FailInt(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+        if (body.size() > recv->bufferSize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
         std::memcpy(recv->buffer, body.data(), body.size());
         recv->received = static_cast<std::uint32_t>(body.size());
         recv->bodyLength = static_cast<std::uint32_t>(body.size());
@@ -520,7 +510,7 @@ int IQorProtocolInstance::HandBack(RecvDesc* recv, ByteSpan body) {
     try {
         m_replyBuffer.assign(body.begin(), body.end());
     } catch (const std::bad_alloc&) {
-        return FailInt(DUZ_AZU_ERR_RESOURCES);
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     recv->buffer = m_replyBuffer.data();
     recv->bufferSize = static_cast<std::uint32_t>(m_replyBuffer.size());
@@ -539,7 +529,7 @@ int IQorProtocolInstance::RecvGrowing(std::vector<std::uint8_t>& out, std::uint6
             out.clear();
             SDK_LOG_ERR("qor[%d] ContentRecv alloc memory[%u] failed", m_socket.load(),
                         static_cast<unsigned>(got + step));
-            return FailInt(DUZ_AZU_ERR_RESOURCES);
+            return Fail(DUZ_AZU_ERR_RESOURCES, -1);
         }
         if (Recv(out.data() + got, static_cast<std::uint32_t>(step), Remaining(start, waitMs)) != kRecvOk) {
             out.clear();
@@ -553,7 +543,7 @@ int IQorProtocolInstance::RecvGrowing(std::vector<std::uint8_t>& out, std::uint6
 int IQorProtocolInstance::DoRealContentRecv(RecvDesc* recv, std::uint64_t n, std::uint32_t waitMs) {
     recv->lastPart = static_cast<std::uint32_t>(n);
     if (recv->buffer && recv->buffer != m_replyBuffer.data()) {
-        if (n > recv->bufferSize) return FailInt(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+        if (n > recv->bufferSize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
         recv->received = static_cast<std::uint32_t>(n);
         return Recv(recv->buffer, static_cast<std::uint32_t>(n), waitMs) == kRecvOk ? 0 : -1;
     }

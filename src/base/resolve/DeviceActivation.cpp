@@ -18,11 +18,6 @@ constexpr std::size_t kKeyRoom = 128;
 constexpr std::size_t kAesKey = 16;
 constexpr std::uint32_t kActivateLinkVersion = kProtocolVersionNew;
 
-bool Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return false;
-}
-
 // Key material and the RSA object of one activation, wiped and released at every end.
 struct ActivationRun {
     NetSDK::CQorCryptInterface* rsa = nullptr;

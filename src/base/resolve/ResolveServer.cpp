@@ -33,11 +33,6 @@ constexpr std::size_t kReplyAddress = 9;
 constexpr std::size_t kReplyPort = 13;
 constexpr std::size_t kReplyName = 9;
 
-bool Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return false;
-}
-
 class Link {
 public:
     ~Link() {

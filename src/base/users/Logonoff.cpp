@@ -38,11 +38,6 @@ constexpr std::size_t kReplyRoom = 1024;
 constexpr std::size_t kRsaPlainRoom = 128;
 constexpr std::uint32_t kMsPerSecond = 1000;
 
-bool Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return false;
-}
-
 // The RSA object of one login, released at every end.
 class RsaObject {
 public:

@@ -54,6 +54,9 @@ public:
     // Every logged-in user is force-closed in every module and freed.
     virtual void ForceCloseAllUsers() = 0;
 
+    // One copy of what a call needs of the user: 0, or the error to report (17 for an ID outside
+    // the table, 47 for one that is not logged in); out is cleared on failure.
+    virtual std::uint32_t ViewUser(std::int32_t id, UserView& out) = 0;
     // Copies; false (outputs zero) when the user is not logged in.
     virtual bool GetLinkFacts(std::int32_t id, UserLinkFacts& out) = 0;
     virtual bool GetCredentials(std::int32_t id, Credentials& out) = 0;

@@ -96,6 +96,23 @@ public:
         JoinStoppedKeepAlives();
     }
 
+    std::uint32_t ViewUser(std::int32_t id, UserView& out) override {
+        out = UserView{};
+        if (!Table::InRange(id)) return DUZ_AZU_ERR_PARAMETER;
+        const bool live = Read(id, [&](UserRecord& r) {
+            out.id = id;
+            out.serial = r.serial;
+            out.deviceUserId = r.state.deviceUserId;
+            out.deviceVersion = r.state.deviceVersion;
+            out.deviceAddr = r.state.deviceAddr;
+            out.stream = r.state.stream;
+            out.device = r.state.device;
+            out.device.bytes[kDevInfoKeepAliveFailed] = r.keepAliveFailed.load();
+        });
+        if (live) return 0;
+        out = UserView{};
+        return DUZ_AZU_ERR_USER_NOT_FOUND;
+    }
     bool GetLinkFacts(std::int32_t id, UserLinkFacts& out) override {
         out = UserLinkFacts{};
         return Read(id, [&](UserRecord& r) {
@@ -374,9 +391,10 @@ void UserCtrlExitHook() {
     GetUserCtrl()->ForceCloseAllUsers();
 }
 
-std::uint32_t CheckUserHook(std::int32_t id) {
+std::uint32_t CheckUserHook(std::int32_t id, UserView* view) {
     if (!CHandleTable<UserRecord, kMaxUsers>::InRange(id)) return DUZ_AZU_ERR_PARAMETER;
     if (!g_store) return DUZ_AZU_ERR_USER_NOT_FOUND;
+    if (view) return g_store->ViewUser(id, *view);
     UserLinkFacts facts;
     return g_store->GetLinkFacts(id, facts) ? 0 : DUZ_AZU_ERR_USER_NOT_FOUND;
 }

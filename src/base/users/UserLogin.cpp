@@ -26,11 +26,6 @@ constexpr std::uint8_t kAbilityCapabilityBit = 0x80;
 constexpr std::uint32_t kStatusBadCredentials = 1;
 constexpr std::uint32_t kStatusLocked = 153;
 
-bool Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return false;
-}
-
 bool IsHostName(const std::string& text) {
     bool letter = false;
     for (char c : text) letter |= (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -4,6 +4,7 @@
 // the store's own and carry named fields.
 #pragma once
 
+#include <UserView.h>
 #include <zrt/ZrtAddr.h>
 
 #include <array>
@@ -20,30 +21,6 @@ constexpr std::size_t kSerialSize = 48;
 
 // Device version words the roads compare with.
 constexpr std::uint32_t kVersionNewLogin = 0x0300209C;
-
-// Byte positions of DeviceInfo.
-enum DevInfoByte : std::size_t {
-    kDevInfoAbilityLevel = 56,
-    kDevInfoAlarmFlags = 93,
-    kDevInfoKeepAliveFailed = 96,
-    kDevInfoXmlFlags = 99,
-    kDevInfoSegmentKb = 100,  // i16
-    kDevInfoLinkCapability = 102,
-    kDevInfoWord108 = 108,  // u16
-    kDevInfoLowerCase = 110,
-    kDevInfoAbilityBlock = 112,
-    kDevInfoCapabilities = 268,
-    kDevInfoSize = 300,
-};
-
-struct DeviceInfo {
-    std::array<std::uint8_t, kDevInfoSize> bytes{};
-};
-
-struct StreamProtocolInfo {
-    std::uint32_t word = 0;   // main-stream kind byte << 8 | sub-stream kind byte
-    std::uint8_t nibble = 0;  // low nibble of a kind in 0xF1..0xFE
-};
 
 struct SessionInfo {
     std::uint32_t devTime = 0;                             // second word of the challenge reply header

@@ -101,14 +101,9 @@ std::string Fill(const char* path, const std::int32_t* values, std::size_t count
     return out;
 }
 
-std::int32_t Refuse() {
-    SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-    return kStdLineRefused;
-}
-
 std::int32_t Finish(const LineRow& row, const std::string& path, StdRequestLine& line) {
     const std::string text = std::string(MethodWord(row.method)) + " " + path + "\r\n";
-    if (text.size() >= StdRequestLine::kCapacity) return Refuse();
+    if (text.size() >= StdRequestLine::kCapacity) return Fail(DUZ_AZU_ERR_PARAMETER, kStdLineRefused);
     std::memcpy(line.szRequestLine, text.data(), text.size());
     line.dwRequestLineLen = static_cast<std::uint32_t>(text.size());
     line.dwTimeout = row.timeoutMs;
@@ -126,10 +121,11 @@ std::int32_t BuildSTDRequestLine(std::uint32_t stdCommand, StdMethod exportMetho
         if (r.stdCommand == stdCommand) row = &r;
     }
     if (row == nullptr) return kStdLineUnknown;
-    if (!SuitsExport(row->method, exportMethod)) return Refuse();
+    if (!SuitsExport(row->method, exportMethod)) return Fail(DUZ_AZU_ERR_PARAMETER, kStdLineRefused);
     if (row->cond == Cond::None) return Finish(*row, std::string(row->path), line);
     const CondForm& form = row->cond == Cond::Channel ? kChannelCond : kChannelRegionCond;
-    if (cond == nullptr || condSize != form.size || numbering == nullptr) return Refuse();
+    if (cond == nullptr || condSize != form.size || numbering == nullptr)
+        return Fail(DUZ_AZU_ERR_PARAMETER, kStdLineRefused);
     const std::int32_t values[2] = {MapSdkChannelToDevice(*numbering, Word(cond, form.channelOffset)),
                                     form.secondOffset != 0 ? Word(cond, form.secondOffset) : 0};
     return Finish(*row, Fill(row->path, values, 2), line);

@@ -41,13 +41,8 @@ const StdXmlRow* FindRow(std::uint32_t stdCommand) {
     return nullptr;
 }
 
-std::int32_t Refuse(std::uint32_t error) {
-    SdkSetLastError(error);
-    return kStdXmlFailed;
-}
-
 std::int32_t CondWord(const StdXmlExchange& x, std::uint32_t size, std::uint32_t offset, std::int32_t* word) {
-    if (x.cond == nullptr || x.condSize != size) return Refuse(DUZ_AZU_ERR_PARAMETER);
+    if (x.cond == nullptr || x.condSize != size) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     std::memcpy(word, static_cast<const std::uint8_t*>(x.cond) + offset, sizeof *word);
     return kStdXmlConverted;
 }
@@ -61,12 +56,12 @@ std::int32_t WriteArgument(const StdXmlRow& row, const StdXmlExchange& x, std::i
     case StdXmlArgument::DeviceChannel: {
         std::int32_t channel = 0;
         if (CondWord(x, kChannelCondSize, 0, &channel) != kStdXmlConverted) return kStdXmlFailed;
-        if (x.numbering == nullptr) return Refuse(DUZ_AZU_ERR_PARAMETER);
+        if (x.numbering == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
         *argument = MapSdkChannelToDevice(*x.numbering, channel);
         return kStdXmlConverted;
     }
     }
-    return Refuse(DUZ_AZU_ERR_PARAMETER);
+    return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
 }
 
 }  // namespace
@@ -101,17 +96,17 @@ std::span<const StdXmlRow> StdXmlRows() {
 }
 
 std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
-    if (x.in != nullptr && x.inSize == 0) return Refuse(DUZ_AZU_ERR_PARAMETER);
-    if (x.reply != nullptr && x.replyLength == 0) return Refuse(DUZ_AZU_ERR_PARAMETER);
+    if (x.in != nullptr && x.inSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
+    if (x.reply != nullptr && x.replyLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     const StdXmlRow* row = FindRow(x.stdCommand);
     if (row == nullptr) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
         return kStdXmlNoConversion;
     }
-    if (row->method != x.exportMethod) return Refuse(DUZ_AZU_ERR_PARAMETER);
+    if (row->method != x.exportMethod) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     if (row->method == StdMethod::Get) {
         if (x.reply == nullptr)
-            return Refuse(DUZ_AZU_ERR_PARAMETER);  // a failure must not keep a stale error
+            return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);  // a failure must not keep a stale error
         return XmlReadDocument(*row->document, x.reply, x.replyLength, x.out, x.outSize) ? kStdXmlConverted
                                                                                          : kStdXmlFailed;
     }

@@ -22,7 +22,7 @@ BOOL ZENT_CALL DUZ_AZU_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCo
                                        DWORD dwOutBufferSize) {
     // This road reports a logged-out user as a bad user ID.
     return ExportBool([&] {
-        if (CheckUser(lUserID) != 0) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (CheckUser(lUserID) != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
         return GetDeviceConfig(lUserID, dwCommand, dwCount, lpInBuffer, dwInBufferSize, lpStatusList,
                                lpOutBuffer, dwOutBufferSize);
     });

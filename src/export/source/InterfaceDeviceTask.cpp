@@ -53,7 +53,7 @@ BOOL ZENT_CALL DUZ_AZU_StopEmailTest(LONG lEmailTestHandle) {
 
 LONG ZENT_CALL DUZ_AZU_StartRemoteTest(LONG lUserID, DWORD dwTestType) {
     return StartTaskExport<CRemoteTestEngine>(
-        lUserID, [&] { return dwTestType == kRemoteTestType ? true : FailWith(DUZ_AZU_ERR_PARAMETER); },
+        lUserID, [&] { return dwTestType == kRemoteTestType ? true : Fail(DUZ_AZU_ERR_PARAMETER); },
         [&](std::int32_t* handle) { return CRemoteTestEngine::StartTask(lUserID, {}, handle) == 0; });
 }
 
@@ -79,7 +79,7 @@ BOOL ZENT_CALL DUZ_AZU_CloseExpandHandle(LONG lExpandHandle) {
 
 LONG ZENT_CALL DUZ_AZU_RaidFastConfig(LONG lUserID, char* sName) {
     return StartTaskExport<CFastConfigEngine>(
-        lUserID, [&] { return sName ? true : FailWith(DUZ_AZU_ERR_PARAMETER); },
+        lUserID, [&] { return sName ? true : Fail(DUZ_AZU_ERR_PARAMETER); },
         [&](std::int32_t* handle) {
             std::vector<std::uint8_t> body(kFastConfigNameBytes, 0);
             const std::size_t n = strnlen(sName, kFastConfigNameBytes);
@@ -99,7 +99,7 @@ BOOL ZENT_CALL DUZ_AZU_CloseFastConfig(LONG lHandle) {
 LONG ZENT_CALL DUZ_AZU_StartNetworkFlowTest(LONG lUserID, DUZ_AZU_NETWORKFLOW_PARAM* pParam,
                                             DUZ_AZU_NETWORKFLOWCALLBACK fCallBack, void* pUser) {
     return StartTaskExport<CNetworkFlowEngine>(
-        lUserID, [&] { return pParam && fCallBack ? true : FailWith(DUZ_AZU_ERR_PARAMETER); },
+        lUserID, [&] { return pParam && fCallBack ? true : Fail(DUZ_AZU_ERR_PARAMETER); },
         [&](std::int32_t* handle) {
             NetworkFlowParam param{};
             std::memcpy(param.words, pParam->dwParam, sizeof param.words);

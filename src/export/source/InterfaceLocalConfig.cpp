@@ -11,11 +11,11 @@ extern "C" {
 BOOL ZENT_CALL DUZ_AZU_GetLocalConfig(const char* fileName, DWORD configType, void* outBuffer,
                                       DWORD outSize) {
     return ExportBool([&] {
-        if (configType != DUZ_AZU_LOCAL_CONFIG_TIME) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (configType != DUZ_AZU_LOCAL_CONFIG_TIME) return Fail(DUZ_AZU_ERR_PARAMETER);
         DateTime time{};
-        if (const std::uint32_t error = ReadLocalConfigTime(fileName, &time)) return FailWith(error);
+        if (const std::uint32_t error = ReadLocalConfigTime(fileName, &time)) return Fail(error);
         if (!outBuffer || outSize != sizeof(DUZ_AZU_LOCAL_CONFIG_TIME_INFO))
-            return FailWith(DUZ_AZU_ERR_PARAMETER);
+            return Fail(DUZ_AZU_ERR_PARAMETER);
         // Only the size and the time are written; the caller's reserved bytes stay.
         DUZ_AZU_LOCAL_CONFIG_TIME_INFO info;
         std::memcpy(&info, outBuffer, sizeof info);

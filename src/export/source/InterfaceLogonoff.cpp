@@ -41,7 +41,7 @@ BOOL ZENT_CALL DUZ_AZU_EnableRelogon(BOOL enable, DWORD /*reserved*/) {
 BOOL ZENT_CALL DUZ_AZU_ActivateDevice(const char* address, unsigned short port,
                                       const DUZ_AZU_ACTIVATECFG* param) {
     return ExportBool([&] {
-        if (!param || param->dwSize != sizeof *param) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!param || param->dwSize != sizeof *param) return Fail(DUZ_AZU_ERR_PARAMETER);
         return ActivateDevice(address, port, reinterpret_cast<const char*>(param->sPassword));
     });
 }
@@ -52,7 +52,7 @@ BOOL ZENT_CALL DUZ_AZU_GetDVRIPByResolveSvr_EX(const char* serverAddress, unsign
                                                char* deviceAddress, DWORD* port) {
     return ExportBool([&] {
         std::uint32_t found = 0;
-        if (!port) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!port) return Fail(DUZ_AZU_ERR_PARAMETER);
         if (!ResolveDeviceAddress(serverAddress, serverPort, reinterpret_cast<const char*>(deviceName),
                                   nameLength, reinterpret_cast<const char*>(serialNumber), serialLength,
                                   deviceAddress, &found))

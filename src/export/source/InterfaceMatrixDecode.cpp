@@ -9,34 +9,28 @@ std::uint32_t Word(LONG channel) {
 }
 }  // namespace
 
-extern "C" {
-
 BOOL ZENT_CALL DUZ_AZU_StartDecode(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_START* lpDecoderInfo) {
-    return ExportUserBool(lUserID,
-                          [&] { return decoder::StartDecode(lUserID, Word(lChannel), lpDecoderInfo); });
+    return ExportOneShot(decoder::kStartDecode, lUserID, Word(lChannel), lpDecoderInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopDecode(LONG lUserID, LONG lChannel) {
-    return ExportUserBool(lUserID, [&] { return decoder::StopDecode(lUserID, Word(lChannel)); });
+    return ExportOneShot(decoder::kStopDecode, lUserID, Word(lChannel));
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetDecoderState(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_STATE* lpDecoderState) {
-    return ExportUserBool(lUserID,
-                          [&] { return decoder::GetDecoderState(lUserID, Word(lChannel), lpDecoderState); });
+    return ExportOneShot(decoder::kGetDecoderState, lUserID, Word(lChannel), lpDecoderState);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetDecInfo(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_INFO* lpDecoderInfo) {
-    return ExportUserBool(lUserID,
-                          [&] { return decoder::GetDecInfo(lUserID, Word(lChannel), lpDecoderInfo); });
+    return ExportOneShot(decoder::kGetDecInfo, lUserID, Word(lChannel), lpDecoderInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetDecInfo(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_INFO* lpDecoderInfo) {
-    return ExportUserBool(lUserID,
-                          [&] { return decoder::SetDecInfo(lUserID, Word(lChannel), lpDecoderInfo); });
+    return ExportOneShot(decoder::kSetDecInfo, lUserID, Word(lChannel), lpDecoderInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetDecCurLinkStatus(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_LINKS* lpLinks) {
-    return ExportUserBool(lUserID, [&] { return decoder::GetLinkStatus(lUserID, Word(lChannel), lpLinks); });
+    return ExportOneShot(decoder::kGetLinkStatus, lUserID, Word(lChannel), lpLinks);
 }
 
 BOOL ZENT_CALL DUZ_AZU_StartDecSpecialCon(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_SOURCE* lpSource) {
@@ -55,11 +49,11 @@ BOOL ZENT_CALL DUZ_AZU_DecCtrlDec(LONG lUserID, LONG lChannel, DWORD dwControlTy
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetDecTransPort(LONG lUserID, DUZ_AZU_DECODER_TRANSPORTS* lpTransPort) {
-    return ExportUserBool(lUserID, [&] { return decoder::GetTransPorts(lUserID, lpTransPort); });
+    return ExportOneShot(decoder::kGetTransPorts, lUserID, lpTransPort);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetDecTransPort(LONG lUserID, DUZ_AZU_DECODER_TRANSPORTS* lpTransPort) {
-    return ExportUserBool(lUserID, [&] { return decoder::SetTransPorts(lUserID, lpTransPort); });
+    return ExportOneShot(decoder::kSetTransPorts, lUserID, lpTransPort);
 }
 
 BOOL ZENT_CALL DUZ_AZU_DecPlayBackCtrl(LONG lUserID, LONG lChannel, DWORD dwControlCode, DWORD dwInValue,
@@ -82,5 +76,3 @@ BOOL ZENT_CALL DUZ_AZU_UploadLogo(LONG lUserID, DWORD dwChannel, DUZ_AZU_DECODER
 BOOL ZENT_CALL DUZ_AZU_LogoSwitch(LONG lUserID, DWORD dwChannel, DWORD dwSwitch) {
     return ExportUserBool(lUserID, [&] { return decoder::LogoSwitch(lUserID, dwChannel, dwSwitch); });
 }
-
-}  // extern "C"

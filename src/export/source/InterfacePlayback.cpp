@@ -36,11 +36,6 @@ bool SaveNameFits(const char* name) {
     return name && Length(name, kMaxSaveName) <= kMaxSaveName;
 }
 
-LONG Refuse() {
-    SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-    return -1;
-}
-
 VODStartParam ByName(LONG userId, std::uint32_t type, std::uint32_t command, const char* name) {
     VODStartParam block;
     block.dwStartType = type;
@@ -76,7 +71,7 @@ BOOL OnHandle(LONG handle, Op&& op) {
 
 BOOL LockByName(LONG userId, const char* name, std::uint32_t command) {
     return ExportBool([&] {
-        if (!name || Length(name, kMaxLockName) > kMaxLockName) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!name || Length(name, kMaxLockName) > kMaxLockName) return Fail(DUZ_AZU_ERR_PARAMETER);
         return SimpleCommandToDvr(userId, command, name,
                                   static_cast<std::uint32_t>(Length(name, kMaxLockName)), 0, nullptr, 0,
                                   nullptr) == 0;
@@ -86,7 +81,7 @@ BOOL LockByName(LONG userId, const char* name, std::uint32_t command) {
 BOOL LockByTime(LONG userId, LONG channel, const DUZ_AZU_TIME* begin, const DUZ_AZU_TIME* end,
                 std::uint32_t command) {
     return ExportBool([&] {
-        if (!VodRangeValid(begin, end)) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!VodRangeValid(begin, end)) return Fail(DUZ_AZU_ERR_PARAMETER);
         std::uint8_t body[kLockByTimeBody] = {};
         zrt::CZrtByteWriter w(body, sizeof(body));
         w.U32Be(static_cast<std::uint32_t>(channel));
@@ -128,17 +123,17 @@ extern "C" {
 
 ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByName(LONG lUserID, char* sPlayBackFileName, DUZ_AZU_WND hWnd) {
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
-        if (!NameFits(sPlayBackFileName, false)) return Refuse();
+        if (!NameFits(sPlayBackFileName, false)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         return StartPlayByName(lUserID, sPlayBackFileName, hWnd, 0);
     });
 }
 
 ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByNameEx(LONG lUserID, PlayByNameExParam* pParam) {
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
-        if (!pParam || pParam->byDecodeEngine > 1) return Refuse();
+        if (!pParam || pParam->byDecodeEngine > 1) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         char name[kMaxPlayName + 1] = {};
         std::memcpy(name, pParam->sFileName, sizeof(pParam->sFileName));
-        if (!NameFits(name, false)) return Refuse();
+        if (!NameFits(name, false)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         return StartPlayByName(lUserID, name, pParam->hPlayWnd, pParam->byDecodeEngine);
     });
 }
@@ -146,7 +141,7 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByNameEx(LONG lUserID, PlayByNameExParam
 ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackReverseByName(LONG lUserID, char* sPlayBackFileName,
                                                       DUZ_AZU_WND hWnd) {
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
-        if (!NameFits(sPlayBackFileName, true)) return Refuse();
+        if (!NameFits(sPlayBackFileName, true)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         VODStartParam block = ByName(lUserID, kVodPlayByName, kCmdPlayReverseByName, sPlayBackFileName);
         block.hPlayWnd = reinterpret_cast<std::uintptr_t>(hWnd);
         return StartVodSession(block, nullptr);
@@ -156,7 +151,7 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackReverseByName(LONG lUserID, char* sPlayB
 ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByTime(LONG lUserID, LONG lChannel, DUZ_AZU_TIME* lpStartTime,
                                                DUZ_AZU_TIME* lpStopTime, DUZ_AZU_WND hWnd) {
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
-        if (!VodRangeValid(lpStartTime, lpStopTime)) return Refuse();
+        if (!VodRangeValid(lpStartTime, lpStopTime)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         VODStartParam block = ByTime(lUserID, kVodPlayByTime, kCmdPlayByTime, static_cast<DWORD>(lChannel),
                                      *lpStartTime, *lpStopTime);
         block.hPlayWnd = reinterpret_cast<std::uintptr_t>(hWnd);
@@ -168,7 +163,7 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByTime_NEW(LONG lUserID, LONG lChannel, 
                                                    DUZ_AZU_TIME* lpStopTime, DWORD dwExtra1, DWORD dwExtra2,
                                                    DUZ_AZU_WND hWnd) {
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
-        if (!VodRangeValid(lpStartTime, lpStopTime)) return Refuse();
+        if (!VodRangeValid(lpStartTime, lpStopTime)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         VODStartParam block = ByTime(lUserID, kVodPlayByTimeExtended, kCmdPlayByTimeExtended,
                                      static_cast<DWORD>(lChannel), *lpStartTime, *lpStopTime);
         block.dwExtraParam1 = dwExtra1;
@@ -181,9 +176,9 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByTime_NEW(LONG lUserID, LONG lChannel, 
 ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByTime_V40(LONG lUserID, PlayByStreamCond* pCond) {
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
         if (!pCond || !VodRangeValid(&pCond->struBeginTime, &pCond->struEndTime) || pCond->byDecodeEngine > 1)
-            return Refuse();
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         const bool byId = pCond->struStreamInfo.byBytes4[0] != 0;
-        if (!byId && pCond->struStreamInfo.dwValue36 == kNoChannel) return Refuse();
+        if (!byId && pCond->struStreamInfo.dwValue36 == kNoChannel) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         VODStartParam block;
         if (byId) {
             block = ByTime(lUserID, kVodPlayByStreamId, kCmdPlayByStreamId, 0, pCond->struBeginTime,
@@ -207,7 +202,8 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackByTime_V40(LONG lUserID, PlayByStreamCon
 ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackReverseByTime_V40(LONG lUserID, DUZ_AZU_WND hWnd,
                                                           TimeRangeCond* pCond) {
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
-        if (!pCond || !VodRangeValid(&pCond->struBeginTime, &pCond->struEndTime)) return Refuse();
+        if (!pCond || !VodRangeValid(&pCond->struBeginTime, &pCond->struEndTime))
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         VODStartParam block = ByTime(lUserID, kVodPlayByTime, kCmdPlayReverseByTime, pCond->dwChannel,
                                      pCond->struBeginTime, pCond->struEndTime);
         block.byRequestOption1 = pCond->byOption1;
@@ -220,7 +216,8 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_PlayBackReverseByTime_V40(LONG lUserID, DUZ_AZU_
 
 ZENT_API LONG ZENT_CALL DUZ_AZU_GetFileByName(LONG lUserID, char* sDVRFileName, char* sSavedFileName) {
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
-        if (!NameFits(sDVRFileName, true) || !SaveNameFits(sSavedFileName)) return Refuse();
+        if (!NameFits(sDVRFileName, true) || !SaveNameFits(sSavedFileName))
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         VODStartParam block = ByName(lUserID, kVodDownloadByName, VodByNameCommand(lUserID), sDVRFileName);
         VodCopyName(block.sSaveFile, sizeof(block.sSaveFile), sSavedFileName);
         return StartVodSession(block, block.sSaveFile);
@@ -230,7 +227,8 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_GetFileByName(LONG lUserID, char* sDVRFileName, 
 ZENT_API LONG ZENT_CALL DUZ_AZU_GetFileByTime(LONG lUserID, LONG lChannel, DUZ_AZU_TIME* lpStartTime,
                                               DUZ_AZU_TIME* lpStopTime, char* sSavedFileName) {
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
-        if (!VodRangeValid(lpStartTime, lpStopTime) || !SaveNameFits(sSavedFileName)) return Refuse();
+        if (!VodRangeValid(lpStartTime, lpStopTime) || !SaveNameFits(sSavedFileName))
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         VODStartParam block = ByTime(lUserID, kVodDownloadByTime, kCmdPlayByTime,
                                      static_cast<DWORD>(lChannel), *lpStartTime, *lpStopTime);
         VodCopyName(block.sSaveFile, sizeof(block.sSaveFile), sSavedFileName);
@@ -242,8 +240,9 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_GetFileByTime_V40(LONG lUserID, char* sSavedFile
     return ExportUserCall<LONG>(lUserID, -1, [&]() -> LONG {
         if (!pCond || !SaveNameFits(sSavedFileName) ||
             !VodRangeValid(&pCond->struBeginTime, &pCond->struEndTime))
-            return Refuse();
-        if (pCond->byIndexedDownload && pCond->dwFileSizeMB > kMaxFileSizeMB) return Refuse();
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        if (pCond->byIndexedDownload && pCond->dwFileSizeMB > kMaxFileSizeMB)
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         VODStartParam block = ByTime(lUserID, kVodDownloadByTime, kCmdPlayByTime, pCond->dwChannel,
                                      pCond->struBeginTime, pCond->struEndTime);
         block.byRequestOption1 = pCond->byOption1;
@@ -306,7 +305,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSyncDownloadCallBack(LONG lFileHandle,
                 return s.VODSetSyncDownloadCallBack(fCallBack, pUser);
             }) == 0)
             return true;
-        return FailWith(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER);
     });
 }
 
@@ -383,7 +382,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_PlayBackClearIVS(LONG lPlayHandle) {
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_PlayBackGetTimeZone(LONG lPlayHandle, DWORD* pTimeZone) {
     return ExportBool([&] {
-        if (!pTimeZone) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!pTimeZone) return Fail(DUZ_AZU_ERR_PARAMETER);
         return CNetVODEngine::Call(lPlayHandle, [&](CNetVODSession& s) {
                    return s.VODGetTimeZone(reinterpret_cast<std::uint32_t*>(pTimeZone));
                }) == 0;
@@ -393,7 +392,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_PlayBackGetTimeZone(LONG lPlayHandle, DWORD* pTi
 ZENT_API BOOL ZENT_CALL DUZ_AZU_InsertRecordLabel(LONG lPlayHandle, DUZ_AZU_RECORD_LABEL* pLabel,
                                                   DUZ_AZU_LABEL_IDENTIFY* pResult) {
     return ExportBool([&] {
-        if (!pLabel || !pResult) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!pLabel || !pResult) return Fail(DUZ_AZU_ERR_PARAMETER);
         return CNetVODEngine::CallUnlocked(lPlayHandle, [&](CNetVODSession& s) {
                    return s.VODInsertRecordLabel(pLabel, pResult);
                }) == 0;

@@ -41,7 +41,7 @@ LONG StartPreview(const PreviewPara& para) {
 
 LONG RealPlayCore(LONG userId, const DUZ_AZU_PREVIEWINFO& request, DUZ_AZU_REALDATACALLBACK callback,
                   void* user, std::uint32_t startMode) {
-    if (const std::uint32_t error = CheckUser(userId)) return FailWith(error), -1;
+    if (const std::uint32_t error = CheckUser(userId)) return Fail(error, -1);
     PreviewPara para;
     para.userId = userId;
     para.channel = request.lChannel;
@@ -93,15 +93,15 @@ extern "C" {
 ZENT_API LONG ZENT_CALL DUZ_AZU_RealPlay_V40(LONG lUserID, DUZ_AZU_PREVIEWINFO* lpPreviewInfo,
                                              DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser) {
     return ExportCall<LONG>(-1, [&]() -> LONG {
-        if (!lpPreviewInfo || lpPreviewInfo->byDecodeEngine > 1) return FailWith(DUZ_AZU_ERR_PARAMETER), -1;
+        if (!lpPreviewInfo || lpPreviewInfo->byDecodeEngine > 1) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         if (const std::uint32_t error = CheckUser(lUserID)) {
             SDK_LOG_ERR("DUZ_AZU_RealPlay_V40 CheckUserIndex failed[%d]!", static_cast<int>(lUserID));
-            return FailWith(error), -1;
+            return Fail(error, -1);
         }
         PreviewDeviceFacts facts;
         if (lpPreviewInfo->dwLinkMode == kLinkModeRtspHttp && LookUpPreviewUser(lUserID, facts) &&
             !(facts.devInfo57 & kDevInfo57RtspHttp))
-            return FailWith(DUZ_AZU_ERR_PARAMETER), -1;
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         const bool byStreamId = !StreamIdEmpty(*lpPreviewInfo) && lpPreviewInfo->lChannel == -1;
         return RealPlayCore(lUserID, *lpPreviewInfo, fRealDataCallBack, pUser,
                             byStreamId ? kStartStreamId : kStartOrdinary);
@@ -112,7 +112,7 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_RealPlay_V30(LONG lUserID, DUZ_AZU_CLIENTINFO* l
                                              DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser,
                                              BOOL bBlocked) {
     return ExportCall<LONG>(-1, [&]() -> LONG {
-        if (!lpClientInfo) return FailWith(DUZ_AZU_ERR_PARAMETER), -1;
+        if (!lpClientInfo) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         DUZ_AZU_PREVIEWINFO request = FromClientInfo(*lpClientInfo, bBlocked);
         return DUZ_AZU_RealPlay_V40(lUserID, &request, fRealDataCallBack, pUser);
     });
@@ -167,7 +167,7 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_ZeroStartPlay(LONG lUserID, DUZ_AZU_CLIENTINFO* 
                                               DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser,
                                               BOOL bBlocked) {
     return ExportCall<LONG>(-1, [&]() -> LONG {
-        if (!lpClientInfo) return FailWith(DUZ_AZU_ERR_PARAMETER), -1;
+        if (!lpClientInfo) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         const DUZ_AZU_PREVIEWINFO request = FromClientInfo(*lpClientInfo, bBlocked);
         return RealPlayCore(lUserID, request, fRealDataCallBack, pUser, kStartZeroChannel);
     });
@@ -196,9 +196,9 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_RealPlay_Card_V30(LONG lUserID, DUZ_AZU_CARDINFO
                                                   LONG lChannelNum, DWORD /*dwMode*/, BOOL bBlock,
                                                   DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser) {
     return ExportCall<LONG>(-1, [&]() -> LONG {
-        if (const std::uint32_t error = CheckUser(lUserID)) return FailWith(error), -1;
+        if (const std::uint32_t error = CheckUser(lUserID)) return Fail(error, -1);
         if (!lpCardInfo || lChannelNum < 0 || lChannelNum > CardChannelCount() - 1)
-            return FailWith(DUZ_AZU_ERR_PARAMETER), -1;
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         const DUZ_AZU_CARDINFO& r = *lpCardInfo;
         PreviewPara para;
         para.userId = lUserID;
@@ -248,7 +248,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_ThrowBFrame(LONG lRealHandle, DWORD dNum) {
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetAudioMode(DWORD dwMode) {
     return ExportBool([&] {
-        if (dwMode != 1 && dwMode != 2) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (dwMode != 1 && dwMode != 2) return Fail(DUZ_AZU_ERR_PARAMETER);
         return Done(GetGlobalCtrl()->SetAudioMode(dwMode == 2 ? 1 : 0));
     });
 }
@@ -259,7 +259,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_OpenSound(LONG lRealHandle) {
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseSound(void) {
     return ExportBool([] {
-        if (GetGlobalCtrl()->IsAudioModeSet() == 0) return FailWith(DUZ_AZU_ERR_DISPLAY_MODE);
+        if (GetGlobalCtrl()->IsAudioModeSet() == 0) return Fail(DUZ_AZU_ERR_DISPLAY_MODE);
         return Done(PlayerStopSound());
     });
 }
@@ -299,7 +299,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_RealplayClearIVS(LONG lRealHandle) {
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_RealplayGetTimeZone(LONG lRealHandle, void* lpTimeZone) {
     return ExportBool([&] {
-        if (!lpTimeZone) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!lpTimeZone) return Fail(DUZ_AZU_ERR_PARAMETER);
         return Done(CNetPreviewEngine::GetTimeZone(lRealHandle, lpTimeZone));
     });
 }
@@ -314,7 +314,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_RealplaySetDisplayRegion(LONG lRealHandle, void*
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetCapturePictureMode(DWORD dwCaptureMode) {
     return ExportBool([&] {
-        if (dwCaptureMode > 1) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (dwCaptureMode > 1) return Fail(DUZ_AZU_ERR_PARAMETER);
         return Done(GetGlobalCtrl()->SetCapturePictureMode(dwCaptureMode));
     });
 }
@@ -331,7 +331,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_CapturePictureBlock(LONG lRealHandle, char* sPic
 
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetShowMode(DWORD dwShowType, DWORD colorKey) {
     return ExportBool([&] {
-        if (dwShowType > 1 || (colorKey & kColourKeyMask)) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (dwShowType > 1 || (colorKey & kColourKeyMask)) return Fail(DUZ_AZU_ERR_PARAMETER);
         return Done(GetGlobalCtrl()->SetShowMode(dwShowType, colorKey));
     });
 }
@@ -372,7 +372,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_ClientGetVideoEffect(LONG lRealHandle, DWORD* pB
                                                      DWORD* pHueValue) {
     return ExportBool([&] {
         if (!pBrightValue || !pContrastValue || !pSaturationValue || !pHueValue)
-            return FailWith(DUZ_AZU_ERR_PARAMETER);
+            return Fail(DUZ_AZU_ERR_PARAMETER);
         VideoEffect effect;
         if (CNetPreviewEngine::ClientGetVideoEffect(lRealHandle, effect) != 0) return false;
         *pBrightValue = effect.values[0];

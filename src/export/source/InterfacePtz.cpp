@@ -6,10 +6,6 @@
 
 namespace {
 
-bool Invalid() {
-    return FailWith(DUZ_AZU_ERR_PARAMETER);
-}
-
 PtzBody ControlBody(std::int32_t channel, DWORD command, DWORD stop) {
     PtzBody body;
     body.Word(static_cast<std::uint32_t>(channel)).Word(PtzCommandWord(command, stop));
@@ -35,34 +31,34 @@ PtzBody TrackBody(std::int32_t channel, DWORD command) {
 }
 
 bool Control(LONG user, LONG channel, DWORD command, DWORD stop) {
-    if (!PtzControlArgumentsValid(command, stop)) return Invalid();
+    if (!PtzControlArgumentsValid(command, stop)) return Fail(DUZ_AZU_ERR_PARAMETER);
     return PtzOneShot(user, kCmdPtzControl, ControlBody(channel, command, stop));
 }
 
 bool ControlWithSpeed(LONG user, LONG channel, DWORD command, DWORD stop, DWORD speed) {
-    if (!PtzControlArgumentsValid(command, stop)) return Invalid();
+    if (!PtzControlArgumentsValid(command, stop)) return Fail(DUZ_AZU_ERR_PARAMETER);
     return PtzOneShot(user, kCmdPtzControlWithSpeed, SpeedBody(channel, command, stop, speed));
 }
 
 bool Preset(LONG user, LONG channel, DWORD command, DWORD preset) {
-    if (command == kPtzNoCommand) return Invalid();
+    if (command == kPtzNoCommand) return Fail(DUZ_AZU_ERR_PARAMETER);
     return PtzOneShot(user, kCmdPtzControl, PresetBody(channel, command, preset));
 }
 
 bool Cruise(LONG user, LONG channel, DWORD command, unsigned char route, unsigned char point,
             unsigned short value) {
-    if (command == kPtzNoCommand) return Invalid();
+    if (command == kPtzNoCommand) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t version = GetUserCtrl()->GetDeviceVersion(user);
     return PtzOneShot(user, kCmdPtzControl, PtzCruiseBody(channel, command, route, point, value, version));
 }
 
 bool Track(LONG user, LONG channel, DWORD command) {
-    if (command == kPtzNoCommand) return Invalid();
+    if (command == kPtzNoCommand) return Fail(DUZ_AZU_ERR_PARAMETER);
     return PtzOneShot(user, kCmdPtzControl, TrackBody(channel, command));
 }
 
 bool Transparent(LONG user, LONG channel, const char* bytes, DWORD length) {
-    if (!bytes) return Invalid();
+    if (!bytes) return Fail(DUZ_AZU_ERR_PARAMETER);
     return PtzTransparentOneShot(user, channel, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
@@ -73,7 +69,7 @@ bool ControlRight(LONG user, LONG channel) {
 }
 
 bool ZoomIn(LONG user, LONG channel, const DUZ_AZU_POINT_FRAME* frame) {
-    if (!frame) return Invalid();
+    if (!frame) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::int32_t words[kZoomWords] = {frame->xTop, frame->yTop, frame->xBottom, frame->yBottom,
                                             frame->lWord5};
     return PtzOneShot(user, kCmdPtzSelZoomIn, PtzZoomBody(channel, words));
@@ -102,7 +98,7 @@ BOOL ZENT_CALL DUZ_AZU_PTZControl(LONG lRealHandle, DWORD dwPTZCommand, DWORD dw
 
 BOOL ZENT_CALL DUZ_AZU_PTZControl_EX(LONG lRealHandle, DWORD dwPTZCommand, DWORD dwStop) {
     return ExportBool([&] {
-        if (!PtzControlArgumentsValid(dwPTZCommand, dwStop)) return Invalid();
+        if (!PtzControlArgumentsValid(dwPTZCommand, dwStop)) return Fail(DUZ_AZU_ERR_PARAMETER);
         return PtzOnLink(lRealHandle, kCmdPtzControl,
                          ControlBody(PtzLinkChannel(lRealHandle), dwPTZCommand, dwStop));
     });
@@ -122,7 +118,7 @@ BOOL ZENT_CALL DUZ_AZU_PTZControlWithSpeed(LONG lRealHandle, DWORD dwPTZCommand,
 BOOL ZENT_CALL DUZ_AZU_PTZControlWithSpeed_EX(LONG lRealHandle, DWORD dwPTZCommand, DWORD dwStop,
                                               DWORD dwSpeed) {
     return ExportBool([&] {
-        if (!PtzControlArgumentsValid(dwPTZCommand, dwStop)) return Invalid();
+        if (!PtzControlArgumentsValid(dwPTZCommand, dwStop)) return Fail(DUZ_AZU_ERR_PARAMETER);
         return PtzOnLink(lRealHandle, kCmdPtzControlWithSpeed,
                          SpeedBody(PtzLinkChannel(lRealHandle), dwPTZCommand, dwStop, dwSpeed));
     });
@@ -139,7 +135,7 @@ BOOL ZENT_CALL DUZ_AZU_PTZPreset(LONG lRealHandle, DWORD dwPTZPresetCmd, DWORD d
 
 BOOL ZENT_CALL DUZ_AZU_PTZPreset_EX(LONG lRealHandle, DWORD dwPTZPresetCmd, DWORD dwPresetIndex) {
     return ExportBool([&] {
-        if (dwPTZPresetCmd == kPtzNoCommand) return Invalid();
+        if (dwPTZPresetCmd == kPtzNoCommand) return Fail(DUZ_AZU_ERR_PARAMETER);
         return PtzOnLink(lRealHandle, kCmdPtzControl,
                          PresetBody(PtzLinkChannel(lRealHandle), dwPTZPresetCmd, dwPresetIndex));
     });
@@ -162,7 +158,7 @@ BOOL ZENT_CALL DUZ_AZU_PTZCruise(LONG lRealHandle, DWORD dwPTZCruiseCmd, unsigne
 BOOL ZENT_CALL DUZ_AZU_PTZCruise_EX(LONG lRealHandle, DWORD dwPTZCruiseCmd, unsigned char byCruiseRoute,
                                     unsigned char byCruisePoint, unsigned short wInput) {
     return ExportBool([&] {
-        if (dwPTZCruiseCmd == kPtzNoCommand) return Invalid();
+        if (dwPTZCruiseCmd == kPtzNoCommand) return Fail(DUZ_AZU_ERR_PARAMETER);
         std::int32_t user = -1, channel = -1;
         if (!PtzLookUp(lRealHandle, &user, &channel)) return false;
         const std::uint32_t version = GetUserCtrl()->GetDeviceVersion(user);
@@ -182,7 +178,7 @@ BOOL ZENT_CALL DUZ_AZU_PTZTrack(LONG lRealHandle, DWORD dwPTZTrackCmd) {
 
 BOOL ZENT_CALL DUZ_AZU_PTZTrack_EX(LONG lRealHandle, DWORD dwPTZTrackCmd) {
     return ExportBool([&] {
-        if (dwPTZTrackCmd == kPtzNoCommand) return Invalid();
+        if (dwPTZTrackCmd == kPtzNoCommand) return Fail(DUZ_AZU_ERR_PARAMETER);
         return PtzOnLink(lRealHandle, kCmdPtzControl, TrackBody(PtzLinkChannel(lRealHandle), dwPTZTrackCmd));
     });
 }
@@ -197,7 +193,7 @@ BOOL ZENT_CALL DUZ_AZU_TransPTZ(LONG lRealHandle, char* pPTZCodeBuf, DWORD dwBuf
 
 BOOL ZENT_CALL DUZ_AZU_TransPTZ_EX(LONG lRealHandle, char* pPTZCodeBuf, DWORD dwBufSize) {
     return ExportBool([&] {
-        if (!pPTZCodeBuf) return Invalid();
+        if (!pPTZCodeBuf) return Fail(DUZ_AZU_ERR_PARAMETER);
         return PtzTransparentOnLink(lRealHandle, reinterpret_cast<const std::uint8_t*>(pPTZCodeBuf),
                                     dwBufSize);
     });
@@ -212,8 +208,10 @@ BOOL ZENT_CALL DUZ_AZU_GetPTZCtrl(LONG lRealHandle) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetPTZCruise(LONG lUserID, LONG lChannel, LONG lCruiseRoute, void* lpCruiseRet) {
-    return ExportBool(
-        [&] { return lpCruiseRet ? PtzGetCruise(lUserID, lChannel, lCruiseRoute, lpCruiseRet) : Invalid(); });
+    return ExportBool([&] {
+        return lpCruiseRet ? PtzGetCruise(lUserID, lChannel, lCruiseRoute, lpCruiseRet)
+                           : Fail(DUZ_AZU_ERR_PARAMETER);
+    });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PTZSelZoomIn_EX(LONG lUserID, LONG lChannel, DUZ_AZU_POINT_FRAME* pStruPointFrame) {
@@ -225,7 +223,8 @@ BOOL ZENT_CALL DUZ_AZU_PTZSelZoomIn(LONG lRealHandle, DUZ_AZU_POINT_FRAME* pStru
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetPTZProtocol(LONG lUserID, DUZ_AZU_PTZCFG* pPtzcfg) {
-    return ExportBool([&] { return pPtzcfg ? PtzGetProtocols(lUserID, pPtzcfg) : Invalid(); });
+    return ExportBool(
+        [&] { return pPtzcfg ? PtzGetProtocols(lUserID, pPtzcfg) : Fail(DUZ_AZU_ERR_PARAMETER); });
 }
 
 }  // extern "C"

@@ -62,18 +62,13 @@ LONG StartInited(std::int32_t user, std::int32_t kind, std::uint32_t marker, std
 
 LONG Start(std::int32_t user, std::int32_t kind, std::uint32_t marker, std::uint32_t command,
            const void* condition, std::uint32_t size) {
-    if (CNetSearchEngine::NetSearchInit(kind) != 0) return FailWith(DUZ_AZU_ERR_RESOURCES), -1;
+    if (CNetSearchEngine::NetSearchInit(kind) != 0) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     return StartInited(user, kind, marker, command, condition, size);
 }
 
 template <typename Body>
 LONG StartExport(LONG user, Body&& body) {
     return ExportUserCall<LONG>(user, -1, std::forward<Body>(body));
-}
-
-LONG Invalid() {
-    SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-    return -1;
 }
 
 std::uint32_t FileCommand(LONG user) {
@@ -134,7 +129,7 @@ bool LogTimesNeeded(LONG mode, const DUZ_AZU_TIME* start, const DUZ_AZU_TIME* st
 
 LONG StartLog(LONG user, LONG mode, DWORD major, DWORD minor, const DUZ_AZU_TIME* start,
               const DUZ_AZU_TIME* stop, std::uint32_t command, const void* platform) {
-    if (!LogTimesNeeded(mode, start, stop)) return Invalid();
+    if (!LogTimesNeeded(mode, start, stop)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::uint8_t c[kLogConditionSize] = {};
     FillLogCondition(c, mode, major, minor, start, stop);
     if (platform) std::memcpy(c + 56, platform, 56);
@@ -153,7 +148,7 @@ LONG LogV30(LONG user, LONG mode, DWORD major, DWORD minor, const DUZ_AZU_TIME* 
 // Fetch: a status, or -1.
 LONG Fetch(LONG handle, std::int32_t kind, void* record, std::uint32_t size, bool clearError = true) {
     return ExportCall<LONG>(-1, [&]() -> LONG {
-        if (!record) return Invalid();
+        if (!record) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         std::int32_t status = 0;
         if (CNetSearchEngine::FindNext(handle, kind, record, size, &status) != 0) return -1;
         if (clearError) SdkSetLastError(DUZ_AZU_NOERROR);
@@ -189,7 +184,7 @@ LONG ZENT_CALL DUZ_AZU_FindFile(LONG lUserID, LONG lChannel, DWORD dwFileType, D
     SDK_LOG_INF("DUZ_AZU_FindFile UserID[%d]Channel[%d]FileType[%d]", static_cast<int>(lUserID),
                 static_cast<int>(lChannel), static_cast<int>(dwFileType));
     return StartExport(lUserID, [&]() -> LONG {
-        if (!TimeRange(lpStartTime, lpStopTime)) return Invalid();
+        if (!TimeRange(lpStartTime, lpStopTime)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         std::uint8_t c[kFileConditionSize] = {};
         PutWord(c, FileConditionLayout::kChannel, static_cast<std::uint32_t>(lChannel));
         PutWord(c, FileConditionLayout::kFileType, dwFileType);
@@ -202,7 +197,8 @@ LONG ZENT_CALL DUZ_AZU_FindFile(LONG lUserID, LONG lChannel, DWORD dwFileType, D
 LONG ZENT_CALL DUZ_AZU_FindFile_V30(LONG lUserID, DUZ_AZU_FILECOND* pFindCond) {
     SDK_LOG_INF("DUZ_AZU_FindFile_V30 lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
-        if (!pFindCond || !TimeRange(&pFindCond->struStartTime, &pFindCond->struStopTime)) return Invalid();
+        if (!pFindCond || !TimeRange(&pFindCond->struStartTime, &pFindCond->struStopTime))
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         std::uint8_t c[kFileConditionSize] = {};
         FillFileCondition(c, *pFindCond);
         return Start(lUserID, kSearchFile, 0, FileCommand(lUserID), c, sizeof c);
@@ -212,7 +208,8 @@ LONG ZENT_CALL DUZ_AZU_FindFile_V30(LONG lUserID, DUZ_AZU_FILECOND* pFindCond) {
 LONG ZENT_CALL DUZ_AZU_FindFile_V40(LONG lUserID, DUZ_AZU_FILECOND_V40* pFindCond) {
     SDK_LOG_INF("DUZ_AZU_FindFile_V40 lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
-        if (!pFindCond || !TimeRange(&pFindCond->struStartTime, &pFindCond->struStopTime)) return Invalid();
+        if (!pFindCond || !TimeRange(&pFindCond->struStartTime, &pFindCond->struStopTime))
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         DUZ_AZU_FILECOND v30{};
         v30.lChannel = pFindCond->lChannel;
         v30.dwFileType = pFindCond->dwFileType;
@@ -237,7 +234,8 @@ LONG ZENT_CALL DUZ_AZU_FindFileByCard(LONG lUserID, LONG lChannel, DWORD dwFileT
     SDK_LOG_INF("DUZ_AZU_FindFileByCard lUserID[%d] Channel[%d] FileType[%d]", static_cast<int>(lUserID),
                 static_cast<int>(lChannel), static_cast<int>(dwFileType));
     return StartExport(lUserID, [&]() -> LONG {
-        if ((nFindType && !sCardNumber) || !TimeRange(lpStartTime, lpStopTime)) return Invalid();
+        if ((nFindType && !sCardNumber) || !TimeRange(lpStartTime, lpStopTime))
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         using L = FileConditionLayout;
         std::uint8_t c[kFileConditionSize] = {};
         PutWord(c, L::kChannel, static_cast<std::uint32_t>(lChannel));
@@ -257,7 +255,7 @@ LONG ZENT_CALL DUZ_AZU_FindFileByEvent(LONG lUserID, DUZ_AZU_SEARCH_EVENT_PARAM*
     return StartExport(lUserID, [&]() -> LONG {
         if (!lpSearchEventParam ||
             !TimeRange(&lpSearchEventParam->struStartTime, &lpSearchEventParam->struEndTime))
-            return Invalid();
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         const LONG handle =
             Start(lUserID, kSearchFile, 0, kCmdFindEvent, lpSearchEventParam, kEventConditionSize);
         if (handle < 0) SDK_LOG_DBG("NetSearchFini need recv headlen but[%u]", SdkGetLastError());
@@ -269,7 +267,7 @@ LONG ZENT_CALL DUZ_AZU_SmartSearch(LONG lUserID, DUZ_AZU_SMART_SEARCH_PARAM* pSm
     return StartExport(lUserID, [&]() -> LONG {
         if (!pSmartSearchParam ||
             !TimeRange(&pSmartSearchParam->struStartTime, &pSmartSearchParam->struStopTime))
-            return Invalid();
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         return Start(lUserID, kSearchFile, 0, kCmdSmartSearch, pSmartSearchParam, kSmartConditionSize);
     });
 }
@@ -284,7 +282,7 @@ LONG ZENT_CALL DUZ_AZU_InquestFindFile(LONG lUserID) {
 
 LONG ZENT_CALL DUZ_AZU_FindIpSanDirectory(LONG lUserID, DUZ_AZU_IPSAN_SEARCH_PARAM* pIpsanParam) {
     return StartExport(lUserID, [&]() -> LONG {
-        if (!pIpsanParam) return Invalid();
+        if (!pIpsanParam) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         return Start(lUserID, kSearchFile, 0, kCmdFindDirectory, pIpsanParam, kDirectoryConditionSize);
     });
 }
@@ -293,14 +291,14 @@ LONG ZENT_CALL DUZ_AZU_FindPicture(LONG lUserID, DUZ_AZU_FIND_PICTURE_PARAM* pFi
     SDK_LOG_INF("FindPicture lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
         if (!pFindParam || !TimeRange(&pFindParam->struStartTime, &pFindParam->struStopTime))
-            return Invalid();
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         return Start(lUserID, kSearchFile, 0, kCmdFindPicture, pFindParam, kPictureConditionSize);
     });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindRecordLabel(LONG lUserID, DUZ_AZU_FIND_LABEL* lpFindLabel) {
     return StartExport(lUserID, [&]() -> LONG {
-        if (!lpFindLabel) return Invalid();
+        if (!lpFindLabel) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         return Start(lUserID, kSearchFile, 0, kCmdFindLabel, lpFindLabel, kLabelConditionSize);
     });
 }
@@ -308,11 +306,12 @@ LONG ZENT_CALL DUZ_AZU_FindRecordLabel(LONG lUserID, DUZ_AZU_FIND_LABEL* lpFindL
 LONG ZENT_CALL DUZ_AZU_FindFileByText(LONG lUserID, DUZ_AZU_TEXT_COND* pTextCond) {
     SDK_LOG_INF("DUZ_AZU_FindFileByText lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
-        if (!pTextCond || !TimeRange(&pTextCond->struStartTime, &pTextCond->struStopTime)) return Invalid();
-        if (CNetSearchEngine::NetSearchInit(kSearchFile) != 0) return FailWith(DUZ_AZU_ERR_RESOURCES), -1;
+        if (!pTextCond || !TimeRange(&pTextCond->struStartTime, &pTextCond->struStopTime))
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        if (CNetSearchEngine::NetSearchInit(kSearchFile) != 0) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
         if (pTextCond->dwSearchType > kTextSearchByText) {
             CNetSearchEngine::NetSearchFini(kSearchFile);
-            return Invalid();
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         }
         std::uint8_t c[kTextConditionSize] = {};
         zrt::StoreU32Be(c, static_cast<std::uint32_t>(pTextCond->lChannel));
@@ -354,7 +353,7 @@ LONG ZENT_CALL DUZ_AZU_FindDVRLog_Matrix(LONG lUserID, LONG lSelectMode, DWORD d
                                          DUZ_AZU_TIME* lpStopTime) {
     SDK_LOG_INF("DUZ_AZU_FindDVRLog_Matrix");
     return StartExport(lUserID, [&]() -> LONG {
-        if (!pPlatform) return Invalid();
+        if (!pPlatform) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         return StartLog(lUserID, lSelectMode, dwMajorType, dwMinorType, lpStartTime, lpStopTime,
                         kCmdFindLogMatrix, pPlatform);
     });
@@ -371,7 +370,7 @@ LONG ZENT_CALL DUZ_AZU_FindPDCInfo(LONG lUserID, LONG lValue, DUZ_AZU_TIME* lpSt
 LONG ZENT_CALL DUZ_AZU_FindAlarmMessage(LONG lUserID, DWORD dwNumber) {
     SDK_LOG_INF("DUZ_AZU_FindAlarmMessage lUserID[%d]", static_cast<int>(lUserID));
     return StartExport(lUserID, [&]() -> LONG {
-        if (dwNumber == 0) return Invalid();
+        if (dwNumber == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         const std::uint32_t c[2] = {0, dwNumber};
         return Start(lUserID, kSearchAlarmMsg, kMarkerAlarmMsg, kCmdFindAlarmMessage, c, sizeof c);
     });
@@ -487,20 +486,20 @@ BOOL ZENT_CALL DUZ_AZU_FindAlarmMessageClose(LONG lFindHandle) {
 
 BOOL ZENT_CALL DUZ_AZU_GetPicture(LONG lUserID, char* sDVRFileName, const char* sSavedFileName) {
     return ExportBool([&] {
-        if (!sDVRFileName || !sSavedFileName) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!sDVRFileName || !sSavedFileName) return Fail(DUZ_AZU_ERR_PARAMETER);
         DeviceReply reply;
         if (DoSimpleCommandToDvr(lUserID, kCmdGetPicture, sDVRFileName,
                                  static_cast<std::uint32_t>(std::strlen(sDVRFileName)), 0, reply) != 0)
             return false;
         const ZRT_FILE_T file =
             ZRT_OpenFile(sSavedFileName, ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
-        if (file == ZRT_INVALID_FILE) return FailWith(DUZ_AZU_ERR_FILE_CREATE);
+        if (file == ZRT_INVALID_FILE) return Fail(DUZ_AZU_ERR_FILE_CREATE);
         std::uint32_t done = 0;
         const auto length = static_cast<std::uint32_t>(reply.body.size());
         const bool written =
             length == 0 || (ZRT_WriteFile(file, reply.body.data(), length, &done) == 0 && done == length);
         ZRT_CloseFile(file);
-        return written ? true : FailWith(DUZ_AZU_ERR_FILE_WRITE);
+        return written ? true : Fail(DUZ_AZU_ERR_FILE_WRITE);
     });
 }
 
@@ -508,15 +507,14 @@ BOOL ZENT_CALL DUZ_AZU_GetPicture_V30(LONG lUserID, char* sDVRFileName, char* sO
                                       DWORD* lpSizeReturned) {
     return ExportBool([&] {
         const bool query = !sOutBuffer && dwBufSize == 0 && lpSizeReturned;
-        if (!sDVRFileName || (!query && (!sOutBuffer || dwBufSize == 0)))
-            return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!sDVRFileName || (!query && (!sOutBuffer || dwBufSize == 0))) return Fail(DUZ_AZU_ERR_PARAMETER);
         DeviceReply reply;
         if (DoSimpleCommandToDvr(lUserID, kCmdGetPicture, sDVRFileName,
                                  static_cast<std::uint32_t>(std::strlen(sDVRFileName)), 0, reply) != 0)
             return false;
         const auto length = static_cast<DWORD>(reply.body.size());
         if (sOutBuffer) {
-            if (length == 0 || length > dwBufSize) return FailWith(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+            if (length == 0 || length > dwBufSize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
             std::memcpy(sOutBuffer, reply.body.data(), length);
         }
         if (lpSizeReturned) *lpSizeReturned = length;

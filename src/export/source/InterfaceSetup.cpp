@@ -4,6 +4,7 @@
 #include <ExportGuard.h>
 #include <SdkLog.h>
 #include <UserLogin.h>
+#include <UserRecord.h>
 
 #include <cstring>
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr DWORD kVersionFailure = 0xFFFFFFFFu;
 constexpr DWORD kSdkVersion = 0x00040001;  // major << 16 | minor
-constexpr DWORD kMaxUsers = 512;
 constexpr DWORD kMaxVoiceBroadcasts = 100;
 constexpr DWORD kMaxListenServers = 10;
 constexpr DWORD kLogLevelOff = 0;
@@ -55,7 +55,7 @@ BOOL ZENT_CALL DUZ_AZU_SetSocketTimeOut(DWORD sendTimeOut, DWORD recvTimeOut) {
 
 BOOL ZENT_CALL DUZ_AZU_GetLocalIP(char ips[16][16], DWORD* count, BOOL* bind) {
     return ExportBool([&] {
-        if (!ips) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!ips) return Fail(DUZ_AZU_ERR_PARAMETER);
         GetGlobalCtrl()->GetLocalIP();  // a failed refresh leaves the last tables
         std::uint32_t n = 0, bound = 0;
         GetGlobalCtrl()->GetIPv4List(ips, &n, &bound);
@@ -74,7 +74,7 @@ BOOL ZENT_CALL DUZ_AZU_SetValidIP(DWORD index, BOOL bind) {
 
 BOOL ZENT_CALL DUZ_AZU_GetLocalIPv6(unsigned char ips[16][16], DWORD* count, BOOL* bind) {
     return ExportBool([&] {
-        if (!ips) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!ips) return Fail(DUZ_AZU_ERR_PARAMETER);
         GetGlobalCtrl()->GetLocalIP();
         std::uint32_t n = 0, bound = 0;
         GetGlobalCtrl()->GetIPv6List(ips, &n, &bound);
@@ -93,19 +93,19 @@ BOOL ZENT_CALL DUZ_AZU_SetValidIPv6(DWORD index, BOOL bind) {
 
 BOOL ZENT_CALL DUZ_AZU_LoadAdditionalLib(DWORD libType, const char* path) {
     return ExportBool([&] {
-        if (libType >= kTalkLib) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (libType >= kTalkLib) return Fail(DUZ_AZU_ERR_PARAMETER);
         return GetGlobalCtrl()->SetLibPath(static_cast<CompanionLib>(libType), path) == 0;
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetSDKAbility(DUZ_AZU_SDKABILITY* ability) {
     return ExportBool([&] {
-        if (!ability) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!ability) return Fail(DUZ_AZU_ERR_PARAMETER);
         DWORD* words[] = {&ability->dwUsers,         &ability->dwLiveViews,      &ability->dwPlaybacks,
                           &ability->dwAlarmChannels, &ability->dwDiskFormats,    &ability->dwFileSearches,
                           &ability->dwLogSearches,   &ability->dwSerialChannels, &ability->dwUpgrades,
                           &ability->dwVoiceTalks};
-        for (DWORD* w : words) *w = kMaxUsers;
+        for (DWORD* w : words) *w = kMaxUsers;  // the user table's size
         ability->dwVoiceBroadcasts = kMaxVoiceBroadcasts;
         ability->dwListenServers = kMaxListenServers;
         return true;
@@ -114,7 +114,7 @@ BOOL ZENT_CALL DUZ_AZU_GetSDKAbility(DUZ_AZU_SDKABILITY* ability) {
 
 BOOL ZENT_CALL DUZ_AZU_GetSDKState(DUZ_AZU_SDKSTATE* state) {
     return ExportBool([&] {
-        if (!state) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!state) return Fail(DUZ_AZU_ERR_PARAMETER);
         FillSdkState(*state);
         return true;
     });
@@ -132,8 +132,8 @@ BOOL ZENT_CALL DUZ_AZU_SetLogPrint(BOOL on) {
 
 BOOL ZENT_CALL DUZ_AZU_SetLogToFile(DWORD level, char* directory, BOOL autoDelete) {
     return ExportBool([&] {
-        if (level > kLogLevelAll) return FailWith(DUZ_AZU_ERR_PARAMETER);
-        if (directory && std::strlen(directory) > 256) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (level > kLogLevelAll) return Fail(DUZ_AZU_ERR_PARAMETER);
+        if (directory && std::strlen(directory) > 256) return Fail(DUZ_AZU_ERR_PARAMETER);
         if (level != kLogLevelOff) SdkLogSetLevel(static_cast<std::int32_t>(kLogLevelAll - level));
         DUZ_AZU_SetLogPrint(level != kLogLevelOff);
         if (level == kLogLevelOff) return SdkLogDisableOutput(kLogFile) == 0;

@@ -8,7 +8,7 @@ namespace {
 
 LONG StartUpgrade(LONG user, UpgradeTarget target, const char* fileName) {
     return StartTaskExport<CNetUpgradeEngine>(
-        user, [&] { return fileName ? true : FailWith(DUZ_AZU_ERR_PARAMETER); },
+        user, [&] { return fileName ? true : Fail(DUZ_AZU_ERR_PARAMETER); },
         [&](std::int32_t* handle) {
             if (CNetUpgradeEngine::StartUpgrade(user, target, fileName, handle) != 0) return false;
             SDK_LOG_INF("Start upgrade %d succ!", *handle);
@@ -33,7 +33,7 @@ extern "C" {
 
 BOOL ZENT_CALL DUZ_AZU_SetNetworkEnvironment(DWORD dwEnvironmentLevel) {
     return ExportBool([&] {
-        if (dwEnvironmentLevel > 1) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (dwEnvironmentLevel > 1) return Fail(DUZ_AZU_ERR_PARAMETER);
         return GetGlobalCtrl()->SetNetworkEnvironment(dwEnvironmentLevel) == 0;
     });
 }

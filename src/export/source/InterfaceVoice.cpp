@@ -98,7 +98,7 @@ BOOL ZENT_CALL DUZ_AZU_StopVoiceCom(LONG lVoiceComHandle) {
 
 BOOL ZENT_CALL DUZ_AZU_GetCurrentAudioCompress(LONG lUserID, unsigned char* pCompressType) {
     return ExportUserBool(lUserID, [&] {
-        if (!pCompressType) return FailWith(DUZ_AZU_ERR_PARAMETER);
+        if (!pCompressType) return Fail(DUZ_AZU_ERR_PARAMETER);
         SDK_LOG_INF("GetCurrentAudioCompress");
         bool queried = false;
         const VoiceAudioType type = QueryVoiceAudioType(lUserID, &queried);

@@ -42,11 +42,6 @@ namespace {
 
 constexpr int kToHostDirection = 1;
 
-int Refuse(std::uint32_t error) {
-    SdkSetLastError(error);
-    return -1;
-}
-
 // Fixed-offset reads of a record whose fixed part was checked to be there. The shared element
 // converters take a writable pointer but only read it in this direction.
 class Fields {
@@ -104,7 +99,7 @@ public:
         return p;
     }
     // 0, or -1 with last error 11 once a block did not fit.
-    int Result() const { return m_ok ? 0 : Refuse(DUZ_AZU_ERR_BAD_DATA); }
+    int Result() const { return m_ok ? 0 : Fail(DUZ_AZU_ERR_BAD_DATA, -1); }
 
 private:
     AlarmRecord m_record;
@@ -114,10 +109,10 @@ private:
 
 // The record must be there in full, and its length field, where checked, must be its size.
 int CheckRecord(AlarmRecord record, std::uint32_t size, LengthCheck check = LengthCheck::Skip) {
-    if (!record.data()) return Refuse(DUZ_AZU_ERR_PARAMETER);
-    if (record.size() < size) return Refuse(DUZ_AZU_ERR_BAD_DATA);
+    if (!record.data()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (record.size() < size) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     if (check == LengthCheck::Check && zrt::LoadU32Be(record.data()) != size)
-        return Refuse(DUZ_AZU_ERR_VERSION);
+        return Fail(DUZ_AZU_ERR_VERSION, -1);
     return 0;
 }
 
@@ -132,10 +127,10 @@ bool Start(AlarmRecord record, std::uint32_t size, LengthCheck check, T& host) {
 
 // Records whose length is a u16 at 0 with byte 3 as its high byte; at least their fixed size.
 int CheckShortLengthRecord(AlarmRecord record, std::uint32_t size, std::uint32_t nullError) {
-    if (!record.data()) return Refuse(nullError);
-    if (record.size() < size) return Refuse(DUZ_AZU_ERR_BAD_DATA);
+    if (!record.data()) return Fail(nullError, -1);
+    if (record.size() < size) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     const std::uint32_t length = (std::uint32_t{record[3]} << 16) | zrt::LoadU16Be(record.data());
-    if (length < size) return Refuse(DUZ_AZU_ERR_VERSION);
+    if (length < size) return Fail(DUZ_AZU_ERR_VERSION, -1);
     return 0;
 }
 
@@ -234,8 +229,8 @@ int ConvertRuleAlarm(AlarmRecord record, DUZ_AZU_RULE_ALARM& host) {
 }
 
 int ConvertRuleAlarmToDevice(const DUZ_AZU_RULE_ALARM& host, std::uint8_t* record, std::uint32_t size) {
-    if (!record) return Refuse(DUZ_AZU_ERR_PARAMETER);
-    if (size < kRuleAlarmRecordSize) return Refuse(DUZ_AZU_ERR_BAD_DATA);
+    if (!record) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (size < kRuleAlarmRecordSize) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     std::memset(record, 0, kRuleAlarmRecordSize);
     DUZ_AZU_RULE_ALARM h = host;
     CompleteEventFlagType(h.struRule);
@@ -343,7 +338,7 @@ int ConvertAlarm1111(AlarmRecord record, DUZ_AZU_ALARM_1111& host) {
 }
 
 int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host, int direction) {
-    if (direction != kToHostDirection) return Refuse(DUZ_AZU_ERR_CALL_ORDER);
+    if (direction != kToHostDirection) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     if (!Start(record, kAlarm1106RecordSize, LengthCheck::Check, host)) return -1;
     const Fields f(record);
     host.dwValue4 = f.U32(4);
@@ -411,9 +406,9 @@ int ConvertAlarm1151(AlarmRecord record, DUZ_AZU_ALARM_1151& host) {
 }
 
 int ConvertAlarm1130(AlarmRecord record, DUZ_AZU_ALARM_1130& host) {
-    if (!record.data()) return Refuse(DUZ_AZU_ERR_PARAMETER);
-    if (record.size() < kAlarm1130RecordSize) return Refuse(DUZ_AZU_ERR_BAD_DATA);
-    if (zrt::LoadU16Be(record.data()) != kAlarm1130RecordSize) return Refuse(DUZ_AZU_ERR_VERSION);
+    if (!record.data()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (record.size() < kAlarm1130RecordSize) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
+    if (zrt::LoadU16Be(record.data()) != kAlarm1130RecordSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
     host = DUZ_AZU_ALARM_1130{};
     host.dwSize = sizeof host;
     Fields(record).DevInfo(4, host.struDevInfo);
@@ -491,7 +486,7 @@ int ConvertAlarm8000(AlarmRecord record, DUZ_AZU_ALARM_8000& host) {
     const Fields f(record);
     const std::uint8_t count = f.U8(9);
     if (!zrt::RangeFits(kAlarm8000RecordSize, std::uint64_t{4} * count, record.size()))
-        return Refuse(DUZ_AZU_ERR_BAD_DATA);
+        return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     host = DUZ_AZU_ALARM_8000{};
     host.dwSize = sizeof host;
     host.dwValue4 = f.U32(4);

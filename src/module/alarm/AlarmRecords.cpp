@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::uint32_t kInputBitsV30 = 160;
 
-int Refuse(std::uint32_t error) {
-    SdkSetLastError(error);
-    return -1;
-}
-
 bool Fits(AlarmRecord record, std::uint32_t size) {
     return record.size() >= size;
 }
@@ -33,7 +28,7 @@ std::uint32_t LowestBit(std::uint32_t mask) {
 }  // namespace
 
 int ConvertAlarmInfo(AlarmRecord record, DUZ_AZU_ALARMINFO& host, AlarmWordOrder order) {
-    if (!Fits(record, kAlarmInfoRecordSize)) return Refuse(DUZ_AZU_ERR_BAD_DATA);
+    if (!Fits(record, kAlarmInfoRecordSize)) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     host = DUZ_AZU_ALARMINFO{};
     host.dwAlarmType = Word(record, 0, order);
     const std::uint32_t input = Word(record, 1, order);
@@ -47,7 +42,7 @@ int ConvertAlarmInfo(AlarmRecord record, DUZ_AZU_ALARMINFO& host, AlarmWordOrder
 }
 
 int ConvertAlarmInfoEx(AlarmRecord record, DUZ_AZU_ALARMINFO_EX& host, AlarmWordOrder order) {
-    if (!Fits(record, kAlarmInfoExRecordSize)) return Refuse(DUZ_AZU_ERR_BAD_DATA);
+    if (!Fits(record, kAlarmInfoExRecordSize)) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     host = DUZ_AZU_ALARMINFO_EX{};
     ConvertAlarmInfo(record, host.struAlarm, order);
     // The network form carries only the alarm information.
@@ -61,7 +56,7 @@ int ConvertAlarmInfoEx(AlarmRecord record, DUZ_AZU_ALARMINFO_EX& host, AlarmWord
 }
 
 int ConvertAlarmInfoV30(AlarmRecord record, DUZ_AZU_ALARMINFO_V30& host) {
-    if (!Fits(record, kAlarmInfoV30RecordSize)) return Refuse(DUZ_AZU_ERR_BAD_DATA);
+    if (!Fits(record, kAlarmInfoV30RecordSize)) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     host = DUZ_AZU_ALARMINFO_V30{};
     host.dwAlarmType = zrt::LoadU32Be(record.data());
     for (std::uint32_t bit = 0; bit < kInputBitsV30; ++bit) {
@@ -78,7 +73,7 @@ int ConvertAlarmInfoV30(AlarmRecord record, DUZ_AZU_ALARMINFO_V30& host) {
 }
 
 int ConvertAlarmMatrix(AlarmRecord record, DUZ_AZU_ALARM_MATRIX& host) {
-    if (!Fits(record, kAlarmMatrixRecordSize)) return Refuse(DUZ_AZU_ERR_BAD_DATA);
+    if (!Fits(record, kAlarmMatrixRecordSize)) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     host = DUZ_AZU_ALARM_MATRIX{};
     host.dwValue0 = zrt::LoadU32Be(record.data());
     constexpr std::size_t kRows = sizeof host.byMatrix[0];
@@ -93,7 +88,7 @@ int ConvertAlarmMatrix(AlarmRecord record, DUZ_AZU_ALARM_MATRIX& host) {
 }
 
 int ConvertAlarmHostAlarm(AlarmRecord record, DUZ_AZU_ALARMHOST_ALARM& host) {
-    if (!Fits(record, kAlarmHostRecordSize)) return Refuse(DUZ_AZU_ERR_BAD_DATA);
+    if (!Fits(record, kAlarmHostRecordSize)) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     host = DUZ_AZU_ALARMHOST_ALARM{};
     host.dwValue0 = zrt::LoadU32Be(record.data());
     UnpackFlagBits(record.data() + 4, host.byFlags, sizeof host.byFlags);

@@ -32,17 +32,12 @@ struct ConvertCall {
 
 using Converter = int (*)(const ConvertCall& call);
 
-inline int ConvertFails(std::uint32_t error) {
-    SdkSetLastError(error);
-    return -1;
-}
-
 // One record between a host structure and its wire form through the map. Host structures are
 // copied in and out, so a caller's buffer need not be aligned; nothing is written on failure.
 template <typename Host>
 int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> device,
                   std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError) {
-    if (sdk.size() < sizeof(Host) || device.empty()) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    if (sdk.size() < sizeof(Host) || device.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     auto host = std::make_unique<Host>();
     if (toDevice) {
         std::memcpy(static_cast<void*>(host.get()), sdk.data(), sizeof(Host));
@@ -52,12 +47,12 @@ int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> dev
             if (mapping.beforeWire) std::memcpy(sdk.data(), host.get(), sizeof(Host));
             return 0;
         case FieldMapResult::HostSizeWrong:
-            return ConvertFails(hostSizeError);
+            return Fail(hostSizeError, -1);
         default:
-            return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         }
     }
-    if (MapToHost(mapping, device, *host) != FieldMapResult::Ok) return ConvertFails(DUZ_AZU_ERR_VERSION);
+    if (MapToHost(mapping, device, *host) != FieldMapResult::Ok) return Fail(DUZ_AZU_ERR_VERSION, -1);
     std::memcpy(sdk.data(), host.get(), sizeof(Host));
     return 0;
 }

@@ -98,11 +98,6 @@ bool Suits(RowUse use, std::uint32_t direction) {
     return (use == RowUse::Get) == (direction == kDirectionGet);
 }
 
-std::int32_t Refuse() {
-    SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-    return kLookupRefused;
-}
-
 }  // namespace
 
 std::span<const CommandRow> CommandRows() {
@@ -163,9 +158,9 @@ std::int32_t BatchCommandLookup(CfgParam& p) {
     if (row == nullptr) return kLookupUnknown;
     const bool set = p.dwDirection == kDirectionSet;
     const bool all = p.dwItemCount == kAllItems;
-    if (all && set) return Refuse();
+    if (all && set) return Fail(DUZ_AZU_ERR_PARAMETER, kLookupRefused);
     const std::uint64_t n = all ? kMaxItems : (p.dwItemCount == 0 ? 1 : p.dwItemCount);
-    if (n > kMaxItems) return Refuse();
+    if (n > kMaxItems) return Fail(DUZ_AZU_ERR_PARAMETER, kLookupRefused);
     const std::uint64_t sdkSize = n * row->sdkItemSize;
     const std::uint64_t deviceSize = n * row->deviceItemSize;
     const std::uint64_t condSize = row->oneCondition ? row->condItemSize : n * row->condItemSize;
@@ -174,10 +169,11 @@ std::int32_t BatchCommandLookup(CfgParam& p) {
     const bool condGiven = p.struCondBuf.pBuf != nullptr && p.struCondBuf.dwBufLen != 0;
     if (!all) {
         const CfgBuf& sdk = set ? p.struSdkBuf : p.struOutBuf;
-        if (sdk.dwBufLen < sdkSize || (set && sdk.pBuf == nullptr)) return Refuse();
+        if (sdk.dwBufLen < sdkSize || (set && sdk.pBuf == nullptr))
+            return Fail(DUZ_AZU_ERR_PARAMETER, kLookupRefused);
         if (condGiven &&
             (row->oneCondition ? p.struCondBuf.dwBufLen < condSize : p.struCondBuf.dwBufLen != condSize))
-            return Refuse();
+            return Fail(DUZ_AZU_ERR_PARAMETER, kLookupRefused);
     }
     p.dwCommToDVR = row->deviceCommand;
     p.dwConvertType = row->conversionId;

@@ -25,11 +25,6 @@ constexpr std::uint32_t kStatusWordSize = 4;
 // Link capability bit of device-information byte 102.
 constexpr std::uint8_t kEncipheredLinks = 0x80;
 
-bool Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return false;
-}
-
 // The device facts every row and converter may read, copied once per call.
 bool FillDeviceFacts(CfgParam& p, std::int32_t userId) {
     DeviceInfo info;

@@ -98,11 +98,11 @@ int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, std::
                       std::uint32_t sizeError) {
     if (net.empty() || sdk.empty()) {
         SDK_LOG_DBG("%s buffer is NULL", name);
-        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     const std::uint64_t n = count == 0 ? (zeroMeansOne ? 1 : 0) : count;
     if (n * sizeof(Host) > sdk.size() || n * mapping.wireSize > net.size())
-        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     for (std::uint64_t i = 0; i < n; ++i) {
         auto item = sdk.subspan(static_cast<std::size_t>(i * sizeof(Host)), sizeof(Host));
         if (ConvertRecord(mapping,
@@ -122,11 +122,11 @@ int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const Conv
                  std::uint32_t setSizeError) {
     if (call.device.empty() || call.sdk.empty()) {
         SDK_LOG_ERR("%s buffer is NULL", name);
-        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     const std::uint64_t n = call.itemCount == 0 ? 1 : call.itemCount;
     if (n > kMaxItems || n * sizeof(Host) > call.sdk.size() || n * mapping.wireSize > call.device.size())
-        return ConvertFails(call.direction == 0 ? DUZ_AZU_ERR_PARAMETER : DUZ_AZU_ERR_VERSION);
+        return Fail(call.direction == 0 ? DUZ_AZU_ERR_PARAMETER : DUZ_AZU_ERR_VERSION, -1);
     const bool toDevice = call.direction == 0;
     if (toDevice)
         std::memset(call.device.data(), 0, static_cast<std::size_t>(n * mapping.wireSize));
@@ -148,7 +148,7 @@ int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const Conv
 int ConvertOneCondition(const char* name, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk) {
     if (net.empty() || sdk.empty()) {
         SDK_LOG_DBG("%s buffer is NULL", name);
-        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     if (ConvertRecord(kPresetCondMap, net, sdk, true, DUZ_AZU_ERR_VERSION) != 0) {
         SDK_LOG_DBG("%s size[%u] is wrong", name, sdk.size() >= 4 ? zrt::LoadU32Le(sdk.data()) : 0u);
@@ -161,12 +161,12 @@ int ConvertOneCondition(const char* name, std::span<std::uint8_t> net, std::span
 int ConvertChanInfoHostToNet(std::uint32_t count, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk) {
     if (net.empty() || sdk.empty()) {
         SDK_LOG_DBG("ConvertChanInfoHostToNet buffer is NULL");
-        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     // All items name as many channels as the caller gave and the request has room for.
     if (count == kAllItems) count = static_cast<std::uint32_t>(std::min(net.size(), sdk.size()) / 4);
     const std::uint64_t bytes = std::uint64_t{count} * 4;
-    if (bytes > net.size() || bytes > sdk.size()) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    if (bytes > net.size() || bytes > sdk.size()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     for (std::uint32_t i = 0; i < count; ++i)
         zrt::StoreU32Be(net.data() + 4 * i, zrt::LoadU32Le(sdk.data() + 4 * i));
     return 0;
@@ -189,7 +189,7 @@ int ConvertCfgCondHostToNet(const CfgParam& p) {
     if (p.struSendProBuf.pBuf == nullptr || p.struSendProBuf.dwBufLen < kCountWordSize ||
         (condMissing && p.dwItemCount != kAllItems && p.bCondRequired)) {
         SDK_LOG_DBG("ConvertCfgCondHostToNet buffer is NULL");
-        return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     zrt::StoreU32Be(p.struSendProBuf.pBuf, p.dwItemCount);
     std::span<std::uint8_t> net(p.struSendProBuf.pBuf + kCountWordSize,
@@ -201,7 +201,7 @@ int ConvertCfgCondHostToNet(const CfgParam& p) {
     const CondRow* row = nullptr;
     for (const CondRow& r : kCondRows)
         if (r.sdkCommand == condCommand) row = &r;
-    if (row == nullptr) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t n = p.dwItemCount;
     switch (row->form) {
     case CondForm::OnePreset:
@@ -223,7 +223,7 @@ int ConvertCfgCondHostToNet(const CfgParam& p) {
         return ConvertConditions("ConvertKBUserChanCond", kKbUserCondMap, n, true, net, sdk,
                                  DUZ_AZU_ERR_VERSION);
     }
-    return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+    return Fail(DUZ_AZU_ERR_PARAMETER, -1);
 }
 
 int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, void* destination) {

@@ -105,7 +105,7 @@ int ConvertCfg20001(const ConvertCall& call) {
     if (call.sdk.size() >= sizeof(DUZ_AZU_REMOTE_CTRL_20001)) {
         const std::uint8_t* flags = call.sdk.data() + offsetof(DUZ_AZU_REMOTE_CTRL_20001, byFlags);
         for (std::size_t i = 0; i < sizeof(DUZ_AZU_REMOTE_CTRL_20001::byFlags); ++i)
-            if (flags[i] > 1) return ConvertFails(DUZ_AZU_ERR_PARAMETER);
+            if (flags[i] > 1) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     return ConvertRecord(kRemoteCtrl20001Map, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
 }

@@ -24,11 +24,6 @@ constexpr std::uint32_t kLineCapacity = 512;  // CR LF and the terminator includ
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kResponseStatus = "ResponseStatus";
 
-bool Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return false;
-}
-
 // The XML behind the reply's block head; a reply too short for the head is the device's fault.
 bool ReplyXml(const DeviceReply& reply, std::string_view& xml) {
     if (reply.body.size() < kReplyHeadSize) return Fail(DUZ_AZU_ERR_VERSION);

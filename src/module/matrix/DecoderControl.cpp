@@ -38,11 +38,6 @@ constexpr std::uint32_t kLogoReplyWaitMs = 30000;
 constexpr std::uint32_t kLogoRequestSize = 32;
 constexpr std::uint32_t kContentStatusSize = 4;
 
-bool Missing() {
-    SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-    return false;
-}
-
 bool Send(std::int32_t user, std::uint32_t command, const COneShotRequest& request) {
     DeviceReply reply;
     return OneShotExchange(user, command, request, reply);
@@ -68,44 +63,28 @@ DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
 
 }  // namespace
 
-bool StartDecode(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_START* block) {
-    if (!block) return Missing();
-    COneShotRequest r = Channel(channel);
-    return r.Record(kDecoderStartMap, *block) && Send(user, kCmdStartDecode, r);
-}
-
-bool StopDecode(std::int32_t user, std::uint32_t channel) {
-    return Send(user, kCmdStopDecode, Channel(channel));
-}
-
-bool GetDecoderState(std::int32_t user, std::uint32_t channel, DUZ_AZU_DECODER_STATE* state) {
-    if (!state) return Missing();
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdDecoderState, Channel(channel), reply)) return false;
-    // A short answer leaves the rest zero.
-    reply.body.resize(kDecoderStateMap.wireSize, 0);
-    return ReadReply(reply, kDecoderStateMap, *state);
-}
-
-bool GetDecInfo(std::int32_t user, std::uint32_t channel, DUZ_AZU_DECODER_INFO* info) {
-    if (!info) return Missing();
-    return Get(user, kCmdGetDecInfo, Channel(channel), kDecoderInfoMap, info);
-}
-
-bool SetDecInfo(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_INFO* info) {
-    if (!info) return Missing();
-    COneShotRequest r = Channel(channel);
-    return r.Record(kDecoderInfoMap, *info) && Send(user, kCmdSetDecInfo, r);
-}
-
-bool GetLinkStatus(std::int32_t user, std::uint32_t channel, DUZ_AZU_DECODER_LINKS* links) {
-    if (!links) return Missing();
-    return Get(user, kCmdLinkStatus, Channel(channel), kDecoderLinksMap, links);
-}
+const OneShotRow<DUZ_AZU_DECODER_START> kStartDecode{
+    .command = kCmdStartDecode, .lead = OneShotLead::ChannelWord, .send = &kDecoderStartMap};
+const OneShotRow<> kStopDecode{.command = kCmdStopDecode, .lead = OneShotLead::ChannelWord};
+// A short answer leaves the rest zero.
+const OneShotRow<DUZ_AZU_DECODER_STATE> kGetDecoderState{.command = kCmdDecoderState,
+                                                         .lead = OneShotLead::ChannelWord,
+                                                         .reply = &kDecoderStateMap,
+                                                         .shortReplyZeroed = true};
+const OneShotRow<DUZ_AZU_DECODER_INFO> kGetDecInfo{
+    .command = kCmdGetDecInfo, .lead = OneShotLead::ChannelWord, .reply = &kDecoderInfoMap};
+const OneShotRow<DUZ_AZU_DECODER_INFO> kSetDecInfo{
+    .command = kCmdSetDecInfo, .lead = OneShotLead::ChannelWord, .send = &kDecoderInfoMap};
+const OneShotRow<DUZ_AZU_DECODER_LINKS> kGetLinkStatus{
+    .command = kCmdLinkStatus, .lead = OneShotLead::ChannelWord, .reply = &kDecoderLinksMap};
+const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kGetTransPorts{.command = kCmdGetTransPorts,
+                                                            .reply = &kDecoderTransportMap};
+const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kSetTransPorts{.command = kCmdSetTransPorts,
+                                                            .send = &kDecoderTransportMap};
 
 bool SpecialConnection(std::int32_t user, std::uint32_t channel, bool start,
                        const DUZ_AZU_DECODER_SOURCE* source) {
-    if (!source) return Missing();
+    if (!source) return Fail(DUZ_AZU_ERR_PARAMETER);
     COneShotRequest r = Channel(channel);
     r.Word(start ? kSpecialStart : kSpecialStop);
     return r.Record(kDecoderSourceMap, *source) && Send(user, kCmdSpecialConnection, r);
@@ -117,25 +96,14 @@ bool ControlDecode(std::int32_t user, std::uint32_t channel, std::uint32_t contr
     return Send(user, kCmdControlDecode, r);
 }
 
-bool GetTransPorts(std::int32_t user, DUZ_AZU_DECODER_TRANSPORTS* ports) {
-    if (!ports) return Missing();
-    return Get(user, kCmdGetTransPorts, COneShotRequest{}, kDecoderTransportMap, ports);
-}
-
-bool SetTransPorts(std::int32_t user, const DUZ_AZU_DECODER_TRANSPORTS* ports) {
-    if (!ports) return Missing();
-    COneShotRequest r;
-    return r.Record(kDecoderTransportMap, *ports) && Send(user, kCmdSetTransPorts, r);
-}
-
 bool PlaybackControl(std::int32_t user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
                      DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback) {
-    if (!playback) return Missing();
+    if (!playback) return Fail(DUZ_AZU_ERR_PARAMETER);
     // By file the bytes after the mode are a name: only a playback by time has dates to check.
     if (playback->wPlayMode == DUZ_AZU_DEC_PLAY_BY_TIME) {
         const DateTime start = ToDateTime(playback->uPlay.struByTime.struStartTime);
         const DateTime stop = ToDateTime(playback->uPlay.struByTime.struStopTime);
-        if (CheckDateTimeRange(&start, &stop) != 0) return Missing();
+        if (CheckDateTimeRange(&start, &stop) != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     COneShotRequest r = Channel(channel);
     r.Word(code).Word(value);
@@ -201,7 +169,7 @@ bool SendPicture(std::int32_t handle, const DUZ_AZU_DECODER_LOGO& logo, const ch
 
 bool UploadLogo(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo,
                 const char* data) {
-    if (!logo || !data) return Missing();
+    if (!logo || !data) return Fail(DUZ_AZU_ERR_PARAMETER);
     LinkParam param;
     if (!MakeUserLink(user, kCmdUploadLogo, param)) return false;
     param.connectWaitMs = kLogoConnectWaitMs;

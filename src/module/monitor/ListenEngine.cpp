@@ -105,32 +105,27 @@ ListenTable& Table() {
     return *table;
 }
 
-std::int32_t Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return -1;
-}
-
 // Starts a session and publishes it in `slot` (or the next free table slot when slot is -1).
 std::int32_t StartSession(const char* address, std::uint16_t port, const ListenTarget& target,
                           std::int32_t slot) {
     ListenTable& table = Table();
     CZrtLockGuard guard(&table.lock);
     for (const auto& s : table.slots)
-        if (s && s->IsSameAddress(address, port)) return Fail(DUZ_AZU_ERR_PARAMETER);
+        if (s && s->IsSameAddress(address, port)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (slot < 0) {
         for (std::int32_t probe = 1; probe <= kListenSessions && slot < 0; ++probe) {
             const std::int32_t i = (table.last + probe) % kListenSessions;
             if (!table.slots[i]) slot = i;
         }
-        if (slot < 0) return Fail(DUZ_AZU_ERR_TABLE_FULL);
+        if (slot < 0) return Fail(DUZ_AZU_ERR_TABLE_FULL, -1);
     } else if (table.slots[slot]) {
-        return Fail(DUZ_AZU_ERR_CALL_ORDER);
+        return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     }
     auto session = std::unique_ptr<CListenSession>(new (std::nothrow) CListenSession(address, port, target));
-    if (!session) return Fail(DUZ_AZU_ERR_RESOURCES);
+    if (!session) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     // The server starts under the table lock so that two starts cannot both pass the duplicate
     // test; starting joins nothing.
-    if (const std::uint32_t error = session->Start()) return Fail(error);
+    if (const std::uint32_t error = session->Start()) return Fail(error, -1);
     GetUserCtrl()->IncLink(-1, LinkKind::kListen);
     table.slots[slot] = std::move(session);
     if (slot < kListenSessions) table.last = slot;
@@ -144,7 +139,7 @@ int StopSession(std::int32_t slot) {
         CZrtLockGuard guard(&table.lock);
         session = std::move(table.slots[slot]);
     }
-    if (!session) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+    if (!session) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     // Out of the table it delivers nothing more, even while a deferred teardown still runs.
     GetUserCtrl()->DecLink(-1, LinkKind::kListen);
     if (t_dispatching == session.get()) {
@@ -168,7 +163,7 @@ std::int32_t StartListenV30(const char* address, std::uint16_t port, DUZ_AZU_MES
 }
 
 int StopListenV30(std::int32_t handle) {
-    if (handle < 0 || handle >= kListenSessions) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (handle < 0 || handle >= kListenSessions) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     return StopSession(handle);
 }
 

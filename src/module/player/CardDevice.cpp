@@ -11,14 +11,9 @@
 
 namespace {
 
-int Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return -1;
-}
-
 // A card call's result: 0, or 68 for any failure code (kept as the last card result).
 int CardResult(LONG result) {
-    return KeepCardResult(result) ? 0 : Fail(DUZ_AZU_ERR_CARD_CALL);
+    return KeepCardResult(result) ? 0 : Fail(DUZ_AZU_ERR_CARD_CALL, -1);
 }
 
 bool ChannelIndexValid(const CardChannelTable& table, LONG channel) {
@@ -31,14 +26,14 @@ int ApplyDirectDraw(CardChannelTable& table) {
     auto init = HDC_ENTRY(HW_InitDirectDraw);
     if (!init) {
         UnloadCardLib();
-        return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
+        return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     }
     const LONG result = init(table.ddrawFirst, table.ddrawSecond);
     if (!KeepCardResult(result)) {
         SDK_LOG_DBG("card HW_InitDirectDraw[%p-%p] failed[%#08x]", reinterpret_cast<void*>(table.ddrawFirst),
                     reinterpret_cast<void*>(table.ddrawSecond), static_cast<unsigned>(result));
         UnloadCardLib();
-        return Fail(DUZ_AZU_ERR_CARD_CALL);
+        return Fail(DUZ_AZU_ERR_CARD_CALL, -1);
     }
     SDK_LOG_DBG("card HW_InitDirectDraw[%p-%p] success", reinterpret_cast<void*>(table.ddrawFirst),
                 reinterpret_cast<void*>(table.ddrawSecond));
@@ -73,7 +68,7 @@ template <typename Fn, typename... A>
 int PinnedCall(Fn (*entry)(), A... args) {
     CompanionPin pin(CardBinder());
     auto fn = entry();
-    if (!pin.Held() || !fn) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+    if (!pin.Held() || !fn) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     return CardResult(fn(args...));
 }
 
@@ -94,14 +89,14 @@ int CardInitDevice(LONG* count) {
         auto open = HDC_ENTRY(HW_ChannelOpen);
         if (!initDevice || !open) {
             UnloadCardLib();
-            return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
+            return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
         }
         table.channels.clear();
         table.count = 0;
         if (!KeepCardResult(initDevice(&table.count)) || table.count < 0) {
             table.count = 0;
             UnloadCardLib();
-            return Fail(DUZ_AZU_ERR_CARD_CALL);
+            return Fail(DUZ_AZU_ERR_CARD_CALL, -1);
         }
         for (LONG number = 0; number < table.count; ++number) {
             DWORD handle = 0;
@@ -110,7 +105,7 @@ int CardInitDevice(LONG* count) {
                 SDK_LOG_DBG("card HW_ChannelOpen failed[%#08x] in %d", static_cast<unsigned>(result),
                             static_cast<int>(number));
                 ReleaseDeviceLocked(table, false);
-                return Fail(DUZ_AZU_ERR_CARD_CALL);
+                return Fail(DUZ_AZU_ERR_CARD_CALL, -1);
             }
             table.channels.push_back({handle, false});
         }
@@ -128,7 +123,7 @@ int CardReleaseDevice() {
     CardChannelTable& table = CardChannels();
     std::lock_guard<CZrtMutex> hold(table.lock);
     if (!table.initialised || !HDC_ENTRY(HW_ReleaseDecDevice) || !HDC_ENTRY(HW_ChannelClose))
-        return Fail(DUZ_AZU_ERR_CALL_ORDER);
+        return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     ReleaseDeviceLocked(table, true);
     return 0;
 }
@@ -142,7 +137,7 @@ int CardInitDirectDraw(std::uintptr_t first, std::uintptr_t second) {
     if (!table.ddrawApplied) return ApplyDirectDraw(table);
     // Already applied: set the new output up without a second reference.
     auto init = HDC_ENTRY(HW_InitDirectDraw);
-    if (!init) return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
+    if (!init) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     return CardResult(init(first, second));
 }
 
@@ -150,12 +145,12 @@ int CardReleaseDirectDraw() {
     CardChannelTable& table = CardChannels();
     std::lock_guard<CZrtMutex> hold(table.lock);
     if (!table.ddrawApplied) {
-        if (table.ddrawFirst == 0) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+        if (table.ddrawFirst == 0) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
         table.ddrawFirst = table.ddrawSecond = 0;  // kept, never applied: nothing to undo
         return 0;
     }
     auto release = HDC_ENTRY(HW_ReleaseDirectDraw);
-    if (!release) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+    if (!release) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     const LONG result = release();
     table.ddrawFirst = table.ddrawSecond = 0;
     table.ddrawApplied = false;
@@ -181,11 +176,11 @@ int CardSetDspErrMsg(std::uintptr_t first, std::uintptr_t second) {
 int CardResetDsp(LONG channel) {
     CompanionPin pin(CardBinder());
     auto reset = HDC_ENTRY(HW_ResetDsp);
-    if (!pin.Held() || !reset) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+    if (!pin.Held() || !reset) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     CardChannelTable& table = CardChannels();
     {
         std::lock_guard<CZrtMutex> hold(table.lock);
-        if (!ChannelIndexValid(table, channel)) return Fail(DUZ_AZU_ERR_PARAMETER);
+        if (!ChannelIndexValid(table, channel)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         CardChannel& entry = table.channels[channel];
         if (entry.handle != kClosedCardChannel) {
             if (auto close = HDC_ENTRY(HW_ChannelClose)) KeepCardResult(close(entry.handle));
@@ -198,12 +193,12 @@ int CardResetDsp(LONG channel) {
 int CardGetSerialNo(LONG channel, void* out) {
     CompanionPin pin(CardBinder());
     auto serial = HDC_ENTRY(HW_GetDeviceSerialNo);
-    if (!pin.Held() || !serial) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+    if (!pin.Held() || !serial) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     DWORD handle = kClosedCardChannel;
     {
         CardChannelTable& table = CardChannels();
         std::lock_guard<CZrtMutex> hold(table.lock);
-        if (!ChannelIndexValid(table, channel) || !out) return Fail(DUZ_AZU_ERR_PARAMETER);
+        if (!ChannelIndexValid(table, channel) || !out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         handle = table.channels[channel].handle;
     }
     return CardResult(serial(handle, out));

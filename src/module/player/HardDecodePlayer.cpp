@@ -27,11 +27,6 @@ MemoryPool& HardPlayerPool() {
 }
 [[maybe_unused]] MemoryPool& g_poolAtLoad = HardPlayerPool();
 
-std::int32_t Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return kPlayerFailed;
-}
-
 }  // namespace
 
 void* IHardDecodePlayer::operator new(std::size_t size) noexcept {
@@ -53,11 +48,11 @@ int IHardDecodePlayer::TakeChannel(std::int32_t channel) {
         }
         if (channel < 0) {
             SDK_LOG_ERR("hdckit get channel index failed, possibly no channel could be used");
-            return Fail(DUZ_AZU_ERR_CHANNEL);
+            return Fail(DUZ_AZU_ERR_CHANNEL, -1);
         }
     } else if (static_cast<std::size_t>(channel) >= table.channels.size()) {
         SDK_LOG_ERR("hdckit specified channel index[%d] invalid", static_cast<int>(channel));
-        return Fail(DUZ_AZU_ERR_CHANNEL);
+        return Fail(DUZ_AZU_ERR_CHANNEL, -1);
     } else if (table.channels[channel].inUse) {
         SDK_LOG_DBG("Channel[%d] in HdcKit is used!", static_cast<int>(channel));
     }
@@ -79,19 +74,19 @@ IHardDecodePlayer::~IHardDecodePlayer() {
 
 template <typename Fn, typename... A>
 std::int32_t IHardDecodePlayer::Call(Fn entry, A... args) {
-    if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
-    return KeepCardResult(entry(m_handle, args...)) ? kPlayerOk : Fail(DUZ_AZU_ERR_CARD_CALL);
+    if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
+    return KeepCardResult(entry(m_handle, args...)) ? kPlayerOk : Fail(DUZ_AZU_ERR_CARD_CALL, -1);
 }
 
 template <typename Fn>
 DWORD IHardDecodePlayer::Query(Fn entry, DWORD failed) {
     if (!entry) {
-        Fail(DUZ_AZU_ERR_CARD_FUNCTION);
+        Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
         return failed;
     }
     DWORD value = 0;
     if (!KeepCardResult(entry(m_handle, &value))) {
-        Fail(DUZ_AZU_ERR_CARD_CALL);
+        Fail(DUZ_AZU_ERR_CARD_CALL, -1);
         return failed;
     }
     return value;
@@ -124,8 +119,8 @@ std::int32_t IHardDecodePlayer::CloseStreamEx() {
 std::int32_t IHardDecodePlayer::Play(const PlayerWindowBlock* display) {
     auto setPara = HDC_ENTRY(HW_SetDisplayPara);
     auto play = HDC_ENTRY(HW_Play);
-    if (!setPara || !play) return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
-    if (!display) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (!setPara || !play) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
+    if (!display) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     HdcDisplayPara para{{display->words[3], display->words[4], display->window, display->words[0],
                          display->words[1], display->words[2], 0}};
     const LONG result = setPara(m_handle, &para);
@@ -143,9 +138,9 @@ std::int32_t IHardDecodePlayer::Stop() {
 // The card answers how many bytes it took; that count is not a card result to keep.
 std::int32_t IHardDecodePlayer::InputData(const std::uint8_t* buffer, std::uint32_t length) {
     auto entry = HDC_ENTRY(HW_InputData);
-    if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
+    if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     const LONG taken = entry(m_handle, buffer, length);
-    return taken != 0 ? taken : Fail(DUZ_AZU_ERR_CARD_CALL);
+    return taken != 0 ? taken : Fail(DUZ_AZU_ERR_CARD_CALL, -1);
 }
 std::int32_t IHardDecodePlayer::InputAudioData(const std::uint8_t* buffer, std::uint32_t length) {
     return Call(HDC_ENTRY(HW_InputAudioData), buffer, length);
@@ -153,7 +148,7 @@ std::int32_t IHardDecodePlayer::InputAudioData(const std::uint8_t* buffer, std::
 std::int32_t IHardDecodePlayer::AudioPreview(std::uint32_t on) {
     auto output = HDC_ENTRY(SetDecoderAudioOutput);
     auto preview = HDC_ENTRY(HW_SetAudioPreview);
-    if (!output || !preview) return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
+    if (!output || !preview) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     if (on && Call(output, DWORD{1}, m_handle >> 1) != kPlayerOk) return kPlayerFailed;
     return Call(preview, on);
 }
@@ -191,7 +186,7 @@ std::int32_t IHardDecodePlayer::GetSpecialData() {
 std::int32_t IHardDecodePlayer::RigisterDrawFun(RendoDrawCallBack callback, void* user) {
     auto start = HDC_ENTRY(HW_RegisterDrawFun);
     auto stop = HDC_ENTRY(HW_StopRegisterDrawFun);
-    if (!start || !stop) return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
+    if (!start || !stop) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     if (!callback) return Call(stop);
     return Call(start, reinterpret_cast<HdcDrawCallBack>(callback), user);
 }
@@ -218,9 +213,9 @@ std::int32_t IHardDecodePlayer::GetFileTotalFrames() {
 std::int32_t IHardDecodePlayer::ConvertToBmpFile(char* buffer, LONG size, LONG width, LONG height, LONG,
                                                  const char* fileName) {
     auto entry = HDC_ENTRY(HW_ConvertToBmpFile);
-    if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION);
+    if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     return KeepCardResult(entry(buffer, size, width, height, fileName, 0)) ? kPlayerOk
-                                                                           : Fail(DUZ_AZU_ERR_CARD_CALL);
+                                                                           : Fail(DUZ_AZU_ERR_CARD_CALL, -1);
 }
 std::int32_t IHardDecodePlayer::GetPort(LONG* port) {
     if (port) *port = m_channel;

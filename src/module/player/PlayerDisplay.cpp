@@ -13,11 +13,6 @@ namespace {
 CZrtMutex g_ddrawLock;
 std::uint32_t g_ddrawHolders = 0;  // initialisations not yet released, under g_ddrawLock
 
-int Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return -1;
-}
-
 }  // namespace
 
 int PlayerInitDDrawDevice() {
@@ -25,17 +20,17 @@ int PlayerInitDDrawDevice() {
     if (LoadPlayerLib() != 0) return -1;
     ++g_ddrawHolders;
     auto init = RENDO_ENTRY(Rendo_InitDDrawDevice);
-    if (!init) return Fail(DUZ_AZU_ERR_PLAYER_FUNCTION);
+    if (!init) return Fail(DUZ_AZU_ERR_PLAYER_FUNCTION, -1);
     if (!init()) {
         SDK_LOG_DBG("Rendo_InitDDrawDevice failed");
-        return Fail(DUZ_AZU_ERR_PLAYER);
+        return Fail(DUZ_AZU_ERR_PLAYER, -1);
     }
     return 0;
 }
 
 int PlayerReleaseDDrawDevice() {
     std::lock_guard<CZrtMutex> hold(g_ddrawLock);
-    if (g_ddrawHolders == 0) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+    if (g_ddrawHolders == 0) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     if (auto release = RENDO_ENTRY(Rendo_ReleaseDDrawDevice)) release();
     --g_ddrawHolders;
     return UnloadPlayerLib();
@@ -44,8 +39,8 @@ int PlayerReleaseDDrawDevice() {
 int PlayerGetDDrawDeviceTotalNums(LONG* count) {
     CompanionPin pin(PlayerBinder());
     auto total = RENDO_ENTRY(Rendo_GetDDrawDeviceTotalNums);
-    if (!pin.Held() || !total) return Fail(DUZ_AZU_ERR_CALL_ORDER);
-    if (!count) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (!pin.Held() || !total) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (!count) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     *count = total();
     return 0;
 }
@@ -54,10 +49,10 @@ int PlayerGetDDrawDeviceTotalNums(LONG* count) {
 int PlayerSetDDrawDevice(LONG port, DWORD device) {
     CompanionPin pin(PlayerBinder());
     auto choose = RENDO_ENTRY(Rendo_SetDDrawDevice);
-    if (!pin.Held() || !choose) return Fail(DUZ_AZU_ERR_CALL_ORDER);
+    if (!pin.Held() || !choose) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     if (!choose(port, device)) {
         SDK_LOG_DBG("[%d] Rendo_SetDDrawDevice[%d] failed", static_cast<int>(port), static_cast<int>(device));
-        return Fail(DUZ_AZU_ERR_PLAYER);
+        return Fail(DUZ_AZU_ERR_PLAYER, -1);
     }
     return 0;
 }
@@ -65,8 +60,8 @@ int PlayerSetDDrawDevice(LONG port, DWORD device) {
 int GetPlayerCaps(std::uint32_t* mask) {
     CompanionPin pin(PlayerBinder());
     auto caps = RENDO_ENTRY(Rendo_GetCaps);
-    if (!pin.Held() || !caps) return Fail(DUZ_AZU_ERR_CALL_ORDER);
-    if (!mask) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (!pin.Held() || !caps) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (!mask) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     *mask = caps();
     return 0;
 }

@@ -167,19 +167,15 @@ constexpr std::array<ControlRow, kMaxCode + 1> BuildTable() {
 
 const std::array<ControlRow, kMaxCode + 1> kTable = BuildTable();
 
-VodControlResult Fail(std::uint32_t error) {
-    SdkSetLastError(error);
-    return VodControlResult::kFailed;
-}
-
 }  // namespace
 
 VodControlResult RunVodControl(std::int32_t handle, std::uint32_t code, void* in, std::uint32_t inLength,
                                void* out) {
-    if (code == 0 || code > kMaxCode || !kTable[code].op) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    if (code == 0 || code > kMaxCode || !kTable[code].op)
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, VodControlResult::kFailed);
     const ControlRow& row = kTable[code];
     if ((row.input == Need::Required && !in) || (row.output == Need::Required && !out))
-        return Fail(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, VodControlResult::kFailed);
     if (row.op(ControlArgs{handle, in, inLength, out}) != 0) return VodControlResult::kFailed;
     if (code == 13 && *static_cast<std::uint32_t*>(out) == DUZ_AZU_PLAYBACK_ABNORMAL_END)
         return VodControlResult::kEndedAbnormally;
@@ -194,7 +190,7 @@ VodControlResult RunVodControlWord(std::int32_t handle, std::uint32_t code, std:
     case 33:   // a conversion setting
     case 153:  // a per-channel block
     case 27:   // writes two words
-        return Fail(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, VodControlResult::kFailed);
     case 29:
     case 30:
         return RunVodControl(handle, code, nullptr, 0, out);
