@@ -266,7 +266,8 @@ TEST_F(DeviceTaskApiTest, QueryStopAndLogoutRace) {
     HoldLink(kCmdEmail);
     HoldLink(kCmdFormat);
     HoldLink(0x30B00);
-    const std::string file = (std::filesystem::temp_directory_path() / "zent_race_upgrade.bin").string();
+    ASSERT_FALSE(Dir().empty());
+    const std::string file = (Dir() / "zent_race_upgrade.bin").string();
     {
         std::FILE* f = std::fopen(file.c_str(), "wb");
         ASSERT_NE(f, nullptr);
