@@ -208,9 +208,14 @@ TEST(FieldMap, EachNewKindHasItsWireForm) {
     host.byCode = 6;
     host.fFraction = 1.5f;
     std::vector<std::uint8_t> wire(20, 0xEE);
-    ASSERT_EQ(MapToWire(kKinds, host, wire), FieldMapResult::Ok);
+    const Kinds& caller = host;
+    ASSERT_EQ(MapToWire(kKinds, caller, wire), FieldMapResult::Ok);
     EXPECT_EQ(wire, kKindsWire);
-    EXPECT_EQ(host.byWidened, 100) << "the value rule's change stays in the host";
+    EXPECT_EQ(host.byWidened, 200) << "the value rule runs on a copy: the caller's structure stays";
+    std::vector<std::uint8_t> applied(20, 0xEE);
+    ASSERT_EQ(MapToWireApplyingRule(kKinds, host, applied), FieldMapResult::Ok);
+    EXPECT_EQ(applied, kKindsWire);
+    EXPECT_EQ(host.byWidened, 100) << "applied in place, the value rule's change stays in the host";
 
     std::vector<std::uint8_t> longer = kKindsWire;
     longer[1] = 24;  // a longer record of a later version is accepted

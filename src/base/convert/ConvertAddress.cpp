@@ -2,38 +2,28 @@
 
 #include "ConvertDirection.h"
 
+#include <DottedQuad.h>
 #include <zrt/ZrtAddr.h>
 #include <zrt/ZrtByteOrder.h>
 #include <zrt/ZrtBytes.h>
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr std::size_t kIpv4TextSize = 16;
 constexpr std::size_t kIpv6TextSize = 128;
-constexpr int kIpv4Parts = 4;
-constexpr unsigned kPartLimit = 256;
 
 // The address as a number, first part in the most significant byte; 0 when unreadable.
 std::uint32_t ParseDotted(const char* text) {
-    char bounded[kIpv4TextSize + 1] = {};
-    std::memcpy(bounded, text, kIpv4TextSize);
-    int part[kIpv4Parts] = {};
-    if (std::sscanf(bounded, "%d.%d.%d.%d", &part[0], &part[1], &part[2], &part[3]) != kIpv4Parts) return 0;
-    std::uint32_t value = 0;
-    for (int p : part) {
-        if (static_cast<unsigned>(p) >= kPartLimit) return 0;
-        value = (value << 8) | static_cast<std::uint32_t>(p);
-    }
-    return value;
+    std::uint8_t parts[4];
+    ParseDottedQuad(text, parts);
+    return zrt::LoadU32Be(parts);
 }
 
 void PrintDotted(std::uint32_t value, char* text) {
-    std::memset(text, 0, kIpv4TextSize);
-    std::snprintf(text, kIpv4TextSize, "%u.%u.%u.%u", (value >> 24) & 0xFFu, (value >> 16) & 0xFFu,
-                  (value >> 8) & 0xFFu, value & 0xFFu);
+    std::uint8_t parts[4];
+    zrt::StoreU32Be(parts, value);
+    PrintDottedQuad(parts, text);
 }
 
 }  // namespace
