@@ -126,8 +126,12 @@ void MapRuleAlarm(FieldMap& w, DUZ_AZU_RULE_ALARM& h) {
     w.Number(164, h.dwValue324);
     w.TrailingBlock(h.dwPicDataLen, h.pImage);
 }
-constexpr FieldMapping<DUZ_AZU_RULE_ALARM> kRuleAlarm{"rule-alarm", kRuleAlarmRecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_RULE_ALARM> kRuleAlarmMap{"rule-alarm", kRuleAlarmRecordSize, kNoLengthWord,
                                                       MapRuleAlarm};
+
+namespace {
 
 void MapPdcAlarm(FieldMap& w, DUZ_AZU_PDC_ALARM& h) {
     w.Number(4, h.byMode);
@@ -144,7 +148,11 @@ void MapPdcAlarm(FieldMap& w, DUZ_AZU_PDC_ALARM& h) {
     w.Number(136, h.dwValue296);
     w.Number(140, h.dwValue300);
 }
-constexpr FieldMapping<DUZ_AZU_PDC_ALARM> kPdcAlarm{"pdc-alarm", kPdcAlarmRecordSize, kNoLengthWord, MapPdcAlarm};
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_PDC_ALARM> kPdcAlarmMap{"pdc-alarm", kPdcAlarmRecordSize, kNoLengthWord, MapPdcAlarm};
+
+namespace {
 
 void MapIpcEntry(FieldMap& w, DUZ_AZU_IPC_ENTRY& e) {
     w.Number(0, e.dwValue0);
@@ -164,8 +172,12 @@ void MapIpcCfgAlarm(FieldMap& w, DUZ_AZU_IPCCFG_ALARM& h) {
     w.Bytes(4740, h.byValue8608);
     w.Bytes(7300, h.byValue11168);
 }
-constexpr FieldMapping<DUZ_AZU_IPCCFG_ALARM> kIpcCfgAlarm{"ipc-cfg-alarm", kIpcCfgRecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_IPCCFG_ALARM> kIpcCfgAlarmMap{"ipc-cfg-alarm", kIpcCfgRecordSize, kNoLengthWord,
                                                           MapIpcCfgAlarm};
+
+namespace {
 
 void MapVideoPlatformAlarm(FieldMap& w, DUZ_AZU_VIDEOPLATFORM_ALARM& h) {
     w.Number(4, h.byValue4);
@@ -177,8 +189,12 @@ void MapVideoPlatformAlarm(FieldMap& w, DUZ_AZU_VIDEOPLATFORM_ALARM& h) {
     w.FlagWord(24, h.byFlags24);
     w.Bytes(28, h.byValue56);
 }
-constexpr FieldMapping<DUZ_AZU_VIDEOPLATFORM_ALARM> kVideoPlatformAlarm{
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_VIDEOPLATFORM_ALARM> kVideoPlatformAlarmMap{
     "video-platform-alarm", kVideoPlatformRecordSize, kNoLengthWord, MapVideoPlatformAlarm};
+
+namespace {
 
 void MapAlarm1110(FieldMap& w, DUZ_AZU_ALARM_1110& h) {
     w.Number(4, h.dwValue4);
@@ -191,8 +207,12 @@ void MapAlarm1110(FieldMap& w, DUZ_AZU_ALARM_1110& h) {
     w.Number(128, h.dwPicDataLen);
     w.TrailingBlock(h.dwPicDataLen, h.pImage);
 }
-constexpr FieldMapping<DUZ_AZU_ALARM_1110> kAlarm1110{"alarm-1110", kAlarm1110RecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_ALARM_1110> kAlarm1110Map{"alarm-1110", kAlarm1110RecordSize, kNoLengthWord,
                                                       MapAlarm1110};
+
+namespace {
 
 void MapAlarm1111Entry(FieldMap& w, DUZ_AZU_ALARM_1111_ENTRY& e) {
     w.Bytes(0, e.sText);
@@ -212,8 +232,12 @@ void MapAlarm1111(FieldMap& w, DUZ_AZU_ALARM_1111& h) {
     w.Number(40, h.dwValue160);
     w.Records(44, 104, h.struEntry, MapAlarm1111Entry);
 }
-constexpr FieldMapping<DUZ_AZU_ALARM_1111> kAlarm1111{"alarm-1111", kAlarm1111RecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_ALARM_1111> kAlarm1111Map{"alarm-1111", kAlarm1111RecordSize, kNoLengthWord,
                                                       MapAlarm1111};
+
+namespace {
 
 void MapAlarm1106(FieldMap& w, DUZ_AZU_ALARM_1106& h) {
     w.Number(4, h.dwValue4);
@@ -229,8 +253,12 @@ void MapAlarm1106(FieldMap& w, DUZ_AZU_ALARM_1106& h) {
     w.TrailingBlock(h.dwPicDataLen, h.pImage);
     w.TrailingBlock(h.dwSecondPicDataLen, h.pSecondImage);
 }
-constexpr FieldMapping<DUZ_AZU_ALARM_1106> kAlarm1106{"alarm-1106", kAlarm1106RecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_ALARM_1106> kAlarm1106Map{"alarm-1106", kAlarm1106RecordSize, kNoLengthWord,
                                                       MapAlarm1106};
+
+namespace {
 
 void MapFaceSnap(FieldMap& w, DUZ_AZU_FACESNAP_RESULT& h) {
     w.Numbers(4, h.dwValue4);
@@ -246,8 +274,12 @@ void MapFaceSnap(FieldMap& w, DUZ_AZU_FACESNAP_RESULT& h) {
     w.TrailingBlock(h.dwFacePicLen, h.pFaceImage);
     w.TrailingBlock(h.dwBackgroundPicLen, h.pBackgroundImage);
 }
-constexpr FieldMapping<DUZ_AZU_FACESNAP_RESULT> kFaceSnap{"face-snap", kFaceSnapRecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_FACESNAP_RESULT> kFaceSnapMap{"face-snap", kFaceSnapRecordSize, kNoLengthWord,
                                                           MapFaceSnap};
+
+namespace {
 
 void MapFaceDetection(FieldMap& w, DUZ_AZU_FACE_DETECTION& h) {
     w.Number(4, h.dwValue4);
@@ -258,35 +290,55 @@ void MapFaceDetection(FieldMap& w, DUZ_AZU_FACE_DETECTION& h) {
     w.Number(284, h.byValue644);
     w.TrailingBlock(h.dwPicDataLen, h.pImage);
 }
-constexpr FieldMapping<DUZ_AZU_FACE_DETECTION> kFaceDetection{"face-detection", kFaceDetectionRecordSize,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_FACE_DETECTION> kFaceDetectionMap{"face-detection", kFaceDetectionRecordSize,
                                                               kNoLengthWord, MapFaceDetection};
+
+namespace {
 
 void MapAlarm1150(FieldMap& w, DUZ_AZU_ALARM_1150& h) {
     w.Number(4, h.byValue4);
     w.Number(6, h.wValue6);
     w.Record(8, h.struDevInfo, MapVcaDevInfo);
 }
-constexpr FieldMapping<DUZ_AZU_ALARM_1150> kAlarm1150{"alarm-1150", kAlarm1150RecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_ALARM_1150> kAlarm1150Map{"alarm-1150", kAlarm1150RecordSize, kNoLengthWord,
                                                       MapAlarm1150};
+
+namespace {
 
 void MapAlarm1151(FieldMap& w, DUZ_AZU_ALARM_1151& h) {
     w.Record(4, h.struDevInfo, MapVcaDevInfo);
 }
-constexpr FieldMapping<DUZ_AZU_ALARM_1151> kAlarm1151{"alarm-1151", kAlarm1151RecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_ALARM_1151> kAlarm1151Map{"alarm-1151", kAlarm1151RecordSize, kNoLengthWord,
                                                       MapAlarm1151};
+
+namespace {
 
 void MapAlarm1130(FieldMap& w, DUZ_AZU_ALARM_1130& h) {
     w.Record(4, h.struDevInfo, MapVcaDevInfo);
 }
-constexpr FieldMapping<DUZ_AZU_ALARM_1130> kAlarm1130{"alarm-1130", kAlarm1130RecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_ALARM_1130> kAlarm1130Map{"alarm-1130", kAlarm1130RecordSize, kNoLengthWord,
                                                       MapAlarm1130};
+
+namespace {
 
 void MapAlarm4006(FieldMap& w, DUZ_AZU_ALARM_4006& h) {
     w.Number(4, h.dwValue4);
     w.Record(8, h.struAddress, MapIpAddr);
 }
-constexpr FieldMapping<DUZ_AZU_ALARM_4006> kAlarm4006{"alarm-4006", kAlarm4006RecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_ALARM_4006> kAlarm4006Map{"alarm-4006", kAlarm4006RecordSize, kNoLengthWord,
                                                       MapAlarm4006};
+
+namespace {
 
 // The signed thousandths and the tenths above -100 are read by the converter.
 void MapThermometry(FieldMap& w, DUZ_AZU_THERMOMETRY_ALARM& h) {
@@ -305,8 +357,12 @@ void MapThermometry(FieldMap& w, DUZ_AZU_THERMOMETRY_ALARM& h) {
     w.TrailingBlock(h.dwThermalPicLen, h.pThermalPicBuff);
     w.TrailingBlock(h.dwThermalInfoLen, h.pThermalInfoBuff);
 }
-constexpr FieldMapping<DUZ_AZU_THERMOMETRY_ALARM> kThermometry{"thermometry", kThermometryRecordSize,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_THERMOMETRY_ALARM> kThermometryMap{"thermometry", kThermometryRecordSize,
                                                                kNoLengthWord, MapThermometry};
+
+namespace {
 
 void MapFireDetection(FieldMap& w, DUZ_AZU_FIREDETECTION_ALARM& h) {
     w.Number(4, h.dwValue4);
@@ -331,8 +387,12 @@ void MapFireDetection(FieldMap& w, DUZ_AZU_FIREDETECTION_ALARM& h) {
     w.TrailingBlock(h.dwPicDataLen, h.pBuffer);
     w.TrailingBlock(h.dwVisiblePicLen, h.pVisibleBuffer);
 }
-constexpr FieldMapping<DUZ_AZU_FIREDETECTION_ALARM> kFireDetection{"fire-detection", kFireDetectionRecordSize,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_FIREDETECTION_ALARM> kFireDetectionMap{"fire-detection", kFireDetectionRecordSize,
                                                                    kNoLengthWord, MapFireDetection};
+
+namespace {
 
 void MapListedWord(FieldMap& w, DWORD& word) {
     w.Number(0, word);
@@ -347,8 +407,12 @@ void MapAlarm8000(FieldMap& w, DUZ_AZU_ALARM_8000& h) {
     w.Bytes(40, h.byValue160);
     w.CountedList(9, h.byCount, 4, h.dwValues, MapListedWord);
 }
-constexpr FieldMapping<DUZ_AZU_ALARM_8000> kAlarm8000{"alarm-8000", kAlarm8000RecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_ALARM_8000> kAlarm8000Map{"alarm-8000", kAlarm8000RecordSize, kNoLengthWord,
                                                       MapAlarm8000};
+
+namespace {
 
 void MapPlateSubRecord(FieldMap& w, DUZ_AZU_PLATE_SUBRECORD& s) {
     w.Number(0, s.wValue0);
@@ -410,8 +474,12 @@ void MapPlateResult(FieldMap& w, DUZ_AZU_PLATE_RESULT& h) {
     w.TrailingBlock(h.byBlock320 == kMarked ? kPlateBlock320Size : 0, h.pBlock320);
     w.TrailingBlock(h.dwDataLen, h.pData);
 }
-constexpr FieldMapping<DUZ_AZU_PLATE_RESULT> kPlateResult{"plate-result", kPlateResultRecordSize,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_PLATE_RESULT> kPlateResultMap{"plate-result", kPlateResultRecordSize,
                                                           kNoLengthWord, MapPlateResult};
+
+namespace {
 
 // The hundredths at 20 are read by the converter.
 void MapPlateResultV50(FieldMap& w, DUZ_AZU_PLATE_RESULT_V50& h) {
@@ -452,14 +520,15 @@ void MapSnapResult(FieldMap& w, DUZ_AZU_SNAP_RESULT& h) {
         w.TrailingBlock(h.dwAnnouncedPicLen, h.pBuffer);
     }
 }
-constexpr FieldMapping<DUZ_AZU_SNAP_RESULT> kSnapResult{"snap-result", kSnapResultRecordSize, kNoLengthWord,
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_SNAP_RESULT> kSnapResultMap{"snap-result", kSnapResultRecordSize, kNoLengthWord,
                                                         MapSnapResult};
 
-}  // namespace
 
 int ConvertRuleAlarm(AlarmRecord record, DUZ_AZU_RULE_ALARM& host) {
     if (CheckRecord(record, kRuleAlarmRecordSize) != 0) return -1;
-    const int r = Read(kRuleAlarm, record, host);
+    const int r = Read(kRuleAlarmMap, record, host);
     // Marked by the device, or when neither a picture nor the word at 8 is there.
     host.byValue322 = (host.byValue322 == kMarked || (host.dwPicDataLen == 0 && host.dwValue8 == 0)) ? 1 : 0;
     return r;
@@ -471,79 +540,79 @@ int ConvertRuleAlarmToDevice(const DUZ_AZU_RULE_ALARM& host, std::uint8_t* recor
     DUZ_AZU_RULE_ALARM h = host;
     CompleteEventFlagType(h.struRule);
     // A rectangle the wire cannot hold is left zero; the record still goes.
-    static_cast<void>(MapToWire(kRuleAlarm, h, std::span<std::uint8_t>(record, kRuleAlarmRecordSize)));
+    static_cast<void>(MapToWire(kRuleAlarmMap, h, std::span<std::uint8_t>(record, kRuleAlarmRecordSize)));
     zrt::StoreU32Be(record, kRuleAlarmRecordSize);
     return 0;
 }
 
 int ConvertPdcAlarm(AlarmRecord record, DUZ_AZU_PDC_ALARM& host) {
     if (CheckRecord(record, kPdcAlarmRecordSize, LengthCheck::Check) != 0) return -1;
-    return Read(kPdcAlarm, record, host);
+    return Read(kPdcAlarmMap, record, host);
 }
 
 int ConvertIpcCfgAlarm(AlarmRecord record, DUZ_AZU_IPCCFG_ALARM& host) {
     if (CheckRecord(record, kIpcCfgRecordSize) != 0) return -1;
-    return Read(kIpcCfgAlarm, record, host);
+    return Read(kIpcCfgAlarmMap, record, host);
 }
 
 int ConvertVideoPlatformAlarm(AlarmRecord record, DUZ_AZU_VIDEOPLATFORM_ALARM& host) {
     if (CheckRecord(record, kVideoPlatformRecordSize) != 0) return -1;
-    return Read(kVideoPlatformAlarm, record, host);
+    return Read(kVideoPlatformAlarmMap, record, host);
 }
 
 int ConvertAlarm1110(AlarmRecord record, DUZ_AZU_ALARM_1110& host) {
     if (CheckRecord(record, kAlarm1110RecordSize, LengthCheck::Check) != 0) return -1;
-    return Read(kAlarm1110, record, host);
+    return Read(kAlarm1110Map, record, host);
 }
 
 int ConvertAlarm1111(AlarmRecord record, DUZ_AZU_ALARM_1111& host) {
     if (CheckRecord(record, kAlarm1111RecordSize, LengthCheck::Check) != 0) return -1;
-    return Read(kAlarm1111, record, host);
+    return Read(kAlarm1111Map, record, host);
 }
 
 int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host, int direction) {
     if (direction != kToHostDirection) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     if (CheckRecord(record, kAlarm1106RecordSize, LengthCheck::Check) != 0) return -1;
-    return Read(kAlarm1106, record, host);
+    return Read(kAlarm1106Map, record, host);
 }
 
 int ConvertFaceSnap(AlarmRecord record, DUZ_AZU_FACESNAP_RESULT& host) {
     if (CheckRecord(record, kFaceSnapRecordSize, LengthCheck::Check) != 0) return -1;
-    const int r = Read(kFaceSnap, record, host);
+    const int r = Read(kFaceSnapMap, record, host);
     host.byValue216 = (host.byValue216 == kMarked || host.dwValue20 == 0) ? 1 : 0;
     return r;
 }
 
 int ConvertFaceDetection(AlarmRecord record, DUZ_AZU_FACE_DETECTION& host) {
     if (CheckRecord(record, kFaceDetectionRecordSize, LengthCheck::Check) != 0) return -1;
-    return Read(kFaceDetection, record, host);
+    return Read(kFaceDetectionMap, record, host);
 }
 
 int ConvertAlarm1150(AlarmRecord record, DUZ_AZU_ALARM_1150& host) {
     if (CheckRecord(record, kAlarm1150RecordSize, LengthCheck::Check) != 0) return -1;
-    return Read(kAlarm1150, record, host);
+    return Read(kAlarm1150Map, record, host);
 }
 
 int ConvertAlarm1151(AlarmRecord record, DUZ_AZU_ALARM_1151& host) {
     if (CheckRecord(record, kAlarm1151RecordSize, LengthCheck::Check) != 0) return -1;
-    return Read(kAlarm1151, record, host);
+    return Read(kAlarm1151Map, record, host);
 }
 
 int ConvertAlarm1130(AlarmRecord record, DUZ_AZU_ALARM_1130& host) {
     if (!record.data()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (record.size() < kAlarm1130RecordSize) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     if (zrt::LoadU16Be(record.data()) != kAlarm1130RecordSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
-    return Read(kAlarm1130, record, host);
+    return Read(kAlarm1130Map, record, host);
 }
 
 int ConvertAlarm4006(AlarmRecord record, DUZ_AZU_ALARM_4006& host, LengthCheck check) {
     if (CheckRecord(record, kAlarm4006RecordSize, check) != 0) return -1;
-    return Read(kAlarm4006, record, host);
+    return Read(kAlarm4006Map, record, host);
 }
 
 int ConvertThermometry(AlarmRecord record, DUZ_AZU_THERMOMETRY_ALARM& host) {
     if (CheckShortLengthRecord(record, kThermometryRecordSize, DUZ_AZU_ERR_VERSION) != 0) return -1;
-    const int r = Read(kThermometry, record, host);
+    const int r = Read(kThermometryMap, record, host);
     host.fValue12 = SignedThousandths(record, 12);
     host.fValue16 = SignedThousandths(record, 16);
     host.fValue20 = SignedThousandths(record, 20);
@@ -554,7 +623,7 @@ int ConvertThermometry(AlarmRecord record, DUZ_AZU_THERMOMETRY_ALARM& host) {
 
 int ConvertFireDetection(AlarmRecord record, DUZ_AZU_FIREDETECTION_ALARM& host) {
     if (CheckShortLengthRecord(record, kFireDetectionRecordSize, DUZ_AZU_ERR_PARAMETER) != 0) return -1;
-    const int r = Read(kFireDetection, record, host);
+    const int r = Read(kFireDetectionMap, record, host);
     // A zero word takes the byte at 39.
     if (host.wValue240 == 0) host.wValue240 = record[39];
     return r;
@@ -562,13 +631,13 @@ int ConvertFireDetection(AlarmRecord record, DUZ_AZU_FIREDETECTION_ALARM& host) 
 
 int ConvertAlarm8000(AlarmRecord record, DUZ_AZU_ALARM_8000& host) {
     if (CheckRecord(record, kAlarm8000RecordSize) != 0) return -1;
-    return Read(kAlarm8000, record, host);
+    return Read(kAlarm8000Map, record, host);
 }
 
 int ConvertPlateResult(AlarmRecord record, DUZ_AZU_PLATE_RESULT& host) {
     if (CheckRecord(record, kPlateResultRecordSize, LengthCheck::Check) != 0) return -1;
     // A picture that does not fit keeps a null pointer; its handler checks the lengths.
-    static_cast<void>(MapToHost(kPlateResult, record, host));
+    static_cast<void>(MapToHost(kPlateResultMap, record, host));
     host.dwSize = sizeof host;
     // The word and byte 133 stand for one value: a small word replaces the byte, and a zero
     // word takes the byte's value.
@@ -592,5 +661,5 @@ int ConvertPlateResultV50(AlarmRecord extension, DUZ_AZU_PLATE_RESULT_V50& host)
 
 int ConvertSnapResult(AlarmRecord record, DUZ_AZU_SNAP_RESULT& host) {
     if (CheckRecord(record, kSnapResultRecordSize, LengthCheck::Check) != 0) return -1;
-    return Read(kSnapResult, record, host);
+    return Read(kSnapResultMap, record, host);
 }

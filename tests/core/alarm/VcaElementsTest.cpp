@@ -1,3 +1,4 @@
+#include <FieldMapCheck.h>
 #include <VcaElements.h>
 #include <VcaEvent.h>
 
@@ -5,6 +6,7 @@
 
 #include <cstring>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -194,6 +196,30 @@ TEST(VcaEvent, FlagTypeMapping) {
     MapVcaEventFlagType(&flag, &type, 0);
     EXPECT_EQ(flag, 0xABu);
     EXPECT_EQ(ConvertVcaEventByType(nullptr, nullptr, 1, 26), -1);
+}
+
+template <typename H>
+std::vector<std::string> Walk(void (*map)(FieldMap&, H&), std::uint32_t size, bool whole) {
+    const FieldMapping<H> mapping{"element", size, kNoLengthWord, map};
+    return whole ? CheckFieldMapping(mapping)
+                 : fieldmap_detail::CheckLayout(mapping.name, size, sizeof(H), ListFields(mapping));
+}
+
+TEST(VcaElements, EveryElementMapIsWalked) {
+    const std::vector<std::string> none;
+    EXPECT_EQ(Walk(MapVcaPoint, kVcaPointWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaRect, kVcaRectWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaLine, kVcaLineWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaPolygon, kVcaPolygonWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaPolygon20, kVcaPolygon20WireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaRectPair, kVcaRectPairWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaMask96, kVcaMask96WireSize, true), none);
+    EXPECT_EQ(Walk(MapIpAddr, kIpAddrWireSize, true), none);
+    EXPECT_EQ(Walk(MapIpAddrLastPartFirst, kIpAddrWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaDevInfo, kVcaDevInfoWireSize, true), none);
+    // The type byte chooses the shape, and a u32 of thousandths does not fit a float whole.
+    EXPECT_EQ(Walk(MapVcaRegion, kVcaRegionWireSize, false), none);
+    EXPECT_EQ(Walk(MapCalibrationItem, kCalibrationItemWireSize, false), none);
 }
 
 }  // namespace
