@@ -267,15 +267,15 @@ constexpr FieldMapping<Delivered> kDelivered{"delivered", 20, kNoLengthWord, Map
 
 // Written out by hand: the 20-byte record, then "xyz", two words, "pq".
 const std::vector<std::uint8_t> kDeliveredWire = {
-    0,   0,   0,   3,            // first block's length
-    0,   0,   0,   2,            // second block's length
-    'a', 'b', 'c',               // three label bytes
-    0,   5,   0,   6,            // corner 0
-    1,   0,   2,   0,            // corner 1
-    2,                           // two listed words
-    'x', 'y', 'z',               // first block
-    0,   0x0A, 0x01, 0x0B,       // the list
-    'p', 'q',                    // second block
+    0,   0,    0,    3,     // first block's length
+    0,   0,    0,    2,     // second block's length
+    'a', 'b',  'c',         // three label bytes
+    0,   5,    0,    6,     // corner 0
+    1,   0,    2,    0,     // corner 1
+    2,                      // two listed words
+    'x', 'y',  'z',         // first block
+    0,   0x0A, 0x01, 0x0B,  // the list
+    'p', 'q',               // second block
 };
 
 }  // namespace

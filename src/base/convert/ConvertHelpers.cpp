@@ -32,16 +32,14 @@ int ConvertRectX1000(std::uint8_t* net, DUZ_AZU_VCA_RECT* host, int direction) {
     // A refused rectangle leaves the wire as it was.
     std::uint8_t out[kRectWireSize];
     std::memcpy(out, net, sizeof out);
-    if (!ConvertElement(MapVcaRect, out, kRectWireSize, *host, direction)) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
+    if (!ConvertElement(MapVcaRect, out, kRectWireSize, *host, direction))
+        return Fail(DUZ_AZU_ERR_PARAMETER, 0);
     if (IsToDevice(direction)) std::memcpy(net, out, sizeof out);
     return 1;
 }
 
 int ConvertDevTimeString(char* text, std::uint32_t length) {
-    if (!text || length > kDevTimeTextMax) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!text || length > kDevTimeTextMax) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     char work[kDevTimeTextMax + 1] = {};
     std::memcpy(work, text, length);
     int field[7] = {};
@@ -89,10 +87,7 @@ int ConvertPlateSubRecord(std::uint8_t* net, PlateSubRecord* host, int direction
 
 int ConvertU32Array(std::uint8_t* net, std::uint32_t* host, std::uint32_t count, int direction,
                     std::uint32_t* outCount) {
-    if (!net || !host) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!net || !host) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (!IsToDevice(direction)) {
         for (std::uint32_t i = 0; i < count; ++i) host[i] = zrt::LoadU32Be(net + std::uint64_t{4} * i);
         return 0;

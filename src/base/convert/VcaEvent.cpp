@@ -145,7 +145,8 @@ int ConvertMember(const EventMember& m, std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNI
         SdkLogWrite(kLogDbg, __FILE__, __LINE__, "%s buffer is NULL", m.name);
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
-    if (m.lead == Lead::Polygon) ConvertElement(MapVcaPolygon, net, kVcaPolygonWireSize, host->struPolygon, direction);
+    if (m.lead == Lead::Polygon)
+        ConvertElement(MapVcaPolygon, net, kVcaPolygonWireSize, host->struPolygon, direction);
     if (m.lead == Lead::Line) ConvertElement(MapVcaLine, net, kVcaLineWireSize, host->struLine, direction);
     for (std::uint8_t i = 0; i < m.fieldCount; ++i) ConvertField(m.fields[i], net, host->byRaw, direction);
     return 0;

@@ -142,12 +142,14 @@ public:
         if (m_direction == Direction::Walk) return Report(m_wireSize, 0, host, sizeof host, true);
         if (m_direction != Direction::ToHost) return;
         const auto n = static_cast<std::uint64_t>(count);
-        const std::uint8_t* block = n > N ? NextBlock(std::numeric_limits<std::uint64_t>::max()) : NextBlock(n * wireStride);
+        const std::uint8_t* block =
+            n > N ? NextBlock(std::numeric_limits<std::uint64_t>::max()) : NextBlock(n * wireStride);
         if (!block) return;
         for (std::uint64_t i = 0; i < n; ++i) {
-            FieldMap element(Direction::ToHost,
-                             std::span<std::uint8_t>(const_cast<std::uint8_t*>(block) + i * wireStride, wireStride),
-                             m_hostBase);
+            FieldMap element(
+                Direction::ToHost,
+                std::span<std::uint8_t>(const_cast<std::uint8_t*>(block) + i * wireStride, wireStride),
+                m_hostBase);
             map(element, host[i]);
             m_ok = m_ok && element.m_ok;
         }
@@ -258,11 +260,12 @@ private:
         return inner;
     }
 
-    void Report(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize, bool roundTrip) {
+    void Report(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize,
+                bool roundTrip) {
         const auto hostAt = static_cast<const std::uint8_t*>(host) - m_hostBase;
         if (m_sink)
-            m_sink(m_context,
-                   {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt), hostSize, roundTrip});
+            m_sink(m_context, {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt),
+                               hostSize, roundTrip});
     }
 
     // The next block behind the record, or null for an empty one or one past the delivered bytes.
@@ -413,7 +416,8 @@ FieldMapResult WriteWire(const FieldMapping<Host>& mapping, Host& host, std::spa
 }
 
 template <typename Host>
-FieldMapResult CheckBeforeWire(const FieldMapping<Host>& mapping, const Host& host, std::span<std::uint8_t> wire) {
+FieldMapResult CheckBeforeWire(const FieldMapping<Host>& mapping, const Host& host,
+                               std::span<std::uint8_t> wire) {
     if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
     if (mapping.length != kNoLengthWord) {
         if constexpr (kHasSize<Host>) {
@@ -428,7 +432,8 @@ FieldMapResult CheckBeforeWire(const FieldMapping<Host>& mapping, const Host& ho
 // not changed: a value rule runs on a copy.
 template <typename Host>
 FieldMapResult MapToWire(const FieldMapping<Host>& mapping, const Host& host, std::span<std::uint8_t> wire) {
-    if (const FieldMapResult r = fieldmap_detail::CheckBeforeWire(mapping, host, wire); r != FieldMapResult::Ok)
+    if (const FieldMapResult r = fieldmap_detail::CheckBeforeWire(mapping, host, wire);
+        r != FieldMapResult::Ok)
         return r;
     wire = wire.first(mapping.wireSize);
     if (mapping.beforeWire) {
@@ -443,8 +448,10 @@ FieldMapResult MapToWire(const FieldMapping<Host>& mapping, const Host& host, st
 // The same, with the value rule applied to host itself, so that the caller sees what was sent.
 // The host is changed only when the checks of sizes pass.
 template <typename Host>
-FieldMapResult MapToWireApplyingRule(const FieldMapping<Host>& mapping, Host& host, std::span<std::uint8_t> wire) {
-    if (const FieldMapResult r = fieldmap_detail::CheckBeforeWire(mapping, host, wire); r != FieldMapResult::Ok)
+FieldMapResult MapToWireApplyingRule(const FieldMapping<Host>& mapping, Host& host,
+                                     std::span<std::uint8_t> wire) {
+    if (const FieldMapResult r = fieldmap_detail::CheckBeforeWire(mapping, host, wire);
+        r != FieldMapResult::Ok)
         return r;
     if (mapping.beforeWire) mapping.beforeWire(host);
     return fieldmap_detail::WriteWire(mapping, host, wire.first(mapping.wireSize));

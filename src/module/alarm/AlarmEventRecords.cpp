@@ -3,8 +3,8 @@
 #include <ConvertAddress.h>
 #include <ConvertHelpers.h>
 #include <ConvertTime.h>
-#include <GlobalCtrl.h>
 #include <FieldMap.h>
+#include <GlobalCtrl.h>
 #include <VcaElements.h>
 #include <VcaEvent.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -97,7 +97,8 @@ int TimeWords(std::uint8_t* net, DWORD (*words)[6], int direction) {
 }
 
 float SignedThousandths(AlarmRecord record, std::size_t at) {
-    return static_cast<float>(static_cast<std::int32_t>(zrt::LoadU32Be(record.data() + at))) / kSignedThousandths;
+    return static_cast<float>(static_cast<std::int32_t>(zrt::LoadU32Be(record.data() + at))) /
+           kSignedThousandths;
 }
 
 // The rule alarm's record, both ways. The event's type and flag are completed from each other
@@ -129,7 +130,7 @@ void MapRuleAlarm(FieldMap& w, DUZ_AZU_RULE_ALARM& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_RULE_ALARM> kRuleAlarmMap{"rule-alarm", kRuleAlarmRecordSize, kNoLengthWord,
-                                                      MapRuleAlarm};
+                                                         MapRuleAlarm};
 
 namespace {
 
@@ -150,7 +151,8 @@ void MapPdcAlarm(FieldMap& w, DUZ_AZU_PDC_ALARM& h) {
 }
 }  // namespace
 
-constexpr FieldMapping<DUZ_AZU_PDC_ALARM> kPdcAlarmMap{"pdc-alarm", kPdcAlarmRecordSize, kNoLengthWord, MapPdcAlarm};
+constexpr FieldMapping<DUZ_AZU_PDC_ALARM> kPdcAlarmMap{"pdc-alarm", kPdcAlarmRecordSize, kNoLengthWord,
+                                                       MapPdcAlarm};
 
 namespace {
 
@@ -174,8 +176,8 @@ void MapIpcCfgAlarm(FieldMap& w, DUZ_AZU_IPCCFG_ALARM& h) {
 }
 }  // namespace
 
-constexpr FieldMapping<DUZ_AZU_IPCCFG_ALARM> kIpcCfgAlarmMap{"ipc-cfg-alarm", kIpcCfgRecordSize, kNoLengthWord,
-                                                          MapIpcCfgAlarm};
+constexpr FieldMapping<DUZ_AZU_IPCCFG_ALARM> kIpcCfgAlarmMap{"ipc-cfg-alarm", kIpcCfgRecordSize,
+                                                             kNoLengthWord, MapIpcCfgAlarm};
 
 namespace {
 
@@ -210,7 +212,7 @@ void MapAlarm1110(FieldMap& w, DUZ_AZU_ALARM_1110& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_ALARM_1110> kAlarm1110Map{"alarm-1110", kAlarm1110RecordSize, kNoLengthWord,
-                                                      MapAlarm1110};
+                                                         MapAlarm1110};
 
 namespace {
 
@@ -235,7 +237,7 @@ void MapAlarm1111(FieldMap& w, DUZ_AZU_ALARM_1111& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_ALARM_1111> kAlarm1111Map{"alarm-1111", kAlarm1111RecordSize, kNoLengthWord,
-                                                      MapAlarm1111};
+                                                         MapAlarm1111};
 
 namespace {
 
@@ -256,7 +258,7 @@ void MapAlarm1106(FieldMap& w, DUZ_AZU_ALARM_1106& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_ALARM_1106> kAlarm1106Map{"alarm-1106", kAlarm1106RecordSize, kNoLengthWord,
-                                                      MapAlarm1106};
+                                                         MapAlarm1106};
 
 namespace {
 
@@ -277,7 +279,7 @@ void MapFaceSnap(FieldMap& w, DUZ_AZU_FACESNAP_RESULT& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_FACESNAP_RESULT> kFaceSnapMap{"face-snap", kFaceSnapRecordSize, kNoLengthWord,
-                                                          MapFaceSnap};
+                                                             MapFaceSnap};
 
 namespace {
 
@@ -293,7 +295,7 @@ void MapFaceDetection(FieldMap& w, DUZ_AZU_FACE_DETECTION& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_FACE_DETECTION> kFaceDetectionMap{"face-detection", kFaceDetectionRecordSize,
-                                                              kNoLengthWord, MapFaceDetection};
+                                                                 kNoLengthWord, MapFaceDetection};
 
 namespace {
 
@@ -305,7 +307,7 @@ void MapAlarm1150(FieldMap& w, DUZ_AZU_ALARM_1150& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_ALARM_1150> kAlarm1150Map{"alarm-1150", kAlarm1150RecordSize, kNoLengthWord,
-                                                      MapAlarm1150};
+                                                         MapAlarm1150};
 
 namespace {
 
@@ -315,7 +317,7 @@ void MapAlarm1151(FieldMap& w, DUZ_AZU_ALARM_1151& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_ALARM_1151> kAlarm1151Map{"alarm-1151", kAlarm1151RecordSize, kNoLengthWord,
-                                                      MapAlarm1151};
+                                                         MapAlarm1151};
 
 namespace {
 
@@ -325,7 +327,7 @@ void MapAlarm1130(FieldMap& w, DUZ_AZU_ALARM_1130& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_ALARM_1130> kAlarm1130Map{"alarm-1130", kAlarm1130RecordSize, kNoLengthWord,
-                                                      MapAlarm1130};
+                                                         MapAlarm1130};
 
 namespace {
 
@@ -336,7 +338,7 @@ void MapAlarm4006(FieldMap& w, DUZ_AZU_ALARM_4006& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_ALARM_4006> kAlarm4006Map{"alarm-4006", kAlarm4006RecordSize, kNoLengthWord,
-                                                      MapAlarm4006};
+                                                         MapAlarm4006};
 
 namespace {
 
@@ -360,7 +362,7 @@ void MapThermometry(FieldMap& w, DUZ_AZU_THERMOMETRY_ALARM& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_THERMOMETRY_ALARM> kThermometryMap{"thermometry", kThermometryRecordSize,
-                                                               kNoLengthWord, MapThermometry};
+                                                                  kNoLengthWord, MapThermometry};
 
 namespace {
 
@@ -389,8 +391,8 @@ void MapFireDetection(FieldMap& w, DUZ_AZU_FIREDETECTION_ALARM& h) {
 }
 }  // namespace
 
-constexpr FieldMapping<DUZ_AZU_FIREDETECTION_ALARM> kFireDetectionMap{"fire-detection", kFireDetectionRecordSize,
-                                                                   kNoLengthWord, MapFireDetection};
+constexpr FieldMapping<DUZ_AZU_FIREDETECTION_ALARM> kFireDetectionMap{
+    "fire-detection", kFireDetectionRecordSize, kNoLengthWord, MapFireDetection};
 
 namespace {
 
@@ -410,7 +412,7 @@ void MapAlarm8000(FieldMap& w, DUZ_AZU_ALARM_8000& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_ALARM_8000> kAlarm8000Map{"alarm-8000", kAlarm8000RecordSize, kNoLengthWord,
-                                                      MapAlarm8000};
+                                                         MapAlarm8000};
 
 namespace {
 
@@ -477,7 +479,7 @@ void MapPlateResult(FieldMap& w, DUZ_AZU_PLATE_RESULT& h) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_PLATE_RESULT> kPlateResultMap{"plate-result", kPlateResultRecordSize,
-                                                          kNoLengthWord, MapPlateResult};
+                                                             kNoLengthWord, MapPlateResult};
 
 namespace {
 
@@ -522,9 +524,8 @@ void MapSnapResult(FieldMap& w, DUZ_AZU_SNAP_RESULT& h) {
 }
 }  // namespace
 
-constexpr FieldMapping<DUZ_AZU_SNAP_RESULT> kSnapResultMap{"snap-result", kSnapResultRecordSize, kNoLengthWord,
-                                                        MapSnapResult};
-
+constexpr FieldMapping<DUZ_AZU_SNAP_RESULT> kSnapResultMap{"snap-result", kSnapResultRecordSize,
+                                                           kNoLengthWord, MapSnapResult};
 
 int ConvertRuleAlarm(AlarmRecord record, DUZ_AZU_RULE_ALARM& host) {
     if (CheckRecord(record, kRuleAlarmRecordSize) != 0) return -1;
@@ -653,7 +654,8 @@ int ConvertPlateResultV50(AlarmRecord extension, DUZ_AZU_PLATE_RESULT_V50& host)
     if (CheckShortLengthRecord(extension, kPlateV50RecordSize, DUZ_AZU_ERR_PARAMETER) != 0) return -1;
     // The plate structure in front is the caller's: only the extension's fields are written.
     FieldMap map(FieldMap::Direction::ToHost,
-                 std::span<std::uint8_t>(const_cast<std::uint8_t*>(extension.data()), kPlateV50RecordSize), &host);
+                 std::span<std::uint8_t>(const_cast<std::uint8_t*>(extension.data()), kPlateV50RecordSize),
+                 &host);
     MapPlateResultV50(map, host);
     host.fValue876 = static_cast<float>(zrt::LoadU32Be(extension.data() + 20)) / kHundredths;
     return 0;

@@ -1,7 +1,7 @@
 #include "AlarmRecords.h"
 
-#include <GlobalCtrl.h>
 #include <FieldMap.h>
+#include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
 
