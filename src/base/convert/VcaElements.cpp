@@ -10,7 +10,7 @@ constexpr float kRectSideLimit = 65.535f;
 template <typename Polygon>
 void MapPolygonOf(FieldMap& wire, Polygon& host) {
     wire.Number(0, host.dwPointNum);
-    wire.Records(4, kVcaPointWireSize, host.struPos, MapVcaPoint);
+    wire.Records(4, kPointWireSize, host.struPos, MapVcaPoint);
 }
 
 void MapIpAddrIn(FieldMap& wire, DUZ_AZU_IPADDR& host, FieldMap::Ipv4Order order) {
@@ -41,7 +41,7 @@ void MapVcaRect(FieldMap& wire, DUZ_AZU_VCA_RECT& host) {
 
 void MapVcaLine(FieldMap& wire, DUZ_AZU_VCA_LINE& host) {
     wire.Record(0, host.struStart, MapVcaPoint);
-    wire.Record(kVcaPointWireSize, host.struEnd, MapVcaPoint);
+    wire.Record(kPointWireSize, host.struEnd, MapVcaPoint);
 }
 
 void MapVcaPolygon(FieldMap& wire, DUZ_AZU_VCA_POLYGON& host) {
@@ -64,7 +64,7 @@ void MapVcaRectPair(FieldMap& wire, DUZ_AZU_VCA_RECT_PAIR& host) {
     wire.Number(0, host.byValue0);
     wire.Number(1, host.byValue1);
     wire.Record(4, host.struFirst, MapVcaRect);
-    wire.Record(4 + kVcaRectWireSize, host.struSecond, MapVcaRect);
+    wire.Record(4 + kRectWireSize, host.struSecond, MapVcaRect);
 }
 
 void MapVcaMask96(FieldMap& wire, DUZ_AZU_VCA_MASK96& host) {

@@ -1,7 +1,10 @@
 // The recurring video-content-analysis elements between device records and host structures,
 // as field maps that records nest at their offsets (FieldMap::Record, FieldMap::Records).
-// Fractions travel as big-endian thousandths.
+// Fractions travel as big-endian thousandths; a point is kPointWireSize bytes and a rectangle
+// kRectWireSize (ConvertHelpers.h).
 #pragma once
+
+#include "ConvertHelpers.h"
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKVca.h>
@@ -9,8 +12,6 @@
 #include <cstdint>
 #include <span>
 
-constexpr std::uint32_t kVcaPointWireSize = 4;
-constexpr std::uint32_t kVcaRectWireSize = 8;
 constexpr std::uint32_t kVcaLineWireSize = 8;
 constexpr std::uint32_t kVcaPolygonWireSize = 44;
 constexpr std::uint32_t kVcaPolygon20WireSize = 84;

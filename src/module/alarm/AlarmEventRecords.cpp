@@ -288,7 +288,7 @@ void MapFaceDetection(FieldMap& w, DUZ_AZU_FACE_DETECTION& h) {
     w.Number(8, h.dwValue8);
     w.Number(12, h.dwPicDataLen);
     w.Record(16, h.struDevInfo, MapVcaDevInfo);
-    w.Records(44, kVcaRectWireSize, h.struFaceRect, MapVcaRect);
+    w.Records(44, kRectWireSize, h.struFaceRect, MapVcaRect);
     w.Number(284, h.byValue644);
     w.TrailingBlock(h.dwPicDataLen, h.pImage);
 }

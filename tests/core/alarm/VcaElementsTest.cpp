@@ -207,8 +207,8 @@ std::vector<std::string> Walk(void (*map)(FieldMap&, H&), std::uint32_t size, bo
 
 TEST(VcaElements, EveryElementMapIsWalked) {
     const std::vector<std::string> none;
-    EXPECT_EQ(Walk(MapVcaPoint, kVcaPointWireSize, true), none);
-    EXPECT_EQ(Walk(MapVcaRect, kVcaRectWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaPoint, kPointWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaRect, kRectWireSize, true), none);
     EXPECT_EQ(Walk(MapVcaLine, kVcaLineWireSize, true), none);
     EXPECT_EQ(Walk(MapVcaPolygon, kVcaPolygonWireSize, true), none);
     EXPECT_EQ(Walk(MapVcaPolygon20, kVcaPolygon20WireSize, true), none);
