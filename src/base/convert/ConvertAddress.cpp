@@ -1,6 +1,7 @@
 #include "ConvertAddress.h"
 
 #include "ConvertDirection.h"
+#include "VcaElements.h"
 
 #include <DottedQuad.h>
 #include <zrt/ZrtAddr.h>
@@ -59,17 +60,6 @@ void ConvertIpv6Addr(std::uint8_t* raw, char* text, int direction) {
 
 void ConvertIpAddrStruct(std::uint8_t* net, DUZ_AZU_IPADDR* host, int direction, int hostOrder) {
     if (!net || !host) return;
-    ConvertIpv6Addr(net + 4, host->sIpV6, direction);
-    // The word goes as the first dotted part first (network order) or last first (a number held
-    // little-endian), whatever the host's own byte order.
-    std::uint32_t number = hostOrder ? zrt::LoadU32Le(net) : zrt::LoadU32Be(net);
-    if (!IsToDevice(direction)) {
-        PrintDotted(number, host->sIpV4);
-        return;
-    }
-    number = ParseDotted(host->sIpV4);
-    if (hostOrder)
-        zrt::StoreU32Le(net, number);
-    else
-        zrt::StoreU32Be(net, number);
+    ConvertElement(hostOrder ? MapIpAddrLastPartFirst : MapIpAddr, net, kIpAddrPairWireSize, *host,
+                   direction);
 }

@@ -20,7 +20,6 @@ constexpr std::uint32_t kVcaRectPairWireSize = 20;
 constexpr std::uint32_t kVcaMask96WireSize = 16;
 constexpr std::uint32_t kCalibrationItemWireSize = 16;
 constexpr std::uint32_t kVcaDevInfoWireSize = 28;
-constexpr std::uint32_t kIpAddrWireSize = 20;
 constexpr std::uint32_t kByteTripleSize = 16;
 
 // Two u16 thousandths.

@@ -1,3 +1,4 @@
+#include <ConvertAddress.h>
 #include <FieldMapCheck.h>
 #include <VcaElements.h>
 #include <VcaEvent.h>
@@ -214,8 +215,8 @@ TEST(VcaElements, EveryElementMapIsWalked) {
     EXPECT_EQ(Walk(MapVcaPolygon20, kVcaPolygon20WireSize, true), none);
     EXPECT_EQ(Walk(MapVcaRectPair, kVcaRectPairWireSize, true), none);
     EXPECT_EQ(Walk(MapVcaMask96, kVcaMask96WireSize, true), none);
-    EXPECT_EQ(Walk(MapIpAddr, kIpAddrWireSize, true), none);
-    EXPECT_EQ(Walk(MapIpAddrLastPartFirst, kIpAddrWireSize, true), none);
+    EXPECT_EQ(Walk(MapIpAddr, kIpAddrPairWireSize, true), none);
+    EXPECT_EQ(Walk(MapIpAddrLastPartFirst, kIpAddrPairWireSize, true), none);
     EXPECT_EQ(Walk(MapVcaDevInfo, kVcaDevInfoWireSize, true), none);
     // The type byte chooses the shape, and a u32 of thousandths does not fit a float whole.
     EXPECT_EQ(Walk(MapVcaRegion, kVcaRegionWireSize, false), none);
