@@ -1,6 +1,7 @@
 #include "AlarmEventRecords.h"
 
 #include <ConvertAddress.h>
+#include <ConvertDirection.h>
 #include <ConvertHelpers.h>
 #include <ConvertTime.h>
 #include <FieldMap.h>
@@ -41,7 +42,6 @@ static_assert(sizeof(DUZ_AZU_PLATE_SUBRECORD) == sizeof(PlateSubRecord));
 
 namespace {
 
-constexpr int kToHostDirection = 1;
 constexpr float kSignedThousandths = 1000.0f;
 constexpr float kTenths = 10.0f;
 constexpr float kTemperatureBase = 100.0f;
@@ -82,7 +82,7 @@ int Read(const FieldMapping<Host>& mapping, AlarmRecord record, Host& host) {
 void CompleteEventFlagType(DUZ_AZU_VCA_RULE_INFO& rule) {
     std::uint32_t flag = rule.dwEventFlag;
     std::uint16_t type = rule.wEventType;
-    MapVcaEventFlagType(&flag, &type, type == 0 ? kToHostDirection : 0);
+    MapVcaEventFlagType(&flag, &type, type == 0 ? kToHost : kToDevice);
     rule.dwEventFlag = flag;
     rule.wEventType = type;
 }
@@ -572,7 +572,7 @@ int ConvertAlarm1111(AlarmRecord record, DUZ_AZU_ALARM_1111& host) {
 }
 
 int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host, int direction) {
-    if (direction != kToHostDirection) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (direction != kToHost) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     if (CheckRecord(record, kAlarm1106RecordSize, LengthCheck::Check) != 0) return -1;
     return Read(kAlarm1106Map, record, host);
 }
