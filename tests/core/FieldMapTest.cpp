@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -208,9 +209,14 @@ TEST(FieldMap, EachNewKindHasItsWireForm) {
     host.byCode = 6;
     host.fFraction = 1.5f;
     std::vector<std::uint8_t> wire(20, 0xEE);
-    ASSERT_EQ(MapToWire(kKinds, host, wire), FieldMapResult::Ok);
+    const Kinds& caller = host;
+    ASSERT_EQ(MapToWire(kKinds, caller, wire), FieldMapResult::Ok);
     EXPECT_EQ(wire, kKindsWire);
-    EXPECT_EQ(host.byWidened, 100) << "the value rule's change stays in the host";
+    EXPECT_EQ(host.byWidened, 200) << "the value rule runs on a copy: the caller's structure stays";
+    std::vector<std::uint8_t> applied(20, 0xEE);
+    ASSERT_EQ(MapToWireApplyingRule(kKinds, host, applied), FieldMapResult::Ok);
+    EXPECT_EQ(applied, kKindsWire);
+    EXPECT_EQ(host.byWidened, 100) << "applied in place, the value rule's change stays in the host";
 
     std::vector<std::uint8_t> longer = kKindsWire;
     longer[1] = 24;  // a longer record of a later version is accepted
@@ -226,4 +232,167 @@ TEST(FieldMap, EachNewKindHasItsWireForm) {
     longer[1] = 19;
     EXPECT_EQ(MapToHost(kKinds, longer, back), FieldMapResult::WireLengthWrong) << "but not a shorter one";
     EXPECT_EQ(CheckFieldMapping(kKinds), std::vector<std::string>{}) << "one-way fields are not compared";
+}
+
+namespace {
+
+// A record with blocks delivered behind it: two byte blocks around a counted list of u16 words.
+struct Delivered {
+    std::uint32_t dwFirstLen;
+    std::uint32_t dwSecondLen;
+    std::uint8_t byCount;
+    std::uint8_t byRes[3];
+    std::uint16_t wListed[4];
+    char sLabel[8];
+    Point struCorners[2];
+    std::uint8_t* pFirst;
+    std::uint8_t* pSecond;
+};
+
+void MapWord16(FieldMap& wire, std::uint16_t& host) {
+    wire.Number(0, host);
+}
+
+void MapDelivered(FieldMap& wire, Delivered& host) {
+    wire.Number(0, host.dwFirstLen);
+    wire.Number(4, host.dwSecondLen);
+    wire.BytesFirst(8, host.sLabel, 3);
+    wire.Records(11, 4, host.struCorners, MapPoint);
+    wire.TrailingBlock(host.dwFirstLen, host.pFirst);
+    wire.CountedList(19, host.byCount, 2, host.wListed, MapWord16);
+    wire.TrailingBlock(host.dwSecondLen, host.pSecond);
+}
+
+constexpr FieldMapping<Delivered> kDelivered{"delivered", 20, kNoLengthWord, MapDelivered};
+
+// Written out by hand: the 20-byte record, then "xyz", two words, "pq".
+const std::vector<std::uint8_t> kDeliveredWire = {
+    0,   0,    0,    3,     // first block's length
+    0,   0,    0,    2,     // second block's length
+    'a', 'b',  'c',         // three label bytes
+    0,   5,    0,    6,     // corner 0
+    1,   0,    2,    0,     // corner 1
+    2,                      // two listed words
+    'x', 'y',  'z',         // first block
+    0,   0x0A, 0x01, 0x0B,  // the list
+    'p', 'q',               // second block
+};
+
+}  // namespace
+
+TEST(FieldMap, BlocksAndListsBehindTheRecordPointIntoTheDeliveredBytes) {
+    Delivered host;
+    std::memset(&host, 0xCC, sizeof host);
+    ASSERT_EQ(MapToHost(kDelivered, kDeliveredWire, host), FieldMapResult::Ok);
+    EXPECT_EQ(host.pFirst, kDeliveredWire.data() + 20);
+    EXPECT_EQ(host.pSecond, kDeliveredWire.data() + 27);
+    EXPECT_EQ(host.byCount, 2);
+    EXPECT_EQ(host.wListed[0], 0x000A);
+    EXPECT_EQ(host.wListed[1], 0x010B);
+    EXPECT_EQ(host.wListed[2], 0) << "records past the count stay zero";
+    EXPECT_EQ(std::memcmp(host.sLabel, "abc\0\0\0\0\0", 8), 0) << "the label's other bytes are zero";
+    EXPECT_EQ(host.struCorners[0].wX, 5);
+    EXPECT_EQ(host.struCorners[1].wY, 0x200);
+
+    // Going out only the record travels: its lengths and count as mapped, no block.
+    std::vector<std::uint8_t> wire(32, 0xEE);
+    ASSERT_EQ(MapToWire(kDelivered, host, wire), FieldMapResult::Ok);
+    EXPECT_EQ(std::vector<std::uint8_t>(wire.begin(), wire.begin() + 20),
+              std::vector<std::uint8_t>(kDeliveredWire.begin(), kDeliveredWire.begin() + 20));
+    EXPECT_EQ(wire[20], 0xEE);
+    EXPECT_EQ(CheckFieldMapping(kDelivered), std::vector<std::string>{});
+}
+
+TEST(FieldMap, ABlockOrListThatDoesNotFitFailsItAndEveryLaterOne) {
+    struct Case {
+        const char* name;
+        std::size_t delivered;  // bytes handed over
+        std::uint8_t count;
+        std::uint32_t firstLen;
+        bool first, list, second;
+        FieldMapResult result;
+    } cases[] = {
+        {"all there", 29, 2, 3, true, true, true, FieldMapResult::Ok},
+        {"second one byte short", 28, 2, 3, true, true, false, FieldMapResult::BlockPastEnd},
+        {"list short", 26, 2, 3, true, false, false, FieldMapResult::BlockPastEnd},
+        {"first short", 22, 2, 3, false, false, false, FieldMapResult::BlockPastEnd},
+        {"count beyond the host array", 29, 5, 3, true, false, false, FieldMapResult::BlockPastEnd},
+        {"empty first block", 29, 2, 0, false, true, true, FieldMapResult::Ok},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes = kDeliveredWire;
+        bytes[3] = static_cast<std::uint8_t>(c.firstLen);
+        bytes[19] = c.count;
+        bytes.resize(c.delivered);
+        Delivered host{};
+        EXPECT_EQ(MapToHost(kDelivered, bytes, host), c.result) << c.name;
+        const std::size_t listAt = 20 + c.firstLen;
+        EXPECT_EQ(host.pFirst, c.first ? bytes.data() + 20 : nullptr) << c.name;
+        EXPECT_EQ(host.wListed[0], c.list ? zrt::LoadU16Be(bytes.data() + listAt) : 0) << c.name;
+        EXPECT_EQ(host.pSecond, c.second ? bytes.data() + listAt + 4 : nullptr) << c.name;
+        EXPECT_EQ(host.byCount, c.count) << c.name << ": the count is a field of the record";
+    }
+}
+
+namespace {
+void MapBlockOverItsLength(FieldMap& wire, Delivered& host) {
+    wire.Number(0, host.dwFirstLen);
+    wire.TrailingBlock(host.dwFirstLen, host.pFirst);
+    wire.TrailingBlock(host.dwFirstLen, host.pFirst);  // one pointer member for two blocks
+}
+void MapLabelTooLong(FieldMap& wire, Delivered& host) {
+    wire.BytesFirst(8, host.sLabel, 9);
+}
+}  // namespace
+
+TEST(FieldMap, TheWalkerSeesTheNewKinds) {
+    const std::vector<FieldMap::Field> fields = ListFields(kDelivered);
+    std::size_t behind = 0;
+    for (const FieldMap::Field& f : fields)
+        if (f.wireOffset == 20 && f.wireSize == 0) ++behind;
+    EXPECT_EQ(behind, 3u) << "the two blocks and the list are reported by their host members";
+    const FieldMapping<Delivered> broken[] = {
+        {"pointer-twice", 20, kNoLengthWord, MapBlockOverItsLength},
+        {"label-too-long", 20, kNoLengthWord, MapLabelTooLong},
+    };
+    for (const auto& mapping : broken) EXPECT_FALSE(CheckFieldMapping(mapping).empty()) << mapping.name;
+}
+
+TEST(DottedQuad, OneReadingOfTheAddressTexts) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::uint8_t parts[4];
+    } cases[] = {
+        {"192.168.1.64", true, {192, 168, 1, 64}},
+        {" 10. 0.0.1", true, {10, 0, 0, 1}},
+        {"\t1.2.3.4", true, {1, 2, 3, 4}},
+        {"+1.2.3.4", true, {1, 2, 3, 4}},
+        {"-0.2.3.4", true, {0, 2, 3, 4}},
+        {"0001.2.3.4", true, {1, 2, 3, 4}},
+        {"1.2.3.4 and more", true, {1, 2, 3, 4}},
+        {"255.255.255.255", true, {255, 255, 255, 255}},
+        {"-1.2.3.4", false, {}},
+        {"256.1.1.1", false, {}},
+        {"1.2.3", false, {}},
+        {"1..2.3", false, {}},
+        {"1 .2.3.4", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        char text[16] = {};
+        std::memcpy(text, c.text, std::min<std::size_t>(std::strlen(c.text), sizeof text));
+        std::uint8_t parts[4] = {9, 9, 9, 9};
+        EXPECT_EQ(ParseDottedQuad(text, parts), c.ok) << c.text;
+        EXPECT_EQ(std::memcmp(parts, c.parts, 4), 0) << c.text;
+    }
+    // Sixteen bytes with no terminator: nothing past them is read.
+    const char full[16] = {'1', '2', '3', '.', '1', '2', '3', '.', '1', '2', '3', '.', '1', '2', '3', '4'};
+    std::uint8_t parts[4];
+    EXPECT_FALSE(ParseDottedQuad(full, parts)) << "1234 is not below 256";
+    char printed[16];
+    std::memset(printed, 'z', sizeof printed);
+    const std::uint8_t address[4] = {192, 0, 20, 7};
+    PrintDottedQuad(address, printed);
+    EXPECT_EQ(std::memcmp(printed, "192.0.20.7\0\0\0\0\0\0", 16), 0);
 }

@@ -1,5 +1,6 @@
 // Seconds since 1970-01-01 00:00:00 of a calendar date and time read as universal time, in 32-bit
-// unsigned arithmetic: the one days count that every local time conversion uses.
+// unsigned arithmetic: the one days count of the library, for local times and for the device's
+// seconds since 1970 alike.
 #pragma once
 
 #include <cstdint>

@@ -1,39 +1,30 @@
 #include "ConvertAddress.h"
 
 #include "ConvertDirection.h"
+#include "VcaElements.h"
 
+#include <DottedQuad.h>
 #include <zrt/ZrtAddr.h>
 #include <zrt/ZrtByteOrder.h>
 #include <zrt/ZrtBytes.h>
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr std::size_t kIpv4TextSize = 16;
 constexpr std::size_t kIpv6TextSize = 128;
-constexpr int kIpv4Parts = 4;
-constexpr unsigned kPartLimit = 256;
 
 // The address as a number, first part in the most significant byte; 0 when unreadable.
 std::uint32_t ParseDotted(const char* text) {
-    char bounded[kIpv4TextSize + 1] = {};
-    std::memcpy(bounded, text, kIpv4TextSize);
-    int part[kIpv4Parts] = {};
-    if (std::sscanf(bounded, "%d.%d.%d.%d", &part[0], &part[1], &part[2], &part[3]) != kIpv4Parts) return 0;
-    std::uint32_t value = 0;
-    for (int p : part) {
-        if (static_cast<unsigned>(p) >= kPartLimit) return 0;
-        value = (value << 8) | static_cast<std::uint32_t>(p);
-    }
-    return value;
+    std::uint8_t parts[4];
+    ParseDottedQuad(text, parts);
+    return zrt::LoadU32Be(parts);
 }
 
 void PrintDotted(std::uint32_t value, char* text) {
-    std::memset(text, 0, kIpv4TextSize);
-    std::snprintf(text, kIpv4TextSize, "%u.%u.%u.%u", (value >> 24) & 0xFFu, (value >> 16) & 0xFFu,
-                  (value >> 8) & 0xFFu, value & 0xFFu);
+    std::uint8_t parts[4];
+    zrt::StoreU32Be(parts, value);
+    PrintDottedQuad(parts, text);
 }
 
 }  // namespace
@@ -69,17 +60,6 @@ void ConvertIpv6Addr(std::uint8_t* raw, char* text, int direction) {
 
 void ConvertIpAddrStruct(std::uint8_t* net, DUZ_AZU_IPADDR* host, int direction, int hostOrder) {
     if (!net || !host) return;
-    ConvertIpv6Addr(net + 4, host->sIpV6, direction);
-    // The word goes as the first dotted part first (network order) or last first (a number held
-    // little-endian), whatever the host's own byte order.
-    std::uint32_t number = hostOrder ? zrt::LoadU32Le(net) : zrt::LoadU32Be(net);
-    if (!IsToDevice(direction)) {
-        PrintDotted(number, host->sIpV4);
-        return;
-    }
-    number = ParseDotted(host->sIpV4);
-    if (hostOrder)
-        zrt::StoreU32Le(net, number);
-    else
-        zrt::StoreU32Be(net, number);
+    ConvertElement(hostOrder ? MapIpAddrLastPartFirst : MapIpAddr, net, kIpAddrPairWireSize, *host,
+                   direction);
 }

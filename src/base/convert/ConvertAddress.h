@@ -15,6 +15,11 @@ constexpr std::uint32_t kIpAddrPairWireSize = 20;
 void ConvertIpAddr(std::uint32_t* addr, char* text, int direction, int hostOrder);
 // raw: 16 address bytes; text: 128 bytes.
 void ConvertIpv6Addr(std::uint8_t* raw, char* text, int direction);
+// The same as a converter of a field map (FieldMap::Converted): 16 raw bytes against a text.
+inline int ConvertIpv6Text(std::uint8_t* raw, char (*text)[128], int direction) {
+    ConvertIpv6Addr(raw, *text, direction);
+    return 0;
+}
 // net: 20 wire bytes. With hostOrder 0 wire bytes 0-3 are the dotted parts in order; with it set
 // they are the parts last first.
 void ConvertIpAddrStruct(std::uint8_t* net, DUZ_AZU_IPADDR* host, int direction, int hostOrder);

@@ -2,6 +2,8 @@
 
 #include "ConvertDirection.h"
 
+#include "VcaElements.h"
+
 #include <GlobalCtrl.h>
 #include <Thousandths.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -10,12 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-// The largest width or height a rectangle's u16 thousandths can hold.
-constexpr float kRectSideLimit = 65.535f;
-}  // namespace
+#include <span>
 
 void ConvertFloatToU16X1000(std::uint8_t* out, float value) {
     zrt::StoreU16Be(out, static_cast<std::uint16_t>(FloatToThousandths(value)));
@@ -27,44 +24,22 @@ void ConvertFloatToU32X1000(std::uint8_t* out, float value) {
 
 void ConvertPointX1000(std::uint8_t* net, DUZ_AZU_VCA_POINT* host, int direction) {
     if (!net || !host) return;
-    if (IsToDevice(direction)) {
-        ConvertFloatToU16X1000(net, host->fX);
-        ConvertFloatToU16X1000(net + 2, host->fY);
-        return;
-    }
-    host->fX = ThousandthsToFloat(zrt::LoadU16Be(net));
-    host->fY = ThousandthsToFloat(zrt::LoadU16Be(net + 2));
+    ConvertElement(MapVcaPoint, net, kPointWireSize, *host, direction);
 }
 
 int ConvertRectX1000(std::uint8_t* net, DUZ_AZU_VCA_RECT* host, int direction) {
-    if (!net || !host) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return 0;
-    }
-    if (!IsToDevice(direction)) {
-        host->fX = ThousandthsToFloat(zrt::LoadU16Be(net));
-        host->fY = ThousandthsToFloat(zrt::LoadU16Be(net + 2));
-        host->fWidth = ThousandthsToFloat(zrt::LoadU16Be(net + 4));
-        host->fHeight = ThousandthsToFloat(zrt::LoadU16Be(net + 6));
-        return 1;
-    }
-    const auto inRange = [](float side) { return side >= 0.0f && side <= kRectSideLimit; };
-    if (!inRange(host->fWidth) || !inRange(host->fHeight)) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return 0;
-    }
-    ConvertFloatToU16X1000(net, host->fX);
-    ConvertFloatToU16X1000(net + 2, host->fY);
-    ConvertFloatToU16X1000(net + 4, host->fWidth);
-    ConvertFloatToU16X1000(net + 6, host->fHeight);
+    if (!net || !host) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
+    // A refused rectangle leaves the wire as it was.
+    std::uint8_t out[kRectWireSize];
+    std::memcpy(out, net, sizeof out);
+    if (!ConvertElement(MapVcaRect, out, kRectWireSize, *host, direction))
+        return Fail(DUZ_AZU_ERR_PARAMETER, 0);
+    if (IsToDevice(direction)) std::memcpy(net, out, sizeof out);
     return 1;
 }
 
 int ConvertDevTimeString(char* text, std::uint32_t length) {
-    if (!text || length > kDevTimeTextMax) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!text || length > kDevTimeTextMax) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     char work[kDevTimeTextMax + 1] = {};
     std::memcpy(work, text, length);
     int field[7] = {};
@@ -112,10 +87,7 @@ int ConvertPlateSubRecord(std::uint8_t* net, PlateSubRecord* host, int direction
 
 int ConvertU32Array(std::uint8_t* net, std::uint32_t* host, std::uint32_t count, int direction,
                     std::uint32_t* outCount) {
-    if (!net || !host) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!net || !host) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (!IsToDevice(direction)) {
         for (std::uint32_t i = 0; i < count; ++i) host[i] = zrt::LoadU32Be(net + std::uint64_t{4} * i);
         return 0;

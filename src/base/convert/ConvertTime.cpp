@@ -1,25 +1,36 @@
 #include "ConvertTime.h"
 
+#include "CivilSeconds.h"
 #include "ConvertDirection.h"
 
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
 
+#include <array>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::uint32_t kTime8Size = 8;
+constexpr std::uint32_t kMonths = 12;
+constexpr std::uint32_t kLastHour = 24;
+constexpr std::uint32_t kLastMinute = 59;
+constexpr std::uint32_t kLastSecond = 59;
+constexpr std::uint32_t kFebruary = 2;
+constexpr std::array<std::uint32_t, kMonths> kMonthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Days since 1970-01-01 of a proleptic Gregorian date (month 1..12).
-std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day) {
-    year -= month <= 2 ? 1 : 0;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
+bool IsLeapYear(std::uint32_t year) {
+    return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
+}
+
+std::uint32_t DaysInMonth(std::uint32_t year, std::uint32_t month) {
+    return month == kFebruary && IsLeapYear(year) ? kMonthDays[month - 1] + 1 : kMonthDays[month - 1];
+}
+
+auto Fields(const DateTime6& t) {
+    return std::tie(t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond);
 }
 
 void CivilFromDays(std::int64_t days, DateTime6& out) {
@@ -87,10 +98,8 @@ int ConvertU16Pair(std::uint8_t* net, std::uint16_t* host, int direction) {
 int ConvertTimeT(std::uint8_t* net, DateTime6* host, int direction) {
     if (!net || !host) return -1;
     if (IsToDevice(direction)) {
-        const std::int64_t days = DaysFromCivil(host->dwYear, host->dwMonth, host->dwDay);
-        const std::int64_t seconds = days * kSecondsPerDay + std::int64_t{host->dwHour} * 3600 +
-                                     std::int64_t{host->dwMinute} * 60 + host->dwSecond;
-        zrt::StoreU32Be(net, static_cast<std::uint32_t>(static_cast<std::int32_t>(seconds)));
+        zrt::StoreU32Be(net, CivilSecondsSince1970(host->dwYear, host->dwMonth, host->dwDay, host->dwHour,
+                                                   host->dwMinute, host->dwSecond));
         return 0;
     }
     const std::int64_t seconds = static_cast<std::int32_t>(zrt::LoadU32Be(net));
@@ -129,24 +138,16 @@ int ConvertDateByMode(std::uint8_t* net, std::uint8_t* host, std::uint8_t mode, 
     return 0;
 }
 
-int CheckDateTime(const DateTime6& t) {
-    static constexpr std::uint32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1) return -1;
-    const bool leap = (t.dwYear % 4 == 0 && t.dwYear % 100 != 0) || t.dwYear % 400 == 0;
-    const std::uint32_t days = kDays[t.dwMonth - 1] + (t.dwMonth == 2 && leap ? 1 : 0);
-    if (t.dwDay > days || t.dwMinute > 59 || t.dwSecond > 59 || t.dwHour > 24) return -1;
-    if (t.dwHour == 24 && (t.dwMinute != 0 || t.dwSecond != 0)) return -1;
+int CheckDateTime(const DateTime6* t) {
+    if (!t) return -1;
+    if (t->dwMonth < 1 || t->dwMonth > kMonths || t->dwDay < 1) return -1;
+    if (t->dwDay > DaysInMonth(t->dwYear, t->dwMonth)) return -1;
+    if (t->dwHour > kLastHour || t->dwMinute > kLastMinute || t->dwSecond > kLastSecond) return -1;
+    if (t->dwHour == kLastHour && (t->dwMinute != 0 || t->dwSecond != 0)) return -1;
     return 0;
 }
 
-int CheckDateTimeRange(const DateTime6& begin, const DateTime6& end) {
+int CheckDateTimeRange(const DateTime6* begin, const DateTime6* end) {
     if (CheckDateTime(begin) != 0 || CheckDateTime(end) != 0) return -1;
-    const std::uint32_t a[6] = {begin.dwYear, begin.dwMonth,  begin.dwDay,
-                                begin.dwHour, begin.dwMinute, begin.dwSecond};
-    const std::uint32_t b[6] = {end.dwYear, end.dwMonth, end.dwDay, end.dwHour, end.dwMinute, end.dwSecond};
-    for (int i = 0; i < 6; ++i) {
-        if (a[i] < b[i]) return 0;
-        if (a[i] > b[i]) return -1;
-    }
-    return 0;
+    return Fields(*begin) <= Fields(*end) ? 0 : -1;
 }

@@ -29,8 +29,9 @@ int ConvertTimeT(std::uint8_t* net, DateTime6* host, int direction);
 // 4, 6 or 8 bytes chosen by the record's date-mode byte; an unknown mode copies nothing.
 int ConvertDateByMode(std::uint8_t* net, std::uint8_t* host, std::uint8_t mode, int direction);
 
-// 0 when the record is a valid calendar time: month 1..12, the day within its month (Gregorian
-// leap years), hour up to 24 with 24 only at 0:00, minutes and seconds up to 59. Else -1.
-int CheckDateTime(const DateTime6& t);
-// 0 when both are valid and begin is not after end. Else -1.
-int CheckDateTimeRange(const DateTime6& begin, const DateTime6& end);
+// 0 when the record names a real moment, -1 otherwise (also for null): month 1..12, the day
+// within its month (Gregorian leap years), hour up to 24 with 24 only at 0:00, minutes and
+// seconds up to 59. The year is not limited.
+int CheckDateTime(const DateTime6* t);
+// 0 when both records are valid and begin is not later than end; -1 otherwise.
+int CheckDateTimeRange(const DateTime6* begin, const DateTime6* end);

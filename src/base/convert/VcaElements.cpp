@@ -1,118 +1,95 @@
 #include "VcaElements.h"
 
 #include "ConvertAddress.h"
-#include "ConvertDirection.h"
-#include "ConvertHelpers.h"
-
-#include <zrt/ZrtBytes.h>
-
-#include <cstring>
 
 namespace {
 
-template <typename Polygon, std::uint32_t Points>
-void ConvertPolygonOf(std::uint8_t* net, Polygon* host, int direction) {
-    if (!net || !host) return;
-    if (IsToDevice(direction))
-        zrt::StoreU32Be(net, host->dwPointNum);
-    else
-        host->dwPointNum = zrt::LoadU32Be(net);
-    for (std::uint32_t i = 0; i < Points; ++i)
-        ConvertPointX1000(net + 4 + kPointWireSize * i, &host->struPos[i], direction);
+// The largest width or height a rectangle's u16 thousandths can hold.
+constexpr float kRectSideLimit = 65.535f;
+
+template <typename Polygon>
+void MapPolygonOf(FieldMap& wire, Polygon& host) {
+    wire.Number(0, host.dwPointNum);
+    wire.Records(4, kPointWireSize, host.struPos, MapVcaPoint);
 }
 
-void CopyByte(std::uint8_t* net, unsigned char* host, int direction) {
-    if (IsToDevice(direction))
-        *net = *host;
-    else
-        *host = *net;
+void MapIpAddrIn(FieldMap& wire, DUZ_AZU_IPADDR& host, FieldMap::Ipv4Order order) {
+    wire.Ipv4Text(0, host.sIpV4, order);
+    wire.Converted(4, 16, host.sIpV6, &ConvertIpv6Text);
 }
 
 }  // namespace
 
-void PackFlagBits(std::uint8_t* net, const std::uint8_t* flags, std::uint32_t count) {
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (flags[i]) net[i / 8] = static_cast<std::uint8_t>(net[i / 8] | (1u << (i % 8)));
+void MapVcaPoint(FieldMap& wire, DUZ_AZU_VCA_POINT& host) {
+    wire.Thousandths16(0, host.fX);
+    wire.Thousandths16(2, host.fY);
+}
+
+void MapVcaRect(FieldMap& wire, DUZ_AZU_VCA_RECT& host) {
+    // A side the wire cannot hold is refused and the rectangle is not written.
+    if (wire.GetDirection() == FieldMap::Direction::ToWire) {
+        const auto inRange = [](float side) { return side >= 0.0f && side <= kRectSideLimit; };
+        const bool holds = inRange(host.fWidth) && inRange(host.fHeight);
+        wire.Require(holds);
+        if (!holds) return;
     }
+    wire.Thousandths16(0, host.fX);
+    wire.Thousandths16(2, host.fY);
+    wire.Thousandths16(4, host.fWidth);
+    wire.Thousandths16(6, host.fHeight);
 }
 
-void UnpackFlagBits(const std::uint8_t* net, std::uint8_t* flags, std::uint32_t count) {
-    for (std::uint32_t i = 0; i < count; ++i)
-        flags[i] = static_cast<std::uint8_t>((net[i / 8] >> (i % 8)) & 1u);
+void MapVcaLine(FieldMap& wire, DUZ_AZU_VCA_LINE& host) {
+    wire.Record(0, host.struStart, MapVcaPoint);
+    wire.Record(kPointWireSize, host.struEnd, MapVcaPoint);
 }
 
-void ConvertVcaLine(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction) {
-    if (!net || !host) return;
-    ConvertPointX1000(net, &host->struStart, direction);
-    ConvertPointX1000(net + kPointWireSize, &host->struEnd, direction);
+void MapVcaPolygon(FieldMap& wire, DUZ_AZU_VCA_POLYGON& host) {
+    MapPolygonOf(wire, host);
 }
 
-void ConvertVcaPolygon(std::uint8_t* net, DUZ_AZU_VCA_POLYGON* host, int direction) {
-    ConvertPolygonOf<DUZ_AZU_VCA_POLYGON, DUZ_AZU_VCA_MAX_POLYGON_POINTS>(net, host, direction);
+void MapVcaPolygon20(FieldMap& wire, DUZ_AZU_VCA_POLYGON20& host) {
+    MapPolygonOf(wire, host);
 }
 
-void ConvertVcaPolygon20(std::uint8_t* net, DUZ_AZU_VCA_POLYGON20* host, int direction) {
-    ConvertPolygonOf<DUZ_AZU_VCA_POLYGON20, DUZ_AZU_VCA_MAX_POLYGON20_POINTS>(net, host, direction);
-}
-
-void ConvertVcaRegion(std::uint8_t* net, DUZ_AZU_VCA_REGION* host, int direction) {
-    if (!net || !host) return;
-    CopyByte(net, &host->byRegionType, direction);
-    if (host->byRegionType == DUZ_AZU_VCA_REGION_POLYGON)
-        ConvertVcaPolygon20(net + 4, &host->uShape.struPolygon, direction);
+void MapVcaRegion(FieldMap& wire, DUZ_AZU_VCA_REGION& host) {
+    wire.Number(0, host.byRegionType);
+    if (host.byRegionType == DUZ_AZU_VCA_REGION_POLYGON)
+        wire.Record(4, host.uShape.struPolygon, MapVcaPolygon20);
     else
-        ConvertRectX1000(net + 4, &host->uShape.struRect, direction);
+        wire.Record(4, host.uShape.struRect, MapVcaRect);
 }
 
-int ConvertVcaRectPair(std::uint8_t* net, DUZ_AZU_VCA_RECT_PAIR* host, int direction) {
-    if (!net || !host) return -1;
-    CopyByte(net, &host->byValue0, direction);
-    CopyByte(net + 1, &host->byValue1, direction);
-    if (ConvertRectX1000(net + 4, &host->struFirst, direction) != 1) return -1;
-    if (ConvertRectX1000(net + 4 + kRectWireSize, &host->struSecond, direction) != 1) return -1;
-    return 0;
+void MapVcaRectPair(FieldMap& wire, DUZ_AZU_VCA_RECT_PAIR& host) {
+    wire.Number(0, host.byValue0);
+    wire.Number(1, host.byValue1);
+    wire.Record(4, host.struFirst, MapVcaRect);
+    wire.Record(4 + kRectWireSize, host.struSecond, MapVcaRect);
 }
 
-void ConvertVcaMask96(std::uint8_t* net, DUZ_AZU_VCA_MASK96* host, int direction) {
-    if (!net || !host) return;
-    if (IsToDevice(direction)) {
-        zrt::StoreU32Be(net, host->dwValue);
-        PackFlagBits(net + 4, host->byFlags, DUZ_AZU_VCA_MASK_FLAGS);
-        return;
-    }
-    host->dwValue = zrt::LoadU32Be(net);
-    UnpackFlagBits(net + 4, host->byFlags, DUZ_AZU_VCA_MASK_FLAGS);
+void MapVcaMask96(FieldMap& wire, DUZ_AZU_VCA_MASK96& host) {
+    wire.Number(0, host.dwValue);
+    wire.FlagBits(4, host.byFlags);
 }
 
-void ConvertCalibrationItem(std::uint8_t* net, DUZ_AZU_VCA_CALIBRATION_ITEM* host, int direction) {
-    if (!net || !host) return;
-    CopyByte(net, &host->byValue, direction);
-    ConvertPointX1000(net + 4, &host->struFirst, direction);
-    ConvertPointX1000(net + 8, &host->struSecond, direction);
-    if (IsToDevice(direction))
-        ConvertFloatToU32X1000(net + 12, host->fValue);
-    else
-        host->fValue = ThousandthsToFloat(zrt::LoadU32Be(net + 12));
+void MapCalibrationItem(FieldMap& wire, DUZ_AZU_VCA_CALIBRATION_ITEM& host) {
+    wire.Number(0, host.byValue);
+    wire.Record(4, host.struFirst, MapVcaPoint);
+    wire.Record(8, host.struSecond, MapVcaPoint);
+    wire.Thousandths32(12, host.fValue);
 }
 
-void ConvertVcaDevInfo(std::uint8_t* net, DUZ_AZU_VCA_DEV_INFO* host, int direction) {
-    if (!net || !host) return;
-    ConvertIpAddrStruct(net, &host->struAddress, direction, 1);
-    if (IsToDevice(direction))
-        zrt::StoreU16Be(net + 24, host->wPort);
-    else
-        host->wPort = zrt::LoadU16Be(net + 24);
-    CopyByte(net + 26, &host->byValue146, direction);
-    CopyByte(net + 27, &host->byValue147, direction);
+void MapIpAddr(FieldMap& wire, DUZ_AZU_IPADDR& host) {
+    MapIpAddrIn(wire, host, FieldMap::Ipv4Order::FirstPartFirst);
 }
 
-void ConvertByteTriple(std::uint8_t* net, std::uint8_t* host, int direction) {
-    if (!net || !host) return;
-    if (IsToDevice(direction)) {
-        std::memset(net, 0, kByteTripleSize);
-        std::memcpy(net, host, 3);
-    } else {
-        std::memset(host, 0, kByteTripleSize);
-        std::memcpy(host, net, 3);
-    }
+void MapIpAddrLastPartFirst(FieldMap& wire, DUZ_AZU_IPADDR& host) {
+    MapIpAddrIn(wire, host, FieldMap::Ipv4Order::LastPartFirst);
+}
+
+void MapVcaDevInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_INFO& host) {
+    wire.Record(0, host.struAddress, MapIpAddrLastPartFirst);
+    wire.Number(24, host.wPort);
+    wire.Number(26, host.byValue146);
+    wire.Number(27, host.byValue147);
 }

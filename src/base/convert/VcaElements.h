@@ -1,11 +1,16 @@
-// The recurring video-content-analysis elements between device records and host structures.
-// Each takes (device buffer, host structure, direction). Unless stated, an element converter
-// checks no size, zeroes nothing and cannot fail: the enclosing record supplies zeroed buffers.
+// The recurring video-content-analysis elements between device records and host structures,
+// as field maps that records nest at their offsets (FieldMap::Record, FieldMap::Records).
+// Fractions travel as big-endian thousandths; a point is kPointWireSize bytes and a rectangle
+// kRectWireSize (ConvertHelpers.h).
 #pragma once
 
+#include "ConvertHelpers.h"
+
+#include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKVca.h>
 
 #include <cstdint>
+#include <span>
 
 constexpr std::uint32_t kVcaLineWireSize = 8;
 constexpr std::uint32_t kVcaPolygonWireSize = 44;
@@ -17,29 +22,36 @@ constexpr std::uint32_t kCalibrationItemWireSize = 16;
 constexpr std::uint32_t kVcaDevInfoWireSize = 28;
 constexpr std::uint32_t kByteTripleSize = 16;
 
-void ConvertVcaLine(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction);
-// The names some records use for the same line conversion.
-inline void ConvertVcaLine2(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction) {
-    ConvertVcaLine(net, host, direction);
-}
-inline void ConvertVcaLine3(std::uint8_t* net, DUZ_AZU_VCA_LINE* host, int direction) {
-    ConvertVcaLine(net, host, direction);
-}
-// The count is carried unchanged; every point slot is converted whatever it says.
-void ConvertVcaPolygon(std::uint8_t* net, DUZ_AZU_VCA_POLYGON* host, int direction);
-void ConvertVcaPolygon20(std::uint8_t* net, DUZ_AZU_VCA_POLYGON20* host, int direction);
-// The type byte is copied first; both directions then choose the shape by the host's copy.
-void ConvertVcaRegion(std::uint8_t* net, DUZ_AZU_VCA_REGION* host, int direction);
-// 0, or -1 when either rectangle is refused (the two leading bytes are copied by then).
-int ConvertVcaRectPair(std::uint8_t* net, DUZ_AZU_VCA_RECT_PAIR* host, int direction);
-void ConvertVcaMask96(std::uint8_t* net, DUZ_AZU_VCA_MASK96* host, int direction);
-void ConvertCalibrationItem(std::uint8_t* net, DUZ_AZU_VCA_CALIBRATION_ITEM* host, int direction);
-// The address pair holds its IPv4 word last part first.
-void ConvertVcaDevInfo(std::uint8_t* net, DUZ_AZU_VCA_DEV_INFO* host, int direction);
-// Zeroes the 16 target bytes and copies bytes 0-2.
-void ConvertByteTriple(std::uint8_t* net, std::uint8_t* host, int direction);
+// Two u16 thousandths.
+void MapVcaPoint(FieldMap& wire, DUZ_AZU_VCA_POINT& host);
+// Four u16 thousandths; going out, a width or height outside 0..65.535 fails the map and the
+// rectangle is not written.
+void MapVcaRect(FieldMap& wire, DUZ_AZU_VCA_RECT& host);
+void MapVcaLine(FieldMap& wire, DUZ_AZU_VCA_LINE& host);
+// The count is carried unchanged; every point slot travels whatever it says.
+void MapVcaPolygon(FieldMap& wire, DUZ_AZU_VCA_POLYGON& host);
+void MapVcaPolygon20(FieldMap& wire, DUZ_AZU_VCA_POLYGON20& host);
+// The type byte, then the shape it selects: the polygon for DUZ_AZU_VCA_REGION_POLYGON, else
+// the rectangle.
+void MapVcaRegion(FieldMap& wire, DUZ_AZU_VCA_REGION& host);
+void MapVcaRectPair(FieldMap& wire, DUZ_AZU_VCA_RECT_PAIR& host);
+// The word, then the 96 flags as bits (FieldMap::FlagBits).
+void MapVcaMask96(FieldMap& wire, DUZ_AZU_VCA_MASK96& host);
+void MapCalibrationItem(FieldMap& wire, DUZ_AZU_VCA_CALIBRATION_ITEM& host);
+// The IPv4 word (first part first, or last part first as a number held little-endian), then the
+// 16 raw IPv6 bytes.
+void MapIpAddr(FieldMap& wire, DUZ_AZU_IPADDR& host);
+void MapIpAddrLastPartFirst(FieldMap& wire, DUZ_AZU_IPADDR& host);
+// The address pair with its IPv4 word last part first, the port and two bytes.
+void MapVcaDevInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_INFO& host);
 
-// Bit sets: host flag i is bit (i mod 8) of wire byte i / 8, least significant first. Any
-// non-zero flag sets its own bit only; reading back writes 0 or 1.
-void PackFlagBits(std::uint8_t* net, const std::uint8_t* flags, std::uint32_t count);
-void UnpackFlagBits(const std::uint8_t* net, std::uint8_t* flags, std::uint32_t count);
+// Runs an element map over wireSize device bytes for the callers that still take a direction
+// (0 writes the device bytes). False when the map fails.
+template <typename H>
+bool ConvertElement(void (*map)(FieldMap&, H&), std::uint8_t* net, std::uint32_t wireSize, H& host,
+                    int direction) {
+    FieldMap wire(direction == 0 ? FieldMap::Direction::ToWire : FieldMap::Direction::ToHost,
+                  std::span<std::uint8_t>(net, wireSize), &host);
+    map(wire, host);
+    return wire.Ok();
+}

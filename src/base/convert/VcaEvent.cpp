@@ -141,14 +141,13 @@ void ConvertField(const EventField& f, std::uint8_t* net, std::uint8_t* host, in
 
 int ConvertMember(const EventMember& m, std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction) {
     if (!net || !host) {
-        if (m.name) {
-            SdkLogWrite(kLogDbg, __FILE__, __LINE__, "%s buffer is NULL", m.name);
-            SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        }
-        return -1;
+        if (!m.name) return -1;
+        SdkLogWrite(kLogDbg, __FILE__, __LINE__, "%s buffer is NULL", m.name);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
-    if (m.lead == Lead::Polygon) ConvertVcaPolygon(net, &host->struPolygon, direction);
-    if (m.lead == Lead::Line) ConvertVcaLine(net, &host->struLine, direction);
+    if (m.lead == Lead::Polygon)
+        ConvertElement(MapVcaPolygon, net, kVcaPolygonWireSize, host->struPolygon, direction);
+    if (m.lead == Lead::Line) ConvertElement(MapVcaLine, net, kVcaLineWireSize, host->struLine, direction);
     for (std::uint8_t i = 0; i < m.fieldCount; ++i) ConvertField(m.fields[i], net, host->byRaw, direction);
     return 0;
 }

@@ -1,5 +1,5 @@
-// The date-time record that every time span of the interface uses, its checks and its
-// conversions to and from seconds since 1970.
+// The date-time record that every time span of the interface uses and its conversions to and
+// from local seconds since 1970.
 #pragma once
 
 #include <ConvertTime.h>
@@ -9,11 +9,8 @@
 // Year (full), month 1-12, day, hour 0-24, minute, second.
 using DateTime = DateTime6;
 
-// 0 when the record names a real moment, -1 otherwise (also for null). The year is not limited;
-// hour 24 is allowed with minute and second 0.
-int CheckDateTime(const DateTime* t);
-// 0 when both records are valid and start is not later than end; -1 otherwise.
-int CheckDateTimeRange(const DateTime* start, const DateTime* end);
+// The checks CheckDateTime and CheckDateTimeRange are those of ConvertTime.h.
+
 // The local-time conversion of the record (no daylight saving), or -1 when the C library cannot
 // convert it. A null record converts all-zero fields.
 std::int64_t DateTimeToTimeT(const DateTime* t);

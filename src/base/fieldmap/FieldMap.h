@@ -16,11 +16,15 @@
 // sizes, and writes or checks the leading length word; a map never does that itself.
 #pragma once
 
+#include "DottedQuad.h"
+
 #include <zrt/ZrtBytes.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <span>
 #include <type_traits>
 
@@ -51,8 +55,10 @@ public:
           m_context(context) {}
 
     Direction GetDirection() const { return m_direction; }
-    // False once a field fell outside the wire record.
+    // False once a field fell outside the wire record or a value could not travel.
     bool Ok() const { return m_ok; }
+    // A value the wire form cannot hold fails the map (a map checks it before the field).
+    void Require(bool holds) { m_ok = m_ok && holds; }
 
     // An integer or enumeration member; big-endian on the wire.
     template <typename T>
@@ -85,9 +91,9 @@ public:
         std::uint8_t parts[4] = {};
         if (m_direction == Direction::ToHost) {
             for (int i = 0; i < 4; ++i) parts[i] = order == Ipv4Order::FirstPartFirst ? p[i] : p[3 - i];
-            PrintDotted(parts, host);
+            PrintDottedQuad(parts, host);
         } else {
-            ParseDotted(host, parts);
+            ParseDottedQuad(host, parts);
             for (int i = 0; i < 4; ++i) p[i] = order == Ipv4Order::FirstPartFirst ? parts[i] : parts[3 - i];
         }
     }
@@ -97,6 +103,8 @@ public:
         FieldMap inner = Nested(offset);
         map(inner, host);
         m_ok = m_ok && inner.m_ok;
+        m_blockAt = inner.m_blockAt;
+        m_blocksFit = inner.m_blocksFit;
     }
     // An array of nested records, wireStride bytes apart on the wire.
     template <typename H, std::size_t N>
@@ -110,6 +118,50 @@ public:
         for (std::size_t i = 0; i < N && i < count; ++i)
             Record(offset + static_cast<std::uint32_t>(i * wireStride), host[i], map);
     }
+    // A block behind the fixed record, delivered with it: `length` bytes (a member the map names
+    // as a number first) at the next free place after the record and the blocks before it. On a
+    // read the pointer member points at the block inside the delivered bytes, or is null for an
+    // empty block or one that does not fit (which fails every later block too, and the read with
+    // BlockPastEnd). Going out, the block is not written; its length travels as mapped.
+    template <typename P>
+    void TrailingBlock(std::uint64_t length, P*& pointer) {
+        static_assert(sizeof(P) == 1, "a block is bytes");
+        if (m_direction == Direction::Walk) return Report(m_wireSize, 0, &pointer, sizeof pointer, true);
+        if (m_direction != Direction::ToHost) return;
+        const std::uint8_t* block = NextBlock(length);
+        pointer = const_cast<P*>(reinterpret_cast<const P*>(block));
+    }
+    // A counted list behind the fixed record: a count at countOffset and that many records, each
+    // wireStride bytes and mapped by its own map, as the next block. A count beyond the host
+    // array or a list past the delivered bytes leaves the records zero and fails the read with
+    // BlockPastEnd, as a block that does not fit. Going out, only the count is written.
+    template <typename C, typename H, std::size_t N>
+    void CountedList(std::uint32_t countOffset, C& count, std::uint32_t wireStride, H (&host)[N],
+                     void (*map)(FieldMap&, H&)) {
+        Number(countOffset, count);
+        if (m_direction == Direction::Walk) return Report(m_wireSize, 0, host, sizeof host, true);
+        if (m_direction != Direction::ToHost) return;
+        const auto n = static_cast<std::uint64_t>(count);
+        const std::uint8_t* block =
+            n > N ? NextBlock(std::numeric_limits<std::uint64_t>::max()) : NextBlock(n * wireStride);
+        if (!block) return;
+        for (std::uint64_t i = 0; i < n; ++i) {
+            FieldMap element(
+                Direction::ToHost,
+                std::span<std::uint8_t>(const_cast<std::uint8_t*>(block) + i * wireStride, wireStride),
+                m_hostBase);
+            map(element, host[i]);
+            m_ok = m_ok && element.m_ok;
+        }
+    }
+    // False once a block or list behind the record did not fit the delivered bytes.
+    bool BlocksFit() const { return m_blocksFit; }
+    // The bytes delivered with the record, for the blocks behind it (on a read).
+    void Deliver(std::span<const std::uint8_t> delivered, std::uint32_t recordSize) {
+        m_delivered = delivered;
+        m_blockAt = recordSize;
+    }
+
     // A host number in a wire field of another width W (a byte widened to a u32, say),
     // big-endian; a read keeps the low bits that fit the host member.
     template <typename W, typename T>
@@ -172,12 +224,23 @@ public:
 
     // A field that a converter of the usual (device bytes, host member, direction) form turns
     // around: wireSize device bytes against one host member; direction 0 writes the device bytes.
-    template <typename H>
-    void Converted(std::uint32_t offset, std::uint32_t wireSize, H& host,
-                   int (*convert)(std::uint8_t*, H*, int)) {
+    // The converter is a function or a lambda returning non-zero on failure.
+    template <typename H, typename Convert>
+    void Converted(std::uint32_t offset, std::uint32_t wireSize, H& host, Convert&& convert) {
         const std::uint64_t at = std::uint64_t{m_base} + offset;
         if (!Place(at, wireSize, &host, sizeof(H))) return;
         if (convert(m_wire.data() + at, &host, m_direction == Direction::ToWire ? 0 : 1) != 0) m_ok = false;
+    }
+    // The first `count` bytes of a longer byte array, the rest of which the wire does not carry.
+    template <typename T, std::size_t N>
+    requires(sizeof(T) == 1) void BytesFirst(std::uint32_t offset, T (&host)[N], std::uint32_t count) {
+        if (count > N) m_ok = false;
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, count, host, count) || count > N) return;
+        if (m_direction == Direction::ToHost)
+            std::memcpy(host, m_wire.data() + at, count);
+        else
+            std::memcpy(m_wire.data() + at, host, count);
     }
 
 private:
@@ -191,53 +254,38 @@ private:
         using type = std::make_unsigned_t<std::underlying_type_t<T>>;
     };
 
-    // "a.b.c.d" into 16 bytes, zero-padded.
-    static void PrintDotted(const std::uint8_t parts[4], char* text) {
-        std::memset(text, 0, 16);
-        std::size_t n = 0;
-        for (int i = 0; i < 4; ++i) {
-            if (i) text[n++] = '.';
-            const unsigned v = parts[i];
-            if (v >= 100) text[n++] = static_cast<char>('0' + v / 100);
-            if (v >= 10) text[n++] = static_cast<char>('0' + v / 10 % 10);
-            text[n++] = static_cast<char>('0' + v % 10);
-        }
-    }
-    // Four decimal numbers below 256 separated by dots at the start of the 16-byte text (what
-    // follows the fourth is not looked at); anything else gives 0.0.0.0.
-    static void ParseDotted(const char* text, std::uint8_t parts[4]) {
-        std::size_t i = 0;
-        for (int part = 0; part < 4; ++part) {
-            if (part) {
-                if (i >= 16 || text[i] != '.') return std::memset(parts, 0, 4), void();
-                ++i;
-            }
-            while (i < 16 && text[i] == ' ') ++i;
-            unsigned v = 0;
-            std::size_t digits = 0;
-            while (i < 16 && text[i] >= '0' && text[i] <= '9' && v < 256) {
-                v = v * 10 + static_cast<unsigned>(text[i++] - '0');
-                ++digits;
-            }
-            if (digits == 0 || v > 255) return std::memset(parts, 0, 4), void();
-            parts[part] = static_cast<std::uint8_t>(v);
-        }
-    }
-
     FieldMap Nested(std::uint32_t offset) const {
         FieldMap inner = *this;
         inner.m_base = m_base + offset;
         return inner;
     }
 
+    void Report(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize,
+                bool roundTrip) {
+        const auto hostAt = static_cast<const std::uint8_t*>(host) - m_hostBase;
+        if (m_sink)
+            m_sink(m_context, {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt),
+                               hostSize, roundTrip});
+    }
+
+    // The next block behind the record, or null for an empty one or one past the delivered bytes.
+    const std::uint8_t* NextBlock(std::uint64_t length) {
+        if (length == 0) return nullptr;
+        if (!m_blocksFit || !zrt::RangeFits(m_blockAt, length, m_delivered.size())) {
+            m_blocksFit = false;
+            m_blockAt = m_delivered.size();
+            return nullptr;
+        }
+        const std::uint8_t* block = m_delivered.data() + m_blockAt;
+        m_blockAt += length;
+        return block;
+    }
+
     // True when the field lies inside the record; in Walk direction it is reported first.
     bool Place(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize,
                bool roundTrip = true) {
         if (m_direction == Direction::Walk) {
-            const auto hostAt = static_cast<const std::uint8_t*>(host) - m_hostBase;
-            if (m_sink)
-                m_sink(m_context, {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt),
-                                   hostSize, roundTrip});
+            Report(at, size, host, hostSize, roundTrip);
             if (!zrt::RangeFits(at, size, m_wireSize)) m_ok = false;
             return false;
         }
@@ -299,6 +347,9 @@ private:
     FieldSink m_sink = nullptr;
     void* m_context = nullptr;
     bool m_ok = true;
+    std::span<const std::uint8_t> m_delivered;
+    std::uint64_t m_blockAt = 0;
+    bool m_blocksFit = true;
 };
 
 // How the wire record opens. kLengthWord: a big-endian u32 holding its own size. kVersionHead:
@@ -317,8 +368,8 @@ struct FieldMapping {
     FieldMapLength length;
     void (*map)(FieldMap&, Host&);
     FieldMapCheck check = kExactSize;
-    // A value rule applied to the host before it goes out (clamping to a range, say); its
-    // changes stay in the host, which the caller sees.
+    // A value rule applied to the host before it goes out (clamping to a range, say): on a copy
+    // by MapToWire, on the host itself by MapToWireApplyingRule.
     void (*beforeWire)(Host&) = nullptr;
 };
 
@@ -328,6 +379,7 @@ enum class FieldMapResult {
     WireTooSmall,     // fewer bytes than the wire record
     WireLengthWrong,  // the record's own length word disagrees with its size
     MapOutOfRange,    // the description reaches past the record (caught by the walker test)
+    BlockPastEnd,     // a block behind the record reaches past the delivered bytes
 };
 
 namespace fieldmap_detail {
@@ -350,22 +402,12 @@ inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint
 }
 }  // namespace fieldmap_detail
 
-// Fills wire[0, wireSize) from host; bytes no field names are zero.
+namespace fieldmap_detail {
 template <typename Host>
-FieldMapResult MapToWire(const FieldMapping<Host>& mapping, const Host& host, std::span<std::uint8_t> wire) {
-    if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
-    wire = wire.first(mapping.wireSize);
-    if (mapping.length != kNoLengthWord) {
-        if constexpr (fieldmap_detail::kHasSize<Host>) {
-            if (host.dwSize != sizeof(Host)) return FieldMapResult::HostSizeWrong;
-        }
-    }
-    // Going out, the map only reads the host; the one description serves both directions.
-    Host& source = const_cast<Host&>(host);
-    if (mapping.beforeWire) mapping.beforeWire(source);
+FieldMapResult WriteWire(const FieldMapping<Host>& mapping, Host& host, std::span<std::uint8_t> wire) {
     std::memset(wire.data(), 0, wire.size());
-    FieldMap map(FieldMap::Direction::ToWire, wire, &source);
-    mapping.map(map, source);
+    FieldMap map(FieldMap::Direction::ToWire, wire, &host);
+    mapping.map(map, host);
     if (!map.Ok()) return FieldMapResult::MapOutOfRange;
     if (mapping.length == kLengthWord) zrt::StoreU32Be(wire.data(), mapping.wireSize);
     if (mapping.length == kVersionHead)
@@ -373,7 +415,50 @@ FieldMapResult MapToWire(const FieldMapping<Host>& mapping, const Host& host, st
     return FieldMapResult::Ok;
 }
 
-// Fills host from wire; members no field names are zero, dwSize is sizeof(Host).
+template <typename Host>
+FieldMapResult CheckBeforeWire(const FieldMapping<Host>& mapping, const Host& host,
+                               std::span<std::uint8_t> wire) {
+    if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
+    if (mapping.length != kNoLengthWord) {
+        if constexpr (kHasSize<Host>) {
+            if (host.dwSize != sizeof(Host)) return FieldMapResult::HostSizeWrong;
+        }
+    }
+    return FieldMapResult::Ok;
+}
+}  // namespace fieldmap_detail
+
+// Fills wire[0, wireSize) from host; bytes no field names are zero. The caller's structure is
+// not changed: a value rule runs on a copy.
+template <typename Host>
+FieldMapResult MapToWire(const FieldMapping<Host>& mapping, const Host& host, std::span<std::uint8_t> wire) {
+    if (const FieldMapResult r = fieldmap_detail::CheckBeforeWire(mapping, host, wire);
+        r != FieldMapResult::Ok)
+        return r;
+    wire = wire.first(mapping.wireSize);
+    if (mapping.beforeWire) {
+        auto copy = std::make_unique<Host>(host);
+        mapping.beforeWire(*copy);
+        return fieldmap_detail::WriteWire(mapping, *copy, wire);
+    }
+    // Going out, the map only reads the host; the one description serves both directions.
+    return fieldmap_detail::WriteWire(mapping, const_cast<Host&>(host), wire);
+}
+
+// The same, with the value rule applied to host itself, so that the caller sees what was sent.
+// The host is changed only when the checks of sizes pass.
+template <typename Host>
+FieldMapResult MapToWireApplyingRule(const FieldMapping<Host>& mapping, Host& host,
+                                     std::span<std::uint8_t> wire) {
+    if (const FieldMapResult r = fieldmap_detail::CheckBeforeWire(mapping, host, wire);
+        r != FieldMapResult::Ok)
+        return r;
+    if (mapping.beforeWire) mapping.beforeWire(host);
+    return fieldmap_detail::WriteWire(mapping, host, wire.first(mapping.wireSize));
+}
+
+// Fills host from wire; members no field names are zero, dwSize is sizeof(Host). wire is every
+// byte delivered with the record: blocks behind the fixed record are found there.
 template <typename Host>
 FieldMapResult MapToHost(const FieldMapping<Host>& mapping, std::span<const std::uint8_t> wire, Host& host) {
     if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
@@ -384,9 +469,11 @@ FieldMapResult MapToHost(const FieldMapping<Host>& mapping, std::span<const std:
     // The ToHost direction never writes the wire span.
     std::span<std::uint8_t> source(const_cast<std::uint8_t*>(wire.data()), mapping.wireSize);
     FieldMap map(FieldMap::Direction::ToHost, source, &host);
+    map.Deliver(wire, mapping.wireSize);
     mapping.map(map, host);
     if constexpr (fieldmap_detail::kHasSize<Host>) {
         if (mapping.length != kNoLengthWord) host.dwSize = sizeof(Host);
     }
-    return map.Ok() ? FieldMapResult::Ok : FieldMapResult::MapOutOfRange;
+    if (!map.Ok()) return FieldMapResult::MapOutOfRange;
+    return map.BlocksFit() ? FieldMapResult::Ok : FieldMapResult::BlockPastEnd;
 }

@@ -56,8 +56,10 @@ std::vector<std::string> CheckFieldMapping(const FieldMapping<Host>& mapping) {
         zrt::StoreU16Be(wire.data(), static_cast<std::uint16_t>(mapping.wireSize));
         wire[2] = wire[3] = 0;
     }
+    // Blocks behind the record are not part of it; their bounds are checked on every read.
     auto host = std::make_unique<Host>();
-    if (MapToHost(plain, wire, *host) != FieldMapResult::Ok)
+    const FieldMapResult read = MapToHost(plain, wire, *host);
+    if (read != FieldMapResult::Ok && read != FieldMapResult::BlockPastEnd)
         return {std::string(mapping.name) + ": wire to host failed"};
     std::vector<std::uint8_t> back(mapping.wireSize, 0xEE);
     if (MapToWire(plain, *host, back) != FieldMapResult::Ok)

@@ -10,6 +10,7 @@
 
 #include "AlarmRecords.h"
 
+#include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKAlarmEvents.h>
 
 #include <cstdint>
@@ -36,6 +37,26 @@ constexpr std::uint32_t kPlateV50RecordSize = 664;
 constexpr std::uint32_t kSnapResultRecordSize = 220;
 // The announced picture length that means no picture.
 constexpr std::uint32_t kSnapNoPicture = 0xFFFFFFFFu;
+
+// The records' field maps (read through the converters below; the walker checks them).
+extern const FieldMapping<DUZ_AZU_RULE_ALARM> kRuleAlarmMap;
+extern const FieldMapping<DUZ_AZU_PDC_ALARM> kPdcAlarmMap;
+extern const FieldMapping<DUZ_AZU_IPCCFG_ALARM> kIpcCfgAlarmMap;
+extern const FieldMapping<DUZ_AZU_VIDEOPLATFORM_ALARM> kVideoPlatformAlarmMap;
+extern const FieldMapping<DUZ_AZU_ALARM_1110> kAlarm1110Map;
+extern const FieldMapping<DUZ_AZU_ALARM_1111> kAlarm1111Map;
+extern const FieldMapping<DUZ_AZU_ALARM_1106> kAlarm1106Map;
+extern const FieldMapping<DUZ_AZU_FACESNAP_RESULT> kFaceSnapMap;
+extern const FieldMapping<DUZ_AZU_FACE_DETECTION> kFaceDetectionMap;
+extern const FieldMapping<DUZ_AZU_ALARM_1150> kAlarm1150Map;
+extern const FieldMapping<DUZ_AZU_ALARM_1151> kAlarm1151Map;
+extern const FieldMapping<DUZ_AZU_ALARM_1130> kAlarm1130Map;
+extern const FieldMapping<DUZ_AZU_ALARM_4006> kAlarm4006Map;
+extern const FieldMapping<DUZ_AZU_THERMOMETRY_ALARM> kThermometryMap;
+extern const FieldMapping<DUZ_AZU_FIREDETECTION_ALARM> kFireDetectionMap;
+extern const FieldMapping<DUZ_AZU_ALARM_8000> kAlarm8000Map;
+extern const FieldMapping<DUZ_AZU_PLATE_RESULT> kPlateResultMap;
+extern const FieldMapping<DUZ_AZU_SNAP_RESULT> kSnapResultMap;
 
 // Whether a record's leading length field is compared with its size.
 enum class LengthCheck { Skip, Check };

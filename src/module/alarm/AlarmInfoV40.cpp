@@ -30,10 +30,7 @@ bool HasOneList(std::uint32_t kind) {
 int CAlarmInfoV40Message::Convert(AlarmRecord record) {
     m_length = 0;
     m_listBytes = 0;
-    if (record.size() < kAlarmInfoV40RecordSize) {
-        SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
-        return -1;
-    }
+    if (record.size() < kAlarmInfoV40RecordSize) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     const std::uint8_t* r = record.data();
     DUZ_AZU_ALARMINFO_V40 info{};
     info.dwAlarmType = zrt::LoadU32Be(r);
@@ -53,10 +50,8 @@ int CAlarmInfoV40Message::Convert(AlarmRecord record) {
         std::memcpy(info.uAlarm.struKind16.byValue18, r + 18, sizeof info.uAlarm.struKind16.byValue18);
     }
     // The list must lie inside the delivered bytes.
-    if (!zrt::RangeFits(kAlarmInfoV40RecordSize, words * 4, record.size())) {
-        SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
-        return -1;
-    }
+    if (!zrt::RangeFits(kAlarmInfoV40RecordSize, words * 4, record.size()))
+        return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     const std::uint64_t total = sizeof(DUZ_AZU_ALARMINFO_V40) + words * 4;
     m_storage.assign(static_cast<std::size_t>((total + 7) / 8), 0);
     auto* list = reinterpret_cast<std::uint32_t*>(Buffer() + sizeof(DUZ_AZU_ALARMINFO_V40));

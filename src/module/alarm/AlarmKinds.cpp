@@ -44,10 +44,7 @@ int PlateResultV50(AlarmRecord bytes, void* s) {
     if (ConvertPlateResult(bytes, v50.struPlate) != 0) return -1;
     std::uint64_t at = kPlateResultRecordSize;
     for (const auto& picture : v50.struPlate.struPicInfo) at += picture.dwDataLen;
-    if (!zrt::RangeFits(at, kPlateV50RecordSize, bytes.size())) {
-        SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
-        return -1;
-    }
+    if (!zrt::RangeFits(at, kPlateV50RecordSize, bytes.size())) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     // Only the pictures travel with this form.
     v50.struPlate.pBlock320 = nullptr;
     v50.struPlate.pData = nullptr;
@@ -123,10 +120,7 @@ int SnapBlocks(const void* s, AlarmBlockRef (&out)[kMaxAlarmBlocks]) {
     const auto& a = *static_cast<const DUZ_AZU_SNAP_RESULT*>(s);
     if (a.dwAnnouncedPicLen == kSnapNoPicture) return 0;
     const bool inlinePictures = a.dwPicLen != 0 || a.dwSecondPicLen != 0;
-    if (inlinePictures && a.dwAnnouncedPicLen != 0) {
-        SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
-        return -1;
-    }
+    if (inlinePictures && a.dwAnnouncedPicLen != 0) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     if (a.dwAnnouncedPicLen != 0) {
         out[0] = {offsetof(DUZ_AZU_SNAP_RESULT, pBuffer), a.dwAnnouncedPicLen};
         return 1;
@@ -258,8 +252,7 @@ PlateBlockCheck CheckPlateBlocks(const DUZ_AZU_PLATE_RESULT& plate, std::uint64_
         if (!v50 && !zrt::RangeFits(kPlateResultRecordSize, length, bodyLength)) {
             check.fault = PlateBlockCheck::kPictureTooLong;
             check.picture = i;
-            SdkSetLastError(DUZ_AZU_ERR_RECORD_LENGTH);
-            return check;
+            return Fail(DUZ_AZU_ERR_RECORD_LENGTH, check);
         }
     }
     check.required = kPlateResultRecordSize + pictures +
@@ -267,7 +260,7 @@ PlateBlockCheck CheckPlateBlocks(const DUZ_AZU_PLATE_RESULT& plate, std::uint64_
                           : std::uint64_t{plate.byBlock320 == 1 ? kPlateBlock320Size : 0} + plate.dwDataLen);
     if (check.required > bodyLength) {
         check.fault = PlateBlockCheck::kBlocksTooLong;
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
+        return Fail(DUZ_AZU_ERR_PARAMETER, check);
     }
     return check;
 }
@@ -303,25 +296,17 @@ PackResult CAlarmPacket::PackConverted(const AlarmKind& kind, AlarmRecord bytes,
         const unsigned char* source;
         std::memcpy(&source, m_fixed + refs[i].pointerAt, sizeof source);
         if (!source || source < bytes.data() ||
-            !zrt::RangeFits(static_cast<std::uint64_t>(source - bytes.data()), refs[i].length,
-                            bytes.size())) {
-            SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
-            return PackResult::Refused;
-        }
+            !zrt::RangeFits(static_cast<std::uint64_t>(source - bytes.data()), refs[i].length, bytes.size()))
+            return Fail(DUZ_AZU_ERR_BAD_DATA, PackResult::Refused);
         blockBytes += refs[i].length;
     }
     m_blockBytes = blockBytes;
     if (blockBytes == 0) return PackResult::Ok;
     const std::uint64_t total = kind.structSize + blockBytes;
-    if (total > std::numeric_limits<std::uint32_t>::max()) {
-        SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
-        return PackResult::Refused;
-    }
+    if (total > std::numeric_limits<std::uint32_t>::max())
+        return Fail(DUZ_AZU_ERR_BAD_DATA, PackResult::Refused);
     m_heap.reset(new (std::nothrow) std::uint64_t[static_cast<std::size_t>((total + 7) / 8)]);
-    if (!m_heap) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return PackResult::NoMemory;
-    }
+    if (!m_heap) return Fail(DUZ_AZU_ERR_RESOURCES, PackResult::NoMemory);
     auto* out = reinterpret_cast<unsigned char*>(m_heap.get());
     std::memcpy(out, m_fixed, kind.structSize);
     std::size_t at = kind.structSize;

@@ -1,12 +1,13 @@
 #include "AlarmRecords.h"
 
+#include <FieldMap.h>
 #include <GlobalCtrl.h>
-#include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
 
 #include <bit>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -19,6 +20,15 @@ bool Fits(AlarmRecord record, std::uint32_t size) {
 std::uint32_t Word(AlarmRecord record, std::size_t index, AlarmWordOrder order) {
     const std::uint8_t* p = record.data() + 4 * index;
     return order == AlarmWordOrder::Network ? zrt::LoadU32Be(p) : zrt::LoadU32Le(p);
+}
+
+// Flags held as bits from byte `at` of the record (FieldMap::FlagBits).
+template <std::size_t N>
+void ReadFlagBits(AlarmRecord record, std::uint32_t at, unsigned char (&flags)[N]) {
+    // The ToHost direction never writes the record.
+    FieldMap map(FieldMap::Direction::ToHost,
+                 std::span<std::uint8_t>(const_cast<std::uint8_t*>(record.data()), record.size()), flags);
+    map.FlagBits(at, flags);
 }
 
 std::uint32_t LowestBit(std::uint32_t mask) {
@@ -65,10 +75,10 @@ int ConvertAlarmInfoV30(AlarmRecord record, DUZ_AZU_ALARMINFO_V30& host) {
             break;
         }
     }
-    UnpackFlagBits(record.data() + 36, host.byAlarmOutputNumber, sizeof host.byAlarmOutputNumber);
-    UnpackFlagBits(record.data() + 52, host.byAlarmRelateChannel, sizeof host.byAlarmRelateChannel);
-    UnpackFlagBits(record.data() + 68, host.byChannel168, sizeof host.byChannel168);
-    UnpackFlagBits(record.data() + 84, host.byDiskNumber, sizeof host.byDiskNumber);
+    ReadFlagBits(record, 36, host.byAlarmOutputNumber);
+    ReadFlagBits(record, 52, host.byAlarmRelateChannel);
+    ReadFlagBits(record, 68, host.byChannel168);
+    ReadFlagBits(record, 84, host.byDiskNumber);
     return 0;
 }
 
@@ -91,6 +101,6 @@ int ConvertAlarmHostAlarm(AlarmRecord record, DUZ_AZU_ALARMHOST_ALARM& host) {
     if (!Fits(record, kAlarmHostRecordSize)) return Fail(DUZ_AZU_ERR_BAD_DATA, -1);
     host = DUZ_AZU_ALARMHOST_ALARM{};
     host.dwValue0 = zrt::LoadU32Be(record.data());
-    UnpackFlagBits(record.data() + 4, host.byFlags, sizeof host.byFlags);
+    ReadFlagBits(record, 4, host.byFlags);
     return 0;
 }

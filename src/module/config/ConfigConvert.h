@@ -41,7 +41,7 @@ int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> dev
     auto host = std::make_unique<Host>();
     if (toDevice) {
         std::memcpy(static_cast<void*>(host.get()), sdk.data(), sizeof(Host));
-        switch (MapToWire(mapping, *host, device)) {
+        switch (MapToWireApplyingRule(mapping, *host, device)) {
         case FieldMapResult::Ok:
             // A value rule may have changed the host; the caller sees what was sent.
             if (mapping.beforeWire) std::memcpy(sdk.data(), host.get(), sizeof(Host));

@@ -23,7 +23,10 @@ DateTime6 VodTime(const DUZ_AZU_TIME& t) {
 }
 
 bool VodRangeValid(const DUZ_AZU_TIME* begin, const DUZ_AZU_TIME* end) {
-    return begin && end && CheckDateTimeRange(VodTime(*begin), VodTime(*end)) == 0;
+    if (!begin || !end) return false;
+    const DateTime6 from = VodTime(*begin);
+    const DateTime6 to = VodTime(*end);
+    return CheckDateTimeRange(&from, &to) == 0;
 }
 
 void VodCopyName(char* to, std::size_t size, const char* from) {

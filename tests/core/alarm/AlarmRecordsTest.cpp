@@ -1,12 +1,15 @@
+#include <AlarmEventRecords.h>
 #include <AlarmInfoV40.h>
 #include <AlarmRecords.h>
 
+#include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -208,3 +211,42 @@ TEST(AlarmHostAlarm, SixtyFourFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+template <typename Host>
+void ExpectSoundMap(const FieldMapping<Host>& mapping) {
+    EXPECT_EQ(CheckFieldMapping(mapping), std::vector<std::string>{});
+}
+
+// Where a field chooses the shape of others (an event type, a mode byte), or thousandths in a u32
+// are read into a float (which holds 24 bits), a pattern cannot come back whole; the layout is
+// still checked.
+template <typename Host>
+void ExpectSoundLayout(const FieldMapping<Host>& mapping) {
+    EXPECT_EQ(fieldmap_detail::CheckLayout(mapping.name, mapping.wireSize, sizeof(Host), ListFields(mapping)),
+              std::vector<std::string>{});
+}
+
+}  // namespace
+
+TEST(AlarmEventMaps, EveryRecordMapIsWalked) {
+    ExpectSoundLayout(kRuleAlarmMap);
+    ExpectSoundLayout(kPdcAlarmMap);
+    ExpectSoundMap(kIpcCfgAlarmMap);
+    ExpectSoundMap(kVideoPlatformAlarmMap);
+    ExpectSoundMap(kAlarm1110Map);
+    ExpectSoundLayout(kAlarm1111Map);
+    ExpectSoundMap(kAlarm1106Map);
+    ExpectSoundLayout(kFaceSnapMap);
+    ExpectSoundMap(kFaceDetectionMap);
+    ExpectSoundMap(kAlarm1150Map);
+    ExpectSoundMap(kAlarm1151Map);
+    ExpectSoundMap(kAlarm1130Map);
+    ExpectSoundMap(kAlarm4006Map);
+    ExpectSoundMap(kThermometryMap);
+    ExpectSoundLayout(kFireDetectionMap);
+    ExpectSoundMap(kAlarm8000Map);
+    ExpectSoundMap(kPlateResultMap);
+    ExpectSoundMap(kSnapResultMap);
+}

@@ -18,7 +18,10 @@ TEST(ConvertTimeT, ReadsAndWritesUtcWhateverTheZone) {
                  {86400, {1970, 1, 2, 0, 0, 0}},
                  {951827696, {2000, 2, 29, 12, 34, 56}},
                  {0xFFFFFFFFu, {1969, 12, 31, 23, 59, 59}},
-                 {2147483647u, {2038, 1, 19, 3, 14, 7}}};
+                 {2147483647u, {2038, 1, 19, 3, 14, 7}},
+                 {946684800u, {2000, 1, 1, 0, 0, 0}},
+                 {1709251199u, {2024, 2, 29, 23, 59, 59}},
+                 {2147483648u, {1901, 12, 13, 20, 45, 52}}};
     for (const auto& c : cases) {
         std::uint8_t net[4] = {std::uint8_t(c.seconds >> 24), std::uint8_t(c.seconds >> 16),
                                std::uint8_t(c.seconds >> 8), std::uint8_t(c.seconds)};

@@ -1,15 +1,32 @@
+#include <ConvertAddress.h>
+#include <FieldMapCheck.h>
 #include <VcaElements.h>
 #include <VcaEvent.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
 
 std::uint16_t Be16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+}
+
+// An element on its own, as a record of its wire size.
+template <typename H>
+FieldMapResult ToWire(void (*map)(FieldMap&, H&), std::uint8_t* net, std::uint32_t size, const H& host) {
+    const FieldMapping<H> mapping{"element", size, kNoLengthWord, map};
+    return MapToWire(mapping, host, std::span<std::uint8_t>(net, size));
+}
+
+template <typename H>
+FieldMapResult ToHost(void (*map)(FieldMap&, H&), const std::uint8_t* net, std::uint32_t size, H& host) {
+    const FieldMapping<H> mapping{"element", size, kNoLengthWord, map};
+    return MapToHost(mapping, std::span<const std::uint8_t>(net, size), host);
 }
 
 TEST(VcaPolygon, CarriesAnOversizedCountAndEverySlot) {
@@ -19,12 +36,12 @@ TEST(VcaPolygon, CarriesAnOversizedCountAndEverySlot) {
         net[4 + 4 * i + 3] = 100;
     }
     DUZ_AZU_VCA_POLYGON host{};
-    ConvertVcaPolygon(net, &host, 1);
+    ToHost(MapVcaPolygon, net, kVcaPolygonWireSize, host);
     EXPECT_EQ(host.dwPointNum, 25u);
     EXPECT_NEAR(host.struPos[9].fX, 0.010f, 1e-6);
     EXPECT_NEAR(host.struPos[9].fY, 0.100f, 1e-6);
     std::uint8_t back[kVcaPolygonWireSize] = {};
-    ConvertVcaPolygon(back, &host, 0);
+    ToWire(MapVcaPolygon, back, kVcaPolygonWireSize, host);
     EXPECT_EQ(std::memcmp(back, net, sizeof net), 0);
 }
 
@@ -33,7 +50,7 @@ TEST(VcaRegion, TypeOneIsAPolygonAnyOtherARectangle) {
     host.byRegionType = 2;
     host.uShape.struRect = {0.1f, 0.2f, 0.3f, 0.4f};
     std::uint8_t net[kVcaRegionWireSize] = {};
-    ConvertVcaRegion(net, &host, 0);
+    ToWire(MapVcaRegion, net, kVcaRegionWireSize, host);
     EXPECT_EQ(net[0], 2);
     EXPECT_EQ(Be16(net + 4), 100);
     EXPECT_EQ(Be16(net + 10), 400);
@@ -43,11 +60,11 @@ TEST(VcaRegion, TypeOneIsAPolygonAnyOtherARectangle) {
     poly.uShape.struPolygon.dwPointNum = 3;
     poly.uShape.struPolygon.struPos[19] = {0.5f, 0.6f};
     std::uint8_t wire[kVcaRegionWireSize] = {};
-    ConvertVcaRegion(wire, &poly, 0);
+    ToWire(MapVcaRegion, wire, kVcaRegionWireSize, poly);
     EXPECT_EQ(wire[7], 3);
     EXPECT_EQ(Be16(wire + 8 + 4 * 19), 500);
     DUZ_AZU_VCA_REGION back{};
-    ConvertVcaRegion(wire, &back, 1);
+    ToHost(MapVcaRegion, wire, kVcaRegionWireSize, back);
     EXPECT_EQ(back.byRegionType, 1);
     EXPECT_NEAR(back.uShape.struPolygon.struPos[19].fY, 0.6f, 1e-6);
 }
@@ -60,11 +77,11 @@ TEST(VcaMask96, NonZeroFlagsSetOnlyTheirOwnBit) {
     host.byFlags[95] = 1;
     host.byFlags[16] = 2;  // must not spill into flag 17
     std::uint8_t net[kVcaMask96WireSize] = {};
-    ConvertVcaMask96(net, &host, 0);
+    ToWire(MapVcaMask96, net, kVcaMask96WireSize, host);
     const std::uint8_t expect[16] = {0x11, 0x22, 0x33, 0x44, 0x01, 0x02, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0x80};
     EXPECT_EQ(std::memcmp(net, expect, 16), 0);
     DUZ_AZU_VCA_MASK96 back{};
-    ConvertVcaMask96(net, &back, 1);
+    ToHost(MapVcaMask96, net, kVcaMask96WireSize, back);
     EXPECT_EQ(back.byFlags[16], 1);
     EXPECT_EQ(back.byFlags[17], 0);
     EXPECT_EQ(back.dwValue, 0x11223344u);
@@ -77,7 +94,7 @@ TEST(VcaDevInfo, AddressWordIsLastPartFirst) {
     host.byValue146 = 7;
     host.byValue147 = 9;
     std::uint8_t net[kVcaDevInfoWireSize] = {};
-    ConvertVcaDevInfo(net, &host, 0);
+    ToWire(MapVcaDevInfo, net, kVcaDevInfoWireSize, host);
     EXPECT_EQ(net[0], 64);
     EXPECT_EQ(net[1], 1);
     EXPECT_EQ(net[2], 168);
@@ -87,7 +104,7 @@ TEST(VcaDevInfo, AddressWordIsLastPartFirst) {
     EXPECT_EQ(net[27], 9);
     DUZ_AZU_VCA_DEV_INFO back{};
     std::memset(back.struAddress.sIpV4, 'z', 16);
-    ConvertVcaDevInfo(net, &back, 1);
+    ToHost(MapVcaDevInfo, net, kVcaDevInfoWireSize, back);
     EXPECT_STREQ(back.struAddress.sIpV4, "192.168.1.64");
     EXPECT_EQ(back.wPort, 8000);
 }
@@ -99,11 +116,11 @@ TEST(VcaRectPairAndCalibration, ConvertTheirFields) {
     pair.struFirst = {0, 0, 1.0f, 1.0f};
     pair.struSecond = {0, 0, 70.0f, 1.0f};  // refused
     std::uint8_t net[kVcaRectPairWireSize] = {};
-    EXPECT_EQ(ConvertVcaRectPair(net, &pair, 0), -1);
+    EXPECT_EQ(ToWire(MapVcaRectPair, net, kVcaRectPairWireSize, pair), FieldMapResult::MapOutOfRange);
     EXPECT_EQ(net[0], 3);
     EXPECT_EQ(Be16(net + 8), 1000);
     pair.struSecond.fWidth = 0.5f;
-    EXPECT_EQ(ConvertVcaRectPair(net, &pair, 0), 0);
+    EXPECT_EQ(ToWire(MapVcaRectPair, net, kVcaRectPairWireSize, pair), FieldMapResult::Ok);
     EXPECT_EQ(Be16(net + 16), 500);
 
     DUZ_AZU_VCA_CALIBRATION_ITEM item{};
@@ -111,7 +128,7 @@ TEST(VcaRectPairAndCalibration, ConvertTheirFields) {
     item.struSecond = {0.25f, 0.75f};
     item.fValue = 123.4567f;
     std::uint8_t cal[kCalibrationItemWireSize] = {};
-    ConvertCalibrationItem(cal, &item, 0);
+    ToWire(MapCalibrationItem, cal, kCalibrationItemWireSize, item);
     EXPECT_EQ(cal[0], 5);
     EXPECT_EQ(Be16(cal + 8), 250);
     EXPECT_EQ((cal[12] << 24) | (cal[13] << 16) | (cal[14] << 8) | cal[15], 123457);
@@ -180,6 +197,30 @@ TEST(VcaEvent, FlagTypeMapping) {
     MapVcaEventFlagType(&flag, &type, 0);
     EXPECT_EQ(flag, 0xABu);
     EXPECT_EQ(ConvertVcaEventByType(nullptr, nullptr, 1, 26), -1);
+}
+
+template <typename H>
+std::vector<std::string> Walk(void (*map)(FieldMap&, H&), std::uint32_t size, bool whole) {
+    const FieldMapping<H> mapping{"element", size, kNoLengthWord, map};
+    return whole ? CheckFieldMapping(mapping)
+                 : fieldmap_detail::CheckLayout(mapping.name, size, sizeof(H), ListFields(mapping));
+}
+
+TEST(VcaElements, EveryElementMapIsWalked) {
+    const std::vector<std::string> none;
+    EXPECT_EQ(Walk(MapVcaPoint, kPointWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaRect, kRectWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaLine, kVcaLineWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaPolygon, kVcaPolygonWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaPolygon20, kVcaPolygon20WireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaRectPair, kVcaRectPairWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaMask96, kVcaMask96WireSize, true), none);
+    EXPECT_EQ(Walk(MapIpAddr, kIpAddrPairWireSize, true), none);
+    EXPECT_EQ(Walk(MapIpAddrLastPartFirst, kIpAddrPairWireSize, true), none);
+    EXPECT_EQ(Walk(MapVcaDevInfo, kVcaDevInfoWireSize, true), none);
+    // The type byte chooses the shape, and a u32 of thousandths does not fit a float whole.
+    EXPECT_EQ(Walk(MapVcaRegion, kVcaRegionWireSize, false), none);
+    EXPECT_EQ(Walk(MapCalibrationItem, kCalibrationItemWireSize, false), none);
 }
 
 }  // namespace
