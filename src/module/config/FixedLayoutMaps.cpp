@@ -1,6 +1,8 @@
 // Fixed-layout configurations: the same offsets on both sides (or a plain shift), with only
 // byte order, flag packing, a code exchange or a shortened list to decide.
-#include "BaseParamMaps.h"
+#include "ConfigLookup.h"
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
 
 namespace {
 
@@ -160,20 +162,98 @@ void Map4176(FieldMap& wire, DUZ_AZU_CFG4176& host) {
     wire.Number(Tail + 23, host.byValue575);
 }
 
+constexpr FieldMapping<DUZ_AZU_CFG4106> kCfg4106Map{"cfg-4106", 24, kLengthWord, Map4106};
+constexpr FieldMapping<DUZ_AZU_CFG4107> kCfg4107Map{"cfg-4107", 36, kLengthWord, Map4107};
+constexpr FieldMapping<DUZ_AZU_CFG4110> kCfg4110Map{"cfg-4110", 68, kLengthWord, Map4110};
+constexpr FieldMapping<DUZ_AZU_CFG4178> kCfg4178Map{"cfg-4178", 288, kLengthWord, Map4178};
+constexpr FieldMapping<DUZ_AZU_CFG4189> kCfg4189Map{"cfg-4189", 1372, kLengthWord, Map4189};
+constexpr FieldMapping<DUZ_AZU_CFG4191> kCfg4191Map{"cfg-4191", 420, kLengthWord, Map4191};
+constexpr FieldMapping<DUZ_AZU_CFG4209> kCfg4209Map{"cfg-4209", 2564, kLengthWord, Map4209};
+constexpr FieldMapping<DUZ_AZU_CFG4210> kCfg4210Map{"cfg-4210", 1284, kLengthWord, Map4210};
+constexpr FieldMapping<DUZ_AZU_CFG4211> kCfg4211Map{"cfg-4211", 4760, kLengthWord, Map4211};
+constexpr FieldMapping<DUZ_AZU_CFG4212> kCfg4212Map{"cfg-4212", 328, kLengthWord, Map4212};
+constexpr FieldMapping<DUZ_AZU_CFG4213> kCfg4213Map{"cfg-4213", 8, kNoLengthWord, Map4213};
+constexpr FieldMapping<DUZ_AZU_CFG4214> kCfg4214Map{"cfg-4214", 12, kNoLengthWord, Map4214};
+constexpr FieldMapping<DUZ_AZU_CFG4176> kCfg4176Map{"cfg-4176", 576, kLengthWord, Map4176<8, 552, false>};
+constexpr FieldMapping<DUZ_AZU_CFG4176> kCfg4176ShortMap{"cfg-4176-short", 508, kLengthWord,
+                                                         Map4176<7, 484, true>};
+
+// SDK commands (the get of each pair, or the single command) and their device commands.
+constexpr std::uint32_t kSdkCfg120 = 120;
+constexpr std::uint32_t kCmdCfg120 = 0x020600;
+constexpr std::uint32_t kSdkCfg142 = 142;
+constexpr std::uint32_t kCmdCfg142 = 0x020602;
+constexpr std::uint32_t kSdkCfg122 = 122;
+constexpr std::uint32_t kCmdCfg122 = 0x020700;
+constexpr std::uint32_t kSdkCfg128 = 128;
+constexpr std::uint32_t kCmdCfg128 = 0x090009;
+constexpr std::uint32_t kSdkCfg1044 = 1044;
+constexpr std::uint32_t kCmdCfg1044 = 0x110100;
+constexpr std::uint32_t kSdkCfg1046 = 1046;
+constexpr std::uint32_t kCmdCfg1046 = 0x110102;
+constexpr std::uint32_t kSdkCfg1104 = 1104;
+constexpr std::uint32_t kCmdCfg1104 = 0x1110CB;
+constexpr std::uint32_t kSdkCfg1284 = 1284;
+constexpr std::uint32_t kCmdCfg1284 = 0x111152;
+constexpr std::uint32_t kSdkCfg1028 = 1028;
+constexpr std::uint32_t kCmdCfg1028 = 0x110110;
+constexpr std::uint32_t kSdkCfg1030 = 1030;
+constexpr std::uint32_t kCmdCfg1030 = 0x110130;
+constexpr std::uint32_t kSdkCfg2004 = 2004;
+constexpr std::uint32_t kCmdCfg2004 = 0x121026;
+constexpr std::uint32_t kSdkCfg1050 = 1050;
+constexpr std::uint32_t kCmdCfg1050 = 0x110160;
+constexpr std::uint32_t kSdkCfg1052 = 1052;
+constexpr std::uint32_t kCmdCfg1052 = 0x110170;
+constexpr std::uint32_t kSdkCfg1054 = 1054;
+constexpr std::uint32_t kCmdCfg1054 = 0x111050;
+constexpr std::uint32_t kSdkCfg6122 = 6122;
+constexpr std::uint32_t kCmdCfg6122 = 0x116119;
+constexpr std::uint32_t kSdkCfg1056 = 1056;
+constexpr std::uint32_t kCmdCfg1056 = 0x111052;
+constexpr std::uint32_t kSdkCfg292 = 292;
+constexpr std::uint32_t kCmdCfg292 = 0x030291;
+constexpr std::uint32_t kSdkCfg293 = 293;
+constexpr std::uint32_t kCmdCfg293 = 0x030292;
+constexpr std::uint32_t kSdkCfg294 = 294;
+constexpr std::uint32_t kCmdCfg294 = 0x030293;
+constexpr std::uint32_t kSdkCfg1004 = 1004;
+constexpr std::uint32_t kCmdCfg1004 = 0x110020;
+
+// This record reports a wrong size word as 17.
+constexpr auto kConvert4211 = ConvertByMap<DUZ_AZU_CFG4211, kCfg4211Map, DUZ_AZU_ERR_PARAMETER>;
+
+constexpr ConfigRow kCfg1054 = Pair<DUZ_AZU_CFG4211, kCfg4211Map, kConvert4211>(kSdkCfg1054, kCmdCfg1054);
+constexpr ConfigRow kCfg1004Short =
+    Pair<DUZ_AZU_CFG4176, kCfg4176ShortMap>(kSdkCfg1004, kCmdCfg1004, {.flags = kRowChannel});
+
+constexpr ConfigRow kRows[] = {
+    Pair<DUZ_AZU_CFG4106, kCfg4106Map>(kSdkCfg120, kCmdCfg120),
+    Pair<DUZ_AZU_CFG4106, kCfg4106Map>(kSdkCfg142, kCmdCfg142),
+    Pair<DUZ_AZU_CFG4107, kCfg4107Map>(kSdkCfg122, kCmdCfg122),
+    Pair<DUZ_AZU_CFG4110, kCfg4110Map>(kSdkCfg128, kCmdCfg128),
+    Pair<DUZ_AZU_CFG4178, kCfg4178Map>(kSdkCfg1044, kCmdCfg1044, {.gate = V30}),
+    Pair<DUZ_AZU_CFG4178, kCfg4178Map>(kSdkCfg1046, kCmdCfg1046, {.gate = V30}),
+    Pair<DUZ_AZU_CFG4178, kCfg4178Map>(kSdkCfg1104, kCmdCfg1104, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CFG4178, kCfg4178Map>(kSdkCfg1284, kCmdCfg1284, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CFG4189, kCfg4189Map>(kSdkCfg1028, kCmdCfg1028, {.gate = V30}),
+    Pair<DUZ_AZU_CFG4191, kCfg4191Map>(kSdkCfg1030, kCmdCfg1030, {.flags = kRowChannel, .gate = V30}),
+    Row<DUZ_AZU_CFG4191, kCfg4191Map>(RowUse::Either, kSdkCfg2004, kCmdCfg2004, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CFG4209, kCfg4209Map>(kSdkCfg1050, kCmdCfg1050),
+    Pair<DUZ_AZU_CFG4210, kCfg4210Map>(kSdkCfg1052, kCmdCfg1052),
+    kCfg1054,
+    Pair<DUZ_AZU_CFG4211, kCfg4211Map, kConvert4211>(
+        kSdkCfg6122, kCmdCfg6122, {.flags = kRowChannel, .gate = ChannelList, .fallback = &kCfg1054}),
+    Pair<DUZ_AZU_CFG4212, kCfg4212Map>(kSdkCfg1056, kCmdCfg1056),
+    Row<DUZ_AZU_CFG4213, kCfg4213Map>(RowUse::Either, kSdkCfg292, kCmdCfg292),
+    Row<DUZ_AZU_CFG4213, kCfg4213Map>(RowUse::Either, kSdkCfg293, kCmdCfg293, {.flags = kRowChannel}),
+    Row<DUZ_AZU_CFG4214, kCfg4214Map>(RowUse::Either, kSdkCfg294, kCmdCfg294, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CFG4176, kCfg4176Map>(kSdkCfg1004, kCmdCfg1004,
+                                       {.flags = kRowChannel, .gate = V30, .firm7 = &kCfg1004Short}),
+};
+
 }  // namespace
 
-const FieldMapping<DUZ_AZU_CFG4106> kCfg4106Map{"cfg-4106", 24, kLengthWord, Map4106};
-const FieldMapping<DUZ_AZU_CFG4107> kCfg4107Map{"cfg-4107", 36, kLengthWord, Map4107};
-const FieldMapping<DUZ_AZU_CFG4110> kCfg4110Map{"cfg-4110", 68, kLengthWord, Map4110};
-const FieldMapping<DUZ_AZU_CFG4178> kCfg4178Map{"cfg-4178", 288, kLengthWord, Map4178};
-const FieldMapping<DUZ_AZU_CFG4189> kCfg4189Map{"cfg-4189", 1372, kLengthWord, Map4189};
-const FieldMapping<DUZ_AZU_CFG4191> kCfg4191Map{"cfg-4191", 420, kLengthWord, Map4191};
-const FieldMapping<DUZ_AZU_CFG4209> kCfg4209Map{"cfg-4209", 2564, kLengthWord, Map4209};
-const FieldMapping<DUZ_AZU_CFG4210> kCfg4210Map{"cfg-4210", 1284, kLengthWord, Map4210};
-const FieldMapping<DUZ_AZU_CFG4211> kCfg4211Map{"cfg-4211", 4760, kLengthWord, Map4211};
-const FieldMapping<DUZ_AZU_CFG4212> kCfg4212Map{"cfg-4212", 328, kLengthWord, Map4212};
-const FieldMapping<DUZ_AZU_CFG4213> kCfg4213Map{"cfg-4213", 8, kNoLengthWord, Map4213};
-const FieldMapping<DUZ_AZU_CFG4214> kCfg4214Map{"cfg-4214", 12, kNoLengthWord, Map4214};
-const FieldMapping<DUZ_AZU_CFG4176> kCfg4176Map{"cfg-4176", 576, kLengthWord, Map4176<8, 552, false>};
-const FieldMapping<DUZ_AZU_CFG4176> kCfg4176ShortMap{"cfg-4176-short", 508, kLengthWord,
-                                                     Map4176<7, 484, true>};
+std::span<const ConfigRow> FixedLayoutRows() {
+    return kRows;
+}

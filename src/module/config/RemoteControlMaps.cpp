@@ -60,7 +60,7 @@ const RemoteControlRow* FindRemoteControl(std::uint32_t sdkCommand) {
     return nullptr;
 }
 
-bool BuffersGiven(const char* name, const ConvertCall& call) {
+bool BuffersGiven(const char* name, const ConfigCall& call) {
     if (!call.device.empty() && !call.sdk.empty()) return true;
     SDK_LOG_DBG("%s buffer is NULL", name);
     SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
@@ -69,8 +69,8 @@ bool BuffersGiven(const char* name, const ConvertCall& call) {
 
 // The device-only requests: a read is refused without an error of its own.
 template <typename Host>
-int ToDeviceOnly(const char* name, const FieldMapping<Host>& mapping, const ConvertCall& call) {
-    if (call.direction != 0) return -1;
+int ToDeviceOnly(const char* name, const FieldMapping<Host>& mapping, const ConfigCall& call) {
+    if (call.direction != kDirectionSet) return -1;
     if (!BuffersGiven(name, call)) return -1;
     return ConvertRecord(mapping, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
 }
@@ -85,21 +85,22 @@ const FieldMapping<DUZ_AZU_LONGCFG_COND_3370> kLongCfgCond3370Map{"long-3370", 6
 const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap{"stream-info", 72, kLengthWord, MapStreamInfo};
 const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map{"long-6174", 4868, kNoLengthWord, Map6174};
 
-std::int32_t RemoteControlLookup(CfgParam& p) {
-    const RemoteControlRow* row = FindRemoteControl(p.dwCommand);
+std::int32_t RemoteControlLookup(std::uint32_t sdkCommand, std::uint32_t& deviceCommand,
+                                 std::uint32_t& deviceSize) {
+    const RemoteControlRow* row = FindRemoteControl(sdkCommand);
     if (row == nullptr) return -2;
-    p.dwCommToDVR = row->deviceCommand;
-    if (row->deviceSize) p.struProBuf.dwBufLen = row->deviceSize;
+    deviceCommand = row->deviceCommand;
+    if (row->deviceSize) deviceSize = row->deviceSize;
     return 0;
 }
 
-int ConvertRemoteControlParam(const ConvertCall& call) {
+int ConvertRemoteControlParam(const ConfigCall& call) {
     const RemoteControlRow* row = FindRemoteControl(call.sdkCommand);
     return row && row->convert ? row->convert(call) : -1;
 }
 
-int ConvertCfg20001(const ConvertCall& call) {
-    if (call.direction != 0) return -1;
+int ConvertCfg20001(const ConfigCall& call) {
+    if (call.direction != kDirectionSet) return -1;
     if (!BuffersGiven("ConvertCfg20001", call)) return -1;
     // Every flag must be 0 or 1; nothing is written otherwise.
     if (call.sdk.size() >= sizeof(DUZ_AZU_REMOTE_CTRL_20001)) {
@@ -110,27 +111,29 @@ int ConvertCfg20001(const ConvertCall& call) {
     return ConvertRecord(kRemoteCtrl20001Map, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
 }
 
-int ConvertCfg20002(const ConvertCall& call) {
+int ConvertCfg20002(const ConfigCall& call) {
     return ToDeviceOnly("ConvertCfg20002", kRemoteCtrl20002Map, call);
 }
 
-int ConvertResumeInitTrackPosCfg(const ConvertCall& call) {
+int ConvertResumeInitTrackPosCfg(const ConfigCall& call) {
     return ToDeviceOnly("ConvertResumeInitTrackPosCfg", kResumeTrackPosMap, call);
 }
 
-int ConvertCfg3370(const ConvertCall& call) {
+int ConvertCfg3370(const ConfigCall& call) {
     if (call.device.empty() || call.sdk.empty()) return -1;
-    ConvertCall out = call;
-    out.direction = 0;
+    ConfigCall out = call;
+    out.direction = kDirectionSet;
     return ToDeviceOnly("ConvertCfg3370", kLongCfgCond3370Map, out);
 }
 
-int ConvertStreamInfo(const ConvertCall& call) {
+int ConvertStreamInfo(const ConfigCall& call) {
     if (!BuffersGiven("ConvertStreamInfo", call)) return -1;
-    return ConvertRecord(kStreamInfoMap, call.device, call.sdk, call.direction == 0, DUZ_AZU_ERR_PARAMETER);
+    return ConvertRecord(kStreamInfoMap, call.device, call.sdk, call.direction == kDirectionSet,
+                         DUZ_AZU_ERR_PARAMETER);
 }
 
-int ConvertCfg6174(const ConvertCall& call) {
+int ConvertCfg6174(const ConfigCall& call) {
     if (!BuffersGiven("ConvertCfg6174", call)) return -1;
-    return ConvertRecord(kLongCfg6174Map, call.device, call.sdk, call.direction == 0, DUZ_AZU_ERR_PARAMETER);
+    return ConvertRecord(kLongCfg6174Map, call.device, call.sdk, call.direction == kDirectionSet,
+                         DUZ_AZU_ERR_PARAMETER);
 }
