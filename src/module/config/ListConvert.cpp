@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::uint32_t kCountWordSize = 4;
 
+// SDK commands and their device commands.
+constexpr std::uint32_t kSdkPresets = 3224;
+constexpr std::uint32_t kCmdPresets = 0x11301B;
+constexpr std::uint32_t kSdkCruises = 3225;
+constexpr std::uint32_t kCmdCruises = 0x11301C;
+constexpr std::uint32_t kSdkChanInfo = 3248;
+constexpr std::uint32_t kCmdChanInfo = 0x113034;
+
 // The per-item condition forms and the commands that send them.
 enum class CondForm : std::uint8_t {
     OnePreset,
@@ -31,7 +39,7 @@ struct CondRow {
 
 // clang-format off
 constexpr CondRow kCondRows[] = {
-    {3224, CondForm::OnePreset}, {3225, CondForm::OneCruise}, {3248, CondForm::ChannelWords},
+    {kSdkPresets, CondForm::OnePreset}, {kSdkCruises, CondForm::OneCruise}, {kSdkChanInfo, CondForm::ChannelWords},
     {2085, CondForm::KbUserDev}, {2086, CondForm::KbUserDev}, {2087, CondForm::KbUserChan}, {2088, CondForm::KbUserChan},
     {3352, CondForm::ChannelGroup}, {3353, CondForm::ChannelGroup}, {3356, CondForm::ChannelGroup},
     {3357, CondForm::ChannelGroup}, {3360, CondForm::ChannelGroup}, {3361, CondForm::ChannelGroup},
@@ -256,13 +264,6 @@ int ConvertChanInfoList(const ConfigCall& call) {
 
 namespace {
 
-// SDK commands and their device commands.
-constexpr std::uint32_t kSdkPresets = 3224;
-constexpr std::uint32_t kCmdPresets = 0x11301B;
-constexpr std::uint32_t kSdkCruises = 3225;
-constexpr std::uint32_t kCmdCruises = 0x11301C;
-constexpr std::uint32_t kSdkChanInfo = 3248;
-constexpr std::uint32_t kCmdChanInfo = 0x113034;
 constexpr std::uint32_t kPresetCondSize = 20;
 constexpr std::uint32_t kChannelWordSize = 4;
 

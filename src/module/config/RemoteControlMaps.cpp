@@ -1,5 +1,7 @@
 #include "RemoteControlMaps.h"
 
+#include "ConfigLookup.h"
+
 #include <SdkLog.h>
 
 #include <cstring>
@@ -41,25 +43,6 @@ void Map6174(FieldMap& wire, DUZ_AZU_LONGCFG_6174& host) {
     wire.Bytes(4608, host.szFilePath);
 }
 
-struct RemoteControlRow {
-    std::uint32_t sdkCommand;
-    std::uint32_t deviceCommand;
-    std::uint32_t deviceSize;  // 0: the size the road gave stays
-    Converter convert;         // null: the road sends the caller's bytes
-};
-
-constexpr RemoteControlRow kRemoteControlRows[] = {
-    {20001, 0x200001, 32, ConvertCfg20001},
-    {20002, 0x200002, 32, ConvertCfg20002},
-    {51061, 0x51103F, 0, nullptr},
-};
-
-const RemoteControlRow* FindRemoteControl(std::uint32_t sdkCommand) {
-    for (const RemoteControlRow& row : kRemoteControlRows)
-        if (row.sdkCommand == sdkCommand) return &row;
-    return nullptr;
-}
-
 bool BuffersGiven(const char* name, const ConfigCall& call) {
     if (!call.device.empty() && !call.sdk.empty()) return true;
     SDK_LOG_DBG("%s buffer is NULL", name);
@@ -77,17 +60,50 @@ int ToDeviceOnly(const char* name, const FieldMapping<Host>& mapping, const Conf
 
 }  // namespace
 
-const FieldMapping<DUZ_AZU_REMOTE_CTRL_20001> kRemoteCtrl20001Map{"remote-20001", 32, kVersionHead, Map20001};
-const FieldMapping<DUZ_AZU_REMOTE_CTRL_20002> kRemoteCtrl20002Map{"remote-20002", 32, kVersionHead, Map20002};
+constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_20001> kRemoteCtrl20001Map{"remote-20001", 32, kVersionHead,
+                                                                      Map20001};
+constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_20002> kRemoteCtrl20002Map{"remote-20002", 32, kVersionHead,
+                                                                      Map20002};
 const FieldMapping<DUZ_AZU_RESUME_TRACK_POS> kResumeTrackPosMap{"resume-track-pos", 24, kVersionHead,
                                                                 MapResumeTrackPos};
 const FieldMapping<DUZ_AZU_LONGCFG_COND_3370> kLongCfgCond3370Map{"long-3370", 68, kLengthWord, Map3370};
 const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap{"stream-info", 72, kLengthWord, MapStreamInfo};
 const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map{"long-6174", 4868, kNoLengthWord, Map6174};
 
+namespace {
+
+// SDK commands and their device commands.
+constexpr std::uint32_t kSdkRemote20001 = 20001;
+constexpr std::uint32_t kCmdRemote20001 = 0x200001;
+constexpr std::uint32_t kSdkRemote20002 = 20002;
+constexpr std::uint32_t kCmdRemote20002 = 0x200002;
+constexpr std::uint32_t kSdkRemote51061 = 51061;
+constexpr std::uint32_t kCmdRemote51061 = 0x51103F;
+
+constexpr ConfigRow kRemoteControlRows[] = {
+    Row<DUZ_AZU_REMOTE_CTRL_20001, kRemoteCtrl20001Map, ConvertCfg20001>(RowUse::Set, kSdkRemote20001,
+                                                                         kCmdRemote20001),
+    Row<DUZ_AZU_REMOTE_CTRL_20002, kRemoteCtrl20002Map, ConvertCfg20002>(RowUse::Set, kSdkRemote20002,
+                                                                         kCmdRemote20002),
+    // No record of its own: the caller's bytes go as they are, in the size the road gave.
+    {kSdkRemote51061, kCmdRemote51061, RowUse::Set, nullptr, nullptr, 0, 0, {}},
+};
+
+const ConfigRow* FindRemoteControl(std::uint32_t sdkCommand) {
+    for (const ConfigRow& row : kRemoteControlRows)
+        if (row.sdkCommand == sdkCommand) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const ConfigRow> RemoteControlRows() {
+    return kRemoteControlRows;
+}
+
 std::int32_t RemoteControlLookup(std::uint32_t sdkCommand, std::uint32_t& deviceCommand,
                                  std::uint32_t& deviceSize) {
-    const RemoteControlRow* row = FindRemoteControl(sdkCommand);
+    const ConfigRow* row = FindRemoteControl(sdkCommand);
     if (row == nullptr) return -2;
     deviceCommand = row->deviceCommand;
     if (row->deviceSize) deviceSize = row->deviceSize;
@@ -95,7 +111,7 @@ std::int32_t RemoteControlLookup(std::uint32_t sdkCommand, std::uint32_t& device
 }
 
 int ConvertRemoteControlParam(const ConfigCall& call) {
-    const RemoteControlRow* row = FindRemoteControl(call.sdkCommand);
+    const ConfigRow* row = FindRemoteControl(call.sdkCommand);
     return row && row->convert ? row->convert(call) : -1;
 }
 

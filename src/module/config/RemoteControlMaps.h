@@ -7,6 +7,8 @@
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
+#include <span>
+
 extern const FieldMapping<DUZ_AZU_REMOTE_CTRL_20001> kRemoteCtrl20001Map;
 extern const FieldMapping<DUZ_AZU_REMOTE_CTRL_20002> kRemoteCtrl20002Map;
 extern const FieldMapping<DUZ_AZU_RESUME_TRACK_POS> kResumeTrackPosMap;
@@ -22,9 +24,11 @@ int ConvertCfg3370(const ConfigCall& call);
 int ConvertStreamInfo(const ConfigCall& call);
 int ConvertCfg6174(const ConfigCall& call);
 
-// The remote-control rows: the device command (and, where the row gives one, the device size)
+// The remote-control rows, and the device command (and, where the row gives one, the device size)
 // of SDK commands 20001, 20002 and 51061; what the row does not give is left as it is. 0
 // mapped, -2 not a remote-control command.
+struct ConfigRow;
+std::span<const ConfigRow> RemoteControlRows();
 std::int32_t RemoteControlLookup(std::uint32_t sdkCommand, std::uint32_t& deviceCommand,
                                  std::uint32_t& deviceSize);
 // The converter of a remote-control command: 20001 and 20002; -1 for any other, no error set.
