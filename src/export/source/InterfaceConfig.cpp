@@ -48,19 +48,23 @@ BOOL ZENT_CALL DUZ_AZU_SetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCo
 
 BOOL ZENT_CALL DUZ_AZU_STDXMLConfig(LONG lUserID, const DUZ_AZU_XML_CONFIG_INPUT* lpInputParam,
                                     DUZ_AZU_XML_CONFIG_OUTPUT* lpOutputParam) {
-    return ExportUserBool(lUserID, [&] { return StdXmlConfig(lUserID, lpInputParam, lpOutputParam); });
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return StdXmlConfig(user, lpInputParam, lpOutputParam); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetSTDConfig(LONG lUserID, DWORD dwCommand, DUZ_AZU_STD_CONFIG* lpConfigParam) {
-    return ExportUserBool(lUserID, [&] { return GetStdConfig(lUserID, dwCommand, lpConfigParam); });
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return GetStdConfig(user, dwCommand, lpConfigParam); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetSTDConfig(LONG lUserID, DWORD dwCommand, DUZ_AZU_STD_CONFIG* lpConfigParam) {
     // A set can succeed with 43 standing: the status document did not fit its buffer.
-    return ExportUserCall(lUserID, 0,
-                          [&] { return SetStdConfig(lUserID, dwCommand, lpConfigParam) ? 1 : 0; });
+    return ExportUserCall(lUserID, 0, [&](const UserView& user) {
+        return SetStdConfig(user, dwCommand, lpConfigParam) ? 1 : 0;
+    });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetSTDAbility(LONG lUserID, DWORD dwAbilityType, DUZ_AZU_STD_ABILITY* lpAbilityParam) {
-    return ExportUserBool(lUserID, [&] { return GetStdAbility(lUserID, dwAbilityType, lpAbilityParam); });
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return GetStdAbility(user, dwAbilityType, lpAbilityParam); });
 }
