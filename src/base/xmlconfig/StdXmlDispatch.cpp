@@ -128,10 +128,7 @@ std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
     if (x.in != nullptr && x.inSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     if (x.reply != nullptr && x.replyLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     const StdXmlRow* row = FindStdXmlRow(x.stdCommand);
-    if (row == nullptr || row->document == nullptr) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return kStdXmlNoConversion;
-    }
+    if (row == nullptr || row->document == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlNoConversion);
     if (row->method != x.exportMethod) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     if (row->method == StdMethod::Get) {
         if (x.reply == nullptr)

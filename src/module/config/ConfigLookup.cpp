@@ -94,6 +94,5 @@ int ConvertConfigStruct(const ConfigCall& call) {
     SDK_LOG_DBG("intercomm%x, dvr version[%d.%d %d%d%d]\n", call.sdkCommand, v >> 24, (v >> 16) & 0xFF,
                 ((v >> 10) & 0x3F) + 2000, (v >> 6) & 0xF, v & 0x3F);
     // Nothing converted: no stale error of an earlier call may stand for it.
-    SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-    return 0;
+    return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, 0);
 }

@@ -46,8 +46,7 @@ void Map6174(FieldMap& wire, DUZ_AZU_LONGCFG_6174& host) {
 bool BuffersGiven(const char* name, const ConfigCall& call) {
     if (!call.device.empty() && !call.sdk.empty()) return true;
     SDK_LOG_DBG("%s buffer is NULL", name);
-    SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-    return false;
+    return Fail(DUZ_AZU_ERR_PARAMETER);
 }
 
 // The device-only requests: a read is refused without an error of its own.
