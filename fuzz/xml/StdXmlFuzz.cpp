@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
     for (const StdXmlRow& row : StdXmlRows()) {
-        if (row.method != StdMethod::Get) continue;
+        if (row.method != StdMethod::Get || row.document == nullptr) continue;
         std::vector<std::uint8_t> out(row.document->size);  // exact size: the sanitizer sees any overrun
         StdXmlExchange x{};
         x.stdCommand = row.stdCommand;

@@ -1,20 +1,33 @@
-// The command rows: gates, firm code 7, the road a row belongs to, and the per-item sizes.
+// The command rows: gates, firm code 7, the road a row belongs to, the per-item sizes, and every
+// row's map and sizes against its types.
 #include <ConfigLookup.h>
-#include <ConvertDispatch.h>
 #include <GlobalCtrl.h>
+#include <ListConvert.h>
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <memory>
+#include <vector>
 
 namespace {
 
-CfgParam Plain(std::uint32_t command, std::uint32_t direction, std::uint32_t version = 0x0300209C) {
-    CfgParam p;
-    p.dwCommand = command;
-    p.dwDirection = direction;
-    p.dwDevVersion = version;
-    return p;
+UserView Device(std::uint32_t version = 0x0300209C) {
+    UserView user;
+    user.id = 0;
+    user.deviceVersion = version;
+    return user;
+}
+
+// Every row the roads can reach: the rows themselves, their shortened forms and fallbacks.
+std::vector<const ConfigRow*> EveryRow() {
+    std::vector<const ConfigRow*> rows(CommandRows().begin(), CommandRows().end());
+    for (const ConfigRow& row : ItemRows()) rows.push_back(&row);
+    const std::size_t listed = rows.size();
+    for (std::size_t i = 0; i < listed; ++i) {
+        if (rows[i]->options.firm7) rows.push_back(rows[i]->options.firm7);
+        if (rows[i]->options.fallback) rows.push_back(rows[i]->options.fallback);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -22,96 +35,126 @@ CfgParam Plain(std::uint32_t command, std::uint32_t direction, std::uint32_t ver
 TEST(ConfigLookup, RowsMapCommandsGatesAndFirmCodes) {
     struct Case {
         const char* name;
-        CfgParam p;
-        std::int32_t result;
-        std::uint32_t deviceCommand, conversionId, deviceSize, sdkSize, channel;
+        std::uint32_t command, direction;
+        UserView user;
+        bool found;
+        std::uint32_t deviceCommand, deviceSize, sdkSize;
+        bool channel;
     };
-    CfgParam firm7 = Plain(1002, kDirectionGet);
-    firm7.dwDevInfo56 = 7;
-    CfgParam list = Plain(6122, kDirectionGet);
-    list.dwDevInfo57 = 0x10;
-    CfgParam mode = Plain(2022, kDirectionGet);
-    mode.byDevInfo111 = 0x01;
+    UserView firm7 = Device();
+    firm7.device.bytes[56] = 7;
+    UserView list = Device();
+    list.device.bytes[57] = 0x10;
+    UserView mode = Device();
+    mode.device.bytes[111] = 0x01;
+    const std::uint32_t G = kDirectionGet, S = kDirectionSet;
     const Case cases[] = {
-        {"v30 at the threshold", Plain(1024, kDirectionGet), 0, 0x110050, 4186, 912, 1056, 1},
-        {"one below takes an older command", Plain(1024, kDirectionGet, 0x0300209B), -2, 0, 0, 0, 0, 0},
-        {"set rows carry the sdk size", Plain(1025, kDirectionSet), 0, 0x110051, 4186, 912, 1056, 1},
-        {"firm code 7", firm7, 0, 0x110010, 20483, 1968, 7896, 1},
-        {"6122 with channel lists", list, 0, 0x116119, 4211, 4760, 4760, 1},
-        {"6122 without", Plain(6122, kDirectionGet), 0, 0x111050, 4211, 4760, 4760, 0},
-        {"2022 needs the mode form", Plain(2022, kDirectionGet), -2, 0, 0, 0, 0, 0},
-        {"2022 with it", mode, 0, 0x110012, 20500, 2112, 7896, 1},
-        {"a get command on the set road", Plain(114, kDirectionSet), -2, 0, 0, 0, 0, 0},
-        {"292 either way", Plain(292, kDirectionGet), 0, 0x030291, 4213, 8, 8, 0},
-        {"2004 either way", Plain(2004, kDirectionGet), 0, 0x121026, 4191, 420, 420, 1},
-        {"2008 is nobody's", Plain(2008, kDirectionGet), -2, 0, 0, 0, 0, 0},
+        {"v30 at the threshold", 1024, G, Device(), true, 0x110050, 912, 1056, true},
+        {"one below takes an older command", 1024, G, Device(0x0300209B), false, 0, 0, 0, false},
+        {"set rows carry the sdk size", 1025, S, Device(), true, 0x110051, 912, 1056, true},
+        {"firm code 7", 1002, G, firm7, true, 0x110010, 1968, 7896, true},
+        {"firm code 7 sets its shortened form", 1025, S, firm7, true, 0x110051, 876, 1056, true},
+        {"6122 with channel lists", 6122, G, list, true, 0x116119, 4760, 4760, true},
+        {"6122 without", 6122, G, Device(), true, 0x111050, 4760, 4760, false},
+        {"6123 without", 6123, S, Device(), true, 0x111051, 4760, 4760, false},
+        {"2022 needs the mode form", 2022, G, Device(), false, 0, 0, 0, false},
+        {"2022 with it", 2022, G, mode, true, 0x110012, 2112, 7896, true},
+        {"a get command on the set road", 114, S, Device(), false, 0, 0, 0, false},
+        {"a set command on the get road", 115, G, Device(), false, 0, 0, 0, false},
+        {"292 either way", 292, G, Device(), true, 0x030291, 8, 8, false},
+        {"293 either way", 293, S, Device(), true, 0x030292, 8, 8, true},
+        {"2004 either way", 2004, G, Device(), true, 0x121026, 420, 420, true},
+        {"2008 is nobody's", 2008, G, Device(), false, 0, 0, 0, false},
     };
-    for (Case c : cases) {
-        EXPECT_EQ(ConfigCommandLookup(c.p), c.result) << c.name;
-        if (c.result != 0) continue;
-        EXPECT_EQ(c.p.dwCommToDVR, c.deviceCommand) << c.name;
-        EXPECT_EQ(c.p.dwConvertType, c.conversionId) << c.name;
-        EXPECT_EQ(c.p.struProBuf.dwBufLen, c.deviceSize) << c.name;
-        EXPECT_EQ(c.p.struSdkBuf.dwBufLen, c.sdkSize) << c.name;
-        EXPECT_EQ(c.p.bSendChannel, c.channel) << c.name;
+    for (const Case& c : cases) {
+        const ConfigRow* row = FindCommandRow(c.command, c.direction, c.user);
+        ASSERT_EQ(row != nullptr, c.found) << c.name;
+        if (!c.found) continue;
+        EXPECT_EQ(DeviceCommandOf(*row, c.direction), c.deviceCommand) << c.name;
+        EXPECT_EQ(row->deviceSize, c.deviceSize) << c.name;
+        EXPECT_EQ(row->sdkSize, c.sdkSize) << c.name;
+        EXPECT_EQ((row->options.flags & kRowChannel) != 0, c.channel) << c.name;
     }
 }
 
-TEST(ConfigLookup, EveryRowLeadsToAConverter) {
-    std::set<std::uint32_t> owned;
-    for (const Dispatcher& d : ConversionChain())
-        if (!d.byCommand)
-            for (const ConverterRow& r : d.rows) owned.insert(r.selector);
-    for (const CommandRow& r : CommandRows()) {
-        EXPECT_TRUE(owned.count(r.conversionId)) << r.sdkCommand;
-        if (r.firm7ConversionId) {
-            EXPECT_TRUE(owned.count(r.firm7ConversionId)) << r.sdkCommand;
-        }
-        EXPECT_NE(r.sdkSize, 0u) << r.sdkCommand;
+TEST(ConfigLookup, EveryRowHasAConverterAndItsMapWalksClean) {
+    const std::vector<const ConfigRow*> rows = EveryRow();
+    for (const ConfigRow* r : rows) {
+        EXPECT_NE(r->convert, nullptr) << r->sdkCommand;
+        ASSERT_NE(r->walk, nullptr) << r->sdkCommand;
+        EXPECT_EQ(r->walk(*r), std::vector<std::string>{}) << r->sdkCommand;
+    }
+}
+
+TEST(ConfigLookup, EveryCommandOfTheInterfaceHasARowOnEachRoad) {
+    // The get commands of the public header (each set is the next number), and the commands
+    // that serve both roads.
+    const std::uint32_t pairs[] = {114,  116,  1024, 1026, 1002, 2022, 120,  142,  122,  128,  1044,
+                                   1046, 1104, 1284, 1028, 1030, 1050, 1052, 1054, 6122, 1056, 1004};
+    const std::uint32_t either[] = {292, 293, 294, 2004};
+    UserView user = Device();
+    user.device.bytes[57] = 0x10;
+    user.device.bytes[111] = 0x01;
+    for (const std::uint32_t get : pairs) {
+        EXPECT_NE(FindCommandRow(get, kDirectionGet, user), nullptr) << get;
+        EXPECT_NE(FindCommandRow(get + 1, kDirectionSet, user), nullptr) << get + 1;
+    }
+    for (const std::uint32_t command : either)
+        for (const std::uint32_t direction : {kDirectionGet, kDirectionSet})
+            EXPECT_NE(FindCommandRow(command, direction, user), nullptr) << command;
+}
+
+TEST(ConfigLookup, ARowWhoseSizesAreNotItsTypesIsFound) {
+    const ConfigRow* row = FindCommandRow(120, kDirectionGet, Device());
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        const char* what;
+        std::uint32_t sdkSize, deviceSize;
+    };
+    const Case cases[] = {{"host one short", 23, 24},
+                          {"host one long", 25, 24},
+                          {"device one short", 24, 23},
+                          {"device one long", 24, 25}};
+    for (const Case& c : cases) {
+        ConfigRow wrong = *row;
+        wrong.sdkSize = c.sdkSize;
+        wrong.deviceSize = c.deviceSize;
+        EXPECT_EQ(wrong.walk(wrong).size(), 1u) << c.what;
     }
 }
 
 TEST(ConfigLookup, PerItemSizesFollowTheCountAndCheckTheCaller) {
-    CfgParam p = Plain(3224, kDirectionGet);
-    p.dwItemCount = 3;
+    const ConfigRow* presets = FindItemRow(3224, kDirectionGet);
+    ASSERT_NE(presets, nullptr);
+    EXPECT_EQ(DeviceCommandOf(*presets, kDirectionGet), 0x11301Bu);
     std::uint8_t cond[20] = {};
-    p.struCondBuf = {cond, sizeof cond};
-    p.struOutBuf.dwBufLen = 3 * 48;
-    ASSERT_EQ(BatchCommandLookup(p), 0);
-    EXPECT_EQ(p.dwCommToDVR, 0x11301Bu);
-    EXPECT_EQ(p.struSendProBuf.dwBufLen, 24u) << "one condition whatever the count";
-    EXPECT_EQ(p.struRecvProBuf.dwBufLen, 3u * 48);
-    EXPECT_EQ(p.struProBuf.dwBufLen, 3u * 44);
-    EXPECT_EQ(p.struStatusBuf.dwBufLen, 12u);
+    ItemSizes sizes;
+    ASSERT_TRUE(SizeItems(*presets, kDirectionGet, 3, cond, 3 * 48, true, sizes));
+    EXPECT_EQ(sizes.request, 24u) << "one condition whatever the count";
+    EXPECT_EQ(sizes.reply, 3u * 48);
+    EXPECT_EQ(sizes.device, 3u * 44);
+    EXPECT_EQ(sizes.status, 12u);
 
-    p.struOutBuf.dwBufLen = 3 * 48 - 1;
     SdkSetLastError(0);
-    EXPECT_EQ(BatchCommandLookup(p), -1) << "an output one byte short";
+    EXPECT_FALSE(SizeItems(*presets, kDirectionGet, 3, cond, 3 * 48 - 1, true, sizes))
+        << "an output one byte short";
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
 
-    CfgParam channels = Plain(3248, kDirectionGet);
-    channels.dwItemCount = 2;
+    const ConfigRow* channels = FindItemRow(3248, kDirectionGet);
+    ASSERT_NE(channels, nullptr);
     std::uint8_t words[8] = {};
-    channels.struCondBuf = {words, 4};
-    channels.struOutBuf.dwBufLen = 136;
-    EXPECT_EQ(BatchCommandLookup(channels), -1) << "a condition shorter than its items";
-    channels.struCondBuf.dwBufLen = 8;
-    ASSERT_EQ(BatchCommandLookup(channels), 0);
-    EXPECT_EQ(channels.struSendProBuf.dwBufLen, 12u);
-    EXPECT_EQ(channels.byFreeLength, 1);
+    EXPECT_FALSE(SizeItems(*channels, kDirectionGet, 2, std::span(words, 4), 136, true, sizes))
+        << "a condition shorter than its items";
+    ASSERT_TRUE(SizeItems(*channels, kDirectionGet, 2, words, 136, true, sizes));
+    EXPECT_EQ(sizes.request, 12u);
+    EXPECT_NE(channels->options.flags & kRowFreeLength, 0);
 
-    CfgParam all = Plain(3248, kDirectionGet);
-    all.dwItemCount = 0xFFFFFFFF;
-    ASSERT_EQ(BatchCommandLookup(all), 0) << "sized for 256 items, no product wraps";
-    EXPECT_EQ(all.struProBuf.dwBufLen, 256u * 68);
-    EXPECT_EQ(all.struSendProBuf.dwBufLen, 256u * 4 + 4);
+    ASSERT_TRUE(SizeItems(*channels, kDirectionGet, 0xFFFFFFFF, {}, 0, false, sizes))
+        << "sized for 256 items, no product wraps";
+    EXPECT_EQ(sizes.device, 256u * 68);
+    EXPECT_EQ(sizes.request, 256u * 4 + 4);
 
-    EXPECT_EQ(BatchCommandLookup(*[] {
-                  static CfgParam set = Plain(3224, kDirectionSet);
-                  return &set;
-              }()),
-              -2)
-        << "no per-item set rows yet";
+    EXPECT_EQ(FindItemRow(3224, kDirectionSet), nullptr) << "no per-item set rows yet";
 }
 
 TEST(ConfigLookup, RepliesOfAnyContentAndLengthStayInsideExactBuffers) {
@@ -122,37 +165,35 @@ TEST(ConfigLookup, RepliesOfAnyContentAndLengthStayInsideExactBuffers) {
         seed = seed * 1103515245u + 12345u;
         return static_cast<std::uint8_t>(seed >> 16);
     };
-    for (const CommandRow& row : CommandRows()) {
-        for (const bool firm7 : {false, true}) {
-            if (firm7 && row.firm7ConversionId == 0) continue;
-            const std::uint32_t deviceSize = firm7 ? row.firm7DeviceSize : row.deviceSize;
-            for (const std::uint32_t length : {deviceSize - 1, deviceSize, deviceSize + 1}) {
-                for (int round = 0; round < 8; ++round) {
-                    auto device = std::make_unique<std::uint8_t[]>(length);
-                    for (std::uint32_t i = 0; i < length; ++i) device[i] = next();
-                    if (round % 2 && length >= 4) {  // a length word that fits, so the fields are read
-                        device[0] = static_cast<std::uint8_t>(deviceSize >> 24);
-                        device[1] = static_cast<std::uint8_t>(deviceSize >> 16);
-                        device[2] = static_cast<std::uint8_t>(deviceSize >> 8);
-                        device[3] = static_cast<std::uint8_t>(deviceSize);
-                    }
-                    auto sdk = std::make_unique<std::uint8_t[]>(row.sdkSize);
-                    ConvertCall call;
-                    call.conversionId = firm7 ? row.firm7ConversionId : row.conversionId;
-                    call.sdkCommand = row.sdkCommand;
-                    call.direction = 1;
-                    call.device = std::span(device.get(), length);
-                    call.sdk = std::span(sdk.get(), row.sdkSize);
-                    const int converted = ConvertConfigStruct(call);
-                    if (length < deviceSize) {
-                        EXPECT_EQ(converted, 0) << row.sdkCommand;
-                    }
-                    // And back out of whatever the host now holds, into an exact device buffer.
-                    auto out = std::make_unique<std::uint8_t[]>(deviceSize);
-                    call.direction = 0;
-                    call.device = std::span(out.get(), deviceSize);
-                    ConvertConfigStruct(call);
+    for (const ConfigRow* row : EveryRow()) {
+        if (row->options.condItemSize) continue;  // the per-item rows have a test of their own
+        const std::uint32_t deviceSize = row->deviceSize;
+        for (const std::uint32_t length : {deviceSize - 1, deviceSize, deviceSize + 1}) {
+            for (int round = 0; round < 8; ++round) {
+                auto device = std::make_unique<std::uint8_t[]>(length);
+                for (std::uint32_t i = 0; i < length; ++i) device[i] = next();
+                if (round % 2 && length >= 4) {  // a length word that fits, so the fields are read
+                    device[0] = static_cast<std::uint8_t>(deviceSize >> 24);
+                    device[1] = static_cast<std::uint8_t>(deviceSize >> 16);
+                    device[2] = static_cast<std::uint8_t>(deviceSize >> 8);
+                    device[3] = static_cast<std::uint8_t>(deviceSize);
                 }
+                auto sdk = std::make_unique<std::uint8_t[]>(row->sdkSize);
+                ConfigCall call;
+                call.row = row;
+                call.sdkCommand = row->sdkCommand;
+                call.direction = kDirectionGet;
+                call.device = std::span(device.get(), length);
+                call.sdk = std::span(sdk.get(), row->sdkSize);
+                const int converted = ConvertConfigStruct(call);
+                if (length < deviceSize) {
+                    EXPECT_EQ(converted, 0) << row->sdkCommand;
+                }
+                // And back out of whatever the host now holds, into an exact device buffer.
+                auto out = std::make_unique<std::uint8_t[]>(deviceSize);
+                call.direction = kDirectionSet;
+                call.device = std::span(out.get(), deviceSize);
+                ConvertConfigStruct(call);
             }
         }
     }

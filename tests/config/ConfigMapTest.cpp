@@ -1,8 +1,7 @@
 // The configuration maps: one walk over every map for bounds, overlap and set-then-get, and
 // hand-written device bytes for each kind of field and each value rule.
-#include <BaseParamMaps.h>
 #include <ConfigConvert.h>
-#include <ConvertDispatch.h>
+#include <ConfigLookup.h>
 #include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
 #include <ListConvert.h>
@@ -39,22 +38,32 @@ void PutBe16(Bytes& b, std::size_t at, std::uint16_t v) {
     b[at + 1] = static_cast<std::uint8_t>(v);
 }
 
-// Converts through the conversion chain as the roads do.
+// The row of a get command as the roads find it, on a device of full forms or of firm code 7
+// (shortened forms), whatever its gate.
+const ConfigRow* Form(std::uint32_t sdkCommand, bool shortened = false) {
+    for (const ConfigRow* row : CommandRows())
+        if (RowServes(*row, sdkCommand, kDirectionGet)) return shortened ? row->options.firm7 : row;
+    for (const ConfigRow& row : ItemRows())
+        if (row.sdkCommand == sdkCommand) return &row;
+    return nullptr;
+}
+
+// Converts through the row's converter as the roads do.
 template <typename Host>
-int ToDevice(std::uint32_t id, Host& host, Bytes& device) {
-    ConvertCall call;
-    call.conversionId = id;
-    call.direction = 0;
+int ToDevice(const ConfigRow* row, Host& host, Bytes& device) {
+    ConfigCall call;
+    call.row = row;
+    call.direction = kDirectionSet;
     call.device = device;
     call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&host), sizeof host);
     return ConvertConfigStruct(call);
 }
 
 template <typename Host>
-int ToHost(std::uint32_t id, Bytes device, Host& host) {
-    ConvertCall call;
-    call.conversionId = id;
-    call.direction = 1;
+int ToHost(const ConfigRow* row, Bytes device, Host& host) {
+    ConfigCall call;
+    call.row = row;
+    call.direction = kDirectionGet;
     call.device = device;
     call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&host), sizeof host);
     return ConvertConfigStruct(call);
@@ -70,42 +79,24 @@ Host Sized() {
 }  // namespace
 
 TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
+    // The maps of the rows, through the rows themselves, so no row's map goes unwalked.
+    for (const ConfigRow* row : CommandRows()) {
+        EXPECT_EQ(row->walk(*row), std::vector<std::string>{}) << row->sdkCommand;
+        if (row->options.firm7) {
+            EXPECT_EQ(row->options.firm7->walk(*row->options.firm7), std::vector<std::string>{})
+                << row->sdkCommand << " shortened";
+        }
+    }
+    for (const ConfigRow& row : ItemRows())
+        EXPECT_EQ(row.walk(row), std::vector<std::string>{}) << row.sdkCommand;
+    // The maps no row holds.
     const std::pair<const char*, std::function<std::vector<std::string>()>> maps[] = {
-        {"alarm-in", Walk(kAlarmInMap)},
-        {"alarm-in-v30", Walk(kAlarmInV30Map)},
-        {"alarm-in-v30-short", Walk(kAlarmInV30ShortMap)},
-        {"day-block", Walk(kDayBlockMap)},
-        {"day-block-v30", Walk(kDayBlockV30Map)},
-        {"day-block-v30-short", Walk(kDayBlockV30ShortMap)},
-        {"picture", Walk(kPictureMap)},
-        {"picture-modes", Walk(kPictureModeMap)},
-        {"picture-short", Walk(kPictureShortMap)},
-        {"4106", Walk(kCfg4106Map)},
-        {"4107", Walk(kCfg4107Map)},
-        {"4110", Walk(kCfg4110Map)},
-        {"4178", Walk(kCfg4178Map)},
-        {"4189", Walk(kCfg4189Map)},
-        {"4191", Walk(kCfg4191Map)},
-        {"4209", Walk(kCfg4209Map)},
-        {"4210", Walk(kCfg4210Map)},
-        {"4211", Walk(kCfg4211Map)},
-        {"4212", Walk(kCfg4212Map)},
-        {"4213", Walk(kCfg4213Map)},
-        {"4214", Walk(kCfg4214Map)},
-        {"4176", Walk(kCfg4176Map)},
-        {"4176-short", Walk(kCfg4176ShortMap)},
-        {"preset-condition", Walk(kPresetCondMap)},
-        {"preset", Walk(kPresetMap)},
-        {"ptz-cruise", Walk(kPtzCruiseMap)},
-        {"chan-info", Walk(kChanInfoMap)},
-        {"channel-group", Walk(kChannelGroupMap)},
-        {"channel-group-ex", Walk(kChannelGroupExMap)},
-        {"kb-user-condition", Walk(kKbUserCondMap)},
-        {"remote-20001", Walk(kRemoteCtrl20001Map)},
-        {"remote-20002", Walk(kRemoteCtrl20002Map)},
-        {"resume-track-pos", Walk(kResumeTrackPosMap)},
-        {"long-3370", Walk(kLongCfgCond3370Map)},
-        {"stream-info", Walk(kStreamInfoMap)},
+        {"preset-condition", Walk(kPresetCondMap)},  {"preset", Walk(kPresetMap)},
+        {"ptz-cruise", Walk(kPtzCruiseMap)},         {"chan-info", Walk(kChanInfoMap)},
+        {"channel-group", Walk(kChannelGroupMap)},   {"channel-group-ex", Walk(kChannelGroupExMap)},
+        {"kb-user-condition", Walk(kKbUserCondMap)}, {"remote-20001", Walk(kRemoteCtrl20001Map)},
+        {"remote-20002", Walk(kRemoteCtrl20002Map)}, {"resume-track-pos", Walk(kResumeTrackPosMap)},
+        {"long-3370", Walk(kLongCfgCond3370Map)},    {"stream-info", Walk(kStreamInfoMap)},
         {"long-6174", Walk(kLongCfg6174Map)},
     };
     for (const auto& [name, walk] : maps) EXPECT_EQ(walk(), std::vector<std::string>{}) << name;
@@ -118,7 +109,7 @@ TEST(ConfigMaps, AlarmInputFlagsPackAsBytesAndWords) {
     v30.struFlags96.byFlag[94] = 0;
     v30.wArrayW[0] = 0x1234;
     Bytes device(912, 0xEE);
-    ASSERT_EQ(ToDevice(4186, v30, device), 1);
+    ASSERT_EQ(ToDevice(Form(1024), v30, device), 1);
     EXPECT_EQ(Be32(device, 0), 912u);
     EXPECT_EQ(device[44], 0x01);
     EXPECT_EQ(device[55], 0x80);
@@ -130,12 +121,12 @@ TEST(ConfigMaps, AlarmInputFlagsPackAsBytesAndWords) {
     older.byFlags4[3] = 1;
     older.byFlags16[9] = 1;
     Bytes oldDevice(272);
-    ASSERT_EQ(ToDevice(4103, older, oldDevice), 1);
+    ASSERT_EQ(ToDevice(Form(114), older, oldDevice), 1);
     EXPECT_EQ(Be32(oldDevice, 44), 0x00000009u);
     EXPECT_EQ(oldDevice[161], 0x02);
 
     DUZ_AZU_ALARMINCFG back{};
-    ASSERT_EQ(ToHost(4103, oldDevice, back), 1);
+    ASSERT_EQ(ToHost(Form(114), oldDevice, back), 1);
     EXPECT_EQ(back.byFlags4[3], 1);
     EXPECT_EQ(back.byFlags16[9], 1);
     EXPECT_EQ(back.dwSize, sizeof back);
@@ -148,7 +139,7 @@ TEST(ConfigMaps, TheShortenedAlarmInputLeavesWhatItDoesNotCarryZero) {
     device[300] = 0x11;                                       // G1
     DUZ_AZU_ALARMINCFG_V30 host;
     std::memset(&host, 0xCC, sizeof host);
-    ASSERT_EQ(ToHost(20485, device, host), 1);
+    ASSERT_EQ(ToHost(Form(1024, true), device, host), 1);
     EXPECT_EQ(host.struDayBlock[6].byEntry[31], 0x5A);
     EXPECT_EQ(host.struDayBlock[7].byEntry[0], 0);
     EXPECT_EQ(host.byValueC[0], 0);
@@ -160,32 +151,32 @@ TEST(ConfigMaps, WrongSizesAreRefusedAndLeaveTheTargetAlone) {
     host.dwSize = 311;
     Bytes device(312, 0xEE);
     SdkSetLastError(0);
-    EXPECT_EQ(ToDevice(4187, host, device), 0);
+    EXPECT_EQ(ToDevice(Form(1026), host, device), 0);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
     EXPECT_EQ(device[0], 0xEE);
 
-    auto entries = Sized<DUZ_AZU_CFG4211>();
+    auto entries = Sized<DUZ_AZU_ENTRIES33_CFG>();
     entries.dwSize = 4759;
     Bytes device4211(4760);
-    EXPECT_EQ(ToDevice(4211, entries, device4211), 0);
+    EXPECT_EQ(ToDevice(Form(1054), entries, device4211), 0);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << "this record says 17";
 
     Bytes lying(312, 0);
     PutBe32(lying, 0, 313);
     host.dwSize = 99;
-    EXPECT_EQ(ToHost(4187, lying, host), 0);
+    EXPECT_EQ(ToHost(Form(1026), lying, host), 0);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
     EXPECT_EQ(host.dwSize, 99u);
 
     Bytes standard(2112, 0);
     PutBe32(standard, 0, 2112);
     auto picture = std::make_unique<DUZ_AZU_PICCFG_V30>();
-    EXPECT_EQ(ToHost(20483, standard, *picture), 0) << "the shortened form is 1968 bytes";
+    EXPECT_EQ(ToHost(Form(1002, true), standard, *picture), 0) << "the shortened form is 1968 bytes";
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
 
     Bytes shortReply(287, 0);
-    DUZ_AZU_CFG4178 record{};
-    EXPECT_EQ(ToHost(4178, shortReply, record), 0) << "a reply shorter than the record";
+    DUZ_AZU_BYTES256_CFG record{};
+    EXPECT_EQ(ToHost(Form(1044), shortReply, record), 0) << "a reply shorter than the record";
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
 }
 
@@ -196,7 +187,7 @@ TEST(ConfigMaps, PicturePositionsAreClampedAndTheCallerSeesIt) {
     host->struRect7416 = {700, 500, 100, 100};
     host->unPos2.struPos2 = {703, 575};
     Bytes device(2112);
-    ASSERT_EQ(ToDevice(4175, *host, device), 1);
+    ASSERT_EQ(ToDevice(Form(1002), *host, device), 1);
     EXPECT_EQ(Be16(device, 108), 704);
     EXPECT_EQ(Be16(device, 110), 576);
     EXPECT_EQ(Be16(device, 1752), 700);
@@ -219,7 +210,7 @@ TEST(ConfigMaps, ThePictureModeBytesSwitchTheLayout) {
     host->unArea840.struRects.byBytes[0] = 0x77;
     host->byValue112 = 0xAB;
     Bytes device(2112);
-    ASSERT_EQ(ToDevice(20500, *host, device), 1);
+    ASSERT_EQ(ToDevice(Form(2022), *host, device), 1);
     EXPECT_EQ(device[2109], 0x11);
     EXPECT_EQ(device[2110], 1);
     EXPECT_EQ(device[108], 0x42);
@@ -230,63 +221,66 @@ TEST(ConfigMaps, ThePictureModeBytesSwitchTheLayout) {
     EXPECT_EQ(Be32(device, 112), 0xABu) << "the byte widened to a word";
 
     auto back = std::make_unique<DUZ_AZU_PICCFG_V30>();
-    ASSERT_EQ(ToHost(20500, device, *back), 1);
+    ASSERT_EQ(ToHost(Form(2022), device, *back), 1);
     EXPECT_EQ(back->unArea840.struRects.struRect[0].wHeight, 40);
     EXPECT_EQ(back->unPos1.byPos1Byte, 0x42);
     EXPECT_EQ(back->byValue112, 0xAB);
 }
 
 TEST(ConfigMaps, CodesDeviceOnlyBytesAndRawWords) {
-    auto host = Sized<DUZ_AZU_CFG4176>();
+    auto host = Sized<DUZ_AZU_CODED_ENTRIES_CFG>();
     host.struEntry[0].byCode = 6;
     host.struEntry[1].byCode = 9;
     host.struSubEntry[0].byCode = 6;
     host.struSubEntry[0].dwRaw0 = 0x04030201;
     Bytes device(576);
-    ASSERT_EQ(ToDevice(4176, host, device), 1);
+    ASSERT_EQ(ToDevice(Form(1004), host, device), 1);
     EXPECT_EQ(device[10], 9) << "an SDK 6 goes as 9";
     EXPECT_EQ(device[14], 9) << "an SDK 9 goes as it is";
     EXPECT_EQ(device[44], 9);
     EXPECT_EQ((Bytes{device.begin() + 40, device.begin() + 44}), (Bytes{1, 2, 3, 4}))
         << "carried byte for byte";
     device[14] = 6;
-    DUZ_AZU_CFG4176 back{};
-    ASSERT_EQ(ToHost(4176, device, back), 1);
+    DUZ_AZU_CODED_ENTRIES_CFG back{};
+    ASSERT_EQ(ToHost(Form(1004), device, back), 1);
     EXPECT_EQ(back.struEntry[0].byCode, 6) << "a received 9 becomes 6";
     EXPECT_EQ(back.struEntry[1].byCode, 6) << "a received 6 stays 6";
 
     Bytes reply(68, 0);
     PutBe32(reply, 0, 68);
     reply[27] = 0x5C;
-    DUZ_AZU_CFG4110 fixed{};
-    ASSERT_EQ(ToHost(4110, reply, fixed), 1);
+    DUZ_AZU_WORDS10_CFG fixed{};
+    ASSERT_EQ(ToHost(Form(128), reply, fixed), 1);
     EXPECT_EQ(fixed.byValue27, 0x5C);
     Bytes sent(68);
-    ASSERT_EQ(ToDevice(4110, fixed, sent), 1);
+    ASSERT_EQ(ToDevice(Form(128), fixed, sent), 1);
     EXPECT_EQ(sent[27], 0) << "reported by the device, never sent";
 
-    auto flags = Sized<DUZ_AZU_CFG4212>();
+    auto flags = Sized<DUZ_AZU_FLAG_ENTRIES_CFG>();
     flags.struEntry[1].byFlags[9] = 2;
     Bytes device4212(328);
-    ASSERT_EQ(ToDevice(4212, flags, device4212), 1);
+    ASSERT_EQ(ToDevice(Form(1056), flags, device4212), 1);
     EXPECT_EQ(device4212[28 + 5], 0x02);
-    DUZ_AZU_CFG4212 flagsBack{};
-    ASSERT_EQ(ToHost(4212, device4212, flagsBack), 1);
+    DUZ_AZU_FLAG_ENTRIES_CFG flagsBack{};
+    ASSERT_EQ(ToHost(Form(1056), device4212, flagsBack), 1);
     EXPECT_EQ(flagsBack.struEntry[1].byFlags[9], 1);
 
-    DUZ_AZU_CFG4214 six{{1, 2, 3, 4, 5, 0xFFFF}};
+    DUZ_AZU_SIX_NUMBERS six{{1, 2, 3, 4, 5, 0xFFFF}};
     Bytes device4214(12, 0xEE);
-    ASSERT_EQ(ToDevice(4214, six, device4214), 1) << "no size word to check";
+    ASSERT_EQ(ToDevice(Form(294), six, device4214), 1) << "no size word to check";
     EXPECT_EQ(Be16(device4214, 10), 0xFFFF);
 }
 
-TEST(ConfigMaps, AnUnownedTypeIsNoConversion) {
-    DUZ_AZU_CFG4106 host = Sized<DUZ_AZU_CFG4106>();
+TEST(ConfigMaps, ARowWithoutAConverterIsNoConversion) {
+    DUZ_AZU_BYTES16_CFG host = Sized<DUZ_AZU_BYTES16_CFG>();
     Bytes device(24);
-    for (std::uint32_t id : {4112u, 4116u, 20501u, 0u}) {
+    ConfigRow bare = *Form(120);
+    bare.convert = nullptr;
+    const std::pair<const char*, const ConfigRow*> cases[] = {{"no converter", &bare}, {"no row", nullptr}};
+    for (const auto& [what, row] : cases) {
         SdkSetLastError(DUZ_AZU_ERR_CHANNEL);
-        EXPECT_EQ(ToDevice(id, host, device), 0) << id;
-        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_NOT_SUPPORTED)) << id;
+        EXPECT_EQ(ToDevice(row, host, device), 0) << what;
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_NOT_SUPPORTED)) << what;
     }
 }
 
@@ -296,8 +290,8 @@ TEST(ConfigLists, PresetsAndCruisesTravelAsThousandths) {
     presets[1].fValue12 = 65.535f;
     presets[1].wValue16 = 7;
     Bytes device(88);
-    ConvertCall call;
-    call.sdkCommand = 3224;
+    ConfigCall call;
+    call.row = Form(3224);
     call.itemCount = 2;
     call.device = device;
     call.sdk = std::span(reinterpret_cast<std::uint8_t*>(presets), sizeof presets);
@@ -314,7 +308,7 @@ TEST(ConfigLists, PresetsAndCruisesTravelAsThousandths) {
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
 
     PutBe32(device, 44, 48);
-    call.direction = 1;
+    call.direction = kDirectionGet;
     EXPECT_EQ(ConvertConfigStruct(call), 0) << "the second record's length word is wrong";
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
     EXPECT_FLOAT_EQ(presets[0].fValue8, 0.002f) << "items before the bad one stay converted";
@@ -330,9 +324,9 @@ TEST(ConfigLists, ChannelInformationTakesAtLeastItsLength) {
     PutBe16(device, 68, 70);
     device[68 + 4] = 4;
     DUZ_AZU_CHAN_INFO items[2];
-    ConvertCall call;
-    call.sdkCommand = 3248;
-    call.direction = 1;
+    ConfigCall call;
+    call.row = Form(3248);
+    call.direction = kDirectionGet;
     call.itemCount = 2;
     call.device = device;
     call.sdk = std::span(reinterpret_cast<std::uint8_t*>(items), sizeof items);
@@ -343,7 +337,7 @@ TEST(ConfigLists, ChannelInformationTakesAtLeastItsLength) {
     EXPECT_EQ(ConvertConfigStruct(call), 0);
 
     Bytes out(68, 0xEE);
-    call.direction = 0;
+    call.direction = kDirectionSet;
     call.itemCount = 1;
     call.device = out;
     ASSERT_EQ(ConvertConfigStruct(call), 1);
@@ -368,12 +362,11 @@ TEST(ConfigLists, PresetRequestsCarryOneConditionWhateverTheCount) {
     cond[0].dwValue4 = 2;
     cond[0].dwValue8 = 0x01020304;
     Bytes send(24, 0xEE);
-    CfgParam p;
-    p.dwCommand = 3224;
-    p.dwItemCount = 3;
-    p.bCondRequired = 1;
-    p.struCondBuf = {reinterpret_cast<std::uint8_t*>(cond), sizeof cond};
-    p.struSendProBuf = {send.data(), 24};
+    ConfigCall p;
+    p.sdkCommand = 3224;
+    p.itemCount = 3;
+    p.sdk = std::span(reinterpret_cast<std::uint8_t*>(cond), sizeof cond);
+    p.device = send;
     ASSERT_EQ(ConvertCfgCondHostToNet(p), 0);
     EXPECT_EQ(send, (Bytes{0, 0, 0, 3, 0, 0, 0, 20, 0, 0, 0, 2, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}));
 
@@ -382,8 +375,8 @@ TEST(ConfigLists, PresetRequestsCarryOneConditionWhateverTheCount) {
     EXPECT_EQ(ConvertCfgCondHostToNet(p), -1);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
 
-    p.struCondBuf = {};
-    p.dwItemCount = 0xFFFFFFFF;
+    p.sdk = {};
+    p.itemCount = 0xFFFFFFFF;
     EXPECT_EQ(ConvertCfgCondHostToNet(p), -1) << "all items still need the one condition";
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(Be32(send, 0), 0xFFFFFFFFu) << "the count word is written first";
@@ -394,12 +387,11 @@ TEST(ConfigLists, ChannelGroupAndKeyboardConditionsFollowTheCount) {
     groups[1].dwValue8 = 0x0102;
     groups[1].byValue12 = 9;
     Bytes send(4 + 2 * 76, 0xEE);
-    CfgParam p;
-    p.dwCommand = 3352;
-    p.dwItemCount = 2;
-    p.bCondRequired = 1;
-    p.struCondBuf = {reinterpret_cast<std::uint8_t*>(groups), sizeof groups};
-    p.struSendProBuf = {send.data(), static_cast<std::uint32_t>(send.size())};
+    ConfigCall p;
+    p.sdkCommand = 3352;
+    p.itemCount = 2;
+    p.sdk = std::span(reinterpret_cast<std::uint8_t*>(groups), sizeof groups);
+    p.device = send;
     ASSERT_EQ(ConvertCfgCondHostToNet(p), 0);
     EXPECT_EQ((Bytes{send.begin(), send.begin() + 8}), (Bytes{0, 0, 0, 2, 0, 76, 0, 0}));
     EXPECT_EQ(Be32(send, 4 + 76 + 8), 0x0102u);
@@ -413,11 +405,11 @@ TEST(ConfigLists, ChannelGroupAndKeyboardConditionsFollowTheCount) {
     DUZ_AZU_KBUSER_COND user = Sized<DUZ_AZU_KBUSER_COND>();
     user.dwValue4 = 3;
     Bytes kb(4 + 16, 0xEE);
-    CfgParam q;
-    q.dwCommand = 2087;
-    q.dwItemCount = 0;
-    q.struCondBuf = {reinterpret_cast<std::uint8_t*>(&user), sizeof user};
-    q.struSendProBuf = {kb.data(), static_cast<std::uint32_t>(kb.size())};
+    ConfigCall q;
+    q.sdkCommand = 2087;
+    q.itemCount = 0;
+    q.sdk = std::span(reinterpret_cast<std::uint8_t*>(&user), sizeof user);
+    q.device = kb;
     ASSERT_EQ(ConvertCfgCondHostToNet(q), 0) << "count 0 is one keyboard condition";
     EXPECT_EQ(kb, (Bytes{0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
     user.dwSize = 15;
@@ -431,7 +423,7 @@ TEST(RemoteControl, RequestsGoToTheDeviceOnlyAndTheirFlagsAreChecked) {
     on.byFlags[0] = 1;
     on.byFlags[31] = 1;
     Bytes device(32, 0xEE);
-    ConvertCall call;
+    ConfigCall call;
     call.device = device;
     call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&on), sizeof on);
     ASSERT_EQ(ConvertCfg20001(call), 0);
@@ -442,14 +434,14 @@ TEST(RemoteControl, RequestsGoToTheDeviceOnlyAndTheirFlagsAreChecked) {
     EXPECT_EQ(ConvertCfg20001(call), -1);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(device[0], 0xEE) << "nothing written";
-    call.direction = 1;
+    call.direction = kDirectionGet;
     EXPECT_EQ(ConvertCfg20001(call), -1) << "no read form";
 
     auto pair = Sized<DUZ_AZU_REMOTE_CTRL_20002>();
     pair.byFlagsA[0] = 1;
     pair.byFlagsA[7] = 3;  // any non-zero flag sets its own bit only
     pair.byFlagsB[1] = 1;
-    call.direction = 0;
+    call.direction = kDirectionSet;
     call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&pair), sizeof pair);
     ASSERT_EQ(ConvertCfg20002(call), 0);
     EXPECT_EQ(device[8], 0x81);
@@ -476,22 +468,19 @@ TEST(RemoteControl, RequestsGoToTheDeviceOnlyAndTheirFlagsAreChecked) {
 }
 
 TEST(RemoteControl, RowsNameTheDeviceCommandAndTheConverter) {
-    CfgParam p;
-    p.dwCommand = 20002;
-    p.struProBuf.dwBufLen = 99;
-    ASSERT_EQ(RemoteControlLookup(p), 0);
-    EXPECT_EQ(p.dwCommToDVR, 0x200002u);
-    EXPECT_EQ(p.struProBuf.dwBufLen, 32u);
-    p.dwCommand = 51061;
-    ASSERT_EQ(RemoteControlLookup(p), 0);
-    EXPECT_EQ(p.dwCommToDVR, 0x51103Fu);
-    EXPECT_EQ(p.struProBuf.dwBufLen, 32u) << "sizes left as they are";
-    p.dwCommand = 20003;
-    EXPECT_EQ(RemoteControlLookup(p), -2);
+    std::uint32_t deviceCommand = 0;
+    std::uint32_t deviceSize = 99;
+    ASSERT_EQ(RemoteControlLookup(20002, deviceCommand, deviceSize), 0);
+    EXPECT_EQ(deviceCommand, 0x200002u);
+    EXPECT_EQ(deviceSize, 32u);
+    ASSERT_EQ(RemoteControlLookup(51061, deviceCommand, deviceSize), 0);
+    EXPECT_EQ(deviceCommand, 0x51103Fu);
+    EXPECT_EQ(deviceSize, 32u) << "sizes left as they are";
+    EXPECT_EQ(RemoteControlLookup(20003, deviceCommand, deviceSize), -2);
 
     auto on = Sized<DUZ_AZU_REMOTE_CTRL_20001>();
     Bytes device(32);
-    ConvertCall call;
+    ConfigCall call;
     call.sdkCommand = 20001;
     call.device = device;
     call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&on), sizeof on);

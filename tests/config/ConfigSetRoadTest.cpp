@@ -1,10 +1,11 @@
 // The per-item set road end to end against the simulated device. No built-in row has a per-item
-// set converter yet, so the road is driven through a row that only tests enter: the preset
-// records as configuration, the keyboard-user form as conditions. Wire bytes are written out
-// by hand from the record layouts.
+// set converter yet, so the test hands the road a row of its own: the preset records as
+// configuration, the keyboard-user form as conditions. Wire bytes are written out by hand from
+// the record layouts.
 #include "ConfigFixture.h"
 
-#include <ConfigLookup.h>
+#include <ConfigRoad.h>
+#include <ExportGuard.h>
 #include <ListConvert.h>
 
 #include <cstring>
@@ -16,10 +17,11 @@ using simdev::Bytes;
 constexpr DWORD kSetCommand = 0x7E57;
 constexpr std::uint32_t kDeviceCommand = 0x113F00;
 
-const TestBatchEntry kEntry{
-    {kSetCommand, RowUse::Set, kDeviceCommand, 0x7E570001, 48, 44, 16, false, kRowPlain},
-    ConvertPresetCfg,
-    2085};
+constexpr std::uint32_t kKeyboardUserCommand = 2085;  // whose condition form the requests carry
+
+const ConfigRow kRow = Row<DUZ_AZU_PRESET_CFG, kPresetMap, ConvertPresetCfg>(
+    RowUse::Set, kSetCommand, kDeviceCommand,
+    {.condItemSize = sizeof(DUZ_AZU_KBUSER_COND), .conditionOf = kKeyboardUserCommand});
 
 void Be32At(Bytes& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
@@ -36,20 +38,21 @@ class ConfigSetRoadTest : public ConfigFixture {
 protected:
     void SetUp() override {
         ConfigFixture::SetUp();
-        SetTestBatchEntry(&kEntry);
         conds[0] = {sizeof(DUZ_AZU_KBUSER_COND), 1, 10, {}};
         conds[1] = {sizeof(DUZ_AZU_KBUSER_COND), 2, 11, {}};
         presets[0] = {sizeof(DUZ_AZU_PRESET_CFG), 5, 1.5f, 0.25f, 7, {}};
         presets[1] = {sizeof(DUZ_AZU_PRESET_CFG), 6, 0.0f, 2.0f, 9, {}};
     }
-    void TearDown() override {
-        SetTestBatchEntry(nullptr);
-        ConfigFixture::TearDown();
+    // The set through the user guard of the export and the test's row.
+    BOOL SetByRow(DWORD count, const void* cond, DWORD condSize, DWORD* statuses, const void* param,
+                  DWORD paramSize) {
+        return ExportUserBool(user, [&](const UserView& view) {
+            return SetDeviceConfigByRow(view, &kRow, count, cond, condSize, statuses, param, paramSize);
+        });
     }
     BOOL Set(DWORD count, DWORD* statuses, DWORD condSize = sizeof(DUZ_AZU_KBUSER_COND) * 2,
              DWORD paramSize = sizeof(DUZ_AZU_PRESET_CFG) * 2) {
-        return DUZ_AZU_SetDeviceConfig(user, kSetCommand, count, conds, condSize, statuses, presets,
-                                       paramSize);
+        return SetByRow(count, conds, condSize, statuses, presets, paramSize);
     }
 
     DUZ_AZU_KBUSER_COND conds[2];
@@ -125,9 +128,13 @@ TEST_F(ConfigSetRoadTest, RefusalsComeBeforeAnythingIsSent) {
     };
     for (const Case& k : cases) {
         DWORD statuses[2] = {7, 7};
-        EXPECT_FALSE(DUZ_AZU_SetDeviceConfig(user, k.command, k.count, k.nullCond ? nullptr : conds,
-                                             k.condSize, statuses, k.nullParam ? nullptr : presets,
-                                             k.paramSize))
+        const void* cond = k.nullCond ? nullptr : conds;
+        const void* param = k.nullParam ? nullptr : presets;
+        // The test's command reaches the road through its row, the others through the export.
+        EXPECT_FALSE(k.command == kSetCommand
+                         ? SetByRow(k.count, cond, k.condSize, statuses, param, k.paramSize)
+                         : DUZ_AZU_SetDeviceConfig(user, k.command, k.count, cond, k.condSize, statuses,
+                                                   presets, k.paramSize))
             << k.what;
         EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << k.what;
         if (k.count <= 2) {

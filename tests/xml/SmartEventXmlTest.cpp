@@ -257,6 +257,7 @@ TEST(XmlMapWalk, EveryMapIsInBoundsDisjointAndRoundTrips) {
     const char* locale = std::setlocale(LC_ALL, "de_DE.UTF-8");
     if (locale == nullptr) locale = std::setlocale(LC_ALL, "German_Germany.1252");
     for (const StdXmlRow& row : StdXmlRows()) {
+        if (row.document == nullptr) continue;  // a capability document, not converted
         const XmlDocument& doc = *row.document;
         std::vector<std::uint8_t> sample(doc.size), back(doc.size);
         Walk walk;

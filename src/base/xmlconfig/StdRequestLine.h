@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-enum class StdLineMethod : std::uint8_t { Get, Put, Delete };
-
 struct StdRequestLine {
     static constexpr std::uint32_t kCapacity = 512;
     char szRequestLine[kCapacity];  // NUL-terminated
@@ -18,8 +16,8 @@ inline constexpr std::int32_t kStdLineBuilt = 0;
 inline constexpr std::int32_t kStdLineRefused = -1;  // last error set
 inline constexpr std::int32_t kStdLineUnknown = -2;  // last error untouched
 
-// Builds the line of stdCommand into line (cleared first). A get export takes GET lines only, a
-// set export PUT and DELETE lines; another method is refused with 17, as is a missing condition
+// Builds the line of stdCommand's row into line (cleared first). A get export takes GET lines
+// only, a set export PUT lines; another method is refused with 17, as is a missing condition
 // or one of the wrong size. The channel of the condition is renumbered for the device.
 std::int32_t BuildSTDRequestLine(std::uint32_t stdCommand, StdMethod exportMethod, const void* cond,
                                  std::uint32_t condSize, const DeviceNumbering* numbering,

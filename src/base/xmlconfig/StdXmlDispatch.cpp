@@ -13,33 +13,55 @@ constexpr std::uint32_t kChannelCondSize = 4;
 constexpr std::uint32_t kRegionCondSize = 12;
 constexpr std::uint32_t kRegionIdOffset = 8;
 
+constexpr std::uint32_t kExchangeTimeoutMs = 10000;
+
+constexpr const char* kEntrance = "/TELOS/Smart/regionEntrance/%d";
+constexpr const char* kEntranceRegion = "/TELOS/Smart/regionEntrance/%d/regions/%d";
+constexpr const char* kExiting = "/TELOS/Smart/regionExiting/%d";
+constexpr const char* kExitingRegion = "/TELOS/Smart/regionExiting/%d/regions/%d";
+constexpr const char* kUnattended = "/TELOS/Smart/unattendedBaggage/%d";
+constexpr const char* kUnattendedRegion = "/TELOS/Smart/unattendedBaggage/%d/regions/%d";
+constexpr const char* kAttended = "/TELOS/Smart/attendedBaggage/%d";
+constexpr const char* kAttendedRegion = "/TELOS/Smart/attendedBaggage/%d/regions/%d";
+
+constexpr StdMethod G = StdMethod::Get;
+constexpr StdMethod P = StdMethod::Put;
+constexpr StdCondition kNone = StdCondition::None;
+constexpr StdCondition kChannel = StdCondition::Channel;
+constexpr StdCondition kRegion = StdCondition::ChannelRegion;
+constexpr StdXmlArgument kNoArgument = StdXmlArgument::None;
+constexpr StdXmlArgument kDeviceChannel = StdXmlArgument::DeviceChannel;
+constexpr StdXmlArgument kRegionId = StdXmlArgument::RegionId;
+constexpr std::uint32_t kWait = kExchangeTimeoutMs;
+
 // clang-format off
 constexpr StdXmlRow kRows[] = {
-    {3503, StdMethod::Get, &kRegionEntranceRuleXml, StdXmlArgument::None},
-    {3504, StdMethod::Put, &kRegionEntranceRuleXml, StdXmlArgument::DeviceChannel},
-    {3505, StdMethod::Get, &kRegionEntranceRegionXml, StdXmlArgument::None},
-    {3506, StdMethod::Put, &kRegionEntranceRegionXml, StdXmlArgument::RegionId},
-    {3512, StdMethod::Get, &kRegionExitingRuleXml, StdXmlArgument::None},
-    {3513, StdMethod::Put, &kRegionExitingRuleXml, StdXmlArgument::DeviceChannel},
-    {3514, StdMethod::Get, &kRegionExitingRegionXml, StdXmlArgument::None},
-    {3515, StdMethod::Put, &kRegionExitingRegionXml, StdXmlArgument::RegionId},
-    {3557, StdMethod::Get, &kUnattendedBaggageRuleXml, StdXmlArgument::None},
-    {3558, StdMethod::Put, &kUnattendedBaggageRuleXml, StdXmlArgument::DeviceChannel},
-    {3559, StdMethod::Get, &kUnattendedBaggageRegionXml, StdXmlArgument::None},
-    {3560, StdMethod::Put, &kUnattendedBaggageRegionXml, StdXmlArgument::RegionId},
-    {3566, StdMethod::Get, &kAttendedBaggageRuleXml, StdXmlArgument::None},
-    {3567, StdMethod::Put, &kAttendedBaggageRuleXml, StdXmlArgument::DeviceChannel},
-    {3568, StdMethod::Get, &kAttendedBaggageRegionXml, StdXmlArgument::None},
-    {3569, StdMethod::Put, &kAttendedBaggageRegionXml, StdXmlArgument::RegionId},
+    // Capability documents, read as they stand.
+    {3500, G, "/TELOS/Smart/capabilities", kNone, 0, nullptr, kNoArgument},
+    {3501, G, "/TELOS/Event/triggersCap", kNone, 0, nullptr, kNoArgument},
+    {3502, G, "/TELOS/Smart/regionEntrance/%d/capabilities", kChannel, 0, nullptr, kNoArgument},
+    {3511, G, "/TELOS/Smart/regionExiting/%d/capabilities", kChannel, 0, nullptr, kNoArgument},
+    {3556, G, "/TELOS/Smart/unattendedBaggage/%d/capabilities", kChannel, 0, nullptr, kNoArgument},
+    {3565, G, "/TELOS/Smart/attendedBaggage/%d/capabilities", kChannel, 0, nullptr, kNoArgument},
+    // The smart-event rules and their regions.
+    {3503, G, kEntrance, kChannel, kWait, &kRegionEntranceRuleXml, kNoArgument},
+    {3504, P, kEntrance, kChannel, kWait, &kRegionEntranceRuleXml, kDeviceChannel},
+    {3505, G, kEntranceRegion, kRegion, kWait, &kRegionEntranceRegionXml, kNoArgument},
+    {3506, P, kEntranceRegion, kRegion, kWait, &kRegionEntranceRegionXml, kRegionId},
+    {3512, G, kExiting, kChannel, kWait, &kRegionExitingRuleXml, kNoArgument},
+    {3513, P, kExiting, kChannel, kWait, &kRegionExitingRuleXml, kDeviceChannel},
+    {3514, G, kExitingRegion, kRegion, kWait, &kRegionExitingRegionXml, kNoArgument},
+    {3515, P, kExitingRegion, kRegion, kWait, &kRegionExitingRegionXml, kRegionId},
+    {3557, G, kUnattended, kChannel, kWait, &kUnattendedBaggageRuleXml, kNoArgument},
+    {3558, P, kUnattended, kChannel, kWait, &kUnattendedBaggageRuleXml, kDeviceChannel},
+    {3559, G, kUnattendedRegion, kRegion, kWait, &kUnattendedBaggageRegionXml, kNoArgument},
+    {3560, P, kUnattendedRegion, kRegion, kWait, &kUnattendedBaggageRegionXml, kRegionId},
+    {3566, G, kAttended, kChannel, kWait, &kAttendedBaggageRuleXml, kNoArgument},
+    {3567, P, kAttended, kChannel, kWait, &kAttendedBaggageRuleXml, kDeviceChannel},
+    {3568, G, kAttendedRegion, kRegion, kWait, &kAttendedBaggageRegionXml, kNoArgument},
+    {3569, P, kAttendedRegion, kRegion, kWait, &kAttendedBaggageRegionXml, kRegionId},
 };
 // clang-format on
-
-const StdXmlRow* FindRow(std::uint32_t stdCommand) {
-    for (const StdXmlRow& row : kRows) {
-        if (row.stdCommand == stdCommand) return &row;
-    }
-    return nullptr;
-}
 
 std::int32_t CondWord(const StdXmlExchange& x, std::uint32_t size, std::uint32_t offset, std::int32_t* word) {
     if (x.cond == nullptr || x.condSize != size) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
@@ -95,14 +117,18 @@ std::span<const StdXmlRow> StdXmlRows() {
     return kRows;
 }
 
+const StdXmlRow* FindStdXmlRow(std::uint32_t stdCommand) {
+    for (const StdXmlRow& row : kRows) {
+        if (row.stdCommand == stdCommand) return &row;
+    }
+    return nullptr;
+}
+
 std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
     if (x.in != nullptr && x.inSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     if (x.reply != nullptr && x.replyLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
-    const StdXmlRow* row = FindRow(x.stdCommand);
-    if (row == nullptr) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return kStdXmlNoConversion;
-    }
+    const StdXmlRow* row = FindStdXmlRow(x.stdCommand);
+    if (row == nullptr || row->document == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlNoConversion);
     if (row->method != x.exportMethod) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     if (row->method == StdMethod::Get) {
         if (x.reply == nullptr)

@@ -1,5 +1,6 @@
-// Which XML document an STD command converts, in which direction, with which write argument.
-// Adding a configuration is one row here.
+// The STD commands: each is one row with its request line (method, path, condition, time-out)
+// and the XML document it converts, in which direction, with which write argument. Adding a
+// configuration is one row here.
 #pragma once
 
 #include "XmlMapping.h"
@@ -29,10 +30,16 @@ std::int32_t MapDeviceAlarmOutToSdk(const DeviceNumbering& numbering, std::int32
 
 enum class StdXmlArgument : std::uint8_t { None, DeviceChannel, RegionId };
 
+// What the condition of a request line carries: nothing, a channel, or a channel and a region.
+enum class StdCondition : std::uint8_t { None, Channel, ChannelRegion };
+
 struct StdXmlRow {
     std::uint32_t stdCommand;
-    StdMethod method;
-    const XmlDocument* document;
+    StdMethod method;  // GET for the get exports, PUT for the set exports
+    const char* path;  // each "%d" takes the next value: channel, then region
+    StdCondition cond;
+    std::uint32_t timeoutMs;      // receive time-out of the exchange; 0 for the default
+    const XmlDocument* document;  // null: a document the SDK does not convert (capabilities)
     StdXmlArgument argument;
 };
 
@@ -58,5 +65,7 @@ inline constexpr std::int32_t kStdXmlFailed = -1;
 inline constexpr std::int32_t kStdXmlNoConversion = -2;
 
 std::span<const StdXmlRow> StdXmlRows();
+// The row of stdCommand, or null.
+const StdXmlRow* FindStdXmlRow(std::uint32_t stdCommand);
 // 0 converted, -1 failed (last error set), -2 no conversion for the command (last error 17).
 std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& exchange);

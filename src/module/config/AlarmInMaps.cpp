@@ -1,5 +1,10 @@
 // Alarm inputs and day-block configurations, in their older, V30 and shortened device forms.
-#include "BaseParamMaps.h"
+#include "ConfigLookup.h"
+
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+#include <cstring>
 
 namespace {
 
@@ -70,15 +75,56 @@ void MapDayBlockCfgV30(FieldMap& wire, DUZ_AZU_DAYBLOCKCFG_V30& host) {
     wire.RecordsFirst(40, 32, host.struDayBlock, DayBlocks, MapDayBlock);
 }
 
+constexpr FieldMapping<DUZ_AZU_ALARMINCFG> kAlarmInMap{"alarm-in", 272, kLengthWord, MapAlarmIn};
+constexpr FieldMapping<DUZ_AZU_ALARMINCFG_V30> kAlarmInV30Map{
+    "alarm-in-v30", 912, kLengthWord, MapAlarmInV30<AlarmInV30Layout{64, 8, 320, 336}, true>};
+constexpr FieldMapping<DUZ_AZU_ALARMINCFG_V30> kAlarmInV30ShortMap{
+    "alarm-in-v30-short", 876, kLengthWord, MapAlarmInV30<AlarmInV30Layout{60, 7, 284, 300}, false>};
+constexpr FieldMapping<DUZ_AZU_DAYBLOCKCFG> kDayBlockMap{"day-block", 152, kLengthWord, MapDayBlockCfg};
+constexpr FieldMapping<DUZ_AZU_DAYBLOCKCFG_V30> kDayBlockV30Map{"day-block-v30", 312, kLengthWord,
+                                                                MapDayBlockCfgV30<8>};
+constexpr FieldMapping<DUZ_AZU_DAYBLOCKCFG_V30> kDayBlockV30ShortMap{"day-block-v30-short", 280, kLengthWord,
+                                                                     MapDayBlockCfgV30<7>};
+
+// The alarm inputs say on the debugger output what size they were given going out.
+template <const FieldMapping<DUZ_AZU_ALARMINCFG_V30>& Mapping>
+int ConvertAlarmInV30(const ConfigCall& call) {
+    if (call.direction == kDirectionSet && call.sdk.size() >= sizeof(DWORD)) {
+        DWORD given = 0;
+        std::memcpy(&given, call.sdk.data(), sizeof given);
+        SDK_LOG_DBG("lpOuter->dwSize %d", static_cast<int>(given));
+        SDK_LOG_DBG("sizeof(DUZ_AZU_ALARMINCFG_V30) %d", static_cast<int>(sizeof(DUZ_AZU_ALARMINCFG_V30)));
+    }
+    return ConvertByMap<DUZ_AZU_ALARMINCFG_V30, Mapping>(call);
+}
+
+// SDK commands (the get of each pair) and their device commands.
+constexpr std::uint32_t kSdkAlarmIn = 114;
+constexpr std::uint32_t kCmdAlarmIn = 0x020410;
+constexpr std::uint32_t kSdkAlarmInV30 = 1024;
+constexpr std::uint32_t kCmdAlarmInV30 = 0x110050;
+constexpr std::uint32_t kSdkDayBlock = 116;
+constexpr std::uint32_t kCmdDayBlock = 0x020420;
+constexpr std::uint32_t kSdkDayBlockV30 = 1026;
+constexpr std::uint32_t kCmdDayBlockV30 = 0x1100A0;
+
+constexpr ConfigRow kAlarmInV30Short =
+    Pair<DUZ_AZU_ALARMINCFG_V30, kAlarmInV30ShortMap, ConvertAlarmInV30<kAlarmInV30ShortMap>>(
+        kSdkAlarmInV30, kCmdAlarmInV30, {.flags = kRowChannel});
+constexpr ConfigRow kDayBlockV30Short = Pair<DUZ_AZU_DAYBLOCKCFG_V30, kDayBlockV30ShortMap>(
+    kSdkDayBlockV30, kCmdDayBlockV30, {.flags = kRowChannel});
+
+constexpr ConfigRow kRows[] = {
+    Pair<DUZ_AZU_ALARMINCFG, kAlarmInMap>(kSdkAlarmIn, kCmdAlarmIn, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_ALARMINCFG_V30, kAlarmInV30Map, ConvertAlarmInV30<kAlarmInV30Map>>(
+        kSdkAlarmInV30, kCmdAlarmInV30, {.flags = kRowChannel, .gate = V30, .firm7 = &kAlarmInV30Short}),
+    Pair<DUZ_AZU_DAYBLOCKCFG, kDayBlockMap>(kSdkDayBlock, kCmdDayBlock, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_DAYBLOCKCFG_V30, kDayBlockV30Map>(
+        kSdkDayBlockV30, kCmdDayBlockV30, {.flags = kRowChannel, .gate = V30, .firm7 = &kDayBlockV30Short}),
+};
+
 }  // namespace
 
-const FieldMapping<DUZ_AZU_ALARMINCFG> kAlarmInMap{"alarm-in", 272, kLengthWord, MapAlarmIn};
-const FieldMapping<DUZ_AZU_ALARMINCFG_V30> kAlarmInV30Map{
-    "alarm-in-v30", 912, kLengthWord, MapAlarmInV30<AlarmInV30Layout{64, 8, 320, 336}, true>};
-const FieldMapping<DUZ_AZU_ALARMINCFG_V30> kAlarmInV30ShortMap{
-    "alarm-in-v30-short", 876, kLengthWord, MapAlarmInV30<AlarmInV30Layout{60, 7, 284, 300}, false>};
-const FieldMapping<DUZ_AZU_DAYBLOCKCFG> kDayBlockMap{"day-block", 152, kLengthWord, MapDayBlockCfg};
-const FieldMapping<DUZ_AZU_DAYBLOCKCFG_V30> kDayBlockV30Map{"day-block-v30", 312, kLengthWord,
-                                                            MapDayBlockCfgV30<8>};
-const FieldMapping<DUZ_AZU_DAYBLOCKCFG_V30> kDayBlockV30ShortMap{"day-block-v30-short", 280, kLengthWord,
-                                                                 MapDayBlockCfgV30<7>};
+std::span<const ConfigRow> AlarmInRows() {
+    return kRows;
+}

@@ -1,4 +1,5 @@
-// What a converter is handed, and the one adapter that turns a field map into a converter.
+// The record of one configuration call, what a converter is handed, and the one adapter that
+// turns a field map into a converter.
 //
 // A converter gets both buffers with their lengths: the device form as long as it arrived (a
 // free-length reply may be shorter or longer than the record), the host form as long as the
@@ -6,10 +7,9 @@
 // buffer, 6 when the device's data is at fault, and the structure's own code for a wrong dwSize.
 #pragma once
 
-#include "CfgParam.h"
-
 #include <FieldMap.h>
 #include <GlobalCtrl.h>
+#include <UserView.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstdint>
@@ -17,20 +17,29 @@
 #include <memory>
 #include <span>
 
-struct ConvertCall {
-    std::uint32_t conversionId = 0;
+constexpr std::uint32_t kDirectionSet = 0;
+constexpr std::uint32_t kDirectionGet = 1;
+// The item count that asks the device for every item it has.
+constexpr std::uint32_t kAllItems = 0xFFFFFFFFu;
+// The most items a per-item call names, and what "all items" is sized for.
+constexpr std::uint32_t kMaxItems = 256;
+
+struct ConfigRow;
+
+// One configuration call: its row, the user's device facts as the call found them, the device
+// and host forms, and the item count of a per-item call.
+struct ConfigCall {
+    const ConfigRow* row = nullptr;
+    const UserView* user = nullptr;
     std::uint32_t sdkCommand = 0;
-    std::uint32_t direction = 0;  // 0 host to device, else device to host
+    std::uint32_t direction = kDirectionSet;  // kDirectionSet: host to device
     std::span<std::uint8_t> device;
     std::span<std::uint8_t> sdk;
     std::uint32_t itemCount = 0;
-    std::uint32_t devVersion = 0;
-    std::int32_t userId = 0;
     std::int32_t channel = 0;
-    std::uint8_t variant = 0;
 };
 
-using Converter = int (*)(const ConvertCall& call);
+using Converter = int (*)(const ConfigCall& call);
 
 // One record between a host structure and its wire form through the map. Host structures are
 // copied in and out, so a caller's buffer need not be aligned; nothing is written on failure.
@@ -59,6 +68,6 @@ int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> dev
 
 // The converter of a configuration that is one record.
 template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t HostSizeError = DUZ_AZU_ERR_VERSION>
-int ConvertByMap(const ConvertCall& call) {
-    return ConvertRecord(Mapping, call.device, call.sdk, call.direction == 0, HostSizeError);
+int ConvertByMap(const ConfigCall& call) {
+    return ConvertRecord(Mapping, call.device, call.sdk, call.direction == kDirectionSet, HostSizeError);
 }

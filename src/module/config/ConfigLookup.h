@@ -1,16 +1,25 @@
-// The command rows: which device command, conversion and sizes belong to an SDK command.
-// Adding a configuration is one row here, beside its structure and its map.
+// The command rows: which device command, converter and map belong to an SDK command. A row
+// takes its sizes from its host structure and its map, and carries the map's walker, so the map
+// tests reach every map through the rows. Adding a configuration is one row beside its
+// structure's map:
+//
+//     Pair<DUZ_AZU_BYTES16_CFG, kBytes16Map>(kSdkCfg120, kCmdCfg120)
+//
+// A pair is the get at its SDK and device commands and the set at the next of each.
 #pragma once
 
-#include "CfgParam.h"
 #include "ConfigConvert.h"
+
+#include <FieldMapCheck.h>
+#include <UserView.h>
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
-// Which road may use a row. Most commands come in pairs, the even one read and the odd one
-// written; a few serve both, and the road called decides.
-enum class RowUse : std::uint8_t { Get, Set, Either };
+// Which road may use a row: a get/set pair, or a single command read, written, or either.
+enum class RowUse : std::uint8_t { Pair, Get, Set, Either };
 
 enum RowFlag : std::uint8_t {
     kRowPlain = 0,
@@ -18,63 +27,116 @@ enum RowFlag : std::uint8_t {
     kRowFreeLength = 0x02,  // the reply may be shorter or longer than the device form
 };
 
-// A condition the device must meet for the row; a device that fails it is served by an older
-// command, which this SDK does not send, so the command is refused as unknown.
-using RowGate = bool (*)(const CfgParam& param);
+// A condition the device must meet for the row; a device that fails it is served by the row's
+// fallback, or, without one, by an older command this SDK does not send: the command is then
+// refused as unknown.
+using RowGate = bool (*)(const UserView& user);
 
-struct CommandRow {
-    std::uint32_t sdkCommand;
-    RowUse use;
-    std::uint32_t deviceCommand;
-    std::uint32_t conversionId;
-    std::uint32_t sdkSize;  // of the host structure, checked against the caller's buffer both ways
-    std::uint32_t deviceSize;
-    std::uint8_t flags;
-    RowGate gate;  // null: every device
-    // Devices of firm code 7 take a shortened device form under its own conversion id.
-    std::uint32_t firm7ConversionId;
-    std::uint32_t firm7DeviceSize;
+struct ConfigRow;
+
+// The problems the walker finds in the row's map, and sizes of the row that are not its types';
+// none for a sound row.
+using MapWalk = std::vector<std::string> (*)(const ConfigRow& row);
+
+// What a row may add to its commands and its types.
+struct RowOptions {
+    std::uint8_t flags = kRowPlain;
+    RowGate gate = nullptr;               // null: every device
+    const ConfigRow* firm7 = nullptr;     // the shortened form devices of firm code 7 take
+    const ConfigRow* fallback = nullptr;  // the row of a device the gate refuses
+    // Per-item rows: the condition each item carries, or the one condition of the whole request.
+    std::uint32_t condItemSize = 0;
+    bool oneCondition = false;
+    std::uint32_t conditionOf = 0;  // the SDK command whose condition form requests carry; 0: its own
 };
 
-// A per-item command: item sizes on both sides, and the condition each item carries (or the one
-// condition of the whole request).
-struct BatchRow {
+struct ConfigRow {
     std::uint32_t sdkCommand;
-    RowUse use;
     std::uint32_t deviceCommand;
-    std::uint32_t conversionId;
-    std::uint32_t sdkItemSize;
-    std::uint32_t deviceItemSize;
-    std::uint32_t condItemSize;  // per item
-    bool oneCondition;           // the request carries one condition of condItemSize, whatever the count
-    std::uint8_t flags;
-};
-
-// A per-item row that only tests enter, for a road whose converters no built-in row has yet:
-// the row, its converter, and the SDK command whose condition form its requests carry.
-// Searched after the built-in rows; null removes it. Not thread-safe: set it before the calls
-// that use it.
-struct TestBatchEntry {
-    BatchRow row;
+    RowUse use;
     Converter convert;
-    std::uint32_t condCommand;
+    MapWalk walk;
+    std::uint32_t sdkSize;     // of the host structure (per item), checked against the caller's buffer
+    std::uint32_t deviceSize;  // of the device form (per item)
+    RowOptions options;
 };
-void SetTestBatchEntry(const TestBatchEntry* entry);
-// The entry for an SDK command or a conversion id, or null.
-const TestBatchEntry* TestBatchEntryForCommand(std::uint32_t sdkCommand);
-const TestBatchEntry* TestBatchEntryForConversion(std::uint32_t conversionId);
 
-std::span<const CommandRow> CommandRows();
-std::span<const BatchRow> BatchRows();
+template <typename Host, const FieldMapping<Host>& Mapping>
+std::vector<std::string> WalkMap(const ConfigRow& row) {
+    std::vector<std::string> problems = CheckFieldMapping(Mapping);
+    const std::string name = Mapping.name;
+    if (row.sdkSize != sizeof(Host))
+        problems.push_back(name + ": the row's host size " + std::to_string(row.sdkSize) +
+                           " is not its structure's " + std::to_string(sizeof(Host)));
+    if (row.deviceSize != Mapping.wireSize)
+        problems.push_back(name + ": the row's device size " + std::to_string(row.deviceSize) +
+                           " is not its map's " + std::to_string(Mapping.wireSize));
+    return problems;
+}
 
-constexpr std::int32_t kLookupUnknown = -2;  // no row: the caller reports 17
-constexpr std::int32_t kLookupRefused = -1;  // last error set
-constexpr std::int32_t kLookupMapped = 0;
+// A row of one record and its map; Convert replaces the plain map converter where the record
+// needs more.
+template <typename Host, const FieldMapping<Host>& Mapping, Converter Convert = ConvertByMap<Host, Mapping>>
+constexpr ConfigRow Row(RowUse use, std::uint32_t sdkCommand, std::uint32_t deviceCommand,
+                        RowOptions options = {}) {
+    return {sdkCommand,   deviceCommand,    use,    Convert, WalkMap<Host, Mapping>,
+            sizeof(Host), Mapping.wireSize, options};
+}
 
-// Fills the row's fields of the block for a plain get or set (dwDirection says which).
-std::int32_t ConfigCommandLookup(CfgParam& param);
-// The same for a per-item get or set: also the request, reply and status sizes from the item
-// count (all items sized for kMaxItems), after checking the caller's sizes (17). A set request
-// is the count word, the conditions, then the device form of all items; its reply is the
-// status list.
-std::int32_t BatchCommandLookup(CfgParam& param);
+template <typename Host, const FieldMapping<Host>& Mapping, Converter Convert = ConvertByMap<Host, Mapping>>
+constexpr ConfigRow Pair(std::uint32_t sdkGet, std::uint32_t deviceGet, RowOptions options = {}) {
+    return Row<Host, Mapping, Convert>(RowUse::Pair, sdkGet, deviceGet, options);
+}
+
+// The rows of the plain roads, by the file of their maps, and of the per-item roads.
+std::span<const ConfigRow> AlarmInRows();
+std::span<const ConfigRow> PictureRows();
+std::span<const ConfigRow> FixedLayoutRows();
+std::span<const ConfigRow> ItemRows();
+// Every plain row, in the order they are searched.
+std::span<const ConfigRow* const> CommandRows();
+
+// Gates on the device facts of the login.
+constexpr std::uint32_t kVersionV30 = 0x0300209C;
+constexpr std::size_t kDevInfoFirmCode = 56;
+constexpr std::size_t kDevInfoListFlags = 57;
+constexpr std::size_t kDevInfoFormFlags = 111;
+constexpr std::uint8_t kFirmCode7 = 7;
+inline bool V30(const UserView& user) {
+    return user.deviceVersion >= kVersionV30;
+}
+inline bool ModeForm(const UserView& user) {
+    return (user.device.bytes[kDevInfoFormFlags] & 0x01) != 0;
+}
+inline bool ChannelList(const UserView& user) {
+    return (user.device.bytes[kDevInfoListFlags] & 0x10) != 0;
+}
+
+// True when row serves command on the road of direction.
+bool RowServes(const ConfigRow& row, std::uint32_t command, std::uint32_t direction);
+// The device command row sends for direction.
+std::uint32_t DeviceCommandOf(const ConfigRow& row, std::uint32_t direction);
+
+// The row for a plain get or set on this device after its gate, fallback and firm-code form, or
+// null (no row, a row of the other road, or a device that needs an older command: not sent).
+const ConfigRow* FindCommandRow(std::uint32_t command, std::uint32_t direction, const UserView& user);
+// The row of a per-item command, or null.
+const ConfigRow* FindItemRow(std::uint32_t command, std::uint32_t direction);
+
+// The sizes of a per-item exchange of count items (all items sized for kMaxItems).
+struct ItemSizes {
+    std::uint32_t sdk = 0;      // host form of all items
+    std::uint32_t device = 0;   // device form of all items
+    std::uint32_t status = 0;   // the status list
+    std::uint32_t reply = 0;    // the whole reply
+    std::uint32_t request = 0;  // the whole request
+};
+// Checks the caller's sizes first (false with 17). A set request is the count word, the
+// conditions, then the device form of all items; its reply is the status list. callerSize is
+// the host buffer (the output of a get, the input of a set), given says whether it is there.
+bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t count,
+               std::span<const std::uint8_t> cond, std::uint32_t callerSize, bool given, ItemSizes& sizes);
+
+// 1 when the row's converter succeeded; 0 when it failed (its last error stands) or the row has
+// none (23, and a debug line names the command).
+int ConvertConfigStruct(const ConfigCall& call);

@@ -1,6 +1,8 @@
 // Fixed-layout configurations: the same offsets on both sides (or a plain shift), with only
 // byte order, flag packing, a code exchange or a shortened list to decide.
-#include "BaseParamMaps.h"
+#include "ConfigLookup.h"
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
 
 namespace {
 
@@ -8,7 +10,7 @@ namespace {
 constexpr std::uint8_t kHostCode = 6;
 constexpr std::uint8_t kDeviceCode = 9;
 
-void Map4106(FieldMap& wire, DUZ_AZU_CFG4106& host) {
+void MapBytes16(FieldMap& wire, DUZ_AZU_BYTES16_CFG& host) {
     wire.Number(4, host.byValue4);
     wire.Number(5, host.byValue5);
     wire.Number(6, host.wValue6);
@@ -25,7 +27,7 @@ void MapRecord10(FieldMap& wire, DUZ_AZU_CFG_RECORD10& host) {
     wire.Number(9, host.byValue9);
 }
 
-void Map4107(FieldMap& wire, DUZ_AZU_CFG4107& host) {
+void MapRecord10Pair(FieldMap& wire, DUZ_AZU_RECORD10_PAIR_CFG& host) {
     wire.Records(4, 10, host.struRecord, MapRecord10);
     wire.Number(24, host.wValue24);
     wire.Number(26, host.wValue26);
@@ -34,7 +36,7 @@ void Map4107(FieldMap& wire, DUZ_AZU_CFG4107& host) {
     wire.Number(34, host.wValue34);
 }
 
-void Map4110(FieldMap& wire, DUZ_AZU_CFG4110& host) {
+void MapWords10(FieldMap& wire, DUZ_AZU_WORDS10_CFG& host) {
     wire.Number(4, host.dwValue4);
     wire.Bytes(8, host.byBytes8);
     wire.Number(20, host.dwValue20);
@@ -45,7 +47,7 @@ void Map4110(FieldMap& wire, DUZ_AZU_CFG4110& host) {
     wire.Numbers(28, host.dwValue28);
 }
 
-void Map4178(FieldMap& wire, DUZ_AZU_CFG4178& host) {
+void MapBytes256(FieldMap& wire, DUZ_AZU_BYTES256_CFG& host) {
     wire.Number(4, host.byValue4);
     wire.Number(5, host.byValue5);
     wire.Number(6, host.wValue6);
@@ -54,43 +56,43 @@ void Map4178(FieldMap& wire, DUZ_AZU_CFG4178& host) {
     wire.Number(287, host.byValue287);
 }
 
-void Map4189Group(FieldMap& wire, DUZ_AZU_CFG4189_GROUP& host) {
+void MapGroupedItemsGroup(FieldMap& wire, DUZ_AZU_GROUPED_ITEMS_GROUP& host) {
     wire.Number(0, host.wValue0);
     wire.Number(2, host.wValue2);
     wire.Number(4, host.dwValue4);
 }
 
-void Map4189Item(FieldMap& wire, DUZ_AZU_CFG4189_ITEM& host) {
+void MapGroupedItemsItem(FieldMap& wire, DUZ_AZU_GROUPED_ITEMS_ITEM& host) {
     wire.Numbers(0, host.wValue);
     wire.Number(64, host.wValue64);
     wire.Bytes(66, host.byBytes66);
     wire.Bytes(78, host.byBytes78);
 }
 
-void Map4189(FieldMap& wire, DUZ_AZU_CFG4189& host) {
+void MapGroupedItems(FieldMap& wire, DUZ_AZU_GROUPED_ITEMS_CFG& host) {
     wire.Records(4, 10, host.struRecord, MapRecord10);
-    wire.Records(44, 8, host.struGroup, Map4189Group);
-    wire.Records(76, 80, host.struItem, Map4189Item);
+    wire.Records(44, 8, host.struGroup, MapGroupedItemsGroup);
+    wire.Records(76, 80, host.struItem, MapGroupedItemsItem);
 }
 
-void Map4191Item(FieldMap& wire, DUZ_AZU_CFG4191_ITEM& host) {
+void MapItems8Item(FieldMap& wire, DUZ_AZU_ITEMS8_ITEM& host) {
     wire.Numbers(0, host.wValue);
     wire.Bytes(8, host.byBytes8);
 }
 
-void Map4191(FieldMap& wire, DUZ_AZU_CFG4191& host) {
-    wire.Records(4, 52, host.struItem, Map4191Item);
+void MapItems8(FieldMap& wire, DUZ_AZU_ITEMS8_CFG& host) {
+    wire.Records(4, 52, host.struItem, MapItems8Item);
 }
 
-void Map4209(FieldMap& wire, DUZ_AZU_CFG4209& host) {
+void MapBytes2560(FieldMap& wire, DUZ_AZU_BYTES2560_CFG& host) {
     wire.Bytes(4, host.byBytes);
 }
 
-void Map4210(FieldMap& wire, DUZ_AZU_CFG4210& host) {
+void MapBytes1280(FieldMap& wire, DUZ_AZU_BYTES1280_CFG& host) {
     wire.Bytes(4, host.byBytes);
 }
 
-void Map4211Entry(FieldMap& wire, DUZ_AZU_CFG4211_ENTRY& host) {
+void MapEntries33Entry(FieldMap& wire, DUZ_AZU_ENTRIES33_ENTRY& host) {
     wire.Number(0, host.dwValue0);
     wire.Number(4, host.dwValue4);
     wire.Number(8, host.dwValue8);
@@ -106,38 +108,38 @@ void Map4211Entry(FieldMap& wire, DUZ_AZU_CFG4211_ENTRY& host) {
     wire.Number(140, host.dwValue140);
 }
 
-void Map4211(FieldMap& wire, DUZ_AZU_CFG4211& host) {
+void MapEntries33(FieldMap& wire, DUZ_AZU_ENTRIES33_CFG& host) {
     wire.Number(4, host.dwValue4);
-    wire.Records(8, 144, host.struEntry, Map4211Entry);
+    wire.Records(8, 144, host.struEntry, MapEntries33Entry);
 }
 
-void Map4212Entry(FieldMap& wire, DUZ_AZU_CFG4212_ENTRY& host) {
+void MapFlagEntriesEntry(FieldMap& wire, DUZ_AZU_FLAG_ENTRIES_ENTRY& host) {
     wire.Number(0, host.dwHandling);
     wire.FlagBits(4, host.byFlags);
     wire.NumberLe(12, host.dwRaw68);
     wire.NumberLe(16, host.dwRaw72);
 }
 
-void Map4212(FieldMap& wire, DUZ_AZU_CFG4212& host) {
+void MapFlagEntries(FieldMap& wire, DUZ_AZU_FLAG_ENTRIES_CFG& host) {
     wire.Number(4, host.dwValue4);
-    wire.Records(8, 20, host.struEntry, Map4212Entry);
+    wire.Records(8, 20, host.struEntry, MapFlagEntriesEntry);
 }
 
-void Map4213(FieldMap& wire, DUZ_AZU_CFG4213& host) {
+void MapCoordBlock(FieldMap& wire, DUZ_AZU_COORD_BLOCK& host) {
     wire.Numbers(0, host.wValue);
 }
 
-void Map4214(FieldMap& wire, DUZ_AZU_CFG4214& host) {
+void MapSixNumbers(FieldMap& wire, DUZ_AZU_SIX_NUMBERS& host) {
     wire.Numbers(0, host.wValue);
 }
 
-void Map4176Entry(FieldMap& wire, DUZ_AZU_CFG4176_ENTRY& host) {
+void MapCodedEntriesEntry(FieldMap& wire, DUZ_AZU_CODED_ENTRY& host) {
     wire.Number(0, host.wValue0);
     wire.ExchangedCode(2, host.byCode, kHostCode, kDeviceCode);
     wire.Number(3, host.byValue3);
 }
 
-void Map4176SubEntry(FieldMap& wire, DUZ_AZU_CFG4176_SUBENTRY& host) {
+void MapCodedEntriesSubEntry(FieldMap& wire, DUZ_AZU_CODED_SUBENTRY& host) {
     wire.NumberLe(0, host.dwRaw0);
     wire.ExchangedCode(4, host.byCode, kHostCode, kDeviceCode);
     wire.Number(5, host.byValue5);
@@ -145,10 +147,10 @@ void Map4176SubEntry(FieldMap& wire, DUZ_AZU_CFG4176_SUBENTRY& host) {
 
 // The shortened form keeps seven entries and 56 sub-entries and moves the tail up.
 template <std::size_t Entries, std::uint32_t Tail, bool ShortTail>
-void Map4176(FieldMap& wire, DUZ_AZU_CFG4176& host) {
+void MapCodedEntries(FieldMap& wire, DUZ_AZU_CODED_ENTRIES_CFG& host) {
     wire.Number(4, host.dwValue4);
-    wire.RecordsFirst(8, 4, host.struEntry, Entries, Map4176Entry);
-    wire.RecordsFirst(8 + 4 * Entries, 8, host.struSubEntry, Entries * 8, Map4176SubEntry);
+    wire.RecordsFirst(8, 4, host.struEntry, Entries, MapCodedEntriesEntry);
+    wire.RecordsFirst(8 + 4 * Entries, 8, host.struSubEntry, Entries * 8, MapCodedEntriesSubEntry);
     wire.Number(Tail, host.dwValue552);
     wire.Number(Tail + 4, host.dwValue556);
     wire.Number(Tail + 8, host.dwValue560);
@@ -160,20 +162,103 @@ void Map4176(FieldMap& wire, DUZ_AZU_CFG4176& host) {
     wire.Number(Tail + 23, host.byValue575);
 }
 
+constexpr FieldMapping<DUZ_AZU_BYTES16_CFG> kBytes16Map{"bytes16", 24, kLengthWord, MapBytes16};
+constexpr FieldMapping<DUZ_AZU_RECORD10_PAIR_CFG> kRecord10PairMap{"record10-pair", 36, kLengthWord,
+                                                                   MapRecord10Pair};
+constexpr FieldMapping<DUZ_AZU_WORDS10_CFG> kWords10Map{"words10", 68, kLengthWord, MapWords10};
+constexpr FieldMapping<DUZ_AZU_BYTES256_CFG> kBytes256Map{"bytes256", 288, kLengthWord, MapBytes256};
+constexpr FieldMapping<DUZ_AZU_GROUPED_ITEMS_CFG> kGroupedItemsMap{"grouped-items", 1372, kLengthWord,
+                                                                   MapGroupedItems};
+constexpr FieldMapping<DUZ_AZU_ITEMS8_CFG> kItems8Map{"items8", 420, kLengthWord, MapItems8};
+constexpr FieldMapping<DUZ_AZU_BYTES2560_CFG> kBytes2560Map{"bytes2560", 2564, kLengthWord, MapBytes2560};
+constexpr FieldMapping<DUZ_AZU_BYTES1280_CFG> kBytes1280Map{"bytes1280", 1284, kLengthWord, MapBytes1280};
+constexpr FieldMapping<DUZ_AZU_ENTRIES33_CFG> kEntries33Map{"entries33", 4760, kLengthWord, MapEntries33};
+constexpr FieldMapping<DUZ_AZU_FLAG_ENTRIES_CFG> kFlagEntriesMap{"flag-entries", 328, kLengthWord,
+                                                                 MapFlagEntries};
+constexpr FieldMapping<DUZ_AZU_COORD_BLOCK> kCoordBlockMap{"coord-block", 8, kNoLengthWord, MapCoordBlock};
+constexpr FieldMapping<DUZ_AZU_SIX_NUMBERS> kSixNumbersMap{"six-numbers", 12, kNoLengthWord, MapSixNumbers};
+constexpr FieldMapping<DUZ_AZU_CODED_ENTRIES_CFG> kCodedEntriesMap{"coded-entries", 576, kLengthWord,
+                                                                   MapCodedEntries<8, 552, false>};
+constexpr FieldMapping<DUZ_AZU_CODED_ENTRIES_CFG> kCodedEntriesShortMap{
+    "coded-entries-short", 508, kLengthWord, MapCodedEntries<7, 484, true>};
+
+// SDK commands (the get of each pair, or the single command) and their device commands.
+constexpr std::uint32_t kSdkCfg120 = 120;
+constexpr std::uint32_t kCmdCfg120 = 0x020600;
+constexpr std::uint32_t kSdkCfg142 = 142;
+constexpr std::uint32_t kCmdCfg142 = 0x020602;
+constexpr std::uint32_t kSdkCfg122 = 122;
+constexpr std::uint32_t kCmdCfg122 = 0x020700;
+constexpr std::uint32_t kSdkCfg128 = 128;
+constexpr std::uint32_t kCmdCfg128 = 0x090009;
+constexpr std::uint32_t kSdkCfg1044 = 1044;
+constexpr std::uint32_t kCmdCfg1044 = 0x110100;
+constexpr std::uint32_t kSdkCfg1046 = 1046;
+constexpr std::uint32_t kCmdCfg1046 = 0x110102;
+constexpr std::uint32_t kSdkCfg1104 = 1104;
+constexpr std::uint32_t kCmdCfg1104 = 0x1110CB;
+constexpr std::uint32_t kSdkCfg1284 = 1284;
+constexpr std::uint32_t kCmdCfg1284 = 0x111152;
+constexpr std::uint32_t kSdkCfg1028 = 1028;
+constexpr std::uint32_t kCmdCfg1028 = 0x110110;
+constexpr std::uint32_t kSdkCfg1030 = 1030;
+constexpr std::uint32_t kCmdCfg1030 = 0x110130;
+constexpr std::uint32_t kSdkCfg2004 = 2004;
+constexpr std::uint32_t kCmdCfg2004 = 0x121026;
+constexpr std::uint32_t kSdkCfg1050 = 1050;
+constexpr std::uint32_t kCmdCfg1050 = 0x110160;
+constexpr std::uint32_t kSdkCfg1052 = 1052;
+constexpr std::uint32_t kCmdCfg1052 = 0x110170;
+constexpr std::uint32_t kSdkCfg1054 = 1054;
+constexpr std::uint32_t kCmdCfg1054 = 0x111050;
+constexpr std::uint32_t kSdkCfg6122 = 6122;
+constexpr std::uint32_t kCmdCfg6122 = 0x116119;
+constexpr std::uint32_t kSdkCfg1056 = 1056;
+constexpr std::uint32_t kCmdCfg1056 = 0x111052;
+constexpr std::uint32_t kSdkCfg292 = 292;
+constexpr std::uint32_t kCmdCfg292 = 0x030291;
+constexpr std::uint32_t kSdkCfg293 = 293;
+constexpr std::uint32_t kCmdCfg293 = 0x030292;
+constexpr std::uint32_t kSdkCfg294 = 294;
+constexpr std::uint32_t kCmdCfg294 = 0x030293;
+constexpr std::uint32_t kSdkCfg1004 = 1004;
+constexpr std::uint32_t kCmdCfg1004 = 0x110020;
+
+// This record reports a wrong size word as 17.
+constexpr auto kConvertEntries33 = ConvertByMap<DUZ_AZU_ENTRIES33_CFG, kEntries33Map, DUZ_AZU_ERR_PARAMETER>;
+
+constexpr ConfigRow kCfg1054 =
+    Pair<DUZ_AZU_ENTRIES33_CFG, kEntries33Map, kConvertEntries33>(kSdkCfg1054, kCmdCfg1054);
+constexpr ConfigRow kCfg1004Short =
+    Pair<DUZ_AZU_CODED_ENTRIES_CFG, kCodedEntriesShortMap>(kSdkCfg1004, kCmdCfg1004, {.flags = kRowChannel});
+
+constexpr ConfigRow kRows[] = {
+    Pair<DUZ_AZU_BYTES16_CFG, kBytes16Map>(kSdkCfg120, kCmdCfg120),
+    Pair<DUZ_AZU_BYTES16_CFG, kBytes16Map>(kSdkCfg142, kCmdCfg142),
+    Pair<DUZ_AZU_RECORD10_PAIR_CFG, kRecord10PairMap>(kSdkCfg122, kCmdCfg122),
+    Pair<DUZ_AZU_WORDS10_CFG, kWords10Map>(kSdkCfg128, kCmdCfg128),
+    Pair<DUZ_AZU_BYTES256_CFG, kBytes256Map>(kSdkCfg1044, kCmdCfg1044, {.gate = V30}),
+    Pair<DUZ_AZU_BYTES256_CFG, kBytes256Map>(kSdkCfg1046, kCmdCfg1046, {.gate = V30}),
+    Pair<DUZ_AZU_BYTES256_CFG, kBytes256Map>(kSdkCfg1104, kCmdCfg1104, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_BYTES256_CFG, kBytes256Map>(kSdkCfg1284, kCmdCfg1284, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_GROUPED_ITEMS_CFG, kGroupedItemsMap>(kSdkCfg1028, kCmdCfg1028, {.gate = V30}),
+    Pair<DUZ_AZU_ITEMS8_CFG, kItems8Map>(kSdkCfg1030, kCmdCfg1030, {.flags = kRowChannel, .gate = V30}),
+    Row<DUZ_AZU_ITEMS8_CFG, kItems8Map>(RowUse::Either, kSdkCfg2004, kCmdCfg2004, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_BYTES2560_CFG, kBytes2560Map>(kSdkCfg1050, kCmdCfg1050),
+    Pair<DUZ_AZU_BYTES1280_CFG, kBytes1280Map>(kSdkCfg1052, kCmdCfg1052),
+    kCfg1054,
+    Pair<DUZ_AZU_ENTRIES33_CFG, kEntries33Map, kConvertEntries33>(
+        kSdkCfg6122, kCmdCfg6122, {.flags = kRowChannel, .gate = ChannelList, .fallback = &kCfg1054}),
+    Pair<DUZ_AZU_FLAG_ENTRIES_CFG, kFlagEntriesMap>(kSdkCfg1056, kCmdCfg1056),
+    Row<DUZ_AZU_COORD_BLOCK, kCoordBlockMap>(RowUse::Either, kSdkCfg292, kCmdCfg292),
+    Row<DUZ_AZU_COORD_BLOCK, kCoordBlockMap>(RowUse::Either, kSdkCfg293, kCmdCfg293, {.flags = kRowChannel}),
+    Row<DUZ_AZU_SIX_NUMBERS, kSixNumbersMap>(RowUse::Either, kSdkCfg294, kCmdCfg294, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CODED_ENTRIES_CFG, kCodedEntriesMap>(
+        kSdkCfg1004, kCmdCfg1004, {.flags = kRowChannel, .gate = V30, .firm7 = &kCfg1004Short}),
+};
+
 }  // namespace
 
-const FieldMapping<DUZ_AZU_CFG4106> kCfg4106Map{"cfg-4106", 24, kLengthWord, Map4106};
-const FieldMapping<DUZ_AZU_CFG4107> kCfg4107Map{"cfg-4107", 36, kLengthWord, Map4107};
-const FieldMapping<DUZ_AZU_CFG4110> kCfg4110Map{"cfg-4110", 68, kLengthWord, Map4110};
-const FieldMapping<DUZ_AZU_CFG4178> kCfg4178Map{"cfg-4178", 288, kLengthWord, Map4178};
-const FieldMapping<DUZ_AZU_CFG4189> kCfg4189Map{"cfg-4189", 1372, kLengthWord, Map4189};
-const FieldMapping<DUZ_AZU_CFG4191> kCfg4191Map{"cfg-4191", 420, kLengthWord, Map4191};
-const FieldMapping<DUZ_AZU_CFG4209> kCfg4209Map{"cfg-4209", 2564, kLengthWord, Map4209};
-const FieldMapping<DUZ_AZU_CFG4210> kCfg4210Map{"cfg-4210", 1284, kLengthWord, Map4210};
-const FieldMapping<DUZ_AZU_CFG4211> kCfg4211Map{"cfg-4211", 4760, kLengthWord, Map4211};
-const FieldMapping<DUZ_AZU_CFG4212> kCfg4212Map{"cfg-4212", 328, kLengthWord, Map4212};
-const FieldMapping<DUZ_AZU_CFG4213> kCfg4213Map{"cfg-4213", 8, kNoLengthWord, Map4213};
-const FieldMapping<DUZ_AZU_CFG4214> kCfg4214Map{"cfg-4214", 12, kNoLengthWord, Map4214};
-const FieldMapping<DUZ_AZU_CFG4176> kCfg4176Map{"cfg-4176", 576, kLengthWord, Map4176<8, 552, false>};
-const FieldMapping<DUZ_AZU_CFG4176> kCfg4176ShortMap{"cfg-4176-short", 508, kLengthWord,
-                                                     Map4176<7, 484, true>};
+std::span<const ConfigRow> FixedLayoutRows() {
+    return kRows;
+}

@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::uint32_t kCountWordSize = 4;
 
+// SDK commands and their device commands.
+constexpr std::uint32_t kSdkPresets = 3224;
+constexpr std::uint32_t kCmdPresets = 0x11301B;
+constexpr std::uint32_t kSdkCruises = 3225;
+constexpr std::uint32_t kCmdCruises = 0x11301C;
+constexpr std::uint32_t kSdkChanInfo = 3248;
+constexpr std::uint32_t kCmdChanInfo = 0x113034;
+
 // The per-item condition forms and the commands that send them.
 enum class CondForm : std::uint8_t {
     OnePreset,
@@ -31,7 +39,7 @@ struct CondRow {
 
 // clang-format off
 constexpr CondRow kCondRows[] = {
-    {3224, CondForm::OnePreset}, {3225, CondForm::OneCruise}, {3248, CondForm::ChannelWords},
+    {kSdkPresets, CondForm::OnePreset}, {kSdkCruises, CondForm::OneCruise}, {kSdkChanInfo, CondForm::ChannelWords},
     {2085, CondForm::KbUserDev}, {2086, CondForm::KbUserDev}, {2087, CondForm::KbUserChan}, {2088, CondForm::KbUserChan},
     {3352, CondForm::ChannelGroup}, {3353, CondForm::ChannelGroup}, {3356, CondForm::ChannelGroup},
     {3357, CondForm::ChannelGroup}, {3360, CondForm::ChannelGroup}, {3361, CondForm::ChannelGroup},
@@ -118,7 +126,7 @@ int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, std::
 // count items (0 means one), each converted by the map; the host array is cleared first on a
 // read. Stops at the first item that fails. Both arrays must hold every item.
 template <typename Host>
-int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const ConvertCall& call,
+int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const ConfigCall& call,
                  std::uint32_t setSizeError) {
     if (call.device.empty() || call.sdk.empty()) {
         SDK_LOG_ERR("%s buffer is NULL", name);
@@ -126,8 +134,8 @@ int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const Conv
     }
     const std::uint64_t n = call.itemCount == 0 ? 1 : call.itemCount;
     if (n > kMaxItems || n * sizeof(Host) > call.sdk.size() || n * mapping.wireSize > call.device.size())
-        return Fail(call.direction == 0 ? DUZ_AZU_ERR_PARAMETER : DUZ_AZU_ERR_VERSION, -1);
-    const bool toDevice = call.direction == 0;
+        return Fail(call.direction == kDirectionSet ? DUZ_AZU_ERR_PARAMETER : DUZ_AZU_ERR_VERSION, -1);
+    const bool toDevice = call.direction == kDirectionSet;
     if (toDevice)
         std::memset(call.device.data(), 0, static_cast<std::size_t>(n * mapping.wireSize));
     else
@@ -174,35 +182,36 @@ int ConvertChanInfoHostToNet(std::uint32_t count, std::span<std::uint8_t> net, s
 
 }  // namespace
 
-const FieldMapping<DUZ_AZU_PRESET_COND> kPresetCondMap{"preset-condition", 20, kLengthWord, MapPresetCond};
-const FieldMapping<DUZ_AZU_PRESET_CFG> kPresetMap{"preset", 44, kLengthWord, MapPreset};
-const FieldMapping<DUZ_AZU_PTZ_CRUISE_CFG> kPtzCruiseMap{"ptz-cruise", 1448, kLengthWord, MapPtzCruise};
-const FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap{"chan-info", 68, kVersionHead, MapChanInfo, kAtLeastSize};
-const FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap{"channel-group", 76, kVersionHead,
-                                                           MapChannelGroup};
-const FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap{"channel-group-ex", 76, kVersionHead,
-                                                                MapChannelGroupEx};
-const FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 16, kLengthWord, MapKbUserCond};
+constexpr FieldMapping<DUZ_AZU_PRESET_COND> kPresetCondMap{"preset-condition", 20, kLengthWord,
+                                                           MapPresetCond};
+constexpr FieldMapping<DUZ_AZU_PRESET_CFG> kPresetMap{"preset", 44, kLengthWord, MapPreset};
+constexpr FieldMapping<DUZ_AZU_PTZ_CRUISE_CFG> kPtzCruiseMap{"ptz-cruise", 1448, kLengthWord, MapPtzCruise};
+constexpr FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap{"chan-info", 68, kVersionHead, MapChanInfo,
+                                                       kAtLeastSize};
+constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap{"channel-group", 76, kVersionHead,
+                                                               MapChannelGroup};
+constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap{"channel-group-ex", 76, kVersionHead,
+                                                                    MapChannelGroupEx};
+constexpr FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 16, kLengthWord,
+                                                           MapKbUserCond};
 
-int ConvertCfgCondHostToNet(const CfgParam& p) {
-    const bool condMissing = p.struCondBuf.pBuf == nullptr || p.struCondBuf.dwBufLen == 0;
-    if (p.struSendProBuf.pBuf == nullptr || p.struSendProBuf.dwBufLen < kCountWordSize ||
-        (condMissing && p.dwItemCount != kAllItems && p.bCondRequired)) {
+int ConvertCfgCondHostToNet(const ConfigCall& call) {
+    const bool condMissing = call.sdk.empty();
+    if (call.device.size() < kCountWordSize || (condMissing && call.itemCount != kAllItems)) {
         SDK_LOG_DBG("ConvertCfgCondHostToNet buffer is NULL");
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
-    zrt::StoreU32Be(p.struSendProBuf.pBuf, p.dwItemCount);
-    std::span<std::uint8_t> net(p.struSendProBuf.pBuf + kCountWordSize,
-                                p.struSendProBuf.dwBufLen - kCountWordSize);
-    std::span<std::uint8_t> sdk(p.struCondBuf.pBuf, condMissing ? 0 : p.struCondBuf.dwBufLen);
-    // A command that only tests enter borrows the condition form of the command it names.
-    const TestBatchEntry* entry = TestBatchEntryForCommand(p.dwCommand);
-    const std::uint32_t condCommand = entry ? entry->condCommand : p.dwCommand;
+    zrt::StoreU32Be(call.device.data(), call.itemCount);
+    const std::span<std::uint8_t> net = call.device.subspan(kCountWordSize);
+    const std::span<std::uint8_t> sdk = call.sdk;
+    // A row may borrow the condition form of another command.
+    const std::uint32_t condCommand =
+        call.row && call.row->options.conditionOf ? call.row->options.conditionOf : call.sdkCommand;
     const CondRow* row = nullptr;
     for (const CondRow& r : kCondRows)
         if (r.sdkCommand == condCommand) row = &r;
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    const std::uint32_t n = p.dwItemCount;
+    const std::uint32_t n = call.itemCount;
     switch (row->form) {
     case CondForm::OnePreset:
         return ConvertOneCondition("ConvertPrestcfgHostToNet", net, sdk);
@@ -228,7 +237,7 @@ int ConvertCfgCondHostToNet(const CfgParam& p) {
 
 int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, void* destination) {
     if (source == nullptr || destination == nullptr) return -1;
-    const std::uint32_t saved = SdkGetLastError();
+    const CKeepLastError keep;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint32_t status = 0;
         std::memcpy(&status, source + 4 * i, sizeof status);
@@ -237,19 +246,38 @@ int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, voi
         const std::uint32_t error = SdkGetLastError();
         std::memcpy(static_cast<std::uint8_t*>(destination) + 4 * i, &error, sizeof error);
     }
-    SdkSetLastError(saved);
     return 0;
 }
 
-int ConvertPresetCfg(const ConvertCall& call) {
+int ConvertPresetCfg(const ConfigCall& call) {
     return ConvertItems("ConvertPresetCfg", kPresetMap, call, DUZ_AZU_ERR_PARAMETER);
 }
 
-int ConvertPtzCruiseCfg(const ConvertCall& call) {
+int ConvertPtzCruiseCfg(const ConfigCall& call) {
     return ConvertItems("ConvertPtzCruiseCfg", kPtzCruiseMap, call, DUZ_AZU_ERR_PARAMETER);
 }
 
-int ConvertChanInfoList(const ConvertCall& call) {
+int ConvertChanInfoList(const ConfigCall& call) {
     if (call.itemCount == 0) return 0;
     return ConvertItems("ConvertChanInfo", kChanInfoMap, call, DUZ_AZU_ERR_PARAMETER);
+}
+
+namespace {
+
+constexpr std::uint32_t kPresetCondSize = 20;
+constexpr std::uint32_t kChannelWordSize = 4;
+
+constexpr ConfigRow kItemRows[] = {
+    Row<DUZ_AZU_PRESET_CFG, kPresetMap, ConvertPresetCfg>(
+        RowUse::Get, kSdkPresets, kCmdPresets, {.condItemSize = kPresetCondSize, .oneCondition = true}),
+    Row<DUZ_AZU_PTZ_CRUISE_CFG, kPtzCruiseMap, ConvertPtzCruiseCfg>(
+        RowUse::Get, kSdkCruises, kCmdCruises, {.condItemSize = kPresetCondSize, .oneCondition = true}),
+    Row<DUZ_AZU_CHAN_INFO, kChanInfoMap, ConvertChanInfoList>(
+        RowUse::Get, kSdkChanInfo, kCmdChanInfo, {.flags = kRowFreeLength, .condItemSize = kChannelWordSize}),
+};
+
+}  // namespace
+
+std::span<const ConfigRow> ItemRows() {
+    return kItemRows;
 }

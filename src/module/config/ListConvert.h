@@ -2,7 +2,6 @@
 // list converters of the preset, cruise and channel-information commands.
 #pragma once
 
-#include "CfgParam.h"
 #include "ConfigConvert.h"
 
 #include <FieldMap.h>
@@ -18,15 +17,16 @@ extern const FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap;
 extern const FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap;
 extern const FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap;
 
-// Writes the condition block at the start of struSendProBuf: the big-endian item count, then
-// the command's condition records. 0, or -1 with last error 17 (a missing or short condition,
-// a command without a condition form).
-int ConvertCfgCondHostToNet(const CfgParam& param);
+// Writes the condition block at the start of call.device: the big-endian item count, then the
+// condition records of call.sdk in the form of the row's condition command (else the call's
+// command). 0, or -1 with last error 17 (a missing or short condition, a command without a
+// condition form).
+int ConvertCfgCondHostToNet(const ConfigCall& call);
 // count big-endian device statuses at source into SDK error codes at destination (status 1
 // gives 0); the caller's last error is kept. -1 when either is missing.
 int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, void* destination);
 
 // List converters: count items (0 means one) between the device and host arrays.
-int ConvertPresetCfg(const ConvertCall& call);
-int ConvertPtzCruiseCfg(const ConvertCall& call);
-int ConvertChanInfoList(const ConvertCall& call);
+int ConvertPresetCfg(const ConfigCall& call);
+int ConvertPtzCruiseCfg(const ConfigCall& call);
+int ConvertChanInfoList(const ConfigCall& call);

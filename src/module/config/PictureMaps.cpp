@@ -1,7 +1,9 @@
 // Picture-area configurations: the standard device form, the form whose mode bytes switch
 // parts of the layout, and the shortened form. Positions and rectangles are clamped to the
 // 704 x 576 picture before they go out.
-#include "BaseParamMaps.h"
+#include "ConfigLookup.h"
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
 
 namespace {
 
@@ -140,11 +142,31 @@ void MapPicture(FieldMap& wire, DUZ_AZU_PICCFG_V30& host) {
     wire.Number(L.at2111, host.byValue7895);
 }
 
+constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kPictureMap{
+    "picture", 2112, kLengthWord, MapPicture<kStandard, false>, kExactSize, ClampPicture<false>};
+constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kPictureModeMap{
+    "picture-modes", 2112, kLengthWord, MapPicture<kStandard, true>, kExactSize, ClampPicture<true>};
+constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kPictureShortMap{
+    "picture-short", 1968, kLengthWord, MapPicture<kShort, false>, kExactSize, ClampPicture<false>};
+
+// SDK commands (the get of each pair) and their device commands.
+constexpr std::uint32_t kSdkPicture = 1002;
+constexpr std::uint32_t kCmdPicture = 0x110010;
+constexpr std::uint32_t kSdkPictureModes = 2022;
+constexpr std::uint32_t kCmdPictureModes = 0x110012;
+
+constexpr ConfigRow kPictureShort =
+    Pair<DUZ_AZU_PICCFG_V30, kPictureShortMap>(kSdkPicture, kCmdPicture, {.flags = kRowChannel});
+
+constexpr ConfigRow kRows[] = {
+    Pair<DUZ_AZU_PICCFG_V30, kPictureMap>(kSdkPicture, kCmdPicture,
+                                          {.flags = kRowChannel, .gate = V30, .firm7 = &kPictureShort}),
+    Pair<DUZ_AZU_PICCFG_V30, kPictureModeMap>(kSdkPictureModes, kCmdPictureModes,
+                                              {.flags = kRowChannel, .gate = ModeForm}),
+};
+
 }  // namespace
 
-const FieldMapping<DUZ_AZU_PICCFG_V30> kPictureMap{
-    "picture", 2112, kLengthWord, MapPicture<kStandard, false>, kExactSize, ClampPicture<false>};
-const FieldMapping<DUZ_AZU_PICCFG_V30> kPictureModeMap{
-    "picture-modes", 2112, kLengthWord, MapPicture<kStandard, true>, kExactSize, ClampPicture<true>};
-const FieldMapping<DUZ_AZU_PICCFG_V30> kPictureShortMap{
-    "picture-short", 1968, kLengthWord, MapPicture<kShort, false>, kExactSize, ClampPicture<false>};
+std::span<const ConfigRow> PictureRows() {
+    return kRows;
+}

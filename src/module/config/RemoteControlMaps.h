@@ -2,11 +2,12 @@
 // configurations 3370 and 6174. The first three go to the device only: a read gives -1.
 #pragma once
 
-#include "CfgParam.h"
 #include "ConfigConvert.h"
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
+
+#include <span>
 
 extern const FieldMapping<DUZ_AZU_REMOTE_CTRL_20001> kRemoteCtrl20001Map;
 extern const FieldMapping<DUZ_AZU_REMOTE_CTRL_20002> kRemoteCtrl20002Map;
@@ -16,15 +17,19 @@ extern const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap;
 extern const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map;
 
 // Each 0, or -1 with 17 (a missing buffer, a wrong size word, a flag other than 0 or 1) or 6.
-int ConvertCfg20001(const ConvertCall& call);
-int ConvertCfg20002(const ConvertCall& call);
-int ConvertResumeInitTrackPosCfg(const ConvertCall& call);
-int ConvertCfg3370(const ConvertCall& call);
-int ConvertStreamInfo(const ConvertCall& call);
-int ConvertCfg6174(const ConvertCall& call);
+int ConvertCfg20001(const ConfigCall& call);
+int ConvertCfg20002(const ConfigCall& call);
+int ConvertResumeInitTrackPosCfg(const ConfigCall& call);
+int ConvertCfg3370(const ConfigCall& call);
+int ConvertStreamInfo(const ConfigCall& call);
+int ConvertCfg6174(const ConfigCall& call);
 
-// The remote-control rows: the device command (and, where the row gives one, the device size)
-// of SDK commands 20001, 20002 and 51061. 0 mapped, -2 not a remote-control command.
-std::int32_t RemoteControlLookup(CfgParam& param);
+// The remote-control rows, and the device command (and, where the row gives one, the device size)
+// of SDK commands 20001, 20002 and 51061; what the row does not give is left as it is. 0
+// mapped, -2 not a remote-control command.
+struct ConfigRow;
+std::span<const ConfigRow> RemoteControlRows();
+std::int32_t RemoteControlLookup(std::uint32_t sdkCommand, std::uint32_t& deviceCommand,
+                                 std::uint32_t& deviceSize);
 // The converter of a remote-control command: 20001 and 20002; -1 for any other, no error set.
-int ConvertRemoteControlParam(const ConvertCall& call);
+int ConvertRemoteControlParam(const ConfigCall& call);

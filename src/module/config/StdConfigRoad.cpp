@@ -4,7 +4,6 @@
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <StdRequestLine.h>
-#include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstring>
@@ -32,8 +31,9 @@ bool ReplyXml(const DeviceReply& reply, std::string_view& xml) {
     return true;
 }
 
-void LogExchange(std::uint32_t command, std::size_t size, std::int32_t userId, bool input) {
-    const int segment = GetUserCtrl()->GetDevInfoWord100(userId);
+void LogExchange(std::uint32_t command, std::size_t size, const UserView& user, bool input) {
+    const auto& b = user.device.bytes;
+    const int segment = static_cast<std::int16_t>(b[kDevInfoSegmentKb] | (b[kDevInfoSegmentKb + 1] << 8));
     if (input)
         SDK_LOG_DBG("SimpleSTDCommandToDvr with out cmd[%d], input size[%d], max segment length[%d]", command,
                     static_cast<int>(size), segment);
@@ -42,15 +42,14 @@ void LogExchange(std::uint32_t command, std::size_t size, std::int32_t userId, b
                     static_cast<int>(size), segment);
 }
 
-DeviceNumbering NumberingOf(std::int32_t userId) {
-    DeviceInfo info;
+DeviceNumbering NumberingOf(const UserView& user) {
+    const DeviceInfo& info = user.device;
     DeviceNumbering n{};
-    if (GetUserCtrl()->CopyDeviceInfo(userId, info) != 0) return n;
     n.channelCount = info.bytes[49];
     n.firstChannel = info.bytes[50];
     n.alarmOutputCount = info.bytes[52];
     n.firstDigitalChannel = info.bytes[91];
-    const std::int32_t digital = GetUserCtrl()->GetDevInfoWord108(userId);
+    const std::int32_t digital = info.bytes[kDevInfoWord108] | (info.bytes[kDevInfoWord108 + 1] << 8);
     n.digitalChannelCount = digital > 0 ? static_cast<std::uint32_t>(digital) : 0;
     return n;
 }
@@ -62,9 +61,9 @@ bool CopyOut(std::string_view xml, void* buffer, std::uint32_t size) {
     return true;
 }
 
-bool GetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
-bool SetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
-bool GetStdAbilityRoad(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param);
+bool GetStdConfigRoad(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
+bool SetStdConfigRoad(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
+bool GetStdAbilityRoad(const UserView& user, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param);
 
 // Runs one road; an exception is logged with the export's name and passed on to the export
 // guard, which reports it as 76.
@@ -80,10 +79,10 @@ bool Logged(const char* exportName, Road&& road) {
 
 }  // namespace
 
-bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* in, DUZ_AZU_XML_CONFIG_OUTPUT* out) {
+bool StdXmlConfig(const UserView& user, const DUZ_AZU_XML_CONFIG_INPUT* in, DUZ_AZU_XML_CONFIG_OUTPUT* out) {
     if (in == nullptr || out == nullptr || in->dwSize != sizeof *in || out->dwSize != sizeof *out ||
         in->lpRequestUrl == nullptr || in->dwRequestUrlLen == 0) {
-        SDK_LOG_ERR("[%d]COM_STDXMLConfig Param Error 1", userId);
+        SDK_LOG_ERR("[%d]COM_STDXMLConfig Param Error 1", user.id);
         return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     // The request text is read no further than a line can be long.
@@ -93,7 +92,7 @@ bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* in, DUZ_A
     if (text.find("GET /") != std::string_view::npos) {
         command = kCmdStdGet;
         if (out->lpOutBuffer == nullptr || out->dwOutBufferSize == 0) {
-            SDK_LOG_ERR("[%d]COM_STDXMLConfig Param Error 2", userId);
+            SDK_LOG_ERR("[%d]COM_STDXMLConfig Param Error 2", user.id);
             return Fail(DUZ_AZU_ERR_PARAMETER);
         }
     } else if (text.find("PUT /") != std::string_view::npos) {
@@ -101,17 +100,17 @@ bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* in, DUZ_A
     } else if (text.find("POST /") != std::string_view::npos) {
         command = kCmdStdPost;
         if (!hasBody) {
-            SDK_LOG_ERR("[%d]COM_STDXMLConfig Param Error 4", userId);
+            SDK_LOG_ERR("[%d]COM_STDXMLConfig Param Error 4", user.id);
             return Fail(DUZ_AZU_ERR_PARAMETER);
         }
     } else if (text.find("DELETE /") != std::string_view::npos) {
         command = kCmdStdDelete;
     } else {
-        SDK_LOG_ERR("[%d]COM_STDXMLConfig Param Error 5", userId);
+        SDK_LOG_ERR("[%d]COM_STDXMLConfig Param Error 5", user.id);
         return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     if (hasBody && in->dwInBufferSize > kMaxBody) {
-        SDK_LOG_ERR("[%d]COM_STDXMLConfig NOSUPPORT", userId);
+        SDK_LOG_ERR("[%d]COM_STDXMLConfig NOSUPPORT", user.id);
         return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
     }
     if (out->lpStatusBuffer && out->dwStatusSize) std::memset(out->lpStatusBuffer, 0, out->dwStatusSize);
@@ -120,13 +119,13 @@ bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* in, DUZ_A
     if (line.size() >= kLineCapacity) return Fail(DUZ_AZU_ERR_PARAMETER);
 
     DeviceReply reply;
-    if (SimpleSTDCommandToDvr(userId, command, 0, line.c_str(), static_cast<std::uint32_t>(line.size()),
+    if (SimpleSTDCommandToDvr(user.id, command, 0, line.c_str(), static_cast<std::uint32_t>(line.size()),
                               hasBody ? in->lpInBuffer : nullptr, hasBody ? in->dwInBufferSize : 0,
                               reply) != 0)
         return false;
     std::string_view xml;
     if (!ReplyXml(reply, xml)) return false;
-    LogExchange(command, xml.size(), userId, false);
+    LogExchange(command, xml.size(), user, false);
     bool copied = true;
     bool reported = true;
     if (command == kCmdStdGet) {
@@ -143,39 +142,39 @@ bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* in, DUZ_A
     return copied;
 }
 
-bool GetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
-    return Logged("DUZ_AZU_GetSTDConfig", [&] { return GetStdConfigRoad(userId, stdCommand, param); });
+bool GetStdConfig(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
+    return Logged("DUZ_AZU_GetSTDConfig", [&] { return GetStdConfigRoad(user, stdCommand, param); });
 }
 
-bool SetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
-    return Logged("DUZ_AZU_SetSTDConfig", [&] { return SetStdConfigRoad(userId, stdCommand, param); });
+bool SetStdConfig(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
+    return Logged("DUZ_AZU_SetSTDConfig", [&] { return SetStdConfigRoad(user, stdCommand, param); });
 }
 
-bool GetStdAbility(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param) {
-    return Logged("DUZ_AZU_GetSTDAbility", [&] { return GetStdAbilityRoad(userId, abilityType, param); });
+bool GetStdAbility(const UserView& user, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param) {
+    return Logged("DUZ_AZU_GetSTDAbility", [&] { return GetStdAbilityRoad(user, abilityType, param); });
 }
 
 namespace {
 
-bool GetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
+bool GetStdConfigRoad(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
     if (param == nullptr || param->lpOutBuffer == nullptr || param->dwOutSize == 0)
         return Fail(DUZ_AZU_ERR_PARAMETER);
     std::memset(param->lpOutBuffer, 0, param->dwOutSize);
     if (param->lpStatusBuffer && param->dwStatusSize)
         std::memset(param->lpStatusBuffer, 0, param->dwStatusSize);
-    const DeviceNumbering numbering = NumberingOf(userId);
+    const DeviceNumbering numbering = NumberingOf(user);
     auto line = std::make_unique<StdRequestLine>();
     const std::int32_t built = BuildSTDRequestLine(stdCommand, StdMethod::Get, param->lpCondBuffer,
                                                    param->dwCondSize, &numbering, *line);
     if (built == kStdLineUnknown) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (built != kStdLineBuilt) return false;
     DeviceReply reply;
-    if (SimpleSTDCommandToDvr(userId, kCmdStdGet, line->dwTimeout, line->szRequestLine,
+    if (SimpleSTDCommandToDvr(user.id, kCmdStdGet, line->dwTimeout, line->szRequestLine,
                               line->dwRequestLineLen, nullptr, 0, reply) != 0)
         return false;
     std::string_view xml;
     if (!ReplyXml(reply, xml)) return false;
-    LogExchange(stdCommand, xml.size(), userId, false);
+    LogExchange(stdCommand, xml.size(), user, false);
     StdXmlExchange x{};
     x.stdCommand = stdCommand;
     x.exportMethod = StdMethod::Get;
@@ -190,12 +189,12 @@ bool GetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD
     return ConvertSTDXmlByCommand(x) == kStdXmlConverted;
 }
 
-bool SetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
+bool SetStdConfigRoad(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
     if (param == nullptr || param->lpInBuffer == nullptr || param->dwInSize == 0)
         return Fail(DUZ_AZU_ERR_PARAMETER);
     if (param->lpStatusBuffer && param->dwStatusSize)
         std::memset(param->lpStatusBuffer, 0, param->dwStatusSize);
-    const DeviceNumbering numbering = NumberingOf(userId);
+    const DeviceNumbering numbering = NumberingOf(user);
     auto line = std::make_unique<StdRequestLine>();
     const std::int32_t built = BuildSTDRequestLine(stdCommand, StdMethod::Put, param->lpCondBuffer,
                                                    param->dwCondSize, &numbering, *line);
@@ -216,9 +215,9 @@ bool SetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD
     const std::int32_t converted = ConvertSTDXmlByCommand(x);
     const std::unique_ptr<char[]> owned(body);
     if (converted != kStdXmlConverted) return false;
-    LogExchange(stdCommand, bodyLength, userId, true);
+    LogExchange(stdCommand, bodyLength, user, true);
     DeviceReply reply;
-    if (SimpleSTDCommandToDvr(userId, kCmdStdPut, line->dwTimeout, line->szRequestLine,
+    if (SimpleSTDCommandToDvr(user.id, kCmdStdPut, line->dwTimeout, line->szRequestLine,
                               line->dwRequestLineLen, body, bodyLength, reply) != 0)
         return false;
     std::string_view xml;
@@ -229,25 +228,25 @@ bool SetStdConfigRoad(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD
     return true;
 }
 
-bool GetStdAbilityRoad(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param) {
+bool GetStdAbilityRoad(const UserView& user, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param) {
     if (param == nullptr || param->lpOutBuffer == nullptr || param->dwOutSize == 0)
         return Fail(DUZ_AZU_ERR_PARAMETER);
     std::memset(param->lpOutBuffer, 0, param->dwOutSize);
     if (param->lpStatusBuffer && param->dwStatusSize)
         std::memset(param->lpStatusBuffer, 0, param->dwStatusSize);
-    const DeviceNumbering numbering = NumberingOf(userId);
+    const DeviceNumbering numbering = NumberingOf(user);
     auto line = std::make_unique<StdRequestLine>();
     const std::int32_t built = BuildSTDRequestLine(abilityType, StdMethod::Get, param->lpCondBuffer,
                                                    param->dwCondSize, &numbering, *line);
     if (built == kStdLineUnknown) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (built != kStdLineBuilt) return false;
     DeviceReply reply;
-    if (SimpleSTDCommandToDvr(userId, kCmdStdGet, line->dwTimeout, line->szRequestLine,
+    if (SimpleSTDCommandToDvr(user.id, kCmdStdGet, line->dwTimeout, line->szRequestLine,
                               line->dwRequestLineLen, nullptr, 0, reply) != 0)
         return false;
     std::string_view xml;
     if (!ReplyXml(reply, xml)) return false;
-    LogExchange(abilityType, xml.size(), userId, false);
+    LogExchange(abilityType, xml.size(), user, false);
     param->dwRetSize = static_cast<DWORD>(xml.size());
     return CopyOut(xml, param->lpOutBuffer, param->dwOutSize);
 }

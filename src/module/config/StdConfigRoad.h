@@ -3,12 +3,13 @@
 // session. The reply's 12-byte block head is checked and skipped.
 #pragma once
 
+#include <UserView.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
 #include <cstdint>
 
-bool StdXmlConfig(std::int32_t userId, const DUZ_AZU_XML_CONFIG_INPUT* input,
+bool StdXmlConfig(const UserView& user, const DUZ_AZU_XML_CONFIG_INPUT* input,
                   DUZ_AZU_XML_CONFIG_OUTPUT* output);
-bool GetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
-bool SetStdConfig(std::int32_t userId, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
-bool GetStdAbility(std::int32_t userId, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param);
+bool GetStdConfig(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
+bool SetStdConfig(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param);
+bool GetStdAbility(const UserView& user, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param);
