@@ -8,3 +8,6 @@ int ZrtLocalTm(std::int64_t seconds, ZRT_TM_T* out);
 
 // Writes finished text to the debugger output as it stands.
 void ZrtWriteDebug(const char* text);
+
+// The characters that end a folder in a file name.
+const char* ZrtPathSeparators();
