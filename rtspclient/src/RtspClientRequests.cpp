@@ -225,7 +225,11 @@ int CRtspClient::SendSessionRequest(const SessionRequest& request) {
     CZrtLockGuard guard(&m_requestLock);
     if (!RefreshDigest(request.method)) return -1;
     m_request.Clear();
-    m_request.Text(request.method).Text(" ").Value(m_params.url).Text(" RTSP/1.0\r\n").Text(request.cseqLabel);
+    m_request.Text(request.method)
+        .Text(" ")
+        .Value(m_params.url)
+        .Text(" RTSP/1.0\r\n")
+        .Text(request.cseqLabel);
     m_request.Unsigned(m_cseq).Text("\r\n");
     AppendAuth(m_request);
     m_request.Text("Session:").Value(m_sessionId).Text("\r\n").Text(request.userAgentLabel);

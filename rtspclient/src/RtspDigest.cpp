@@ -56,7 +56,7 @@ bool GetNonce(std::string_view challenge, std::string& realm, std::string& nonce
 }
 
 bool GenerateDigestResponse(std::string_view basicText, std::string_view realm, std::string_view nonce,
-                          std::string_view method, std::string_view url, std::string& value) {
+                            std::string_view method, std::string_view url, std::string& value) {
     if (basicText.size() > kMaxBasicText) return false;
     std::array<std::uint8_t, kMaxBasicText> plain{};
     std::int64_t length = Base64Decode(basicText, plain, Base64BadChar::kEndsText);

@@ -21,7 +21,8 @@ int ZRT_GetAddrInfo(const char* node, const char* service, const ZRT_ADDRINFO_T*
         native.ai_canonname = hints->pCanonName;
         const int family = hints->struAddr.wFamily;
         if (family == ZRT_AF_INET || family == ZRT_AF_INET6) {
-            native.ai_addrlen = static_cast<decltype(native.ai_addrlen)>(ZrtToNativeAddr(hints->struAddr, &hintAddr));
+            native.ai_addrlen =
+                static_cast<decltype(native.ai_addrlen)>(ZrtToNativeAddr(hints->struAddr, &hintAddr));
             native.ai_addr = reinterpret_cast<sockaddr*>(&hintAddr);
         }
     }

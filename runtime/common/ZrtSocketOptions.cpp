@@ -29,7 +29,8 @@ const OptionName& NameOf(ZrtIntOption option) {
 }
 
 int Set(ZRT_SOCKET s, int level, int name, const void* value, socklen_t size) {
-    return ZrtNativeResult(setsockopt(ZrtNativeSocket(s), level, name, static_cast<const char*>(value), size));
+    return ZrtNativeResult(
+        setsockopt(ZrtNativeSocket(s), level, name, static_cast<const char*>(value), size));
 }
 
 int Membership(ZRT_SOCKET s, const ZRT_ADDR_T* local, const ZRT_ADDR_T* group, bool join) {
@@ -75,7 +76,8 @@ int ZrtGetIntOption(ZRT_SOCKET s, ZrtIntOption option, int* value) {
     if (!value) return ZRT_ERROR;
     const OptionName& o = NameOf(option);
     socklen_t size = sizeof *value;
-    return ZrtNativeResult(getsockopt(ZrtNativeSocket(s), o.level, o.name, reinterpret_cast<char*>(value), &size));
+    return ZrtNativeResult(
+        getsockopt(ZrtNativeSocket(s), o.level, o.name, reinterpret_cast<char*>(value), &size));
 }
 
 int ZRT_JoinMultiCastGroup(ZRT_SOCKET s, const ZRT_ADDR_T* localInterface, const ZRT_ADDR_T* group) {

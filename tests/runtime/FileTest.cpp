@@ -193,14 +193,10 @@ TEST(PathName, LastSeparatorFollowsThePlatformsRule) {
         std::size_t elsewhere;
     };
     const Case cases[] = {
-        {"", npos, npos},
-        {"plain.mp4", npos, npos},
-        {"rec\\a.mp4", 3, 3},
-        {"c:\\rec\\day\\a.mp4", 10, 10},
-        {"rec/a.mp4", npos, 3},
-        {"rec\\day/a.mp4", 3, 7},
-        {"rec/day\\a.mp4", 7, 7},
-        {"rec\\", 3, 3},
+        {"", npos, npos},         {"plain.mp4", npos, npos},
+        {"rec\\a.mp4", 3, 3},     {"c:\\rec\\day\\a.mp4", 10, 10},
+        {"rec/a.mp4", npos, 3},   {"rec\\day/a.mp4", 3, 7},
+        {"rec/day\\a.mp4", 7, 7}, {"rec\\", 3, 3},
     };
     for (const Case& c : cases) {
 #if defined(_WIN32)

@@ -16,7 +16,7 @@ int EndedShort(int code, const std::atomic<bool>& stopping) {
 }  // namespace
 
 int ReceiveExactly(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, std::uint32_t wanted,
-                 std::uint32_t* count, std::uint32_t waitMs, const std::atomic<bool>& stopping) {
+                   std::uint32_t* count, std::uint32_t waitMs, const std::atomic<bool>& stopping) {
     if (count) *count = 0;
     if (wanted == 0) return kRecvOk;
     if (!buffer) return EndedShort(kRecvFailed, stopping);
@@ -34,8 +34,9 @@ int ReceiveExactly(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, 
                             static_cast<std::int32_t>(left % 1000 * 1000)};
         const int ready = s == ZRT_INVALID_SOCKET ? -1 : ZRT_Select(s + 1, &set, nullptr, nullptr, &limit);
         if (ready == 0) {
-            SDK_LOG_ERR("[ReceiveExactly] select time out, timeout=%u, socket=%d, bCloseSocket=%d, sys_err=%d",
-                        waitMs, s, stopping.load() ? 1 : 0, ZRT_GetSysError());
+            SDK_LOG_ERR(
+                "[ReceiveExactly] select time out, timeout=%u, socket=%d, bCloseSocket=%d, sys_err=%d",
+                waitMs, s, stopping.load() ? 1 : 0, ZRT_GetSysError());
             return EndedShort(kRecvTimedOut, stopping);
         }
         if (ready < 0 || !ZRT_FdIsSet(s, &set)) return EndedShort(kRecvFailed, stopping);

@@ -18,4 +18,4 @@ constexpr int kRecvClosed = 73;
 // read through references so that a close on another thread is seen at once. count, when given,
 // is set to the bytes received also on failure. A receive of 0 bytes returns at once.
 int ReceiveExactly(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, std::uint32_t wanted,
-                 std::uint32_t* count, std::uint32_t waitMs, const std::atomic<bool>& stopping);
+                   std::uint32_t* count, std::uint32_t waitMs, const std::atomic<bool>& stopping);

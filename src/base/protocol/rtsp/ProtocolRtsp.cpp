@@ -110,7 +110,8 @@ int CRtspProtocolInstance::InitLink(const LinkParam* param) {
 }
 
 int CRtspProtocolInstance::SendCommandWithRecv(std::uint32_t, SendDesc* send, RecvDesc* recv) {
-    if (!send || !recv || !send->buffer || !recv->buffer || recv->bufferSize < kStreamHeaderSize) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (!send || !recv || !send->buffer || !recv->buffer || recv->bufferSize < kStreamHeaderSize)
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::string encoded;
     if (!EncodeCredential(send->credential, encoded)) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     const std::string url(reinterpret_cast<const char*>(send->buffer),
