@@ -110,7 +110,9 @@ private:
     static std::uint32_t RecvThreadFunc(void* self);
     void RunReceiver();
     bool PrepareStreamBuffer();
+    // One receive of what a raw stream link has waiting, handed on as it came.
     int ReceiveRawChunk();
+    // A piece that starts with its own length, or the rest of one a time-out cut short.
     int ReceiveFramedPiece();
     int Deliver(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
     void StopReceiver();
