@@ -1,7 +1,7 @@
 #include "FuzzSink.h"
-#include "demux_es/Mpeg4EsDemuxer.h"
+#include "demux_es/Mpeg4VisualEsDemuxer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FeedDemuxer<streamconv::Mpeg4EsDemuxer>(data, size, streamconv::kVideoMpeg4, 0);
+    FeedDemuxer<streamconv::Mpeg4VisualEsDemuxer>(data, size, streamconv::kVideoMpeg4Visual, 0);
     return 0;
 }

@@ -4,9 +4,10 @@
 // Each input is a run of packets, each behind a one-byte length; the first byte picks the
 // video codec.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static constexpr std::uint16_t kCodecs[] = {
-        streamconv::kVideoH264,  streamconv::kVideoH265,    streamconv::kVideoMpeg4, streamconv::kVideoMjpeg,
-        streamconv::kVideoMpeg2, streamconv::kVideoPrivate, streamconv::kVideoSvac};
+    static constexpr std::uint16_t kCodecs[] = {streamconv::kVideoH264,        streamconv::kVideoH265,
+                                                streamconv::kVideoMpeg4Visual, streamconv::kVideoMjpeg,
+                                                streamconv::kVideoMpeg2,       streamconv::kVideoPrivate,
+                                                streamconv::kVideoSvac};
     if (size < 1) return 0;
     streamconv::RtpDemuxer demuxer;
     FuzzSink sink;

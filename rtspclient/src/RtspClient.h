@@ -1,6 +1,7 @@
 // The RTSP engine of one session: owns the connection (two for the HTTP tunnel), sends one
 // request at a time and waits for its reply, runs the interleaved receive thread and the
 // keep-alive thread, answers Basic and Digest challenges and starts the RTP receivers.
+// The request texts are built in RtspClientRequests.cpp, the rest here.
 #pragma once
 
 #include "EarlyFrames.h"
@@ -116,7 +117,17 @@ private:
     void DeliverFrame(int medium, const std::uint8_t* data, std::size_t length);
     void FlushEarlyFrames();
 
+    // PAUSE, TEARDOWN and HEARTBEAT carry the URL, the credential and the session only. Each
+    // keeps the separators after its labels that devices have always been sent.
+    struct SessionRequest {
+        std::string_view method;
+        std::string_view cseqLabel;
+        std::string_view userAgentLabel;
+        int kind;
+    };
+
     int Describe(bool withAuth);
+    int SendSessionRequest(const SessionRequest& request);
     void AppendAuth(RtspRequestText& text);
     bool RefreshDigest(std::string_view method);
     int SendAndWait(int kind);

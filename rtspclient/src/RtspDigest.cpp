@@ -55,8 +55,8 @@ bool GetNonce(std::string_view challenge, std::string& realm, std::string& nonce
     return true;
 }
 
-bool GenerateResponceInfo(std::string_view basicText, std::string_view realm, std::string_view nonce,
-                          std::string_view method, std::string_view url, std::string& value) {
+bool GenerateDigestResponse(std::string_view basicText, std::string_view realm, std::string_view nonce,
+                            std::string_view method, std::string_view url, std::string& value) {
     if (basicText.size() > kMaxBasicText) return false;
     std::array<std::uint8_t, kMaxBasicText> plain{};
     std::int64_t length = Base64Decode(basicText, plain, Base64BadChar::kEndsText);
@@ -64,7 +64,7 @@ bool GenerateResponceInfo(std::string_view basicText, std::string_view realm, st
     std::string_view text(reinterpret_cast<const char*>(plain.data()), static_cast<std::size_t>(length));
     std::size_t colon = text.find(':');
     bool ok = colon != std::string_view::npos;
-    if (!ok) RtspLog(kLogError, "[GenerateResponceInfo]pPasswordS is NULL");
+    if (!ok) RtspLog(kLogError, "[GenerateDigestResponse]pPasswordS is NULL");
     std::string user, password;
     if (ok) {
         user.assign(text.substr(0, colon));

@@ -16,7 +16,7 @@ bool GetNonce(std::string_view challenge, std::string& realm, std::string& nonce
 // The "Digest username=..." value for method; basicText is the caller's Base64 of
 // "user:password". False when it does not decode to a user and a password of at most 31
 // characters each.
-bool GenerateResponceInfo(std::string_view basicText, std::string_view realm, std::string_view nonce,
-                          std::string_view method, std::string_view url, std::string& value);
+bool GenerateDigestResponse(std::string_view basicText, std::string_view realm, std::string_view nonce,
+                            std::string_view method, std::string_view url, std::string& value);
 
 }  // namespace rtsp

@@ -19,6 +19,8 @@ struct SdpInfo {
 
 // Sessions whose description carries no version attribute are read with the oldest rules.
 constexpr float kNoAppVersion = -1.0f;
+// Sessions of a later version follow the newer rules; this one and older ones the old rules.
+constexpr float kNewRulesVersion = 1.0f;
 
 // Reads the description; 0 or -1. appVersion receives the "a=appversion" value or -1.0.
 int ParseSDP(std::string_view sdp, SdpInfo& info, float& appVersion, int handle = -1);

@@ -13,7 +13,6 @@ namespace rtsp {
 namespace {
 
 constexpr std::uint16_t kLingerSeconds = 5;
-constexpr float kNewRulesVersion = 1.0f;
 
 std::size_t TextLength(const char* text, std::size_t limit) {
     if (!text) return 0;

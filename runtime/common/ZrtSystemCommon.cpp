@@ -6,6 +6,13 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace {
+
+constexpr std::uint32_t kCpuRecordSize = sizeof(ZRT_CPU_TIMES_T);
+static_assert(kCpuRecordSize == 56);
+
+}  // namespace
+
 void ZRT_OutputDebug(const char* format, ...) {
     if (!format) return;
     char text[ZRT_DEBUG_MESSAGE_MAX + 2];
@@ -48,4 +55,14 @@ int ZRT_UUIDToString(const std::uint8_t* uuid16, char* buffer, std::size_t size)
                   static_cast<unsigned>(data1), data2, data3, d4[0], d4[1], d4[2], d4[3], d4[4], d4[5], d4[6],
                   d4[7]);
     return ZRT_OK;
+}
+
+int ZRT_GetProcessorTimes(ZRT_CPU_TIMES_T* records, std::uint32_t* size) {
+    if (!size) return ZRT_ERROR;
+    const std::uint32_t n = static_cast<std::uint32_t>(ZRT_GetCPUNumber());
+    const std::uint32_t needed = n * kCpuRecordSize;
+    const bool roomy = records && *size >= needed;
+    *size = needed;
+    if (!roomy) return ZRT_ERROR;
+    return ZrtReadProcessorTimes(records, n);
 }

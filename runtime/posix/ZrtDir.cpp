@@ -1,5 +1,6 @@
 #include <zrt/ZrtFile.h>
 
+#include "common/ZrtPlatform.h"
 #include "common/ZrtTextCopy.h"
 #include "posix/ZrtStatInfo.h"
 
@@ -76,4 +77,8 @@ int ZRT_CloseDir(ZRT_DIR_T* dir) {
     if (dir->search) closedir(dir->search);
     delete dir;
     return ZRT_OK;
+}
+
+const char* ZrtPathSeparators() {
+    return "\\/";
 }

@@ -21,8 +21,6 @@ namespace {
 
 std::atomic<bool> g_debugOutput{false};
 
-constexpr std::uint32_t kCpuRecordSize = sizeof(ZRT_CPU_TIMES_T);
-static_assert(kCpuRecordSize == 56);
 constexpr std::uint64_t kUnitsPerSecond = 10000000;  // 100-nanosecond units
 // The user part of the address space of a 64-bit process.
 constexpr std::uint64_t kUserAddressSpace = 0x7FFFFFFFF000ull;
@@ -92,13 +90,7 @@ std::string ZRT_Utf8ToAnsi(const char* text) {
 
 // From the per-processor lines of /proc/stat; idle time counts as kernel time, as the Windows
 // figures do.
-int ZRT_GetProcessorTimes(ZRT_CPU_TIMES_T* records, std::uint32_t* size) {
-    if (!size) return ZRT_ERROR;
-    const std::uint32_t n = static_cast<std::uint32_t>(ZRT_GetCPUNumber());
-    const std::uint32_t needed = n * kCpuRecordSize;
-    const bool roomy = records && *size >= needed;
-    *size = needed;
-    if (!roomy) return ZRT_ERROR;
+int ZrtReadProcessorTimes(ZRT_CPU_TIMES_T* records, std::uint32_t n) {
     const long ticks = sysconf(_SC_CLK_TCK);
     if (ticks <= 0) return ZRT_ERROR;
     const std::uint64_t unitsPerTick = kUnitsPerSecond / static_cast<std::uint64_t>(ticks);
@@ -122,7 +114,7 @@ int ZRT_GetProcessorTimes(ZRT_CPU_TIMES_T* records, std::uint32_t* size) {
         r.interrupt = irq * unitsPerTick;
     }
     if (filled != n) return ZRT_ERROR;
-    std::memcpy(records, read.data(), needed);
+    std::memcpy(records, read.data(), n * sizeof(ZRT_CPU_TIMES_T));
     return ZRT_OK;
 }
 

@@ -1,5 +1,6 @@
 #include <zrt/ZrtFile.h>
 
+#include "common/ZrtPlatform.h"
 #include "common/ZrtTextCopy.h"
 #include "win32/ZrtFileTime.h"
 
@@ -73,4 +74,8 @@ int ZRT_CloseDir(ZRT_DIR_T* dir) {
     if (dir->search != INVALID_HANDLE_VALUE) FindClose(dir->search);
     delete dir;
     return ZRT_OK;
+}
+
+const char* ZrtPathSeparators() {
+    return "\\";
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::uint32_t kCpuRecordSize = sizeof(ZRT_CPU_TIMES_T);
-static_assert(kCpuRecordSize == 56);
 constexpr ULONG kProcessorPerformanceClass = 8;
 
 // One processor's entry of the kernel's performance information.
@@ -91,13 +89,7 @@ std::string ZRT_Utf8ToAnsi(const char* text) {
     return Convert(text, CP_UTF8, CP_ACP);
 }
 
-int ZRT_GetProcessorTimes(ZRT_CPU_TIMES_T* records, std::uint32_t* size) {
-    if (!size) return ZRT_ERROR;
-    const std::uint32_t n = static_cast<std::uint32_t>(ZRT_GetCPUNumber());
-    const std::uint32_t needed = n * kCpuRecordSize;
-    const bool roomy = records && *size >= needed;
-    *size = needed;
-    if (!roomy) return ZRT_ERROR;
+int ZrtReadProcessorTimes(ZRT_CPU_TIMES_T* records, std::uint32_t n) {
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     auto query = ntdll ? reinterpret_cast<QuerySystemInformationFn>(
                              reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQuerySystemInformation")))

@@ -52,15 +52,16 @@ std::string DigestLine(const std::string& method, const std::string& url) {
 TEST(RtspDigest, ResponseMatchesTheRfcComputation) {
     // Values computed outside the library for user admin, password secret12.
     std::string value;
-    ASSERT_TRUE(rtsp::GenerateResponceInfo(kAuth, "ZentRealm", "abcdef0123", "DESCRIBE",
-                                           "rtsp://127.0.0.1:1/live", value));
+    ASSERT_TRUE(rtsp::GenerateDigestResponse(kAuth, "ZentRealm", "abcdef0123", "DESCRIBE",
+                                             "rtsp://127.0.0.1:1/live", value));
     EXPECT_EQ(value,
               "Digest username=\"admin\", realm=\"ZentRealm\", nonce=\"abcdef0123\", "
               "uri=\"rtsp://127.0.0.1:1/live\", response=\"f75713acaae9d9202dc68c2e866d73b9\"");
-    ASSERT_TRUE(rtsp::GenerateResponceInfo(kAuth, "ZentRealm", "abcdef0123", "TEARDOWN",
-                                           "rtsp://127.0.0.1:1/live", value));
+    ASSERT_TRUE(rtsp::GenerateDigestResponse(kAuth, "ZentRealm", "abcdef0123", "TEARDOWN",
+                                             "rtsp://127.0.0.1:1/live", value));
     EXPECT_NE(value.find("b66a141115b027da54b49fe7f79bc80d"), std::string::npos);
-    EXPECT_FALSE(rtsp::GenerateResponceInfo("YWRtaW4=", "r", "n", "PLAY", "u", value));  // "admin": no colon
+    EXPECT_FALSE(
+        rtsp::GenerateDigestResponse("YWRtaW4=", "r", "n", "PLAY", "u", value));  // "admin": no colon
 
     std::string realm, nonce;
     EXPECT_TRUE(rtsp::GetNonce("Digest realm=\"R\", nonce=\"N1\"", realm, nonce));

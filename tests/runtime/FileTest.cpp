@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -182,6 +183,28 @@ TEST_F(File, DirectoryListing) {
     EXPECT_EQ(ZRT_OpenDir(nullptr), nullptr);
     EXPECT_EQ(ZRT_ReadDir(nullptr, nullptr), -1);
     EXPECT_EQ(ZRT_CloseDir(nullptr), -1);
+}
+
+TEST(PathName, LastSeparatorFollowsThePlatformsRule) {
+    constexpr std::size_t npos = std::string_view::npos;
+    struct Case {
+        const char* name;
+        std::size_t windows;
+        std::size_t elsewhere;
+    };
+    const Case cases[] = {
+        {"", npos, npos},         {"plain.mp4", npos, npos},
+        {"rec\\a.mp4", 3, 3},     {"c:\\rec\\day\\a.mp4", 10, 10},
+        {"rec/a.mp4", npos, 3},   {"rec\\day/a.mp4", 3, 7},
+        {"rec/day\\a.mp4", 7, 7}, {"rec\\", 3, 3},
+    };
+    for (const Case& c : cases) {
+#if defined(_WIN32)
+        EXPECT_EQ(ZRT_LastPathSeparator(c.name), c.windows) << c.name;
+#else
+        EXPECT_EQ(ZRT_LastPathSeparator(c.name), c.elsewhere) << c.name;
+#endif
+    }
 }
 
 TEST(System, UuidsTextAndDebugOutput) {

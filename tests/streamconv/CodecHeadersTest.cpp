@@ -124,20 +124,20 @@ ByteVec Vop(std::uint32_t codingType) {
 
 }  // namespace
 
-TEST(Mpeg4Para, VolGivesRateAndVopGivesType) {
+TEST(Mpeg4VisualPara, VolGivesRateAndVopGivesType) {
     VideoFramePara p;
-    ASSERT_EQ(GetVideoFramePara(kVideoMpeg4, Cat({Mpeg4Vol(25, true, 1, 352, 288), Vop(0)}), p), kOk);
+    ASSERT_EQ(GetVideoFramePara(kVideoMpeg4Visual, Cat({Mpeg4Vol(25, true, 1, 352, 288), Vop(0)}), p), kOk);
     EXPECT_EQ(p.width, 352);
     EXPECT_EQ(p.height, 288);
     EXPECT_FLOAT_EQ(p.frameRate, 25.0f);
     EXPECT_EQ(p.frameType, kParaI);
 
     VideoFramePara q;
-    EXPECT_EQ(GetVideoFramePara(kVideoMpeg4, Vop(1), q), kOk);
+    EXPECT_EQ(GetVideoFramePara(kVideoMpeg4Visual, Vop(1), q), kOk);
     EXPECT_EQ(q.frameType, kParaP);
-    EXPECT_EQ(GetVideoFramePara(kVideoMpeg4, Vop(2), q), kOk);
+    EXPECT_EQ(GetVideoFramePara(kVideoMpeg4Visual, Vop(2), q), kOk);
     EXPECT_EQ(q.frameType, kParaB);
-    EXPECT_EQ(GetVideoFramePara(kVideoMpeg4, Vop(3), q), kErrUnsupported) << "S-VOP";
+    EXPECT_EQ(GetVideoFramePara(kVideoMpeg4Visual, Vop(3), q), kErrUnsupported) << "S-VOP";
 }
 
 TEST(Mpeg4Vol, IntervalsAndZeroResolution) {
@@ -146,20 +146,20 @@ TEST(Mpeg4Vol, IntervalsAndZeroResolution) {
     } cases[] = {{25, 1, 40}, {30000, 1001, 33}, {50, 2, 40}, {0, 0, 40}};
     for (const Case& c : cases) {
         ByteVec vol = Mpeg4Vol(c.resolution, true, c.increment, 176, 144);
-        Mpeg4VolInfo info;
-        ASSERT_TRUE(ParseMpeg4Vol(ByteVec(vol.begin() + 4, vol.end()), info)) << c.resolution;
+        Mpeg4VisualVolInfo info;
+        ASSERT_TRUE(ParseMpeg4VisualVol(ByteVec(vol.begin() + 4, vol.end()), info)) << c.resolution;
         EXPECT_EQ(info.intervalMs, c.interval) << c.resolution;
     }
-    Mpeg4VolInfo small;
+    Mpeg4VisualVolInfo small;
     ByteVec vol = Mpeg4Vol(25, false, 0, 16, 144);
-    EXPECT_FALSE(ParseMpeg4Vol(ByteVec(vol.begin() + 4, vol.end()), small)) << "width below 32";
+    EXPECT_FALSE(ParseMpeg4VisualVol(ByteVec(vol.begin() + 4, vol.end()), small)) << "width below 32";
 }
 
 TEST(Classifiers, UnitKinds) {
-    EXPECT_EQ(ClassifyMpeg4Unit(Vop(0)), kUnitI);
-    EXPECT_EQ(ClassifyMpeg4Unit(Vop(2)), kUnitB);
-    EXPECT_EQ(ClassifyMpeg4Unit(ByteVec{0, 0, 1, 0xB0}), kUnitHeader);
-    EXPECT_EQ(ClassifyMpeg4Unit(ByteVec{0, 0, 1}), kUnitNone);
+    EXPECT_EQ(ClassifyMpeg4VisualUnit(Vop(0)), kUnitI);
+    EXPECT_EQ(ClassifyMpeg4VisualUnit(Vop(2)), kUnitB);
+    EXPECT_EQ(ClassifyMpeg4VisualUnit(ByteVec{0, 0, 1, 0xB0}), kUnitHeader);
+    EXPECT_EQ(ClassifyMpeg4VisualUnit(ByteVec{0, 0, 1}), kUnitNone);
     EXPECT_EQ(ClassifyH264Nal(Cat({kSc4, sctest::H264Slice(1, 6)})), kUnitB);
     EXPECT_EQ(ClassifyH264Nal(Cat({kSc4, sctest::H264Slice(1, 0)})), kUnitP);
     EXPECT_EQ(ClassifyH264Nal(Cat({kSc4, sctest::H264Slice(5, 7)})), kUnitI);

@@ -3,7 +3,7 @@
 #include "demux_es/FramedEsDemuxer.h"
 #include "demux_es/H264EsDemuxer.h"
 #include "demux_es/Mpeg2VideoEsDemuxer.h"
-#include "demux_es/Mpeg4EsDemuxer.h"
+#include "demux_es/Mpeg4VisualEsDemuxer.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +169,8 @@ TEST(EsDemuxers, MatchFfprobeOnFfmpegStreams) {
         {"h264", "-c:v libx264 -pix_fmt yuv420p -bf 0 -g 25", "h264", kVideoH264, 2});
     CompareWithFfprobe<Mpeg2VideoEsDemuxer>(
         {"mpeg2", "-c:v mpeg2video -bf 0 -g 12", "mpeg2video", kVideoMpeg2, 1});
-    CompareWithFfprobe<Mpeg4EsDemuxer>({"mpeg4", "-c:v mpeg4 -bf 0 -g 12", "m4v", kVideoMpeg4, 1});
+    CompareWithFfprobe<Mpeg4VisualEsDemuxer>(
+        {"mpeg4", "-c:v mpeg4 -bf 0 -g 12", "m4v", kVideoMpeg4Visual, 1});
 }
 #endif
 

@@ -4,6 +4,9 @@
 #include <zrt/ZrtTime.h>
 #include <zrt/ZrtTypes.h>
 
+#include <cstddef>
+#include <string_view>
+
 // The platform's file handle; -1 is the invalid handle.
 using ZRT_FILE_T = std::intptr_t;
 constexpr ZRT_FILE_T ZRT_INVALID_FILE = -1;
@@ -89,6 +92,9 @@ int ZRT_CopyFile(const char* source, const char* destination, int failIfExists);
 int ZRT_MoveFile(const char* source, const char* destination);
 // Access modes of the C library: 0 exists, 2 write, 4 read; the execute bit 1 gives -1.
 int ZRT_AccessFile(const char* path, int mode);
+// The position of the last folder separator in a file name, or npos: a backslash on Windows,
+// a backslash or a slash elsewhere.
+std::size_t ZRT_LastPathSeparator(std::string_view name);
 int ZRT_MakeDir(const char* path);
 int ZRT_RemoveDir(const char* path);
 

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
-// Results of DoRealRecvEx; the last error is set to the same code unless the link is stopping
+// Results of ReceiveExactly; the last error is set to the same code unless the link is stopping
 // (a receive ended by the owner's close is no device fault).
 constexpr int kRecvOk = 0;
 constexpr int kRecvFailed = 9;
@@ -17,5 +17,5 @@ constexpr int kRecvClosed = 73;
 // Receives wanted bytes into buffer within waitMs in all. The socket and the stopping flag are
 // read through references so that a close on another thread is seen at once. count, when given,
 // is set to the bytes received also on failure. A receive of 0 bytes returns at once.
-int DoRealRecvEx(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, std::uint32_t wanted,
-                 std::uint32_t* count, std::uint32_t waitMs, const std::atomic<bool>& stopping);
+int ReceiveExactly(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, std::uint32_t wanted,
+                   std::uint32_t* count, std::uint32_t waitMs, const std::atomic<bool>& stopping);

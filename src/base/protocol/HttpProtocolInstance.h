@@ -6,7 +6,7 @@
 
 #include <BaseEngine.h>
 
-class IHttpProtocolInstance : public ICommandInterface, public CPooled<IHttpProtocolInstance, 16, 10240> {
+class CHttpProtocolInstance : public ICommandInterface, public CPooled<CHttpProtocolInstance, 16, 10240> {
 public:
     static constexpr int kUnsupported = -2;
 

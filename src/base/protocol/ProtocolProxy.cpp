@@ -26,15 +26,15 @@ constexpr std::uint32_t kRtspStarts[] = {0x30000,  0x30001,  0x30002,  0x30003, 
 void RegisterBuiltInClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
-        RegisterProtocol(kProtocolPrivate, &ProtocolClass<IQorProtocolInstance>::Create,
-                         &ProtocolClass<IQorProtocolInstance>::Destroy,
-                         &ProtocolClass<IQorProtocolInstance>::Check);
-        RegisterProtocol(kProtocolRtsp, &ProtocolClass<IRtspProtocolInstance>::Create,
-                         &ProtocolClass<IRtspProtocolInstance>::Destroy,
-                         &ProtocolClass<IRtspProtocolInstance>::Check);
-        RegisterProtocol(kProtocolHttp, &ProtocolClass<IHttpProtocolInstance>::Create,
-                         &ProtocolClass<IHttpProtocolInstance>::Destroy,
-                         &ProtocolClass<IHttpProtocolInstance>::Check);
+        RegisterProtocol(kProtocolPrivate, &ProtocolClass<CQorProtocolInstance>::Create,
+                         &ProtocolClass<CQorProtocolInstance>::Destroy,
+                         &ProtocolClass<CQorProtocolInstance>::Check);
+        RegisterProtocol(kProtocolRtsp, &ProtocolClass<CRtspProtocolInstance>::Create,
+                         &ProtocolClass<CRtspProtocolInstance>::Destroy,
+                         &ProtocolClass<CRtspProtocolInstance>::Check);
+        RegisterProtocol(kProtocolHttp, &ProtocolClass<CHttpProtocolInstance>::Create,
+                         &ProtocolClass<CHttpProtocolInstance>::Destroy,
+                         &ProtocolClass<CHttpProtocolInstance>::Check);
     });
 }
 
@@ -48,14 +48,13 @@ ICommandInterface* ProtocolClass<T>::Create() {
         return object;
     } catch (...) {
         SDK_LOG_ERR("CreateInstance exception!!");
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return nullptr;
+        return Fail(DUZ_AZU_ERR_RESOURCES, nullptr);
     }
 }
 
-template struct ProtocolClass<IQorProtocolInstance>;
-template struct ProtocolClass<IHttpProtocolInstance>;
-template struct ProtocolClass<IRtspProtocolInstance>;
+template struct ProtocolClass<CQorProtocolInstance>;
+template struct ProtocolClass<CHttpProtocolInstance>;
+template struct ProtocolClass<CRtspProtocolInstance>;
 
 void RegisterProtocol(ProtocolSlot slot, CreateLinkFunc create, DestroyLinkFunc destroy,
                       CheckLinkFunc check) {
@@ -83,10 +82,7 @@ ICommandInterface* CreateCommandInstance(const LinkParam* param) {
     if (param && IsRtspStreamStart(param->linkType, param->command))
         create = g_proxy[kProtocolRtsp].create.load();
     if (!create) create = g_proxy[kProtocolPrivate].create.load();
-    if (!create) {
-        SdkSetLastError(DUZ_AZU_ERR_EXCEPTION);
-        return nullptr;
-    }
+    if (!create) return Fail(DUZ_AZU_ERR_EXCEPTION, nullptr);
     return create();
 }
 
@@ -99,6 +95,5 @@ int DestroyCommandInstance(ICommandInterface* link) {
             return 0;
         }
     }
-    SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-    return -1;
+    return Fail(DUZ_AZU_ERR_PARAMETER, -1);
 }

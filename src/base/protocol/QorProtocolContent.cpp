@@ -28,7 +28,7 @@ constexpr std::uint32_t kStatusFileFormatQuiet = 39;
 
 }  // namespace
 
-int IQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t waitMs) {
+int CQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t waitMs) {
     if (!send) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     send->sent = 0;
     if (!send->buffer || send->length == 0) return 0;
@@ -39,7 +39,7 @@ int IQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t w
     if (WantsCipher(row.plainContent)) {
         std::vector<std::uint8_t> cipher;
         if (!EncryptSendBuf(content, cipher)) {
-            SDK_LOG_ERR("[IQorProtocolInstance::SendContentWithoutRecv] EncryptSendBuf fail!");
+            SDK_LOG_ERR("[CQorProtocolInstance::SendContentWithoutRecv] EncryptSendBuf fail!");
             return -1;
         }
         try {
@@ -63,21 +63,21 @@ int IQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t w
     if (sent == static_cast<int>(out.size())) return 0;
     char text[ZRT_ADDR_TEXT_MAX] = {};
     SDK_LOG_ERR(
-        "[IQorProtocolInstance::SendContentWithoutRecv] socket=%d, send content to[%d, %s, %d] failed, "
+        "[CQorProtocolInstance::SendContentWithoutRecv] socket=%d, send content to[%d, %s, %d] failed, "
         "sys_err=%d, this=%p",
         s, m_param.deviceAddr.wFamily, ZRT_GetAddrString(&m_param.deviceAddr, text, sizeof text) ? text : "",
         ZRT_GetAddrPort(&m_param.deviceAddr), ZRT_GetSysError(), static_cast<void*>(this));
     return Fail(DUZ_AZU_ERR_SEND, -1);
 }
 
-int IQorProtocolInstance::SendContentWithRecv(SendDesc* send, RecvDesc* recv) {
+int CQorProtocolInstance::SendContentWithRecv(SendDesc* send, RecvDesc* recv) {
     if (SendContentWithoutRecv(send, ZRT_INFINITE) != 0) return -1;
     if (recv && recv->receiveType == kRecvHttpForm) return RecvHttpFormReply(recv);
     if (m_encrypted && m_param.command == kCmdContentExchange) return DoReplyRecv(kCmdContentExchange, recv);
     return RecvContentReply(recv);
 }
 
-int IQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
+int CQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
     if (!recv) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     recv->bodyLength = 0;
     const std::uint32_t wait = recv->waitMs ? recv->waitMs : kDefaultReplyWaitMs;
@@ -106,7 +106,7 @@ int IQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
     return HandBack(recv, content);
 }
 
-int IQorProtocolInstance::RecvHttpFormReply(RecvDesc* recv) {
+int CQorProtocolInstance::RecvHttpFormReply(RecvDesc* recv) {
     if (!recv || !recv->buffer || recv->bufferSize < 2) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t wait = recv->waitMs ? recv->waitMs : kHttpWaitDefault;
     std::uint32_t polls = wait / kHttpPollMs;
@@ -153,13 +153,13 @@ int IQorProtocolInstance::RecvHttpFormReply(RecvDesc* recv) {
     return 0;
 }
 
-int IQorProtocolInstance::SetSTDReplyLimit(std::uint32_t inputLimit, std::uint32_t notSupported) {
+int CQorProtocolInstance::SetSTDReplyLimit(std::uint32_t inputLimit, std::uint32_t notSupported) {
     if (inputLimit != 0) m_stdInputLimit = inputLimit;
     m_stdNotSupported = notSupported != 0;
     return 0;
 }
 
-int IQorProtocolInstance::SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input,
+int CQorProtocolInstance::SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input,
                                                  RecvDesc* recv) {
     if (!request || !request->buffer || request->length == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const ByteSpan in = input && input->buffer ? ByteSpan(input->buffer, input->length) : ByteSpan();
@@ -171,7 +171,7 @@ int IQorProtocolInstance::SendSTDCommandWithRecv(std::uint32_t command, SendDesc
     return DoReplyRecvTELOS(recv);
 }
 
-int IQorProtocolInstance::SendSTDPacket(std::uint32_t command, ByteSpan request, ByteSpan input) {
+int CQorProtocolInstance::SendSTDPacket(std::uint32_t command, ByteSpan request, ByteSpan input) {
     const std::uint64_t total = StdRequestLength(m_ipv6, request.size(), input.size());
     if (total > 0x7FFFFFF0u) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     RequestFields fields = Fields(command);
@@ -197,7 +197,7 @@ int IQorProtocolInstance::SendSTDPacket(std::uint32_t command, ByteSpan request,
     return SendDataLimitWithMTU(wire, wait);
 }
 
-int IQorProtocolInstance::SendDataLimitWithMTU(ByteSpan bytes, std::uint32_t waitMs) {
+int CQorProtocolInstance::SendDataLimitWithMTU(ByteSpan bytes, std::uint32_t waitMs) {
     if (bytes.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint64_t start = ZRT_GetTimeTickMs();
     for (std::size_t at = 0; at < bytes.size(); at += kStdPieceSize) {
@@ -209,7 +209,7 @@ int IQorProtocolInstance::SendDataLimitWithMTU(ByteSpan bytes, std::uint32_t wai
                                                    std::max<std::uint32_t>(Remaining(start, waitMs), 1));
         if (sent != static_cast<int>(piece.size())) {
             SDK_LOG_ERR(
-                "[IQorProtocolInstance::SendDataLimitWithMTU]ZRT_Send failed, sys_err=%d, cmd=%#x, this=%p, "
+                "[CQorProtocolInstance::SendDataLimitWithMTU]ZRT_Send failed, sys_err=%d, cmd=%#x, this=%p, "
                 "socket=%d",
                 ZRT_GetSysError(), m_param.command, static_cast<void*>(this), s);
             return Fail(DUZ_AZU_ERR_SEND, -1);
@@ -218,7 +218,7 @@ int IQorProtocolInstance::SendDataLimitWithMTU(ByteSpan bytes, std::uint32_t wai
     return 0;
 }
 
-int IQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
+int CQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
     if (!recv) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     recv->status = 0;
     recv->bodyLength = 0;
@@ -230,27 +230,26 @@ int IQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
 
     ReplyHeader h;
     if (!RecvReplyHead(recv, wait, h)) return -1;
+    // The status is the reason of the result; a body received in full sets no error of its own.
     ConvertCommandStatusToErrorCode(&h.status);
-    const std::uint32_t error = SdkGetLastError();
     const std::uint64_t bodyLength = h.totalLength - kReplyHeader;
     if (bodyLength != 0) {
         if (m_stdNotSupported || m_stdRefused) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
         if (DoRealContentRecv(recv, bodyLength, Remaining(start, wait)) != 0) {
             SDK_LOG_ERR(
-                "[IQorProtocolInstance::RecvDataNoCompressNoSection] DoRealContentRecv FAILED, this=%p, "
+                "[CQorProtocolInstance::RecvDataNoCompressNoSection] DoRealContentRecv FAILED, this=%p, "
                 "socket=%d, length=%u",
                 static_cast<void*>(this), m_socket.load(), static_cast<unsigned>(bodyLength));
             return -1;
         }
         if (bodyLength < 4 || zrt::LoadU32Be(recv->buffer) != bodyLength) {
             SDK_LOG_ERR(
-                "[IQorProtocolInstance::RecvDataNoCompressNoSection] recvd buf length error, this=%p, "
+                "[CQorProtocolInstance::RecvDataNoCompressNoSection] recvd buf length error, this=%p, "
                 "length=%u",
                 static_cast<void*>(this), static_cast<unsigned>(bodyLength));
             return Fail(DUZ_AZU_ERR_VERSION, -1);
         }
         recv->bodyLength = static_cast<std::uint32_t>(bodyLength);
-        SdkSetLastError(error);
     }
     if (h.status == kStatusSuccess) return 0;
     if (h.status != kStatusDeviceBusyQuiet && h.status != kStatusFileFormatQuiet)

@@ -1,8 +1,9 @@
 // The private-protocol link: one socket (TCP, UDP or a multicast group) that carries requests
 // and their replies, raw content, HTTP-form and STD exchanges, and a stream received on a
-// thread of its own. Set-up, requests and replies are in QorProtocolInstance.cpp, the content,
-// HTTP-form and STD exchanges in QorProtocolContent.cpp, the receive thread and its framing in
-// QorReceiveThread.cpp.
+// thread of its own. The socket's set-up, multicast group, stop and close are in
+// QorProtocolSocket.cpp, requests, replies and the cipher in QorProtocolInstance.cpp, the
+// content, HTTP-form and STD exchanges in QorProtocolContent.cpp, the receive thread and its
+// framing in QorReceiveThread.cpp.
 //
 // One owner thread drives a link; only its receive thread runs beside it. A stop or close shuts
 // the socket down, which wakes any wait on it on every platform; the socket is closed when the
@@ -29,12 +30,12 @@ constexpr std::uint32_t kStdInputLimitDefault = 32768;
 constexpr std::uint32_t kStreamRecvTimeOutDefault = 5000;
 constexpr std::uint32_t kReceiveThreadStack = 256 * 1024;
 
-class IQorProtocolInstance : public ICommandInterface, public CPooled<IQorProtocolInstance, 16, 10240> {
+class CQorProtocolInstance : public ICommandInterface, public CPooled<CQorProtocolInstance, 16, 10240> {
 public:
-    IQorProtocolInstance();
-    ~IQorProtocolInstance() override;
-    IQorProtocolInstance(const IQorProtocolInstance&) = delete;
-    IQorProtocolInstance& operator=(const IQorProtocolInstance&) = delete;
+    CQorProtocolInstance();
+    ~CQorProtocolInstance() override;
+    CQorProtocolInstance(const CQorProtocolInstance&) = delete;
+    CQorProtocolInstance& operator=(const CQorProtocolInstance&) = delete;
 
     int InitLink(const LinkParam* param) override;
     int SendCommandWithRecv(std::uint32_t command, SendDesc* send, RecvDesc* recv) override;
@@ -109,8 +110,10 @@ private:
     static std::uint32_t RecvThreadFunc(void* self);
     void RunReceiver();
     bool PrepareStreamBuffer();
-    int RealStreamRecv();
-    int DoRealCommonRecvInFollow();
+    // One receive of what a raw stream link has waiting, handed on as it came.
+    int ReceiveRawChunk();
+    // A piece that starts with its own length, or the rest of one a time-out cut short.
+    int ReceiveFramedPiece();
     int Deliver(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
     void StopReceiver();
     void RestAfterError();

@@ -25,16 +25,16 @@ constexpr std::uint32_t kRestAfterErrorMs = 5;
 constexpr std::uint32_t kNoSocketRestMs = 100;
 
 // The link whose receive thread this is: such a thread must never join itself.
-thread_local const IQorProtocolInstance* t_receiving = nullptr;
+thread_local const CQorProtocolInstance* t_receiving = nullptr;
 
 }  // namespace
 
-int IQorProtocolInstance::EnableRecvCallBack(std::uint32_t enable) {
+int CQorProtocolInstance::EnableRecvCallBack(std::uint32_t enable) {
     m_callbackEnabled = enable != 0;
     return 0;
 }
 
-int IQorProtocolInstance::PauseResumeRecv(std::uint32_t resume) {
+int CQorProtocolInstance::PauseResumeRecv(std::uint32_t resume) {
     if (!m_running.load()) return 0;
     if (resume)
         m_gate.Resume();
@@ -43,7 +43,7 @@ int IQorProtocolInstance::PauseResumeRecv(std::uint32_t resume) {
     return 0;
 }
 
-void IQorProtocolInstance::StopReceiver() {
+void CQorProtocolInstance::StopReceiver() {
     if (m_thread == 0) return;
     m_threadStop = true;
     m_stopSem.Post();
@@ -57,7 +57,7 @@ void IQorProtocolInstance::StopReceiver() {
     }
 }
 
-int IQorProtocolInstance::SetRecvDataCallBack(LinkDataCallBack callback, void* context) {
+int CQorProtocolInstance::SetRecvDataCallBack(LinkDataCallBack callback, void* context) {
     StopReceiver();
     if (m_thread != 0) {
         // Asked from the link's own callback: the old thread is still running.
@@ -81,21 +81,20 @@ int IQorProtocolInstance::SetRecvDataCallBack(LinkDataCallBack callback, void* c
         m_running = false;
         SDK_LOG_ERR("qor[%d] create RecvThreadFunc thread failed[syserr: %d]", m_socket.load(),
                     ZRT_GetSysError());
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     return 0;
 }
 
-std::uint32_t IQorProtocolInstance::RecvThreadFunc(void* self) {
-    auto* link = static_cast<IQorProtocolInstance*>(self);
+std::uint32_t CQorProtocolInstance::RecvThreadFunc(void* self) {
+    auto* link = static_cast<CQorProtocolInstance*>(self);
     t_receiving = link;
     link->RunReceiver();
     t_receiving = nullptr;
     return 0;
 }
 
-bool IQorProtocolInstance::PrepareStreamBuffer() {
+bool CQorProtocolInstance::PrepareStreamBuffer() {
     const CommandRow& row = FindCommand(m_param.command);
     m_framing = row.framing;
     m_plainStream = !m_encrypted || row.plainStream;
@@ -110,7 +109,7 @@ bool IQorProtocolInstance::PrepareStreamBuffer() {
     return true;
 }
 
-void IQorProtocolInstance::RunReceiver() {
+void CQorProtocolInstance::RunReceiver() {
     if (!PrepareStreamBuffer()) {
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
         Deliver(m_ownArea.data(), 0, DUZ_AZU_ERR_RESOURCES);
@@ -122,7 +121,7 @@ void IQorProtocolInstance::RunReceiver() {
                 m_stopSem.TimedWait(kNoSocketRestMs);
                 result = -1;
             } else {
-                result = m_framing == StreamFraming::Raw ? RealStreamRecv() : DoRealCommonRecvInFollow();
+                result = m_framing == StreamFraming::Raw ? ReceiveRawChunk() : ReceiveFramedPiece();
             }
             if (result != 0 && SdkGetLastError() != DUZ_AZU_ERR_RECEIVE_TIMEOUT) break;
         }
@@ -131,7 +130,7 @@ void IQorProtocolInstance::RunReceiver() {
     SDK_LOG_INF("[%p] qor RecvThreadFunc exit", static_cast<void*>(this));
 }
 
-int IQorProtocolInstance::Deliver(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
+int CQorProtocolInstance::Deliver(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
     if (m_stopping.load() || !m_callbackEnabled.load() || !m_callback) return 0;
     if (!m_gate.Enter()) return 0;
     // A stop may have come while the delivery waited at the gate.
@@ -142,11 +141,11 @@ int IQorProtocolInstance::Deliver(std::uint8_t* buffer, std::uint32_t length, st
     return result;
 }
 
-void IQorProtocolInstance::RestAfterError() {
+void CQorProtocolInstance::RestAfterError() {
     m_stopSem.TimedWait(kRestAfterErrorMs);
 }
 
-int IQorProtocolInstance::RealStreamRecv() {
+int CQorProtocolInstance::ReceiveRawChunk() {
     const ZRT_SOCKET s = m_socket.load();
     std::uint32_t status = 0;
     int count = 0;
@@ -163,31 +162,30 @@ int IQorProtocolInstance::RealStreamRecv() {
         if (m_stopping.load()) return 0;
         if (count == 0) {
             status = DUZ_AZU_ERR_SOCKET_CLOSED;
-            SDK_LOG_DBG("qor[%d] RealStreamRecv but socket close!!! timeout[%u], [syserr: %d]", s, wait,
+            SDK_LOG_DBG("qor[%d] ReceiveRawChunk but socket close!!! timeout[%u], [syserr: %d]", s, wait,
                         ZRT_GetSysError());
         } else if (count < 0) {
             status = DUZ_AZU_ERR_RECEIVE;
-            SDK_LOG_DBG("qor[%d] RealStreamRecv recv error!!! timeout[%u], [syserr: %d]", s, wait,
+            SDK_LOG_DBG("qor[%d] ReceiveRawChunk recv error!!! timeout[%u], [syserr: %d]", s, wait,
                         ZRT_GetSysError());
             count = 0;
         }
     } else if (ready < 0) {
         status = DUZ_AZU_ERR_RECEIVE;
-        SDK_LOG_DBG("qor[%d] RealStreamRecv select error!!! timeout[%u], [syserr: %d]", s, wait,
+        SDK_LOG_DBG("qor[%d] ReceiveRawChunk select error!!! timeout[%u], [syserr: %d]", s, wait,
                     ZRT_GetSysError());
     } else {
         status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
-        SDK_LOG_DBG("qor[%d] RealStreamRecv select timeout!!! timeout[%u], [syserr: %d]", s, wait,
+        SDK_LOG_DBG("qor[%d] ReceiveRawChunk select timeout!!! timeout[%u], [syserr: %d]", s, wait,
                     ZRT_GetSysError());
     }
     Deliver(m_streamBuffer.data(), static_cast<std::uint32_t>(count), status);
     if (status == 0) return 0;
-    SdkSetLastError(status);
     RestAfterError();
-    return -1;
+    return Fail(status, -1);
 }
 
-int IQorProtocolInstance::DoRealCommonRecvInFollow() {
+int CQorProtocolInstance::ReceiveFramedPiece() {
     std::uint8_t* buffer = m_framing == StreamFraming::OwnArea ? m_ownArea.data() : m_streamBuffer.data();
     const std::uint32_t bufferSize = m_framing == StreamFraming::OwnArea ? kOwnAreaSize : kStreamBufferSize;
     std::uint32_t status = 0;
@@ -206,7 +204,7 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
         if (rc == kRecvTimedOut) {
             if (!m_stopping.load())
                 SDK_LOG_ERR(
-                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
+                    "[CQorProtocolInstance::ReceiveFramedPiece] receive time out, need recv "
                     "data_len(=%u), this=%p, socket=%d",
                     4 - m_pieceOffset, static_cast<void*>(this), m_socket.load());
             m_pieceOffset += got;
@@ -214,7 +212,7 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
         } else if (rc != kRecvOk) {
             if (!m_stopping.load())
                 SDK_LOG_ERR(
-                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive error, need recv "
+                    "[CQorProtocolInstance::ReceiveFramedPiece] receive error, need recv "
                     "data_len(=%u), "
                     "this=%p, socket=%d, LastError=%d",
                     4 - m_pieceOffset, static_cast<void*>(this), m_socket.load(), rc);
@@ -224,7 +222,7 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
             m_pieceLength = zrt::LoadU32Be(m_prefix);
             m_pieceOffset = 4;
             if (!ValidPieceLength(m_pieceLength)) {
-                SDK_LOG_ERR("qor[%d] CommonRecvInFollow fatal head-packed data error captured[%u]",
+                SDK_LOG_ERR("qor[%d] ReceiveFramedPiece fatal head-packed data error captured[%u]",
                             m_socket.load(), m_pieceLength);
                 m_broken = true;
                 status = DUZ_AZU_ERR_RECEIVE;
@@ -232,7 +230,7 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
                 try {
                     m_piece.resize(m_pieceLength);
                 } catch (const std::bad_alloc&) {
-                    SDK_LOG_ERR("qor[%d] CommonRecvInFollow alloc memory[%u] failed", m_socket.load(),
+                    SDK_LOG_ERR("qor[%d] ReceiveFramedPiece alloc memory[%u] failed", m_socket.load(),
                                 m_pieceLength);
                     m_pieceOffset = 0;
                     status = DUZ_AZU_ERR_RESOURCES;
@@ -252,7 +250,7 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
             delivered = piece;
             count = m_pieceLength;
             if (!m_plainStream) {
-                SDK_LOG_DBG("IQorProtocolInstance::need RecvLen %u,  recv length %u !\r\n", m_pieceLength - 4,
+                SDK_LOG_DBG("CQorProtocolInstance::need RecvLen %u,  recv length %u !\r\n", m_pieceLength - 4,
                             m_pieceLength - 4);
                 ByteSpan data;
                 if (!DecryptRecvBuf(ByteSpan(piece + 4, m_pieceLength - 4), plain) ||
@@ -269,7 +267,7 @@ int IQorProtocolInstance::DoRealCommonRecvInFollow() {
         } else if (rc == kRecvTimedOut) {
             if (!m_stopping.load())
                 SDK_LOG_ERR(
-                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
+                    "[CQorProtocolInstance::ReceiveFramedPiece] receive time out, need recv "
                     "data_len(=%u) again, this=%p, socket=%d",
                     m_pieceLength - m_pieceOffset, static_cast<void*>(this), m_socket.load());
             m_pieceOffset += got;

@@ -8,6 +8,7 @@
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
+#include <zrt/ZrtFile.h>
 #include <zrt/ZrtText.h>
 #include <zrt/ZrtThread.h>
 
@@ -94,11 +95,7 @@ bool CopyData(CRecordFile& from, CRecordFile& to, std::uint64_t length, std::uin
 // The sequence number of a numbered piece and the rest of its name.
 bool SplitNumbered(const char* name, std::int32_t& number, std::string& rest) {
     const std::string_view text(name);
-#if defined(_WIN32)
-    const std::size_t cut = text.find_last_of('\\');
-#else
-    const std::size_t cut = text.find_last_of("\\/");
-#endif
+    const std::size_t cut = ZRT_LastPathSeparator(text);
     const std::size_t start = cut == std::string_view::npos ? 1 : cut + 1;
     if (text.size() < start + kSequenceDigits) return false;
     char digits[kSequenceDigits + 1] = {};

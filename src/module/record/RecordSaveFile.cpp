@@ -4,6 +4,7 @@
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtError.h>
+#include <zrt/ZrtFile.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,15 +32,6 @@ bool CopyName(const char* name, std::array<char, kSaveNameSize>& out) {
     return true;
 }
 
-// The position of the last folder separator of a name, or npos.
-std::size_t LastSeparator(std::string_view name) {
-#if defined(_WIN32)
-    return name.find_last_of('\\');
-#else
-    return name.find_last_of("\\/");
-#endif
-}
-
 }  // namespace
 
 CRecordSaveFile::CRecordSaveFile(ISaveFileOwner* owner) : m_owner(owner) {}
@@ -52,7 +44,7 @@ CRecordSaveFile::~CRecordSaveFile() {
 bool CRecordSaveFile::BuildNumberedName(const char* saveName, std::uint32_t fileNo,
                                         char (&out)[kSaveNameSize]) {
     const std::string_view name(saveName);
-    const std::size_t cut = LastSeparator(name);
+    const std::size_t cut = ZRT_LastPathSeparator(name);
     int length;
     if (cut == std::string_view::npos) {
         length = std::snprintf(out, sizeof out, "%06u_%s", static_cast<unsigned>(fileNo), saveName);

@@ -37,7 +37,7 @@ constexpr int kUnitOther = 4;
 constexpr int kUnitHeader = 5;
 constexpr int kUnitDelimiter = 6;
 
-int ClassifyMpeg4Unit(ConstBytes unit);
+int ClassifyMpeg4VisualUnit(ConstBytes unit);
 int ClassifyH264Nal(ConstBytes nal);  // nal begins 00 00 00 01
 
 struct H264SpsInfo {
@@ -53,7 +53,7 @@ bool ParseH264Sps(ConstBytes nal, H264SpsInfo& out);
 // slice_type of a slice NAL (header byte included); -1 when unreadable.
 int ReadSliceType(ConstBytes nal);
 
-struct Mpeg4VolInfo {
+struct Mpeg4VisualVolInfo {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t interlace = 0;
@@ -61,7 +61,7 @@ struct Mpeg4VolInfo {
     std::uint32_t lowDelay = 1;
 };
 // unit: the video object layer after its 4-byte start code.
-bool ParseMpeg4Vol(ConstBytes unit, Mpeg4VolInfo& out);
+bool ParseMpeg4VisualVol(ConstBytes unit, Mpeg4VisualVolInfo& out);
 
 struct H265SpsInfo {
     std::uint32_t width = 0;

@@ -8,10 +8,10 @@ std::uint32_t CodecIdFromStreamType(std::uint32_t streamType) {
         std::uint32_t streamType, codec;
     };
     static constexpr Row kRows[] = {
-        {0x02, kVideoMpeg2},   {0x03, kAudioMpeg}, {0x04, kAudioMpeg},  {0x0F, kAudioAac},
-        {0x10, kVideoMpeg4},   {0x1B, kVideoH264}, {0x80, kVideoSvac},  {0x90, kAudioG711A},
-        {0x91, kAudioG711U},   {0x92, kAudioG722}, {0x93, 0x7231},      {0x96, kAudioG726},
-        {0x98, kAudioG726_16}, {0x99, 0x7290},     {0x9C, kAudioPcm16}, {0xB0, kVideoPrivate},
+        {0x02, kVideoMpeg2},       {0x03, kAudioMpeg}, {0x04, kAudioMpeg},  {0x0F, kAudioAac},
+        {0x10, kVideoMpeg4Visual}, {0x1B, kVideoH264}, {0x80, kVideoSvac},  {0x90, kAudioG711A},
+        {0x91, kAudioG711U},       {0x92, kAudioG722}, {0x93, 0x7231},      {0x96, kAudioG726},
+        {0x98, kAudioG726_16},     {0x99, 0x7290},     {0x9C, kAudioPcm16}, {0xB0, kVideoPrivate},
         {0xB1, kVideoMjpeg},
     };
     for (const Row& r : kRows)

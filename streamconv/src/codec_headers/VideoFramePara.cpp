@@ -12,7 +12,7 @@ constexpr std::uint32_t kBlockI = 0x1003;
 constexpr std::uint32_t kBlockP = 0x1004;
 constexpr std::uint32_t kBlockB = 0x1005;
 constexpr std::uint8_t kSvacSequenceHeader = 0x1C;
-constexpr std::uint32_t kMpeg4Vop = 0xB6;
+constexpr std::uint32_t kMpeg4VisualVop = 0xB6;
 
 bool Starts4(ConstBytes f) {
     return f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1;
@@ -83,20 +83,20 @@ std::uint32_t H264Para(ConstBytes f, VideoFramePara& out) {
     }
 }
 
-std::uint32_t Mpeg4Para(ConstBytes f, VideoFramePara& out) {
+std::uint32_t Mpeg4VisualPara(ConstBytes f, VideoFramePara& out) {
     if (f.size() < 4 || !Starts3(f)) return kErrParameter;
     std::size_t pos = 0;
     for (;;) {
         ConstBytes unit = f.subspan(pos);
         std::uint32_t code = U8(unit, 3);
         if (code >= 0x20 && code <= 0x2F) {
-            Mpeg4VolInfo vol;
-            if (!ParseMpeg4Vol(unit.subspan(4), vol)) return kErrParameter;
+            Mpeg4VisualVolInfo vol;
+            if (!ParseMpeg4VisualVol(unit.subspan(4), vol)) return kErrParameter;
             out.width = std::uint16_t(vol.width);
             out.height = std::uint16_t(vol.height);
             out.interlace = std::uint16_t(vol.interlace);
             if (vol.intervalMs != 0) out.frameRate = 1000.0f / float(vol.intervalMs);
-        } else if (code == kMpeg4Vop) {
+        } else if (code == kMpeg4VisualVop) {
             if (unit.size() < 5) return kErrUnsupported;
             switch (unit[4] >> 6) {
             case 0:
@@ -191,8 +191,8 @@ std::uint32_t GetVideoFramePara(std::uint32_t codec, ConstBytes frame, VideoFram
         return kOk;
     case kVideoH264:
         return H264Para(frame, out);
-    case kVideoMpeg4:
-        return Mpeg4Para(frame, out);
+    case kVideoMpeg4Visual:
+        return Mpeg4VisualPara(frame, out);
     case kVideoH265:
         return H265Para(frame, out);
     case kVideoSvac:

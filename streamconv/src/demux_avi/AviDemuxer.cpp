@@ -18,8 +18,8 @@ constexpr std::uint32_t kStrh = Fourcc("strh"), kStrf = Fourcc("strf"), kMovi = 
 constexpr std::uint32_t kIdx1 = Fourcc("idx1"), kJunk = Fourcc("JUNK"), kIx00 = Fourcc("ix00"),
                         kIx01 = Fourcc("ix01");
 constexpr std::uint32_t kVids = Fourcc("vids"), kAuds = Fourcc("auds"), kTxts = Fourcc("txts");
-constexpr std::uint32_t kMpeg4Fourccs[] = {Fourcc("XVID"), Fourcc("MP4V"), Fourcc("DIVX"), Fourcc("FMP4"),
-                                           Fourcc("DX50")};
+constexpr std::uint32_t kMpeg4VisualFourccs[] = {Fourcc("XVID"), Fourcc("MP4V"), Fourcc("DIVX"),
+                                                 Fourcc("FMP4"), Fourcc("DX50")};
 constexpr std::uint32_t kH264Fourccs[] = {Fourcc("H264"), Fourcc("h264"), Fourcc("avc1")};
 constexpr std::uint32_t kMjpg = Fourcc("MJPG");
 constexpr std::uint32_t kWaveAlaw = 6, kWaveMulaw = 7;
@@ -190,8 +190,8 @@ long AviDemuxer::ReadChunk(Bytes b) {
 }
 
 std::uint32_t AviDemuxer::VideoCodec() const {
-    for (std::uint32_t f : kMpeg4Fourccs)
-        if (f == m_videoFourcc) return kVideoMpeg4;
+    for (std::uint32_t f : kMpeg4VisualFourccs)
+        if (f == m_videoFourcc) return kVideoMpeg4Visual;
     for (std::uint32_t f : kH264Fourccs)
         if (f == m_videoFourcc) return kVideoH264;
     return m_videoFourcc == kMjpg ? kVideoMjpeg : kVideoNone;

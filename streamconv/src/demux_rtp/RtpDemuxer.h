@@ -1,5 +1,5 @@
 // RTP packets, one per InputData call, become whole video and audio frames: H.264, H.265,
-// MPEG-4 Part 2, MPEG-1/2 video, Motion JPEG, SVAC and the maker's private video; G.711,
+// MPEG-4 Visual, MPEG-1/2 video, Motion JPEG, SVAC and the maker's private video; G.711,
 // G.722, G.726, MPEG audio, AAC and the maker's PCM and ADPCM; and the maker's payload type
 // 112 with private descriptors, parameter sets and private data. Encrypted frames are
 // decrypted with the stream key before they leave.
@@ -80,7 +80,7 @@ private:
     std::uint32_t ReadH264(const Packet& p, std::uint32_t ms);
     std::uint32_t ReadSvac(const Packet& p, std::uint32_t ms);
     std::uint32_t ReadH265(const Packet& p, std::uint32_t ms);
-    std::uint32_t ReadMpeg4(const Packet& p, std::uint32_t ms);
+    std::uint32_t ReadMpeg4Visual(const Packet& p, std::uint32_t ms);
     std::uint32_t ReadMpeg2(const Packet& p, std::uint32_t ms);
     std::uint32_t ReadPrivateVideo(const Packet& p, std::uint32_t ms);
     std::uint32_t ReadJpeg(const Packet& p, std::uint32_t ms);
@@ -146,7 +146,7 @@ private:
     std::uint32_t m_encryption = 0;       // of the current packet
     std::uint32_t m_frameEncryption = 0;  // of the frame being assembled
     std::uint32_t m_encryptedKind = kKindP;
-    std::uint8_t m_mpeg4Kept[2] = {};
+    std::uint8_t m_mpeg4VisualKept[2] = {};
     PayloadCipher m_cipher;
 };
 

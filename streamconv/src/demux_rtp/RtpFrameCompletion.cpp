@@ -20,7 +20,7 @@ bool StartsLong(Bytes f) {
     return f.size() >= 5 && f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 1;
 }
 
-std::uint32_t Mpeg4EncryptedKind(const std::uint8_t kept[2]) {
+std::uint32_t Mpeg4VisualEncryptedKind(const std::uint8_t kept[2]) {
     switch (kept[0]) {
     case 0x00:
     case 0x20:
@@ -48,8 +48,8 @@ std::uint32_t RtpDemuxer::FrameKind(std::uint32_t& kind, float& rate, std::uint3
         kind = m_encryptedKind;
         return kOk;
     }
-    if (m_frameEncryption != 0 && m_videoCodec == kVideoMpeg4) {
-        kind = Mpeg4EncryptedKind(m_mpeg4Kept);
+    if (m_frameEncryption != 0 && m_videoCodec == kVideoMpeg4Visual) {
+        kind = Mpeg4VisualEncryptedKind(m_mpeg4VisualKept);
         return kOk;
     }
     if (m_frameEncryption != 0 && m_videoCodec == kVideoH265) {
@@ -79,7 +79,7 @@ std::uint32_t RtpDemuxer::CompleteKeyFrame(std::uint32_t ms, float rate, std::ui
                                            std::uint32_t height) {
     Bytes f = m_frame.View();
     bool sets = !m_parameterSets.Empty();
-    if (m_videoCodec == kVideoMpeg4 && sets && (Starts4(f, 0xB6) || Starts4(f, 0xB3))) {
+    if (m_videoCodec == kVideoMpeg4Visual && sets && (Starts4(f, 0xB6) || Starts4(f, 0xB3))) {
         PrependParameterSets();
         Bytes all = m_frame.View();
         long vol = -1;
@@ -89,8 +89,8 @@ std::uint32_t RtpDemuxer::CompleteKeyFrame(std::uint32_t ms, float rate, std::ui
                 break;
             }
         if (vol < 0) return kErrState;
-        Mpeg4VolInfo info;
-        if (ParseMpeg4Vol(all.subspan(std::size_t(vol) + 4), info)) {
+        Mpeg4VisualVolInfo info;
+        if (ParseMpeg4VisualVol(all.subspan(std::size_t(vol) + 4), info)) {
             m_record.width = info.width;
             m_record.height = info.height;
             m_record.interlace = info.interlace;

@@ -89,8 +89,8 @@ std::uint32_t RtpDemuxer::ReadVideo(const Packet& p, std::uint32_t ms) {
     case kVideoMpeg2:
         code = ReadMpeg2(p, ms);
         break;
-    case kVideoMpeg4:
-        code = ReadMpeg4(p, ms);
+    case kVideoMpeg4Visual:
+        code = ReadMpeg4Visual(p, ms);
         break;
     case kVideoMjpeg:
         code = ReadJpeg(p, ms);
@@ -234,13 +234,13 @@ std::uint32_t RtpDemuxer::ReadH265(const Packet& p, std::uint32_t ms) {
     return p.marker ? CompleteAtMarker(ms) : kOk;
 }
 
-std::uint32_t RtpDemuxer::ReadMpeg4(const Packet& p, std::uint32_t ms) {
+std::uint32_t RtpDemuxer::ReadMpeg4Visual(const Packet& p, std::uint32_t ms) {
     Bytes pl = p.payload;
     if (m_encryption != 0 && m_frame.Empty()) {
         if (pl.size() < 2) return kErrState;
         // The frame's start-code value and the byte after it travel ahead of the frame.
-        m_mpeg4Kept[0] = pl[0];
-        m_mpeg4Kept[1] = pl[1];
+        m_mpeg4VisualKept[0] = pl[0];
+        m_mpeg4VisualKept[1] = pl[1];
         pl = pl.subspan(2);
     }
     if (!AppendBytes(pl)) return kErrOverflow;

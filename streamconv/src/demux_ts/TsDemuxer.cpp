@@ -228,7 +228,7 @@ std::uint32_t TsDemuxer::DescribeVideo(Stream& s) {
     std::uint32_t codec;
     switch (s.type) {
     case 16:
-        codec = kVideoMpeg4;
+        codec = kVideoMpeg4Visual;
         break;
     case 27:
         codec = kVideoH264;
@@ -249,7 +249,7 @@ std::uint32_t TsDemuxer::DescribeVideo(Stream& s) {
     }
     VideoFramePara para;
     std::uint32_t code = GetVideoFramePara(codec, s.pes.View(), para);
-    if (codec == kVideoMpeg4 || codec == kVideoH264) {
+    if (codec == kVideoMpeg4Visual || codec == kVideoH264) {
         if (para.frameRate != 0.0f)
             m_intervalTicks = std::uint32_t(90000.0f / para.frameRate);
         else if (!d.markSeen)

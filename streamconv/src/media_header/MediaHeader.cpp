@@ -88,7 +88,7 @@ bool ReadSourceKind(std::span<const std::uint8_t> header, SourceKind& out) {
         return true;
     }
     if (magic == kMagicMpeg4G711) {
-        out = {REMUXER_CONTAINER_BLOCK, kVideoMpeg4, false};
+        out = {REMUXER_CONTAINER_BLOCK, kVideoMpeg4Visual, false};
         return true;
     }
     if (magic == kMagicCurrent) {
@@ -103,7 +103,8 @@ MediaHeaderBytes OldFormFromCurrent(const MediaHeaderBytes& current) {
     OldMediaHeaderFields o;
     if (c.videoCodec == kVideoPrivate || c.videoCodec == kVideoH264)
         o.magic = kMagicH264;
-    else if (c.videoCodec == kVideoMpeg4 && (c.audioCodec == kAudioG711U || c.audioCodec == kAudioG711A))
+    else if (c.videoCodec == kVideoMpeg4Visual &&
+             (c.audioCodec == kAudioG711U || c.audioCodec == kAudioG711A))
         o.magic = kMagicMpeg4G711;
     else
         o.magic = kMagicMpeg4;
@@ -118,7 +119,7 @@ MediaHeaderBytes CurrentFormFromOld(const MediaHeaderBytes& old, std::uint32_t s
     OldMediaHeaderFields o = ReadOldMediaHeader(old);
     MediaHeaderFields c;
     c.systemFormat = sourceType;
-    c.videoCodec = o.magic == kMagicH264 ? kVideoPrivate : kVideoMpeg4;
+    c.videoCodec = o.magic == kMagicH264 ? kVideoPrivate : kVideoMpeg4Visual;
     c.audioCodec = o.audioCodecWord & 0xFFFF;
     c.channels = o.channelsWord & 0xFF;
     c.bitsPerSample = o.bitsWord & 0xFF;

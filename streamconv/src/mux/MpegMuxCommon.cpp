@@ -14,8 +14,8 @@ struct StreamTypeRow {
 };
 
 constexpr StreamTypeRow kVideoRows[] = {
-    {kVideoH264, 0x1B, true},  {kVideoPrivate, 0xB0, true}, {kVideoMpeg2, 0x02, true},
-    {kVideoMpeg4, 0x10, true}, {kVideoMjpeg, 0xB1, true},   {kVideoH265, 0x24, true},
+    {kVideoH264, 0x1B, true},        {kVideoPrivate, 0xB0, true}, {kVideoMpeg2, 0x02, true},
+    {kVideoMpeg4Visual, 0x10, true}, {kVideoMjpeg, 0xB1, true},   {kVideoH265, 0x24, true},
     {kVideoSvac, 0x80, false},
 };
 
@@ -83,7 +83,7 @@ void WriteAdtsHeader(std::uint8_t* out, std::uint32_t sampleRate, std::uint32_t 
 MediaHeaderBytes EmittedHeaderFromOld(const MediaHeaderBytes& old) {
     OldMediaHeaderFields o = ReadOldMediaHeader(old);
     MediaHeaderFields c;
-    c.videoCodec = o.magic == kMagicH264 ? kVideoPrivate : kVideoMpeg4;
+    c.videoCodec = o.magic == kMagicH264 ? kVideoPrivate : kVideoMpeg4Visual;
     c.audioCodec = o.audioCodecWord & 0xFFFF;
     c.channels = o.channelsWord & 0xFF;
     c.bitsPerSample = o.bitsWord & 0xFF;

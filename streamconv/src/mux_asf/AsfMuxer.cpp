@@ -42,7 +42,7 @@ std::uint32_t VideoFourcc(std::uint32_t codec) {
     case kVideoPrivate:
     case kVideoH264:
         return Fourcc("H264");
-    case kVideoMpeg4:
+    case kVideoMpeg4Visual:
         return Fourcc("MP4V");
     case kVideoMjpeg:
         return Fourcc("MJPG");
@@ -84,7 +84,7 @@ std::uint32_t AsfMuxer::SetHeader(const MediaHeaderBytes& header, std::uint32_t 
 
 void AsfMuxer::AssignStreams(bool countMjpeg) {
     std::uint32_t video = Le16(m_header, 10);
-    bool hasVideo = video == kVideoPrivate || video == kVideoH264 || video == kVideoMpeg4 ||
+    bool hasVideo = video == kVideoPrivate || video == kVideoH264 || video == kVideoMpeg4Visual ||
                     (countMjpeg && video == kVideoMjpeg);
     m_videoStream = hasVideo ? 1 : 0;
     m_audioStream = AudioTag(Le16(m_header, 12)) != 0 ? m_videoStream + 1 : 0;

@@ -1,7 +1,7 @@
 // ASF multiplexer (target 6): a header object, a data object of equal-sized data packets and,
 // in a file with video, a simple index. The header and every finished packet go to the output
 // callback and to the output file; at Stop the file is completed in place. One video stream
-// (H.264, MPEG-4, Motion JPEG in files) and one audio stream (G.711 either law, wideband).
+// (H.264, MPEG-4 Visual, Motion JPEG in files) and one audio stream (G.711 either law, wideband).
 #pragma once
 
 #include "common/FixedBuffer.h"

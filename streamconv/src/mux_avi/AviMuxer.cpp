@@ -44,7 +44,7 @@ const char* VideoFourcc(std::uint32_t codec) {
     switch (codec) {
     case kVideoH264:
         return "H264";
-    case kVideoMpeg4:
+    case kVideoMpeg4Visual:
         return "MP4V";
     case kVideoMjpeg:
         return "MJPG";

@@ -1,7 +1,7 @@
 // AVI multiplexer (target 7): writes a RIFF "AVI " file and nothing else. A fixed 8192-byte
 // header area comes first, every frame goes into the "movi" list as it arrives, and the
 // "idx1" index and the final header are written when the multiplexer stops. One video stream
-// (H.264, MPEG-4 or Motion JPEG) and at most one audio stream (MPEG audio, AAC, G.711).
+// (H.264, MPEG-4 Visual or Motion JPEG) and at most one audio stream (MPEG audio, AAC, G.711).
 #pragma once
 
 #include "common/FixedBuffer.h"

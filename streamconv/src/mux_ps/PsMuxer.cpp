@@ -164,7 +164,7 @@ std::uint32_t PsMuxer::InputVideo(std::span<const std::uint8_t> frame, const Rem
         return WriteNalUnits(frame, info);
     case kVideoPrivate:
     case kVideoMpeg2:
-    case kVideoMpeg4:
+    case kVideoMpeg4Visual:
     case kVideoMjpeg:
         m_endOfFrame = true;
         return PacketizeUnit({frame, true}, kStreamVideo, REMUXER_OUTPUT_VIDEO, info);

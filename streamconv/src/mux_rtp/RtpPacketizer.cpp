@@ -144,8 +144,8 @@ std::uint32_t RtpPacketizer::SendVideo(std::span<const std::uint8_t> frame, cons
         return SendNalUnits(frame, info, false);
     case kVideoH265:
         return SendNalUnits(frame, info, true);
-    case kVideoMpeg4:
-        return SendMpeg4(frame, info);
+    case kVideoMpeg4Visual:
+        return SendMpeg4Visual(frame, info);
     default:
         return kErrUnsupported;
     }
@@ -213,7 +213,8 @@ std::uint32_t RtpPacketizer::SendFragments(std::span<const std::uint8_t> nal, co
     return kOk;
 }
 
-std::uint32_t RtpPacketizer::SendMpeg4(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info) {
+std::uint32_t RtpPacketizer::SendMpeg4Visual(std::span<const std::uint8_t> frame,
+                                             const RemuxerFrameInfo& info) {
     for (std::size_t at = 0; at < frame.size();) {
         std::size_t take = std::min<std::size_t>(m_packetSize, frame.size() - at);
         bool last = at + take == frame.size();

@@ -1,6 +1,6 @@
 // RTP packetiser (target 4): every frame becomes RTP packets handed one by one to the output
 // callback; there is no file. H.264 and H.265 go in single-unit packets or fragmentation units,
-// MPEG-4 video in plain pieces, audio one packet a frame. In front of each key frame two packets
+// MPEG-4 Visual in plain pieces, audio one packet a frame. In front of each key frame two packets
 // of the private payload type 112 carry the private descriptors in their header extensions,
 // and a parameter-set record goes out whenever the stream's sets change. Nothing is sent
 // before the first key frame with complete parameter sets.
@@ -50,7 +50,7 @@ private:
     std::uint32_t SendNalUnits(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info, bool h265);
     std::uint32_t SendFragments(std::span<const std::uint8_t> nal, const RemuxerFrameInfo& info, bool h265,
                                 bool lastNal);
-    std::uint32_t SendMpeg4(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info);
+    std::uint32_t SendMpeg4Visual(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info);
     std::uint32_t SendAudio(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info);
     std::uint32_t SendPrivate(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info);
     std::uint32_t SendDescriptorPackets(const RemuxerFrameInfo& info);

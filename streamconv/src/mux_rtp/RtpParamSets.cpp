@@ -15,9 +15,9 @@ constexpr std::uint8_t kStartCode3[] = {0, 0, 1};
 
 constexpr std::uint32_t kH264Sps = 7, kH264Pps = 8;
 constexpr std::uint32_t kH265Vps = 32, kH265Pps = 34;  // VPS, SPS and PPS
-constexpr std::uint8_t kMpeg4VisualSequence = 0xB0, kMpeg4VisualObject = 0xB5, kMpeg4Vol = 0x20,
-                       kMpeg4Vo = 0x00;
-constexpr int kMpeg4CountedUnits = 3;
+constexpr std::uint8_t kMpeg4VisualSequence = 0xB0, kMpeg4VisualObject = 0xB5, kMpeg4VisualVol = 0x20,
+                       kMpeg4VisualVo = 0x00;
+constexpr int kMpeg4VisualCountedUnits = 3;
 
 void PutLe32(std::vector<std::uint8_t>& v, std::uint32_t x) {
     for (int k = 0; k < 4; ++k) v.push_back(std::uint8_t(x >> (8 * k)));
@@ -55,10 +55,10 @@ RtpParamSets::Result RtpParamSets::Collect(std::uint32_t videoCodec, std::span<c
         if (!Begins4(frame)) return Result::kNotRead;
         Begin(audioPayloadType);
         return CollectNal(frame, true);
-    case kVideoMpeg4:
+    case kVideoMpeg4Visual:
         if (frame.size() < 3 || frame[0] != 0 || frame[1] != 0 || frame[2] != 1) return Result::kNotRead;
         Begin(audioPayloadType);
-        return CollectMpeg4(frame);
+        return CollectMpeg4Visual(frame);
     default:
         return Result::kNotRead;
     }
@@ -87,7 +87,7 @@ RtpParamSets::Result RtpParamSets::CollectNal(std::span<const std::uint8_t> fram
     return any && lastType == (h265 ? kH265Pps : kH264Pps) ? Result::kComplete : Result::kIncomplete;
 }
 
-RtpParamSets::Result RtpParamSets::CollectMpeg4(std::span<const std::uint8_t> frame) {
+RtpParamSets::Result RtpParamSets::CollectMpeg4Visual(std::span<const std::uint8_t> frame) {
     int counted = 0;
     std::size_t start = 0;
     for (;;) {
@@ -96,16 +96,16 @@ RtpParamSets::Result RtpParamSets::CollectMpeg4(std::span<const std::uint8_t> fr
         std::span<const std::uint8_t> unit = frame.subspan(start + 3, next - start - 3);
         if (!unit.empty()) {
             std::uint8_t code = unit[0];
-            if (code == kMpeg4VisualSequence || code == kMpeg4VisualObject || code == kMpeg4Vol) {
+            if (code == kMpeg4VisualSequence || code == kMpeg4VisualObject || code == kMpeg4VisualVol) {
                 Add(kStartCode3, unit);
                 ++counted;
-            } else if (code == kMpeg4Vo) {
+            } else if (code == kMpeg4VisualVo) {
                 Add(kStartCode3, unit);
             }
         }
         start = next;
     }
-    return counted == kMpeg4CountedUnits ? Result::kComplete : Result::kIncomplete;
+    return counted == kMpeg4VisualCountedUnits ? Result::kComplete : Result::kIncomplete;
 }
 
 bool RtpParamSets::TakeChange(bool validBefore) {

@@ -32,7 +32,7 @@ private:
     void Begin(std::uint32_t audioPayloadType);
     void Add(std::span<const std::uint8_t> startCode, std::span<const std::uint8_t> unit);
     Result CollectNal(std::span<const std::uint8_t> frame, bool h265);
-    Result CollectMpeg4(std::span<const std::uint8_t> frame);
+    Result CollectMpeg4Visual(std::span<const std::uint8_t> frame);
 
     std::vector<std::uint8_t> m_record;
     std::vector<std::uint8_t> m_sent;

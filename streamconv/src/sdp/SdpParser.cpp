@@ -151,7 +151,7 @@ void OnRtpmap(LineCursor& c, RemuxerSdpInfo& info) {
         std::string_view name;
         std::uint32_t codec;
     };
-    static constexpr Row kNames[] = {{"H264", kVideoH264},       {"MP4V-ES", kVideoMpeg4},
+    static constexpr Row kNames[] = {{"H264", kVideoH264},       {"MP4V-ES", kVideoMpeg4Visual},
                                      {"H265", kVideoH265},       {"SVAC", kVideoSvac},
                                      {"G726-16", kAudioG726_16}, {"mpeg4-generic", kAudioAac}};
     for (const Row& r : kNames)
@@ -166,7 +166,7 @@ void OnRtpmap(LineCursor& c, RemuxerSdpInfo& info) {
     m->nChannels = ParseDecimal(t, channels) ? channels : 1;
 }
 
-void OnMpeg4Config(std::string_view value, RemuxerSdpMedia& m) {
+void OnMpeg4VisualConfig(std::string_view value, RemuxerSdpMedia& m) {
     std::uint8_t bytes[REMUXER_SDP_PARAMETER_SETS];
     std::size_t n = 0;
     int high = -1;
@@ -214,7 +214,7 @@ void OnFmtp(LineCursor& c, RemuxerSdpInfo& info) {
         if (!c.Skip('=')) return;
         std::string_view value = c.Until(';', kMaxLine);
         c.Skip(';');
-        if (m->nCodec == kVideoMpeg4 && name == "config") OnMpeg4Config(value, *m);
+        if (m->nCodec == kVideoMpeg4Visual && name == "config") OnMpeg4VisualConfig(value, *m);
         if (m->nCodec == kVideoH264 && name == "sprop-parameter-sets") OnH264Sets(value, *m);
     }
 }

@@ -5,7 +5,7 @@
 #include "demux_es/FramedEsDemuxer.h"
 #include "demux_es/H264EsDemuxer.h"
 #include "demux_es/Mpeg2VideoEsDemuxer.h"
-#include "demux_es/Mpeg4EsDemuxer.h"
+#include "demux_es/Mpeg4VisualEsDemuxer.h"
 #include "demux_ps/PsDemuxer.h"
 #include "demux_rtp/RtpDemuxer.h"
 #include "demux_ts/TsDemuxer.h"
@@ -22,8 +22,8 @@ std::unique_ptr<RemuxerDemuxer> CreateDemuxer(std::uint32_t sourceType, std::uin
     case REMUXER_CONTAINER_ES:
         if (videoCodec == kVideoH264)
             demuxer.reset(new (std::nothrow) H264EsDemuxer);
-        else if (videoCodec == kVideoMpeg4)
-            demuxer.reset(new (std::nothrow) Mpeg4EsDemuxer);
+        else if (videoCodec == kVideoMpeg4Visual)
+            demuxer.reset(new (std::nothrow) Mpeg4VisualEsDemuxer);
         else if (videoCodec == kVideoMpeg2)
             demuxer.reset(new (std::nothrow) Mpeg2VideoEsDemuxer);
         else {

@@ -166,7 +166,7 @@ TEST_F(LinkTest, EncipheredContentBothWays) {
     peer.Join();
     ASSERT_EQ(wire.size(), 116u);
     EXPECT_EQ(GetBe32(&wire[0]), 116u);
-    const std::uint16_t linkValue = static_cast<IQorProtocolInstance*>(link.get())->LinkValue();
+    const std::uint16_t linkValue = static_cast<CQorProtocolInstance*>(link.get())->LinkValue();
     plain = Aes(LinkKey(linkValue), Bytes(wire.begin() + 4, wire.end()), false);
     EXPECT_EQ(Bytes(plain.begin(), plain.begin() + 100), content);
 
@@ -185,7 +185,7 @@ TEST_F(LinkTest, EncipheredContentBothWays) {
         c.WaitClosed();
     });
     LinkPtr second = Connect(EncryptedLink(replier, 0x20000));
-    replyValue = static_cast<IQorProtocolInstance*>(second.get())->LinkValue();
+    replyValue = static_cast<CQorProtocolInstance*>(second.get())->LinkValue();
     ready = true;
     RecvDesc recv;
     ASSERT_EQ(second->SendContentWithRecv(&send, &recv), 0) << SdkGetLastError();

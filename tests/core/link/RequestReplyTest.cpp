@@ -155,7 +155,7 @@ TEST_F(LinkTest, BoundedReceiveOfNothingReturnsAtOnce) {
     std::atomic<ZRT_SOCKET> none{ZRT_INVALID_SOCKET};
     std::atomic<bool> stopping{false};
     std::uint32_t count = 7;
-    EXPECT_EQ(DoRealRecvEx(none, nullptr, 0, &count, 5000, stopping), kRecvOk);
+    EXPECT_EQ(ReceiveExactly(none, nullptr, 0, &count, 5000, stopping), kRecvOk);
     EXPECT_EQ(count, 0u);
 }
 
@@ -167,7 +167,7 @@ TEST_F(LinkTest, ConnectFailuresAndCallOrder) {
     LinkPtr link(CreateCommandInstance(&p));
     EXPECT_EQ(link->InitLink(&p), -1);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_CONNECT));
-    EXPECT_FALSE(static_cast<IQorProtocolInstance*>(link.get())->HasSocket());
+    EXPECT_FALSE(static_cast<CQorProtocolInstance*>(link.get())->HasSocket());
 
     p.linkType = 5;
     LinkPtr other(CreateCommandInstance(&p));
@@ -186,7 +186,7 @@ TEST_F(LinkTest, ConnectFailuresAndCallOrder) {
 TEST_F(LinkTest, HttpClassFailsEverythingAndFactoryChecks) {
     ASSERT_EQ(IsProtocolRegistered(kProtocolHttp), 0);
     EXPECT_EQ(IsProtocolRegistered(kProtocolRtsp), 0);
-    ICommandInterface* http = ProtocolClass<IHttpProtocolInstance>::Create();
+    ICommandInterface* http = ProtocolClass<CHttpProtocolInstance>::Create();
     ASSERT_NE(http, nullptr);
     LinkParam p;
     EXPECT_EQ(http->InitLink(&p), -2);
@@ -197,16 +197,16 @@ TEST_F(LinkTest, HttpClassFailsEverythingAndFactoryChecks) {
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED));
     EXPECT_EQ(DestroyCommandInstance(http), -1) << "only private and RTSP links are destroyed";
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
-    ProtocolClass<IHttpProtocolInstance>::Destroy(http);
+    ProtocolClass<CHttpProtocolInstance>::Destroy(http);
 
     p.linkType = 4;
     p.command = 0x30000;
     LinkPtr link(CreateCommandInstance(&p));
-    EXPECT_EQ(ProtocolClass<IQorProtocolInstance>::Check(link.get()), -1)
+    EXPECT_EQ(ProtocolClass<CQorProtocolInstance>::Check(link.get()), -1)
         << "a stream start of type 4 is an RTSP link";
     p.linkType = 3;
     LinkPtr privateLink(CreateCommandInstance(&p));
-    EXPECT_EQ(ProtocolClass<IQorProtocolInstance>::Check(privateLink.get()), 0);
+    EXPECT_EQ(ProtocolClass<CQorProtocolInstance>::Check(privateLink.get()), 0);
 }
 
 TEST_F(LinkTest, OneShotCommand) {

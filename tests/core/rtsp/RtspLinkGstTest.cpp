@@ -25,7 +25,7 @@ struct GstCase {
 class RtspLinkGst : public RtspLinkTest, public ::testing::WithParamInterface<GstCase> {
 protected:
     // Opens a link of the type to the device's video mount and starts it with the credential.
-    int Start(rtsptest::GstPeer& peer, IRtspProtocolInstance& link, std::uint32_t linkType,
+    int Start(rtsptest::GstPeer& peer, CRtspProtocolInstance& link, std::uint32_t linkType,
               const char* credential, std::uint8_t (&header)[40], std::uint32_t& status) {
         LinkParam param;
         param.linkType = linkType;
@@ -50,7 +50,7 @@ protected:
 
 TEST_P(RtspLinkGst, StartGivesTheMediaHeaderThenTheStreamFlows) {
     rtsptest::GstPeer peer(GetParam().mode);
-    IRtspProtocolInstance link;
+    CRtspProtocolInstance link;
     std::uint8_t header[40] = {};
     std::uint32_t status = 0;
     ASSERT_EQ(Start(peer, link, GetParam().linkType, "admin:secret12", header, status), 0) << status;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, RtspLinkGst,
 // fails as an unreachable device does, without waiting out the header.
 TEST_F(RtspLinkGst, WrongPasswordFailsTheStart) {
     rtsptest::GstPeer peer("basic");
-    IRtspProtocolInstance link;
+    CRtspProtocolInstance link;
     std::uint8_t header[40] = {};
     std::uint32_t status = 0;
     const auto begin = std::chrono::steady_clock::now();

@@ -120,30 +120,30 @@ TEST(RtspMessages, AnswersByTypeWithoutALink) {
                           {MEDIATAP_MSG_CONNECTION_CLOSE, nullptr, -1},
                           {0, nullptr, -1}};
     for (const Case& c : cases)
-        EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(3, c.type, c.p1, nullptr, nullptr, nullptr),
+        EXPECT_EQ(CRtspProtocolInstance::RtspMsgCallBack(3, c.type, c.p1, nullptr, nullptr, nullptr),
                   c.answer)
             << c.type;
     for (LONG type : {21, 22, 23, 31, 41, 51, 61, 71, 91})
-        EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(3, type, nullptr, nullptr, nullptr, nullptr), 0)
+        EXPECT_EQ(CRtspProtocolInstance::RtspMsgCallBack(3, type, nullptr, nullptr, nullptr, nullptr), 0)
             << type;
 
     // A description whose header text is short fails; a good one without a link passes.
     MediaTapSdpInfo info{};
     std::memset(info.szMediaHeader, 'A', 40);
     EXPECT_EQ(
-        IRtspProtocolInstance::RtspMsgCallBack(3, MEDIATAP_MSG_DESCRIBE, &info, nullptr, nullptr, nullptr),
+        CRtspProtocolInstance::RtspMsgCallBack(3, MEDIATAP_MSG_DESCRIBE, &info, nullptr, nullptr, nullptr),
         -1);
     std::memset(info.szMediaHeader, 'A', 80);
     EXPECT_EQ(
-        IRtspProtocolInstance::RtspMsgCallBack(3, MEDIATAP_MSG_DESCRIBE, &info, nullptr, nullptr, nullptr),
+        CRtspProtocolInstance::RtspMsgCallBack(3, MEDIATAP_MSG_DESCRIBE, &info, nullptr, nullptr, nullptr),
         0);
-    EXPECT_EQ(IRtspProtocolInstance::RtspDataCallBack(3, nullptr, 0, info.szMediaHeader, 80), -1);
+    EXPECT_EQ(CRtspProtocolInstance::RtspDataCallBack(3, nullptr, 0, info.szMediaHeader, 80), -1);
 }
 
 class RtspLinkObject : public RtspLinkTest {
 protected:
-    std::unique_ptr<IRtspProtocolInstance> Make(std::uint32_t linkType) {
-        auto link = std::make_unique<IRtspProtocolInstance>();
+    std::unique_ptr<CRtspProtocolInstance> Make(std::uint32_t linkType) {
+        auto link = std::make_unique<CRtspProtocolInstance>();
         LinkParam param;
         param.linkType = linkType;
         ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", 554, &param.deviceAddr);
@@ -152,13 +152,13 @@ protected:
         link->PauseResumeRecv(1);
         return link;
     }
-    void Data(const IRtspProtocolInstance& link, std::string piece) {
-        EXPECT_EQ(IRtspProtocolInstance::RtspDataCallBack(link.Session(), nullptr, 0, piece.data(),
+    void Data(const CRtspProtocolInstance& link, std::string piece) {
+        EXPECT_EQ(CRtspProtocolInstance::RtspDataCallBack(link.Session(), nullptr, 0, piece.data(),
                                                           static_cast<LONG>(piece.size())),
                   0);
     }
-    LONG SetupReply(const IRtspProtocolInstance& link, const char* ssrc) {
-        return IRtspProtocolInstance::RtspMsgCallBack(link.Session(), MEDIATAP_MSG_SETUP,
+    LONG SetupReply(const CRtspProtocolInstance& link, const char* ssrc) {
+        return CRtspProtocolInstance::RtspMsgCallBack(link.Session(), MEDIATAP_MSG_SETUP,
                                                       const_cast<char*>(ssrc), nullptr, nullptr, nullptr);
     }
     Received m_received;
@@ -199,13 +199,13 @@ TEST_F(RtspLinkObject, MulticastDropsOtherSendersOnceASetupNamedTheSsrc) {
 TEST_F(RtspLinkObject, KeepAliveLossReachesTheOwnerOnlyWhileEnabled) {
     auto link = Make(5);
     const LONG session = link->Session();
-    EXPECT_EQ(IRtspProtocolInstance::RtspMsgCallBack(session, MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, nullptr,
+    EXPECT_EQ(CRtspProtocolInstance::RtspMsgCallBack(session, MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, nullptr,
                                                      nullptr, nullptr),
               0);
     ASSERT_EQ(m_received.Pieces().size(), 1u);
     EXPECT_EQ(m_received.Pieces()[0], (std::pair<std::uint32_t, std::string>{73, ""}));
     link->EnableRecvCallBack(0);
-    IRtspProtocolInstance::RtspMsgCallBack(session, MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, nullptr, nullptr,
+    CRtspProtocolInstance::RtspMsgCallBack(session, MEDIATAP_MSG_KEEPALIVE_LOST, nullptr, nullptr, nullptr,
                                            nullptr);
     Data(*link, RtpWithSsrc(1, 1, "off"));
     EXPECT_EQ(m_received.Pieces().size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(RtspLinkObject, ClientRunsFromTheFirstLinkToTheLastCloseAndASecondCloseFa
     EXPECT_EQ(GetTransUnitMgr()->InitCount(), before);
     // Late data of a closed session finds no link.
     std::string piece = RtpWithSsrc(1, 1, "late");
-    EXPECT_EQ(IRtspProtocolInstance::RtspDataCallBack(session, nullptr, 0, piece.data(), 16), -1);
+    EXPECT_EQ(CRtspProtocolInstance::RtspDataCallBack(session, nullptr, 0, piece.data(), 16), -1);
 }
 
 TEST_F(RtspLinkObject, FactoryBuildsTheRtspClassOnlyForStreamStartsOfType4AndAbove) {
@@ -233,7 +233,7 @@ TEST_F(RtspLinkObject, FactoryBuildsTheRtspClassOnlyForStreamStartsOfType4AndAbo
     param.command = 0x30000;
     ICommandInterface* link = CreateCommandInstance(&param);
     ASSERT_NE(link, nullptr);
-    EXPECT_NE(dynamic_cast<IRtspProtocolInstance*>(link), nullptr);
+    EXPECT_NE(dynamic_cast<CRtspProtocolInstance*>(link), nullptr);
     EXPECT_EQ(link->SendContentWithRecv(nullptr, nullptr), -2);
     EXPECT_EQ(link->StopLinkInConnection(), -1);  // no session yet
     EXPECT_EQ(DestroyCommandInstance(link), 0);
@@ -243,7 +243,7 @@ TEST_F(RtspLinkObject, FactoryBuildsTheRtspClassOnlyForStreamStartsOfType4AndAbo
         param.command = command;
         link = CreateCommandInstance(&param);
         ASSERT_NE(link, nullptr);
-        EXPECT_EQ(dynamic_cast<IRtspProtocolInstance*>(link), nullptr);
+        EXPECT_EQ(dynamic_cast<CRtspProtocolInstance*>(link), nullptr);
         DestroyCommandInstance(link);
     }
 }

@@ -73,22 +73,18 @@ bool EncodeCredential(const char* credential, std::string& encoded) {
 
 }  // namespace
 
-IRtspProtocolInstance::~IRtspProtocolInstance() {
+CRtspProtocolInstance::~CRtspProtocolInstance() {
     if (m_session.load() != -1) CloseLink();
 }
 
-int IRtspProtocolInstance::InitLink(const LinkParam* param) {
-    if (!param) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+int CRtspProtocolInstance::InitLink(const LinkParam* param) {
+    if (!param) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     m_linkParam = *param;
     m_transMethod = TransMethodFor(param->linkType);
     if (m_transMethod == MEDIATAP_TRANS_RTP_TCP && !m_tcp.Allocate()) {
         SDK_LOG_ERR("Alloc tcp buffer memory[%d] failed[syserr: %d]",
                     static_cast<int>(CTcpPacketJoiner::kBufferSize), static_cast<int>(ZRT_GetSysError()));
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     if (!GetTransUnitMgr()->LoadTransUnitLib()) {
         m_tcp.Release();
@@ -113,16 +109,11 @@ int IRtspProtocolInstance::InitLink(const LinkParam* param) {
     return 0;
 }
 
-int IRtspProtocolInstance::SendCommandWithRecv(std::uint32_t, SendDesc* send, RecvDesc* recv) {
-    if (!send || !recv || !send->buffer || !recv->buffer || recv->bufferSize < kStreamHeaderSize) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+int CRtspProtocolInstance::SendCommandWithRecv(std::uint32_t, SendDesc* send, RecvDesc* recv) {
+    if (!send || !recv || !send->buffer || !recv->buffer || recv->bufferSize < kStreamHeaderSize)
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::string encoded;
-    if (!EncodeCredential(send->credential, encoded)) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
-    }
+    if (!EncodeCredential(send->credential, encoded)) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     const std::string url(reinterpret_cast<const char*>(send->buffer),
                           strnlen(reinterpret_cast<const char*>(send->buffer), send->length));
     {
@@ -141,14 +132,12 @@ int IRtspProtocolInstance::SendCommandWithRecv(std::uint32_t, SendDesc* send, Re
         SDK_LOG_ERR("[%d]rtsp this[%p] start out err[%d]", static_cast<int>(session),
                     static_cast<void*>(this), static_cast<int>(status));
         recv->status = status;
-        SdkSetLastError(status);
-        return -1;
+        return Fail(status, -1);
     }
     SDK_LOG_DBG("[%d] GetTransUnitMgr()->Start succ", static_cast<int>(session));
     if (!WaitHeader(recv->waitMs ? recv->waitMs : kDefaultReplyWaitMs)) {
         recv->status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
-        SdkSetLastError(DUZ_AZU_ERR_RECEIVE_TIMEOUT);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RECEIVE_TIMEOUT, -1);
     }
     std::lock_guard<std::mutex> guard(m_headerLock);
     std::memset(recv->buffer, 0, recv->bufferSize);
@@ -158,13 +147,13 @@ int IRtspProtocolInstance::SendCommandWithRecv(std::uint32_t, SendDesc* send, Re
     return 0;
 }
 
-bool IRtspProtocolInstance::WaitHeader(std::uint32_t waitMs) {
+bool CRtspProtocolInstance::WaitHeader(std::uint32_t waitMs) {
     std::unique_lock<std::mutex> guard(m_headerLock);
     return m_headerPosted.wait_for(guard, std::chrono::milliseconds(waitMs),
                                    [this] { return m_headerReady; });
 }
 
-void IRtspProtocolInstance::PostHeader(const std::uint8_t* header) {
+void CRtspProtocolInstance::PostHeader(const std::uint8_t* header) {
     std::lock_guard<std::mutex> guard(m_headerLock);
     std::memcpy(m_header, header, kStreamHeaderSize);
     m_headerLength = kStreamHeaderSize;
@@ -172,11 +161,8 @@ void IRtspProtocolInstance::PostHeader(const std::uint8_t* header) {
     m_headerPosted.notify_all();
 }
 
-int IRtspProtocolInstance::ResetLinkParam(const LinkParam* param) {
-    if (!param) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+int CRtspProtocolInstance::ResetLinkParam(const LinkParam* param) {
+    if (!param) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (param == &m_linkParam) return 0;
     const std::uint32_t tries = m_linkParam.connectTries;
     m_linkParam = *param;
@@ -184,19 +170,19 @@ int IRtspProtocolInstance::ResetLinkParam(const LinkParam* param) {
     return 0;
 }
 
-int IRtspProtocolInstance::SetRecvDataCallBack(LinkDataCallBack callback, void* context) {
+int CRtspProtocolInstance::SetRecvDataCallBack(LinkDataCallBack callback, void* context) {
     std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
     m_callback = callback;
     m_context = context;
     return 0;
 }
 
-int IRtspProtocolInstance::EnableRecvCallBack(std::uint32_t enable) {
+int CRtspProtocolInstance::EnableRecvCallBack(std::uint32_t enable) {
     m_callbackOn = enable;
     return 0;
 }
 
-int IRtspProtocolInstance::PauseResumeRecv(std::uint32_t resume) {
+int CRtspProtocolInstance::PauseResumeRecv(std::uint32_t resume) {
     if (resume)
         m_pauseGate.Resume();
     else
@@ -204,7 +190,7 @@ int IRtspProtocolInstance::PauseResumeRecv(std::uint32_t resume) {
     return 0;
 }
 
-int IRtspProtocolInstance::StopLinkInConnection() {
+int CRtspProtocolInstance::StopLinkInConnection() {
     const std::int32_t session = m_session;
     if (session == -1) return -1;
     m_pauseGate.Abort();
@@ -213,7 +199,7 @@ int IRtspProtocolInstance::StopLinkInConnection() {
     return static_cast<int>(result);
 }
 
-int IRtspProtocolInstance::CloseLink() {
+int CRtspProtocolInstance::CloseLink() {
     const std::int32_t session = m_session;
     if (session == -1) return -1;
     StopLinkInConnection();
@@ -231,11 +217,11 @@ int IRtspProtocolInstance::CloseLink() {
     return 0;
 }
 
-void IRtspProtocolInstance::Deliver(std::uint8_t* data, std::uint32_t length, std::uint32_t status) {
+void CRtspProtocolInstance::Deliver(std::uint8_t* data, std::uint32_t length, std::uint32_t status) {
     if (m_callbackOn && m_callback) m_callback(m_context, data, length, status);
 }
 
-std::int32_t ZENT_CALL IRtspProtocolInstance::RtspMsgCallBack(LONG session, LONG type, void* p1, void*, void*,
+std::int32_t ZENT_CALL CRtspProtocolInstance::RtspMsgCallBack(LONG session, LONG type, void* p1, void*, void*,
                                                               void*) {
     switch (type) {
     case MEDIATAP_MSG_DESCRIBE: {
@@ -280,7 +266,7 @@ std::int32_t ZENT_CALL IRtspProtocolInstance::RtspMsgCallBack(LONG session, LONG
     }
 }
 
-int IRtspProtocolInstance::StoreRtspSsrc(const char* text) {
+int CRtspProtocolInstance::StoreRtspSsrc(const char* text) {
     // Devices that give no SSRC leave every sender of the group wanted.
     std::uint32_t ssrc = 0;
     if (!text || !ParseHex(text, ssrc)) return 0;
@@ -294,7 +280,7 @@ int IRtspProtocolInstance::StoreRtspSsrc(const char* text) {
     return 0;
 }
 
-void IRtspProtocolInstance::ProcHeartbeatTimeout() {
+void CRtspProtocolInstance::ProcHeartbeatTimeout() {
     std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
     try {
         Deliver(m_header, 0, kLostLinkStatus);
@@ -304,7 +290,7 @@ void IRtspProtocolInstance::ProcHeartbeatTimeout() {
     }
 }
 
-std::int32_t ZENT_CALL IRtspProtocolInstance::RtspDataCallBack(LONG session, void*, LONG, void* data,
+std::int32_t ZENT_CALL CRtspProtocolInstance::RtspDataCallBack(LONG session, void*, LONG, void* data,
                                                                LONG length) {
     CRtspSessionTable::Ref link = RtspSessionTable().Find(session);
     if (!link) return -1;
@@ -313,7 +299,7 @@ std::int32_t ZENT_CALL IRtspProtocolInstance::RtspDataCallBack(LONG session, voi
     return 0;
 }
 
-void IRtspProtocolInstance::ProcData(std::uint8_t* data, std::uint32_t length) {
+void CRtspProtocolInstance::ProcData(std::uint8_t* data, std::uint32_t length) {
     // The piece waits here while the owner pauses; after a stop it is dropped.
     if (!m_pauseGate.Enter()) return;
     {
@@ -329,7 +315,7 @@ void IRtspProtocolInstance::ProcData(std::uint8_t* data, std::uint32_t length) {
     m_pauseGate.Leave();
 }
 
-bool IRtspProtocolInstance::IsRtspDataWanted(const std::uint8_t* data, std::uint32_t length) const {
+bool CRtspProtocolInstance::IsRtspDataWanted(const std::uint8_t* data, std::uint32_t length) const {
     if (m_session == -1) return false;
     if (m_transMethod != MEDIATAP_TRANS_RTP_MCAST) return true;
     std::lock_guard<std::mutex> guard(m_ssrcLock);

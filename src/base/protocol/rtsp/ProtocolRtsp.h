@@ -16,13 +16,13 @@
 #include <cstdint>
 #include <mutex>
 
-class IRtspProtocolInstance : public ICommandInterface, public CPooled<IRtspProtocolInstance, 16, 512> {
+class CRtspProtocolInstance : public ICommandInterface, public CPooled<CRtspProtocolInstance, 16, 512> {
 public:
     static constexpr int kUnsupported = -2;
     static constexpr const char* kUserAgent = "ZvPlayer-1.00.00.081112";
 
-    IRtspProtocolInstance() = default;
-    ~IRtspProtocolInstance() override;
+    CRtspProtocolInstance() = default;
+    ~CRtspProtocolInstance() override;
 
     int InitLink(const LinkParam* param) override;
     // send->buffer: the stream URL text; send->credential: "user:password"; recv->buffer (at

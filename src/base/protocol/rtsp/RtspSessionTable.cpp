@@ -16,14 +16,14 @@ CRtspSessionTable& RtspSessionTable() {
     return *table;
 }
 
-bool CRtspSessionTable::Insert(std::int32_t handle, IRtspProtocolInstance* link) {
+bool CRtspSessionTable::Insert(std::int32_t handle, CRtspProtocolInstance* link) {
     if (!InRange(handle)) return false;
     std::lock_guard<std::mutex> guard(m_lock);
     m_entries[handle].link = link;
     return true;
 }
 
-void CRtspSessionTable::Remove(std::int32_t handle, const IRtspProtocolInstance* link) {
+void CRtspSessionTable::Remove(std::int32_t handle, const CRtspProtocolInstance* link) {
     if (!InRange(handle)) return;
     std::unique_lock<std::mutex> guard(m_lock);
     Entry& e = m_entries[handle];

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <mutex>
 
-class IRtspProtocolInstance;
+class CRtspProtocolInstance;
 
 class CRtspSessionTable {
 public:
@@ -16,7 +16,7 @@ public:
     class Ref {
     public:
         Ref() = default;
-        Ref(CRtspSessionTable* table, std::int32_t handle, IRtspProtocolInstance* link)
+        Ref(CRtspSessionTable* table, std::int32_t handle, CRtspProtocolInstance* link)
             : m_table(table), m_handle(handle), m_link(link) {}
         Ref(Ref&& other) noexcept : m_table(other.m_table), m_handle(other.m_handle), m_link(other.m_link) {
             other.m_link = nullptr;
@@ -28,25 +28,25 @@ public:
             if (m_link) m_table->Release(m_handle);
         }
         explicit operator bool() const { return m_link != nullptr; }
-        IRtspProtocolInstance* operator->() const { return m_link; }
+        CRtspProtocolInstance* operator->() const { return m_link; }
 
     private:
         CRtspSessionTable* m_table = nullptr;
         std::int32_t m_handle = -1;
-        IRtspProtocolInstance* m_link = nullptr;
+        CRtspProtocolInstance* m_link = nullptr;
     };
 
-    bool Insert(std::int32_t handle, IRtspProtocolInstance* link);
+    bool Insert(std::int32_t handle, CRtspProtocolInstance* link);
     // Clears the entry when it holds link, then waits until no look-up of it runs; a look-up
     // held by the calling thread itself is not waited for.
-    void Remove(std::int32_t handle, const IRtspProtocolInstance* link);
+    void Remove(std::int32_t handle, const CRtspProtocolInstance* link);
     Ref Find(std::int32_t handle);
 
 private:
     void Release(std::int32_t handle);
 
     struct Entry {
-        IRtspProtocolInstance* link = nullptr;
+        CRtspProtocolInstance* link = nullptr;
         std::uint32_t refs = 0;
     };
     std::mutex m_lock;

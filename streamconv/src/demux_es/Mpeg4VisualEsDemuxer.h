@@ -1,11 +1,11 @@
-// MPEG-4 Part 2 elementary streams: every unit up to and including a VOP makes one frame.
+// MPEG-4 Visual elementary streams: every unit up to and including a VOP makes one frame.
 #pragma once
 
 #include "demux_es/EsDemuxerBase.h"
 
 namespace streamconv {
 
-class Mpeg4EsDemuxer : public EsDemuxerBase {
+class Mpeg4VisualEsDemuxer : public EsDemuxerBase {
 public:
     std::uint32_t SetBaseTime(const RemuxerDateTime& dt) override {
         m_stamper.SetBaseTime(dt);

@@ -22,7 +22,7 @@ int BitsFor(std::uint32_t resolution) {
 
 }  // namespace
 
-bool ParseMpeg4Vol(ConstBytes unit, Mpeg4VolInfo& out) {
+bool ParseMpeg4VisualVol(ConstBytes unit, Mpeg4VisualVolInfo& out) {
     BitReader r(unit, false);
     r.Skip(1 + 8);
     std::uint32_t verid = 1;
@@ -62,7 +62,7 @@ bool ParseMpeg4Vol(ConstBytes unit, Mpeg4VolInfo& out) {
     return true;
 }
 
-int ClassifyMpeg4Unit(ConstBytes u) {
+int ClassifyMpeg4VisualUnit(ConstBytes u) {
     if (u.size() < 4 || u[0] != 0 || u[1] != 0 || u[2] != 1) return kUnitNone;
     std::uint32_t code = u[3];
     if (code == kStartVop) {
