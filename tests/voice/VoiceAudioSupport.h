@@ -1,5 +1,5 @@
-// What the SDK-audio and broadcast tests share: a tone file for the file wave devices, the
-// environment that selects them, a measure of how much of a signal is one tone, and G.711
+// What the SDK-audio and broadcast tests share: a tone file for the file wave devices in a
+// folder of the test program's own, the environment that selects them, a measure of how much of a signal is one tone, and G.711
 // written here from the law's definition (independent of the library's coder).
 #pragma once
 
@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,6 +47,18 @@ inline Bytes ToneBytes(int rate, double frequency, int amplitude = kToneAmplitud
         b.push_back(static_cast<std::uint8_t>((s >> 8) & 0xFF));
     }
     return b;
+}
+
+// A path in a fresh folder under the test temporary folder, made once per process: two runs at
+// once never share a file.
+inline std::string TestFile(const std::string& name) {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
+                                          ("zent_voice_" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir);
+        return dir;
+    }();
+    return (folder / name).generic_string();
 }
 
 inline void WriteFile(const std::string& path, const Bytes& bytes) {

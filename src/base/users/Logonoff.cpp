@@ -66,9 +66,8 @@ public:
     }
     void Close() {
         if (m_handle < 0) return;
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         CloseCommandConnection(m_handle, true);
-        SdkSetLastError(error);
         m_handle = -1;
     }
     std::int32_t Handle() const { return m_handle; }
@@ -409,19 +408,28 @@ void InstallSessionRecovery() {
     });
 }
 
-bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param) {
-    UserLinkFacts facts;
-    if (!GetUserCtrl()->GetLinkFacts(id, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return false;
-    }
-    param = LinkParam{};
+namespace {
+LinkParam UserLink(std::int32_t id, std::uint32_t deviceUserId, std::uint32_t deviceVersion,
+                   const ZRT_ADDR_T& deviceAddr, std::uint32_t command) {
+    LinkParam param;
     param.linkType = kLinkTcp;
     param.command = command;
-    param.deviceUserId = facts.deviceUserId;
-    param.deviceVersion = facts.deviceVersion;
+    param.deviceUserId = deviceUserId;
+    param.deviceVersion = deviceVersion;
     param.clientWord = kLoginClientWord;
     param.sdkUserId = id;
-    param.deviceAddr = facts.deviceAddr;
+    param.deviceAddr = deviceAddr;
+    return param;
+}
+}  // namespace
+
+bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param) {
+    UserLinkFacts facts;
+    if (!GetUserCtrl()->GetLinkFacts(id, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
+    param = UserLink(id, facts.deviceUserId, facts.deviceVersion, facts.deviceAddr, command);
     return true;
+}
+
+LinkParam MakeUserLink(const UserView& user, std::uint32_t command) {
+    return UserLink(user.id, user.deviceUserId, user.deviceVersion, user.deviceAddr, command);
 }

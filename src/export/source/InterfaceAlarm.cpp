@@ -4,8 +4,6 @@
 #include <ExportGuard.h>
 #include <MsgCallBack.h>
 
-extern "C" {
-
 BOOL ZENT_CALL DUZ_AZU_SetDVRMessCallBack(DUZ_AZU_MESSCALLBACK fMessCallBack) {
     return ExportBool([&] { return GetMsgCallBack()->SetMessCallBack(fMessCallBack), true; });
 }
@@ -36,5 +34,3 @@ BOOL ZENT_CALL DUZ_AZU_SetExceptionCallBack_V30(DWORD nMessage, void* hWnd,
 BOOL ZENT_CALL DUZ_AZU_SetDVRMessage(DWORD nMessage, void* hWnd) {
     return ExportBool([&] { return GetMsgCallBack()->SetWindowMessage(nMessage, hWnd), true; });
 }
-
-}  // extern "C"

@@ -8,8 +8,6 @@ namespace {
 constexpr std::uint32_t kAllCapabilities = 511;  // what a library answering 0 is taken to offer
 }
 
-extern "C" {
-
 LONG ZENT_CALL DUZ_AZU_IsSupport(void) {
     return ExportCall<LONG>(-1, []() -> LONG {
         std::uint32_t mask = 0;
@@ -39,5 +37,3 @@ LONG ZENT_CALL DUZ_AZU_GetDDrawDeviceTotalNums(void) {
 BOOL ZENT_CALL DUZ_AZU_SetDDrawDevice(LONG playPort, DWORD deviceNum) {
     return ExportBool([&] { return PlayerSetDDrawDevice(playPort, deviceNum) == 0; });
 }
-
-}  // extern "C"

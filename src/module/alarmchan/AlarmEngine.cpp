@@ -29,6 +29,7 @@ int CAlarmEngine::SetupAlarmChan(std::int32_t userId, std::uint32_t command, std
         [&](CAlarmSession& session) { return session.StartAlarm(param) == 0; });
     if (result != 0) return -1;
     // A stop may already have begun; it closes the link itself.
-    WithSession(*handle, [](CAlarmSession& session) { return session.Go(), 0; });
+    if (const CHandleRef<CAlarmSession> ref = AcquireSession(*handle)) ref->Go();
+    SDK_LOG_INF("Setup alarm chan %d in user %d succ!", *handle, userId);
     return 0;
 }

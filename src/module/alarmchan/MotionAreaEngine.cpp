@@ -25,5 +25,6 @@ int CMotionAreaEngine::SetupMotionAreaChan(std::int32_t userId, std::uint32_t va
         [&](CMotionAreaSession& session) { return session.StartMotionArea(value) == 0; });
     if (result != 0) return -1;
     if (const CHandleRef<CMotionAreaSession> ref = AcquireSession(*handle)) ref->Go();
+    SDK_LOG_INF("Setup MotionArea chan %d succ!", *handle);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "AudioMonopolize.h"
 #include "VoiceTalkEngine.h"
 
+#include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -36,17 +37,15 @@ int CVoiceTalkSession::Start() {
     if (m_link.Open(owner, m_param.command, m_param.channelIndex) != 0) return -1;
     // The coders and devices exist before the first received piece or captured block.
     if (m_param.sdkAudio && OpenAudio() != 0) {
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         SDK_LOG_ERR("Voicetalk [%d] Open audio failed!", m_index);
         CloseAudio();
         m_link.Stop();
-        SdkSetLastError(error);
         return -1;
     }
     if (m_link.Start() != 0) {
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         CloseAudio();
-        SdkSetLastError(error);
         return -1;
     }
     if (!m_param.sdkAudio) {
