@@ -18,13 +18,14 @@ BOOL ZENT_CALL DUZ_AZU_ClientAudioStop(void) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_AddDVR(LONG lUserID) {
-    return ExportUserBool(lUserID,
-                          [&] { return CVoiceCastEngine::AddDevice(lUserID, kCmdVoiceTalk, 0, nullptr); });
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return CVoiceCastEngine::AddDevice(user, kCmdVoiceTalk, 0, nullptr);
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_AddDVR_V30(LONG lUserID, DWORD dwVoiceChan) {
-    return ExportStart(lUserID, [&](const UserView&, std::int32_t* handle) {
-        return CVoiceCastEngine::AddDevice(lUserID, 0, dwVoiceChan - 1, handle);
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        return CVoiceCastEngine::AddDevice(user, 0, dwVoiceChan - 1, handle);
     });
 }
 

@@ -58,7 +58,7 @@ VoiceAudioType CurrentAudioCompress(std::int32_t userId) {
     return type;
 }
 
-std::uint32_t VoiceStartCommand(std::int32_t userId, std::uint32_t command) {
+std::uint32_t VoiceStartCommand(const UserView& user, std::uint32_t command) {
     if (command != 0) return command;
-    return GetUserCtrl()->GetDeviceVersion(userId) >= kVersionNewLogin ? kCmdVoiceTalkV30 : kCmdVoiceTalk;
+    return user.deviceVersion >= kVersionNewLogin ? kCmdVoiceTalkV30 : kCmdVoiceTalk;
 }

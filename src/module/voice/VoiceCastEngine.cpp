@@ -197,14 +197,15 @@ int CVoiceCastEngine::StopAudioCapture() {
     return 0;
 }
 
-int CVoiceCastEngine::AddDevice(std::int32_t userId, std::uint32_t command, std::uint32_t channelIndex,
+int CVoiceCastEngine::AddDevice(const UserView& user, std::uint32_t command, std::uint32_t channelIndex,
                                 std::int32_t* handle) {
     if (CheckEngineInitState() != 0) return -1;
+    const std::uint32_t start = VoiceStartCommand(user, command);
     std::int32_t slot = -1;
     const int rc = CreateSession(
-        userId, &slot,
+        user.id, &slot,
         [&](CVoiceCastSession& session, std::int32_t index) {
-            return session.Init(index, userId, command, channelIndex) == 0;
+            return session.Init(index, user.id, start, channelIndex) == 0;
         },
         [&](CVoiceCastSession& session) { return session.Start() == 0; });
     if (rc != 0) return -1;

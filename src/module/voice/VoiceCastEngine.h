@@ -20,7 +20,8 @@ public:
     // kept for the process, so every other operation gives 12 until the first start.
     static int StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, void* user);
     static int StopAudioCapture();
-    static int AddDevice(std::int32_t userId, std::uint32_t command, std::uint32_t channelIndex,
+    // A command of 0 is chosen by the device's version.
+    static int AddDevice(const UserView& user, std::uint32_t command, std::uint32_t channelIndex,
                          std::int32_t* handle);
     static int DelDeviceByUser(std::int32_t userId);
 

@@ -9,6 +9,7 @@
 
 class CVoiceTalkEngine : public CBaseModule<CVoiceTalkSession, kModuleVoiceTalk, CVoiceTalkSession, 512> {
 public:
-    // 0 with the handle, or -1 with the last error.
-    static int StartVoiceTalk(const VoiceTalkParam& param, std::int32_t* handle);
+    // 0 with the handle, or -1 with the last error. A command of 0 is chosen by the device's
+    // version.
+    static int StartVoiceTalk(const UserView& user, VoiceTalkParam param, std::int32_t* handle);
 };

@@ -26,7 +26,6 @@ CVoiceTalkSession::CVoiceTalkSession() : m_link(kTalkRingBytes, kPacketHead + DU
 int CVoiceTalkSession::Init(std::int32_t index, const VoiceTalkParam& param) {
     m_index = index;
     m_param = param;
-    m_param.command = VoiceStartCommand(param.userId, param.command);
     return 0;
 }
 
