@@ -1,6 +1,6 @@
 // What the SDK-audio and broadcast tests share: a tone file for the file wave devices in a
-// folder of the test program's own, the environment that selects them, a measure of how much of a signal is one tone, and G.711
-// written here from the law's definition (independent of the library's coder).
+// folder of the test program's own, the environment that selects them, a measure of how much of a signal is
+// one tone, and G.711 written here from the law's definition (independent of the library's coder).
 #pragma once
 
 #include <zentnetsdk/ZentNetSDK.h>

@@ -66,8 +66,8 @@ BOOL ZENT_CALL DUZ_AZU_DecCtrlScreen(LONG lUserID, LONG lChannel, DWORD dwContro
 }
 
 BOOL ZENT_CALL DUZ_AZU_UploadLogo(LONG lUserID, DWORD dwChannel, DUZ_AZU_DECODER_LOGO* lpLogo, char* sLogo) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return decoder::UploadLogo(user, dwChannel, lpLogo, sLogo); });
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return decoder::UploadLogo(user, dwChannel, lpLogo, sLogo); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_LogoSwitch(LONG lUserID, DWORD dwChannel, DWORD dwSwitch) {

@@ -7,7 +7,8 @@
 LONG ZENT_CALL DUZ_AZU_StartVoiceCom(LONG lUserID, DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack,
                                      void* pUser) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return CVoiceTalkEngine::StartVoiceTalk(user, {.userId = lUserID,
+        return CVoiceTalkEngine::StartVoiceTalk(user,
+                                                {.userId = lUserID,
                                                  .sdkAudio = true,
                                                  .command = kCmdVoiceTalk,
                                                  .callback = fVoiceDataCallBack,
@@ -19,7 +20,8 @@ LONG ZENT_CALL DUZ_AZU_StartVoiceCom(LONG lUserID, DUZ_AZU_VOICEDATACALLBACK fVo
 LONG ZENT_CALL DUZ_AZU_StartVoiceCom_V30(LONG lUserID, DWORD dwVoiceChan, BOOL bNeedCBNoEncData,
                                          DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack, void* pUser) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return CVoiceTalkEngine::StartVoiceTalk(user, {.userId = lUserID,
+        return CVoiceTalkEngine::StartVoiceTalk(user,
+                                                {.userId = lUserID,
                                                  .sdkAudio = true,
                                                  .pcm = bNeedCBNoEncData != 0,
                                                  .channelIndex = dwVoiceChan - 1,
@@ -32,7 +34,8 @@ LONG ZENT_CALL DUZ_AZU_StartVoiceCom_V30(LONG lUserID, DWORD dwVoiceChan, BOOL b
 LONG ZENT_CALL DUZ_AZU_StartVoiceCom_V31(LONG lUserID, DWORD dwVoiceChan, BOOL bNeedCBNoEncData,
                                          DUZ_AZU_VOICEDATACALLBACK_V31 fVoiceDataCallBack, void* pUser) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return CVoiceTalkEngine::StartVoiceTalk(user, {.userId = lUserID,
+        return CVoiceTalkEngine::StartVoiceTalk(user,
+                                                {.userId = lUserID,
                                                  .sdkAudio = true,
                                                  .receiveOnly = true,
                                                  .pcm = bNeedCBNoEncData != 0,
@@ -46,7 +49,8 @@ LONG ZENT_CALL DUZ_AZU_StartVoiceCom_V31(LONG lUserID, DWORD dwVoiceChan, BOOL b
 LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR(LONG lUserID, DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack,
                                         void* pUser) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return CVoiceTalkEngine::StartVoiceTalk(user, 
+        return CVoiceTalkEngine::StartVoiceTalk(
+            user,
             {.userId = lUserID, .command = kCmdVoiceTalk, .callback = fVoiceDataCallBack, .user = pUser},
             handle);
     });
@@ -55,9 +59,12 @@ LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR(LONG lUserID, DUZ_AZU_VOICEDATACALLBACK 
 LONG ZENT_CALL DUZ_AZU_StartVoiceCom_MR_V30(LONG lUserID, DWORD dwVoiceChan,
                                             DUZ_AZU_VOICEDATACALLBACK fVoiceDataCallBack, void* pUser) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return CVoiceTalkEngine::StartVoiceTalk(user, 
-            {.userId = lUserID, .channelIndex = dwVoiceChan - 1, .callback = fVoiceDataCallBack, .user = pUser},
-            handle);
+        return CVoiceTalkEngine::StartVoiceTalk(user,
+                                                {.userId = lUserID,
+                                                 .channelIndex = dwVoiceChan - 1,
+                                                 .callback = fVoiceDataCallBack,
+                                                 .user = pUser},
+                                                handle);
     });
 }
 

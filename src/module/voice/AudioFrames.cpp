@@ -1,9 +1,9 @@
 #include "AudioFrames.h"
 
+#include <GlobalCtrl.h>
 #include <audiocodec/G711Coder.h>
 #include <audiocodec/G726Coder.h>
 #include <audiocodec/WbAudioCoder.h>
-#include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <array>
