@@ -49,16 +49,25 @@ inline Bytes ToneBytes(int rate, double frequency, int amplitude = kToneAmplitud
     return b;
 }
 
-// A path in a fresh folder under the test temporary folder, made once per process: two runs at
-// once never share a file.
+// A path in a fresh folder under the test temporary folder, made once per process and removed
+// when it ends: two runs at once never share a file.
 inline std::string TestFile(const std::string& name) {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
-                                          ("zent_voice_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }();
-    return (folder / name).generic_string();
+    struct Folder {
+        // The clock as well: some run-times give every process the same device sequence.
+        std::filesystem::path path =
+            std::filesystem::path(testing::TempDir()) /
+            ("zent_voice_" + std::to_string(std::random_device{}()) + "_" +
+             std::to_string(std::chrono::system_clock::now().time_since_epoch().count()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+    };
+    static const Folder folder;
+    return (folder.path / name).generic_string();
 }
 
 inline void WriteFile(const std::string& path, const Bytes& bytes) {
