@@ -23,8 +23,7 @@ IPlayerInterface* CreateSoftPlayer() {
 
 int DestroySoftPlayer(IPlayerInterface* player) {
     if (!dynamic_cast<ISoftDecodePlayer*>(player)) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     delete player;
     UnloadPlayerLib();

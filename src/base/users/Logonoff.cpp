@@ -107,8 +107,7 @@ public:
             while (next == Next::kSameLink) {
                 if (++m_requests > kMaxLoginRequests) {
                     SDK_LOG_ERR("login gave up after %u requests", kMaxLoginRequests);
-                    SdkSetLastError(DUZ_AZU_ERR_RECEIVE);
-                    return -1;
+                    return Fail(DUZ_AZU_ERR_RECEIVE, -1);
                 }
                 int result = 0;
                 if (!Exchange(result)) return -1;
@@ -342,8 +341,7 @@ int OneShot(const UserLinkFacts& facts, std::int32_t id, std::uint32_t command, 
 int LoginDevice(const ZRT_ADDR_T& address, const char* user, const char* password, LoginResult& result) {
     result = LoginResult{};
     if (!user || !password) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     LoginRun run(address, user, password, result);
     return run.Run();
@@ -361,8 +359,7 @@ int LogoffDeviceUser(const ZRT_ADDR_T& address, std::uint32_t deviceUserId, std:
 int LogoffDevice(std::int32_t id) {
     UserLinkFacts facts;
     if (!GetUserCtrl()->GetLinkFacts(id, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
+        return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     }
     std::uint32_t status = 0;
     return OneShot(facts, id, kCmdLogoff, status) == 0 || status == kStatusSessionLost ? 0 : -1;
@@ -370,8 +367,7 @@ int LogoffDevice(std::int32_t id) {
 
 int ReLogonDevice(std::int32_t id) {
     if (GetGlobalCtrl()->IsRelogonEnabled() != 0) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
+        return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     }
     UserCtrl* store = GetUserCtrl();
     if (store->CheckUserIndex(id) != 0) return -1;
@@ -379,8 +375,7 @@ int ReLogonDevice(std::int32_t id) {
     UserLinkFacts facts;
     LoginState current;
     if (!store->GetLinkFacts(id, facts) || !store->GetLoginState(id, current)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
+        return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     }
     std::uint32_t status = 0;
     if (OneShot(facts, id, kCmdKeepAlive, status) == 0) return 0;
@@ -390,8 +385,7 @@ int ReLogonDevice(std::int32_t id) {
     if (LoginDevice(current.deviceAddr, current.credentials.user, current.credentials.password, fresh) != 0)
         return -1;
     if (!store->ReplaceSession(id, facts.serial, fresh.state)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
+        return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     }
     return 0;
 }

@@ -15,8 +15,7 @@ CAlarmEngine* GetAlarmEngine() {
 int CAlarmEngine::SetupAlarmChan(std::int32_t userId, std::uint32_t command, std::int32_t* handle,
                                  const DUZ_AZU_SETUPALARM_PARAM* param) {
     if (!handle) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     const int result = CreateSession(
         userId, handle,

@@ -11,8 +11,7 @@ CMotionAreaEngine* GetMotionAreaEngine() {
 int CMotionAreaEngine::SetupMotionAreaChan(std::int32_t userId, std::uint32_t value, std::uint32_t command,
                                            std::int32_t* handle) {
     if (!handle) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     const int result = CreateSession(
         userId, handle,

@@ -117,8 +117,7 @@ bool SendPicture(std::int32_t handle, const DUZ_AZU_DECODER_LOGO& logo, const ch
     try {
         copy.assign(data, data + logo.dwLogoLength);
     } catch (const std::bad_alloc&) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return false;
+        return Fail(DUZ_AZU_ERR_RESOURCES);
     }
     SendDesc content;
     content.buffer = copy.data();
@@ -130,8 +129,7 @@ bool SendPicture(std::int32_t handle, const DUZ_AZU_DECODER_LOGO& logo, const ch
     recv.bufferSize = sizeof answer;
     if (SendContentWithRecv(handle, &content, &recv) != 0) return false;
     if (recv.bodyLength < kContentStatusSize) {
-        SdkSetLastError(DUZ_AZU_ERR_RECEIVE);
-        return false;
+        return Fail(DUZ_AZU_ERR_RECEIVE);
     }
     status = zrt::LoadU32Be(answer);
     return true;

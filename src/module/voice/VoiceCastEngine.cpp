@@ -151,8 +151,7 @@ int CVoiceCastEngine::StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, 
     // The capture's own thread never waits for the lock: a stop elsewhere may hold it while it
     // waits for that thread's callback. The running capture holds the input there anyway.
     if (t_onCaptureThread) {
-        SdkSetLastError(DUZ_AZU_ERR_VOICE_CARD_TAKEN);
-        return -1;
+        return Fail(DUZ_AZU_ERR_VOICE_CARD_TAKEN, -1);
     }
     std::lock_guard<CZrtMutex> hold(c.lock);
     const ZRT_WAVE_FORMAT format = VoiceWaveFormat(CodingOf(kVoiceAudioWideband));

@@ -110,8 +110,7 @@ void CVoiceTalkSession::OnCapturedAudio(const std::uint8_t* block, std::uint32_t
 
 int CVoiceTalkSession::InputData(const std::uint8_t* data, std::uint32_t length) {
     if (!data || length > DUZ_AZU_VOICE_SEND_MAX) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     m_link.QueueFrame(kPacketWord, data, length);
     return 0;
@@ -120,8 +119,7 @@ int CVoiceTalkSession::InputData(const std::uint8_t* data, std::uint32_t length)
 int CVoiceTalkSession::SetVolume(std::uint32_t volume) {
     // An application-data talk plays nothing.
     if (!m_waveOut) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     }
     return WaveOutSetVolume(m_waveOut, volume);
 }

@@ -27,8 +27,7 @@ Wave* CreateOpenWave(const ZRT_WAVE_OPS* ops, Args&&... args) {
 template <class Wave>
 int DestroyClosedWave(Wave* wave) {
     if (!wave) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     if (wave->Close() != 0) return -1;
     delete wave;
