@@ -29,18 +29,14 @@ ServerTable& Table() {
 
 int StartMonitorServer(const ZRT_ADDR_T* address, ServerMessCallBack callback, void* user,
                        ServerTransport transport, std::int32_t* handle, const ListenServerTiming& timing) {
-    if (!address || !handle || !callback) {
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
+    if (!address || !handle || !callback) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     auto server = std::unique_ptr<CListenServer>(
         new (std::nothrow) CListenServer(*address, callback, user, transport, timing));
     if (!server) {
         SDK_LOG_ERR("StartMonitorServer alloc MonitorServer failed");
         return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
-    if (const std::uint32_t error = server->Start()) {
-        return Fail(error, -1);
-    }
+    if (const std::uint32_t error = server->Start()) return Fail(error, -1);
     ServerTable& table = Table();
     CZrtLockGuard guard(&table.lock);
     for (std::int32_t i = 0; i < kListenServerSlots; ++i) {

@@ -79,9 +79,7 @@ void CMsgCallBack::SetWindowMessage(std::uint32_t message, void* window) {
 }
 
 int CMsgCallBack::DeliverAlarmMessage(const AlarmMsgHeader* header, char* buffer, std::uint32_t length) {
-    if (!header || !buffer) {
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
+    if (!header || !buffer) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     CZrtLockGuard guard(&m_lock);
     const MsgCallBackKind kind = m_kind;
     const auto mess = m_messCallBack;
@@ -131,9 +129,7 @@ int CMsgCallBack::ReportException(std::uint32_t type, std::int32_t userId, std::
     }
     if (!hasCallback) return 0;
     auto* job = new (std::nothrow) ExceptionJob{type, userId, handle, this};
-    if (!job) {
-        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
-    }
+    if (!job) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     ZRT_THREADPOOL_T pool = EnsurePool();
     if (!pool) {
         delete job;

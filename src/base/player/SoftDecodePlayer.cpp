@@ -496,9 +496,7 @@ void ZENT_CALL ISoftDecodePlayer::FileEndCallbackRelay(LONG, void* user) {
 int PlayerStopSound() {
     CompanionPin pin(PlayerBinder());  // a call without a player keeps the library meanwhile
     auto entry = RENDO_ENTRY(Rendo_StopSound);
-    if (!entry) {
-        return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
-    }
+    if (!entry) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     if (!entry()) {
         SDK_LOG_DBG("Rendo_StopSound failed");
         return Fail(DUZ_AZU_ERR_PLAYER, -1);

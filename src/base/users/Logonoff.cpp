@@ -340,9 +340,7 @@ int OneShot(const UserLinkFacts& facts, std::int32_t id, std::uint32_t command, 
 
 int LoginDevice(const ZRT_ADDR_T& address, const char* user, const char* password, LoginResult& result) {
     result = LoginResult{};
-    if (!user || !password) {
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
+    if (!user || !password) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     LoginRun run(address, user, password, result);
     return run.Run();
 }
@@ -358,25 +356,20 @@ int LogoffDeviceUser(const ZRT_ADDR_T& address, std::uint32_t deviceUserId, std:
 
 int LogoffDevice(std::int32_t id) {
     UserLinkFacts facts;
-    if (!GetUserCtrl()->GetLinkFacts(id, facts)) {
-        return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
-    }
+    if (!GetUserCtrl()->GetLinkFacts(id, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     std::uint32_t status = 0;
     return OneShot(facts, id, kCmdLogoff, status) == 0 || status == kStatusSessionLost ? 0 : -1;
 }
 
 int ReLogonDevice(std::int32_t id) {
-    if (GetGlobalCtrl()->IsRelogonEnabled() != 0) {
-        return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
-    }
+    if (GetGlobalCtrl()->IsRelogonEnabled() != 0) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     UserCtrl* store = GetUserCtrl();
     if (store->CheckUserIndex(id) != 0) return -1;
     CZrtLockGuard serial(&g_reloginLocks[id]);
     UserLinkFacts facts;
     LoginState current;
-    if (!store->GetLinkFacts(id, facts) || !store->GetLoginState(id, current)) {
+    if (!store->GetLinkFacts(id, facts) || !store->GetLoginState(id, current))
         return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
-    }
     std::uint32_t status = 0;
     if (OneShot(facts, id, kCmdKeepAlive, status) == 0) return 0;
     if (status != kStatusSessionLost && status != kStatusCommunication) return -1;
@@ -384,9 +377,7 @@ int ReLogonDevice(std::int32_t id) {
     LoginResult fresh;
     if (LoginDevice(current.deviceAddr, current.credentials.user, current.credentials.password, fresh) != 0)
         return -1;
-    if (!store->ReplaceSession(id, facts.serial, fresh.state)) {
-        return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
-    }
+    if (!store->ReplaceSession(id, facts.serial, fresh.state)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     return 0;
 }
 

@@ -14,9 +14,7 @@ CAlarmEngine* GetAlarmEngine() {
 
 int CAlarmEngine::SetupAlarmChan(std::int32_t userId, std::uint32_t command, std::int32_t* handle,
                                  const DUZ_AZU_SETUPALARM_PARAM* param) {
-    if (!handle) {
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
+    if (!handle) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const int result = CreateSession(
         userId, handle,
         [&](CAlarmSession& session, std::int32_t slot) {

@@ -10,9 +10,7 @@ CMotionAreaEngine* GetMotionAreaEngine() {
 
 int CMotionAreaEngine::SetupMotionAreaChan(std::int32_t userId, std::uint32_t value, std::uint32_t command,
                                            std::int32_t* handle) {
-    if (!handle) {
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
+    if (!handle) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const int result = CreateSession(
         userId, handle,
         [&](CMotionAreaSession& session, std::int32_t slot) {

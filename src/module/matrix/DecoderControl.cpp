@@ -128,9 +128,7 @@ bool SendPicture(std::int32_t handle, const DUZ_AZU_DECODER_LOGO& logo, const ch
     recv.buffer = answer;
     recv.bufferSize = sizeof answer;
     if (SendContentWithRecv(handle, &content, &recv) != 0) return false;
-    if (recv.bodyLength < kContentStatusSize) {
-        return Fail(DUZ_AZU_ERR_RECEIVE);
-    }
+    if (recv.bodyLength < kContentStatusSize) return Fail(DUZ_AZU_ERR_RECEIVE);
     status = zrt::LoadU32Be(answer);
     return true;
 }

@@ -240,9 +240,7 @@ bool FaceUnits(Message& m, const AlarmKind& kind) {
     CAlarmPacket packet;
     std::uint64_t at = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
-        if (size - at < kind.recordSize) {
-            return Fail(DUZ_AZU_ERR_BAD_DATA);
-        }
+        if (size - at < kind.recordSize) return Fail(DUZ_AZU_ERR_BAD_DATA);
         std::uint64_t consumed = 0;
         if (!PackAndDeliver(m, kind, m.body.subspan(static_cast<std::size_t>(at)), packet, &consumed))
             return false;

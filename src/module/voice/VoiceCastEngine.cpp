@@ -150,9 +150,7 @@ int CVoiceCastEngine::StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, 
     CastCapture& c = Capture();
     // The capture's own thread never waits for the lock: a stop elsewhere may hold it while it
     // waits for that thread's callback. The running capture holds the input there anyway.
-    if (t_onCaptureThread) {
-        return Fail(DUZ_AZU_ERR_VOICE_CARD_TAKEN, -1);
-    }
+    if (t_onCaptureThread) return Fail(DUZ_AZU_ERR_VOICE_CARD_TAKEN, -1);
     std::lock_guard<CZrtMutex> hold(c.lock);
     const ZRT_WAVE_FORMAT format = VoiceWaveFormat(CodingOf(kVoiceAudioWideband));
     if (EnterAudioIn(kBroadcastAudioOwner) != 0) return -1;

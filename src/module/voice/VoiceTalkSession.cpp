@@ -109,18 +109,14 @@ void CVoiceTalkSession::OnCapturedAudio(const std::uint8_t* block, std::uint32_t
 }
 
 int CVoiceTalkSession::InputData(const std::uint8_t* data, std::uint32_t length) {
-    if (!data || length > DUZ_AZU_VOICE_SEND_MAX) {
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
+    if (!data || length > DUZ_AZU_VOICE_SEND_MAX) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     m_link.QueueFrame(kPacketWord, data, length);
     return 0;
 }
 
 int CVoiceTalkSession::SetVolume(std::uint32_t volume) {
     // An application-data talk plays nothing.
-    if (!m_waveOut) {
-        return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
-    }
+    if (!m_waveOut) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     return WaveOutSetVolume(m_waveOut, volume);
 }
 
