@@ -39,8 +39,8 @@ namespace {
 using namespace voicetest;
 using namespace std::chrono_literals;
 
-const std::string kNarrow = "voice_alloc_8k.pcm";
-const std::string kWide = "voice_alloc_16k.pcm";
+const std::string kNarrow = TestFile("voice_alloc_8k.pcm");
+const std::string kWide = TestFile("voice_alloc_16k.pcm");
 
 struct Marks {
     std::atomic<int> sent{0}, received{0}, captured{0};
@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         WriteFile(kNarrow, ToneBytes(8000, kCaptureTone));
         WriteFile(kWide, ToneBytes(16000, kCaptureTone));
-        SetEnvironment("ZENT_WAVE_OUT_FILE", "voice_alloc_played.pcm");
+        SetEnvironment("ZENT_WAVE_OUT_FILE", TestFile("voice_alloc_played.pcm"));
         ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));
         ASSERT_TRUE(DUZ_AZU_Init());
         user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);

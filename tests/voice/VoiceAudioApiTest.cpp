@@ -19,9 +19,9 @@ namespace {
 using namespace voicetest;
 using namespace std::chrono_literals;
 
-const std::string kWide = "voice_audio_16k.pcm";
-const std::string kNarrow = "voice_audio_8k.pcm";
-const std::string kPlayed = "voice_audio_played.pcm";
+const std::string kWide = TestFile("voice_audio_16k.pcm");
+const std::string kNarrow = TestFile("voice_audio_8k.pcm");
+const std::string kPlayed = TestFile("voice_audio_played.pcm");
 
 struct Calls {
     std::mutex lock;
@@ -233,7 +233,7 @@ TEST_F(VoiceAudioApiTest, TheAudioInputServesOneTakerAtATime) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
 
     // A capture device that cannot open: 30, and the input is free again afterwards.
-    SetEnvironment("ZENT_WAVE_IN_FILE", "no-such-folder/none.pcm");
+    SetEnvironment("ZENT_WAVE_IN_FILE", TestFile("no-such-folder/none.pcm"));
     EXPECT_EQ(DUZ_AZU_StartVoiceCom(user, &OnTalk, &calls), -1);
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_LOCAL_AUDIO_OPEN));
     SetAudioType(1);

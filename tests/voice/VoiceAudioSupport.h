@@ -1,6 +1,6 @@
-// What the SDK-audio and broadcast tests share: a tone file for the file wave devices, the
-// environment that selects them, a measure of how much of a signal is one tone, and G.711
-// written here from the law's definition (independent of the library's coder).
+// What the SDK-audio and broadcast tests share: a tone file for the file wave devices in a
+// folder of the test program's own, the environment that selects them, a measure of how much of a signal is
+// one tone, and G.711 written here from the law's definition (independent of the library's coder).
 #pragma once
 
 #include <zentnetsdk/ZentNetSDK.h>
@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,6 +47,27 @@ inline Bytes ToneBytes(int rate, double frequency, int amplitude = kToneAmplitud
         b.push_back(static_cast<std::uint8_t>((s >> 8) & 0xFF));
     }
     return b;
+}
+
+// A path in a fresh folder under the test temporary folder, made once per process and removed
+// when it ends: two runs at once never share a file.
+inline std::string TestFile(const std::string& name) {
+    struct Folder {
+        // The clock as well: some run-times give every process the same device sequence.
+        std::filesystem::path path =
+            std::filesystem::path(testing::TempDir()) /
+            ("zent_voice_" + std::to_string(std::random_device{}()) + "_" +
+             std::to_string(std::chrono::system_clock::now().time_since_epoch().count()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+    };
+    static const Folder folder;
+    return (folder.path / name).generic_string();
 }
 
 inline void WriteFile(const std::string& path, const Bytes& bytes) {

@@ -24,7 +24,7 @@ namespace {
 using namespace voicetest;
 using namespace std::chrono_literals;
 
-const std::string kWide = "voice_cast_16k.pcm";
+const std::string kWide = TestFile("voice_cast_16k.pcm");
 
 struct Blocks {
     std::mutex lock;
@@ -93,7 +93,7 @@ TEST_F(VoiceCastApiTest, DevicesWaitForTheFirstStartOfTheProcess) {
     EXPECT_FALSE(DUZ_AZU_ClientAudioStop());
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
     // A start that fails still opens the broadcast for devices.
-    SetEnvironment("ZENT_WAVE_IN_FILE", "no-such-folder/none.pcm");
+    SetEnvironment("ZENT_WAVE_IN_FILE", TestFile("no-such-folder/none.pcm"));
     EXPECT_FALSE(DUZ_AZU_ClientAudioStart());
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_LOCAL_AUDIO_OPEN));
     EXPECT_TRUE(DUZ_AZU_AddDVR(d.user)) << DUZ_AZU_GetLastError();

@@ -40,9 +40,9 @@ std::vector<std::int16_t> PeerDecode(const std::vector<Bytes>& frames) {
 class VoiceWireOracle : public testing::Test {
 protected:
     void SetUp() override {
-        WriteFile("voice_oracle_8k.pcm", ToneBytes(8000, kCaptureTone));
-        WriteFile("voice_oracle_16k.pcm", ToneBytes(16000, kCaptureTone));
-        SetEnvironment("ZENT_WAVE_OUT_FILE", "voice_oracle_played.pcm");
+        WriteFile(TestFile("voice_oracle_8k.pcm"), ToneBytes(8000, kCaptureTone));
+        WriteFile(TestFile("voice_oracle_16k.pcm"), ToneBytes(16000, kCaptureTone));
+        SetEnvironment("ZENT_WAVE_OUT_FILE", TestFile("voice_oracle_played.pcm"));
         ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));
         simdev::SimScript s;
         s.reply.body = {6, 0, 0, 0, 0, 0, 0, 0};
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(VoiceWireOracle, TalkAndBroadcastCarryTheToneInG726) {
-    SetEnvironment("ZENT_WAVE_IN_FILE", "voice_oracle_8k.pcm");
+    SetEnvironment("ZENT_WAVE_IN_FILE", TestFile("voice_oracle_8k.pcm"));
     const LONG talk = DUZ_AZU_StartVoiceCom(user, nullptr, nullptr);
     ASSERT_GE(talk, 0) << DUZ_AZU_GetLastError();
     const double talkShare = ToneShare(PeerDecode(Frames()), 8000, kCaptureTone);
@@ -75,7 +75,7 @@ TEST_F(VoiceWireOracle, TalkAndBroadcastCarryTheToneInG726) {
     EXPECT_TRUE(DUZ_AZU_StopVoiceCom(talk));
 
     device.ClearVoiceBytes();
-    SetEnvironment("ZENT_WAVE_IN_FILE", "voice_oracle_16k.pcm");
+    SetEnvironment("ZENT_WAVE_IN_FILE", TestFile("voice_oracle_16k.pcm"));
     ASSERT_TRUE(DUZ_AZU_ClientAudioStart());
     ASSERT_GE(DUZ_AZU_AddDVR_V30(user, 1), 0) << DUZ_AZU_GetLastError();
     const double castShare = ToneShare(PeerDecode(Frames()), 8000, kCaptureTone);

@@ -31,8 +31,8 @@ constexpr ZRT_WAVE_FORMAT kNarrow{1, 1, 8000, 16000, 2, 16};  // 320-byte blocks
 TEST(WaveFileDevice, CaptureIsClockedAndLoopsOverTheFile) {
     Bytes file(3 * 320);
     for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i / 320 + 1);
-    WriteFile("wave_file_in.pcm", file);
-    SetEnvironment(ZRT_WAVE_IN_FILE_VARIABLE, "wave_file_in.pcm");
+    WriteFile(TestFile("wave_file_in.pcm"), file);
+    SetEnvironment(ZRT_WAVE_IN_FILE_VARIABLE, TestFile("wave_file_in.pcm"));
     Captured captured;
     const auto opened = std::chrono::steady_clock::now();
     CWaveIn* in = WaveInCreate(&kNarrow, 320, OnBlock, &captured, ZRT_WaveFileOps());
@@ -53,7 +53,7 @@ TEST(WaveFileDevice, CaptureIsClockedAndLoopsOverTheFile) {
 }
 
 TEST(WaveFileDevice, PlaybackWritesPlayedBlocksAndRefusesWhenAllAreQueued) {
-    SetEnvironment(ZRT_WAVE_OUT_FILE_VARIABLE, "wave_file_out.pcm");
+    SetEnvironment(ZRT_WAVE_OUT_FILE_VARIABLE, TestFile("wave_file_out.pcm"));
     CWaveOut* out = WaveOutCreate(&kNarrow, 320, ZRT_WaveFileOps());
     ASSERT_NE(out, nullptr) << SdkGetLastError();
     ASSERT_EQ(out->BlockCount(), 12u);
@@ -68,7 +68,7 @@ TEST(WaveFileDevice, PlaybackWritesPlayedBlocksAndRefusesWhenAllAreQueued) {
     EXPECT_EQ(WaveOutWrite(out, extra.data(), 320), 0) << "played blocks are free again";
     EXPECT_EQ(WaveOutSetVolume(out, 0x8000), 0);
     EXPECT_EQ(WaveOutDestroy(out), 0);
-    const Bytes played = ReadFile("wave_file_out.pcm");
+    const Bytes played = ReadFile(TestFile("wave_file_out.pcm"));
     ASSERT_GE(played.size(), 12u * 320);
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(Bytes(played.begin() + i * 320, played.begin() + (i + 1) * 320),
@@ -77,11 +77,11 @@ TEST(WaveFileDevice, PlaybackWritesPlayedBlocksAndRefusesWhenAllAreQueued) {
 }
 
 TEST(WaveFileDevice, AMissingFileRefusesTheOpenWith30) {
-    SetEnvironment(ZRT_WAVE_IN_FILE_VARIABLE, "no-such-folder/none.pcm");
+    SetEnvironment(ZRT_WAVE_IN_FILE_VARIABLE, TestFile("no-such-folder/none.pcm"));
     Captured captured;
     EXPECT_EQ(WaveInCreate(&kNarrow, 320, OnBlock, &captured, ZRT_WaveFileOps()), nullptr);
     EXPECT_EQ(SdkGetLastError(), 30u);
-    SetEnvironment(ZRT_WAVE_OUT_FILE_VARIABLE, "no-such-folder/none.pcm");
+    SetEnvironment(ZRT_WAVE_OUT_FILE_VARIABLE, TestFile("no-such-folder/none.pcm"));
     EXPECT_EQ(WaveOutCreate(&kNarrow, 320, ZRT_WaveFileOps()), nullptr);
     EXPECT_EQ(SdkGetLastError(), 30u);
 }

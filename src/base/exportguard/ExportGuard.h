@@ -176,3 +176,10 @@ int ExportOneShot(const OneShotRow<Host>& row, std::int32_t userId, Host* record
 inline int ExportOneShot(const OneShotRow<>& row, std::int32_t userId, std::uint32_t channel) noexcept {
     return ExportOneShot(row, userId, channel, static_cast<NoRecord*>(nullptr));
 }
+// A row without record whose control word the call gives.
+inline int ExportOneShot(const OneShotRow<>& row, std::int32_t userId, std::uint32_t channel,
+                         std::uint32_t control) noexcept {
+    return ExportUserBool(userId, [&](const UserView& user) {
+        return RunOneShot(row, user, channel, static_cast<NoRecord*>(nullptr), control);
+    });
+}

@@ -29,21 +29,14 @@ ServerTable& Table() {
 
 int StartMonitorServer(const ZRT_ADDR_T* address, ServerMessCallBack callback, void* user,
                        ServerTransport transport, std::int32_t* handle, const ListenServerTiming& timing) {
-    if (!address || !handle || !callback) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!address || !handle || !callback) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     auto server = std::unique_ptr<CListenServer>(
         new (std::nothrow) CListenServer(*address, callback, user, transport, timing));
     if (!server) {
         SDK_LOG_ERR("StartMonitorServer alloc MonitorServer failed");
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
-    if (const std::uint32_t error = server->Start()) {
-        SdkSetLastError(error);
-        return -1;
-    }
+    if (const std::uint32_t error = server->Start()) return Fail(error, -1);
     ServerTable& table = Table();
     CZrtLockGuard guard(&table.lock);
     for (std::int32_t i = 0; i < kListenServerSlots; ++i) {
@@ -55,8 +48,7 @@ int StartMonitorServer(const ZRT_ADDR_T* address, ServerMessCallBack callback, v
     guard.Release();
     SDK_LOG_ERR("over the max command array!");
     server->Stop();
-    SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-    return -1;
+    return Fail(DUZ_AZU_ERR_RESOURCES, -1);
 }
 
 int StopMonitorServer(std::int32_t handle) {
@@ -70,8 +62,7 @@ int StopMonitorServer(std::int32_t handle) {
         if (handle != kNoHandle)
             SDK_LOG_ERR("cmd %x col %d row %d", static_cast<unsigned>(handle),
                         static_cast<int>(handle & kColumnMask), handle >> kRowShift);
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     // Joined under no lock: other servers start and stop meanwhile.
     server->Stop();

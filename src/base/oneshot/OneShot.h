@@ -82,28 +82,44 @@ struct NoRecord {};
 enum class OneShotLead : std::uint8_t {
     None,
     ChannelWord,  // the channel as a big-endian word
+    ChannelByte,  // the channel's low byte, then three zero bytes
 };
 
-// One one-shot command as a row: the device command, the request's lead, the map of the record
-// sent and the map of the reply read back into the same record (either may be absent).
+// The control word that follows the lead, if any.
+enum class OneShotControl : std::uint8_t {
+    None,
+    RowWord,   // the row's own word
+    CallWord,  // the word the call gives
+};
+
+// One one-shot command as a row: the device command, the request's lead and control word, the
+// map of the record sent and the map of the reply read back into the same record (either may be
+// absent).
 template <typename Host = NoRecord>
 struct OneShotRow {
     std::uint32_t command = 0;
     OneShotLead lead = OneShotLead::None;
+    OneShotControl control = OneShotControl::None;
+    std::uint32_t word = 0;  // the control word of RowWord
     const FieldMapping<Host>* send = nullptr;
     const FieldMapping<Host>* reply = nullptr;
     bool shortReplyZeroed = false;  // a shorter reply leaves the rest of the record zero
 };
 
 // Runs a row for the user: 17 when the row has a record and record is null, then the request,
-// one exchange and the reply. False with the last error set.
+// one exchange and the reply. control is the call's word of a CallWord row. False with the last
+// error set.
 template <typename Host>
-bool RunOneShot(const OneShotRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record) {
+bool RunOneShot(const OneShotRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record,
+                std::uint32_t control = 0) {
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if ((row.send || row.reply) && record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     COneShotRequest request;
     if (row.lead == OneShotLead::ChannelWord) request.Word(channel);
+    if (row.lead == OneShotLead::ChannelByte) request.Byte(static_cast<std::uint8_t>(channel)).Zeros(3);
+    if (row.control == OneShotControl::RowWord) request.Word(row.word);
+    if (row.control == OneShotControl::CallWord) request.Word(control);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (row.send && !request.Record(*row.send, *record)) return false;
     }

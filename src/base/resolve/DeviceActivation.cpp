@@ -28,9 +28,8 @@ struct ActivationRun {
     std::uint8_t cipher[kActivatePasswordField] = {};
     ~ActivationRun() {
         if (handle >= 0) {
-            const std::uint32_t error = SdkGetLastError();
+            const CKeepLastError keep;
             CloseCommandConnection(handle, true);
-            SdkSetLastError(error);
         }
         if (rsa) Core_DestroyQOREncrypt(rsa);
         CryWipe(reply, sizeof reply);

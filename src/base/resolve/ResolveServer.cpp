@@ -37,9 +37,8 @@ class Link {
 public:
     ~Link() {
         if (m_handle >= 0) {
-            const std::uint32_t error = SdkGetLastError();
+            const CKeepLastError keep;
             CloseCommandConnection(m_handle, true);
-            SdkSetLastError(error);
         }
     }
     // False with 17 for an unusable address, else with the link's error.

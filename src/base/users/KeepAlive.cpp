@@ -58,8 +58,7 @@ CKeepAliveRunner::~CKeepAliveRunner() {
 int CKeepAliveRunner::Start() {
     if (m_wake.IsValid() && m_thread.Create(&CKeepAliveRunner::ThreadMain, this) == 0) return 0;
     SDK_LOG_ERR("create UserExchange thread failed[syserr: %d]!!!", ZRT_GetSysError());
-    SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-    return -1;
+    return Fail(DUZ_AZU_ERR_RESOURCES, -1);
 }
 
 void CKeepAliveRunner::RequestStop() {

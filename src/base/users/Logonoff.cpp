@@ -66,9 +66,8 @@ public:
     }
     void Close() {
         if (m_handle < 0) return;
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         CloseCommandConnection(m_handle, true);
-        SdkSetLastError(error);
         m_handle = -1;
     }
     std::int32_t Handle() const { return m_handle; }
@@ -108,8 +107,7 @@ public:
             while (next == Next::kSameLink) {
                 if (++m_requests > kMaxLoginRequests) {
                     SDK_LOG_ERR("login gave up after %u requests", kMaxLoginRequests);
-                    SdkSetLastError(DUZ_AZU_ERR_RECEIVE);
-                    return -1;
+                    return Fail(DUZ_AZU_ERR_RECEIVE, -1);
                 }
                 int result = 0;
                 if (!Exchange(result)) return -1;
@@ -342,10 +340,7 @@ int OneShot(const UserLinkFacts& facts, std::int32_t id, std::uint32_t command, 
 
 int LoginDevice(const ZRT_ADDR_T& address, const char* user, const char* password, LoginResult& result) {
     result = LoginResult{};
-    if (!user || !password) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!user || !password) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     LoginRun run(address, user, password, result);
     return run.Run();
 }
@@ -361,28 +356,20 @@ int LogoffDeviceUser(const ZRT_ADDR_T& address, std::uint32_t deviceUserId, std:
 
 int LogoffDevice(std::int32_t id) {
     UserLinkFacts facts;
-    if (!GetUserCtrl()->GetLinkFacts(id, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
+    if (!GetUserCtrl()->GetLinkFacts(id, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     std::uint32_t status = 0;
     return OneShot(facts, id, kCmdLogoff, status) == 0 || status == kStatusSessionLost ? 0 : -1;
 }
 
 int ReLogonDevice(std::int32_t id) {
-    if (GetGlobalCtrl()->IsRelogonEnabled() != 0) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
+    if (GetGlobalCtrl()->IsRelogonEnabled() != 0) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     UserCtrl* store = GetUserCtrl();
     if (store->CheckUserIndex(id) != 0) return -1;
     CZrtLockGuard serial(&g_reloginLocks[id]);
     UserLinkFacts facts;
     LoginState current;
-    if (!store->GetLinkFacts(id, facts) || !store->GetLoginState(id, current)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
+    if (!store->GetLinkFacts(id, facts) || !store->GetLoginState(id, current))
+        return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     std::uint32_t status = 0;
     if (OneShot(facts, id, kCmdKeepAlive, status) == 0) return 0;
     if (status != kStatusSessionLost && status != kStatusCommunication) return -1;
@@ -390,10 +377,7 @@ int ReLogonDevice(std::int32_t id) {
     LoginResult fresh;
     if (LoginDevice(current.deviceAddr, current.credentials.user, current.credentials.password, fresh) != 0)
         return -1;
-    if (!store->ReplaceSession(id, facts.serial, fresh.state)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
+    if (!store->ReplaceSession(id, facts.serial, fresh.state)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     return 0;
 }
 
@@ -409,19 +393,28 @@ void InstallSessionRecovery() {
     });
 }
 
-bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param) {
-    UserLinkFacts facts;
-    if (!GetUserCtrl()->GetLinkFacts(id, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return false;
-    }
-    param = LinkParam{};
+namespace {
+LinkParam UserLink(std::int32_t id, std::uint32_t deviceUserId, std::uint32_t deviceVersion,
+                   const ZRT_ADDR_T& deviceAddr, std::uint32_t command) {
+    LinkParam param;
     param.linkType = kLinkTcp;
     param.command = command;
-    param.deviceUserId = facts.deviceUserId;
-    param.deviceVersion = facts.deviceVersion;
+    param.deviceUserId = deviceUserId;
+    param.deviceVersion = deviceVersion;
     param.clientWord = kLoginClientWord;
     param.sdkUserId = id;
-    param.deviceAddr = facts.deviceAddr;
+    param.deviceAddr = deviceAddr;
+    return param;
+}
+}  // namespace
+
+bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param) {
+    UserLinkFacts facts;
+    if (!GetUserCtrl()->GetLinkFacts(id, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
+    param = UserLink(id, facts.deviceUserId, facts.deviceVersion, facts.deviceAddr, command);
     return true;
+}
+
+LinkParam MakeUserLink(const UserView& user, std::uint32_t command) {
+    return UserLink(user.id, user.deviceUserId, user.deviceVersion, user.deviceAddr, command);
 }

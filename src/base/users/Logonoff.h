@@ -5,6 +5,7 @@
 #include "UserRecord.h"
 
 #include <LinkTypes.h>
+#include <UserView.h>
 
 #include <zrt/ZrtAddr.h>
 
@@ -28,8 +29,10 @@ int OneShot(const UserLinkFacts& facts, std::int32_t id, std::uint32_t command, 
 // Tells the device that the user leaves: 0 when it agreed or already had dropped the session.
 int LogoffDevice(std::int32_t id);
 
-// The parameters of a TCP link that carries command to logged-in user id's device. False, with
-// last error 47, when the user is not logged in.
+// The parameters of a TCP link that carries command to the device of the call's user.
+LinkParam MakeUserLink(const UserView& user, std::uint32_t command);
+// The same for logged-in user id, looked up in the store: false, with last error 47, when the
+// user is not logged in. For callers that hold no view of the user.
 bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param);
 // The same for a device user ID the store does not hold (a login that could not be registered).
 int LogoffDeviceUser(const ZRT_ADDR_T& address, std::uint32_t deviceUserId, std::uint32_t deviceVersion);

@@ -35,15 +35,15 @@ public:
     ~UserCtrlInstance() override = default;
 
     int CheckUserIndex(std::int32_t id) override {
-        if (!Table::InRange(id)) return Fail(DUZ_AZU_ERR_PARAMETER);
-        if (m_table.State(id) != SlotState::Live) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
+        if (!Table::InRange(id)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        if (m_table.State(id) != SlotState::Live) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
         return 0;
     }
 
     int AddUser(const LoginState& state, std::int32_t* outId) override {
         CZrtLockGuard guard(&m_tableLock);
         const std::int32_t id = m_table.Reserve();
-        if (id < 0) return Fail(DUZ_AZU_ERR_TABLE_FULL);
+        if (id < 0) return Fail(DUZ_AZU_ERR_TABLE_FULL, -1);
         if (m_userCount == 0 && StartKeepAlive() != 0) {
             m_table.Unreserve(id);
             return -1;
@@ -66,8 +66,8 @@ public:
     }
 
     int RemoveUser(std::int32_t id) override {
-        if (!Table::InRange(id)) return Fail(DUZ_AZU_ERR_PARAMETER);
-        if (!m_table.BeginClose(id)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
+        if (!Table::InRange(id)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        if (!m_table.BeginClose(id)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
         m_table.WaitIdle(id);
         UserRecord& r = m_records[id];
         {
@@ -198,7 +198,7 @@ public:
                 out = r.state.device;
                 out.bytes[kDevInfoKeepAliveFailed] = r.keepAliveFailed.load();
             }))
-            return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
+            return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
         return 0;
     }
     std::uint16_t GetSequence(std::int32_t id) override {
@@ -345,11 +345,6 @@ public:
 
 private:
     using Table = CHandleTable<UserRecord, kMaxUsers>;
-
-    static int Fail(std::uint32_t error) {
-        SdkSetLastError(error);
-        return -1;
-    }
 
     // Runs f on the record under its data lock while holding a counted reference.
     template <typename F>

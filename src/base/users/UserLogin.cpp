@@ -101,13 +101,13 @@ std::int32_t LoginUser(const char* address, std::uint16_t port, const char* user
                        DUZ_AZU_DEVICEINFO_V30* info) {
     std::string text;
     if (!user || !password || !ResolveAddressText(address, kLongestAddressText, text))
-        return Fail(DUZ_AZU_ERR_PARAMETER), -1;
-    if (text.empty() || text[0] == '0') return Fail(DUZ_AZU_ERR_PARAMETER), -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (text.empty() || text[0] == '0') return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const bool ipv6 = text.find(':') != std::string::npos;
-    if (!ipv6 && text.size() > kLongestIPv4Text) return Fail(DUZ_AZU_ERR_PARAMETER), -1;
+    if (!ipv6 && text.size() > kLongestIPv4Text) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     LoginState state;
     if (ZRT_MakeAddrByString(ipv6 ? ZRT_AF_INET6 : ZRT_AF_INET, text.c_str(), port, &state.deviceAddr) != 0)
-        return Fail(DUZ_AZU_ERR_PARAMETER), -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     state.credentials.Set(user, password);
 
     LoginResult result;
@@ -125,9 +125,8 @@ std::int32_t LoginUser(const char* address, std::uint16_t port, const char* user
 
     std::int32_t id = -1;
     if (GetUserCtrl()->AddUser(state, &id) != 0) {
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         LogoffDeviceUser(addr, state.deviceUserId, state.deviceVersion);
-        SdkSetLastError(error);
         return -1;
     }
     const std::uint8_t level = QueryAbilityLevel(id, state, result.info);
@@ -148,6 +147,18 @@ bool LogoutUser(std::int32_t id) {
     if (store->RemoveUser(id) != 0) return false;
     SdkSetLastError(0);
     return true;
+}
+
+void FillSdkAbility(DUZ_AZU_SDKABILITY& ability) {
+    constexpr DWORD kMaxVoiceBroadcasts = 100;
+    constexpr DWORD kMaxListenServers = 10;
+    DWORD* words[] = {&ability.dwUsers,         &ability.dwLiveViews,      &ability.dwPlaybacks,
+                      &ability.dwAlarmChannels, &ability.dwDiskFormats,    &ability.dwFileSearches,
+                      &ability.dwLogSearches,   &ability.dwSerialChannels, &ability.dwUpgrades,
+                      &ability.dwVoiceTalks};
+    for (DWORD* w : words) *w = kMaxUsers;
+    ability.dwVoiceBroadcasts = kMaxVoiceBroadcasts;
+    ability.dwListenServers = kMaxListenServers;
 }
 
 void FillSdkState(DUZ_AZU_SDKSTATE& state) {

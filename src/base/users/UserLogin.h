@@ -21,3 +21,6 @@ std::int32_t LoginUser(const char* address, std::uint16_t port, const char* user
 // Logs off at the device, closes the user's links in every module and frees the ID.
 bool LogoutUser(std::int32_t id);
 void FillSdkState(DUZ_AZU_SDKSTATE& state);
+// The SDK's limits: the user table's size for each kind of session, 100 broadcasts, 10 listen
+// servers. Fields the SDK does not count are left as the caller had them.
+void FillSdkAbility(DUZ_AZU_SDKABILITY& ability);

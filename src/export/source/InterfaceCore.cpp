@@ -4,8 +4,6 @@
 #include <ExportGuard.h>
 #include <HandleTable.h>
 
-extern "C" {
-
 BOOL ZENT_CALL DUZ_AZU_Init(void) {
     if (GetGlobalCtrl()->Init() != 0) return FALSE;
     SdkSetLastError(DUZ_AZU_NOERROR);
@@ -29,5 +27,3 @@ char* ZENT_CALL DUZ_AZU_GetErrorMsg(LONG* errorNo) {
     // The texts are constant; the interface has always handed them out as char*.
     return const_cast<char*>(text);
 }
-
-}  // extern "C"

@@ -4,8 +4,6 @@
 #include <ExportGuard.h>
 #include <ListenEngine.h>
 
-extern "C" {
-
 BOOL ZENT_CALL DUZ_AZU_StartListen(char* sLocalIP, unsigned short wLocalPort) {
     return ExportBool([&] { return StartListen(sLocalIP, wLocalPort) == 0; });
 }
@@ -26,5 +24,3 @@ LONG ZENT_CALL DUZ_AZU_StartListen_V30(char* sLocalIP, unsigned short wLocalPort
 BOOL ZENT_CALL DUZ_AZU_StopListen_V30(LONG lListenHandle) {
     return ExportBool([&] { return StopListenV30(lListenHandle) == 0; });
 }
-
-}  // extern "C"

@@ -6,8 +6,6 @@
 
 #include <cstring>
 
-extern "C" {
-
 BOOL ZENT_CALL DUZ_AZU_GetLocalConfig(const char* fileName, DWORD configType, void* outBuffer,
                                       DWORD outSize) {
     return ExportBool([&] {
@@ -30,5 +28,3 @@ BOOL ZENT_CALL DUZ_AZU_GetLocalConfig(const char* fileName, DWORD configType, vo
         return true;
     });
 }
-
-}  // extern "C"

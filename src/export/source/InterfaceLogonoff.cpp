@@ -8,8 +8,6 @@
 
 #include <cstring>
 
-extern "C" {
-
 LONG ZENT_CALL DUZ_AZU_Login_V30(const char* address, unsigned short port, const char* userName,
                                  const char* password, DUZ_AZU_DEVICEINFO_V30* deviceInfo) {
     return ExportCall<LONG>(-1, [&] { return LoginUser(address, port, userName, password, deviceInfo); });
@@ -76,5 +74,3 @@ BOOL ZENT_CALL DUZ_AZU_GetDVRNAMEByResolveSvr(const char* serverAddress, unsigne
     return ExportBool(
         [&] { return ResolveDeviceName(serverAddress, serverPort, deviceAddress, deviceName); });
 }
-
-}  // extern "C"

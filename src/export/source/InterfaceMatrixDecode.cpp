@@ -34,18 +34,15 @@ BOOL ZENT_CALL DUZ_AZU_GetDecCurLinkStatus(LONG lUserID, LONG lChannel, DUZ_AZU_
 }
 
 BOOL ZENT_CALL DUZ_AZU_StartDecSpecialCon(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_SOURCE* lpSource) {
-    return ExportUserBool(
-        lUserID, [&] { return decoder::SpecialConnection(lUserID, Word(lChannel), true, lpSource); });
+    return ExportOneShot(decoder::kStartSpecialConnection, lUserID, Word(lChannel), lpSource);
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopDecSpecialCon(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_SOURCE* lpSource) {
-    return ExportUserBool(
-        lUserID, [&] { return decoder::SpecialConnection(lUserID, Word(lChannel), false, lpSource); });
+    return ExportOneShot(decoder::kStopSpecialConnection, lUserID, Word(lChannel), lpSource);
 }
 
 BOOL ZENT_CALL DUZ_AZU_DecCtrlDec(LONG lUserID, LONG lChannel, DWORD dwControlType) {
-    return ExportUserBool(lUserID,
-                          [&] { return decoder::ControlDecode(lUserID, Word(lChannel), dwControlType); });
+    return ExportOneShot(decoder::kControlDecode, lUserID, Word(lChannel), dwControlType);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetDecTransPort(LONG lUserID, DUZ_AZU_DECODER_TRANSPORTS* lpTransPort) {
@@ -65,14 +62,14 @@ BOOL ZENT_CALL DUZ_AZU_DecPlayBackCtrl(LONG lUserID, LONG lChannel, DWORD dwCont
 }
 
 BOOL ZENT_CALL DUZ_AZU_DecCtrlScreen(LONG lUserID, LONG lChannel, DWORD dwControl) {
-    return ExportUserBool(lUserID,
-                          [&] { return decoder::ControlScreen(lUserID, Word(lChannel), dwControl); });
+    return ExportOneShot(decoder::kControlScreen, lUserID, Word(lChannel), dwControl);
 }
 
 BOOL ZENT_CALL DUZ_AZU_UploadLogo(LONG lUserID, DWORD dwChannel, DUZ_AZU_DECODER_LOGO* lpLogo, char* sLogo) {
-    return ExportUserBool(lUserID, [&] { return decoder::UploadLogo(lUserID, dwChannel, lpLogo, sLogo); });
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return decoder::UploadLogo(user, dwChannel, lpLogo, sLogo); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_LogoSwitch(LONG lUserID, DWORD dwChannel, DWORD dwSwitch) {
-    return ExportUserBool(lUserID, [&] { return decoder::LogoSwitch(lUserID, dwChannel, dwSwitch); });
+    return ExportOneShot(decoder::kLogoSwitch, lUserID, dwChannel, dwSwitch);
 }

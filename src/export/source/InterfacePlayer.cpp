@@ -4,18 +4,12 @@
 #include <ExportGuard.h>
 #include <PlayerDisplay.h>
 
-namespace {
-constexpr std::uint32_t kAllCapabilities = 511;  // what a library answering 0 is taken to offer
-}
-
-extern "C" {
-
 LONG ZENT_CALL DUZ_AZU_IsSupport(void) {
     return ExportCall<LONG>(-1, []() -> LONG {
         std::uint32_t mask = 0;
         if (GetPlayerCaps(&mask) != 0) return -1;
         SdkSetLastError(DUZ_AZU_NOERROR);
-        return static_cast<LONG>(mask ? mask : kAllCapabilities);
+        return static_cast<LONG>(mask);
     });
 }
 
@@ -39,5 +33,3 @@ LONG ZENT_CALL DUZ_AZU_GetDDrawDeviceTotalNums(void) {
 BOOL ZENT_CALL DUZ_AZU_SetDDrawDevice(LONG playPort, DWORD deviceNum) {
     return ExportBool([&] { return PlayerSetDDrawDevice(playPort, deviceNum) == 0; });
 }
-
-}  // extern "C"

@@ -12,16 +12,12 @@ namespace {
 
 constexpr DWORD kVersionFailure = 0xFFFFFFFFu;
 constexpr DWORD kSdkVersion = 0x00040001;  // major << 16 | minor
-constexpr DWORD kMaxVoiceBroadcasts = 100;
-constexpr DWORD kMaxListenServers = 10;
 constexpr DWORD kLogLevelOff = 0;
 constexpr DWORD kLogLevelAll = 3;
 constexpr DWORD kLogTargetConsole = 1;
 constexpr DWORD kLogTargetDebugger = 2;
 
 }  // namespace
-
-extern "C" {
 
 DWORD ZENT_CALL DUZ_AZU_GetSDKVersion(void) {
     return ExportCall(kVersionFailure, [] { return kSdkVersion; });
@@ -101,13 +97,7 @@ BOOL ZENT_CALL DUZ_AZU_LoadAdditionalLib(DWORD libType, const char* path) {
 BOOL ZENT_CALL DUZ_AZU_GetSDKAbility(DUZ_AZU_SDKABILITY* ability) {
     return ExportBool([&] {
         if (!ability) return Fail(DUZ_AZU_ERR_PARAMETER);
-        DWORD* words[] = {&ability->dwUsers,         &ability->dwLiveViews,      &ability->dwPlaybacks,
-                          &ability->dwAlarmChannels, &ability->dwDiskFormats,    &ability->dwFileSearches,
-                          &ability->dwLogSearches,   &ability->dwSerialChannels, &ability->dwUpgrades,
-                          &ability->dwVoiceTalks};
-        for (DWORD* w : words) *w = kMaxUsers;  // the user table's size
-        ability->dwVoiceBroadcasts = kMaxVoiceBroadcasts;
-        ability->dwListenServers = kMaxListenServers;
+        FillSdkAbility(*ability);
         return true;
     });
 }
@@ -155,5 +145,3 @@ BOOL ZENT_CALL DUZ_AZU_SetLogPrintAction(DWORD level, DWORD target, BOOL on, DWO
         return true;
     });
 }
-
-}  // extern "C"

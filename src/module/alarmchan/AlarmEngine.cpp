@@ -14,10 +14,7 @@ CAlarmEngine* GetAlarmEngine() {
 
 int CAlarmEngine::SetupAlarmChan(std::int32_t userId, std::uint32_t command, std::int32_t* handle,
                                  const DUZ_AZU_SETUPALARM_PARAM* param) {
-    if (!handle) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!handle) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const int result = CreateSession(
         userId, handle,
         [&](CAlarmSession& session, std::int32_t slot) {
@@ -29,6 +26,7 @@ int CAlarmEngine::SetupAlarmChan(std::int32_t userId, std::uint32_t command, std
         [&](CAlarmSession& session) { return session.StartAlarm(param) == 0; });
     if (result != 0) return -1;
     // A stop may already have begun; it closes the link itself.
-    WithSession(*handle, [](CAlarmSession& session) { return session.Go(), 0; });
+    if (const CHandleRef<CAlarmSession> ref = AcquireSession(*handle)) ref->Go();
+    SDK_LOG_INF("Setup alarm chan %d in user %d succ!", *handle, userId);
     return 0;
 }

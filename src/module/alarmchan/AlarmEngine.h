@@ -10,16 +10,9 @@
 class CAlarmEngine : public CBaseModule<CAlarmSession, kModuleAlarm, CAlarmSession, 512> {
 public:
     // Command 0 chooses by the device's version; param may be null. 0 with the handle, or -1
-    // with the last error; the caller has made its ModuleInit.
+    // with the last error.
     static int SetupAlarmChan(std::int32_t userId, std::uint32_t command, std::int32_t* handle,
                               const DUZ_AZU_SETUPALARM_PARAM* param);
-    // Runs op on the pinned session of a handle; -1 with the last error when there is none.
-    template <typename Op>
-    static int WithSession(std::int32_t handle, Op&& op) {
-        const CHandleRef<CAlarmSession> ref = AcquireSession(handle);
-        if (!ref) return -1;
-        return op(*ref);
-    }
 };
 
 CAlarmEngine* GetAlarmEngine();

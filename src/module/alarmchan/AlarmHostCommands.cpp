@@ -21,9 +21,7 @@ int AlarmHostCommand(std::int32_t userId, std::uint32_t command, std::uint32_t v
 
 int AlarmHostAssistantControl(std::int32_t userId, std::uint32_t controlType, std::uint32_t value1,
                               std::uint32_t value2) {
-    if (controlType < 1 || controlType > std::size(kAssistantCommands)) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (controlType < 1 || controlType > std::size(kAssistantCommands))
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     return AlarmHostCommand(userId, kAssistantCommands[controlType - 1], value1, value2);
 }

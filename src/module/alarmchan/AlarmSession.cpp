@@ -156,8 +156,7 @@ bool CAlarmSession::RuleAlarmFits(zrt::ByteSpan body) {
     const std::uint32_t version = body.size() >= 4 ? zrt::LoadU32Be(body.data()) : 0;
     if (version == kRuleAlarmRecordSize) return true;
     SDK_LOG_INF("BEHAVIOR result version mismatch!recv[%d] stru[%d]", version, kRuleAlarmRecordSize);
-    SdkSetLastError(DUZ_AZU_ERR_VERSION);
-    return false;
+    return Fail(DUZ_AZU_ERR_VERSION);
 }
 
 void CAlarmSession::PlateResult(const AlarmKind& kind, zrt::ByteSpan body) {

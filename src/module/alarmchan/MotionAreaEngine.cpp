@@ -10,10 +10,7 @@ CMotionAreaEngine* GetMotionAreaEngine() {
 
 int CMotionAreaEngine::SetupMotionAreaChan(std::int32_t userId, std::uint32_t value, std::uint32_t command,
                                            std::int32_t* handle) {
-    if (!handle) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!handle) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const int result = CreateSession(
         userId, handle,
         [&](CMotionAreaSession& session, std::int32_t slot) {
@@ -25,5 +22,6 @@ int CMotionAreaEngine::SetupMotionAreaChan(std::int32_t userId, std::uint32_t va
         [&](CMotionAreaSession& session) { return session.StartMotionArea(value) == 0; });
     if (result != 0) return -1;
     if (const CHandleRef<CMotionAreaSession> ref = AcquireSession(*handle)) ref->Go();
+    SDK_LOG_INF("Setup MotionArea chan %d succ!", *handle);
     return 0;
 }

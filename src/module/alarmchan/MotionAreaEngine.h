@@ -9,7 +9,7 @@
 
 class CMotionAreaEngine : public CBaseModule<CMotionAreaSession, kModuleMotionArea, CMotionAreaSession, 512> {
 public:
-    // 0 with the handle, or -1 with the last error; the caller has made its ModuleInit.
+    // 0 with the handle, or -1 with the last error.
     static int SetupMotionAreaChan(std::int32_t userId, std::uint32_t value, std::uint32_t command,
                                    std::int32_t* handle);
 };

@@ -38,24 +38,6 @@ constexpr std::uint32_t kLogoReplyWaitMs = 30000;
 constexpr std::uint32_t kLogoRequestSize = 32;
 constexpr std::uint32_t kContentStatusSize = 4;
 
-bool Send(std::int32_t user, std::uint32_t command, const COneShotRequest& request) {
-    DeviceReply reply;
-    return OneShotExchange(user, command, request, reply);
-}
-
-template <typename Host>
-bool Get(std::int32_t user, std::uint32_t command, const COneShotRequest& request,
-         const FieldMapping<Host>& mapping, Host* out) {
-    DeviceReply reply;
-    return OneShotExchange(user, command, request, reply) && ReadReply(reply, mapping, *out);
-}
-
-COneShotRequest Channel(std::uint32_t channel) {
-    COneShotRequest r;
-    r.Word(channel);
-    return r;
-}
-
 DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
     auto w = [](DWORD v) { return static_cast<std::uint32_t>(v); };
     return DateTime{w(t.dwYear), w(t.dwMonth), w(t.dwDay), w(t.dwHour), w(t.dwMinute), w(t.dwSecond)};
@@ -81,20 +63,22 @@ const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kGetTransPorts{.command = kCmdGetTr
                                                             .reply = &kDecoderTransportMap};
 const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kSetTransPorts{.command = kCmdSetTransPorts,
                                                             .send = &kDecoderTransportMap};
-
-bool SpecialConnection(std::int32_t user, std::uint32_t channel, bool start,
-                       const DUZ_AZU_DECODER_SOURCE* source) {
-    if (!source) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest r = Channel(channel);
-    r.Word(start ? kSpecialStart : kSpecialStop);
-    return r.Record(kDecoderSourceMap, *source) && Send(user, kCmdSpecialConnection, r);
-}
-
-bool ControlDecode(std::int32_t user, std::uint32_t channel, std::uint32_t control) {
-    COneShotRequest r = Channel(channel);
-    r.Word(control);
-    return Send(user, kCmdControlDecode, r);
-}
+const OneShotRow<DUZ_AZU_DECODER_SOURCE> kStartSpecialConnection{.command = kCmdSpecialConnection,
+                                                                 .lead = OneShotLead::ChannelWord,
+                                                                 .control = OneShotControl::RowWord,
+                                                                 .word = kSpecialStart,
+                                                                 .send = &kDecoderSourceMap};
+const OneShotRow<DUZ_AZU_DECODER_SOURCE> kStopSpecialConnection{.command = kCmdSpecialConnection,
+                                                                .lead = OneShotLead::ChannelWord,
+                                                                .control = OneShotControl::RowWord,
+                                                                .word = kSpecialStop,
+                                                                .send = &kDecoderSourceMap};
+const OneShotRow<> kControlDecode{
+    .command = kCmdControlDecode, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
+const OneShotRow<> kControlScreen{
+    .command = kCmdControlScreen, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
+const OneShotRow<> kLogoSwitch{
+    .command = kCmdLogoSwitch, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
 
 bool PlaybackControl(std::int32_t user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
                      DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback) {
@@ -105,25 +89,13 @@ bool PlaybackControl(std::int32_t user, std::uint32_t channel, std::uint32_t cod
         const DateTime stop = ToDateTime(playback->uPlay.struByTime.struStopTime);
         if (CheckDateTimeRange(&start, &stop) != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     }
-    COneShotRequest r = Channel(channel);
-    r.Word(code).Word(value);
+    COneShotRequest r;
+    r.Word(channel).Word(code).Word(value);
     DeviceReply reply;
     if (!r.Record(kDecoderPlaybackMap, *playback) || !OneShotExchange(user, kCmdPlaybackControl, r, reply))
         return false;
     if (out) CopyReply(reply, out, sizeof *out);
     return true;
-}
-
-bool ControlScreen(std::int32_t user, std::uint32_t channel, std::uint32_t control) {
-    COneShotRequest r = Channel(channel);
-    r.Word(control);
-    return Send(user, kCmdControlScreen, r);
-}
-
-bool LogoSwitch(std::int32_t user, std::uint32_t channel, std::uint32_t value) {
-    COneShotRequest r;
-    r.Byte(static_cast<std::uint8_t>(channel)).Zeros(3).Word(value);
-    return Send(user, kCmdLogoSwitch, r);
 }
 
 namespace {
@@ -145,8 +117,7 @@ bool SendPicture(std::int32_t handle, const DUZ_AZU_DECODER_LOGO& logo, const ch
     try {
         copy.assign(data, data + logo.dwLogoLength);
     } catch (const std::bad_alloc&) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return false;
+        return Fail(DUZ_AZU_ERR_RESOURCES);
     }
     SendDesc content;
     content.buffer = copy.data();
@@ -157,21 +128,18 @@ bool SendPicture(std::int32_t handle, const DUZ_AZU_DECODER_LOGO& logo, const ch
     recv.buffer = answer;
     recv.bufferSize = sizeof answer;
     if (SendContentWithRecv(handle, &content, &recv) != 0) return false;
-    if (recv.bodyLength < kContentStatusSize) {
-        SdkSetLastError(DUZ_AZU_ERR_RECEIVE);
-        return false;
-    }
+    if (recv.bodyLength < kContentStatusSize) return Fail(DUZ_AZU_ERR_RECEIVE);
     status = zrt::LoadU32Be(answer);
     return true;
 }
 
 }  // namespace
 
-bool UploadLogo(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo,
+bool UploadLogo(const UserView& view, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo,
                 const char* data) {
     if (!logo || !data) return Fail(DUZ_AZU_ERR_PARAMETER);
-    LinkParam param;
-    if (!MakeUserLink(user, kCmdUploadLogo, param)) return false;
+    const std::int32_t user = view.id;
+    LinkParam param = MakeUserLink(view, kCmdUploadLogo);
     param.connectWaitMs = kLogoConnectWaitMs;
     std::int32_t handle = -1;
     if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return false;
@@ -186,24 +154,24 @@ bool UploadLogo(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_
     status = recv.status;
     if (!exchanged) {
         SDK_LOG_ERR("UploadLogo SimpleCommandToDvr failed, id: %d, chan : %u!", user, channel);
-        const std::uint32_t error = SdkGetLastError();
-        CloseCommandConnection(handle, true);
-        if (status != kStatusSessionLost && status != kStatusCommunication) {
-            SdkSetLastError(error);
-            return false;
+        {
+            const CKeepLastError keep;
+            CloseCommandConnection(handle, true);
         }
+        if (status != kStatusSessionLost && status != kStatusCommunication) return false;
         // The session is made good again for the next call; this upload is not repeated.
         ReLogonDevice(user);
     } else {
         SDK_LOG_DBG("UploadLogo SimpleCommandToDv , id: %d, status : %u, nCommandIndex : %d!", user, status,
                     handle);
         const bool sent = SendPicture(handle, *logo, data, status);
-        const std::uint32_t error = SdkGetLastError();
-        CloseCommandConnection(handle, true);
+        {
+            const CKeepLastError keep;
+            CloseCommandConnection(handle, true);
+        }
         if (!sent) {
             SDK_LOG_ERR("UploadLogo SimpleCommandToDvr failed, id: %d, status : %u!, nCommandIndex : %d",
                         user, status, handle);
-            SdkSetLastError(error);
             return false;
         }
     }

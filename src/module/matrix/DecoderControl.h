@@ -18,15 +18,16 @@ extern const OneShotRow<DUZ_AZU_DECODER_INFO> kSetDecInfo;
 extern const OneShotRow<DUZ_AZU_DECODER_LINKS> kGetLinkStatus;
 extern const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kGetTransPorts;
 extern const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kSetTransPorts;
+extern const OneShotRow<DUZ_AZU_DECODER_SOURCE> kStartSpecialConnection;
+extern const OneShotRow<DUZ_AZU_DECODER_SOURCE> kStopSpecialConnection;
+// The control word is the call's.
+extern const OneShotRow<> kControlDecode;
+extern const OneShotRow<> kControlScreen;
+extern const OneShotRow<> kLogoSwitch;
 
-// start: true sends the start word, false the stop word.
-bool SpecialConnection(std::int32_t user, std::uint32_t channel, bool start,
-                       const DUZ_AZU_DECODER_SOURCE* source);
-bool ControlDecode(std::int32_t user, std::uint32_t channel, std::uint32_t control);
 bool PlaybackControl(std::int32_t user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
                      DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback);
-bool ControlScreen(std::int32_t user, std::uint32_t channel, std::uint32_t control);
-bool UploadLogo(std::int32_t user, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo, const char* data);
-bool LogoSwitch(std::int32_t user, std::uint32_t channel, std::uint32_t value);
+bool UploadLogo(const UserView& user, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo,
+                const char* data);
 
 }  // namespace decoder

@@ -121,17 +121,13 @@ void MapState(FieldMap& w, DUZ_AZU_DECODER_STATE& h) {
 
 template <typename Host>
 int Convert(const FieldMapping<Host>& mapping, std::uint8_t* device, void* host, int direction) {
-    if (!device || !host) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!device || !host) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     Host& h = *static_cast<Host*>(host);
     const FieldMapResult r =
         direction == 0 ? MapToWire(mapping, h, std::span<std::uint8_t>(device, mapping.wireSize))
                        : MapToHost(mapping, std::span<const std::uint8_t>(device, mapping.wireSize), h);
     if (r == FieldMapResult::Ok) return 0;
-    SdkSetLastError(DUZ_AZU_ERR_VERSION);
-    return -1;
+    return Fail(DUZ_AZU_ERR_VERSION, -1);
 }
 
 }  // namespace
@@ -305,10 +301,7 @@ constexpr std::uint32_t kTranBlock8 = 8;  // host bytes 24..31 of an old row, 15
 
 // The channel counts from 1 on the device, from 0 on the host.
 int ConvertChanStatus(std::uint8_t* device, void* host, int direction) {
-    if (!device || !host) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!device || !host) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     auto& h = *static_cast<DUZ_AZU_MATRIX_CHAN_STATUS*>(host);
     if (direction == 0) {
         DUZ_AZU_MATRIX_CHAN_STATUS sent = h;
@@ -323,10 +316,7 @@ int ConvertChanStatus(std::uint8_t* device, void* host, int direction) {
 template <typename Host>
 int ConvertTable(const FieldMapping<Host>& mapping, std::uint32_t entryWire, std::uint8_t* device, Host* host,
                  int direction) {
-    if (!device || !host) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!device || !host) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::span<std::uint8_t> wire(device, mapping.wireSize);
     if (direction == 0) {
         MapToWire(mapping, *host, wire);
@@ -340,14 +330,8 @@ int ConvertTable(const FieldMapping<Host>& mapping, std::uint32_t entryWire, std
 }
 
 bool AbilityFits(std::span<const std::uint8_t> device, std::size_t need, const void* host) {
-    if (!host || device.data() == nullptr) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return false;
-    }
-    if (device.size() < need) {
-        SdkSetLastError(DUZ_AZU_ERR_VERSION);
-        return false;
-    }
+    if (!host || device.data() == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (device.size() < need) return Fail(DUZ_AZU_ERR_VERSION);
     return true;
 }
 
@@ -404,10 +388,7 @@ int ConvertTranInfoV30(std::uint8_t* device, DUZ_AZU_MATRIX_TRAN_INFO_V30* host,
 }
 
 int TranInfoOldToV30(const std::uint8_t* device, DUZ_AZU_MATRIX_TRAN_INFO_V30* host) {
-    if (!device || !host) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!device || !host) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     DUZ_AZU_MATRIX_TRAN_INFO old{};
     MapToHost(kMatrixTranInfoMap, std::span<const std::uint8_t>(device, kTranInfoWireSize), old);
     host->dwSize = sizeof *host;
@@ -429,10 +410,7 @@ int TranInfoOldToV30(const std::uint8_t* device, DUZ_AZU_MATRIX_TRAN_INFO_V30* h
 }
 
 int TranInfoV30ToOld(const DUZ_AZU_MATRIX_TRAN_INFO_V30* v30, DUZ_AZU_MATRIX_TRAN_INFO* old) {
-    if (!v30 || !old) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!v30 || !old) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     old->dwSize = v30->dwSize;
     old->byByte4 = v30->byByte4;
     old->byByte5 = v30->byByte5;

@@ -240,10 +240,7 @@ bool FaceUnits(Message& m, const AlarmKind& kind) {
     CAlarmPacket packet;
     std::uint64_t at = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
-        if (size - at < kind.recordSize) {
-            SdkSetLastError(DUZ_AZU_ERR_BAD_DATA);
-            return false;
-        }
+        if (size - at < kind.recordSize) return Fail(DUZ_AZU_ERR_BAD_DATA);
         std::uint64_t consumed = 0;
         if (!PackAndDeliver(m, kind, m.body.subspan(static_cast<std::size_t>(at)), packet, &consumed))
             return false;
@@ -283,8 +280,7 @@ bool HandlePlate(Message& m, const AlarmerTime&) {
         SDK_LOG_ERR(
             "Listen ProcessITSPlateResult lenth err; nBufLen = %u, lesser than INTER_ITS_PLATE_RESULT",
             static_cast<unsigned>(bodyLength));
-        SdkSetLastError(DUZ_AZU_ERR_RECORD_LENGTH);
-        return false;
+        return Fail(DUZ_AZU_ERR_RECORD_LENGTH);
     }
     DUZ_AZU_PLATE_RESULT plate;
     if (ConvertPlateResult(m.body, plate) != 0) return false;

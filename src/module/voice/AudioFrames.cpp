@@ -1,5 +1,6 @@
 #include "AudioFrames.h"
 
+#include <GlobalCtrl.h>
 #include <audiocodec/G711Coder.h>
 #include <audiocodec/G726Coder.h>
 #include <audiocodec/WbAudioCoder.h>
@@ -93,4 +94,60 @@ bool AudioStatusSetsError(AudioCallStatus status, std::uint32_t* error) {
         break;
     }
     return false;
+}
+
+bool AudioCallDone(AudioCallStatus status) {
+    std::uint32_t error = 0;
+    if (AudioStatusSetsError(status, &error)) SdkSetLastError(error);
+    return status == AudioCallStatus::kOk;
+}
+
+void* const kNoAudioCoder = reinterpret_cast<void*>(kInvalidAudioHandle);
+
+void* AsCoderPointer(AudioCoderHandle handle) {
+    return reinterpret_cast<void*>(handle);
+}
+
+AudioCoderHandle AsCoderHandle(void* handle) {
+    return reinterpret_cast<AudioCoderHandle>(handle);
+}
+
+namespace {
+
+template <typename Create>
+void* CreateCoder(Create&& create) {
+    AudioCoderHandle handle = kInvalidAudioHandle;
+    return AudioCallDone(create(&handle)) ? AsCoderPointer(handle) : kNoAudioCoder;
+}
+
+void* CreateStoredCoder(void** where, AudioCallStatus (*create)(AudioCoderHandle*)) {
+    return CreateCoder([&](AudioCoderHandle* handle) {
+        if (!where) return AudioCallStatus::kBadArgument;
+        const AudioCallStatus status = create(handle);
+        if (status == AudioCallStatus::kOk) *where = AsCoderPointer(*handle);
+        return status;
+    });
+}
+
+}  // namespace
+
+void* CreateG722Encoder() {
+    return CreateCoder([](AudioCoderHandle* handle) { return AudioG722EncoderCreate(handle); });
+}
+
+void* CreateG722Decoder(int bitRate) {
+    return CreateCoder([&](AudioCoderHandle* handle) { return AudioG722DecoderCreate(bitRate, handle); });
+}
+
+void* CreateG726Encoder(void** where) {
+    return CreateStoredCoder(where, AudioG726EncoderCreate);
+}
+
+void* CreateG726Decoder(void** where) {
+    return CreateStoredCoder(where, AudioG726DecoderCreate);
+}
+
+void ReleaseG726Encoder(void* handle) {
+    if (AudioG726EncoderDestroy(AsCoderHandle(handle)) == AudioCallStatus::kBadArgument)
+        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
 }

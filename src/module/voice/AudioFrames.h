@@ -23,3 +23,17 @@ AudioCallStatus DecodeG726Frame(AudioCoderHandle handle, const std::uint8_t* cod
 
 // The last error a status leaves: 0, 17, 41, or none (the coder refused the frame).
 bool AudioStatusSetsError(AudioCallStatus status, std::uint32_t* error);
+// True for a status of success; the last error is then 0, else the one the status names, if any.
+bool AudioCallDone(AudioCallStatus status);
+
+// The coder handles of the exports: a coder, or kNoAudioCoder with the status's last error. The
+// G.726 creates also store the handle through where (17 when it is null).
+extern void* const kNoAudioCoder;
+void* CreateG722Encoder();
+void* CreateG722Decoder(int bitRate);
+void* CreateG726Encoder(void** where);
+void* CreateG726Decoder(void** where);
+void* AsCoderPointer(AudioCoderHandle handle);
+AudioCoderHandle AsCoderHandle(void* handle);
+// Releases return nothing; only the G.726 encoder's reports a handle it does not know (17).
+void ReleaseG726Encoder(void* handle);

@@ -27,8 +27,7 @@ int EnterAudioIn(std::int32_t owner) {
         }
     }
     SDK_LOG_ERR("Enter audio in failed:%d", static_cast<int>(owner));
-    SdkSetLastError(DUZ_AZU_ERR_VOICE_CARD_TAKEN);
-    return -1;
+    return Fail(DUZ_AZU_ERR_VOICE_CARD_TAKEN, -1);
 }
 
 // One atomic exchange: an owner can only give back its own input.
@@ -38,6 +37,5 @@ int LeaveAudioIn(std::int32_t owner) {
         SDK_LOG_INF("Leave audio in success:%d", static_cast<int>(owner));
         return 0;
     }
-    SdkSetLastError(expected == kNoOwner ? DUZ_AZU_ERR_CALL_ORDER : DUZ_AZU_ERR_VOICE_CARD_TAKEN);
-    return -1;
+    return Fail(expected == kNoOwner ? DUZ_AZU_ERR_CALL_ORDER : DUZ_AZU_ERR_VOICE_CARD_TAKEN, -1);
 }

@@ -2,6 +2,7 @@
 
 #include <CommandRoad.h>
 #include <GlobalCtrl.h>
+#include <SdkLog.h>
 #include <UserCtrl.h>
 
 namespace {
@@ -35,16 +36,29 @@ ZRT_WAVE_FORMAT VoiceWaveFormat(const VoiceCoding& coding) {
 }
 
 VoiceAudioType QueryVoiceAudioType(std::int32_t userId, bool* queried) {
-    const std::uint32_t error = SdkGetLastError();
     DeviceReply reply;
-    const bool ok = DoSimpleCommandToDvr(userId, kCmdVoiceAudioQuery, nullptr, 0, 0, reply) == 0;
-    SdkSetLastError(error);
+    bool ok = false;
+    {
+        const CKeepLastError keep;
+        ok = DoSimpleCommandToDvr(userId, kCmdVoiceAudioQuery, nullptr, 0, 0, reply) == 0;
+    }
     if (queried) *queried = ok;
     if (!ok || reply.body.empty()) return kVoiceAudioWideband;
     return ToVoiceAudioType(reply.body[0]);
 }
 
-std::uint32_t VoiceStartCommand(std::int32_t userId, std::uint32_t command) {
+VoiceAudioType CurrentAudioCompress(std::int32_t userId) {
+    SDK_LOG_INF("GetCurrentAudioCompress");
+    bool queried = false;
+    const VoiceAudioType type = QueryVoiceAudioType(userId, &queried);
+    if (queried)
+        SDK_LOG_INF("out GetCurrentAudioCompress %d %d", static_cast<int>(userId), static_cast<int>(type));
+    else
+        SDK_LOG_ERR("out GetCurrentAudioCompress fail %d %d", static_cast<int>(userId), 0);
+    return type;
+}
+
+std::uint32_t VoiceStartCommand(const UserView& user, std::uint32_t command) {
     if (command != 0) return command;
-    return GetUserCtrl()->GetDeviceVersion(userId) >= kVersionNewLogin ? kCmdVoiceTalkV30 : kCmdVoiceTalk;
+    return user.deviceVersion >= kVersionNewLogin ? kCmdVoiceTalkV30 : kCmdVoiceTalk;
 }

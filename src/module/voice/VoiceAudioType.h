@@ -1,6 +1,7 @@
 // The device's audio coding for talk and broadcast, and the sizes that follow from it.
 #pragma once
 
+#include <UserView.h>
 #include <zrt/ZrtWave.h>
 
 #include <cstdint>
@@ -30,5 +31,7 @@ ZRT_WAVE_FORMAT VoiceWaveFormat(const VoiceCoding& coding);
 // The first byte of the device's answer to the coding query; the wideband coder when the query
 // fails or the answer is empty. The last error is left as it was.
 VoiceAudioType QueryVoiceAudioType(std::int32_t userId, bool* queried = nullptr);
+// The same query for the application, with its outcome in the log.
+VoiceAudioType CurrentAudioCompress(std::int32_t userId);
 // The start command: the one given, or chosen by the device's version when 0.
-std::uint32_t VoiceStartCommand(std::int32_t userId, std::uint32_t command);
+std::uint32_t VoiceStartCommand(const UserView& user, std::uint32_t command);

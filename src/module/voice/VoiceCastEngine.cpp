@@ -5,6 +5,7 @@
 #include "WaveIn.h"
 
 #include <DeferredTeardown.h>
+#include <GlobalCtrl.h>
 #include <HookRegistry.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -145,13 +146,11 @@ void CVoiceCastEngine::Register() {
 }
 
 int CVoiceCastEngine::StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, void* user) {
+    ModuleInit();
     CastCapture& c = Capture();
     // The capture's own thread never waits for the lock: a stop elsewhere may hold it while it
     // waits for that thread's callback. The running capture holds the input there anyway.
-    if (t_onCaptureThread) {
-        SdkSetLastError(DUZ_AZU_ERR_VOICE_CARD_TAKEN);
-        return -1;
-    }
+    if (t_onCaptureThread) return Fail(DUZ_AZU_ERR_VOICE_CARD_TAKEN, -1);
     std::lock_guard<CZrtMutex> hold(c.lock);
     const ZRT_WAVE_FORMAT format = VoiceWaveFormat(CodingOf(kVoiceAudioWideband));
     if (EnterAudioIn(kBroadcastAudioOwner) != 0) return -1;
@@ -160,9 +159,8 @@ int CVoiceCastEngine::StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, 
     c.user = user;
     if (c.wideband.Create(kVoiceAudioWideband, true, false) != 0 ||
         c.adpcm.Create(kVoiceAudioG726, true, false) != 0) {
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         CloseCapture(c);
-        SdkSetLastError(error);
         return -1;
     }
     c.muLaw.Create(kVoiceAudioMuLaw, true, false);
@@ -171,10 +169,9 @@ int CVoiceCastEngine::StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, 
     c.running = true;
     c.waveIn = WaveInCreate(&format, kCaptureBlock, &CastWaveInCallBack, &c);
     if (!c.waveIn) {
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         c.running = false;
         CloseCapture(c);
-        SdkSetLastError(error);
         return -1;
     }
     return 0;
@@ -197,16 +194,15 @@ int CVoiceCastEngine::StopAudioCapture() {
     return 0;
 }
 
-int CVoiceCastEngine::AddDevice(std::int32_t userId, std::uint32_t command, std::uint32_t channelIndex,
+int CVoiceCastEngine::AddDevice(const UserView& user, std::uint32_t command, std::uint32_t channelIndex,
                                 std::int32_t* handle) {
     if (CheckEngineInitState() != 0) return -1;
-    // Each session holds one use of the engine, which its teardown gives back.
-    ModuleInit();
+    const std::uint32_t start = VoiceStartCommand(user, command);
     std::int32_t slot = -1;
     const int rc = CreateSession(
-        userId, &slot,
+        user.id, &slot,
         [&](CVoiceCastSession& session, std::int32_t index) {
-            return session.Init(index, userId, command, channelIndex) == 0;
+            return session.Init(index, user.id, start, channelIndex) == 0;
         },
         [&](CVoiceCastSession& session) { return session.Start() == 0; });
     if (rc != 0) return -1;
@@ -218,10 +214,6 @@ int CVoiceCastEngine::AddDevice(std::int32_t userId, std::uint32_t command, std:
 int CVoiceCastEngine::DelDeviceByUser(std::int32_t userId) {
     if (CheckEngineInitState() != 0) return -1;
     return ForceCloseUserSessions(userId);
-}
-
-int CVoiceCastEngine::DelDeviceByHandle(std::int32_t handle) {
-    return ModuleStop(handle);
 }
 
 void CVoiceCastEngine::EndFanOut(std::int32_t index) {

@@ -16,14 +16,14 @@ public:
     // Registers the engine's force close, which at the final clean-up also ends the capture.
     static void Register();
 
-    // Each returns 0, or -1 with the last error. The caller of the start has made its ModuleInit;
-    // every other operation gives 12 until the first start of the process.
+    // Each returns 0, or -1 with the last error. The capture's start takes the engine's use,
+    // kept for the process, so every other operation gives 12 until the first start.
     static int StartAudioCapture(DUZ_AZU_VOICECASTDATACALLBACK callback, void* user);
     static int StopAudioCapture();
-    static int AddDevice(std::int32_t userId, std::uint32_t command, std::uint32_t channelIndex,
+    // A command of 0 is chosen by the device's version.
+    static int AddDevice(const UserView& user, std::uint32_t command, std::uint32_t channelIndex,
                          std::int32_t* handle);
     static int DelDeviceByUser(std::int32_t userId);
-    static int DelDeviceByHandle(std::int32_t handle);
 
     // A session that stops is fed no more blocks.
     static void EndFanOut(std::int32_t index);

@@ -18,7 +18,7 @@ int CVoiceCastSession::Init(std::int32_t index, std::int32_t userId, std::uint32
                             std::uint32_t channelIndex) {
     m_index = index;
     m_userId = userId;
-    m_command = VoiceStartCommand(userId, command);
+    m_command = command;
     m_channelIndex = channelIndex;
     return 0;
 }

@@ -45,8 +45,7 @@ int CVoiceCoder::Create(VoiceAudioType type, bool encoder, bool decoder) {
     }
     if (made) return 0;
     Destroy();
-    SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-    return -1;
+    return Fail(DUZ_AZU_ERR_RESOURCES, -1);
 }
 
 void CVoiceCoder::Destroy() {

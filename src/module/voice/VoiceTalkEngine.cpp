@@ -7,7 +7,8 @@ namespace {
 const bool g_registered = (CVoiceTalkEngine::InitStatics(), true);
 }  // namespace
 
-int CVoiceTalkEngine::StartVoiceTalk(const VoiceTalkParam& param, std::int32_t* handle) {
+int CVoiceTalkEngine::StartVoiceTalk(const UserView& user, VoiceTalkParam param, std::int32_t* handle) {
+    param.command = VoiceStartCommand(user, param.command);
     return CreateSession(
         param.userId, handle,
         [&](CVoiceTalkSession& session, std::int32_t index) { return session.Init(index, param) == 0; },

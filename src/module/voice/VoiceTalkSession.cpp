@@ -3,6 +3,7 @@
 #include "AudioMonopolize.h"
 #include "VoiceTalkEngine.h"
 
+#include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -25,7 +26,6 @@ CVoiceTalkSession::CVoiceTalkSession() : m_link(kTalkRingBytes, kPacketHead + DU
 int CVoiceTalkSession::Init(std::int32_t index, const VoiceTalkParam& param) {
     m_index = index;
     m_param = param;
-    m_param.command = VoiceStartCommand(param.userId, param.command);
     return 0;
 }
 
@@ -36,17 +36,15 @@ int CVoiceTalkSession::Start() {
     if (m_link.Open(owner, m_param.command, m_param.channelIndex) != 0) return -1;
     // The coders and devices exist before the first received piece or captured block.
     if (m_param.sdkAudio && OpenAudio() != 0) {
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         SDK_LOG_ERR("Voicetalk [%d] Open audio failed!", m_index);
         CloseAudio();
         m_link.Stop();
-        SdkSetLastError(error);
         return -1;
     }
     if (m_link.Start() != 0) {
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         CloseAudio();
-        SdkSetLastError(error);
         return -1;
     }
     if (!m_param.sdkAudio) {
@@ -111,20 +109,14 @@ void CVoiceTalkSession::OnCapturedAudio(const std::uint8_t* block, std::uint32_t
 }
 
 int CVoiceTalkSession::InputData(const std::uint8_t* data, std::uint32_t length) {
-    if (!data || length > DUZ_AZU_VOICE_SEND_MAX) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!data || length > DUZ_AZU_VOICE_SEND_MAX) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     m_link.QueueFrame(kPacketWord, data, length);
     return 0;
 }
 
 int CVoiceTalkSession::SetVolume(std::uint32_t volume) {
     // An application-data talk plays nothing.
-    if (!m_waveOut) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (!m_waveOut) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     return WaveOutSetVolume(m_waveOut, volume);
 }
 

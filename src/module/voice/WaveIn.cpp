@@ -11,19 +11,10 @@
 
 int CWaveIn::Open(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize, WaveInBlockFn callback,
                   void* context) {
-    if (m_device) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    if (!format || !callback) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (m_device) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (!format || !callback) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t count = WaveBlockCount(*format, blockSize);
-    if (count == 0) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (count == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     m_callback = callback;
     m_context = context;
 
@@ -31,8 +22,7 @@ int CWaveIn::Open(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize, WaveIn
     if (rc != 0) {
         m_device = nullptr;
         SDK_LOG_ERR("waveInOpen failed[syserr: %d]!", rc);
-        SdkSetLastError(DUZ_AZU_ERR_LOCAL_AUDIO_OPEN);
-        return -1;
+        return Fail(DUZ_AZU_ERR_LOCAL_AUDIO_OPEN, -1);
     }
     if (!m_blocks.Allocate(count, blockSize)) {
         SDK_LOG_ERR("Alloc WaveIn resource error[syserr: %d]!", 0);
@@ -82,10 +72,7 @@ void CWaveIn::OnBlock(void* instance, ZRT_WAVE_HEADER* header) {
 }
 
 int CWaveIn::Close() {
-    if (!m_open.load()) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (!m_open.load()) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     m_open.store(false);
     m_ops->inReset(m_device);
     for (std::uint32_t i = 0; i < m_blocks.Count(); ++i) {

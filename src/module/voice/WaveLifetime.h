@@ -26,10 +26,7 @@ Wave* CreateOpenWave(const ZRT_WAVE_OPS* ops, Args&&... args) {
 // 0 once closed and freed; -1 (object kept) when closing fails; a null object gives 17.
 template <class Wave>
 int DestroyClosedWave(Wave* wave) {
-    if (!wave) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!wave) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (wave->Close() != 0) return -1;
     delete wave;
     return 0;

@@ -16,19 +16,10 @@ constexpr std::uint32_t kBothChannels = 0x10001;
 }  // namespace
 
 int CWaveOut::Open(const ZRT_WAVE_FORMAT* format, std::uint32_t blockSize) {
-    if (m_open) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    if (!format) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (m_open) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (!format) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t count = WaveBlockCount(*format, blockSize);
-    if (count == 0) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (count == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (!m_blocks.Allocate(count, blockSize)) {
         SDK_LOG_ERR("Alloc waveout resource failed[syserr: %d]!", 0);
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
@@ -96,17 +87,11 @@ int WaveOutDestroy(CWaveOut* waveOut) {
 }
 
 int WaveOutWrite(CWaveOut* waveOut, const unsigned char* data, std::uint32_t length) {
-    if (!waveOut) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!waveOut) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     return waveOut->Write(data, length);
 }
 
 int WaveOutSetVolume(CWaveOut* waveOut, std::uint32_t volume) {
-    if (!waveOut) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!waveOut) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     return waveOut->SetVolume(volume);
 }

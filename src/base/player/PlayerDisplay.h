@@ -17,5 +17,6 @@ int PlayerReleaseDDrawDevice();
 int PlayerGetDDrawDeviceTotalNums(LONG* count);
 // 0, or -1: 12 library not loaded or entry missing, 51 the library refused.
 int PlayerSetDDrawDevice(LONG port, DWORD device);
-// 0, or -1: 12 library not loaded or entry missing, 17 null pointer.
+// The library's capability mask, all nine bits (511) when it answers 0. 0, or -1: 12 library
+// not loaded or entry missing, 17 null pointer.
 int GetPlayerCaps(std::uint32_t* mask);

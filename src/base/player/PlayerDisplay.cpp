@@ -62,6 +62,8 @@ int GetPlayerCaps(std::uint32_t* mask) {
     auto caps = RENDO_ENTRY(Rendo_GetCaps);
     if (!pin.Held() || !caps) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     if (!mask) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    *mask = caps();
+    constexpr std::uint32_t kAllCapabilities = 511;  // what a library answering 0 is taken to offer
+    const std::uint32_t answer = caps();
+    *mask = answer ? answer : kAllCapabilities;
     return 0;
 }

@@ -245,10 +245,7 @@ IPlayerInterface* CreateHardPlayer(std::int32_t channel) {
 }
 
 int DestroyHardPlayer(IPlayerInterface* player) {
-    if (!dynamic_cast<IHardDecodePlayer*>(player)) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!dynamic_cast<IHardDecodePlayer*>(player)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     delete player;
     UnloadCardLib();
     return 0;

@@ -16,8 +16,7 @@ int CompanionBinder::Load() {
         void* module = GetGlobalCtrl()->LoadCompanionLib(m_lib);
         if (!module) {
             SDK_LOG_ERR("Load %s failed[syserr: %d]", m_shortName, static_cast<int>(ZRT_GetSysError()));
-            SdkSetLastError(m_loadError);
-            return -1;
+            return Fail(m_loadError, -1);
         }
         m_module = module;
         Bind(module);

@@ -496,14 +496,10 @@ void ZENT_CALL ISoftDecodePlayer::FileEndCallbackRelay(LONG, void* user) {
 int PlayerStopSound() {
     CompanionPin pin(PlayerBinder());  // a call without a player keeps the library meanwhile
     auto entry = RENDO_ENTRY(Rendo_StopSound);
-    if (!entry) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (!entry) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     if (!entry()) {
         SDK_LOG_DBG("Rendo_StopSound failed");
-        SdkSetLastError(DUZ_AZU_ERR_PLAYER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PLAYER, -1);
     }
     g_exclusiveSoundOn.store(0);
     return 0;

@@ -79,10 +79,7 @@ void CMsgCallBack::SetWindowMessage(std::uint32_t message, void* window) {
 }
 
 int CMsgCallBack::DeliverAlarmMessage(const AlarmMsgHeader* header, char* buffer, std::uint32_t length) {
-    if (!header || !buffer) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!header || !buffer) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     CZrtLockGuard guard(&m_lock);
     const MsgCallBackKind kind = m_kind;
     const auto mess = m_messCallBack;
@@ -132,15 +129,11 @@ int CMsgCallBack::ReportException(std::uint32_t type, std::int32_t userId, std::
     }
     if (!hasCallback) return 0;
     auto* job = new (std::nothrow) ExceptionJob{type, userId, handle, this};
-    if (!job) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
-    }
+    if (!job) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     ZRT_THREADPOOL_T pool = EnsurePool();
     if (!pool) {
         delete job;
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     // With the wait flag the reporter waits while all ten workers are busy.
     if (ZRT_ThreadPool_Work(pool, RunExceptionJob, job, 1) != 0) delete job;

@@ -22,10 +22,7 @@ IPlayerInterface* CreateSoftPlayer() {
 }
 
 int DestroySoftPlayer(IPlayerInterface* player) {
-    if (!dynamic_cast<ISoftDecodePlayer*>(player)) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!dynamic_cast<ISoftDecodePlayer*>(player)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     delete player;
     UnloadPlayerLib();
     return 0;
