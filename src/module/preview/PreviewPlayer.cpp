@@ -193,11 +193,15 @@ void CNetPreviewSession::InputDataToPlayer(const std::uint8_t* buffer, std::uint
 }
 
 int CNetPreviewSession::ClientGetVideoEffect(VideoEffect& out) {
-    return GetDeviceVideoEffect(m_para.userId, m_para.channel, out);
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return -1;
+    return GetDeviceVideoEffect(user, m_para.channel, out);
 }
 
 int CNetPreviewSession::ClientSetVideoEffect(const VideoEffect& in) {
-    return SetDeviceVideoEffect(m_para.userId, m_para.channel, in);
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return -1;
+    return SetDeviceVideoEffect(user, m_para.channel, in);
 }
 
 int CNetPreviewSession::RealPlayPause() {
@@ -443,7 +447,7 @@ void ZENT_CALL CNetPreviewSession::CaptureDisplayCallBack(char* buffer, LONG siz
     const std::int32_t handle = WordHandle(user);
     const CCallbackScope scope = CNetPreviewEngine::CallbackScope(handle);
     if (!scope.Entered()) return;
-    const CHandleRef<CNetPreviewSession> session = CNetPreviewEngine::PinSession(handle);
+    const CHandleRef<CNetPreviewSession> session = CNetPreviewEngine::AcquireSession(handle);
     if (!session || !(type == 1 || type == 3 || type == 7)) return;
     char name[kPictureNameMax + 1];
     {
@@ -466,7 +470,7 @@ void ZENT_CALL CNetPreviewSession::DrawFunTrampoline(LONG port, void* dc, void*)
     if (handle < 0) return;
     const CCallbackScope scope = CNetPreviewEngine::CallbackScope(handle);
     if (!scope.Entered()) return;
-    const CHandleRef<CNetPreviewSession> session = CNetPreviewEngine::PinSession(handle);
+    const CHandleRef<CNetPreviewSession> session = CNetPreviewEngine::AcquireSession(handle);
     if (!session) return;
     if (const DUZ_AZU_DRAWFUN draw = session->m_drawFun.load()) draw(handle, dc, session->m_drawUser.load());
 }

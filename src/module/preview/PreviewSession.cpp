@@ -57,21 +57,19 @@ CNetPreviewSession::~CNetPreviewSession() {
     CloseSaveFile();
 }
 
-int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& para) {
+int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& para,
+                                     const PreviewDeviceFacts& facts) {
     SDK_LOG_DBG("[%d] userid[%d] PreviewStart in block[%d]", handle, para.userId, para.blocking);
     m_para = para;
     m_handle = handle;
     m_headPending = true;
     m_standardHeadPending = true;
-    if (!LookUpPreviewUser(m_para.userId, m_facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
+    m_facts = facts;
     if (const std::uint32_t error = SelectStreamMode(m_para, m_facts, m_mode)) {
         SDK_LOG_ERR("[%d] m_PreviewPara.nPreviewMode > PRT_RTP", handle);
-        SdkSetLastError(error);
-        return -1;
+        return Fail(error, -1);
     }
+    m_factsCurrent = true;
     if (m_para.blocking && MainPreview() != 0) return -1;
     if (m_thread.Create(&CommandThreadMain, this, kCommandThreadStack) != 0) {
         SDK_LOG_ERR("[%d] preview start command thread failed[syserr: %d]", handle, 0);
@@ -153,8 +151,8 @@ LinkParam CNetPreviewSession::MainLinkParam(std::uint32_t command) const {
 int CNetPreviewSession::QueryRtspPort(std::uint16_t* port) {
     const auto query = BuildRtspPortQuery();
     DeviceReply reply;
-    if (PreviewDeviceCommand(m_para.userId, kCmdRtspPortQuery, zrt::ByteSpan(query.data(), query.size()),
-                             reply) != 0) {
+    if (PreviewDeviceCommand(m_para.userId, m_facts, kCmdRtspPortQuery,
+                             zrt::ByteSpan(query.data(), query.size()), reply) != 0) {
         std::uint32_t error = 0;
         GetGlobalCtrl()->GetLastError(&error);
         if (error == DUZ_AZU_ERR_CONNECT) return *port ? 0 : -1;
@@ -210,6 +208,7 @@ int CNetPreviewSession::LinkToDvr() {
         if (LinkAttempt(command, &status) == 0) return 0;
         const bool sessionGone = status == kStatusSessionGone || status == kStatusSessionExpired;
         if (!sessionGone || m_stopping || relogins >= kMaxResends) break;
+        // A failed login again leaves its own error; a good one leaves the start's.
         const std::uint32_t error = SdkGetLastError();
         if (!PreviewRelogon(m_para.userId)) break;
         SDK_LOG_ERR("[%d]preview ReLogonDevice success!", m_handle);
@@ -221,23 +220,20 @@ int CNetPreviewSession::LinkToDvr() {
 // One start on a new main link; *status gets the device's status of a refused start.
 int CNetPreviewSession::LinkAttempt(std::uint32_t command, std::uint32_t* status) {
     if (m_stopping) return -1;
-    // The login may have changed since the last attempt. The application's threads read these
-    // under the callback lock.
-    PreviewDeviceFacts facts;
-    StreamMode mode;
-    if (!LookUpPreviewUser(m_para.userId, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
-    if (const std::uint32_t error = SelectStreamMode(m_para, facts, mode)) {
-        SdkSetLastError(error);
-        return -1;
-    }
-    {
+    // The first attempt links on the facts of the start; the login may have changed before a
+    // later one (a login again, a reconnect). The application's threads read these under the
+    // callback lock.
+    if (!m_factsCurrent) {
+        UserView user;
+        if (!ViewPreviewUser(m_para.userId, user)) return -1;
+        const PreviewDeviceFacts facts = PreviewFactsOf(user);
+        StreamMode mode;
+        if (const std::uint32_t error = SelectStreamMode(m_para, facts, mode)) return Fail(error, -1);
         std::lock_guard<CZrtMutex> guard(m_callbackLock);
         m_facts = facts;
         m_mode = mode;
     }
+    m_factsCurrent = false;
     if (m_mode.rtsp) m_unregisterOnStop = true;
     const LinkParam param = MainLinkParam(command);
     char address[64] = {};
@@ -552,6 +548,9 @@ int CNetPreviewSession::PreviewReconnect() {
 }
 
 void CNetPreviewSession::KeyFrameRequest() {
-    if (m_para.streamType == 0) SendKeyFrameCommand(m_para.userId, kCmdMakeKeyFrame, m_para.channel);
-    if (m_para.streamType == 1) SendKeyFrameCommand(m_para.userId, kCmdMakeKeyFrameSub, m_para.channel);
+    if (m_para.streamType > 1) return;
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return;
+    SendKeyFrameCommand(user, m_para.streamType == 0 ? kCmdMakeKeyFrame : kCmdMakeKeyFrameSub,
+                        m_para.channel);
 }

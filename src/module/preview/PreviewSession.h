@@ -51,7 +51,7 @@ public:
     int FiniSession() override { return 0; }
 
     // On the caller's thread: the road, the link for a blocking start, the command thread.
-    int PreviewStart(std::int32_t handle, const PreviewPara& para);
+    int PreviewStart(std::int32_t handle, const PreviewPara& para, const PreviewDeviceFacts& facts);
     // The engine has published the handle: the command thread may deliver.
     void Go() { m_go.Post(); }
     int PreviewStop();
@@ -152,6 +152,7 @@ private:
     PreviewPara m_para;
     PreviewDeviceFacts m_facts;
     StreamMode m_mode;
+    bool m_factsCurrent = false;  // m_facts and m_mode are those of the start, not yet linked on
     // Written by the thread that links; read by a stop on another thread.
     std::atomic<std::int32_t> m_mainLink{-1};
     std::atomic<std::int32_t> m_secondaryLink{-1};
