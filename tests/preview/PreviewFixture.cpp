@@ -45,7 +45,9 @@ bool Credential(std::int32_t userId, char* out, std::size_t cap) {
 
 // The live views here belong to user 0, whom this check describes; the user store, which
 // checks IDs in the product, holds nobody.
+std::atomic<int> g_userViews{0};
 std::uint32_t OnlyUserZero(std::int32_t id, UserView* view) {
+    if (view) ++g_userViews;
     if (id != 0) return DUZ_AZU_ERR_USER_NOT_FOUND;
     if (view) {
         view->id = id;
@@ -114,6 +116,7 @@ void PreviewTest::SetUp() {
     hooks.credential = &Credential;
     hooks.relogon = &Relogon;
     g_relogons = 0;
+    g_userViews = 0;
     EditFacts([](PreviewDeviceFacts& f) { f = PreviewDeviceFacts{}; });
     RegisterPreviewUserHooks(hooks);
     RegisterUserCheck(&OnlyUserZero);
@@ -123,6 +126,10 @@ void PreviewTest::SetUp() {
         for (std::size_t i = 4; i < s.mediaHeader.size(); ++i)
             s.mediaHeader[i] = static_cast<std::uint8_t>(i * 7);
     });
+}
+
+int PreviewTest::UserViews() {
+    return g_userViews.load();
 }
 
 int PreviewTest::Relogons() {

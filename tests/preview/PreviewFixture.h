@@ -50,6 +50,9 @@ protected:
     std::vector<DWORD> Exceptions();
     std::vector<simdev::SimRequest> RequestsOf(std::uint32_t command) const;
 
+    // Times the user store was asked for a user's view (its device facts) since the test began;
+    // a bare check that the user is still logged in is not counted.
+    static int UserViews();
     // Times a live view logged its user in again.
     static int Relogons();
     // Changes what the user's device is said to be from the next look-up on.
