@@ -54,7 +54,7 @@ PreviewTiming GetPreviewTiming() {
 
 CNetPreviewSession::~CNetPreviewSession() {
     CloseLinks();
-    CloseSaveFile();
+    m_save.Close();
 }
 
 int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& para,
@@ -99,7 +99,7 @@ int CNetPreviewSession::PreviewStop() {
     CloseLinks();
     ClosePlayer();
     DeleteDataConvert();
-    CloseSaveFile();
+    m_save.Close();
     if (m_handle == -1) return 0;
     if (m_linkCounted) {
         DecPreviewLink(m_para.userId);

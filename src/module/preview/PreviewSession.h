@@ -1,12 +1,13 @@
 // One live view: its device link, its command thread and its stream data.
 //
 // The session is made by the preview engine, which keeps it in a slot of its table. The link
-// and the command thread are in PreviewSession.cpp, the stream data and the save file in
-// PreviewData.cpp.
+// and the command thread are in PreviewSession.cpp, the stream data in PreviewData.cpp; the save
+// file is an object of its own (PreviewSaveFile.h).
 #pragma once
 
 #include "PreviewKeyFrame.h"
 #include "PreviewPara.h"
+#include "PreviewSaveFile.h"
 #include "PreviewStartRequest.h"
 #include "PreviewUserFacts.h"
 
@@ -32,14 +33,15 @@ struct PreviewTiming {
 void SetPreviewTiming(const PreviewTiming& timing);
 PreviewTiming GetPreviewTiming();
 
-constexpr std::size_t kSaveNameMax = 256;
 constexpr std::size_t kPictureNameMax = 256;
 constexpr std::uint32_t kDefaultDisplayBuffers = 6;
 
 // A player shared by its session and the calls running on it; the last holder destroys it.
 using PlayerRef = std::shared_ptr<IPlayerInterface>;
 
-class CNetPreviewSession : public CBaseSession, public CPooled<CNetPreviewSession, 16, 512> {
+class CNetPreviewSession : public CBaseSession,
+                           public CPooled<CNetPreviewSession, 16, 512>,
+                           private IPreviewSaveSource {
 public:
     CNetPreviewSession() = default;
     ~CNetPreviewSession() override;
@@ -132,9 +134,12 @@ private:
     void DeliverRealData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     void DeliverToData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     int DeliverHeadsOnStart();
-    int SaveRealDataWrite(const std::uint8_t* buffer, std::uint32_t length);
-    void OpenSaveFile();
-    void CloseSaveFile();
+
+    // What the save file reads when it opens.
+    std::int32_t SaveHandle() const override { return m_handle; }
+    bool StandardStream() const override { return Standard(); }
+    const std::uint8_t* PrivateHead(std::uint32_t* length) const override;
+    void CopyStandardHead(std::uint8_t* out) override;
 
     // Standard streams (PreviewStandard.cpp).
     bool Standard() const { return m_mode.rtsp || m_streamFormat == kStreamFormatRtp; }
@@ -144,9 +149,6 @@ private:
     void ProcTcpData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     void OnStandardPacket(std::uint8_t* buffer, std::uint32_t length);
     static void ZENT_CALL RemuxerDataCallBack(const RemuxerOutputRecord* record, void* user);
-    void OpenStandardSave();
-    void WriteStandardSave(const std::uint8_t* buffer, std::uint32_t length);
-    bool CloseStandardSave();
 
     std::int32_t m_handle = -1;
     PreviewPara m_para;
@@ -203,13 +205,5 @@ private:
     std::unique_ptr<CStreamConvert> m_dataConvert;
     CTcpPacketJoiner m_joiner;
 
-    // Guarded by m_saveLock.
-    CZrtMutex m_saveLock;
-    char m_saveName[kSaveNameMax + 1] = {};
-    bool m_saveOpenPending = false;
-    ZRT_FILE_T m_saveFile = ZRT_INVALID_FILE;
-    std::uint32_t m_saveError = 0;
-    std::uint32_t m_saveContainer = 0;
-    std::atomic<bool> m_saveActive{false};  // a save is pending or open
-    std::unique_ptr<CStreamConvert> m_saveConvert;
+    CPreviewSaveFile m_save{*this};
 };

@@ -1,6 +1,5 @@
 // Standard (RTP) streams of a live view: the standard-data callback, conversion to the program
-// stream for the ordinary data callbacks and the save file, and RTP packets over the private TCP
-// link.
+// stream for the ordinary data callbacks, and RTP packets over the private TCP link.
 #include "PreviewSession.h"
 
 #include <SdkLog.h>
@@ -119,44 +118,7 @@ void CNetPreviewSession::ProcTcpData(std::uint32_t type, std::uint8_t* buffer, s
     }
     m_joiner.Push(m_handle, buffer, length, [this, type](std::uint8_t* packet, std::uint32_t size) {
         DeliverStandardData(type, packet, size);
-        SaveRealDataWrite(packet, size);
+        m_save.Write(packet, size);
         InputDataToPlayer(packet, size);
     });
-}
-
-// Under the save lock.
-void CNetPreviewSession::OpenStandardSave() {
-    CloseStandardSave();
-    std::unique_ptr<CStreamConvert> convert(new (std::nothrow) CStreamConvert);
-    if (!convert) {
-        SDK_LOG_ERR("[%d] preview create stream convert failed[syserr: %d]", m_handle, 0);
-        m_saveError = DUZ_AZU_ERR_RESOURCES;
-        return;
-    }
-    CStreamConvert::LoadConvertLib();
-    std::uint8_t head[kMediaHeaderSize];
-    {
-        std::lock_guard<CZrtMutex> guard(m_callbackLock);
-        std::memcpy(head, m_standardHead, sizeof head);
-    }
-    if (convert->GreateHead(m_saveName, head, m_saveContainer, 1) != 0) {
-        CStreamConvert::UnloadConvertLib();
-        m_saveError = DUZ_AZU_ERR_FILE_CREATE;
-        return;
-    }
-    m_saveConvert = std::move(convert);
-}
-
-// Under the save lock.
-void CNetPreviewSession::WriteStandardSave(const std::uint8_t* buffer, std::uint32_t length) {
-    if (m_saveConvert) m_saveConvert->Convert(buffer, length);
-}
-
-// Under the save lock; true when a save converter was closed.
-bool CNetPreviewSession::CloseStandardSave() {
-    if (!m_saveConvert) return false;
-    m_saveConvert->Stop();
-    m_saveConvert.reset();
-    CStreamConvert::UnloadConvertLib();
-    return true;
 }
