@@ -122,28 +122,29 @@ LONG ZENT_CALL DUZ_AZU_RealPlay_Card(LONG lUserID, DUZ_AZU_CARDINFO* lpCardInfo,
 }
 
 BOOL ZENT_CALL DUZ_AZU_RealPlayPause(LONG lRealHandle) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [](Session& s) { return s.RealPlayPause(); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [](Session& s) { return s.LivePlayer().Pause(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_RealPlayRestart(LONG lRealHandle, DUZ_AZU_WND hPlayWnd) {
     return ExportOnSession<CNetPreviewEngine>(lRealHandle, [&](Session& s) {
         const PlayerWindowBlock block{Word(hPlayWnd), {0, 0, 0, 0, 0}};
-        return s.RealPlayRestart(&block);
+        return s.LivePlayer().Restart(&block);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_RigisterDrawFun(LONG lRealHandle, DUZ_AZU_DRAWFUN fDrawFun, void* pUser) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
-                                              [&](Session& s) { return s.RigisterDrawFun(fDrawFun, pUser); });
+    return ExportOnSession<CNetPreviewEngine>(
+        lRealHandle, [&](Session& s) { return s.LivePlayer().RegisterDrawFun(fDrawFun, pUser); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetPlayerBufNumber(LONG lRealHandle, DWORD dwBufNum) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
-                                              [&](Session& s) { return s.SetPlayerBufNumber(dwBufNum); });
+    return ExportOnSession<CNetPreviewEngine>(
+        lRealHandle, [&](Session& s) { return s.LivePlayer().SetPlayerBufNumber(dwBufNum); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_ThrowBFrame(LONG lRealHandle, DWORD dNum) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [&](Session& s) { return s.ThrowBFrame(dNum); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
+                                              [&](Session& s) { return s.LivePlayer().ThrowBFrame(dNum); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetAudioMode(DWORD dwMode) {
@@ -154,7 +155,8 @@ BOOL ZENT_CALL DUZ_AZU_SetAudioMode(DWORD dwMode) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_OpenSound(LONG lRealHandle) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [](Session& s) { return s.OpenSound(); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
+                                              [](Session& s) { return s.LivePlayer().OpenSound(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseSound(void) {
@@ -165,51 +167,57 @@ BOOL ZENT_CALL DUZ_AZU_CloseSound(void) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_OpenSoundShare(LONG lRealHandle) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [](Session& s) { return s.OpenSoundShare(); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
+                                              [](Session& s) { return s.LivePlayer().OpenSoundShare(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseSoundShare(LONG lRealHandle) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [](Session& s) { return s.CloseSoundShare(); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
+                                              [](Session& s) { return s.LivePlayer().CloseSoundShare(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_Volume(LONG lRealHandle, unsigned short wVolume) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [&](Session& s) { return s.SetVolume(wVolume); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
+                                              [&](Session& s) { return s.LivePlayer().SetVolume(wVolume); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PreviewSetFrame(LONG lRealHandle) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
-                                              [](Session& s) { return s.PreviewSetFrame(kKeyFramesOnly); });
+    return ExportOnSession<CNetPreviewEngine>(
+        lRealHandle, [](Session& s) { return s.LivePlayer().PreviewSetFrame(kKeyFramesOnly); });
 }
 
 LONG ZENT_CALL DUZ_AZU_GetRealPlayerIndex(LONG lRealHandle) {
     return ExportOnSessionValue<CNetPreviewEngine>(lRealHandle, LONG{-1}, [](Session& s) -> LONG {
         LONG port = -1;
-        if (s.GetRealPlayerIndex(&port) != 0) return -1;
+        if (s.LivePlayer().GetRealPlayerIndex(&port) != 0) return -1;
         SdkSetLastError(DUZ_AZU_NOERROR);
         return port;
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_RealplayEnableIVS(LONG lRealHandle, DWORD dwEnable) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [&](Session& s) { return s.EnableIVS(dwEnable); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
+                                              [&](Session& s) { return s.LivePlayer().EnableIVS(dwEnable); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_RealplayClearIVS(LONG lRealHandle) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [](Session& s) { return s.ClearIVS(); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
+                                              [](Session& s) { return s.LivePlayer().ClearIVS(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_RealplayGetTimeZone(LONG lRealHandle, void* lpTimeZone) {
     return ExportBool([&] {
         if (!lpTimeZone) return Fail(DUZ_AZU_ERR_PARAMETER);
-        return ExportOnSession<CNetPreviewEngine>(lRealHandle,
-                                                  [&](Session& s) { return s.GetTimeZone(lpTimeZone); }) != 0;
+        return ExportOnSession<CNetPreviewEngine>(
+                   lRealHandle, [&](Session& s) { return s.LivePlayer().GetTimeZone(lpTimeZone); }) != 0;
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_RealplaySetDisplayRegion(LONG lRealHandle, void* pRegion1, void* pRegion2,
                                                 void* pRegion3, void* pRegion4) {
     return ExportOnSession<CNetPreviewEngine>(lRealHandle, [&](Session& s) {
-        return s.SetDisplayRegion(Word(pRegion1), Word(pRegion2), Word(pRegion3), Word(pRegion4));
+        return s.LivePlayer().SetDisplayRegion(Word(pRegion1), Word(pRegion2), Word(pRegion3),
+                                               Word(pRegion4));
     });
 }
 
@@ -221,13 +229,13 @@ BOOL ZENT_CALL DUZ_AZU_SetCapturePictureMode(DWORD dwCaptureMode) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_CapturePicture(LONG lRealHandle, char* sPicFileName) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
-                                              [&](Session& s) { return s.CapturePicture(sPicFileName); });
+    return ExportOnSession<CNetPreviewEngine>(
+        lRealHandle, [&](Session& s) { return s.LivePlayer().CapturePicture(sPicFileName); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CapturePictureBlock(LONG lRealHandle, char* sPicFileName, DWORD /*dwTimeOut*/) {
     return ExportOnSession<CNetPreviewEngine>(
-        lRealHandle, [&](Session& s) { return s.CapturePictureBlock(sPicFileName); });
+        lRealHandle, [&](Session& s) { return s.LivePlayer().CapturePictureBlock(sPicFileName); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetShowMode(DWORD dwShowType, DWORD colorKey) {
@@ -283,11 +291,13 @@ BOOL ZENT_CALL DUZ_AZU_ClientGetVideoEffect(LONG lRealHandle, DWORD* pBrightValu
 }
 
 BOOL ZENT_CALL DUZ_AZU_OpenSound_Card(LONG lRealHandle) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [](Session& s) { return s.OpenSound(); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
+                                              [](Session& s) { return s.LivePlayer().OpenSound(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseSound_Card(LONG lRealHandle) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [](Session& s) { return s.CloseSound(); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
+                                              [](Session& s) { return s.LivePlayer().CloseSound(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetVolume_Card(LONG lRealHandle, unsigned short wVolume) {
@@ -295,24 +305,25 @@ BOOL ZENT_CALL DUZ_AZU_SetVolume_Card(LONG lRealHandle, unsigned short wVolume) 
 }
 
 BOOL ZENT_CALL DUZ_AZU_AudioPreview_Card(LONG lRealHandle, BOOL bEnable) {
-    return ExportOnSession<CNetPreviewEngine>(
-        lRealHandle, [&](Session& s) { return s.AudioPreviewCard(static_cast<std::uint32_t>(bEnable)); });
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle, [&](Session& s) {
+        return s.LivePlayer().AudioPreviewCard(static_cast<std::uint32_t>(bEnable));
+    });
 }
 
 BOOL ZENT_CALL DUZ_AZU_ResetPara_Card(LONG lRealHandle, void* lpDisplayPara) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
-                                              [&](Session& s) { return s.ResetParaCard(lpDisplayPara); });
+    return ExportOnSession<CNetPreviewEngine>(
+        lRealHandle, [&](Session& s) { return s.LivePlayer().ResetParaCard(lpDisplayPara); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CapturePicture_Card(LONG lRealHandle, char* sPicFileName) {
-    return ExportOnSession<CNetPreviewEngine>(lRealHandle,
-                                              [&](Session& s) { return s.CapturePictureCard(sPicFileName); });
+    return ExportOnSession<CNetPreviewEngine>(
+        lRealHandle, [&](Session& s) { return s.LivePlayer().CapturePictureCard(sPicFileName); });
 }
 
 LONG ZENT_CALL DUZ_AZU_GetChanHandle_Card(LONG lRealHandle) {
     return ExportOnSessionValue<CNetPreviewEngine>(lRealHandle, LONG{0}, [](Session& s) -> LONG {
         std::uint32_t channel = 0;
-        if (s.GetChanHandleCard(&channel) != 0) return 0;
+        if (s.LivePlayer().GetChanHandleCard(&channel) != 0) return 0;
         SdkSetLastError(DUZ_AZU_NOERROR);
         return static_cast<LONG>(channel);
     });

@@ -48,7 +48,7 @@ void CNetPreviewSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length) 
     if (!scope.Entered()) return;
     // RTP over the private TCP link is cut into packets first; each then takes the whole road.
     if (!(m_streamFormat == kStreamFormatRtp && m_mode.linkType == kLinkTypeTcp && !m_mode.rtsp)) {
-        InputDataToPlayer(buffer, length);
+        m_livePlayer.Input(buffer, length);
         m_save.Write(buffer, length);
     }
     DeliverRealData(DUZ_AZU_STREAMDATA, buffer, length);
@@ -63,7 +63,7 @@ int CNetPreviewSession::DeliverHeadsOnStart() {
     }
     std::lock_guard<CZrtMutex> guard(m_callbackLock);
     if (m_para.data.callback && CreatePreviewStreamConvert() != 0) {
-        ClosePlayer();
+        m_livePlayer.Close();
         CloseLinks();
         return -1;
     }
@@ -127,10 +127,7 @@ int CNetPreviewSession::SetStandardDataCallBack(DUZ_AZU_REALDATACALLBACK callbac
     if (type == 0) standard = standard || (word & 0xF000) != 0;
     if (type == 1) standard = standard || (word & 0x00F0) != 0;
     if (type >= 2 && type <= 5) standard = standard || (m_facts.devInfo90 & (1u << (type - 2))) != 0;
-    if (!standard) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (!standard) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     m_para.standardData = PreviewDataTarget{callback, user};
     m_standardHeadPending = true;
     return 0;

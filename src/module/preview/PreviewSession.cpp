@@ -70,13 +70,13 @@ int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& par
         return Fail(error, -1);
     }
     m_factsCurrent = true;
+    m_livePlayer.Configure(m_para);
     if (m_para.blocking && MainPreview() != 0) return -1;
     if (m_thread.Create(&CommandThreadMain, this, kCommandThreadStack) != 0) {
         SDK_LOG_ERR("[%d] preview start command thread failed[syserr: %d]", handle, 0);
         CloseLinks();
-        ClosePlayer();
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        m_livePlayer.Close();
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     m_threadStarted = true;
     SDK_LOG_DBG("[%d] PreviewStart out", handle);
@@ -97,7 +97,7 @@ int CNetPreviewSession::PreviewStop() {
         m_threadStarted = false;
     }
     CloseLinks();
-    ClosePlayer();
+    m_livePlayer.Close();
     DeleteDataConvert();
     m_save.Close();
     if (m_handle == -1) return 0;
@@ -109,6 +109,31 @@ int CNetPreviewSession::PreviewStop() {
     return 0;
 }
 
+int CNetPreviewSession::ClientGetVideoEffect(VideoEffect& out) {
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return -1;
+    return GetDeviceVideoEffect(user, m_para.channel, out);
+}
+
+int CNetPreviewSession::ClientSetVideoEffect(const VideoEffect& in) {
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return -1;
+    return SetDeviceVideoEffect(user, m_para.channel, in);
+}
+
+bool CNetPreviewSession::CopyPlayerHead(std::uint8_t* out) {
+    std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    const bool standard = Standard();
+    std::memcpy(out, standard ? m_standardHead : m_privateHead, kMediaHeaderSize);
+    return standard;
+}
+
+bool CNetPreviewSession::StopPosted() {
+    if (m_stopSem.TimedWait(0) != ZRT_OK) return false;
+    m_stopSem.Post();
+    return true;
+}
+
 void CNetPreviewSession::GetUserAndChannel(std::int32_t* userId, std::int32_t* channel) const {
     if (userId) *userId = m_para.userId;
     if (channel) *channel = m_para.channel;
@@ -116,19 +141,13 @@ void CNetPreviewSession::GetUserAndChannel(std::int32_t* userId, std::int32_t* c
 
 int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_t* body,
                                         std::uint32_t length) {
-    if (m_mainLink == -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (m_mainLink == -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     bool rtsp = false;
     {
         std::lock_guard<CZrtMutex> guard(m_callbackLock);
         rtsp = m_mode.rtsp;
     }
-    if (rtsp) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (rtsp) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     SendDesc send;
     send.buffer = body;
     send.length = length;
@@ -187,8 +206,7 @@ int CNetPreviewSession::BuildStartRequest(std::uint8_t* buffer, std::uint32_t* l
     if (const std::uint32_t error =
             BuildRtspUrl(m_para, m_facts, address, ZRT_GetAddrType(&m_facts.deviceAddr) == ZRT_AF_INET6,
                          m_rtspPort, url, &n)) {
-        SdkSetLastError(error);
-        return -1;
+        return Fail(error, -1);
     }
     std::memcpy(buffer, url, n + 1);
     *length = static_cast<std::uint32_t>(n);
@@ -198,8 +216,7 @@ int CNetPreviewSession::BuildStartRequest(std::uint8_t* buffer, std::uint32_t* l
 int CNetPreviewSession::LinkToDvr() {
     if (m_mainLink != -1) {
         SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_mainLink.load(), DUZ_AZU_ERR_CALL_ORDER);
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     }
     const std::uint32_t command = ChooseStartCommand(m_para.startMode, m_mode.linkType, m_mode.linkMode);
     // A device that lost the login is logged in again, a few times at most.
@@ -288,8 +305,7 @@ int CNetPreviewSession::LinkAttempt(std::uint32_t command, std::uint32_t* status
         !(m_joiner.AcceptWiderStarts(), m_joiner.Allocate())) {
         SDK_LOG_ERR("Alloc tcp buffer memory[%d] failed[syserr: %d]", CTcpPacketJoiner::kBufferSize, 0);
         CloseLinks();
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     if (!m_mode.rtsp && m_mode.linkType == kLinkTypeTcp &&
         AttachRecvCallBack(m_mainLink, &PreviewLinkCallback, this) != 0) {
@@ -382,11 +398,11 @@ int CNetPreviewSession::MainPreview() {
     }
     if (ok && m_reconnecting) {
         // The player stays through reconnects and is fed the head again.
-        ReConnectHeadDataToPlayer();
+        m_livePlayer.InputHeadAgain();
         return 0;
     }
-    if (ok && CreatePreviewPlayer() == 0) return 0;
-    if (!m_reconnecting) ClosePlayer();
+    if (ok && m_livePlayer.Create() == 0) return 0;
+    if (!m_reconnecting) m_livePlayer.Close();
     CloseLinks();
     SDK_LOG_ERR("[%d] preview MainPreview link failed!!!", m_handle);
     return -1;

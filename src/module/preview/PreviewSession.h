@@ -1,12 +1,13 @@
 // One live view: its device link, its command thread and its stream data.
 //
 // The session is made by the preview engine, which keeps it in a slot of its table. The link
-// and the command thread are in PreviewSession.cpp, the stream data in PreviewData.cpp; the save
-// file is an object of its own (PreviewSaveFile.h).
+// and the command thread are in PreviewSession.cpp, the stream data in PreviewData.cpp; the
+// player (PreviewPlayer.h) and the save file (PreviewSaveFile.h) are objects of their own.
 #pragma once
 
 #include "PreviewKeyFrame.h"
 #include "PreviewPara.h"
+#include "PreviewPlayer.h"
 #include "PreviewSaveFile.h"
 #include "PreviewStartRequest.h"
 #include "PreviewUserFacts.h"
@@ -33,14 +34,9 @@ struct PreviewTiming {
 void SetPreviewTiming(const PreviewTiming& timing);
 PreviewTiming GetPreviewTiming();
 
-constexpr std::size_t kPictureNameMax = 256;
-constexpr std::uint32_t kDefaultDisplayBuffers = 6;
-
-// A player shared by its session and the calls running on it; the last holder destroys it.
-using PlayerRef = std::shared_ptr<IPlayerInterface>;
-
 class CNetPreviewSession : public CBaseSession,
                            public CPooled<CNetPreviewSession, 16, 512>,
+                           private IPreviewPlayerSource,
                            private IPreviewSaveSource {
 public:
     CNetPreviewSession() = default;
@@ -65,40 +61,12 @@ public:
     void GetUserAndChannel(std::int32_t* userId, std::int32_t* channel) const;
     int SendLinkCommand(std::uint32_t command, const std::uint8_t* body, std::uint32_t length);
 
-    // The player and its operations (PreviewPlayer.cpp). Each operation returns 0, -1 or -2 with
-    // the last error as it sets it.
-    // Opens the player; with a window block (a restart) only when none is open (else 12).
-    int CreatePreviewPlayer(const PlayerWindowBlock* newBlock = nullptr);
-    int ClosePlayer();
+    // The device's video effect of the channel (a command of its own, not the player's).
     int ClientGetVideoEffect(VideoEffect& out);
     int ClientSetVideoEffect(const VideoEffect& in);
-    int RealPlayPause();
-    int RealPlayRestart(const PlayerWindowBlock* block);
-    int SetPlayerBufNumber(std::uint32_t count);
-    int ThrowBFrame(std::uint32_t count);
-    int OpenSound();
-    int OpenSoundShare();
-    int CloseSound();
-    int CloseSoundShare();
-    int SetVolume(std::uint16_t volume);
-    int GetRealPlayerIndex(LONG* port);
-    int RigisterDrawFun(DUZ_AZU_DRAWFUN draw, void* user);
-    int CapturePicture(const char* fileName);
-    int CapturePictureBlock(const char* fileName);
-    int ResetParaCard(void* record);
-    int CapturePictureCard(const char* fileName);
-    int GetChanHandleCard(std::uint32_t* handle);
-    int AudioPreviewCard(std::uint32_t on);
-    int PreviewSetFrame(std::uint32_t frameType);
-    int EnableIVS(std::uint32_t enable);
-    int ClearIVS();
-    int GetTimeZone(void* out);
-    int SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c, std::uintptr_t d);
 
-    // The player's callbacks; they find the session by handle and leave a closing one alone.
-    static void ZENT_CALL CaptureDisplayCallBack(char* buffer, LONG size, LONG width, LONG height, LONG stamp,
-                                                 LONG type, void* user);
-    static void ZENT_CALL DrawFunTrampoline(LONG port, void* dc, void* user);
+    // The player and its operations.
+    CPreviewPlayer& LivePlayer() { return m_livePlayer; }
 
 private:
     // The link (PreviewSession.cpp).
@@ -120,13 +88,6 @@ private:
     int BuildStartRequest(std::uint8_t* buffer, std::uint32_t* length);
     void ParseStreamHead(const std::uint8_t* reply, std::uint32_t length);
 
-    // The player (PreviewPlayer.cpp).
-    PlayerRef Player();
-    void DestroyPlayer(PlayerRef& player);
-    void ReConnectHeadDataToPlayer();
-    void InputDataToPlayer(const std::uint8_t* buffer, std::uint32_t length);
-    int SavePictureBlock(IPlayerInterface& player, const char* fileName);
-
     // The stream (PreviewData.cpp).
     static int PreviewLinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length,
                                    std::uint32_t status);
@@ -134,6 +95,12 @@ private:
     void DeliverRealData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     void DeliverToData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     int DeliverHeadsOnStart();
+
+    // What the player reads.
+    std::int32_t PlayerHandle() const override { return m_handle; }
+    bool CopyPlayerHead(std::uint8_t* out) override;
+    bool StopPosted() override;
+    bool Reconnecting() const override { return m_reconnecting; }
 
     // What the save file reads when it opens.
     std::int32_t SaveHandle() const override { return m_handle; }
@@ -186,18 +153,7 @@ private:
     bool m_standardHeadPending = false;
     bool m_convertReset = false;
 
-    // The player: m_playerLock guards its creation, closing and input; m_playerRefLock only the
-    // reference, so that an operation can pin the player without waiting for input.
-    CZrtMutex m_playerLock;
-    CZrtMutex m_playerRefLock;
-    PlayerRef m_player;
-    std::atomic<bool> m_playerOpen{false};  // lets the stream pass by without the locks
-    std::atomic<std::uint32_t> m_displayBuffers{kDefaultDisplayBuffers};
-    std::atomic<DUZ_AZU_DRAWFUN> m_drawFun{nullptr};
-    std::atomic<void*> m_drawUser{nullptr};
-    CZrtMutex m_captureLock;
-    bool m_captureRequest = false;
-    char m_captureName[kPictureNameMax + 1] = {};
+    CPreviewPlayer m_livePlayer{*this};
 
     // Standard streams: the data converter (guarded by m_convertLock) and the packets of RTP
     // over the private TCP link (receive thread only).

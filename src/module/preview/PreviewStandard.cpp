@@ -2,6 +2,7 @@
 // stream for the ordinary data callbacks, and RTP packets over the private TCP link.
 #include "PreviewSession.h"
 
+#include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
@@ -59,8 +60,7 @@ int CNetPreviewSession::CreatePreviewStreamConvert() {
         if (!convert) {
             CStreamConvert::UnloadConvertLib();
             SDK_LOG_ERR("[%d] preview create stream convert failed[syserr: %d]", m_handle, 0);
-            SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-            return -1;
+            return Fail(DUZ_AZU_ERR_RESOURCES, -1);
         }
         convert->SetDataCallBack(&RemuxerDataCallBack, this);
         if (Present(m_standardHead, m_standardHeadLength))
@@ -119,6 +119,6 @@ void CNetPreviewSession::ProcTcpData(std::uint32_t type, std::uint8_t* buffer, s
     m_joiner.Push(m_handle, buffer, length, [this, type](std::uint8_t* packet, std::uint32_t size) {
         DeliverStandardData(type, packet, size);
         m_save.Write(packet, size);
-        InputDataToPlayer(packet, size);
+        m_livePlayer.Input(packet, size);
     });
 }
