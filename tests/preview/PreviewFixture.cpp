@@ -1,5 +1,6 @@
 #include "PreviewFixture.h"
 
+#include <DeviceExchange.h>
 #include <HookRegistry.h>
 #include <zrt/ZrtAddr.h>
 
@@ -32,7 +33,7 @@ void FillView(UserView& view) {
 }
 
 std::atomic<int> g_relogons{0};
-bool Relogon(std::int32_t userId) {
+bool Relogon(std::int32_t userId, LinkParam&) {
     ++g_relogons;
     return userId == 0;
 }
@@ -114,12 +115,12 @@ void PreviewTest::SetUp() {
     PreviewUserHooks hooks;
     hooks.notifyException = &Notify;
     hooks.credential = &Credential;
-    hooks.relogon = &Relogon;
     g_relogons = 0;
     g_userViews = 0;
     EditFacts([](PreviewDeviceFacts& f) { f = PreviewDeviceFacts{}; });
     RegisterPreviewUserHooks(hooks);
     RegisterUserCheck(&OnlyUserZero);
+    SetSessionRecovery(&Relogon);
     device.EditStream([](simdev::SimStream& s) {
         const char head[] = "IMRQ";
         std::memcpy(s.mediaHeader.data(), head, 4);
@@ -160,6 +161,7 @@ void PreviewTest::TearDown() {
     StopPushing();
     device.Stop();
     RegisterPreviewUserHooks(PreviewUserHooks{});
+    SetSessionRecovery({});
     DUZ_AZU_Cleanup();
 }
 

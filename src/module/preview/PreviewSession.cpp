@@ -6,6 +6,7 @@
 #include <CommandConnections.h>
 #include <DeviceExchange.h>
 #include <GlobalCtrl.h>
+#include <LinkOpener.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtTime.h>
@@ -19,16 +20,14 @@ constexpr std::uint32_t kCommandThreadStack = 0x40000;
 constexpr std::uint32_t kReplyBufferSize = 2048;
 constexpr std::uint32_t kMainRecvFactor = 16;
 constexpr std::uint32_t kDataRecvFactor = 32;
-constexpr std::uint32_t kSlowEnvironmentWait = 90000;
-constexpr std::uint32_t kSlowEnvironmentTimeout = 10000;
+// A wide-area environment takes its wait in receive time-outs of this length.
+constexpr std::uint32_t kLiveViewWideAreaReceiveMs = 10000;
 constexpr std::uint32_t kUdpForeSendWaitMs = 5000;
 constexpr const char* kDefaultGroup = "234.5.6.7";
 constexpr std::uint16_t kRtspDefaultPort = 554;
 constexpr std::uint16_t kHttpDefaultPort = 80;
 constexpr std::uint32_t kRtspPortReplySize = 60;
 constexpr std::uint32_t kCredentialSize = 2048;
-constexpr std::uint32_t kStatusSessionGone = 30;
-constexpr std::uint32_t kStatusSessionExpired = 151;
 
 // Wipes the "user:password" text of a start when it goes out of scope.
 struct CredentialText {
@@ -213,104 +212,99 @@ int CNetPreviewSession::BuildStartRequest(std::uint8_t* buffer, std::uint32_t* l
     return 0;
 }
 
+int CNetPreviewSession::RefreshFacts() {
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return -1;
+    const PreviewDeviceFacts facts = PreviewFactsOf(user);
+    StreamMode mode;
+    if (const std::uint32_t error = SelectStreamMode(m_para, facts, mode)) return Fail(error, -1);
+    // The application's threads read these under the callback lock.
+    std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    m_facts = facts;
+    m_mode = mode;
+    return 0;
+}
+
 int CNetPreviewSession::LinkToDvr() {
     if (m_mainLink != -1) {
         SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_mainLink.load(), DUZ_AZU_ERR_CALL_ORDER);
         return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     }
-    const std::uint32_t command = ChooseStartCommand(m_para.startMode, m_mode.linkType, m_mode.linkMode);
-    // A device that lost the login is logged in again, a few times at most.
-    for (std::uint32_t relogins = 0;; ++relogins) {
-        std::uint32_t status = 0;
-        if (LinkAttempt(command, &status) == 0) return 0;
-        const bool sessionGone = status == kStatusSessionGone || status == kStatusSessionExpired;
-        if (!sessionGone || m_stopping || relogins >= kMaxResends) break;
-        // A failed login again leaves its own error; a good one leaves the start's.
-        const std::uint32_t error = SdkGetLastError();
-        if (!PreviewRelogon(m_para.userId)) break;
-        SDK_LOG_ERR("[%d]preview ReLogonDevice success!", m_handle);
-        SdkSetLastError(error);
-    }
-    return -1;
-}
-
-// One start on a new main link; *status gets the device's status of a refused start.
-int CNetPreviewSession::LinkAttempt(std::uint32_t command, std::uint32_t* status) {
     if (m_stopping) return -1;
-    // The first attempt links on the facts of the start; the login may have changed before a
-    // later one (a login again, a reconnect). The application's threads read these under the
-    // callback lock.
-    if (!m_factsCurrent) {
-        UserView user;
-        if (!ViewPreviewUser(m_para.userId, user)) return -1;
-        const PreviewDeviceFacts facts = PreviewFactsOf(user);
-        StreamMode mode;
-        if (const std::uint32_t error = SelectStreamMode(m_para, facts, mode)) return Fail(error, -1);
-        std::lock_guard<CZrtMutex> guard(m_callbackLock);
-        m_facts = facts;
-        m_mode = mode;
-    }
+    // The first link goes on the facts of the start; a reconnect takes the user as it stands.
+    if (!m_factsCurrent && RefreshFacts() != 0) return -1;
     m_factsCurrent = false;
     if (m_mode.rtsp) m_unregisterOnStop = true;
-    const LinkParam param = MainLinkParam(command);
+    const std::uint32_t command = ChooseStartCommand(m_para.startMode, m_mode.linkType, m_mode.linkMode);
+    LinkOpen open;
+    open.link = MainLinkParam(command);
     char address[64] = {};
-    ZRT_GetAddrString(&param.deviceAddr, address, sizeof(address));
-    SDK_LOG_DBG("[%d][%s:%d]preview LinkToDvr", m_handle, address, ZRT_GetAddrPort(&param.deviceAddr));
+    ZRT_GetAddrString(&open.link.deviceAddr, address, sizeof(address));
+    SDK_LOG_DBG("[%d][%s:%d]preview LinkToDvr", m_handle, address, ZRT_GetAddrPort(&open.link.deviceAddr));
     // A private stream's receive thread starts once the reply is in; the RTSP link holds its
-    // data until the command thread resumes it.
-    std::int32_t link = -1;
-    const bool callbackNow = m_mode.rtsp;
-    if (OpenCommandConnection(&param, callbackNow ? &PreviewLinkCallback : nullptr,
-                              callbackNow ? this : nullptr, &link) != 0) {
+    // data until the command thread resumes it. UDP and multicast data come on a second link.
+    open.receive = m_mode.rtsp || m_mode.linkType == kLinkTypeTcp ? &PreviewLinkCallback : nullptr;
+    open.context = this;
+    open.receiveFromOpen = m_mode.rtsp;
+    open.publish = &m_mainLink;
+    std::uint8_t reply[kReplyBufferSize];
+    std::uint32_t received = 0;
+    std::uint32_t rounds = 0;
+    // A stop that came meanwhile has missed this link.
+    open.opened = [this](std::int32_t) { return m_stopping ? -1 : 0; };
+    open.exchange = [&](std::int32_t link, std::uint32_t& status) {
+        // After a login again the device may have handed out a new user ID.
+        if (rounds++ > 0 && RefreshFacts() != 0) return -1;
+        return SendStart(link, command, reply, &received, status);
+    };
+    open.replied = [&](std::int32_t) { return TakeStartReply(reply, std::min(received, kReplyBufferSize)); };
+    open.cancelled = [this] { return m_stopping.load(); };
+    LinkOpened opened;
+    if (OpenDeviceLink(open, opened) != 0) {
         SDK_LOG_ERR("Preview Session=%d link proto=%u", m_handle, m_mode.linkType);
         return -1;
     }
-    m_mainLink = link;
-    // A stop that came meanwhile has missed this link.
-    if (m_stopping) {
-        CloseLinks();
-        return -1;
-    }
-    SDK_LOG_INF("Preview Session=%d CmdConnIndex=%d", m_handle, m_mainLink.load());
+    return opened.handle == -1 ? -1 : 0;
+}
+
+// The start on the new main link; status gets the device's status of a refused start.
+int CNetPreviewSession::SendStart(std::int32_t link, std::uint32_t command, std::uint8_t* reply,
+                                  std::uint32_t* received, std::uint32_t& status) {
+    SDK_LOG_INF("Preview Session=%d CmdConnIndex=%d", m_handle, link);
     std::uint8_t request[kRtspUrlMax];
     SendDesc send;
     send.buffer = request;
-    if (BuildStartRequest(request, &send.length) != 0) {
-        CloseLinks();
-        return -1;
-    }
-    std::uint8_t replyBuffer[kReplyBufferSize];
+    if (BuildStartRequest(request, &send.length) != 0) return -1;
     RecvDesc recv;
-    recv.buffer = replyBuffer;
+    recv.buffer = reply;
     recv.bufferSize = kReplyBufferSize;
     CredentialText credential;
     if (m_mode.rtsp) {
         PreviewCredential(m_para.userId, credential.text, sizeof credential.text);
         send.credential = credential.text;
         recv.waitMs = 0;
-        SDK_LOG_INF("Preview session=%d LongCmd=%d url:%s", m_handle, m_mainLink.load(),
+        SDK_LOG_INF("Preview session=%d LongCmd=%d url:%s", m_handle, link,
                     reinterpret_cast<const char*>(request));
     } else {
-        SDK_LOG_INF("Preview Session=%d LongCmd=%d", m_handle, m_mainLink.load());
+        SDK_LOG_INF("Preview Session=%d LongCmd=%d", m_handle, link);
     }
-    if (SendCommandWithRecv(m_mainLink, command, &send, &recv) != 0) {
-        CloseLinks();
-        *status = recv.status;
+    if (SendCommandWithRecv(link, command, &send, &recv) != 0) {
+        status = recv.status;
         SDK_LOG_DBG("[%d]preview LinkToDvr failed with status[%u]", m_handle, recv.status);
         return -1;
     }
     SDK_LOG_DBG("[%d]preview [0x%x]SendCommandWithRecv out", m_handle, command);
-    ParseStreamHead(replyBuffer, std::min(recv.received, kReplyBufferSize));
+    *received = recv.received;
+    return 0;
+}
+
+// The reply is in, before the receive thread starts.
+int CNetPreviewSession::TakeStartReply(const std::uint8_t* reply, std::uint32_t length) {
+    ParseStreamHead(reply, length);
     if (m_streamFormat == kStreamFormatRtp && m_mode.linkType == kLinkTypeTcp && !m_joiner.Allocated() &&
         !(m_joiner.AcceptWiderStarts(), m_joiner.Allocate())) {
         SDK_LOG_ERR("Alloc tcp buffer memory[%d] failed[syserr: %d]", CTcpPacketJoiner::kBufferSize, 0);
-        CloseLinks();
         return Fail(DUZ_AZU_ERR_RESOURCES, -1);
-    }
-    if (!m_mode.rtsp && m_mode.linkType == kLinkTypeTcp &&
-        AttachRecvCallBack(m_mainLink, &PreviewLinkCallback, this) != 0) {
-        CloseLinks();
-        return -1;
     }
     return 0;
 }
@@ -460,14 +454,9 @@ void CNetPreviewSession::CommandThread() {
 
 // Feeds the link until it is lost (true) or the session stops (false).
 bool CNetPreviewSession::RunDataLink() {
-    std::uint32_t timeout = 0;
-    std::uint32_t count = 0;
-    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
-        timeout = kSlowEnvironmentTimeout;
-        count = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
-    } else {
-        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
-    }
+    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment(kLiveViewWideAreaReceiveMs);
+    const std::uint32_t timeout = timeouts.receiveMs;
+    const std::uint32_t count = timeouts.limit;
     m_recvTimeoutLimit = count;
     m_recvTimeouts = 0;
     const std::uint32_t tickLimit = timeout * count / 1000;

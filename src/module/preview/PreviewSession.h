@@ -70,8 +70,11 @@ public:
 
 private:
     // The link (PreviewSession.cpp).
+    int RefreshFacts();
     int LinkToDvr();
-    int LinkAttempt(std::uint32_t command, std::uint32_t* status);
+    int SendStart(std::int32_t link, std::uint32_t command, std::uint8_t* reply, std::uint32_t* received,
+                  std::uint32_t& status);
+    int TakeStartReply(const std::uint8_t* reply, std::uint32_t length);
     int SecondaryLink();
     int MainPreview();
     void CloseLinks();

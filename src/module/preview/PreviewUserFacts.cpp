@@ -62,8 +62,3 @@ bool PreviewCredential(std::int32_t userId, char* out, std::size_t cap) {
     const auto f = Current().credential;
     return f && cap && f(userId, out, cap);
 }
-
-bool PreviewRelogon(std::int32_t userId) {
-    const auto f = Current().relogon;
-    return f && f(userId);
-}

@@ -1,9 +1,8 @@
-// Binds live view to the user store: a live view counts its links, logs its user in again and
+// Binds live view to the user store: a live view counts its links, takes its credential and
 // reports its exceptions through the store, which sits below this module and never names it.
 #include "PreviewUserFacts.h"
 
 #include "ExceptionNotify.h"
-#include "Logonoff.h"
 #include "UserCtrl.h"
 
 #include <cstdio>
@@ -15,10 +14,6 @@ bool Credential(std::int32_t userId, char* out, std::size_t cap) {
     if (!GetUserCtrl()->GetCredentials(userId, c)) return false;
     std::snprintf(out, cap, "%s:%s", c.user, c.password);
     return true;
-}
-
-bool Relogon(std::int32_t userId) {
-    return ReLogonDevice(userId) == 0;
 }
 
 void IncLink(std::int32_t userId) {
@@ -33,7 +28,6 @@ const bool g_registered = [] {
     hooks.incPreviewLink = &IncLink;
     hooks.decPreviewLink = &DecLink;
     hooks.credential = &Credential;
-    hooks.relogon = &Relogon;
     hooks.notifyException = &NotifyException;
     RegisterPreviewUserHooks(hooks);
     return true;
