@@ -12,8 +12,6 @@
 #include <mutex>
 
 namespace {
-constexpr std::uint32_t kLinkData = 0;
-constexpr std::uint32_t kLinkRecvTimeout = 10;
 constexpr std::uint32_t kLinkNoMemory = 41;
 constexpr std::uint32_t kProgramStream = 2;
 
@@ -26,11 +24,11 @@ int CNetPreviewSession::PreviewLinkCallback(void* context, std::uint8_t* buffer,
                                             std::uint32_t status) {
     auto* s = static_cast<CNetPreviewSession*>(context);
     if (s->m_stopping) return 0;
-    if (status == kLinkData) {
+    if (status == kLinkStatusData) {
         s->m_recvTimeouts = 0;
         s->m_lastDataMs = ZRT_GetTimeTickMs();
         s->OnLinkData(buffer, length);
-    } else if (status == kLinkRecvTimeout) {
+    } else if (status == kLinkStatusTimeout) {
         const std::uint32_t count = ++s->m_recvTimeouts;
         SDK_LOG_DBG("[%d] preview recv timeout [%d]!", s->m_handle, count);
         if (count >= s->m_recvTimeoutLimit) s->m_linkEvent.Post();
