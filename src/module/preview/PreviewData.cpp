@@ -62,7 +62,7 @@ int CNetPreviewSession::DeliverHeadsOnStart() {
     std::lock_guard<CZrtMutex> guard(m_callbackLock);
     if (m_para.data.callback && CreatePreviewStreamConvert() != 0) {
         m_livePlayer.Close();
-        CloseLinks();
+        m_links.Close();
         return -1;
     }
     DeliverRealData(DUZ_AZU_STD_HEAD_AGAIN, m_standardHead, m_standardHeadLength);

@@ -52,7 +52,7 @@ PreviewTiming GetPreviewTiming() {
 }
 
 CNetPreviewSession::~CNetPreviewSession() {
-    CloseLinks();
+    m_links.Close();
     m_save.Close();
 }
 
@@ -73,7 +73,7 @@ int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& par
     if (m_para.blocking && MainPreview() != 0) return -1;
     if (m_thread.Create(&CommandThreadMain, this, kCommandThreadStack) != 0) {
         SDK_LOG_ERR("[%d] preview start command thread failed[syserr: %d]", handle, 0);
-        CloseLinks();
+        m_links.Close();
         m_livePlayer.Close();
         return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
@@ -87,7 +87,7 @@ int CNetPreviewSession::PreviewStop() {
     m_stopping = true;
     // Nothing registers a live view's link, so this only says so in the log.
     if (m_unregisterOnStop) GetExchangeProxy().UnregisterCommandIndex(m_handle);
-    StopLinks();
+    m_links.Stop();
     if (m_threadStarted) {
         m_stopSem.Post();
         m_linkEvent.Post();
@@ -95,7 +95,7 @@ int CNetPreviewSession::PreviewStop() {
         m_thread.Join();
         m_threadStarted = false;
     }
-    CloseLinks();
+    m_links.Close();
     m_livePlayer.Close();
     DeleteDataConvert();
     m_save.Close();
@@ -140,7 +140,7 @@ void CNetPreviewSession::GetUserAndChannel(std::int32_t* userId, std::int32_t* c
 
 int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_t* body,
                                         std::uint32_t length) {
-    if (m_mainLink == -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (m_links.Main() == -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     bool rtsp = false;
     {
         std::lock_guard<CZrtMutex> guard(m_callbackLock);
@@ -150,7 +150,7 @@ int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_
     SendDesc send;
     send.buffer = body;
     send.length = length;
-    return SendHeaderWithoutRecv(m_mainLink, command, &send);
+    return m_links.SendOnMain(command, &send);
 }
 
 LinkParam CNetPreviewSession::MainLinkParam(std::uint32_t command) const {
@@ -226,8 +226,8 @@ int CNetPreviewSession::RefreshFacts() {
 }
 
 int CNetPreviewSession::LinkToDvr() {
-    if (m_mainLink != -1) {
-        SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_mainLink.load(), DUZ_AZU_ERR_CALL_ORDER);
+    if (m_links.Main() != -1) {
+        SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_links.Main(), DUZ_AZU_ERR_CALL_ORDER);
         return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     }
     if (m_stopping) return -1;
@@ -246,7 +246,7 @@ int CNetPreviewSession::LinkToDvr() {
     open.receive = m_mode.rtsp || m_mode.linkType == kLinkTypeTcp ? &PreviewLinkCallback : nullptr;
     open.context = this;
     open.receiveFromOpen = m_mode.rtsp;
-    open.publish = &m_mainLink;
+    open.publish = &m_links.MainSlot();
     std::uint8_t reply[kReplyBufferSize];
     std::uint32_t received = 0;
     std::uint32_t rounds = 0;
@@ -377,7 +377,7 @@ int CNetPreviewSession::SecondaryLink() {
         SDK_LOG_ERR("[%d] preview sec-link[%d] fail", m_handle, link);
         return -1;
     }
-    m_secondaryLink = link;
+    m_links.SetSecondary(link);
     SDK_LOG_INF("[%d] preview sec-link[%x] succ", m_handle, link);
     return 0;
 }
@@ -385,10 +385,10 @@ int CNetPreviewSession::SecondaryLink() {
 int CNetPreviewSession::MainPreview() {
     bool ok = LinkToDvr() == 0;
     if (ok && (m_mode.linkType == kLinkTypeTcp || m_mode.rtsp)) {
-        ScaleUpSocketBuffer(m_mainLink, 1, kMainRecvFactor);
+        ScaleUpSocketBuffer(m_links.Main(), 1, kMainRecvFactor);
     } else if (ok) {
         ok = SecondaryLink() == 0;
-        if (ok) ScaleUpSocketBuffer(m_secondaryLink, 1, kDataRecvFactor);
+        if (ok) ScaleUpSocketBuffer(m_links.Secondary(), 1, kDataRecvFactor);
     }
     if (ok && m_reconnecting) {
         // The player stays through reconnects and is fed the head again.
@@ -397,23 +397,9 @@ int CNetPreviewSession::MainPreview() {
     }
     if (ok && m_livePlayer.Create() == 0) return 0;
     if (!m_reconnecting) m_livePlayer.Close();
-    CloseLinks();
+    m_links.Close();
     SDK_LOG_ERR("[%d] preview MainPreview link failed!!!", m_handle);
     return -1;
-}
-
-void CNetPreviewSession::CloseLinks() {
-    const std::int32_t secondary = m_secondaryLink.exchange(-1);
-    const std::int32_t main = m_mainLink.exchange(-1);
-    if (secondary != -1) CloseCommandConnection(secondary, true);
-    if (main != -1) CloseCommandConnection(main, true);
-}
-
-void CNetPreviewSession::StopLinks() {
-    const std::int32_t secondary = m_secondaryLink.load();
-    const std::int32_t main = m_mainLink.load();
-    if (secondary != -1) CloseCommandConnection(secondary, false);
-    if (main != -1) CloseCommandConnection(main, false);
 }
 
 void CNetPreviewSession::Report(std::uint32_t type) {
@@ -461,15 +447,14 @@ bool CNetPreviewSession::RunDataLink() {
     m_recvTimeouts = 0;
     const std::uint32_t tickLimit = timeout * count / 1000;
     const std::int32_t dataLink =
-        m_mode.linkType == kLinkTypeTcp || m_mode.rtsp ? m_mainLink.load() : m_secondaryLink.load();
+        m_mode.linkType == kLinkTypeTcp || m_mode.rtsp ? m_links.Main() : m_links.Secondary();
     if (!m_mode.rtsp && m_mode.linkMode == kLinkModeUdp) {
         static const std::uint8_t kForeSend[1] = {'U'};
         SendDesc send;
         send.buffer = kForeSend;
         send.length = 1;
         if (SendContentWithoutRecv(dataLink, &send, kUdpForeSendWaitMs) != 0) {
-            SDK_LOG_DBG("[%d] preview [%d] fore-send for udp[%d] failed", m_handle, dataLink,
-                        m_mainLink.load());
+            SDK_LOG_DBG("[%d] preview [%d] fore-send for udp[%d] failed", m_handle, dataLink, m_links.Main());
             m_fatal = true;
             return true;
         }
@@ -498,10 +483,7 @@ bool CNetPreviewSession::RunDataLink() {
         const std::uint64_t idleAt = m_lastDataMs.load() + idleLimitMs;
         if (now >= idleAt) return true;
         if (now >= nextKeepAlive) {
-            if (m_mainLink == -1)
-                SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-            else
-                SendHeaderWithoutRecv(m_mainLink, kCmdPreviewKeepAlive, nullptr);
+            m_links.SendOnMain(kCmdPreviewKeepAlive, nullptr);
             nextKeepAlive += keepAliveMs;
             if (nextKeepAlive <= now) nextKeepAlive = now + keepAliveMs;
         }
@@ -520,11 +502,11 @@ int CNetPreviewSession::PreviewReconnect() {
     std::uint32_t interval = 0;
     GetGlobalCtrl()->GetReconnect(&enable, &interval);
     if (!enable || m_fatal) {
-        CloseLinks();
+        m_links.Close();
         return -2;
     }
     m_reconnecting = true;
-    CloseLinks();
+    m_links.Close();
     {
         std::lock_guard<CZrtMutex> guard(m_callbackLock);
         m_privateHeadLength = 0;

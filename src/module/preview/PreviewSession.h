@@ -6,6 +6,7 @@
 #pragma once
 
 #include "PreviewKeyFrame.h"
+#include "PreviewLinks.h"
 #include "PreviewPara.h"
 #include "PreviewPlayer.h"
 #include "PreviewSaveFile.h"
@@ -77,8 +78,6 @@ private:
     int TakeStartReply(const std::uint8_t* reply, std::uint32_t length);
     int SecondaryLink();
     int MainPreview();
-    void CloseLinks();
-    void StopLinks();
     LinkParam MainLinkParam(std::uint32_t command) const;
     static std::uint32_t CommandThreadMain(void* self);
     void CommandThread();
@@ -125,9 +124,7 @@ private:
     PreviewDeviceFacts m_facts;
     StreamMode m_mode;
     bool m_factsCurrent = false;  // m_facts and m_mode are those of the start, not yet linked on
-    // Written by the thread that links; read by a stop on another thread.
-    std::atomic<std::int32_t> m_mainLink{-1};
-    std::atomic<std::int32_t> m_secondaryLink{-1};
+    CPreviewLinks m_links;
     std::uint16_t m_streamFormat = 0;
     StartReply m_reply;
     std::uint16_t m_rtspPort = 0;
