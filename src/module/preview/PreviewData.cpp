@@ -13,7 +13,6 @@
 
 namespace {
 constexpr std::uint32_t kLinkNoMemory = 41;
-constexpr std::uint32_t kProgramStream = 2;
 
 bool Present(const std::uint8_t* head, std::uint32_t length) {
     return length != 0 && head[0] != 0;
@@ -67,8 +66,7 @@ int CNetPreviewSession::DeliverHeadsOnStart() {
     }
     DeliverRealData(DUZ_AZU_STD_HEAD_AGAIN, m_standardHead, m_standardHeadLength);
     if (m_para.secondData.callback && m_privateHeadLength == 0) {
-        std::lock_guard<CZrtMutex> convert(m_convertLock);
-        if (m_dataConvert) m_dataConvert->GreateHead(nullptr, m_standardHead, kProgramStream, 0);
+        m_dataConvert.NewHead(m_standardHead);
     }
     return 0;
 }

@@ -97,7 +97,7 @@ int CNetPreviewSession::PreviewStop() {
     }
     m_links.Close();
     m_livePlayer.Close();
-    DeleteDataConvert();
+    m_dataConvert.Close(m_handle);
     m_save.Close();
     if (m_handle == -1) return 0;
     if (m_linkCounted) {

@@ -5,6 +5,7 @@
 // player (PreviewPlayer.h) and the save file (PreviewSaveFile.h) are objects of their own.
 #pragma once
 
+#include "PreviewDataConvert.h"
 #include "PreviewKeyFrame.h"
 #include "PreviewLinks.h"
 #include "PreviewPara.h"
@@ -114,7 +115,6 @@ private:
     bool Standard() const { return m_mode.rtsp || m_streamFormat == kStreamFormatRtp; }
     void DeliverStandardData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     int CreatePreviewStreamConvert();
-    void DeleteDataConvert();
     void ProcTcpData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     void OnStandardPacket(std::uint8_t* buffer, std::uint32_t length);
     static void ZENT_CALL RemuxerDataCallBack(const RemuxerOutputRecord* record, void* user);
@@ -155,10 +155,9 @@ private:
 
     CPreviewPlayer m_livePlayer{*this};
 
-    // Standard streams: the data converter (guarded by m_convertLock) and the packets of RTP
-    // over the private TCP link (receive thread only).
-    CZrtMutex m_convertLock;
-    std::unique_ptr<CStreamConvert> m_dataConvert;
+    // Standard streams: the data converter and the packets of RTP over the private TCP link
+    // (receive thread only).
+    CPreviewDataConvert m_dataConvert;
     CTcpPacketJoiner m_joiner;
 
     CPreviewSaveFile m_save{*this};

@@ -11,16 +11,9 @@
 #include <mutex>
 
 namespace {
-constexpr std::uint32_t kProgramStream = 2;
 constexpr std::uint8_t kPayloadType96 = 96;
 constexpr std::uint8_t kPayloadType0 = 0;
 constexpr std::uint8_t kPayloadType98 = 98;
-
-// Serialises the making of converters across the process.
-CZrtMutex& ConvertCreateLock() {
-    static CZrtMutex* const lock = new CZrtMutex;
-    return *lock;
-}
 
 bool Present(const std::uint8_t* head, std::uint32_t length) {
     return length != 0 && head[0] != 0;
@@ -38,7 +31,7 @@ std::uint32_t StandardType(std::uint32_t type, const std::uint8_t* buffer, std::
 // Under the callback lock.
 void CNetPreviewSession::DeliverStandardData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length) {
     const bool dataWanted = m_para.data.callback || m_para.secondData.callback;
-    if (dataWanted && (!m_dataConvert || m_convertReset)) {
+    if (dataWanted && (!m_dataConvert.Made() || m_convertReset)) {
         CreatePreviewStreamConvert();
         m_convertReset = false;
     }
@@ -47,40 +40,12 @@ void CNetPreviewSession::DeliverStandardData(std::uint32_t type, std::uint8_t* b
         t.callback(m_handle, standardType, buffer, length, t.user);
     // The head given again at a start is no stream data.
     if (standardType == DUZ_AZU_SYSHEAD || standardType == DUZ_AZU_STD_HEAD_AGAIN || !dataWanted) return;
-    std::lock_guard<CZrtMutex> guard(m_convertLock);
-    if (m_dataConvert) m_dataConvert->Convert(buffer, length);
+    m_dataConvert.Convert(buffer, length);
 }
 
 int CNetPreviewSession::CreatePreviewStreamConvert() {
-    std::lock_guard<CZrtMutex> create(ConvertCreateLock());
-    std::lock_guard<CZrtMutex> guard(m_convertLock);
-    if (!m_dataConvert) {
-        CStreamConvert::LoadConvertLib();
-        std::unique_ptr<CStreamConvert> convert(new (std::nothrow) CStreamConvert);
-        if (!convert) {
-            CStreamConvert::UnloadConvertLib();
-            SDK_LOG_ERR("[%d] preview create stream convert failed[syserr: %d]", m_handle, 0);
-            return Fail(DUZ_AZU_ERR_RESOURCES, -1);
-        }
-        convert->SetDataCallBack(&RemuxerDataCallBack, this);
-        if (Present(m_standardHead, m_standardHeadLength))
-            convert->GreateHead(nullptr, m_standardHead, kProgramStream, 0);
-        m_dataConvert = std::move(convert);
-        return 0;
-    }
-    // A new conversion with the current head.
-    if (Present(m_standardHead, m_standardHeadLength))
-        m_dataConvert->GreateHead(nullptr, m_standardHead, kProgramStream, 0);
-    return 0;
-}
-
-void CNetPreviewSession::DeleteDataConvert() {
-    std::lock_guard<CZrtMutex> guard(m_convertLock);
-    if (!m_dataConvert) return;
-    SDK_LOG_DBG("[%d]DeleteStreamConvert", m_handle);
-    m_dataConvert->Stop();
-    m_dataConvert.reset();
-    CStreamConvert::UnloadConvertLib();
+    const bool head = Present(m_standardHead, m_standardHeadLength);
+    return m_dataConvert.Open(head ? m_standardHead : nullptr, &RemuxerDataCallBack, this, m_handle);
 }
 
 // The data converter's output, on the thread that fed it.
