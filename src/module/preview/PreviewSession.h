@@ -1,8 +1,10 @@
 // One live view: its device link, its command thread and its stream data.
 //
-// The session is made by the preview engine, which keeps it in a slot of its table. The link
-// and the command thread are in PreviewSession.cpp, the stream data in PreviewData.cpp; the
-// player (PreviewPlayer.h) and the save file (PreviewSaveFile.h) are objects of their own.
+// The session is made by the preview engine, which keeps it in a slot of its table. It owns its
+// two device links (PreviewLinks.h), its player (PreviewPlayer.h), its save file
+// (PreviewSaveFile.h) and the program-stream converter of a standard stream
+// (PreviewDataConvert.h). The start and the command thread are in PreviewSession.cpp, the
+// delivery of the stream in PreviewData.cpp and PreviewStandard.cpp.
 #pragma once
 
 #include "PreviewDataConvert.h"
