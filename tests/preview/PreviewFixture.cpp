@@ -1,5 +1,6 @@
 #include "PreviewFixture.h"
 
+#include <DeviceExchange.h>
 #include <HookRegistry.h>
 #include <zrt/ZrtAddr.h>
 
@@ -15,18 +16,24 @@ std::vector<DWORD> g_exceptions;
 std::mutex g_factsLock;
 PreviewDeviceFacts g_facts;
 
-bool LookUp(std::int32_t userId, PreviewDeviceFacts* out) {
-    if (userId != 0) return false;
+// User 0's view: the device on loopback and the facts the test gives it, each in the place the
+// user store keeps it.
+void FillView(UserView& view) {
     std::lock_guard<std::mutex> guard(g_factsLock);
-    *out = g_facts;
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", g_port, &out->deviceAddr);
-    out->deviceUserId = 0x4D2;
-    out->deviceVersion = 0x0300209C;
-    return true;
+    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", g_port, &view.deviceAddr);
+    view.deviceUserId = 0x4D2;
+    view.deviceVersion = 0x0300209C;
+    view.stream.word = g_facts.streamProtocolWord;
+    view.stream.nibble = g_facts.streamCapability;
+    view.device.bytes[55] = g_facts.devInfo55;
+    view.device.bytes[57] = g_facts.devInfo57;
+    view.device.bytes[90] = g_facts.devInfo90;
+    view.device.bytes[92] = g_facts.devInfo92;
+    view.device.bytes[93] = g_facts.devInfo93;
 }
 
 std::atomic<int> g_relogons{0};
-bool Relogon(std::int32_t userId) {
+bool Relogon(std::int32_t userId, LinkParam&) {
     ++g_relogons;
     return userId == 0;
 }
@@ -37,11 +44,17 @@ bool Credential(std::int32_t userId, char* out, std::size_t cap) {
     return true;
 }
 
-// The live views here belong to user 0, whom the hooks below describe; the user store, which
+// The live views here belong to user 0, whom this check describes; the user store, which
 // checks IDs in the product, holds nobody.
+std::atomic<int> g_userViews{0};
 std::uint32_t OnlyUserZero(std::int32_t id, UserView* view) {
-    if (view) view->id = id;
-    return id == 0 ? 0 : DUZ_AZU_ERR_USER_NOT_FOUND;
+    if (view) ++g_userViews;
+    if (id != 0) return DUZ_AZU_ERR_USER_NOT_FOUND;
+    if (view) {
+        view->id = id;
+        FillView(*view);
+    }
+    return 0;
 }
 
 void Notify(std::uint32_t type, std::int32_t, std::int32_t) {
@@ -100,20 +113,24 @@ void PreviewTest::SetUp() {
         g_exceptions.clear();
     }
     PreviewUserHooks hooks;
-    hooks.lookup = &LookUp;
     hooks.notifyException = &Notify;
     hooks.credential = &Credential;
-    hooks.relogon = &Relogon;
     g_relogons = 0;
+    g_userViews = 0;
     EditFacts([](PreviewDeviceFacts& f) { f = PreviewDeviceFacts{}; });
     RegisterPreviewUserHooks(hooks);
     RegisterUserCheck(&OnlyUserZero);
+    SetSessionRecovery(&Relogon);
     device.EditStream([](simdev::SimStream& s) {
         const char head[] = "IMRQ";
         std::memcpy(s.mediaHeader.data(), head, 4);
         for (std::size_t i = 4; i < s.mediaHeader.size(); ++i)
             s.mediaHeader[i] = static_cast<std::uint8_t>(i * 7);
     });
+}
+
+int PreviewTest::UserViews() {
+    return g_userViews.load();
 }
 
 int PreviewTest::Relogons() {
@@ -144,6 +161,7 @@ void PreviewTest::TearDown() {
     StopPushing();
     device.Stop();
     RegisterPreviewUserHooks(PreviewUserHooks{});
+    SetSessionRecovery({});
     DUZ_AZU_Cleanup();
 }
 

@@ -1,5 +1,5 @@
-// A live-view test: the SDK started, a simulated device on loopback, and the user-store hooks
-// pointed at that device as user 0.
+// A live-view test: the SDK started, a simulated device on loopback, and the user check and the
+// live view's user-store hooks describing that device as user 0.
 #pragma once
 
 #include <PreviewUserFacts.h>
@@ -50,9 +50,12 @@ protected:
     std::vector<DWORD> Exceptions();
     std::vector<simdev::SimRequest> RequestsOf(std::uint32_t command) const;
 
+    // Times the user store was asked for a user's view (its device facts) since the test began;
+    // a bare check that the user is still logged in is not counted.
+    static int UserViews();
     // Times a live view logged its user in again.
     static int Relogons();
-    // Changes what the user's device is said to be from the next look-up on.
+    // Changes what the user's device is said to be from the next view of the user on.
     static void EditFacts(const std::function<void(PreviewDeviceFacts&)>& edit);
 
     // Pushes piece on every live-view link of the device each period until StopPushing.

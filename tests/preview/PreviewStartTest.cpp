@@ -35,6 +35,19 @@ TEST_P(PreviewStartModes, CallbackGetsTheHeadThenEveryByteTheDeviceSent) {
     EXPECT_EQ(starts[0].body, (simdev::Bytes{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// The export takes the user's view once; the start links and streams on it.
+TEST_P(PreviewStartModes, AStartTakesTheUsersViewOnce) {
+    SetStream({Pattern(2000, 4)});
+    Received got;
+    DUZ_AZU_PREVIEWINFO request = Request(GetParam());
+    const LONG handle = DUZ_AZU_RealPlay_V40(kUser, &request, &RecordData, &got);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    ASSERT_TRUE(got.WaitDataBytes(2000, 5s));
+    EXPECT_EQ(UserViews(), 1);
+    EXPECT_TRUE(DUZ_AZU_StopRealPlay(handle));
+    EXPECT_EQ(UserViews(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(BlockingAndNot, PreviewStartModes, testing::Bool());
 
 TEST_F(PreviewTest, OlderFormsPassTheSubStreamBitAndReachTheSameStart) {

@@ -13,8 +13,6 @@ std::uintptr_t Word(void* value) {
 }
 }  // namespace
 
-extern "C" {
-
 BOOL ZENT_CALL DUZ_AZU_InitDevice_Card(LONG* channels) {
     return ExportBool([&] { return CardInitDevice(channels) == 0; });
 }
@@ -49,5 +47,3 @@ BOOL ZENT_CALL DUZ_AZU_GetSerialNum_Card(LONG channel, void* buffer) {
 LONG ZENT_CALL DUZ_AZU_GetCardLastError_Card(void) {
     return ExportCall<LONG>(-1, [] { return LastCardResult(); });
 }
-
-}  // extern "C"

@@ -1,5 +1,5 @@
 // The stream of a live view: the link callback, delivery to the application's data callbacks
-// and the save file of a private stream.
+// and what the save file is given.
 #include "PreviewEngine.h"
 #include "PreviewSession.h"
 
@@ -12,11 +12,7 @@
 #include <mutex>
 
 namespace {
-constexpr std::uint32_t kLinkData = 0;
-constexpr std::uint32_t kLinkRecvTimeout = 10;
 constexpr std::uint32_t kLinkNoMemory = 41;
-constexpr std::uint32_t kSaveFileFlags = ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE;
-constexpr std::uint32_t kProgramStream = 2;
 
 bool Present(const std::uint8_t* head, std::uint32_t length) {
     return length != 0 && head[0] != 0;
@@ -27,11 +23,11 @@ int CNetPreviewSession::PreviewLinkCallback(void* context, std::uint8_t* buffer,
                                             std::uint32_t status) {
     auto* s = static_cast<CNetPreviewSession*>(context);
     if (s->m_stopping) return 0;
-    if (status == kLinkData) {
+    if (status == kLinkStatusData) {
         s->m_recvTimeouts = 0;
         s->m_lastDataMs = ZRT_GetTimeTickMs();
         s->OnLinkData(buffer, length);
-    } else if (status == kLinkRecvTimeout) {
+    } else if (status == kLinkStatusTimeout) {
         const std::uint32_t count = ++s->m_recvTimeouts;
         SDK_LOG_DBG("[%d] preview recv timeout [%d]!", s->m_handle, count);
         if (count >= s->m_recvTimeoutLimit) s->m_linkEvent.Post();
@@ -49,8 +45,8 @@ void CNetPreviewSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length) 
     if (!scope.Entered()) return;
     // RTP over the private TCP link is cut into packets first; each then takes the whole road.
     if (!(m_streamFormat == kStreamFormatRtp && m_mode.linkType == kLinkTypeTcp && !m_mode.rtsp)) {
-        InputDataToPlayer(buffer, length);
-        SaveRealDataWrite(buffer, length);
+        m_livePlayer.Input(buffer, length);
+        m_save.Write(buffer, length);
     }
     DeliverRealData(DUZ_AZU_STREAMDATA, buffer, length);
 }
@@ -64,14 +60,13 @@ int CNetPreviewSession::DeliverHeadsOnStart() {
     }
     std::lock_guard<CZrtMutex> guard(m_callbackLock);
     if (m_para.data.callback && CreatePreviewStreamConvert() != 0) {
-        ClosePlayer();
-        CloseLinks();
+        m_livePlayer.Close();
+        m_links.Close();
         return -1;
     }
     DeliverRealData(DUZ_AZU_STD_HEAD_AGAIN, m_standardHead, m_standardHeadLength);
     if (m_para.secondData.callback && m_privateHeadLength == 0) {
-        std::lock_guard<CZrtMutex> convert(m_convertLock);
-        if (m_dataConvert) m_dataConvert->GreateHead(nullptr, m_standardHead, kProgramStream, 0);
+        m_dataConvert.NewHead(m_standardHead);
     }
     return 0;
 }
@@ -128,10 +123,7 @@ int CNetPreviewSession::SetStandardDataCallBack(DUZ_AZU_REALDATACALLBACK callbac
     if (type == 0) standard = standard || (word & 0xF000) != 0;
     if (type == 1) standard = standard || (word & 0x00F0) != 0;
     if (type >= 2 && type <= 5) standard = standard || (m_facts.devInfo90 & (1u << (type - 2))) != 0;
-    if (!standard) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (!standard) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     m_para.standardData = PreviewDataTarget{callback, user};
     m_standardHeadPending = true;
     return 0;
@@ -140,103 +132,23 @@ int CNetPreviewSession::SetStandardDataCallBack(DUZ_AZU_REALDATACALLBACK callbac
 int CNetPreviewSession::SaveRealData(const char* fileName, std::uint32_t /*saveType*/) {
     // A private stream is saved as received and a standard one as a program stream, whatever
     // the save type.
-    if (!fileName || std::strlen(fileName) > kSaveNameMax) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    if (m_reconnecting) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    const ZRT_FILE_T probe = ZRT_OpenFile(fileName, kSaveFileFlags, 0);
-    if (probe == ZRT_INVALID_FILE) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_CREATE);
-        return -1;
-    }
-    ZRT_CloseFile(probe);
-    {
-        std::lock_guard<CZrtMutex> guard(m_saveLock);
-        std::memcpy(m_saveName, fileName, std::strlen(fileName) + 1);
-        m_saveContainer = kProgramStream;
-        m_saveOpenPending = true;
-        m_saveError = 0;
-        m_saveActive = true;
-    }
+    if (!fileName || std::strlen(fileName) > kSaveNameMax) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (m_reconnecting) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (m_save.Arm(fileName) != 0) return -1;
     KeyFrameRequest();
     return 0;
 }
 
 int CNetPreviewSession::StopSaveRealData() {
-    std::lock_guard<CZrtMutex> guard(m_saveLock);
-    if (m_saveOpenPending) {
-        // No data came yet: the save never began.
-        m_saveOpenPending = false;
-        m_saveActive = false;
-        return 0;
-    }
-    const bool open = m_saveFile != ZRT_INVALID_FILE || m_saveConvert;
-    if (!open || m_saveError) {
-        const std::uint32_t error = m_saveError ? m_saveError : DUZ_AZU_ERR_CALL_ORDER;
-        m_saveError = 0;
-        CloseSaveFile();
-        SdkSetLastError(error);
-        return -1;
-    }
-    CloseSaveFile();
-    return 0;
+    return m_save.Stop();
 }
 
-int CNetPreviewSession::SaveRealDataWrite(const std::uint8_t* buffer, std::uint32_t length) {
-    if (!m_saveActive.load(std::memory_order_acquire)) return 0;
-    std::lock_guard<CZrtMutex> guard(m_saveLock);
-    if (m_saveOpenPending) {
-        m_saveOpenPending = false;
-        OpenSaveFile();
-    }
-    if (Standard()) {
-        WriteStandardSave(buffer, length);
-        return 0;
-    }
-    if (m_saveFile == ZRT_INVALID_FILE) return 0;
-    std::uint32_t done = 0;
-    if (ZRT_WriteFile(m_saveFile, buffer, length, &done) != 0 || done != length) {
-        m_saveError = DUZ_AZU_ERR_FILE_WRITE;
-        ZRT_CloseFile(m_saveFile);
-        m_saveFile = ZRT_INVALID_FILE;
-        return -1;
-    }
-    return 0;
+const std::uint8_t* CNetPreviewSession::PrivateHead(std::uint32_t* length) const {
+    *length = m_privateHeadLength;
+    return m_privateHead;
 }
 
-// Under the save lock.
-void CNetPreviewSession::OpenSaveFile() {
-    if (Standard()) {
-        OpenStandardSave();
-        return;
-    }
-    if (m_saveFile != ZRT_INVALID_FILE) ZRT_CloseFile(m_saveFile);
-    m_saveFile = ZRT_OpenFile(m_saveName, kSaveFileFlags, 0);
-    if (m_saveFile == ZRT_INVALID_FILE) {
-        m_saveError = DUZ_AZU_ERR_FILE_CREATE;
-        return;
-    }
-    // The private head changes only while no receive thread of this session runs.
-    if (!Present(m_privateHead, m_privateHeadLength)) return;
-    std::uint32_t done = 0;
-    if (ZRT_WriteFile(m_saveFile, m_privateHead, m_privateHeadLength, &done) != 0 ||
-        done != m_privateHeadLength) {
-        m_saveError = DUZ_AZU_ERR_FILE_WRITE;
-        ZRT_CloseFile(m_saveFile);
-        m_saveFile = ZRT_INVALID_FILE;
-    }
-}
-
-void CNetPreviewSession::CloseSaveFile() {
-    std::lock_guard<CZrtMutex> guard(m_saveLock);
-    m_saveOpenPending = false;
-    m_saveActive = false;
-    CloseStandardSave();
-    if (m_saveFile == ZRT_INVALID_FILE) return;
-    ZRT_CloseFile(m_saveFile);
-    m_saveFile = ZRT_INVALID_FILE;
+void CNetPreviewSession::CopyStandardHead(std::uint8_t* out) {
+    std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    std::memcpy(out, m_standardHead, kMediaHeaderSize);
 }

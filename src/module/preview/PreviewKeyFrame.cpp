@@ -1,16 +1,10 @@
 #include "PreviewKeyFrame.h"
 
-#include "PreviewUserFacts.h"
-
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
-int PreviewDeviceCommand(std::int32_t userId, std::uint32_t command, zrt::ByteSpan body, DeviceReply& reply) {
-    PreviewDeviceFacts facts;
-    if (!LookUpPreviewUser(userId, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
+int PreviewDeviceCommand(std::int32_t userId, const PreviewDeviceFacts& facts, std::uint32_t command,
+                         zrt::ByteSpan body, DeviceReply& reply) {
     LinkParam link;
     link.command = command;
     link.deviceUserId = facts.deviceUserId;
@@ -21,11 +15,25 @@ int PreviewDeviceCommand(std::int32_t userId, std::uint32_t command, zrt::ByteSp
     return ExchangeWithDevice(link, body, 0, reply);
 }
 
-int SendKeyFrameCommand(std::int32_t userId, std::uint32_t command, std::int32_t channel) {
+namespace {
+int UserCommand(const UserView& user, std::uint32_t command, zrt::ByteSpan body, DeviceReply& reply) {
+    return PreviewDeviceCommand(user.id, PreviewFactsOf(user), command, body, reply);
+}
+}  // namespace
+
+int SendKeyFrameCommand(const UserView& user, std::uint32_t command, std::int32_t channel) {
     std::uint8_t body[4];
     zrt::StoreU32Be(body, static_cast<std::uint32_t>(channel));
     DeviceReply reply;
-    return PreviewDeviceCommand(userId, command, zrt::ByteSpan(body, sizeof(body)), reply);
+    return UserCommand(user, command, zrt::ByteSpan(body, sizeof(body)), reply);
+}
+
+int ZeroTurnOver(const UserView& user, std::int32_t zeroChannel, DWORD word) {
+    std::uint8_t body[8];
+    zrt::StoreU32Be(body, static_cast<std::uint32_t>(zeroChannel));
+    zrt::StoreU32Be(body + 4, word);
+    DeviceReply reply;
+    return UserCommand(user, kCmdZeroTurnOver, zrt::ByteSpan(body, sizeof body), reply);
 }
 
 namespace {
@@ -44,24 +52,20 @@ DWORD VideoEffectValue(std::uint8_t byte) {
     return 1;
 }
 
-int GetDeviceVideoEffect(std::int32_t userId, std::int32_t channel, VideoEffect& out) {
+int GetDeviceVideoEffect(const UserView& user, std::int32_t channel, VideoEffect& out) {
     std::uint8_t body[4];
     zrt::StoreU32Be(body, static_cast<std::uint32_t>(channel));
     DeviceReply reply;
-    if (PreviewDeviceCommand(userId, kCmdGetVideoEffect, zrt::ByteSpan(body, sizeof body), reply) != 0)
-        return -1;
-    if (reply.body.size() != 4) {
-        SdkSetLastError(DUZ_AZU_ERR_VERSION);
-        return -1;
-    }
+    if (UserCommand(user, kCmdGetVideoEffect, zrt::ByteSpan(body, sizeof body), reply) != 0) return -1;
+    if (reply.body.size() != 4) return Fail(DUZ_AZU_ERR_VERSION, -1);
     for (int i = 0; i < 4; ++i) out.values[i] = VideoEffectValue(reply.body[i]);
     return 0;
 }
 
-int SetDeviceVideoEffect(std::int32_t userId, std::int32_t channel, const VideoEffect& in) {
+int SetDeviceVideoEffect(const UserView& user, std::int32_t channel, const VideoEffect& in) {
     std::uint8_t body[8];
     zrt::StoreU32Be(body, static_cast<std::uint32_t>(channel));
     for (int i = 0; i < 4; ++i) body[4 + i] = VideoEffectByte(in.values[i]);
     DeviceReply reply;
-    return PreviewDeviceCommand(userId, kCmdSetVideoEffect, zrt::ByteSpan(body, sizeof body), reply);
+    return UserCommand(user, kCmdSetVideoEffect, zrt::ByteSpan(body, sizeof body), reply);
 }

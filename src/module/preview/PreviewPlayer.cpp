@@ -1,7 +1,6 @@
-// The player of a live view and the per-handle operations on it.
+#include "PreviewPlayer.h"
+
 #include "PreviewEngine.h"
-#include "PreviewKeyFrame.h"
-#include "PreviewSession.h"
 
 #include <GlobalCtrl.h>
 #include <HardDecodePlayer.h>
@@ -42,66 +41,66 @@ std::int32_t WordHandle(void* word) {
     return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(word));
 }
 
-int NoPlayer(int result) {
-    SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-    return result;
-}
-
 bool NameFits(const char* name) {
     return name && std::strlen(name) <= kPictureNameMax;
 }
 }  // namespace
 
-PlayerRef CNetPreviewSession::Player() {
-    std::lock_guard<CZrtMutex> guard(m_playerRefLock);
+PlayerRef CPreviewPlayer::Current() {
+    std::lock_guard<CZrtMutex> guard(m_refLock);
     return m_player;
 }
 
 // Under the player lock.
-void CNetPreviewSession::DestroyPlayer(PlayerRef& player) {
+void CPreviewPlayer::Destroy(PlayerRef& player) {
     PlayerRef last;
     {
-        std::lock_guard<CZrtMutex> guard(m_playerRefLock);
+        std::lock_guard<CZrtMutex> guard(m_refLock);
         last.swap(m_player);
-        m_playerOpen = false;
+        m_open = false;
     }
     player.reset();
     // The last holder (this, or an operation still running on it) gives it back.
     last.reset();
 }
 
-int CNetPreviewSession::CreatePreviewPlayer(const PlayerWindowBlock* newBlock) {
+void CPreviewPlayer::Configure(const PreviewPara& para) {
+    m_cardFlag = para.cardFlag;
+    m_cardChannel = para.cardChannel;
+    m_decodeEngine = para.decodeEngine;
+    m_windowBlock = para.windowBlock;
+}
+
+int CPreviewPlayer::Create(const PlayerWindowBlock* newBlock) {
     // Copied first: the callback lock is never taken under the player lock.
     std::uint8_t head[kMediaHeaderSize];
-    {
-        std::lock_guard<CZrtMutex> guard(m_callbackLock);
-        std::memcpy(head, Standard() ? m_standardHead : m_privateHead, sizeof head);
-    }
-    std::lock_guard<CZrtMutex> guard(m_playerLock);
+    m_source.CopyPlayerHead(head);
+    std::lock_guard<CZrtMutex> guard(m_lock);
     // A restart takes its window only while no player is open.
     if (newBlock) {
-        if (Player()) return NoPlayer(-1);
-        m_para.windowBlock = *newBlock;
+        if (Current()) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+        m_windowBlock = *newBlock;
     }
-    const bool card = m_para.cardFlag == 1;
-    const PlayerWindowBlock& block = m_para.windowBlock;
+    const bool card = m_cardFlag == 1;
+    const PlayerWindowBlock& block = m_windowBlock;
     if (!card && block.window == 0) return 0;
     // A card player needs the second and third display words.
     if (card && (block.words[1] == 0 || block.words[2] == 0)) return 0;
-    PlayerRef player = Player();
+    PlayerRef player = Current();
     if (!player) {
-        IPlayerInterface* made = card ? CreateHardPlayer(m_para.cardChannel) : CreateSoftPlayer();
+        IPlayerInterface* made = card ? CreateHardPlayer(m_cardChannel) : CreateSoftPlayer();
         if (!made) {
-            SDK_LOG_ERR("[%d] preview create player[%d] failed", m_handle, m_para.cardFlag);
+            SDK_LOG_ERR("[%d] preview create player[%d] failed", m_source.PlayerHandle(), m_cardFlag);
             return -1;
         }
         player.reset(made,
                      [card](IPlayerInterface* p) { card ? DestroyHardPlayer(p) : DestroySoftPlayer(p); });
-        std::lock_guard<CZrtMutex> ref(m_playerRefLock);
+        std::lock_guard<CZrtMutex> ref(m_refLock);
         m_player = player;
-        m_playerOpen = true;
+        m_open = true;
     }
-    if (m_para.decodeEngine == 0) player->SetDisplayCallBack(&CaptureDisplayCallBack, HandleWord(m_handle));
+    if (m_decodeEngine == 0)
+        player->SetDisplayCallBack(&CaptureDisplayCallBack, HandleWord(m_source.PlayerHandle()));
     std::uint32_t showMode = 0;
     std::uint32_t colour = 0;
     GetGlobalCtrl()->GetShowMode(&showMode, &colour);
@@ -113,74 +112,67 @@ int CNetPreviewSession::CreatePreviewPlayer(const PlayerWindowBlock* newBlock) {
     if (!IsNoStreamKey(key)) player->SetSecretKey(kSecretKeyType, key, kSecretKeyBits);
     player->SetStreamOpenMode(0);
     if (player->OpenStream(head, kMediaHeaderSize) != 0) {
-        SDK_LOG_DBG("[%d] preview player open stream[%d] failed!", m_handle, m_para.cardFlag);
-        DestroyPlayer(player);
+        SDK_LOG_DBG("[%d] preview player open stream[%d] failed!", m_source.PlayerHandle(), m_cardFlag);
+        Destroy(player);
         return -1;
     }
-    if (player->SetDecodeEngine(m_para.decodeEngine) == 0)
-        SDK_LOG_INF("[%d] preview set decode player[%d] success!", m_handle, m_para.decodeEngine);
+    if (player->SetDecodeEngine(m_decodeEngine) == 0)
+        SDK_LOG_INF("[%d] preview set decode player[%d] success!", m_source.PlayerHandle(), m_decodeEngine);
     else
-        SDK_LOG_DBG("[%d] preview set decode player[%d] failed!", m_handle, m_para.decodeEngine);
+        SDK_LOG_DBG("[%d] preview set decode player[%d] failed!", m_source.PlayerHandle(), m_decodeEngine);
     const std::uint32_t buffers = m_displayBuffers.load();
     player->SetDisplayBuf(buffers ? buffers : kDefaultDisplayBuffers);
     player->ResetSourceBuffer();
     if (player->Play(&block) != 0) {
-        SDK_LOG_DBG("[%d] preview player play[%d] failed!", m_handle, m_para.cardFlag);
+        SDK_LOG_DBG("[%d] preview player play[%d] failed!", m_source.PlayerHandle(), m_cardFlag);
         player->CloseStream();
-        DestroyPlayer(player);
+        Destroy(player);
         return -1;
     }
     if (!card) {
         LONG port = -1;
         player->GetPort(&port);
-        if (PortInTable(port)) g_playerPortSessions[port] = m_handle + 1;
+        if (PortInTable(port)) g_playerPortSessions[port] = m_source.PlayerHandle() + 1;
     }
-    SDK_LOG_INF("[%d] preview open player[%d] success!", m_handle, m_para.cardFlag);
+    SDK_LOG_INF("[%d] preview open player[%d] success!", m_source.PlayerHandle(), m_cardFlag);
     return 0;
 }
 
-int CNetPreviewSession::ClosePlayer() {
-    std::lock_guard<CZrtMutex> guard(m_playerLock);
-    PlayerRef player = Player();
+int CPreviewPlayer::Close() {
+    std::lock_guard<CZrtMutex> guard(m_lock);
+    PlayerRef player = Current();
     if (!player) return 0;
-    SDK_LOG_DBG("[%d]ClosePlayer", m_handle);
+    SDK_LOG_DBG("[%d]ClosePlayer", m_source.PlayerHandle());
     player->Stop();
     player->CloseStream();
-    if (m_para.cardFlag != 1) {
+    if (m_cardFlag != 1) {
         LONG port = -1;
         player->GetPort(&port);
         if (PortInTable(port)) g_playerPortSessions[port] = 0;
     }
-    DestroyPlayer(player);
+    Destroy(player);
     return 0;
 }
 
-void CNetPreviewSession::ReConnectHeadDataToPlayer() {
+void CPreviewPlayer::InputHeadAgain() {
     std::uint8_t head[kMediaHeaderSize];
-    const bool standard = Standard();
-    {
-        std::lock_guard<CZrtMutex> guard(m_callbackLock);
-        std::memcpy(head, standard ? m_standardHead : m_privateHead, sizeof head);
-    }
+    const bool standard = m_source.CopyPlayerHead(head);
     if (standard)
-        SDK_LOG_DBG("[%d]Rtsp Head InputDataToPlayer ", m_handle);
+        SDK_LOG_DBG("[%d]Rtsp Head InputDataToPlayer ", m_source.PlayerHandle());
     else
-        SDK_LOG_DBG("[%d] Head InputDataToPlayer ", m_handle);
-    InputDataToPlayer(head, kMediaHeaderSize);
+        SDK_LOG_DBG("[%d] Head InputDataToPlayer ", m_source.PlayerHandle());
+    Input(head, kMediaHeaderSize);
 }
 
-void CNetPreviewSession::InputDataToPlayer(const std::uint8_t* buffer, std::uint32_t length) {
-    if (!m_playerOpen.load(std::memory_order_acquire)) return;
-    std::lock_guard<CZrtMutex> guard(m_playerLock);
-    const PlayerRef player = Player();
+void CPreviewPlayer::Input(const std::uint8_t* buffer, std::uint32_t length) {
+    if (!m_open.load(std::memory_order_acquire)) return;
+    std::lock_guard<CZrtMutex> guard(m_lock);
+    const PlayerRef player = Current();
     if (!player) return;
-    const bool card = m_para.cardFlag == 1;
+    const bool card = m_cardFlag == 1;
     for (std::uint32_t tries = 0; tries < kInputTries && length != 0; ++tries) {
         const std::int32_t result = player->InputData(buffer, length);
-        if (m_stopSem.TimedWait(0) == ZRT_OK) {
-            m_stopSem.Post();
-            return;
-        }
+        if (m_source.StopPosted()) return;
         if (card) {
             if (result < 0 || static_cast<std::uint32_t>(result) >= length) return;
             buffer += result;
@@ -192,30 +184,19 @@ void CNetPreviewSession::InputDataToPlayer(const std::uint8_t* buffer, std::uint
     }
 }
 
-int CNetPreviewSession::ClientGetVideoEffect(VideoEffect& out) {
-    return GetDeviceVideoEffect(m_para.userId, m_para.channel, out);
-}
-
-int CNetPreviewSession::ClientSetVideoEffect(const VideoEffect& in) {
-    return SetDeviceVideoEffect(m_para.userId, m_para.channel, in);
-}
-
-int CNetPreviewSession::RealPlayPause() {
-    if (!Player()) return NoPlayer(-1);
-    ClosePlayer();
+int CPreviewPlayer::Pause() {
+    if (!Current()) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    Close();
     return 0;
 }
 
-int CNetPreviewSession::RealPlayRestart(const PlayerWindowBlock* block) {
-    if (!block) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    return CreatePreviewPlayer(block);
+int CPreviewPlayer::Restart(const PlayerWindowBlock* block) {
+    if (!block) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    return Create(block);
 }
 
-int CNetPreviewSession::SetPlayerBufNumber(std::uint32_t count) {
-    const PlayerRef player = Player();
+int CPreviewPlayer::SetPlayerBufNumber(std::uint32_t count) {
+    const PlayerRef player = Current();
     if (!player) {
         m_displayBuffers = count;
         return 0;
@@ -223,12 +204,9 @@ int CNetPreviewSession::SetPlayerBufNumber(std::uint32_t count) {
     return player->SetDisplayBuf(count);
 }
 
-int CNetPreviewSession::ThrowBFrame(std::uint32_t count) {
-    if (count > kMaxBFrames) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    const PlayerRef player = Player();
+int CPreviewPlayer::ThrowBFrame(std::uint32_t count) {
+    if (count > kMaxBFrames) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    const PlayerRef player = Current();
     return player ? player->ThrowBFrameNum(count) : 0;
 }
 
@@ -237,108 +215,89 @@ namespace {
 bool AudioModeAllows(bool shared) {
     const bool set = GetGlobalCtrl()->IsAudioModeSet() == 0;
     if (set == shared) return true;
-    SdkSetLastError(DUZ_AZU_ERR_DISPLAY_MODE);
-    return false;
+    return Fail(DUZ_AZU_ERR_DISPLAY_MODE);
 }
 }  // namespace
 
-int CNetPreviewSession::OpenSound() {
+int CPreviewPlayer::OpenSound() {
     if (!AudioModeAllows(false)) return -1;
-    const PlayerRef player = Player();
-    return player ? player->PlaySound() : NoPlayer(-2);
+    const PlayerRef player = Current();
+    return player ? player->PlaySound() : Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
 }
 
-int CNetPreviewSession::OpenSoundShare() {
+int CPreviewPlayer::OpenSoundShare() {
     if (!AudioModeAllows(true)) return -1;
-    const PlayerRef player = Player();
-    return player ? player->PlaySoundShare() : NoPlayer(-2);
+    const PlayerRef player = Current();
+    return player ? player->PlaySoundShare() : Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
 }
 
-int CNetPreviewSession::CloseSound() {
+int CPreviewPlayer::CloseSound() {
     if (!AudioModeAllows(false)) return -1;
-    const PlayerRef player = Player();
-    return player ? player->StopSound() : NoPlayer(-2);
+    const PlayerRef player = Current();
+    return player ? player->StopSound() : Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
 }
 
-int CNetPreviewSession::CloseSoundShare() {
+int CPreviewPlayer::CloseSoundShare() {
     if (!AudioModeAllows(true)) return -1;
-    const PlayerRef player = Player();
-    return player ? player->StopSoundShare() : NoPlayer(-2);
+    const PlayerRef player = Current();
+    return player ? player->StopSoundShare() : Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
 }
 
-int CNetPreviewSession::SetVolume(std::uint16_t volume) {
-    const PlayerRef player = Player();
-    return player ? player->SetVolume(volume) : NoPlayer(-2);
+int CPreviewPlayer::SetVolume(std::uint16_t volume) {
+    const PlayerRef player = Current();
+    return player ? player->SetVolume(volume) : Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
 }
 
-int CNetPreviewSession::GetRealPlayerIndex(LONG* port) {
-    const PlayerRef player = Player();
-    if (!player) return NoPlayer(-2);
-    if (!port) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+int CPreviewPlayer::GetRealPlayerIndex(LONG* port) {
+    const PlayerRef player = Current();
+    if (!player) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
+    if (!port) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     return player->GetPort(port);
 }
 
-int CNetPreviewSession::RigisterDrawFun(DUZ_AZU_DRAWFUN draw, void* user) {
-    const PlayerRef player = Player();
-    if (m_para.cardFlag == 1 || !player) return NoPlayer(-2);
+int CPreviewPlayer::RegisterDrawFun(DUZ_AZU_DRAWFUN draw, void* user) {
+    const PlayerRef player = Current();
+    if (m_cardFlag == 1 || !player) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
     m_drawUser = user;
     m_drawFun = draw;
     return draw ? player->RigisterDrawFun(&DrawFunTrampoline, user)
                 : player->RigisterDrawFun(nullptr, nullptr);
 }
 
-int CNetPreviewSession::CapturePicture(const char* fileName) {
-    if (!Player()) return NoPlayer(-1);
-    if (!NameFits(fileName)) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    if (m_para.decodeEngine == 1) {
-        SdkSetLastError(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED);
-        return -1;
-    }
-    if (m_reconnecting) return NoPlayer(-1);
+int CPreviewPlayer::CapturePicture(const char* fileName) {
+    if (!Current()) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (!NameFits(fileName)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (m_decodeEngine == 1) return Fail(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED, -1);
+    if (m_source.Reconnecting()) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     std::lock_guard<CZrtMutex> guard(m_captureLock);
     std::memcpy(m_captureName, fileName, std::strlen(fileName) + 1);
     m_captureRequest = true;
     return 0;
 }
 
-int CNetPreviewSession::CapturePictureBlock(const char* fileName) {
-    const PlayerRef player = Player();
-    if (!player) return NoPlayer(-1);
-    if (!fileName) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+int CPreviewPlayer::CapturePictureBlock(const char* fileName) {
+    const PlayerRef player = Current();
+    if (!player) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (!fileName) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     return SavePictureBlock(*player, fileName);
 }
 
 // The file is made only once the picture is in hand, so a failed capture leaves it as it was.
-int CNetPreviewSession::SavePictureBlock(IPlayerInterface& player, const char* fileName) {
+int CPreviewPlayer::SavePictureBlock(IPlayerInterface& player, const char* fileName) {
     LONG width = 0;
     LONG height = 0;
     if (player.GetPictureSize(&width, &height) != 0) return -1;
     if (width == 704 && (height == 288 || height == 240)) height *= 2;
-    if (width <= 0 || height <= 0) {
-        SdkSetLastError(DUZ_AZU_ERR_PLAYER);
-        return -1;
-    }
+    if (width <= 0 || height <= 0) return Fail(DUZ_AZU_ERR_PLAYER, -1);
     const std::uint64_t wanted =
         static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4 + 100;
-    if (wanted > 0xFFFFFFFFu) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
-    }
+    if (wanted > 0xFFFFFFFFu) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     const auto size = static_cast<std::uint32_t>(wanted);
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[size]);
     if (!buffer) {
-        SDK_LOG_ERR("[%d] preview capture block alloc[%u] failed[syserr: %d]", m_handle, size, 0);
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        SDK_LOG_ERR("[%d] preview capture block alloc[%u] failed[syserr: %d]", m_source.PlayerHandle(), size,
+                    0);
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     std::uint32_t mode = 0;
     GetGlobalCtrl()->GetCapturePictureMode(&mode);
@@ -349,16 +308,12 @@ int CNetPreviewSession::SavePictureBlock(IPlayerInterface& player, const char* f
     } else if (mode == kCaptureJpeg) {
         result = player.GetJPEG(buffer.get(), size, &written);
     } else {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     }
     if (result != 0) return result;
     if (written > size) written = size;
     const ZRT_FILE_T file = ZRT_OpenFile(fileName, kSaveFileFlags, 0);
-    if (file == ZRT_INVALID_FILE) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_CREATE);
-        return -1;
-    }
+    if (file == ZRT_INVALID_FILE) return Fail(DUZ_AZU_ERR_FILE_CREATE, -1);
     std::uint32_t done = 0;
     const bool ok = ZRT_WriteFile(file, buffer.get(), written, &done) == 0 && done == written;
     ZRT_CloseFile(file);
@@ -366,93 +321,87 @@ int CNetPreviewSession::SavePictureBlock(IPlayerInterface& player, const char* f
     return ok ? 0 : -1;
 }
 
-int CNetPreviewSession::ResetParaCard(void* record) {
-    const PlayerRef player = Player();
-    if (m_para.cardFlag != 1 || !player) return NoPlayer(-2);
+int CPreviewPlayer::ResetParaCard(void* record) {
+    const PlayerRef player = Current();
+    if (m_cardFlag != 1 || !player) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
     return player->SetDisplayPara(record);
 }
 
-int CNetPreviewSession::CapturePictureCard(const char* fileName) {
-    const PlayerRef player = Player();
-    if (m_para.cardFlag != 1 || !player) return NoPlayer(-2);
+int CPreviewPlayer::CapturePictureCard(const char* fileName) {
+    const PlayerRef player = Current();
+    if (m_cardFlag != 1 || !player) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
     LONG width = 0;
     LONG height = 0;
-    if (player->GetPictureSize(&width, &height) != 0 || width <= 0 || height <= 0) {
-        SdkSetLastError(DUZ_AZU_ERR_CARD_CALL);
-        return -1;
-    }
+    if (player->GetPictureSize(&width, &height) != 0 || width <= 0 || height <= 0)
+        return Fail(DUZ_AZU_ERR_CARD_CALL, -1);
     const std::uint64_t wanted =
         static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 3 / 2;
-    if (wanted > 0x7FFFFFFFu) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
-    }
+    if (wanted > 0x7FFFFFFFu) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     const auto size = static_cast<std::uint32_t>(wanted);
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[size]);
     if (!buffer) {
-        SDK_LOG_ERR("[%d] preview card capture[%s] alloc[%u] failed[syserr: %d]", m_handle,
+        SDK_LOG_ERR("[%d] preview card capture[%s] alloc[%u] failed[syserr: %d]", m_source.PlayerHandle(),
                     fileName ? fileName : "", size, 0);
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     if (player->GetYV12Image(buffer.get(), size) != 0) return -1;
     return player->ConvertToBmpFile(reinterpret_cast<char*>(buffer.get()), static_cast<LONG>(size), width,
                                     height, 0, fileName);
 }
 
-int CNetPreviewSession::GetChanHandleCard(std::uint32_t* handle) {
-    const PlayerRef player = Player();
-    if (m_para.cardFlag != 1 || !player) return NoPlayer(-1);
+int CPreviewPlayer::GetChanHandleCard(std::uint32_t* handle) {
+    const PlayerRef player = Current();
+    if (m_cardFlag != 1 || !player) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     return player->GetChanHandle(handle);
 }
 
-int CNetPreviewSession::AudioPreviewCard(std::uint32_t on) {
-    const PlayerRef player = Player();
-    if (m_para.cardFlag != 1 || !player) return NoPlayer(-2);
+int CPreviewPlayer::AudioPreviewCard(std::uint32_t on) {
+    const PlayerRef player = Current();
+    if (m_cardFlag != 1 || !player) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
     return player->AudioPreview(on);
 }
 
-int CNetPreviewSession::PreviewSetFrame(std::uint32_t frameType) {
-    const PlayerRef player = Player();
-    return player ? player->SetDecodeFrameType(frameType) : NoPlayer(-2);
+int CPreviewPlayer::PreviewSetFrame(std::uint32_t frameType) {
+    const PlayerRef player = Current();
+    return player ? player->SetDecodeFrameType(frameType) : Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
 }
 
-int CNetPreviewSession::EnableIVS(std::uint32_t enable) {
-    const PlayerRef player = Player();
-    return player ? player->EnableIVS(enable) : NoPlayer(-1);
+int CPreviewPlayer::EnableIVS(std::uint32_t enable) {
+    const PlayerRef player = Current();
+    return player ? player->EnableIVS(enable) : Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
 }
 
-int CNetPreviewSession::ClearIVS() {
-    const PlayerRef player = Player();
-    return player ? player->ClearIVS() : NoPlayer(-1);
+int CPreviewPlayer::ClearIVS() {
+    const PlayerRef player = Current();
+    return player ? player->ClearIVS() : Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
 }
 
-int CNetPreviewSession::GetTimeZone(void* out) {
-    const PlayerRef player = Player();
-    return player ? player->GetTimeZone(out) : NoPlayer(-1);
+int CPreviewPlayer::GetTimeZone(void* out) {
+    const PlayerRef player = Current();
+    return player ? player->GetTimeZone(out) : Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
 }
 
-int CNetPreviewSession::SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c,
-                                         std::uintptr_t d) {
-    const PlayerRef player = Player();
-    return player ? player->SetDisplayRegion(a, b, c, d) : NoPlayer(-1);
+int CPreviewPlayer::SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c, std::uintptr_t d) {
+    const PlayerRef player = Current();
+    return player ? player->SetDisplayRegion(a, b, c, d) : Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
 }
 
-void ZENT_CALL CNetPreviewSession::CaptureDisplayCallBack(char* buffer, LONG size, LONG width, LONG height,
-                                                          LONG, LONG type, void* user) {
+void ZENT_CALL CPreviewPlayer::CaptureDisplayCallBack(char* buffer, LONG size, LONG width, LONG height, LONG,
+                                                      LONG type, void* user) {
     const std::int32_t handle = WordHandle(user);
     const CCallbackScope scope = CNetPreviewEngine::CallbackScope(handle);
     if (!scope.Entered()) return;
-    const CHandleRef<CNetPreviewSession> session = CNetPreviewEngine::PinSession(handle);
+    const CHandleRef<CNetPreviewSession> session = CNetPreviewEngine::AcquireSession(handle);
     if (!session || !(type == 1 || type == 3 || type == 7)) return;
+    CPreviewPlayer& bound = session->LivePlayer();
     char name[kPictureNameMax + 1];
     {
-        std::lock_guard<CZrtMutex> guard(session->m_captureLock);
-        if (!session->m_captureRequest) return;
-        session->m_captureRequest = false;
-        std::memcpy(name, session->m_captureName, sizeof name);
+        std::lock_guard<CZrtMutex> guard(bound.m_captureLock);
+        if (!bound.m_captureRequest) return;
+        bound.m_captureRequest = false;
+        std::memcpy(name, bound.m_captureName, sizeof name);
     }
-    const PlayerRef player = session->Player();
+    const PlayerRef player = bound.Current();
     if (!player) return;
     std::uint32_t mode = 0;
     GetGlobalCtrl()->GetCapturePictureMode(&mode);
@@ -460,13 +409,14 @@ void ZENT_CALL CNetPreviewSession::CaptureDisplayCallBack(char* buffer, LONG siz
     if (mode == kCaptureJpeg) player->ConvertToJpegFile(buffer, size, width, height, type, name);
 }
 
-void ZENT_CALL CNetPreviewSession::DrawFunTrampoline(LONG port, void* dc, void*) {
+void ZENT_CALL CPreviewPlayer::DrawFunTrampoline(LONG port, void* dc, void*) {
     if (!PortInTable(port)) return;
     const std::int32_t handle = g_playerPortSessions[port].load() - 1;
     if (handle < 0) return;
     const CCallbackScope scope = CNetPreviewEngine::CallbackScope(handle);
     if (!scope.Entered()) return;
-    const CHandleRef<CNetPreviewSession> session = CNetPreviewEngine::PinSession(handle);
+    const CHandleRef<CNetPreviewSession> session = CNetPreviewEngine::AcquireSession(handle);
     if (!session) return;
-    if (const DUZ_AZU_DRAWFUN draw = session->m_drawFun.load()) draw(handle, dc, session->m_drawUser.load());
+    CPreviewPlayer& bound = session->LivePlayer();
+    if (const DUZ_AZU_DRAWFUN draw = bound.m_drawFun.load()) draw(handle, dc, bound.m_drawUser.load());
 }

@@ -6,6 +6,7 @@
 #include <CommandConnections.h>
 #include <DeviceExchange.h>
 #include <GlobalCtrl.h>
+#include <LinkOpener.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtTime.h>
@@ -19,16 +20,14 @@ constexpr std::uint32_t kCommandThreadStack = 0x40000;
 constexpr std::uint32_t kReplyBufferSize = 2048;
 constexpr std::uint32_t kMainRecvFactor = 16;
 constexpr std::uint32_t kDataRecvFactor = 32;
-constexpr std::uint32_t kSlowEnvironmentWait = 90000;
-constexpr std::uint32_t kSlowEnvironmentTimeout = 10000;
+// A wide-area environment takes its wait in receive time-outs of this length.
+constexpr std::uint32_t kLiveViewWideAreaReceiveMs = 10000;
 constexpr std::uint32_t kUdpForeSendWaitMs = 5000;
 constexpr const char* kDefaultGroup = "234.5.6.7";
 constexpr std::uint16_t kRtspDefaultPort = 554;
 constexpr std::uint16_t kHttpDefaultPort = 80;
 constexpr std::uint32_t kRtspPortReplySize = 60;
 constexpr std::uint32_t kCredentialSize = 2048;
-constexpr std::uint32_t kStatusSessionGone = 30;
-constexpr std::uint32_t kStatusSessionExpired = 151;
 
 // Wipes the "user:password" text of a start when it goes out of scope.
 struct CredentialText {
@@ -53,32 +52,30 @@ PreviewTiming GetPreviewTiming() {
 }
 
 CNetPreviewSession::~CNetPreviewSession() {
-    CloseLinks();
-    CloseSaveFile();
+    m_links.Close();
+    m_save.Close();
 }
 
-int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& para) {
+int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& para,
+                                     const PreviewDeviceFacts& facts) {
     SDK_LOG_DBG("[%d] userid[%d] PreviewStart in block[%d]", handle, para.userId, para.blocking);
     m_para = para;
     m_handle = handle;
     m_headPending = true;
     m_standardHeadPending = true;
-    if (!LookUpPreviewUser(m_para.userId, m_facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
+    m_facts = facts;
     if (const std::uint32_t error = SelectStreamMode(m_para, m_facts, m_mode)) {
         SDK_LOG_ERR("[%d] m_PreviewPara.nPreviewMode > PRT_RTP", handle);
-        SdkSetLastError(error);
-        return -1;
+        return Fail(error, -1);
     }
+    m_factsCurrent = true;
+    m_livePlayer.Configure(m_para);
     if (m_para.blocking && MainPreview() != 0) return -1;
     if (m_thread.Create(&CommandThreadMain, this, kCommandThreadStack) != 0) {
         SDK_LOG_ERR("[%d] preview start command thread failed[syserr: %d]", handle, 0);
-        CloseLinks();
-        ClosePlayer();
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        m_links.Close();
+        m_livePlayer.Close();
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     m_threadStarted = true;
     SDK_LOG_DBG("[%d] PreviewStart out", handle);
@@ -90,7 +87,7 @@ int CNetPreviewSession::PreviewStop() {
     m_stopping = true;
     // Nothing registers a live view's link, so this only says so in the log.
     if (m_unregisterOnStop) GetExchangeProxy().UnregisterCommandIndex(m_handle);
-    StopLinks();
+    m_links.Stop();
     if (m_threadStarted) {
         m_stopSem.Post();
         m_linkEvent.Post();
@@ -98,10 +95,10 @@ int CNetPreviewSession::PreviewStop() {
         m_thread.Join();
         m_threadStarted = false;
     }
-    CloseLinks();
-    ClosePlayer();
-    DeleteDataConvert();
-    CloseSaveFile();
+    m_links.Close();
+    m_livePlayer.Close();
+    m_dataConvert.Close(m_handle);
+    m_save.Close();
     if (m_handle == -1) return 0;
     if (m_linkCounted) {
         DecPreviewLink(m_para.userId);
@@ -111,6 +108,31 @@ int CNetPreviewSession::PreviewStop() {
     return 0;
 }
 
+int CNetPreviewSession::ClientGetVideoEffect(VideoEffect& out) {
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return -1;
+    return GetDeviceVideoEffect(user, m_para.channel, out);
+}
+
+int CNetPreviewSession::ClientSetVideoEffect(const VideoEffect& in) {
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return -1;
+    return SetDeviceVideoEffect(user, m_para.channel, in);
+}
+
+bool CNetPreviewSession::CopyPlayerHead(std::uint8_t* out) {
+    std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    const bool standard = Standard();
+    std::memcpy(out, standard ? m_standardHead : m_privateHead, kMediaHeaderSize);
+    return standard;
+}
+
+bool CNetPreviewSession::StopPosted() {
+    if (m_stopSem.TimedWait(0) != ZRT_OK) return false;
+    m_stopSem.Post();
+    return true;
+}
+
 void CNetPreviewSession::GetUserAndChannel(std::int32_t* userId, std::int32_t* channel) const {
     if (userId) *userId = m_para.userId;
     if (channel) *channel = m_para.channel;
@@ -118,23 +140,17 @@ void CNetPreviewSession::GetUserAndChannel(std::int32_t* userId, std::int32_t* c
 
 int CNetPreviewSession::SendLinkCommand(std::uint32_t command, const std::uint8_t* body,
                                         std::uint32_t length) {
-    if (m_mainLink == -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (m_links.Main() == -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     bool rtsp = false;
     {
         std::lock_guard<CZrtMutex> guard(m_callbackLock);
         rtsp = m_mode.rtsp;
     }
-    if (rtsp) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (rtsp) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     SendDesc send;
     send.buffer = body;
     send.length = length;
-    return SendHeaderWithoutRecv(m_mainLink, command, &send);
+    return m_links.SendOnMain(command, &send);
 }
 
 LinkParam CNetPreviewSession::MainLinkParam(std::uint32_t command) const {
@@ -153,8 +169,8 @@ LinkParam CNetPreviewSession::MainLinkParam(std::uint32_t command) const {
 int CNetPreviewSession::QueryRtspPort(std::uint16_t* port) {
     const auto query = BuildRtspPortQuery();
     DeviceReply reply;
-    if (PreviewDeviceCommand(m_para.userId, kCmdRtspPortQuery, zrt::ByteSpan(query.data(), query.size()),
-                             reply) != 0) {
+    if (PreviewDeviceCommand(m_para.userId, m_facts, kCmdRtspPortQuery,
+                             zrt::ByteSpan(query.data(), query.size()), reply) != 0) {
         std::uint32_t error = 0;
         GetGlobalCtrl()->GetLastError(&error);
         if (error == DUZ_AZU_ERR_CONNECT) return *port ? 0 : -1;
@@ -189,116 +205,106 @@ int CNetPreviewSession::BuildStartRequest(std::uint8_t* buffer, std::uint32_t* l
     if (const std::uint32_t error =
             BuildRtspUrl(m_para, m_facts, address, ZRT_GetAddrType(&m_facts.deviceAddr) == ZRT_AF_INET6,
                          m_rtspPort, url, &n)) {
-        SdkSetLastError(error);
-        return -1;
+        return Fail(error, -1);
     }
     std::memcpy(buffer, url, n + 1);
     *length = static_cast<std::uint32_t>(n);
     return 0;
 }
 
-int CNetPreviewSession::LinkToDvr() {
-    if (m_mainLink != -1) {
-        SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_mainLink.load(), DUZ_AZU_ERR_CALL_ORDER);
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    const std::uint32_t command = ChooseStartCommand(m_para.startMode, m_mode.linkType, m_mode.linkMode);
-    // A device that lost the login is logged in again, a few times at most.
-    for (std::uint32_t relogins = 0;; ++relogins) {
-        std::uint32_t status = 0;
-        if (LinkAttempt(command, &status) == 0) return 0;
-        const bool sessionGone = status == kStatusSessionGone || status == kStatusSessionExpired;
-        if (!sessionGone || m_stopping || relogins >= kMaxResends) break;
-        const std::uint32_t error = SdkGetLastError();
-        if (!PreviewRelogon(m_para.userId)) break;
-        SDK_LOG_ERR("[%d]preview ReLogonDevice success!", m_handle);
-        SdkSetLastError(error);
-    }
-    return -1;
+int CNetPreviewSession::RefreshFacts() {
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return -1;
+    const PreviewDeviceFacts facts = PreviewFactsOf(user);
+    StreamMode mode;
+    if (const std::uint32_t error = SelectStreamMode(m_para, facts, mode)) return Fail(error, -1);
+    // The application's threads read these under the callback lock.
+    std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    m_facts = facts;
+    m_mode = mode;
+    return 0;
 }
 
-// One start on a new main link; *status gets the device's status of a refused start.
-int CNetPreviewSession::LinkAttempt(std::uint32_t command, std::uint32_t* status) {
+int CNetPreviewSession::LinkToDvr() {
+    if (m_links.Main() != -1) {
+        SDK_LOG_ERR("[%d]LinkToDvr cmd[%d] err[%d]", m_handle, m_links.Main(), DUZ_AZU_ERR_CALL_ORDER);
+        return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    }
     if (m_stopping) return -1;
-    // The login may have changed since the last attempt. The application's threads read these
-    // under the callback lock.
-    PreviewDeviceFacts facts;
-    StreamMode mode;
-    if (!LookUpPreviewUser(m_para.userId, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
-    if (const std::uint32_t error = SelectStreamMode(m_para, facts, mode)) {
-        SdkSetLastError(error);
-        return -1;
-    }
-    {
-        std::lock_guard<CZrtMutex> guard(m_callbackLock);
-        m_facts = facts;
-        m_mode = mode;
-    }
+    // The first link goes on the facts of the start; a reconnect takes the user as it stands.
+    if (!m_factsCurrent && RefreshFacts() != 0) return -1;
+    m_factsCurrent = false;
     if (m_mode.rtsp) m_unregisterOnStop = true;
-    const LinkParam param = MainLinkParam(command);
+    const std::uint32_t command = ChooseStartCommand(m_para.startMode, m_mode.linkType, m_mode.linkMode);
+    LinkOpen open;
+    open.link = MainLinkParam(command);
     char address[64] = {};
-    ZRT_GetAddrString(&param.deviceAddr, address, sizeof(address));
-    SDK_LOG_DBG("[%d][%s:%d]preview LinkToDvr", m_handle, address, ZRT_GetAddrPort(&param.deviceAddr));
+    ZRT_GetAddrString(&open.link.deviceAddr, address, sizeof(address));
+    SDK_LOG_DBG("[%d][%s:%d]preview LinkToDvr", m_handle, address, ZRT_GetAddrPort(&open.link.deviceAddr));
     // A private stream's receive thread starts once the reply is in; the RTSP link holds its
-    // data until the command thread resumes it.
-    std::int32_t link = -1;
-    const bool callbackNow = m_mode.rtsp;
-    if (OpenCommandConnection(&param, callbackNow ? &PreviewLinkCallback : nullptr,
-                              callbackNow ? this : nullptr, &link) != 0) {
+    // data until the command thread resumes it. UDP and multicast data come on a second link.
+    open.receive = m_mode.rtsp || m_mode.linkType == kLinkTypeTcp ? &PreviewLinkCallback : nullptr;
+    open.context = this;
+    open.receiveFromOpen = m_mode.rtsp;
+    open.publish = &m_links.MainSlot();
+    std::uint8_t reply[kReplyBufferSize];
+    std::uint32_t received = 0;
+    std::uint32_t rounds = 0;
+    // A stop that came meanwhile has missed this link.
+    open.opened = [this](std::int32_t) { return m_stopping ? -1 : 0; };
+    open.exchange = [&](std::int32_t link, std::uint32_t& status) {
+        // After a login again the device may have handed out a new user ID.
+        if (rounds++ > 0 && RefreshFacts() != 0) return -1;
+        return SendStart(link, command, reply, &received, status);
+    };
+    open.replied = [&](std::int32_t) { return TakeStartReply(reply, std::min(received, kReplyBufferSize)); };
+    open.cancelled = [this] { return m_stopping.load(); };
+    LinkOpened opened;
+    if (OpenDeviceLink(open, opened) != 0) {
         SDK_LOG_ERR("Preview Session=%d link proto=%u", m_handle, m_mode.linkType);
         return -1;
     }
-    m_mainLink = link;
-    // A stop that came meanwhile has missed this link.
-    if (m_stopping) {
-        CloseLinks();
-        return -1;
-    }
-    SDK_LOG_INF("Preview Session=%d CmdConnIndex=%d", m_handle, m_mainLink.load());
+    return opened.handle == -1 ? -1 : 0;
+}
+
+// The start on the new main link; status gets the device's status of a refused start.
+int CNetPreviewSession::SendStart(std::int32_t link, std::uint32_t command, std::uint8_t* reply,
+                                  std::uint32_t* received, std::uint32_t& status) {
+    SDK_LOG_INF("Preview Session=%d CmdConnIndex=%d", m_handle, link);
     std::uint8_t request[kRtspUrlMax];
     SendDesc send;
     send.buffer = request;
-    if (BuildStartRequest(request, &send.length) != 0) {
-        CloseLinks();
-        return -1;
-    }
-    std::uint8_t replyBuffer[kReplyBufferSize];
+    if (BuildStartRequest(request, &send.length) != 0) return -1;
     RecvDesc recv;
-    recv.buffer = replyBuffer;
+    recv.buffer = reply;
     recv.bufferSize = kReplyBufferSize;
     CredentialText credential;
     if (m_mode.rtsp) {
         PreviewCredential(m_para.userId, credential.text, sizeof credential.text);
         send.credential = credential.text;
         recv.waitMs = 0;
-        SDK_LOG_INF("Preview session=%d LongCmd=%d url:%s", m_handle, m_mainLink.load(),
+        SDK_LOG_INF("Preview session=%d LongCmd=%d url:%s", m_handle, link,
                     reinterpret_cast<const char*>(request));
     } else {
-        SDK_LOG_INF("Preview Session=%d LongCmd=%d", m_handle, m_mainLink.load());
+        SDK_LOG_INF("Preview Session=%d LongCmd=%d", m_handle, link);
     }
-    if (SendCommandWithRecv(m_mainLink, command, &send, &recv) != 0) {
-        CloseLinks();
-        *status = recv.status;
+    if (SendCommandWithRecv(link, command, &send, &recv) != 0) {
+        status = recv.status;
         SDK_LOG_DBG("[%d]preview LinkToDvr failed with status[%u]", m_handle, recv.status);
         return -1;
     }
     SDK_LOG_DBG("[%d]preview [0x%x]SendCommandWithRecv out", m_handle, command);
-    ParseStreamHead(replyBuffer, std::min(recv.received, kReplyBufferSize));
+    *received = recv.received;
+    return 0;
+}
+
+// The reply is in, before the receive thread starts.
+int CNetPreviewSession::TakeStartReply(const std::uint8_t* reply, std::uint32_t length) {
+    ParseStreamHead(reply, length);
     if (m_streamFormat == kStreamFormatRtp && m_mode.linkType == kLinkTypeTcp && !m_joiner.Allocated() &&
         !(m_joiner.AcceptWiderStarts(), m_joiner.Allocate())) {
         SDK_LOG_ERR("Alloc tcp buffer memory[%d] failed[syserr: %d]", CTcpPacketJoiner::kBufferSize, 0);
-        CloseLinks();
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
-    }
-    if (!m_mode.rtsp && m_mode.linkType == kLinkTypeTcp &&
-        AttachRecvCallBack(m_mainLink, &PreviewLinkCallback, this) != 0) {
-        CloseLinks();
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     return 0;
 }
@@ -371,7 +377,7 @@ int CNetPreviewSession::SecondaryLink() {
         SDK_LOG_ERR("[%d] preview sec-link[%d] fail", m_handle, link);
         return -1;
     }
-    m_secondaryLink = link;
+    m_links.SetSecondary(link);
     SDK_LOG_INF("[%d] preview sec-link[%x] succ", m_handle, link);
     return 0;
 }
@@ -379,35 +385,21 @@ int CNetPreviewSession::SecondaryLink() {
 int CNetPreviewSession::MainPreview() {
     bool ok = LinkToDvr() == 0;
     if (ok && (m_mode.linkType == kLinkTypeTcp || m_mode.rtsp)) {
-        ScaleUpSocketBuffer(m_mainLink, 1, kMainRecvFactor);
+        ScaleUpSocketBuffer(m_links.Main(), 1, kMainRecvFactor);
     } else if (ok) {
         ok = SecondaryLink() == 0;
-        if (ok) ScaleUpSocketBuffer(m_secondaryLink, 1, kDataRecvFactor);
+        if (ok) ScaleUpSocketBuffer(m_links.Secondary(), 1, kDataRecvFactor);
     }
     if (ok && m_reconnecting) {
         // The player stays through reconnects and is fed the head again.
-        ReConnectHeadDataToPlayer();
+        m_livePlayer.InputHeadAgain();
         return 0;
     }
-    if (ok && CreatePreviewPlayer() == 0) return 0;
-    if (!m_reconnecting) ClosePlayer();
-    CloseLinks();
+    if (ok && m_livePlayer.Create() == 0) return 0;
+    if (!m_reconnecting) m_livePlayer.Close();
+    m_links.Close();
     SDK_LOG_ERR("[%d] preview MainPreview link failed!!!", m_handle);
     return -1;
-}
-
-void CNetPreviewSession::CloseLinks() {
-    const std::int32_t secondary = m_secondaryLink.exchange(-1);
-    const std::int32_t main = m_mainLink.exchange(-1);
-    if (secondary != -1) CloseCommandConnection(secondary, true);
-    if (main != -1) CloseCommandConnection(main, true);
-}
-
-void CNetPreviewSession::StopLinks() {
-    const std::int32_t secondary = m_secondaryLink.load();
-    const std::int32_t main = m_mainLink.load();
-    if (secondary != -1) CloseCommandConnection(secondary, false);
-    if (main != -1) CloseCommandConnection(main, false);
 }
 
 void CNetPreviewSession::Report(std::uint32_t type) {
@@ -448,27 +440,21 @@ void CNetPreviewSession::CommandThread() {
 
 // Feeds the link until it is lost (true) or the session stops (false).
 bool CNetPreviewSession::RunDataLink() {
-    std::uint32_t timeout = 0;
-    std::uint32_t count = 0;
-    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
-        timeout = kSlowEnvironmentTimeout;
-        count = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
-    } else {
-        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
-    }
+    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment(kLiveViewWideAreaReceiveMs);
+    const std::uint32_t timeout = timeouts.receiveMs;
+    const std::uint32_t count = timeouts.limit;
     m_recvTimeoutLimit = count;
     m_recvTimeouts = 0;
     const std::uint32_t tickLimit = timeout * count / 1000;
     const std::int32_t dataLink =
-        m_mode.linkType == kLinkTypeTcp || m_mode.rtsp ? m_mainLink.load() : m_secondaryLink.load();
+        m_mode.linkType == kLinkTypeTcp || m_mode.rtsp ? m_links.Main() : m_links.Secondary();
     if (!m_mode.rtsp && m_mode.linkMode == kLinkModeUdp) {
         static const std::uint8_t kForeSend[1] = {'U'};
         SendDesc send;
         send.buffer = kForeSend;
         send.length = 1;
         if (SendContentWithoutRecv(dataLink, &send, kUdpForeSendWaitMs) != 0) {
-            SDK_LOG_DBG("[%d] preview [%d] fore-send for udp[%d] failed", m_handle, dataLink,
-                        m_mainLink.load());
+            SDK_LOG_DBG("[%d] preview [%d] fore-send for udp[%d] failed", m_handle, dataLink, m_links.Main());
             m_fatal = true;
             return true;
         }
@@ -497,10 +483,7 @@ bool CNetPreviewSession::RunDataLink() {
         const std::uint64_t idleAt = m_lastDataMs.load() + idleLimitMs;
         if (now >= idleAt) return true;
         if (now >= nextKeepAlive) {
-            if (m_mainLink == -1)
-                SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-            else
-                SendHeaderWithoutRecv(m_mainLink, kCmdPreviewKeepAlive, nullptr);
+            m_links.SendOnMain(kCmdPreviewKeepAlive, nullptr);
             nextKeepAlive += keepAliveMs;
             if (nextKeepAlive <= now) nextKeepAlive = now + keepAliveMs;
         }
@@ -519,11 +502,11 @@ int CNetPreviewSession::PreviewReconnect() {
     std::uint32_t interval = 0;
     GetGlobalCtrl()->GetReconnect(&enable, &interval);
     if (!enable || m_fatal) {
-        CloseLinks();
+        m_links.Close();
         return -2;
     }
     m_reconnecting = true;
-    CloseLinks();
+    m_links.Close();
     {
         std::lock_guard<CZrtMutex> guard(m_callbackLock);
         m_privateHeadLength = 0;
@@ -552,6 +535,9 @@ int CNetPreviewSession::PreviewReconnect() {
 }
 
 void CNetPreviewSession::KeyFrameRequest() {
-    if (m_para.streamType == 0) SendKeyFrameCommand(m_para.userId, kCmdMakeKeyFrame, m_para.channel);
-    if (m_para.streamType == 1) SendKeyFrameCommand(m_para.userId, kCmdMakeKeyFrameSub, m_para.channel);
+    if (m_para.streamType > 1) return;
+    UserView user;
+    if (!ViewPreviewUser(m_para.userId, user)) return;
+    SendKeyFrameCommand(user, m_para.streamType == 0 ? kCmdMakeKeyFrame : kCmdMakeKeyFrameSub,
+                        m_para.channel);
 }

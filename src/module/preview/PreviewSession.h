@@ -1,12 +1,18 @@
 // One live view: its device link, its command thread and its stream data.
 //
-// The session is made by the preview engine, which keeps it in a slot of its table. The link
-// and the command thread are in PreviewSession.cpp, the stream data and the save file in
-// PreviewData.cpp.
+// The session is made by the preview engine, which keeps it in a slot of its table. It owns its
+// two device links (PreviewLinks.h), its player (PreviewPlayer.h), its save file
+// (PreviewSaveFile.h) and the program-stream converter of a standard stream
+// (PreviewDataConvert.h). The start and the command thread are in PreviewSession.cpp, the
+// delivery of the stream in PreviewData.cpp and PreviewStandard.cpp.
 #pragma once
 
+#include "PreviewDataConvert.h"
 #include "PreviewKeyFrame.h"
+#include "PreviewLinks.h"
 #include "PreviewPara.h"
+#include "PreviewPlayer.h"
+#include "PreviewSaveFile.h"
 #include "PreviewStartRequest.h"
 #include "PreviewUserFacts.h"
 
@@ -32,14 +38,10 @@ struct PreviewTiming {
 void SetPreviewTiming(const PreviewTiming& timing);
 PreviewTiming GetPreviewTiming();
 
-constexpr std::size_t kSaveNameMax = 256;
-constexpr std::size_t kPictureNameMax = 256;
-constexpr std::uint32_t kDefaultDisplayBuffers = 6;
-
-// A player shared by its session and the calls running on it; the last holder destroys it.
-using PlayerRef = std::shared_ptr<IPlayerInterface>;
-
-class CNetPreviewSession : public CBaseSession, public CPooled<CNetPreviewSession, 16, 512> {
+class CNetPreviewSession : public CBaseSession,
+                           public CPooled<CNetPreviewSession, 16, 512>,
+                           private IPreviewPlayerSource,
+                           private IPreviewSaveSource {
 public:
     CNetPreviewSession() = default;
     ~CNetPreviewSession() override;
@@ -51,7 +53,7 @@ public:
     int FiniSession() override { return 0; }
 
     // On the caller's thread: the road, the link for a blocking start, the command thread.
-    int PreviewStart(std::int32_t handle, const PreviewPara& para);
+    int PreviewStart(std::int32_t handle, const PreviewPara& para, const PreviewDeviceFacts& facts);
     // The engine has published the handle: the command thread may deliver.
     void Go() { m_go.Post(); }
     int PreviewStop();
@@ -63,49 +65,22 @@ public:
     void GetUserAndChannel(std::int32_t* userId, std::int32_t* channel) const;
     int SendLinkCommand(std::uint32_t command, const std::uint8_t* body, std::uint32_t length);
 
-    // The player and its operations (PreviewPlayer.cpp). Each operation returns 0, -1 or -2 with
-    // the last error as it sets it.
-    // Opens the player; with a window block (a restart) only when none is open (else 12).
-    int CreatePreviewPlayer(const PlayerWindowBlock* newBlock = nullptr);
-    int ClosePlayer();
+    // The device's video effect of the channel (a command of its own, not the player's).
     int ClientGetVideoEffect(VideoEffect& out);
     int ClientSetVideoEffect(const VideoEffect& in);
-    int RealPlayPause();
-    int RealPlayRestart(const PlayerWindowBlock* block);
-    int SetPlayerBufNumber(std::uint32_t count);
-    int ThrowBFrame(std::uint32_t count);
-    int OpenSound();
-    int OpenSoundShare();
-    int CloseSound();
-    int CloseSoundShare();
-    int SetVolume(std::uint16_t volume);
-    int GetRealPlayerIndex(LONG* port);
-    int RigisterDrawFun(DUZ_AZU_DRAWFUN draw, void* user);
-    int CapturePicture(const char* fileName);
-    int CapturePictureBlock(const char* fileName);
-    int ResetParaCard(void* record);
-    int CapturePictureCard(const char* fileName);
-    int GetChanHandleCard(std::uint32_t* handle);
-    int AudioPreviewCard(std::uint32_t on);
-    int PreviewSetFrame(std::uint32_t frameType);
-    int EnableIVS(std::uint32_t enable);
-    int ClearIVS();
-    int GetTimeZone(void* out);
-    int SetDisplayRegion(std::uintptr_t a, std::uintptr_t b, std::uintptr_t c, std::uintptr_t d);
 
-    // The player's callbacks; they find the session by handle and leave a closing one alone.
-    static void ZENT_CALL CaptureDisplayCallBack(char* buffer, LONG size, LONG width, LONG height, LONG stamp,
-                                                 LONG type, void* user);
-    static void ZENT_CALL DrawFunTrampoline(LONG port, void* dc, void* user);
+    // The player and its operations.
+    CPreviewPlayer& LivePlayer() { return m_livePlayer; }
 
 private:
     // The link (PreviewSession.cpp).
+    int RefreshFacts();
     int LinkToDvr();
-    int LinkAttempt(std::uint32_t command, std::uint32_t* status);
+    int SendStart(std::int32_t link, std::uint32_t command, std::uint8_t* reply, std::uint32_t* received,
+                  std::uint32_t& status);
+    int TakeStartReply(const std::uint8_t* reply, std::uint32_t length);
     int SecondaryLink();
     int MainPreview();
-    void CloseLinks();
-    void StopLinks();
     LinkParam MainLinkParam(std::uint32_t command) const;
     static std::uint32_t CommandThreadMain(void* self);
     void CommandThread();
@@ -118,13 +93,6 @@ private:
     int BuildStartRequest(std::uint8_t* buffer, std::uint32_t* length);
     void ParseStreamHead(const std::uint8_t* reply, std::uint32_t length);
 
-    // The player (PreviewPlayer.cpp).
-    PlayerRef Player();
-    void DestroyPlayer(PlayerRef& player);
-    void ReConnectHeadDataToPlayer();
-    void InputDataToPlayer(const std::uint8_t* buffer, std::uint32_t length);
-    int SavePictureBlock(IPlayerInterface& player, const char* fileName);
-
     // The stream (PreviewData.cpp).
     static int PreviewLinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length,
                                    std::uint32_t status);
@@ -132,29 +100,33 @@ private:
     void DeliverRealData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     void DeliverToData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     int DeliverHeadsOnStart();
-    int SaveRealDataWrite(const std::uint8_t* buffer, std::uint32_t length);
-    void OpenSaveFile();
-    void CloseSaveFile();
+
+    // What the player reads.
+    std::int32_t PlayerHandle() const override { return m_handle; }
+    bool CopyPlayerHead(std::uint8_t* out) override;
+    bool StopPosted() override;
+    bool Reconnecting() const override { return m_reconnecting; }
+
+    // What the save file reads when it opens.
+    std::int32_t SaveHandle() const override { return m_handle; }
+    bool StandardStream() const override { return Standard(); }
+    const std::uint8_t* PrivateHead(std::uint32_t* length) const override;
+    void CopyStandardHead(std::uint8_t* out) override;
 
     // Standard streams (PreviewStandard.cpp).
     bool Standard() const { return m_mode.rtsp || m_streamFormat == kStreamFormatRtp; }
     void DeliverStandardData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     int CreatePreviewStreamConvert();
-    void DeleteDataConvert();
     void ProcTcpData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
     void OnStandardPacket(std::uint8_t* buffer, std::uint32_t length);
     static void ZENT_CALL RemuxerDataCallBack(const RemuxerOutputRecord* record, void* user);
-    void OpenStandardSave();
-    void WriteStandardSave(const std::uint8_t* buffer, std::uint32_t length);
-    bool CloseStandardSave();
 
     std::int32_t m_handle = -1;
     PreviewPara m_para;
     PreviewDeviceFacts m_facts;
     StreamMode m_mode;
-    // Written by the thread that links; read by a stop on another thread.
-    std::atomic<std::int32_t> m_mainLink{-1};
-    std::atomic<std::int32_t> m_secondaryLink{-1};
+    bool m_factsCurrent = false;  // m_facts and m_mode are those of the start, not yet linked on
+    CPreviewLinks m_links;
     std::uint16_t m_streamFormat = 0;
     StartReply m_reply;
     std::uint16_t m_rtspPort = 0;
@@ -183,32 +155,12 @@ private:
     bool m_standardHeadPending = false;
     bool m_convertReset = false;
 
-    // The player: m_playerLock guards its creation, closing and input; m_playerRefLock only the
-    // reference, so that an operation can pin the player without waiting for input.
-    CZrtMutex m_playerLock;
-    CZrtMutex m_playerRefLock;
-    PlayerRef m_player;
-    std::atomic<bool> m_playerOpen{false};  // lets the stream pass by without the locks
-    std::atomic<std::uint32_t> m_displayBuffers{kDefaultDisplayBuffers};
-    std::atomic<DUZ_AZU_DRAWFUN> m_drawFun{nullptr};
-    std::atomic<void*> m_drawUser{nullptr};
-    CZrtMutex m_captureLock;
-    bool m_captureRequest = false;
-    char m_captureName[kPictureNameMax + 1] = {};
+    CPreviewPlayer m_livePlayer{*this};
 
-    // Standard streams: the data converter (guarded by m_convertLock) and the packets of RTP
-    // over the private TCP link (receive thread only).
-    CZrtMutex m_convertLock;
-    std::unique_ptr<CStreamConvert> m_dataConvert;
+    // Standard streams: the data converter and the packets of RTP over the private TCP link
+    // (receive thread only).
+    CPreviewDataConvert m_dataConvert;
     CTcpPacketJoiner m_joiner;
 
-    // Guarded by m_saveLock.
-    CZrtMutex m_saveLock;
-    char m_saveName[kSaveNameMax + 1] = {};
-    bool m_saveOpenPending = false;
-    ZRT_FILE_T m_saveFile = ZRT_INVALID_FILE;
-    std::uint32_t m_saveError = 0;
-    std::uint32_t m_saveContainer = 0;
-    std::atomic<bool> m_saveActive{false};  // a save is pending or open
-    std::unique_ptr<CStreamConvert> m_saveConvert;
+    CPreviewSaveFile m_save{*this};
 };

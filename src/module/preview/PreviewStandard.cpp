@@ -1,8 +1,8 @@
 // Standard (RTP) streams of a live view: the standard-data callback, conversion to the program
-// stream for the ordinary data callbacks and the save file, and RTP packets over the private TCP
-// link.
+// stream for the ordinary data callbacks, and RTP packets over the private TCP link.
 #include "PreviewSession.h"
 
+#include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
@@ -11,16 +11,9 @@
 #include <mutex>
 
 namespace {
-constexpr std::uint32_t kProgramStream = 2;
 constexpr std::uint8_t kPayloadType96 = 96;
 constexpr std::uint8_t kPayloadType0 = 0;
 constexpr std::uint8_t kPayloadType98 = 98;
-
-// Serialises the making of converters across the process.
-CZrtMutex& ConvertCreateLock() {
-    static CZrtMutex* const lock = new CZrtMutex;
-    return *lock;
-}
 
 bool Present(const std::uint8_t* head, std::uint32_t length) {
     return length != 0 && head[0] != 0;
@@ -38,7 +31,7 @@ std::uint32_t StandardType(std::uint32_t type, const std::uint8_t* buffer, std::
 // Under the callback lock.
 void CNetPreviewSession::DeliverStandardData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length) {
     const bool dataWanted = m_para.data.callback || m_para.secondData.callback;
-    if (dataWanted && (!m_dataConvert || m_convertReset)) {
+    if (dataWanted && (!m_dataConvert.Made() || m_convertReset)) {
         CreatePreviewStreamConvert();
         m_convertReset = false;
     }
@@ -47,41 +40,12 @@ void CNetPreviewSession::DeliverStandardData(std::uint32_t type, std::uint8_t* b
         t.callback(m_handle, standardType, buffer, length, t.user);
     // The head given again at a start is no stream data.
     if (standardType == DUZ_AZU_SYSHEAD || standardType == DUZ_AZU_STD_HEAD_AGAIN || !dataWanted) return;
-    std::lock_guard<CZrtMutex> guard(m_convertLock);
-    if (m_dataConvert) m_dataConvert->Convert(buffer, length);
+    m_dataConvert.Convert(buffer, length);
 }
 
 int CNetPreviewSession::CreatePreviewStreamConvert() {
-    std::lock_guard<CZrtMutex> create(ConvertCreateLock());
-    std::lock_guard<CZrtMutex> guard(m_convertLock);
-    if (!m_dataConvert) {
-        CStreamConvert::LoadConvertLib();
-        std::unique_ptr<CStreamConvert> convert(new (std::nothrow) CStreamConvert);
-        if (!convert) {
-            CStreamConvert::UnloadConvertLib();
-            SDK_LOG_ERR("[%d] preview create stream convert failed[syserr: %d]", m_handle, 0);
-            SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-            return -1;
-        }
-        convert->SetDataCallBack(&RemuxerDataCallBack, this);
-        if (Present(m_standardHead, m_standardHeadLength))
-            convert->GreateHead(nullptr, m_standardHead, kProgramStream, 0);
-        m_dataConvert = std::move(convert);
-        return 0;
-    }
-    // A new conversion with the current head.
-    if (Present(m_standardHead, m_standardHeadLength))
-        m_dataConvert->GreateHead(nullptr, m_standardHead, kProgramStream, 0);
-    return 0;
-}
-
-void CNetPreviewSession::DeleteDataConvert() {
-    std::lock_guard<CZrtMutex> guard(m_convertLock);
-    if (!m_dataConvert) return;
-    SDK_LOG_DBG("[%d]DeleteStreamConvert", m_handle);
-    m_dataConvert->Stop();
-    m_dataConvert.reset();
-    CStreamConvert::UnloadConvertLib();
+    const bool head = Present(m_standardHead, m_standardHeadLength);
+    return m_dataConvert.Open(head ? m_standardHead : nullptr, &RemuxerDataCallBack, this, m_handle);
 }
 
 // The data converter's output, on the thread that fed it.
@@ -119,44 +83,7 @@ void CNetPreviewSession::ProcTcpData(std::uint32_t type, std::uint8_t* buffer, s
     }
     m_joiner.Push(m_handle, buffer, length, [this, type](std::uint8_t* packet, std::uint32_t size) {
         DeliverStandardData(type, packet, size);
-        SaveRealDataWrite(packet, size);
-        InputDataToPlayer(packet, size);
+        m_save.Write(packet, size);
+        m_livePlayer.Input(packet, size);
     });
-}
-
-// Under the save lock.
-void CNetPreviewSession::OpenStandardSave() {
-    CloseStandardSave();
-    std::unique_ptr<CStreamConvert> convert(new (std::nothrow) CStreamConvert);
-    if (!convert) {
-        SDK_LOG_ERR("[%d] preview create stream convert failed[syserr: %d]", m_handle, 0);
-        m_saveError = DUZ_AZU_ERR_RESOURCES;
-        return;
-    }
-    CStreamConvert::LoadConvertLib();
-    std::uint8_t head[kMediaHeaderSize];
-    {
-        std::lock_guard<CZrtMutex> guard(m_callbackLock);
-        std::memcpy(head, m_standardHead, sizeof head);
-    }
-    if (convert->GreateHead(m_saveName, head, m_saveContainer, 1) != 0) {
-        CStreamConvert::UnloadConvertLib();
-        m_saveError = DUZ_AZU_ERR_FILE_CREATE;
-        return;
-    }
-    m_saveConvert = std::move(convert);
-}
-
-// Under the save lock.
-void CNetPreviewSession::WriteStandardSave(const std::uint8_t* buffer, std::uint32_t length) {
-    if (m_saveConvert) m_saveConvert->Convert(buffer, length);
-}
-
-// Under the save lock; true when a save converter was closed.
-bool CNetPreviewSession::CloseStandardSave() {
-    if (!m_saveConvert) return false;
-    m_saveConvert->Stop();
-    m_saveConvert.reset();
-    CStreamConvert::UnloadConvertLib();
-    return true;
 }

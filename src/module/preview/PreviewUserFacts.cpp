@@ -1,5 +1,8 @@
 #include "PreviewUserFacts.h"
 
+#include <GlobalCtrl.h>
+#include <HookRegistry.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtMutex.h>
 
 #include <mutex>
@@ -22,10 +25,24 @@ void RegisterPreviewUserHooks(const PreviewUserHooks& hooks) {
     g_hooks = hooks;
 }
 
-bool LookUpPreviewUser(std::int32_t userId, PreviewDeviceFacts& out) {
-    out = PreviewDeviceFacts{};
-    const PreviewUserHooks hooks = Current();
-    return hooks.lookup && hooks.lookup(userId, &out);
+PreviewDeviceFacts PreviewFactsOf(const UserView& user) {
+    PreviewDeviceFacts facts;
+    facts.deviceAddr = user.deviceAddr;
+    facts.deviceUserId = user.deviceUserId;
+    facts.deviceVersion = user.deviceVersion;
+    facts.streamProtocolWord = user.stream.word;
+    facts.streamCapability = user.stream.nibble;
+    facts.devInfo55 = user.Byte(kDevInfoInterleave);
+    facts.devInfo57 = user.Byte(kDevInfoHttpTunnel);
+    facts.devInfo90 = user.Byte(kDevInfoStandardStreams);
+    facts.devInfo92 = user.Byte(kDevInfoRequestType);
+    facts.devInfo93 = user.Byte(kDevInfoRecordStreams);
+    return facts;
+}
+
+bool ViewPreviewUser(std::int32_t userId, UserView& out) {
+    if (ViewUser(userId, out) != 0) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
+    return true;
 }
 
 void IncPreviewLink(std::int32_t userId) {
@@ -44,9 +61,4 @@ bool PreviewCredential(std::int32_t userId, char* out, std::size_t cap) {
     if (cap) out[0] = '\0';
     const auto f = Current().credential;
     return f && cap && f(userId, out, cap);
-}
-
-bool PreviewRelogon(std::int32_t userId) {
-    const auto f = Current().relogon;
-    return f && f(userId);
 }

@@ -1,9 +1,11 @@
 // What a live view needs to know of its user's device, and the user-store services it calls.
 //
-// The user store registers these hooks when it is linked in; until it does, no user has a
-// device, every start fails with 47, and nothing is counted or reported.
+// The device facts come from the user's view (UserView), taken once by the export that starts
+// the live view. The user store registers the hooks below when it is linked in; until it does,
+// nothing is counted and no exception is reported.
 #pragma once
 
+#include <UserView.h>
 #include <zrt/ZrtAddr.h>
 
 #include <cstddef>
@@ -22,13 +24,22 @@ struct PreviewDeviceFacts {
     std::uint8_t devInfo93 = 0;            // bit 0x04: recording streams over RTSP
 };
 
+// Bytes of the login's device information that decide how a live view asks for its stream.
+constexpr DevInfoByte kDevInfoInterleave = static_cast<DevInfoByte>(55);
+constexpr DevInfoByte kDevInfoHttpTunnel = static_cast<DevInfoByte>(57);
+constexpr DevInfoByte kDevInfoStandardStreams = static_cast<DevInfoByte>(90);
+constexpr DevInfoByte kDevInfoRequestType = static_cast<DevInfoByte>(92);
+constexpr DevInfoByte kDevInfoRecordStreams = static_cast<DevInfoByte>(93);
+
+PreviewDeviceFacts PreviewFactsOf(const UserView& user);
+// The user as it stands now, for what a running live view asks of its device after the start
+// (a reconnect, a login again, a command of its own); false, with error 47, when the user is no
+// longer logged in.
+bool ViewPreviewUser(std::int32_t userId, UserView& out);
+
 struct PreviewUserHooks {
-    // False when the ID names no logged-in user.
-    bool (*lookup)(std::int32_t userId, PreviewDeviceFacts* out) = nullptr;
     void (*incPreviewLink)(std::int32_t userId) = nullptr;
     void (*decPreviewLink)(std::int32_t userId) = nullptr;
-    // Logs the user in again after the device lost the login; true on success.
-    bool (*relogon)(std::int32_t userId) = nullptr;
     // Writes "user:password" of the login (zero-terminated, cut to cap - 1) for an RTSP start.
     bool (*credential)(std::int32_t userId, char* out, std::size_t cap) = nullptr;
     // Hands an exception (0x8003, 0x8005, 0x8015) of a live view to the application.
@@ -36,11 +47,8 @@ struct PreviewUserHooks {
 };
 
 void RegisterPreviewUserHooks(const PreviewUserHooks& hooks);
-bool LookUpPreviewUser(std::int32_t userId, PreviewDeviceFacts& out);
 void IncPreviewLink(std::int32_t userId);
 void DecPreviewLink(std::int32_t userId);
-// False without a user store, or when the login failed (its error set).
-bool PreviewRelogon(std::int32_t userId);
 // False when no user store is linked in or the user is not logged in.
 bool PreviewCredential(std::int32_t userId, char* out, std::size_t cap);
 void NotifyPreviewException(std::uint32_t type, std::int32_t userId, std::int32_t handle);

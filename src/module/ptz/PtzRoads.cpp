@@ -20,18 +20,21 @@ bool PtzOneShot(std::int32_t userId, std::uint32_t command, const std::uint8_t* 
 }
 
 bool PtzLookUp(std::int32_t realHandle, std::int32_t* userId, std::int32_t* channel) {
-    return CNetPreviewEngine::GetUserAndChannel(realHandle, userId, channel) == 0;
+    const auto session = CNetPreviewEngine::AcquireSession(realHandle);
+    if (session) session->GetUserAndChannel(userId, channel);
+    return static_cast<bool>(session);
 }
 
 std::int32_t PtzLinkChannel(std::int32_t realHandle) {
     std::int32_t channel = -1;
-    CNetPreviewEngine::GetUserAndChannel(realHandle, nullptr, &channel);
+    PtzLookUp(realHandle, nullptr, &channel);
     return channel;
 }
 
 bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const std::uint8_t* body,
                std::uint32_t length) {
-    return CNetPreviewEngine::SendLinkCommand(realHandle, command, body, length) == 0;
+    const auto session = CNetPreviewEngine::AcquireSession(realHandle);
+    return session && session->SendLinkCommand(command, body, length) == 0;
 }
 
 bool PtzTransparentOneShot(std::int32_t userId, std::int32_t channel, const std::uint8_t* bytes,
