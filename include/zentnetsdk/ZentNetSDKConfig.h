@@ -185,8 +185,8 @@ typedef struct {
     uint8_t byValue7895;
 } DUZ_AZU_PICCFG_V30;
 
-/* ---- Fixed-layout configurations, named by their layout; what their fields mean only the
- * device knows ---- */
+/* ---- Fixed-layout configurations, named by the first SDK command that carries them; what
+ * their fields mean only the device knows ---- */
 
 /* SDK commands 120/121 and 142/143 (24 bytes). */
 typedef struct {
@@ -195,9 +195,9 @@ typedef struct {
     uint8_t byValue5;
     uint16_t wValue6;
     uint8_t byBytes8[16];
-} DUZ_AZU_BYTES16_CFG;
+} DUZ_AZU_CMD120_CFG;
 
-/* A 10-byte record of DUZ_AZU_RECORD10_PAIR_CFG and DUZ_AZU_GROUPED_ITEMS_CFG. */
+/* A 10-byte record of DUZ_AZU_CMD122_CFG and DUZ_AZU_CMD1028_CFG. */
 typedef struct {
     uint8_t byValue0;
     uint8_t byValue1;
@@ -217,7 +217,7 @@ typedef struct {
     DWORD dwValue28;
     uint16_t wValue32;
     uint16_t wValue34;
-} DUZ_AZU_RECORD10_PAIR_CFG;
+} DUZ_AZU_CMD122_CFG;
 
 /* SDK commands 128/129 (68 bytes). */
 typedef struct {
@@ -230,7 +230,7 @@ typedef struct {
     uint8_t byValue26;
     uint8_t byValue27; /* reported by the device, never sent */
     DWORD dwValue28[10];
-} DUZ_AZU_WORDS10_CFG;
+} DUZ_AZU_CMD128_CFG;
 
 /* SDK commands 1044-1047, 1104/1105 and 1284/1285 (288 bytes). */
 typedef struct {
@@ -242,56 +242,56 @@ typedef struct {
     uint8_t byRes[22];
     uint8_t byValue286;
     uint8_t byValue287;
-} DUZ_AZU_BYTES256_CFG;
+} DUZ_AZU_CMD1044_CFG;
 
-/* A group (8 bytes) and an item (80 bytes) of DUZ_AZU_GROUPED_ITEMS_CFG. */
+/* A group (8 bytes) and an item (80 bytes) of DUZ_AZU_CMD1028_CFG. */
 typedef struct {
     uint16_t wValue0;
     uint16_t wValue2;
     DWORD dwValue4;
-} DUZ_AZU_GROUPED_ITEMS_GROUP;
+} DUZ_AZU_CMD1028_GROUP;
 
 typedef struct {
     uint16_t wValue[32];
     uint16_t wValue64;
     uint8_t byBytes66[12];
     uint8_t byBytes78[2];
-} DUZ_AZU_GROUPED_ITEMS_ITEM;
+} DUZ_AZU_CMD1028_ITEM;
 
 /* SDK commands 1028/1029 (1372 bytes). */
 typedef struct {
     DWORD dwSize;
     DUZ_AZU_CFG_RECORD10 struRecord[4];
-    DUZ_AZU_GROUPED_ITEMS_GROUP struGroup[4];
-    DUZ_AZU_GROUPED_ITEMS_ITEM struItem[16];
+    DUZ_AZU_CMD1028_GROUP struGroup[4];
+    DUZ_AZU_CMD1028_ITEM struItem[16];
     uint8_t byRes[16];
-} DUZ_AZU_GROUPED_ITEMS_CFG;
+} DUZ_AZU_CMD1028_CFG;
 
-/* An item (52 bytes) of DUZ_AZU_ITEMS8_CFG. */
+/* An item (52 bytes) of DUZ_AZU_CMD1030_CFG. */
 typedef struct {
     uint16_t wValue[4];
     uint8_t byBytes8[44];
-} DUZ_AZU_ITEMS8_ITEM;
+} DUZ_AZU_CMD1030_ITEM;
 
 /* SDK commands 1030/1031 and 2004 (420 bytes). */
 typedef struct {
     DWORD dwSize;
-    DUZ_AZU_ITEMS8_ITEM struItem[8];
-} DUZ_AZU_ITEMS8_CFG;
+    DUZ_AZU_CMD1030_ITEM struItem[8];
+} DUZ_AZU_CMD1030_CFG;
 
 /* SDK commands 1050/1051 (2564 bytes). */
 typedef struct {
     DWORD dwSize;
     uint8_t byBytes[2560];
-} DUZ_AZU_BYTES2560_CFG;
+} DUZ_AZU_CMD1050_CFG;
 
 /* SDK commands 1052/1053 (1284 bytes). */
 typedef struct {
     DWORD dwSize;
     uint8_t byBytes[1280];
-} DUZ_AZU_BYTES1280_CFG;
+} DUZ_AZU_CMD1052_CFG;
 
-/* An entry (144 bytes) of DUZ_AZU_ENTRIES33_CFG; byBytes40 is not carried. */
+/* An entry (144 bytes) of DUZ_AZU_CMD1054_CFG; byBytes40 is not carried. */
 typedef struct {
     DWORD dwValue0;
     DWORD dwValue4;
@@ -309,63 +309,63 @@ typedef struct {
     DWORD dwValue36;
     uint8_t byBytes40[100];
     DWORD dwValue140;
-} DUZ_AZU_ENTRIES33_ENTRY;
+} DUZ_AZU_CMD1054_ENTRY;
 
 /* SDK commands 1054/1055 and 6122/6123 (4760 bytes). */
 typedef struct {
     DWORD dwSize;
     DWORD dwValue4;
-    DUZ_AZU_ENTRIES33_ENTRY struEntry[33];
-} DUZ_AZU_ENTRIES33_CFG;
+    DUZ_AZU_CMD1054_ENTRY struEntry[33];
+} DUZ_AZU_CMD1054_CFG;
 
-/* An entry (76 bytes) of DUZ_AZU_FLAG_ENTRIES_CFG; dwRaw68 and dwRaw72 are carried byte for
+/* An entry (76 bytes) of DUZ_AZU_CMD1056_CFG; dwRaw68 and dwRaw72 are carried byte for
  * byte. */
 typedef struct {
     DWORD dwHandling;
     uint8_t byFlags[64];
     DWORD dwRaw68;
     DWORD dwRaw72;
-} DUZ_AZU_FLAG_ENTRIES_ENTRY;
+} DUZ_AZU_CMD1056_ENTRY;
 
 /* SDK commands 1056/1057 (1224 bytes). */
 typedef struct {
     DWORD dwSize;
     DWORD dwValue4;
-    DUZ_AZU_FLAG_ENTRIES_ENTRY struEntry[16];
-} DUZ_AZU_FLAG_ENTRIES_CFG;
+    DUZ_AZU_CMD1056_ENTRY struEntry[16];
+} DUZ_AZU_CMD1056_CFG;
 
 /* SDK commands 292/293: a coordinate block of four numbers (8 bytes, no size word). */
 typedef struct {
     uint16_t wValue[4];
-} DUZ_AZU_COORD_BLOCK;
+} DUZ_AZU_CMD292_CFG;
 
 /* SDK command 294: six numbers (12 bytes, no size word). */
 typedef struct {
     uint16_t wValue[6];
-} DUZ_AZU_SIX_NUMBERS;
+} DUZ_AZU_CMD294_CFG;
 
-/* An entry (4 bytes) and a sub-entry (8 bytes) of DUZ_AZU_CODED_ENTRIES_CFG. The code bytes
+/* An entry (4 bytes) and a sub-entry (8 bytes) of DUZ_AZU_CMD1004_CFG. The code bytes
  * hold 6 where the device says 9. */
 typedef struct {
     uint16_t wValue0;
     uint8_t byCode;
     uint8_t byValue3;
-} DUZ_AZU_CODED_ENTRY;
+} DUZ_AZU_CMD1004_ENTRY;
 
 typedef struct {
     DWORD dwRaw0; /* carried byte for byte */
     uint8_t byCode;
     uint8_t byValue5;
     uint8_t byRes6[2];
-} DUZ_AZU_CODED_SUBENTRY;
+} DUZ_AZU_CMD1004_SUBENTRY;
 
 /* SDK commands 1004/1005 (576 bytes). The shortened device form keeps seven entries and 56
  * sub-entries. */
 typedef struct {
     DWORD dwSize;
     DWORD dwValue4;
-    DUZ_AZU_CODED_ENTRY struEntry[8];
-    DUZ_AZU_CODED_SUBENTRY struSubEntry[64];
+    DUZ_AZU_CMD1004_ENTRY struEntry[8];
+    DUZ_AZU_CMD1004_SUBENTRY struSubEntry[64];
     DWORD dwValue552;
     DWORD dwValue556;
     DWORD dwValue560;
@@ -375,7 +375,7 @@ typedef struct {
     uint8_t byValue571;
     uint8_t byBytes572[3];
     uint8_t byValue575;
-} DUZ_AZU_CODED_ENTRIES_CFG;
+} DUZ_AZU_CMD1004_CFG;
 
 /* ---- Per-item configurations (DUZ_AZU_GetDeviceConfig) ---- */
 
@@ -607,20 +607,20 @@ typedef char ZentNetSDKAlarmInV30Size[sizeof(DUZ_AZU_ALARMINCFG_V30) == 1056 ? 1
 typedef char ZentNetSDKDayBlockCfgSize[sizeof(DUZ_AZU_DAYBLOCKCFG) == 152 ? 1 : -1];
 typedef char ZentNetSDKDayBlockCfgV30Size[sizeof(DUZ_AZU_DAYBLOCKCFG_V30) == 312 ? 1 : -1];
 typedef char ZentNetSDKPicCfgV30Size[sizeof(DUZ_AZU_PICCFG_V30) == 7896 ? 1 : -1];
-typedef char ZentNetSDKBytes16Size[sizeof(DUZ_AZU_BYTES16_CFG) == 24 ? 1 : -1];
+typedef char ZentNetSDKCmd120Size[sizeof(DUZ_AZU_CMD120_CFG) == 24 ? 1 : -1];
 typedef char ZentNetSDKCfgRecord10Size[sizeof(DUZ_AZU_CFG_RECORD10) == 10 ? 1 : -1];
-typedef char ZentNetSDKRecord10PairSize[sizeof(DUZ_AZU_RECORD10_PAIR_CFG) == 36 ? 1 : -1];
-typedef char ZentNetSDKWords10Size[sizeof(DUZ_AZU_WORDS10_CFG) == 68 ? 1 : -1];
-typedef char ZentNetSDKBytes256Size[sizeof(DUZ_AZU_BYTES256_CFG) == 288 ? 1 : -1];
-typedef char ZentNetSDKGroupedItemsSize[sizeof(DUZ_AZU_GROUPED_ITEMS_CFG) == 1372 ? 1 : -1];
-typedef char ZentNetSDKItems8Size[sizeof(DUZ_AZU_ITEMS8_CFG) == 420 ? 1 : -1];
-typedef char ZentNetSDKBytes2560Size[sizeof(DUZ_AZU_BYTES2560_CFG) == 2564 ? 1 : -1];
-typedef char ZentNetSDKBytes1280Size[sizeof(DUZ_AZU_BYTES1280_CFG) == 1284 ? 1 : -1];
-typedef char ZentNetSDKEntries33Size[sizeof(DUZ_AZU_ENTRIES33_CFG) == 4760 ? 1 : -1];
-typedef char ZentNetSDKFlagEntriesSize[sizeof(DUZ_AZU_FLAG_ENTRIES_CFG) == 1224 ? 1 : -1];
-typedef char ZentNetSDKCoordBlockSize[sizeof(DUZ_AZU_COORD_BLOCK) == 8 ? 1 : -1];
-typedef char ZentNetSDKSixNumbersSize[sizeof(DUZ_AZU_SIX_NUMBERS) == 12 ? 1 : -1];
-typedef char ZentNetSDKCodedEntriesSize[sizeof(DUZ_AZU_CODED_ENTRIES_CFG) == 576 ? 1 : -1];
+typedef char ZentNetSDKCmd122Size[sizeof(DUZ_AZU_CMD122_CFG) == 36 ? 1 : -1];
+typedef char ZentNetSDKCmd128Size[sizeof(DUZ_AZU_CMD128_CFG) == 68 ? 1 : -1];
+typedef char ZentNetSDKCmd1044Size[sizeof(DUZ_AZU_CMD1044_CFG) == 288 ? 1 : -1];
+typedef char ZentNetSDKCmd1028Size[sizeof(DUZ_AZU_CMD1028_CFG) == 1372 ? 1 : -1];
+typedef char ZentNetSDKCmd1030Size[sizeof(DUZ_AZU_CMD1030_CFG) == 420 ? 1 : -1];
+typedef char ZentNetSDKCmd1050Size[sizeof(DUZ_AZU_CMD1050_CFG) == 2564 ? 1 : -1];
+typedef char ZentNetSDKCmd1052Size[sizeof(DUZ_AZU_CMD1052_CFG) == 1284 ? 1 : -1];
+typedef char ZentNetSDKCmd1054Size[sizeof(DUZ_AZU_CMD1054_CFG) == 4760 ? 1 : -1];
+typedef char ZentNetSDKCmd1056Size[sizeof(DUZ_AZU_CMD1056_CFG) == 1224 ? 1 : -1];
+typedef char ZentNetSDKCmd292Size[sizeof(DUZ_AZU_CMD292_CFG) == 8 ? 1 : -1];
+typedef char ZentNetSDKCmd294Size[sizeof(DUZ_AZU_CMD294_CFG) == 12 ? 1 : -1];
+typedef char ZentNetSDKCmd1004Size[sizeof(DUZ_AZU_CMD1004_CFG) == 576 ? 1 : -1];
 typedef char ZentNetSDKPresetCondSize[sizeof(DUZ_AZU_PRESET_COND) == 20 ? 1 : -1];
 typedef char ZentNetSDKPresetCfgSize[sizeof(DUZ_AZU_PRESET_CFG) == 48 ? 1 : -1];
 typedef char ZentNetSDKCruisePointSize[sizeof(DUZ_AZU_CRUISE_POINT) == 48 ? 1 : -1];

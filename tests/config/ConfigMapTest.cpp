@@ -155,7 +155,7 @@ TEST(ConfigMaps, WrongSizesAreRefusedAndLeaveTheTargetAlone) {
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
     EXPECT_EQ(device[0], 0xEE);
 
-    auto entries = Sized<DUZ_AZU_ENTRIES33_CFG>();
+    auto entries = Sized<DUZ_AZU_CMD1054_CFG>();
     entries.dwSize = 4759;
     Bytes device4211(4760);
     EXPECT_EQ(ToDevice(Form(1054), entries, device4211), 0);
@@ -175,7 +175,7 @@ TEST(ConfigMaps, WrongSizesAreRefusedAndLeaveTheTargetAlone) {
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
 
     Bytes shortReply(287, 0);
-    DUZ_AZU_BYTES256_CFG record{};
+    DUZ_AZU_CMD1044_CFG record{};
     EXPECT_EQ(ToHost(Form(1044), shortReply, record), 0) << "a reply shorter than the record";
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
 }
@@ -228,7 +228,7 @@ TEST(ConfigMaps, ThePictureModeBytesSwitchTheLayout) {
 }
 
 TEST(ConfigMaps, CodesDeviceOnlyBytesAndRawWords) {
-    auto host = Sized<DUZ_AZU_CODED_ENTRIES_CFG>();
+    auto host = Sized<DUZ_AZU_CMD1004_CFG>();
     host.struEntry[0].byCode = 6;
     host.struEntry[1].byCode = 9;
     host.struSubEntry[0].byCode = 6;
@@ -241,7 +241,7 @@ TEST(ConfigMaps, CodesDeviceOnlyBytesAndRawWords) {
     EXPECT_EQ((Bytes{device.begin() + 40, device.begin() + 44}), (Bytes{1, 2, 3, 4}))
         << "carried byte for byte";
     device[14] = 6;
-    DUZ_AZU_CODED_ENTRIES_CFG back{};
+    DUZ_AZU_CMD1004_CFG back{};
     ASSERT_EQ(ToHost(Form(1004), device, back), 1);
     EXPECT_EQ(back.struEntry[0].byCode, 6) << "a received 9 becomes 6";
     EXPECT_EQ(back.struEntry[1].byCode, 6) << "a received 6 stays 6";
@@ -249,30 +249,30 @@ TEST(ConfigMaps, CodesDeviceOnlyBytesAndRawWords) {
     Bytes reply(68, 0);
     PutBe32(reply, 0, 68);
     reply[27] = 0x5C;
-    DUZ_AZU_WORDS10_CFG fixed{};
+    DUZ_AZU_CMD128_CFG fixed{};
     ASSERT_EQ(ToHost(Form(128), reply, fixed), 1);
     EXPECT_EQ(fixed.byValue27, 0x5C);
     Bytes sent(68);
     ASSERT_EQ(ToDevice(Form(128), fixed, sent), 1);
     EXPECT_EQ(sent[27], 0) << "reported by the device, never sent";
 
-    auto flags = Sized<DUZ_AZU_FLAG_ENTRIES_CFG>();
+    auto flags = Sized<DUZ_AZU_CMD1056_CFG>();
     flags.struEntry[1].byFlags[9] = 2;
     Bytes device4212(328);
     ASSERT_EQ(ToDevice(Form(1056), flags, device4212), 1);
     EXPECT_EQ(device4212[28 + 5], 0x02);
-    DUZ_AZU_FLAG_ENTRIES_CFG flagsBack{};
+    DUZ_AZU_CMD1056_CFG flagsBack{};
     ASSERT_EQ(ToHost(Form(1056), device4212, flagsBack), 1);
     EXPECT_EQ(flagsBack.struEntry[1].byFlags[9], 1);
 
-    DUZ_AZU_SIX_NUMBERS six{{1, 2, 3, 4, 5, 0xFFFF}};
+    DUZ_AZU_CMD294_CFG six{{1, 2, 3, 4, 5, 0xFFFF}};
     Bytes device4214(12, 0xEE);
     ASSERT_EQ(ToDevice(Form(294), six, device4214), 1) << "no size word to check";
     EXPECT_EQ(Be16(device4214, 10), 0xFFFF);
 }
 
 TEST(ConfigMaps, ARowWithoutAConverterIsNoConversion) {
-    DUZ_AZU_BYTES16_CFG host = Sized<DUZ_AZU_BYTES16_CFG>();
+    DUZ_AZU_CMD120_CFG host = Sized<DUZ_AZU_CMD120_CFG>();
     Bytes device(24);
     ConfigRow bare = *Form(120);
     bare.convert = nullptr;

@@ -81,7 +81,7 @@ TEST_F(ConfigRoadTest, ASetSendsTheChannelThenTheDeviceForm) {
 }
 
 TEST_F(ConfigRoadTest, RefusalsComeBeforeAnythingIsSent) {
-    DUZ_AZU_BYTES16_CFG cfg{};
+    DUZ_AZU_CMD120_CFG cfg{};
     cfg.dwSize = sizeof cfg;
     DWORD returned = 0;
     struct Case {
@@ -112,7 +112,7 @@ TEST_F(ConfigRoadTest, RefusalsComeBeforeAnythingIsSent) {
 TEST_F(ConfigRoadTest, ARecordOfTheWrongLengthIsRefused) {
     Bytes reply(24, 0);
     Be32At(reply, 0, 24);
-    DUZ_AZU_BYTES16_CFG cfg{};
+    DUZ_AZU_CMD120_CFG cfg{};
     DWORD returned = 0;
     Answer(0x020600, Bytes(reply.begin(), reply.end() - 1));
     EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 120, 0, &cfg, sizeof cfg, &returned));
@@ -130,7 +130,7 @@ TEST_F(ConfigRoadTest, AnEncipheredLinkIsToldTheReplyLength) {
     reply[4] = 0x42;
     Bytes longer = reply;
     longer.push_back(0);
-    DUZ_AZU_BYTES16_CFG cfg{};
+    DUZ_AZU_CMD120_CFG cfg{};
     DWORD returned = 0;
     // A plain link takes a reply one byte long, and the road refuses its length.
     Answer(0x020600, longer);
@@ -168,7 +168,7 @@ TEST_F(ConfigRoadTest, ALostSessionLogsInAgainAndTheGetGoesThrough) {
     lost.status = 151;
     s.once.push_back(lost);
     device.SetScript(0x020602, s);
-    DUZ_AZU_BYTES16_CFG cfg{};
+    DUZ_AZU_CMD120_CFG cfg{};
     DWORD returned = 0;
     ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 142, 0, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
     EXPECT_EQ(cfg.byValue4, 0x42);

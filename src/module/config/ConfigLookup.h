@@ -3,7 +3,7 @@
 // tests reach every map through the rows. Adding a configuration is one row beside its
 // structure's map:
 //
-//     Pair<DUZ_AZU_BYTES16_CFG, kBytes16Map>(kSdkCfg120, kCmdCfg120)
+//     Pair<DUZ_AZU_CMD120_CFG, kBytes16Map>(kSdkCfg120, kCmdCfg120)
 //
 // A pair is the get at its SDK and device commands and the set at the next of each.
 #pragma once

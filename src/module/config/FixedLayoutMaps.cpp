@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint8_t kHostCode = 6;
 constexpr std::uint8_t kDeviceCode = 9;
 
-void MapBytes16(FieldMap& wire, DUZ_AZU_BYTES16_CFG& host) {
+void MapBytes16(FieldMap& wire, DUZ_AZU_CMD120_CFG& host) {
     wire.Number(4, host.byValue4);
     wire.Number(5, host.byValue5);
     wire.Number(6, host.wValue6);
@@ -27,7 +27,7 @@ void MapRecord10(FieldMap& wire, DUZ_AZU_CFG_RECORD10& host) {
     wire.Number(9, host.byValue9);
 }
 
-void MapRecord10Pair(FieldMap& wire, DUZ_AZU_RECORD10_PAIR_CFG& host) {
+void MapRecord10Pair(FieldMap& wire, DUZ_AZU_CMD122_CFG& host) {
     wire.Records(4, 10, host.struRecord, MapRecord10);
     wire.Number(24, host.wValue24);
     wire.Number(26, host.wValue26);
@@ -36,7 +36,7 @@ void MapRecord10Pair(FieldMap& wire, DUZ_AZU_RECORD10_PAIR_CFG& host) {
     wire.Number(34, host.wValue34);
 }
 
-void MapWords10(FieldMap& wire, DUZ_AZU_WORDS10_CFG& host) {
+void MapWords10(FieldMap& wire, DUZ_AZU_CMD128_CFG& host) {
     wire.Number(4, host.dwValue4);
     wire.Bytes(8, host.byBytes8);
     wire.Number(20, host.dwValue20);
@@ -47,7 +47,7 @@ void MapWords10(FieldMap& wire, DUZ_AZU_WORDS10_CFG& host) {
     wire.Numbers(28, host.dwValue28);
 }
 
-void MapBytes256(FieldMap& wire, DUZ_AZU_BYTES256_CFG& host) {
+void MapBytes256(FieldMap& wire, DUZ_AZU_CMD1044_CFG& host) {
     wire.Number(4, host.byValue4);
     wire.Number(5, host.byValue5);
     wire.Number(6, host.wValue6);
@@ -56,43 +56,43 @@ void MapBytes256(FieldMap& wire, DUZ_AZU_BYTES256_CFG& host) {
     wire.Number(287, host.byValue287);
 }
 
-void MapGroupedItemsGroup(FieldMap& wire, DUZ_AZU_GROUPED_ITEMS_GROUP& host) {
+void MapGroupedItemsGroup(FieldMap& wire, DUZ_AZU_CMD1028_GROUP& host) {
     wire.Number(0, host.wValue0);
     wire.Number(2, host.wValue2);
     wire.Number(4, host.dwValue4);
 }
 
-void MapGroupedItemsItem(FieldMap& wire, DUZ_AZU_GROUPED_ITEMS_ITEM& host) {
+void MapGroupedItemsItem(FieldMap& wire, DUZ_AZU_CMD1028_ITEM& host) {
     wire.Numbers(0, host.wValue);
     wire.Number(64, host.wValue64);
     wire.Bytes(66, host.byBytes66);
     wire.Bytes(78, host.byBytes78);
 }
 
-void MapGroupedItems(FieldMap& wire, DUZ_AZU_GROUPED_ITEMS_CFG& host) {
+void MapGroupedItems(FieldMap& wire, DUZ_AZU_CMD1028_CFG& host) {
     wire.Records(4, 10, host.struRecord, MapRecord10);
     wire.Records(44, 8, host.struGroup, MapGroupedItemsGroup);
     wire.Records(76, 80, host.struItem, MapGroupedItemsItem);
 }
 
-void MapItems8Item(FieldMap& wire, DUZ_AZU_ITEMS8_ITEM& host) {
+void MapItems8Item(FieldMap& wire, DUZ_AZU_CMD1030_ITEM& host) {
     wire.Numbers(0, host.wValue);
     wire.Bytes(8, host.byBytes8);
 }
 
-void MapItems8(FieldMap& wire, DUZ_AZU_ITEMS8_CFG& host) {
+void MapItems8(FieldMap& wire, DUZ_AZU_CMD1030_CFG& host) {
     wire.Records(4, 52, host.struItem, MapItems8Item);
 }
 
-void MapBytes2560(FieldMap& wire, DUZ_AZU_BYTES2560_CFG& host) {
+void MapBytes2560(FieldMap& wire, DUZ_AZU_CMD1050_CFG& host) {
     wire.Bytes(4, host.byBytes);
 }
 
-void MapBytes1280(FieldMap& wire, DUZ_AZU_BYTES1280_CFG& host) {
+void MapBytes1280(FieldMap& wire, DUZ_AZU_CMD1052_CFG& host) {
     wire.Bytes(4, host.byBytes);
 }
 
-void MapEntries33Entry(FieldMap& wire, DUZ_AZU_ENTRIES33_ENTRY& host) {
+void MapEntries33Entry(FieldMap& wire, DUZ_AZU_CMD1054_ENTRY& host) {
     wire.Number(0, host.dwValue0);
     wire.Number(4, host.dwValue4);
     wire.Number(8, host.dwValue8);
@@ -108,38 +108,38 @@ void MapEntries33Entry(FieldMap& wire, DUZ_AZU_ENTRIES33_ENTRY& host) {
     wire.Number(140, host.dwValue140);
 }
 
-void MapEntries33(FieldMap& wire, DUZ_AZU_ENTRIES33_CFG& host) {
+void MapEntries33(FieldMap& wire, DUZ_AZU_CMD1054_CFG& host) {
     wire.Number(4, host.dwValue4);
     wire.Records(8, 144, host.struEntry, MapEntries33Entry);
 }
 
-void MapFlagEntriesEntry(FieldMap& wire, DUZ_AZU_FLAG_ENTRIES_ENTRY& host) {
+void MapFlagEntriesEntry(FieldMap& wire, DUZ_AZU_CMD1056_ENTRY& host) {
     wire.Number(0, host.dwHandling);
     wire.FlagBits(4, host.byFlags);
     wire.NumberLe(12, host.dwRaw68);
     wire.NumberLe(16, host.dwRaw72);
 }
 
-void MapFlagEntries(FieldMap& wire, DUZ_AZU_FLAG_ENTRIES_CFG& host) {
+void MapFlagEntries(FieldMap& wire, DUZ_AZU_CMD1056_CFG& host) {
     wire.Number(4, host.dwValue4);
     wire.Records(8, 20, host.struEntry, MapFlagEntriesEntry);
 }
 
-void MapCoordBlock(FieldMap& wire, DUZ_AZU_COORD_BLOCK& host) {
+void MapCoordBlock(FieldMap& wire, DUZ_AZU_CMD292_CFG& host) {
     wire.Numbers(0, host.wValue);
 }
 
-void MapSixNumbers(FieldMap& wire, DUZ_AZU_SIX_NUMBERS& host) {
+void MapSixNumbers(FieldMap& wire, DUZ_AZU_CMD294_CFG& host) {
     wire.Numbers(0, host.wValue);
 }
 
-void MapCodedEntriesEntry(FieldMap& wire, DUZ_AZU_CODED_ENTRY& host) {
+void MapCodedEntriesEntry(FieldMap& wire, DUZ_AZU_CMD1004_ENTRY& host) {
     wire.Number(0, host.wValue0);
     wire.ExchangedCode(2, host.byCode, kHostCode, kDeviceCode);
     wire.Number(3, host.byValue3);
 }
 
-void MapCodedEntriesSubEntry(FieldMap& wire, DUZ_AZU_CODED_SUBENTRY& host) {
+void MapCodedEntriesSubEntry(FieldMap& wire, DUZ_AZU_CMD1004_SUBENTRY& host) {
     wire.NumberLe(0, host.dwRaw0);
     wire.ExchangedCode(4, host.byCode, kHostCode, kDeviceCode);
     wire.Number(5, host.byValue5);
@@ -147,7 +147,7 @@ void MapCodedEntriesSubEntry(FieldMap& wire, DUZ_AZU_CODED_SUBENTRY& host) {
 
 // The shortened form keeps seven entries and 56 sub-entries and moves the tail up.
 template <std::size_t Entries, std::uint32_t Tail, bool ShortTail>
-void MapCodedEntries(FieldMap& wire, DUZ_AZU_CODED_ENTRIES_CFG& host) {
+void MapCodedEntries(FieldMap& wire, DUZ_AZU_CMD1004_CFG& host) {
     wire.Number(4, host.dwValue4);
     wire.RecordsFirst(8, 4, host.struEntry, Entries, MapCodedEntriesEntry);
     wire.RecordsFirst(8 + 4 * Entries, 8, host.struSubEntry, Entries * 8, MapCodedEntriesSubEntry);
@@ -162,25 +162,24 @@ void MapCodedEntries(FieldMap& wire, DUZ_AZU_CODED_ENTRIES_CFG& host) {
     wire.Number(Tail + 23, host.byValue575);
 }
 
-constexpr FieldMapping<DUZ_AZU_BYTES16_CFG> kBytes16Map{"bytes16", 24, kLengthWord, MapBytes16};
-constexpr FieldMapping<DUZ_AZU_RECORD10_PAIR_CFG> kRecord10PairMap{"record10-pair", 36, kLengthWord,
-                                                                   MapRecord10Pair};
-constexpr FieldMapping<DUZ_AZU_WORDS10_CFG> kWords10Map{"words10", 68, kLengthWord, MapWords10};
-constexpr FieldMapping<DUZ_AZU_BYTES256_CFG> kBytes256Map{"bytes256", 288, kLengthWord, MapBytes256};
-constexpr FieldMapping<DUZ_AZU_GROUPED_ITEMS_CFG> kGroupedItemsMap{"grouped-items", 1372, kLengthWord,
-                                                                   MapGroupedItems};
-constexpr FieldMapping<DUZ_AZU_ITEMS8_CFG> kItems8Map{"items8", 420, kLengthWord, MapItems8};
-constexpr FieldMapping<DUZ_AZU_BYTES2560_CFG> kBytes2560Map{"bytes2560", 2564, kLengthWord, MapBytes2560};
-constexpr FieldMapping<DUZ_AZU_BYTES1280_CFG> kBytes1280Map{"bytes1280", 1284, kLengthWord, MapBytes1280};
-constexpr FieldMapping<DUZ_AZU_ENTRIES33_CFG> kEntries33Map{"entries33", 4760, kLengthWord, MapEntries33};
-constexpr FieldMapping<DUZ_AZU_FLAG_ENTRIES_CFG> kFlagEntriesMap{"flag-entries", 328, kLengthWord,
-                                                                 MapFlagEntries};
-constexpr FieldMapping<DUZ_AZU_COORD_BLOCK> kCoordBlockMap{"coord-block", 8, kNoLengthWord, MapCoordBlock};
-constexpr FieldMapping<DUZ_AZU_SIX_NUMBERS> kSixNumbersMap{"six-numbers", 12, kNoLengthWord, MapSixNumbers};
-constexpr FieldMapping<DUZ_AZU_CODED_ENTRIES_CFG> kCodedEntriesMap{"coded-entries", 576, kLengthWord,
-                                                                   MapCodedEntries<8, 552, false>};
-constexpr FieldMapping<DUZ_AZU_CODED_ENTRIES_CFG> kCodedEntriesShortMap{
-    "coded-entries-short", 508, kLengthWord, MapCodedEntries<7, 484, true>};
+constexpr FieldMapping<DUZ_AZU_CMD120_CFG> kBytes16Map{"bytes16", 24, kLengthWord, MapBytes16};
+constexpr FieldMapping<DUZ_AZU_CMD122_CFG> kRecord10PairMap{"record10-pair", 36, kLengthWord,
+                                                            MapRecord10Pair};
+constexpr FieldMapping<DUZ_AZU_CMD128_CFG> kWords10Map{"words10", 68, kLengthWord, MapWords10};
+constexpr FieldMapping<DUZ_AZU_CMD1044_CFG> kBytes256Map{"bytes256", 288, kLengthWord, MapBytes256};
+constexpr FieldMapping<DUZ_AZU_CMD1028_CFG> kGroupedItemsMap{"grouped-items", 1372, kLengthWord,
+                                                             MapGroupedItems};
+constexpr FieldMapping<DUZ_AZU_CMD1030_CFG> kItems8Map{"items8", 420, kLengthWord, MapItems8};
+constexpr FieldMapping<DUZ_AZU_CMD1050_CFG> kBytes2560Map{"bytes2560", 2564, kLengthWord, MapBytes2560};
+constexpr FieldMapping<DUZ_AZU_CMD1052_CFG> kBytes1280Map{"bytes1280", 1284, kLengthWord, MapBytes1280};
+constexpr FieldMapping<DUZ_AZU_CMD1054_CFG> kEntries33Map{"entries33", 4760, kLengthWord, MapEntries33};
+constexpr FieldMapping<DUZ_AZU_CMD1056_CFG> kFlagEntriesMap{"flag-entries", 328, kLengthWord, MapFlagEntries};
+constexpr FieldMapping<DUZ_AZU_CMD292_CFG> kCoordBlockMap{"coord-block", 8, kNoLengthWord, MapCoordBlock};
+constexpr FieldMapping<DUZ_AZU_CMD294_CFG> kSixNumbersMap{"six-numbers", 12, kNoLengthWord, MapSixNumbers};
+constexpr FieldMapping<DUZ_AZU_CMD1004_CFG> kCodedEntriesMap{"coded-entries", 576, kLengthWord,
+                                                             MapCodedEntries<8, 552, false>};
+constexpr FieldMapping<DUZ_AZU_CMD1004_CFG> kCodedEntriesShortMap{"coded-entries-short", 508, kLengthWord,
+                                                                  MapCodedEntries<7, 484, true>};
 
 // SDK commands (the get of each pair, or the single command) and their device commands.
 constexpr std::uint32_t kSdkCfg120 = 120;
@@ -225,36 +224,36 @@ constexpr std::uint32_t kSdkCfg1004 = 1004;
 constexpr std::uint32_t kCmdCfg1004 = 0x110020;
 
 // This record reports a wrong size word as 17.
-constexpr auto kConvertEntries33 = ConvertByMap<DUZ_AZU_ENTRIES33_CFG, kEntries33Map, DUZ_AZU_ERR_PARAMETER>;
+constexpr auto kConvertEntries33 = ConvertByMap<DUZ_AZU_CMD1054_CFG, kEntries33Map, DUZ_AZU_ERR_PARAMETER>;
 
 constexpr ConfigRow kCfg1054 =
-    Pair<DUZ_AZU_ENTRIES33_CFG, kEntries33Map, kConvertEntries33>(kSdkCfg1054, kCmdCfg1054);
+    Pair<DUZ_AZU_CMD1054_CFG, kEntries33Map, kConvertEntries33>(kSdkCfg1054, kCmdCfg1054);
 constexpr ConfigRow kCfg1004Short =
-    Pair<DUZ_AZU_CODED_ENTRIES_CFG, kCodedEntriesShortMap>(kSdkCfg1004, kCmdCfg1004, {.flags = kRowChannel});
+    Pair<DUZ_AZU_CMD1004_CFG, kCodedEntriesShortMap>(kSdkCfg1004, kCmdCfg1004, {.flags = kRowChannel});
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_BYTES16_CFG, kBytes16Map>(kSdkCfg120, kCmdCfg120),
-    Pair<DUZ_AZU_BYTES16_CFG, kBytes16Map>(kSdkCfg142, kCmdCfg142),
-    Pair<DUZ_AZU_RECORD10_PAIR_CFG, kRecord10PairMap>(kSdkCfg122, kCmdCfg122),
-    Pair<DUZ_AZU_WORDS10_CFG, kWords10Map>(kSdkCfg128, kCmdCfg128),
-    Pair<DUZ_AZU_BYTES256_CFG, kBytes256Map>(kSdkCfg1044, kCmdCfg1044, {.gate = V30}),
-    Pair<DUZ_AZU_BYTES256_CFG, kBytes256Map>(kSdkCfg1046, kCmdCfg1046, {.gate = V30}),
-    Pair<DUZ_AZU_BYTES256_CFG, kBytes256Map>(kSdkCfg1104, kCmdCfg1104, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_BYTES256_CFG, kBytes256Map>(kSdkCfg1284, kCmdCfg1284, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_GROUPED_ITEMS_CFG, kGroupedItemsMap>(kSdkCfg1028, kCmdCfg1028, {.gate = V30}),
-    Pair<DUZ_AZU_ITEMS8_CFG, kItems8Map>(kSdkCfg1030, kCmdCfg1030, {.flags = kRowChannel, .gate = V30}),
-    Row<DUZ_AZU_ITEMS8_CFG, kItems8Map>(RowUse::Either, kSdkCfg2004, kCmdCfg2004, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_BYTES2560_CFG, kBytes2560Map>(kSdkCfg1050, kCmdCfg1050),
-    Pair<DUZ_AZU_BYTES1280_CFG, kBytes1280Map>(kSdkCfg1052, kCmdCfg1052),
+    Pair<DUZ_AZU_CMD120_CFG, kBytes16Map>(kSdkCfg120, kCmdCfg120),
+    Pair<DUZ_AZU_CMD120_CFG, kBytes16Map>(kSdkCfg142, kCmdCfg142),
+    Pair<DUZ_AZU_CMD122_CFG, kRecord10PairMap>(kSdkCfg122, kCmdCfg122),
+    Pair<DUZ_AZU_CMD128_CFG, kWords10Map>(kSdkCfg128, kCmdCfg128),
+    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1044, kCmdCfg1044, {.gate = V30}),
+    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1046, kCmdCfg1046, {.gate = V30}),
+    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1104, kCmdCfg1104, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1284, kCmdCfg1284, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD1028_CFG, kGroupedItemsMap>(kSdkCfg1028, kCmdCfg1028, {.gate = V30}),
+    Pair<DUZ_AZU_CMD1030_CFG, kItems8Map>(kSdkCfg1030, kCmdCfg1030, {.flags = kRowChannel, .gate = V30}),
+    Row<DUZ_AZU_CMD1030_CFG, kItems8Map>(RowUse::Either, kSdkCfg2004, kCmdCfg2004, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD1050_CFG, kBytes2560Map>(kSdkCfg1050, kCmdCfg1050),
+    Pair<DUZ_AZU_CMD1052_CFG, kBytes1280Map>(kSdkCfg1052, kCmdCfg1052),
     kCfg1054,
-    Pair<DUZ_AZU_ENTRIES33_CFG, kEntries33Map, kConvertEntries33>(
+    Pair<DUZ_AZU_CMD1054_CFG, kEntries33Map, kConvertEntries33>(
         kSdkCfg6122, kCmdCfg6122, {.flags = kRowChannel, .gate = ChannelList, .fallback = &kCfg1054}),
-    Pair<DUZ_AZU_FLAG_ENTRIES_CFG, kFlagEntriesMap>(kSdkCfg1056, kCmdCfg1056),
-    Row<DUZ_AZU_COORD_BLOCK, kCoordBlockMap>(RowUse::Either, kSdkCfg292, kCmdCfg292),
-    Row<DUZ_AZU_COORD_BLOCK, kCoordBlockMap>(RowUse::Either, kSdkCfg293, kCmdCfg293, {.flags = kRowChannel}),
-    Row<DUZ_AZU_SIX_NUMBERS, kSixNumbersMap>(RowUse::Either, kSdkCfg294, kCmdCfg294, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_CODED_ENTRIES_CFG, kCodedEntriesMap>(
-        kSdkCfg1004, kCmdCfg1004, {.flags = kRowChannel, .gate = V30, .firm7 = &kCfg1004Short}),
+    Pair<DUZ_AZU_CMD1056_CFG, kFlagEntriesMap>(kSdkCfg1056, kCmdCfg1056),
+    Row<DUZ_AZU_CMD292_CFG, kCoordBlockMap>(RowUse::Either, kSdkCfg292, kCmdCfg292),
+    Row<DUZ_AZU_CMD292_CFG, kCoordBlockMap>(RowUse::Either, kSdkCfg293, kCmdCfg293, {.flags = kRowChannel}),
+    Row<DUZ_AZU_CMD294_CFG, kSixNumbersMap>(RowUse::Either, kSdkCfg294, kCmdCfg294, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD1004_CFG, kCodedEntriesMap>(kSdkCfg1004, kCmdCfg1004,
+                                                {.flags = kRowChannel, .gate = V30, .firm7 = &kCfg1004Short}),
 };
 
 }  // namespace
