@@ -3,6 +3,7 @@
 // and closes and logouts racing fetches.
 #include <zentnetsdk/ZentNetSDK.h>
 
+#include <HookRegistry.h>
 #include <SearchEngine.h>
 #include <SimDevice.h>
 #include <SimSearch.h>
@@ -320,15 +321,14 @@ TEST_F(SearchDeviceTest, FiveThousandMetadataRecordsThroughAPauseAndResume) {
     frames.push_back(simdev::SearchFrame(simdev::kSearchEnd));
     Results(0x121019, frames);
 
-    ASSERT_EQ(CNetSearchEngine::NetSearchInit(kSearchMeta), 0);
-    std::uint32_t condition[13] = {1, 2026, 1, 1, 0, 0, 0, 2026, 1, 2, 0, 0, 0};
-    SearchParams params;
-    params.marker = 3;
-    params.command = kCmdFindMeta;
-    params.condition = condition;
-    params.conditionSize = sizeof condition;
+    Bytes request;
+    for (std::uint32_t w : {1, 2026, 1, 1, 0, 0, 0, 2026, 1, 2, 0, 0, 0}) Be32(request, w);
+    UserView view;
+    ASSERT_EQ(ViewUser(user, view), 0u);
     std::int32_t h = -1;
-    ASSERT_EQ(CNetSearchEngine::StartSearch(user, kSearchMeta, &h, params), 0) << DUZ_AZU_GetLastError();
+    ASSERT_EQ(CNetSearchEngine::StartSearch(view, kSearchMeta, kCmdFindMeta, request, &h), 0)
+        << DUZ_AZU_GetLastError();
+    ASSERT_EQ(RequestsOf(kCmdFindMeta).at(0).body, request);
 
     // Fetch nothing until the device has been told to pause.
     auto flows = [&] {

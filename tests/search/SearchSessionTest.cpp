@@ -55,11 +55,8 @@ Bytes OldFiles(std::uint32_t first, std::uint32_t n) {
 
 std::unique_ptr<CSearchFile> OldFileSearch() {
     auto s = std::make_unique<CSearchFile>();
-    std::uint8_t condition[kFileConditionSize] = {};
     SearchStart start;
     start.command = kCmdFindFile;
-    start.condition = condition;
-    start.conditionSize = sizeof condition;
     EXPECT_EQ(s->Start(start), 0);
     EXPECT_EQ(s->Init(), 0);
     return s;
@@ -214,11 +211,8 @@ Bytes V30Log(std::uint32_t minor, std::int32_t textLength, const std::string& te
 
 std::unique_ptr<CSearchLog> LogSearch(std::uint32_t command) {
     auto s = std::make_unique<CSearchLog>();
-    std::uint8_t condition[kLogConditionSize] = {};
     SearchStart start;
     start.command = command;
-    start.condition = condition;
-    start.conditionSize = sizeof condition;
     EXPECT_EQ(s->Start(start), 0);
     EXPECT_EQ(s->Init(), 0);
     return s;
@@ -258,11 +252,8 @@ TEST(SearchLogRecords, TextIsBoundedAndEveryFetchFormAdvancesOneRecord) {
 
 TEST(SearchAlarmMessages, MasksBecomeOneByteEachBit) {
     auto s = std::make_unique<CSearchAlarmMsg>();
-    const std::uint32_t condition[2] = {0, 5};
     SearchStart start;
     start.command = kCmdFindAlarmMessage;
-    start.condition = reinterpret_cast<const std::uint8_t*>(condition);
-    start.conditionSize = sizeof condition;
     ASSERT_EQ(s->Start(start), 0);
     ASSERT_EQ(s->Init(), 0);
     Bytes r;
@@ -329,11 +320,9 @@ Bytes MetaFrame(std::uint32_t flowId, std::uint32_t n, std::uint32_t bodyLength)
 
 std::unique_ptr<CSearchMeta> MetaSearch() {
     auto s = std::make_unique<CSearchMeta>();
-    std::uint8_t condition[kMetaConditionSize] = {};
     SearchStart start;
     start.command = kCmdFindMeta;
-    start.condition = condition;
-    start.conditionSize = sizeof condition;
+    start.request.assign(kMetaRequestSize, 0);
     EXPECT_EQ(s->Start(start), 0);
     EXPECT_EQ(s->Init(), 0);
     return s;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     }
     COneShotRequest& Byte(std::uint8_t value) {
         m_bytes.push_back(value);
+        return *this;
+    }
+    // Bytes that travel as they stand.
+    COneShotRequest& Raw(std::span<const std::uint8_t> bytes) {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
         return *this;
     }
     COneShotRequest& Zeros(std::size_t n) {

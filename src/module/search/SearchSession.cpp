@@ -66,6 +66,13 @@ int CSearchSession::Init() {
     return 0;
 }
 
+void CSearchSession::Begin(const SearchStart& start) {
+    m_userId = start.user.id;
+    m_index = start.index;
+    m_command = start.command;
+    m_request = start.request;
+}
+
 void CSearchSession::CloseSearchLink() {
     const std::int32_t link = m_link.exchange(-1);
     if (link != -1) CloseCommandConnection(link, true);
@@ -96,7 +103,7 @@ int CSearchSession::OpenSearchLink() {
         GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &limit);
     }
     m_timeoutLimit = limit;
-    const std::vector<std::uint8_t> request = BuildRequest();
+    const std::vector<std::uint8_t>& request = m_request;
     for (std::uint32_t relogins = 0;; ++relogins) {
         LinkParam param;
         if (!MakeUserLink(m_userId, m_command, param)) return -1;
@@ -116,9 +123,10 @@ int CSearchSession::OpenSearchLink() {
             PauseResumeRecv(handle, 1);
             return 0;
         }
-        const std::uint32_t error = SdkGetLastError();
-        CloseCommandConnection(handle, true);
-        SdkSetLastError(error);
+        {
+            const CKeepLastError keep;
+            CloseCommandConnection(handle, true);
+        }
         if (!SessionLost(recv.status) || relogins == kMaxRelogins) return -1;
         if (ReLogonDevice(m_userId) != 0) return -1;
     }
