@@ -31,6 +31,11 @@ public:
         zrt::StoreU32Be(m_bytes.data() + at, value);
         return *this;
     }
+    COneShotRequest& Half(std::uint16_t value) {
+        const std::size_t at = Grow(2);
+        zrt::StoreU16Be(m_bytes.data() + at, value);
+        return *this;
+    }
     COneShotRequest& Byte(std::uint8_t value) {
         m_bytes.push_back(value);
         return *this;
