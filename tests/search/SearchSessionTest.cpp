@@ -7,6 +7,7 @@
 #include <SearchFile.h>
 #include <SearchLog.h>
 #include <SearchMeta.h>
+#include <SearchRequests.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <GlobalCtrl.h>
@@ -381,6 +382,24 @@ TEST(SearchMetaRing, RecordsOutsideASlotAndAFullRingFailTheLink) {
         while ((r = s->FindNextMeta(header.data(), body.data(), 4064, &length)) == kFindSuccess) ++n;
         EXPECT_EQ(n, c.kept);
         EXPECT_EQ(r, kFindFailed);
+    }
+}
+
+// Every condition map of the search requests, walked for bounds, overlap and set-then-get.
+TEST(SearchConditionMaps, EveryMapIsSound) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> problems = {
+        {search::kTimeWords.name, CheckFieldMapping(search::kTimeWords)},
+        {search::kOldFileCondition.name, CheckFieldMapping(search::kOldFileCondition)},
+        {search::kFileConditionV30.name, CheckFieldMapping(search::kFileConditionV30)},
+        {search::kTextCondition.name, CheckFieldMapping(search::kTextCondition)},
+        {search::kSmartCondition.name, CheckFieldMapping(search::kSmartCondition)},
+        {search::kDirectoryCondition.name, CheckFieldMapping(search::kDirectoryCondition)},
+        {search::kPictureCondition.name, CheckFieldMapping(search::kPictureCondition)},
+        {search::kLabelCondition.name, CheckFieldMapping(search::kLabelCondition)},
+    };
+    for (const auto& [name, found] : problems) {
+        SCOPED_TRACE(name);
+        for (const std::string& p : found) ADD_FAILURE() << p;
     }
 }
 
