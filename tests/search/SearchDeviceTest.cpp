@@ -14,8 +14,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -655,7 +655,8 @@ TEST_F(SearchDeviceTest, RequestBytesOfFileLogAndAlarmMessageSearches) {
         cases.push_back({"matrix log", 0x111002,
                          [&] {
                              std::uint8_t platform[56];
-                             for (std::uint8_t i = 0; i < 56; ++i) platform[i] = static_cast<std::uint8_t>(0x80 + i);
+                             for (std::uint8_t i = 0; i < 56; ++i)
+                                 platform[i] = static_cast<std::uint8_t>(0x80 + i);
                              DUZ_AZU_TIME a = start, z = stop;
                              return DUZ_AZU_FindDVRLog_Matrix(user, 3, 2, 0, platform, &a, &z);
                          },
@@ -674,7 +675,8 @@ TEST_F(SearchDeviceTest, RequestBytesOfFileLogAndAlarmMessageSearches) {
     {
         Bytes e = words({0, 321});
         e.resize(64, 0);
-        cases.push_back({"alarm messages", 0x12103a, [&] { return DUZ_AZU_FindAlarmMessage(user, 321); }, e, false});
+        cases.push_back(
+            {"alarm messages", 0x12103a, [&] { return DUZ_AZU_FindAlarmMessage(user, 321); }, e, false});
     }
 
     for (const Case& c : cases) {

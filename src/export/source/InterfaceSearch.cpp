@@ -38,8 +38,8 @@ LONG ZENT_CALL DUZ_AZU_FindFileByCard(LONG lUserID, LONG lChannel, DWORD dwFileT
     SDK_LOG_INF("DUZ_AZU_FindFileByCard lUserID[%d] Channel[%d] FileType[%d]", static_cast<int>(lUserID),
                 static_cast<int>(lChannel), static_cast<int>(dwFileType));
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return search::FindFilesByCard(user, lChannel, dwFileType, nFindType, sCardNumber, lpStartTime, lpStopTime,
-                                       handle);
+        return search::FindFilesByCard(user, lChannel, dwFileType, nFindType, sCardNumber, lpStartTime,
+                                       lpStopTime, handle);
     });
 }
 
@@ -93,7 +93,8 @@ LONG ZENT_CALL DUZ_AZU_FindDVRLog(LONG lUserID, LONG lSelectMode, DWORD dwMajorT
                 static_cast<int>(lUserID), static_cast<int>(lSelectMode), static_cast<int>(dwMajorType),
                 static_cast<int>(dwMinorType));
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return search::FindOldLog(user, {lSelectMode, dwMajorType, dwMinorType, lpStartTime, lpStopTime}, handle);
+        return search::FindOldLog(user, {lSelectMode, dwMajorType, dwMinorType, lpStartTime, lpStopTime},
+                                  handle);
     });
 }
 
@@ -132,7 +133,9 @@ LONG ZENT_CALL DUZ_AZU_FindAlarmMessage(LONG lUserID, DWORD dwNumber) {
 
 LONG ZENT_CALL DUZ_AZU_FindNextFile(LONG lFindHandle, DUZ_AZU_FIND_DATA* lpFindData) {
     SDK_LOG_INF("DUZ_AZU_FindNextFile lFindHandle [%d]", static_cast<int>(lFindHandle));
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData); });
+    return ExportCall<LONG>(-1, [&] {
+        return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData);
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextFile_V30(LONG lFindHandle, DUZ_AZU_FIND_DATA_V30* lpFindData) {
@@ -142,58 +145,80 @@ LONG ZENT_CALL DUZ_AZU_FindNextFile_V30(LONG lFindHandle, DUZ_AZU_FIND_DATA_V30*
 
 LONG ZENT_CALL DUZ_AZU_FindNextFile_Card(LONG lFindHandle, DUZ_AZU_FIND_DATA_CARD* lpFindData) {
     SDK_LOG_INF("DUZ_AZU_FindNextFile_Card lFindHandle[%d]", static_cast<int>(lFindHandle));
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData); });
+    return ExportCall<LONG>(-1, [&] {
+        return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData);
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextEvent(LONG lSearchHandle, DUZ_AZU_SEARCH_EVENT_RET* lpSearchEventRet) {
     SDK_LOG_INF("DUZ_AZU_FindNextEvent");
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lSearchHandle, kSearchFile, lpSearchEventRet, sizeof *lpSearchEventRet); });
+    return ExportCall<LONG>(-1, [&] {
+        return CNetSearchEngine::FindNext(lSearchHandle, kSearchFile, lpSearchEventRet,
+                                          sizeof *lpSearchEventRet);
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_SearchNextInfo(LONG lSearchHandle, DUZ_AZU_SMART_SEARCH_RET* lpSmartSearchRet) {
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lSearchHandle, kSearchFile, lpSmartSearchRet, sizeof *lpSmartSearchRet); });
+    return ExportCall<LONG>(-1, [&] {
+        return CNetSearchEngine::FindNext(lSearchHandle, kSearchFile, lpSmartSearchRet,
+                                          sizeof *lpSmartSearchRet);
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_InquestFindNextFile(LONG lFindHandle, DUZ_AZU_INQUEST_FILEINFO* lpFindData) {
     SDK_LOG_INF("DUZ_AZU_InquestFindNextFile");
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData); });
+    return ExportCall<LONG>(-1, [&] {
+        return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData);
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextDirectory(LONG lFindHandle, DUZ_AZU_IPSAN_SEARCH_RET* lpFindData) {
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData); });
+    return ExportCall<LONG>(-1, [&] {
+        return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData);
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextPicture(LONG lFindHandle, DUZ_AZU_FIND_PICTURE* lpFindData) {
     SDK_LOG_INF("DUZ_AZU_FindNextPicture");
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData); });
+    return ExportCall<LONG>(-1, [&] {
+        return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData);
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextLabel(LONG lFindHandle, DUZ_AZU_FINDLABEL_DATA* lpFindData) {
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData, true); });
+    return ExportCall<LONG>(-1, [&] {
+        return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpFindData, sizeof *lpFindData, true);
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextLog(LONG lLogHandle, DUZ_AZU_LOG* lpLogData) {
     SDK_LOG_INF("DUZ_AZU_FindNextLog lLogHandle[%d]", static_cast<int>(lLogHandle));
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lLogHandle, kSearchLog, lpLogData, sizeof *lpLogData); });
+    return ExportCall<LONG>(
+        -1, [&] { return CNetSearchEngine::FindNext(lLogHandle, kSearchLog, lpLogData, sizeof *lpLogData); });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextLog_V30(LONG lLogHandle, DUZ_AZU_LOG_V30* lpLogData) {
     SDK_LOG_INF("DUZ_AZU_FindNextLog_V30");
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lLogHandle, kSearchLog, lpLogData, sizeof *lpLogData); });
+    return ExportCall<LONG>(
+        -1, [&] { return CNetSearchEngine::FindNext(lLogHandle, kSearchLog, lpLogData, sizeof *lpLogData); });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextLog_MATRIX(LONG lLogHandle, DUZ_AZU_LOG_V30* lpLogData) {
     SDK_LOG_INF("DUZ_AZU_FindNextLog_MATRIX");
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lLogHandle, kSearchLog, lpLogData, sizeof *lpLogData); });
+    return ExportCall<LONG>(
+        -1, [&] { return CNetSearchEngine::FindNext(lLogHandle, kSearchLog, lpLogData, sizeof *lpLogData); });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextPDCInfo(LONG lLogHandle, DUZ_AZU_PDC_INFO* lpInfo) {
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lLogHandle, kSearchLog, lpInfo, sizeof *lpInfo); });
+    return ExportCall<LONG>(
+        -1, [&] { return CNetSearchEngine::FindNext(lLogHandle, kSearchLog, lpInfo, sizeof *lpInfo); });
 }
 
 LONG ZENT_CALL DUZ_AZU_FindNextAlarmMessage(LONG lFindHandle, DUZ_AZU_ALARM_MESSAGE* lpMessage) {
     SDK_LOG_INF("DUZ_AZU_FindNextAlarmMessage lFindHandle[%d]", static_cast<int>(lFindHandle));
-    return ExportCall<LONG>(-1, [&] { return CNetSearchEngine::FindNext(lFindHandle, kSearchAlarmMsg, lpMessage, sizeof *lpMessage); });
+    return ExportCall<LONG>(-1, [&] {
+        return CNetSearchEngine::FindNext(lFindHandle, kSearchAlarmMsg, lpMessage, sizeof *lpMessage);
+    });
 }
 
 BOOL ZENT_CALL DUZ_AZU_FindClose_V30(LONG lFindHandle) {

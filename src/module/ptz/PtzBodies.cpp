@@ -43,8 +43,8 @@ COneShotRequest PtzPresetBody(std::int32_t channel, std::uint32_t command, std::
     return body;
 }
 
-COneShotRequest PtzCruiseBody(std::int32_t channel, std::uint32_t command, std::uint8_t route, std::uint8_t point,
-                              std::uint16_t value, std::uint32_t deviceVersion) {
+COneShotRequest PtzCruiseBody(std::int32_t channel, std::uint32_t command, std::uint8_t route,
+                              std::uint8_t point, std::uint16_t value, std::uint32_t deviceVersion) {
     // Old devices count routes and points from 0; byte arithmetic wraps 0 to 255.
     if (deviceVersion < kVersionNewLogin) {
         --route;

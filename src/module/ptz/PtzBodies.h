@@ -33,8 +33,8 @@ COneShotRequest PtzSpeedBody(std::int32_t channel, std::uint32_t command, std::u
 // The channel, the command and one more word (a preset index, or none for a track command).
 COneShotRequest PtzCommandBody(std::int32_t channel, std::uint32_t command);
 COneShotRequest PtzPresetBody(std::int32_t channel, std::uint32_t command, std::uint32_t preset);
-COneShotRequest PtzCruiseBody(std::int32_t channel, std::uint32_t command, std::uint8_t route, std::uint8_t point,
-                              std::uint16_t value, std::uint32_t deviceVersion);
+COneShotRequest PtzCruiseBody(std::int32_t channel, std::uint32_t command, std::uint8_t route,
+                              std::uint8_t point, std::uint16_t value, std::uint32_t deviceVersion);
 COneShotRequest PtzZoomBody(std::int32_t channel, const std::int32_t (&words)[kZoomWords]);
 // The constant 2, the channel, then the caller's bytes; false when it cannot be made (the length
 // does not fit a body, or no memory), with the last error set.

@@ -27,7 +27,8 @@ bool PtzControl(std::int32_t userId, std::int32_t channel, DWORD command, DWORD 
     return PtzOneShot(userId, kCmdPtzControl, PtzControlBody(channel, command, stop));
 }
 bool PtzControlOfView(std::int32_t realHandle, DWORD command, DWORD stop) {
-    return OfView(realHandle, [&](std::int32_t u, std::int32_t c) { return PtzControl(u, c, command, stop); });
+    return OfView(realHandle,
+                  [&](std::int32_t u, std::int32_t c) { return PtzControl(u, c, command, stop); });
 }
 bool PtzControlOnLink(std::int32_t realHandle, DWORD command, DWORD stop) {
     if (!PtzControlArgumentsValid(command, stop)) return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -39,8 +40,9 @@ bool PtzControlWithSpeed(std::int32_t userId, std::int32_t channel, DWORD comman
     return PtzOneShot(userId, kCmdPtzControlWithSpeed, PtzSpeedBody(channel, command, stop, speed));
 }
 bool PtzControlWithSpeedOfView(std::int32_t realHandle, DWORD command, DWORD stop, DWORD speed) {
-    return OfView(realHandle,
-                  [&](std::int32_t u, std::int32_t c) { return PtzControlWithSpeed(u, c, command, stop, speed); });
+    return OfView(realHandle, [&](std::int32_t u, std::int32_t c) {
+        return PtzControlWithSpeed(u, c, command, stop, speed);
+    });
 }
 bool PtzControlWithSpeedOnLink(std::int32_t realHandle, DWORD command, DWORD stop, DWORD speed) {
     if (!PtzControlArgumentsValid(command, stop)) return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -53,23 +55,25 @@ bool PtzPreset(std::int32_t userId, std::int32_t channel, DWORD command, DWORD p
     return PtzOneShot(userId, kCmdPtzControl, PtzPresetBody(channel, command, preset));
 }
 bool PtzPresetOfView(std::int32_t realHandle, DWORD command, DWORD preset) {
-    return OfView(realHandle, [&](std::int32_t u, std::int32_t c) { return PtzPreset(u, c, command, preset); });
+    return OfView(realHandle,
+                  [&](std::int32_t u, std::int32_t c) { return PtzPreset(u, c, command, preset); });
 }
 bool PtzPresetOnLink(std::int32_t realHandle, DWORD command, DWORD preset) {
     if (command == kPtzNoCommand) return Fail(DUZ_AZU_ERR_PARAMETER);
     return PtzOnLink(realHandle, kCmdPtzControl, PtzPresetBody(PtzLinkChannel(realHandle), command, preset));
 }
 
-bool PtzCruise(std::int32_t userId, std::int32_t channel, DWORD command, std::uint8_t route, std::uint8_t point,
-               std::uint16_t value) {
+bool PtzCruise(std::int32_t userId, std::int32_t channel, DWORD command, std::uint8_t route,
+               std::uint8_t point, std::uint16_t value) {
     if (command == kPtzNoCommand) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t version = GetUserCtrl()->GetDeviceVersion(userId);
     return PtzOneShot(userId, kCmdPtzControl, PtzCruiseBody(channel, command, route, point, value, version));
 }
 bool PtzCruiseOfView(std::int32_t realHandle, DWORD command, std::uint8_t route, std::uint8_t point,
                      std::uint16_t value) {
-    return OfView(realHandle,
-                  [&](std::int32_t u, std::int32_t c) { return PtzCruise(u, c, command, route, point, value); });
+    return OfView(realHandle, [&](std::int32_t u, std::int32_t c) {
+        return PtzCruise(u, c, command, route, point, value);
+    });
 }
 bool PtzCruiseOnLink(std::int32_t realHandle, DWORD command, std::uint8_t route, std::uint8_t point,
                      std::uint16_t value) {
@@ -77,7 +81,8 @@ bool PtzCruiseOnLink(std::int32_t realHandle, DWORD command, std::uint8_t route,
     std::int32_t user = -1, channel = -1;
     if (!PtzLookUp(realHandle, &user, &channel)) return false;
     const std::uint32_t version = GetUserCtrl()->GetDeviceVersion(user);
-    return PtzOnLink(realHandle, kCmdPtzControl, PtzCruiseBody(channel, command, route, point, value, version));
+    return PtzOnLink(realHandle, kCmdPtzControl,
+                     PtzCruiseBody(channel, command, route, point, value, version));
 }
 
 bool PtzTrack(std::int32_t userId, std::int32_t channel, DWORD command) {
@@ -97,7 +102,8 @@ bool PtzTransparent(std::int32_t userId, std::int32_t channel, const char* bytes
     return PtzSendTransparent(userId, channel, AsBytes(bytes), length);
 }
 bool PtzTransparentOfView(std::int32_t realHandle, const char* bytes, DWORD length) {
-    return OfView(realHandle, [&](std::int32_t u, std::int32_t c) { return PtzTransparent(u, c, bytes, length); });
+    return OfView(realHandle,
+                  [&](std::int32_t u, std::int32_t c) { return PtzTransparent(u, c, bytes, length); });
 }
 bool PtzTransparentOnLink(std::int32_t realHandle, const char* bytes, DWORD length) {
     if (!bytes) return Fail(DUZ_AZU_ERR_PARAMETER);

@@ -22,8 +22,8 @@ bool PtzPreset(std::int32_t userId, std::int32_t channel, DWORD command, DWORD p
 bool PtzPresetOfView(std::int32_t realHandle, DWORD command, DWORD preset);
 bool PtzPresetOnLink(std::int32_t realHandle, DWORD command, DWORD preset);
 
-bool PtzCruise(std::int32_t userId, std::int32_t channel, DWORD command, std::uint8_t route, std::uint8_t point,
-               std::uint16_t value);
+bool PtzCruise(std::int32_t userId, std::int32_t channel, DWORD command, std::uint8_t route,
+               std::uint8_t point, std::uint16_t value);
 bool PtzCruiseOfView(std::int32_t realHandle, DWORD command, std::uint8_t route, std::uint8_t point,
                      std::uint16_t value);
 bool PtzCruiseOnLink(std::int32_t realHandle, DWORD command, std::uint8_t route, std::uint8_t point,

@@ -17,8 +17,8 @@ constexpr std::uint32_t kProtocolCountAt = 4 + DUZ_AZU_PTZ_PROTOCOL_ROWS * kProt
 
 bool PtzOneShot(std::int32_t userId, std::uint32_t command, const COneShotRequest& body) {
     const auto& bytes = body.Bytes();
-    return SimpleCommandToDvr(userId, command, bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0, nullptr,
-                              0, nullptr) == 0;
+    return SimpleCommandToDvr(userId, command, bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0,
+                              nullptr, 0, nullptr) == 0;
 }
 
 bool PtzLookUp(std::int32_t realHandle, std::int32_t* userId, std::int32_t* channel) {
@@ -38,7 +38,7 @@ bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const COneShotReq
 }
 
 bool PtzSendTransparent(std::int32_t userId, std::int32_t channel, const std::uint8_t* bytes,
-                           std::uint32_t length) {
+                        std::uint32_t length) {
     COneShotRequest body;
     if (!PtzTransparentBody(channel, bytes, length, body)) return false;
     return PtzOneShot(userId, kCmdPtzTransparent, body);

@@ -19,7 +19,7 @@ std::int32_t PtzLinkChannel(std::int32_t realHandle);
 bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const COneShotRequest& body);
 
 bool PtzSendTransparent(std::int32_t userId, std::int32_t channel, const std::uint8_t* bytes,
-                           std::uint32_t length);
+                        std::uint32_t length);
 bool PtzSendTransparentOnLink(std::int32_t realHandle, const std::uint8_t* bytes, std::uint32_t length);
 // The cruise route's description, at most DUZ_AZU_PTZ_CRUISE_REPLY_MAX bytes, unconverted.
 bool PtzGetCruise(std::int32_t userId, std::int32_t channel, std::int32_t route, void* reply);

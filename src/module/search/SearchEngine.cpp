@@ -1,7 +1,7 @@
 #include "SearchEngine.h"
 
-#include <SdkLog.h>
 #include <GlobalCtrl.h>
+#include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 namespace {

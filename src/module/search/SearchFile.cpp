@@ -3,9 +3,9 @@
 #include "SearchRecords.h"
 
 #include <ConvertDirection.h>
+#include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <VcaEvent.h>
-#include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>

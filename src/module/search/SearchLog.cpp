@@ -76,7 +76,8 @@ int CSearchLog::Init() {
     default:
         return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     }
-    if (!m_store.Allocate(capacity, kStoredHead + TextRoom(m_command))) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
+    if (!m_store.Allocate(capacity, kStoredHead + TextRoom(m_command)))
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     return 0;
 }
 

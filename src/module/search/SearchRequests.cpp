@@ -205,7 +205,8 @@ std::vector<std::uint8_t> EventRequest(const DUZ_AZU_SEARCH_EVENT_PARAM& conditi
             if (c[436] == 1)
                 std::fill_n(&r[kEventMask], 32, std::uint8_t{0xFF});
             else
-                MaskFromValues(r, 63, 256, [&](std::size_t i) { return HostU32(c, kEventSelection + 4 * i); });
+                MaskFromValues(r, 63, 256,
+                               [&](std::size_t i) { return HostU32(c, kEventSelection + 4 * i); });
         } else {
             r[332] = c[436];
             for (std::size_t i = 0; i < 63; ++i)

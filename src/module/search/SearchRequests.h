@@ -33,12 +33,12 @@ inline constexpr FieldMapping<DUZ_AZU_SMART_SEARCH_PARAM> kSmartCondition{"smart
 
 // The IPv4 address goes as a host-order number, as these devices expect it.
 void MapDirectoryCondition(FieldMap& wire, DUZ_AZU_IPSAN_SEARCH_PARAM& host);
-inline constexpr FieldMapping<DUZ_AZU_IPSAN_SEARCH_PARAM> kDirectoryCondition{"directory search", 36,
-                                                                              kNoLengthWord, MapDirectoryCondition};
+inline constexpr FieldMapping<DUZ_AZU_IPSAN_SEARCH_PARAM> kDirectoryCondition{
+    "directory search", 36, kNoLengthWord, MapDirectoryCondition};
 
 void MapPictureCondition(FieldMap& wire, DUZ_AZU_FIND_PICTURE_PARAM& host);
-inline constexpr FieldMapping<DUZ_AZU_FIND_PICTURE_PARAM> kPictureCondition{"picture search", 140, kLengthWord,
-                                                                            MapPictureCondition};
+inline constexpr FieldMapping<DUZ_AZU_FIND_PICTURE_PARAM> kPictureCondition{"picture search", 140,
+                                                                            kLengthWord, MapPictureCondition};
 
 void MapLabelCondition(FieldMap& wire, DUZ_AZU_FIND_LABEL& host);
 inline constexpr FieldMapping<DUZ_AZU_FIND_LABEL> kLabelCondition{"label search", 136, kLengthWord,

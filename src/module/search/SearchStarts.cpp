@@ -129,7 +129,8 @@ int OpenLog(const UserView& user, const LogSelection& selection, std::uint32_t c
     COneShotRequest request;
     if (command == kCmdFindLogMatrix) {
         request.Word(f.major).Word(f.minor);
-        request.Raw(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(platform), kPlatformBytes));
+        request.Raw(
+            std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(platform), kPlatformBytes));
     } else {
         const LogModel model = LogModelOf(user.device.bytes.data());
         request.Word(f.major).Word(TranslateLogType(model, f.major, f.minor, 0));
@@ -149,8 +150,8 @@ int FindFiles(const UserView& user, LONG channel, DWORD fileType, const DUZ_AZU_
 int FindFilesV30(const UserView& user, const DUZ_AZU_FILECOND* condition, std::int32_t* handle) {
     if (!condition || !TimeRange(&condition->struStartTime, &condition->struStopTime))
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    DUZ_AZU_FILECOND_V40 c =
-        RangeCondition(condition->lChannel, condition->dwFileType, condition->struStartTime, condition->struStopTime);
+    DUZ_AZU_FILECOND_V40 c = RangeCondition(condition->lChannel, condition->dwFileType,
+                                            condition->struStartTime, condition->struStopTime);
     c.dwIsLocked = condition->dwIsLocked;
     c.dwUseCardNo = condition->dwUseCardNo;
     std::memcpy(c.sCardNumber, condition->sCardNumber, sizeof c.sCardNumber);
@@ -165,8 +166,9 @@ int FindFilesV40(const UserView& user, const DUZ_AZU_FILECOND_V40* condition, st
     return OpenFileSearch(user, FileCommand(user), c, handle);
 }
 
-int FindFilesByCard(const UserView& user, LONG channel, DWORD fileType, int findType, const unsigned char* card,
-                    const DUZ_AZU_TIME* start, const DUZ_AZU_TIME* stop, std::int32_t* handle) {
+int FindFilesByCard(const UserView& user, LONG channel, DWORD fileType, int findType,
+                    const unsigned char* card, const DUZ_AZU_TIME* start, const DUZ_AZU_TIME* stop,
+                    std::int32_t* handle) {
     if ((findType && !card) || !TimeRange(start, stop)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     DUZ_AZU_FILECOND_V40 c = RangeCondition(channel, fileType, *start, *stop);
     c.dwUseCardNo = static_cast<DWORD>(findType);
@@ -201,8 +203,8 @@ int FindMotion(const UserView& user, const DUZ_AZU_SMART_SEARCH_PARAM* condition
 }
 
 int FindInquestFiles(const UserView& user, std::int32_t* handle) {
-    return Open(user, kSearchFile, kCmdInquestFindFile, MappedRequest(kOldFileCondition, DUZ_AZU_FILECOND_V40{}),
-                handle);
+    return Open(user, kSearchFile, kCmdInquestFindFile,
+                MappedRequest(kOldFileCondition, DUZ_AZU_FILECOND_V40{}), handle);
 }
 
 int FindDirectories(const UserView& user, const DUZ_AZU_IPSAN_SEARCH_PARAM* condition, std::int32_t* handle) {
@@ -226,7 +228,7 @@ int FindOldLog(const UserView& user, const LogSelection& selection, std::int32_t
 }
 
 int FindLogV30(const UserView& user, const LogSelection& selection, bool onlySmart, std::int32_t* handle) {
-    const std::uint32_t command = onlySmart                                  ? kCmdFindSmartLog
+    const std::uint32_t command = onlySmart                                ? kCmdFindSmartLog
                                   : user.deviceVersion < kVersionV30Search ? kCmdFindLog
                                                                            : kCmdFindLogV30;
     return OpenLog(user, selection, command, nullptr, handle);
@@ -271,15 +273,16 @@ std::uint8_t FileNumber(const char* name, std::size_t room) {
 }
 
 bool PictureExchange(std::int32_t userId, const char* name, DeviceReply& reply) {
-    return DoSimpleCommandToDvr(userId, kCmdGetPicture, name, static_cast<std::uint32_t>(std::strlen(name)), 0,
-                                reply) == 0;
+    return DoSimpleCommandToDvr(userId, kCmdGetPicture, name, static_cast<std::uint32_t>(std::strlen(name)),
+                                0, reply) == 0;
 }
 
 }  // namespace
 
 LONG FindNextFileV30(std::int32_t handle, DUZ_AZU_FIND_DATA_V30* record) {
     const LONG status = CNetSearchEngine::FindNext(handle, kSearchFile, record, sizeof *record);
-    if (status == kFindSuccess) record->byFileNumber = FileNumber(record->sFileName, sizeof record->sFileName);
+    if (status == kFindSuccess)
+        record->byFileNumber = FileNumber(record->sFileName, sizeof record->sFileName);
     return status;
 }
 
@@ -291,7 +294,8 @@ bool DownloadPicture(std::int32_t userId, const char* name, const char* path) {
     if (file == ZRT_INVALID_FILE) return Fail(DUZ_AZU_ERR_FILE_CREATE);
     std::uint32_t done = 0;
     const auto length = static_cast<std::uint32_t>(reply.body.size());
-    const bool written = length == 0 || (ZRT_WriteFile(file, reply.body.data(), length, &done) == 0 && done == length);
+    const bool written =
+        length == 0 || (ZRT_WriteFile(file, reply.body.data(), length, &done) == 0 && done == length);
     ZRT_CloseFile(file);
     return written ? true : Fail(DUZ_AZU_ERR_FILE_WRITE);
 }

@@ -17,8 +17,9 @@ int FindFiles(const UserView& user, LONG channel, DWORD fileType, const DUZ_AZU_
 int FindFilesV30(const UserView& user, const DUZ_AZU_FILECOND* condition, std::int32_t* handle);
 int FindFilesV40(const UserView& user, const DUZ_AZU_FILECOND_V40* condition, std::int32_t* handle);
 // findType non-zero searches by the card number, a text of at most 20 bytes.
-int FindFilesByCard(const UserView& user, LONG channel, DWORD fileType, int findType, const unsigned char* card,
-                    const DUZ_AZU_TIME* start, const DUZ_AZU_TIME* stop, std::int32_t* handle);
+int FindFilesByCard(const UserView& user, LONG channel, DWORD fileType, int findType,
+                    const unsigned char* card, const DUZ_AZU_TIME* start, const DUZ_AZU_TIME* stop,
+                    std::int32_t* handle);
 int FindFilesByText(const UserView& user, const DUZ_AZU_TEXT_COND* condition, std::int32_t* handle);
 int FindEvents(const UserView& user, const DUZ_AZU_SEARCH_EVENT_PARAM* condition, std::int32_t* handle);
 int FindMotion(const UserView& user, const DUZ_AZU_SMART_SEARCH_PARAM* condition, std::int32_t* handle);
