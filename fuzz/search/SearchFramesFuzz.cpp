@@ -12,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<CSearchSession> Make(std::uint8_t selector, std::vector<std::uint8_t>& condition) {
+std::unique_ptr<CSearchSession> Make(std::uint8_t selector) {
     static constexpr std::uint32_t kFileCommands[] = {
         kCmdFindFile,        kCmdFindFileV30, kCmdFindFileByText, kCmdSmartFileSearch,
         kCmdInquestFindFile, kCmdFindEvent,   kCmdSmartSearch,    kCmdFindDirectory,
@@ -25,23 +25,18 @@ std::unique_ptr<CSearchSession> Make(std::uint8_t selector, std::vector<std::uin
     const std::uint32_t pick = selector % (files + 6);
     if (pick < files) {
         start.command = kFileCommands[pick];
-        condition.assign(FindFileCommand(start.command)->conditionSize, 0);
         s = std::make_unique<CSearchFile>();
     } else if (pick < files + 4) {
         start.command = kLogCommands[pick - files];
-        condition.assign(kLogConditionSize, 0);
         s = std::make_unique<CSearchLog>();
     } else if (pick == files + 4) {
         start.command = kCmdFindMeta;
-        condition.assign(kMetaConditionSize, 0);
+        start.request.assign(kMetaRequestSize, 0);
         s = std::make_unique<CSearchMeta>();
     } else {
         start.command = kCmdFindAlarmMessage;
-        condition.assign(kAlarmMessageConditionSize, 0);
         s = std::make_unique<CSearchAlarmMsg>();
     }
-    start.condition = condition.data();
-    start.conditionSize = static_cast<std::uint32_t>(condition.size());
     if (s->Start(start) != 0 || s->Init() != 0) return nullptr;
     return s;
 }
@@ -50,8 +45,7 @@ std::unique_ptr<CSearchSession> Make(std::uint8_t selector, std::vector<std::uin
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    std::vector<std::uint8_t> condition;
-    std::unique_ptr<CSearchSession> s = Make(data[0], condition);
+    std::unique_ptr<CSearchSession> s = Make(data[0]);
     if (!s) return 0;
     std::size_t at = 1;
     while (at + 2 <= size) {

@@ -3,6 +3,7 @@
 // and closes and logouts racing fetches.
 #include <zentnetsdk/ZentNetSDK.h>
 
+#include <HookRegistry.h>
 #include <SearchEngine.h>
 #include <SimDevice.h>
 #include <SimSearch.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -320,15 +322,14 @@ TEST_F(SearchDeviceTest, FiveThousandMetadataRecordsThroughAPauseAndResume) {
     frames.push_back(simdev::SearchFrame(simdev::kSearchEnd));
     Results(0x121019, frames);
 
-    ASSERT_EQ(CNetSearchEngine::NetSearchInit(kSearchMeta), 0);
-    std::uint32_t condition[13] = {1, 2026, 1, 1, 0, 0, 0, 2026, 1, 2, 0, 0, 0};
-    SearchParams params;
-    params.marker = 3;
-    params.command = kCmdFindMeta;
-    params.condition = condition;
-    params.conditionSize = sizeof condition;
+    Bytes request;
+    for (std::uint32_t w : {1, 2026, 1, 1, 0, 0, 0, 2026, 1, 2, 0, 0, 0}) Be32(request, w);
+    UserView view;
+    ASSERT_EQ(ViewUser(user, view), 0u);
     std::int32_t h = -1;
-    ASSERT_EQ(CNetSearchEngine::StartSearch(user, kSearchMeta, &h, params), 0) << DUZ_AZU_GetLastError();
+    ASSERT_EQ(CNetSearchEngine::StartSearch(view, kSearchMeta, kCmdFindMeta, request, &h), 0)
+        << DUZ_AZU_GetLastError();
+    ASSERT_EQ(RequestsOf(kCmdFindMeta).at(0).body, request);
 
     // Fetch nothing until the device has been told to pause.
     auto flows = [&] {
@@ -532,6 +533,168 @@ TEST_F(SearchDeviceTest, RequestBytesOfDirectoryPictureLabelSmartAndTextSearches
     EXPECT_EQ(At32(t, 8), 2026u);
     EXPECT_EQ(At32(t, 56), 2u);
     EXPECT_EQ(t[96], 'p');
+}
+
+// Whole requests of the file, log and alarm-message starts against bytes written here: the
+// condition words big-endian, 20 card bytes, times as six words.
+TEST_F(SearchDeviceTest, RequestBytesOfFileLogAndAlarmMessageSearches) {
+    Login();
+    const DUZ_AZU_TIME start{2026, 1, 2, 3, 4, 5}, stop{2026, 1, 3, 6, 7, 8};
+    auto times = [&](Bytes& b) {
+        for (std::uint32_t w : {2026u, 1u, 2u, 3u, 4u, 5u, 2026u, 1u, 3u, 6u, 7u, 8u}) Be32(b, w);
+    };
+    auto words = [](std::initializer_list<std::uint32_t> ws) {
+        Bytes b;
+        for (std::uint32_t w : ws) Be32(b, w);
+        return b;
+    };
+    const char card[] = "CARD-0123456789-ABCDEFG";  // 23 characters: 20 travel
+
+    struct Case {
+        const char* name;
+        std::uint32_t command;
+        std::function<LONG()> start;
+        Bytes expected;
+        bool log;
+    };
+    std::vector<Case> cases;
+    {
+        // Type 7 without a card number goes as type 9.
+        Bytes e = words({3, 9, 0});
+        e.resize(32, 0);
+        times(e);
+        cases.push_back({"old file", 0x30100,
+                         [&] {
+                             DUZ_AZU_TIME a = start, z = stop;
+                             return DUZ_AZU_FindFile(user, 3, 7, &a, &z);
+                         },
+                         e, false});
+    }
+    {
+        Bytes e = words({2, 1, 1, 1});
+        e.insert(e.end(), card, card + 20);
+        times(e);
+        e.resize(148, 0);
+        cases.push_back({"V30 file", 0x111040,
+                         [&] {
+                             DUZ_AZU_FILECOND c{};
+                             c.lChannel = 2;
+                             c.dwFileType = 1;
+                             c.dwIsLocked = 1;
+                             c.dwUseCardNo = 1;
+                             std::memcpy(c.sCardNumber, card, sizeof card);
+                             c.struStartTime = start;
+                             c.struStopTime = stop;
+                             return DUZ_AZU_FindFile_V30(user, &c);
+                         },
+                         e, false});
+    }
+    {
+        Bytes e = words({0x10000, 7, 0, 1});
+        e.insert(e.end(), card, card + 20);
+        times(e);
+        e.resize(148, 0);
+        e[84] = 0xAA;
+        e[116] = 0xBB;
+        cases.push_back({"V40 file in a channel group", 0x111040,
+                         [&] {
+                             DUZ_AZU_FILECOND_V40 c{};
+                             c.lChannel = 1;
+                             c.byChannelGroup = 2;
+                             c.dwFileType = 7;
+                             c.dwUseCardNo = 1;
+                             std::memcpy(c.sCardNumber, card, sizeof card);
+                             c.struStartTime = start;
+                             c.struStopTime = stop;
+                             c.byDeviceByte1 = 0xAA;
+                             c.byDeviceByte2 = 0xBB;
+                             return DUZ_AZU_FindFile_V40(user, &c);
+                         },
+                         e, false});
+    }
+    {
+        // The card number ends at its terminator.
+        Bytes e = words({5, 2, 1});
+        e.insert(e.end(), {'A', 'B'});
+        e.resize(32, 0);
+        times(e);
+        cases.push_back({"file by card", 0x30100,
+                         [&] {
+                             unsigned char number[] = {'A', 'B', 0, 'C', 'D', 0};
+                             DUZ_AZU_TIME a = start, z = stop;
+                             return DUZ_AZU_FindFileByCard(user, 5, 2, 1, number, &a, &z);
+                         },
+                         e, false});
+    }
+    cases.push_back({"inquest", 0x30d06, [&] { return DUZ_AZU_InquestFindFile(user); }, Bytes(80, 0), false});
+    {
+        Bytes e = words({0xFFFF, 0xFFFF});
+        times(e);
+        cases.push_back({"old log by time", 0x30e00,
+                         [&] {
+                             DUZ_AZU_TIME a = start, z = stop;
+                             return DUZ_AZU_FindDVRLog(user, 2, 5, 6, &a, &z);
+                         },
+                         e, true});
+    }
+    {
+        // The smart-event log asks for its own type, whatever the caller passed.
+        Bytes e = words({4, 162});
+        times(e);
+        cases.push_back({"smart log", 0x111001,
+                         [&] {
+                             DUZ_AZU_TIME a = start, z = stop;
+                             return DUZ_AZU_FindDVRLog_V30(user, 3, 1, 2, &a, &z, TRUE);
+                         },
+                         e, true});
+    }
+    {
+        Bytes e = words({2, 0xFFFF});
+        for (std::uint8_t i = 0; i < 56; ++i) e.push_back(static_cast<std::uint8_t>(0x80 + i));
+        times(e);
+        cases.push_back({"matrix log", 0x111002,
+                         [&] {
+                             std::uint8_t platform[56];
+                             for (std::uint8_t i = 0; i < 56; ++i)
+                                 platform[i] = static_cast<std::uint8_t>(0x80 + i);
+                             DUZ_AZU_TIME a = start, z = stop;
+                             return DUZ_AZU_FindDVRLog_Matrix(user, 3, 2, 0, platform, &a, &z);
+                         },
+                         e, true});
+    }
+    {
+        Bytes e = words({11, 9});
+        times(e);
+        cases.push_back({"people counts", 0x111000,
+                         [&] {
+                             DUZ_AZU_TIME a = start, z = stop;
+                             return DUZ_AZU_FindPDCInfo(user, 9, &a, &z);
+                         },
+                         e, true});
+    }
+    {
+        Bytes e = words({0, 321});
+        e.resize(64, 0);
+        cases.push_back(
+            {"alarm messages", 0x12103a, [&] { return DUZ_AZU_FindAlarmMessage(user, 321); }, e, false});
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Results(c.command, {simdev::SearchFrame(simdev::kSearchEnd)});
+        const std::size_t before = RequestsOf(c.command).size();
+        const LONG h = c.start();
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        const auto sent = RequestsOf(c.command);
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.back().body, c.expected);
+        if (c.log)
+            EXPECT_TRUE(DUZ_AZU_FindLogClose(h));
+        else if (c.command == 0x12103a)
+            EXPECT_TRUE(DUZ_AZU_FindAlarmMessageClose(h));
+        else
+            EXPECT_TRUE(DUZ_AZU_FindClose(h));
+    }
 }
 
 TEST_F(SearchDeviceTest, LostLoginIsRestoredAndTheRequestSentAgain) {

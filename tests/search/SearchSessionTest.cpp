@@ -7,6 +7,7 @@
 #include <SearchFile.h>
 #include <SearchLog.h>
 #include <SearchMeta.h>
+#include <SearchRequests.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <GlobalCtrl.h>
@@ -55,11 +56,8 @@ Bytes OldFiles(std::uint32_t first, std::uint32_t n) {
 
 std::unique_ptr<CSearchFile> OldFileSearch() {
     auto s = std::make_unique<CSearchFile>();
-    std::uint8_t condition[kFileConditionSize] = {};
     SearchStart start;
     start.command = kCmdFindFile;
-    start.condition = condition;
-    start.conditionSize = sizeof condition;
     EXPECT_EQ(s->Start(start), 0);
     EXPECT_EQ(s->Init(), 0);
     return s;
@@ -214,11 +212,8 @@ Bytes V30Log(std::uint32_t minor, std::int32_t textLength, const std::string& te
 
 std::unique_ptr<CSearchLog> LogSearch(std::uint32_t command) {
     auto s = std::make_unique<CSearchLog>();
-    std::uint8_t condition[kLogConditionSize] = {};
     SearchStart start;
     start.command = command;
-    start.condition = condition;
-    start.conditionSize = sizeof condition;
     EXPECT_EQ(s->Start(start), 0);
     EXPECT_EQ(s->Init(), 0);
     return s;
@@ -258,11 +253,8 @@ TEST(SearchLogRecords, TextIsBoundedAndEveryFetchFormAdvancesOneRecord) {
 
 TEST(SearchAlarmMessages, MasksBecomeOneByteEachBit) {
     auto s = std::make_unique<CSearchAlarmMsg>();
-    const std::uint32_t condition[2] = {0, 5};
     SearchStart start;
     start.command = kCmdFindAlarmMessage;
-    start.condition = reinterpret_cast<const std::uint8_t*>(condition);
-    start.conditionSize = sizeof condition;
     ASSERT_EQ(s->Start(start), 0);
     ASSERT_EQ(s->Init(), 0);
     Bytes r;
@@ -329,11 +321,9 @@ Bytes MetaFrame(std::uint32_t flowId, std::uint32_t n, std::uint32_t bodyLength)
 
 std::unique_ptr<CSearchMeta> MetaSearch() {
     auto s = std::make_unique<CSearchMeta>();
-    std::uint8_t condition[kMetaConditionSize] = {};
     SearchStart start;
     start.command = kCmdFindMeta;
-    start.condition = condition;
-    start.conditionSize = sizeof condition;
+    start.request.assign(kMetaRequestSize, 0);
     EXPECT_EQ(s->Start(start), 0);
     EXPECT_EQ(s->Init(), 0);
     return s;
@@ -392,6 +382,24 @@ TEST(SearchMetaRing, RecordsOutsideASlotAndAFullRingFailTheLink) {
         while ((r = s->FindNextMeta(header.data(), body.data(), 4064, &length)) == kFindSuccess) ++n;
         EXPECT_EQ(n, c.kept);
         EXPECT_EQ(r, kFindFailed);
+    }
+}
+
+// Every condition map of the search requests, walked for bounds, overlap and set-then-get.
+TEST(SearchConditionMaps, EveryMapIsSound) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> problems = {
+        {search::kTimeWords.name, CheckFieldMapping(search::kTimeWords)},
+        {search::kOldFileCondition.name, CheckFieldMapping(search::kOldFileCondition)},
+        {search::kFileConditionV30.name, CheckFieldMapping(search::kFileConditionV30)},
+        {search::kTextCondition.name, CheckFieldMapping(search::kTextCondition)},
+        {search::kSmartCondition.name, CheckFieldMapping(search::kSmartCondition)},
+        {search::kDirectoryCondition.name, CheckFieldMapping(search::kDirectoryCondition)},
+        {search::kPictureCondition.name, CheckFieldMapping(search::kPictureCondition)},
+        {search::kLabelCondition.name, CheckFieldMapping(search::kLabelCondition)},
+    };
+    for (const auto& [name, found] : problems) {
+        SCOPED_TRACE(name);
+        for (const std::string& p : found) ADD_FAILURE() << p;
     }
 }
 

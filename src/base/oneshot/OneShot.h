@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -30,8 +31,18 @@ public:
         zrt::StoreU32Be(m_bytes.data() + at, value);
         return *this;
     }
+    COneShotRequest& Half(std::uint16_t value) {
+        const std::size_t at = Grow(2);
+        zrt::StoreU16Be(m_bytes.data() + at, value);
+        return *this;
+    }
     COneShotRequest& Byte(std::uint8_t value) {
         m_bytes.push_back(value);
+        return *this;
+    }
+    // Bytes that travel as they stand.
+    COneShotRequest& Raw(std::span<const std::uint8_t> bytes) {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
         return *this;
     }
     COneShotRequest& Zeros(std::size_t n) {

@@ -1,11 +1,10 @@
-// The bodies of the PTZ commands, field by field in network order.
+// The bodies of the PTZ commands, field by field in network order, built by the one request
+// builder of the one-shot commands.
 #pragma once
 
-#include <zrt/ZrtBytes.h>
+#include <OneShot.h>
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
 constexpr std::uint32_t kCmdPtzControl = 0x30200;
 constexpr std::uint32_t kCmdPtzControlRight = 0x30201;
@@ -21,29 +20,23 @@ constexpr std::uint32_t kPtzNoCommand = 0xFFFFFFFFu;
 constexpr std::uint32_t kCruiseCommandWithValue = 30;
 constexpr std::uint32_t kZoomWords = 5;
 
-// A body of up to 24 bytes, built on the stack.
-class PtzBody {
-public:
-    PtzBody& Word(std::uint32_t value);
-    PtzBody& Byte(std::uint8_t value);
-    PtzBody& Half(std::uint16_t value);
-    const std::uint8_t* Data() const { return m_bytes.data(); }
-    std::uint32_t Size() const { return m_size; }
-
-private:
-    std::array<std::uint8_t, 24> m_bytes{};
-    std::uint32_t m_size = 0;
-};
-
 // The control command word: the command, or its complement to stop.
 std::uint32_t PtzCommandWord(std::uint32_t command, std::uint32_t stop);
 // True when the stop flag is 0 or 1 and the command is one.
 bool PtzControlArgumentsValid(std::uint32_t command, std::uint32_t stop);
 
-PtzBody PtzCruiseBody(std::int32_t channel, std::uint32_t command, std::uint8_t route, std::uint8_t point,
-                      std::uint16_t value, std::uint32_t deviceVersion);
-PtzBody PtzZoomBody(std::int32_t channel, const std::int32_t (&words)[kZoomWords]);
+// The channel, then the command word (its complement to stop).
+COneShotRequest PtzControlBody(std::int32_t channel, std::uint32_t command, std::uint32_t stop);
+// The control body, then the speed.
+COneShotRequest PtzSpeedBody(std::int32_t channel, std::uint32_t command, std::uint32_t stop,
+                             std::uint32_t speed);
+// The channel, the command and one more word (a preset index, or none for a track command).
+COneShotRequest PtzCommandBody(std::int32_t channel, std::uint32_t command);
+COneShotRequest PtzPresetBody(std::int32_t channel, std::uint32_t command, std::uint32_t preset);
+COneShotRequest PtzCruiseBody(std::int32_t channel, std::uint32_t command, std::uint8_t route,
+                              std::uint8_t point, std::uint16_t value, std::uint32_t deviceVersion);
+COneShotRequest PtzZoomBody(std::int32_t channel, const std::int32_t (&words)[kZoomWords]);
 // The constant 2, the channel, then the caller's bytes; false when it cannot be made (the length
 // does not fit a body, or no memory), with the last error set.
 bool PtzTransparentBody(std::int32_t channel, const std::uint8_t* bytes, std::uint32_t length,
-                        std::vector<std::uint8_t>& body);
+                        COneShotRequest& body);

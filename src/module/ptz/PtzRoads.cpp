@@ -15,8 +15,10 @@ constexpr std::uint32_t kProtocolRowSize = 4 + DUZ_AZU_PTZ_PROTOCOL_NAME_LEN;
 constexpr std::uint32_t kProtocolCountAt = 4 + DUZ_AZU_PTZ_PROTOCOL_ROWS * kProtocolRowSize;
 }  // namespace
 
-bool PtzOneShot(std::int32_t userId, std::uint32_t command, const std::uint8_t* body, std::uint32_t length) {
-    return SimpleCommandToDvr(userId, command, body, length, 0, nullptr, 0, nullptr) == 0;
+bool PtzOneShot(std::int32_t userId, std::uint32_t command, const COneShotRequest& body) {
+    const auto& bytes = body.Bytes();
+    return SimpleCommandToDvr(userId, command, bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0,
+                              nullptr, 0, nullptr) == 0;
 }
 
 bool PtzLookUp(std::int32_t realHandle, std::int32_t* userId, std::int32_t* channel) {
@@ -31,31 +33,31 @@ std::int32_t PtzLinkChannel(std::int32_t realHandle) {
     return channel;
 }
 
-bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const std::uint8_t* body,
-               std::uint32_t length) {
+bool PtzOnLink(std::int32_t realHandle, std::uint32_t command, const COneShotRequest& body) {
+    const auto& bytes = body.Bytes();
     const auto session = CNetPreviewEngine::AcquireSession(realHandle);
-    return session && session->SendLinkCommand(command, body, length) == 0;
+    return session &&
+           session->SendLinkCommand(command, bytes.data(), static_cast<std::uint32_t>(bytes.size())) == 0;
 }
 
-bool PtzTransparentOneShot(std::int32_t userId, std::int32_t channel, const std::uint8_t* bytes,
-                           std::uint32_t length) {
-    std::vector<std::uint8_t> body;
+bool PtzSendTransparent(std::int32_t userId, std::int32_t channel, const std::uint8_t* bytes,
+                        std::uint32_t length) {
+    COneShotRequest body;
     if (!PtzTransparentBody(channel, bytes, length, body)) return false;
-    return PtzOneShot(userId, kCmdPtzTransparent, body.data(), static_cast<std::uint32_t>(body.size()));
+    return PtzOneShot(userId, kCmdPtzTransparent, body);
 }
 
-bool PtzTransparentOnLink(std::int32_t realHandle, const std::uint8_t* bytes, std::uint32_t length) {
-    std::vector<std::uint8_t> body;
+bool PtzSendTransparentOnLink(std::int32_t realHandle, const std::uint8_t* bytes, std::uint32_t length) {
+    COneShotRequest body;
     if (!PtzTransparentBody(PtzLinkChannel(realHandle), bytes, length, body)) return false;
-    return PtzOnLink(realHandle, kCmdPtzTransparent, body.data(), static_cast<std::uint32_t>(body.size()));
+    return PtzOnLink(realHandle, kCmdPtzTransparent, body);
 }
 
 bool PtzGetCruise(std::int32_t userId, std::int32_t channel, std::int32_t route, void* reply) {
-    PtzBody body;
+    COneShotRequest body;
     body.Word(static_cast<std::uint32_t>(channel)).Word(static_cast<std::uint32_t>(route));
     DeviceReply answer;
-    if (DoSimpleCommandToDvr(userId, kCmdPtzCruiseQuery, body.Data(), body.Size(), 0, answer) != 0)
-        return false;
+    if (!OneShotExchange(userId, kCmdPtzCruiseQuery, body, answer)) return false;
     const std::size_t n = std::min<std::size_t>(answer.body.size(), DUZ_AZU_PTZ_CRUISE_REPLY_MAX);
     if (n) std::memcpy(reply, answer.body.data(), n);
     return true;

@@ -2,16 +2,13 @@
 
 #include "SearchRecords.h"
 
+#include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>
 #include <cstring>
 
 using namespace search;
-
-namespace {
-constexpr std::uint32_t kRequestSize = 64;
-}  // namespace
 
 void DecodeAlarmMessage(const std::uint8_t* d, std::uint8_t* record) {
     DUZ_AZU_ALARM_MESSAGE m{};
@@ -24,18 +21,8 @@ void DecodeAlarmMessage(const std::uint8_t* d, std::uint8_t* record) {
 }
 
 int CSearchAlarmMsg::Start(const SearchStart& start) {
-    m_userId = start.userId;
-    m_index = start.index;
-    m_command = start.command;
-    if (m_command != kCmdFindAlarmMessage) {
-        SdkSetLastError(DUZ_AZU_ERR_VERSION);
-        return -1;
-    }
-    if (!start.condition || start.conditionSize < kAlarmMessageConditionSize) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    std::memcpy(m_words, start.condition, sizeof m_words);
+    Begin(start);
+    if (m_command != kCmdFindAlarmMessage) return Fail(DUZ_AZU_ERR_VERSION, -1);
     return 0;
 }
 
@@ -46,13 +33,6 @@ int CSearchAlarmMsg::Init() {
         return -1;
     }
     return 0;
-}
-
-std::vector<std::uint8_t> CSearchAlarmMsg::BuildRequest() {
-    std::vector<std::uint8_t> r(kRequestSize, 0);
-    zrt::StoreU32Be(&r[0], m_words[0]);
-    zrt::StoreU32Be(&r[4], m_words[1]);
-    return r;
 }
 
 bool CSearchAlarmMsg::ProcessData(std::span<const std::uint8_t> payload, std::uint32_t count) {

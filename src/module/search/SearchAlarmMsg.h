@@ -9,7 +9,7 @@
 #include <vector>
 
 constexpr std::uint32_t kCmdFindAlarmMessage = 0x12103a;
-constexpr std::uint32_t kAlarmMessageConditionSize = 8;
+constexpr std::uint32_t kAlarmMessageRequestSize = 64;
 constexpr std::uint32_t kAlarmMessageDeviceRecord = 80;
 constexpr std::uint32_t kAlarmMessageRecord = 208;
 constexpr std::uint32_t kAlarmMessageCapacity = 0x200000 / kAlarmMessageRecord;  // 10082
@@ -26,7 +26,6 @@ public:
     int Init() override;
 
 protected:
-    std::vector<std::uint8_t> BuildRequest() override;
     bool ProcessData(std::span<const std::uint8_t> payload, std::uint32_t count) override;
     bool CopyPending(std::uint8_t* record, std::uint32_t size) override;
     bool HasPending() const override { return m_store.Pending(); }
@@ -34,6 +33,5 @@ protected:
     LinkKind CounterKind() const override { return LinkKind::kAlarmMsgSearch; }
 
 private:
-    std::uint32_t m_words[2] = {};  // reserved word, number of messages
     CRecordStore m_store;
 };

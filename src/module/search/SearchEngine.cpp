@@ -1,7 +1,7 @@
 #include "SearchEngine.h"
 
+#include <GlobalCtrl.h>
 #include <SdkLog.h>
-#include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 namespace {
@@ -40,30 +40,18 @@ void CNetSearchEngine::InitStatics() {
     AlarmMsgModule::InitStatics();
 }
 
-int CNetSearchEngine::NetSearchInit(std::int32_t kind) {
-    SDK_LOG_INF("NetSearchInit()");
-    return WithModule(kind, [](auto tag) { return decltype(tag)::Type::ModuleInit(); });
-}
-
-int CNetSearchEngine::NetSearchFini(std::int32_t kind) {
-    SDK_LOG_INF("NetSearchFini()");
-    return WithModule(kind, [](auto tag) { return decltype(tag)::Type::ModuleFini(); });
-}
-
-int CNetSearchEngine::StartSearch(std::int32_t userId, std::int32_t kind, std::int32_t* handle,
-                                  const SearchParams& params) {
-    if (GetUserCtrl()->CheckUserIndex(userId) != 0) return -1;
+int CNetSearchEngine::StartSearch(const UserView& user, SearchKind kind, std::uint32_t command,
+                                  std::vector<std::uint8_t> request, std::int32_t* handle) {
     return WithModule(kind, [&](auto tag) {
         using Module = typename decltype(tag)::Type;
         return Module::CreateSession(
-            userId, handle,
+            user.id, handle,
             [&](CSearchSession& session, std::int32_t index) {
                 SearchStart start;
-                start.userId = userId;
+                start.user = user;
                 start.index = index;
-                start.command = params.command;
-                start.condition = static_cast<const std::uint8_t*>(params.condition);
-                start.conditionSize = params.conditionSize;
+                start.command = command;
+                start.request = std::move(request);
                 return session.Start(start) == 0 && session.Init() == 0;
             },
             [](CSearchSession& session) { return session.OpenSearchLink() == 0; });
@@ -74,14 +62,19 @@ int CNetSearchEngine::StopSearch(std::int32_t handle, std::int32_t kind) {
     return WithModule(kind, [&](auto tag) { return decltype(tag)::Type::ModuleStop(handle); });
 }
 
-int CNetSearchEngine::FindNext(std::int32_t handle, std::int32_t kind, void* record, std::uint32_t size,
-                               std::int32_t* status) {
+LONG CNetSearchEngine::FindNext(std::int32_t handle, SearchKind kind, void* record, std::uint32_t size,
+                                bool keepError) {
+    if (!record) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (kind == kSearchMeta) return -1;
-    return WithModule(kind, [&](auto tag) {
+    std::int32_t status = 0;
+    const int found = WithModule(kind, [&](auto tag) {
         const CHandleRef<CSearchSession> ref = decltype(tag)::Type::AcquireSession(handle);
         if (!ref) return -1;
-        return ref->FindNext(static_cast<std::uint8_t*>(record), size, status);
+        return ref->FindNext(static_cast<std::uint8_t*>(record), size, &status);
     });
+    if (found != 0) return -1;
+    if (!keepError) SdkSetLastError(DUZ_AZU_NOERROR);
+    return status;
 }
 
 int CNetSearchEngine::FindNextMeta(std::int32_t handle, void* header, void* body, std::uint32_t bodySize,

@@ -4,6 +4,7 @@
 
 #include <ConvertAddress.h>
 #include <ConvertDirection.h>
+#include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtText.h>
 
@@ -22,8 +23,6 @@ constexpr std::uint32_t kV30TextRoom = 4400;
 constexpr std::uint32_t kSmartTextRoom = 11840;
 constexpr std::uint32_t kMatrixTextExtra = 55;
 constexpr std::uint32_t kMajorPeopleCount = 11;
-constexpr std::uint32_t kSmartLogMajor = 4;
-constexpr std::uint32_t kSmartLogMinor = 162;
 constexpr std::uint32_t kOldCapacity = 2094;
 constexpr std::uint32_t kV30Capacity = 2000;
 constexpr std::uint32_t kSmartCapacity = 500;
@@ -53,23 +52,15 @@ std::uint32_t TextRoom(std::uint32_t command) {
 }  // namespace
 
 int CSearchLog::Start(const SearchStart& start) {
-    m_userId = start.userId;
-    m_index = start.index;
-    m_command = start.command;
-    if (!start.condition || start.conditionSize != kLogConditionSize) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    std::memcpy(m_condition, start.condition, kLogConditionSize);
+    Begin(start);
+    m_model = LogModelOf(start.user.device.bytes.data());
+    std::memcpy(m_chanBytes, start.user.device.bytes.data() + 48, sizeof m_chanBytes);
+    m_deviceVersion = start.user.deviceVersion;
     return 0;
 }
 
 int CSearchLog::Init() {
     CSearchSession::Init();
-    if (m_command == kCmdFindSmartLog) {
-        std::memcpy(m_condition, &kSmartLogMajor, 4);
-        std::memcpy(m_condition + 4, &kSmartLogMinor, 4);
-    }
     std::uint32_t capacity = 0;
     switch (m_command) {
     case kCmdFindLog:
@@ -83,41 +74,11 @@ int CSearchLog::Init() {
         capacity = kSmartCapacity;
         break;
     default:
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     }
-    DeviceInfo info;
-    if (GetUserCtrl()->CopyDeviceInfo(m_userId, info) == 0) {
-        m_model = LogModelOf(info.bytes.data());
-        std::memcpy(m_chanBytes, info.bytes.data() + 48, sizeof m_chanBytes);
-    }
-    m_deviceVersion = GetUserCtrl()->GetDeviceVersion(m_userId);
-    if (!m_store.Allocate(capacity, kStoredHead + TextRoom(m_command))) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
-    }
+    if (!m_store.Allocate(capacity, kStoredHead + TextRoom(m_command)))
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     return 0;
-}
-
-std::vector<std::uint8_t> CSearchLog::BuildRequest() {
-    const std::span<const std::uint8_t> c(m_condition);
-    const std::uint32_t major = HostWord(c, 0);
-    const std::uint32_t minor = HostWord(c, 4);
-    if (m_command == kCmdFindLogMatrix) {
-        std::vector<std::uint8_t> r(112, 0);
-        zrt::StoreU32Be(&r[0], major);
-        zrt::StoreU32Be(&r[4], minor);
-        std::memcpy(&r[8], &m_condition[56], 56);
-        PutTimeWords(&r[64], HostTime(c, 8));
-        PutTimeWords(&r[88], HostTime(c, 32));
-        return r;
-    }
-    std::vector<std::uint8_t> r(56, 0);
-    zrt::StoreU32Be(&r[0], major);
-    zrt::StoreU32Be(&r[4], TranslateLogType(m_model, major, minor, 0));
-    PutTimeWords(&r[8], HostTime(c, 8));
-    PutTimeWords(&r[32], HostTime(c, 32));
-    return r;
 }
 
 bool CSearchLog::StoreOne(std::span<const std::uint8_t> d) {

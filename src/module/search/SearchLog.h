@@ -15,7 +15,6 @@ constexpr std::uint32_t kCmdFindLogV30 = 0x111000;
 constexpr std::uint32_t kCmdFindSmartLog = 0x111001;
 constexpr std::uint32_t kCmdFindLogMatrix = 0x111002;
 
-constexpr std::uint32_t kLogConditionSize = 112;
 // Record sizes the fetch exports give.
 constexpr std::uint32_t kLogFetchOld = 100;
 constexpr std::uint32_t kLogFetchV30 = 12072;
@@ -28,7 +27,6 @@ public:
     int FindNext(std::uint8_t* record, std::uint32_t size, std::int32_t* status) override;
 
 protected:
-    std::vector<std::uint8_t> BuildRequest() override;
     bool ProcessData(std::span<const std::uint8_t> payload, std::uint32_t count) override;
     bool CopyPending(std::uint8_t* record, std::uint32_t size) override;
     bool HasPending() const override { return m_store.Pending(); }
@@ -42,7 +40,6 @@ private:
         return TranslateLogType(m_model, major, minor, 1);
     }
 
-    std::uint8_t m_condition[kLogConditionSize] = {};
     CRecordStore m_store;
     LogModel m_model = LogModel::kOther;
     std::uint32_t m_deviceVersion = 0;

@@ -3,6 +3,7 @@
 #include "SearchRecords.h"
 
 #include <CommandConnections.h>
+#include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtSystem.h>
 
@@ -25,15 +26,8 @@ int SendOnLink(std::int32_t link, const std::uint8_t* message, std::uint32_t len
 }  // namespace
 
 int CSearchMeta::Start(const SearchStart& start) {
-    m_userId = start.userId;
-    m_index = start.index;
-    m_command = start.command;
-    if (!start.condition || start.conditionSize < kMetaConditionSize) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    std::memcpy(&m_conditionWord, start.condition, 4);
-    std::memcpy(m_times, start.condition + 4, sizeof m_times);
+    Begin(start);
+    if (m_request.size() < kMetaRequestSize) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     return 0;
 }
 
@@ -46,15 +40,6 @@ int CSearchMeta::Init() {
         return -1;
     }
     return 0;
-}
-
-std::vector<std::uint8_t> CSearchMeta::BuildRequest() {
-    std::vector<std::uint8_t> r(kMetaConditionSize, 0);
-    zrt::StoreU32Be(&r[0], m_conditionWord);
-    const std::span<const std::uint8_t> times(m_times);
-    PutTimeWords(&r[4], HostTime(times, 0));
-    PutTimeWords(&r[28], HostTime(times, 24));
-    return r;
 }
 
 bool CSearchMeta::ProcessData(std::span<const std::uint8_t> payload, std::uint32_t count) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 constexpr std::uint32_t kCmdFindMeta = 0x121019;
-constexpr std::uint32_t kMetaConditionSize = 52;
+constexpr std::uint32_t kMetaRequestSize = 52;
 constexpr std::uint32_t kMetaSlotSize = 4096;
 constexpr std::uint32_t kMetaSlots = 1000;
 constexpr std::uint32_t kMetaHeaderSize = 32;
@@ -29,7 +29,6 @@ public:
                      std::uint32_t* bodyLength) override;
 
 protected:
-    std::vector<std::uint8_t> BuildRequest() override;
     bool ProcessData(std::span<const std::uint8_t> payload, std::uint32_t count) override;
     bool CopyPending(std::uint8_t*, std::uint32_t) override { return false; }
     bool HasPending() const override { return Unread() > 0; }
@@ -41,8 +40,6 @@ private:
     std::uint64_t Unread() const { return m_written.load(std::memory_order_acquire) - m_read.load(); }
     void FlowDecision();
 
-    std::uint32_t m_conditionWord = 0xFFFFFFFFu;
-    std::uint8_t m_times[48] = {};  // start and stop, twelve host-order words
     std::atomic<std::uint32_t> m_flowId{0};
     std::atomic<bool> m_paused{false};
     CZrtMutex m_flowLock;

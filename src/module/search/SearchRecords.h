@@ -1,4 +1,4 @@
-// Small helpers shared by the search sessions' builders and decoders.
+// Small helpers shared by the search sessions' decoders.
 #pragma once
 
 #include <ConvertRecord.h>
@@ -26,22 +26,6 @@ inline DUZ_AZU_TIME TimeWords(const std::uint8_t* p) {
     return {zrt::LoadU32Be(p),      zrt::LoadU32Be(p + 4),  zrt::LoadU32Be(p + 8),
             zrt::LoadU32Be(p + 12), zrt::LoadU32Be(p + 16), zrt::LoadU32Be(p + 20)};
 }
-inline void PutTimeWords(std::uint8_t* p, const DUZ_AZU_TIME& t) {
-    const std::uint32_t w[6] = {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
-    for (int i = 0; i < 6; ++i) zrt::StoreU32Be(p + 4 * i, w[i]);
-}
-
-// Host-order words of a condition block (written by the exports with memcpy).
-inline std::uint32_t HostWord(std::span<const std::uint8_t> block, std::size_t at) {
-    std::uint32_t v = 0;
-    if (zrt::RangeFits(at, 4, block.size())) std::memcpy(&v, block.data() + at, 4);
-    return v;
-}
-inline DUZ_AZU_TIME HostTime(std::span<const std::uint8_t> block, std::size_t at) {
-    return {HostWord(block, at),      HostWord(block, at + 4),  HostWord(block, at + 8),
-            HostWord(block, at + 12), HostWord(block, at + 16), HostWord(block, at + 20)};
-}
-
 // Copies text of at most n bytes, stopping at its terminator.
 template <std::size_t N>
 inline void CopyText(char (&out)[N], const std::uint8_t* in, std::size_t n) {

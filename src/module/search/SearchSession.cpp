@@ -2,26 +2,17 @@
 
 #include <CommandConnections.h>
 #include <GlobalCtrl.h>
+#include <LinkOpener.h>
 #include <LinkTypes.h>
 #include <Logonoff.h>
 #include <PrivatePacket.h>
 #include <SdkLog.h>
-#include <StatusConvertErrorCode.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>
 
 namespace {
 constexpr std::uint32_t kSignalWaitMs = 10;
-constexpr std::uint32_t kSlowEnvironmentWait = 90000;
-constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
-constexpr std::uint32_t kStatusPeerClosed = 73;
-// Resends after a re-login while the device keeps saying the login is gone.
-constexpr std::uint32_t kMaxRelogins = 3;
-
-bool SessionLost(std::uint32_t status) {
-    return status == kStatusSessionLost || status == kStatusCommunication;
-}
 }  // namespace
 
 bool CRecordStore::Allocate(std::uint32_t capacity, std::uint32_t recordSize) {
@@ -66,6 +57,13 @@ int CSearchSession::Init() {
     return 0;
 }
 
+void CSearchSession::Begin(const SearchStart& start) {
+    m_userId = start.user.id;
+    m_index = start.index;
+    m_command = start.command;
+    m_request = start.request;
+}
+
 void CSearchSession::CloseSearchLink() {
     const std::int32_t link = m_link.exchange(-1);
     if (link != -1) CloseCommandConnection(link, true);
@@ -87,41 +85,22 @@ int CSearchSession::FiniSession() {
 }
 
 int CSearchSession::OpenSearchLink() {
-    std::uint32_t timeout = 0;
-    std::uint32_t limit = 0;
-    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
-        timeout = kSlowEnvironmentTimeout;
-        limit = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
-    } else {
-        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &limit);
-    }
-    m_timeoutLimit = limit;
-    const std::vector<std::uint8_t> request = BuildRequest();
-    for (std::uint32_t relogins = 0;; ++relogins) {
-        LinkParam param;
-        if (!MakeUserLink(m_userId, m_command, param)) return -1;
-        std::int32_t handle = -1;
-        // The receive thread comes once the reply is in, so that it cannot take the reply.
-        if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return -1;
-        SetLinkRecvTimeOut(handle, timeout);
-        SendDesc send;
-        send.buffer = request.data();
-        send.length = static_cast<std::uint32_t>(request.size());
-        RecvDesc recv;
-        if (SendCommandWithRecv(handle, m_command, &send, &recv) == 0 &&
-            AttachRecvCallBack(handle, &LinkCallback, this) == 0) {
-            m_link = handle;
-            GetUserCtrl()->IncLink(m_userId, CounterKind());
-            m_counted = true;
-            PauseResumeRecv(handle, 1);
-            return 0;
-        }
-        const std::uint32_t error = SdkGetLastError();
-        CloseCommandConnection(handle, true);
-        SdkSetLastError(error);
-        if (!SessionLost(recv.status) || relogins == kMaxRelogins) return -1;
-        if (ReLogonDevice(m_userId) != 0) return -1;
-    }
+    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
+    m_timeoutLimit = timeouts.limit;
+    LinkOpen open;
+    if (!MakeUserLink(m_userId, m_command, open.link)) return -1;
+    open.body = m_request;
+    open.recvTimeoutMs = timeouts.receiveMs;
+    // The receive thread comes once the reply is in, so that it cannot take the reply.
+    open.receive = &LinkCallback;
+    open.context = this;
+    LinkOpened opened;
+    if (OpenDeviceLink(open, opened) != 0) return -1;
+    m_link = opened.handle;
+    GetUserCtrl()->IncLink(m_userId, CounterKind());
+    m_counted = true;
+    PauseResumeRecv(opened.handle, 1);
+    return 0;
 }
 
 int CSearchSession::LinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length,
@@ -140,15 +119,15 @@ void CSearchSession::FailLink() {
 
 void CSearchSession::OnLinkData(std::span<const std::uint8_t> frame, std::uint32_t status) {
     if (m_ended || !m_linkGood) return;
-    if (status == DUZ_AZU_ERR_RECEIVE_TIMEOUT) {
+    if (status == kLinkStatusTimeout) {
         if (++m_timeouts >= m_timeoutLimit) FailLink();
         return;
     }
-    if (status == DUZ_AZU_ERR_RECEIVE || status == kStatusPeerClosed) {
+    if (status == kLinkStatusRecvError || status == kLinkStatusPeerClosed) {
         FailLink();
         return;
     }
-    if (status != 0) return;
+    if (status != kLinkStatusData) return;
     m_timeouts = 0;
     zrt::CZrtByteReader reader(frame);
     std::uint32_t total = 0;

@@ -14,6 +14,7 @@
 
 #include <BaseEngine.h>
 #include <UserCtrl.h>
+#include <UserView.h>
 #include <zrt/ZrtBytes.h>
 #include <zrt/ZrtMutex.h>
 #include <zrt/ZrtSemaphore.h>
@@ -36,13 +37,13 @@ constexpr std::uint32_t kFrameEnd = 26;
 constexpr std::uint32_t kFrameData = 27;
 constexpr std::uint32_t kFrameHeader = 12;
 
-// What a search is started with.
+// What a search is started with: the call's view of the user, the slot, the device command and
+// the request after the protocol header, built from the caller's condition.
 struct SearchStart {
-    std::int32_t userId = -1;
+    UserView user;
     std::int32_t index = -1;
     std::uint32_t command = 0;
-    const std::uint8_t* condition = nullptr;
-    std::uint32_t conditionSize = 0;
+    std::vector<std::uint8_t> request;
 };
 
 class CSearchSession : public CBaseSession {
@@ -54,7 +55,7 @@ public:
     int Stop() override;
     int FiniSession() override;
 
-    // Stores what the search needs; -1 with the last error (6 unknown command, 17 bad condition).
+    // Stores what the search needs; -1 with the last error (6 unknown command, 17 bad request).
     virtual int Start(const SearchStart& start) = 0;
     // The signals and the result store; -1 with the last error (41).
     virtual int Init();
@@ -71,8 +72,6 @@ public:
     void OnLinkData(std::span<const std::uint8_t> frame, std::uint32_t status);
 
 protected:
-    // The request after the protocol header.
-    virtual std::vector<std::uint8_t> BuildRequest() = 0;
     // Stores the records of one data frame (payload after the 12-byte header); false when the
     // payload is malformed (the link then fails).
     virtual bool ProcessData(std::span<const std::uint8_t> payload, std::uint32_t count) = 0;
@@ -87,6 +86,8 @@ protected:
     // After each data frame, on the receive thread.
     virtual void AfterData() {}
 
+    // Takes the user, slot, command and request of the start.
+    void Begin(const SearchStart& start);
     // The common fetch decision when nothing is pending.
     std::int32_t NothingPending();
     void FailLink();
@@ -94,6 +95,7 @@ protected:
     std::int32_t m_userId = -1;
     std::int32_t m_index = -1;
     std::uint32_t m_command = 0;
+    std::vector<std::uint8_t> m_request;
     std::atomic<std::int32_t> m_link{-1};
     std::atomic<std::uint32_t> m_recordsReceived{0};
     std::atomic<bool> m_linkGood{true};

@@ -1,0 +1,63 @@
+// The search requests, built once from the caller's condition when a search starts. The fixed
+// conditions are field maps over the public structures; the event request, whose selection
+// area reads differently by event type, is built by EventRequest.
+#pragma once
+
+#include <FieldMap.h>
+#include <zentnetsdk/ZentNetSDKSearch.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace search {
+
+// A time as six big-endian words: year, month, day, hour, minute, second.
+void MapTimeWords(FieldMap& wire, DUZ_AZU_TIME& host);
+inline constexpr FieldMapping<DUZ_AZU_TIME> kTimeWords{"search time", 24, kNoLengthWord, MapTimeWords};
+
+// The file conditions, held in the V40 form (the older forms leave its extra bytes zero).
+void MapOldFileCondition(FieldMap& wire, DUZ_AZU_FILECOND_V40& host);
+void MapFileConditionV30(FieldMap& wire, DUZ_AZU_FILECOND_V40& host);
+inline constexpr FieldMapping<DUZ_AZU_FILECOND_V40> kOldFileCondition{"old file search", 80, kNoLengthWord,
+                                                                      MapOldFileCondition};
+inline constexpr FieldMapping<DUZ_AZU_FILECOND_V40> kFileConditionV30{"file search", 148, kNoLengthWord,
+                                                                      MapFileConditionV30};
+
+void MapTextCondition(FieldMap& wire, DUZ_AZU_TEXT_COND& host);
+inline constexpr FieldMapping<DUZ_AZU_TEXT_COND> kTextCondition{"text search", 1120, kNoLengthWord,
+                                                                MapTextCondition};
+
+void MapSmartCondition(FieldMap& wire, DUZ_AZU_SMART_SEARCH_PARAM& host);
+inline constexpr FieldMapping<DUZ_AZU_SMART_SEARCH_PARAM> kSmartCondition{"smart search", 832, kNoLengthWord,
+                                                                          MapSmartCondition};
+
+// The IPv4 address goes as a host-order number, as these devices expect it.
+void MapDirectoryCondition(FieldMap& wire, DUZ_AZU_IPSAN_SEARCH_PARAM& host);
+inline constexpr FieldMapping<DUZ_AZU_IPSAN_SEARCH_PARAM> kDirectoryCondition{
+    "directory search", 36, kNoLengthWord, MapDirectoryCondition};
+
+void MapPictureCondition(FieldMap& wire, DUZ_AZU_FIND_PICTURE_PARAM& host);
+inline constexpr FieldMapping<DUZ_AZU_FIND_PICTURE_PARAM> kPictureCondition{"picture search", 140,
+                                                                            kLengthWord, MapPictureCondition};
+
+void MapLabelCondition(FieldMap& wire, DUZ_AZU_FIND_LABEL& host);
+inline constexpr FieldMapping<DUZ_AZU_FIND_LABEL> kLabelCondition{"label search", 136, kLengthWord,
+                                                                  MapLabelCondition};
+
+// The request of a mapped condition; empty when the map refuses the record.
+template <typename Host>
+std::vector<std::uint8_t> MappedRequest(const FieldMapping<Host>& mapping, const Host& host) {
+    std::vector<std::uint8_t> request(mapping.wireSize, 0);
+    if (MapToWire(mapping, host, request) != FieldMapResult::Ok) request.clear();
+    return request;
+}
+
+// The event request (336 bytes). listCapable: the device takes the listed channels or rules as
+// they stand rather than as a mask.
+std::vector<std::uint8_t> EventRequest(const DUZ_AZU_SEARCH_EVENT_PARAM& condition, bool listCapable);
+
+// The local time-zone bias in minutes (universal time = local time + bias), as the event
+// request carries it.
+std::int16_t LocalTimeZoneBias();
+
+}  // namespace search
