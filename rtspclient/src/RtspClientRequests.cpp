@@ -70,7 +70,7 @@ int CRtspClient::SendDescribe(std::string_view auth) {
             return -1;
         }
         if (!RefreshDigest("DESCRIBE")) {
-            RtspLog(kLogError, "SendDescribe] GenerateDigestResponse fail ");
+            RtspLog(kLogError, "SendDescribe] GenerateResponceInfo fail ");
             return -1;
         }
     }

@@ -64,7 +64,7 @@ bool GenerateDigestResponse(std::string_view basicText, std::string_view realm, 
     std::string_view text(reinterpret_cast<const char*>(plain.data()), static_cast<std::size_t>(length));
     std::size_t colon = text.find(':');
     bool ok = colon != std::string_view::npos;
-    if (!ok) RtspLog(kLogError, "[GenerateDigestResponse]pPasswordS is NULL");
+    if (!ok) RtspLog(kLogError, "[GenerateResponceInfo]pPasswordS is NULL");
     std::string user, password;
     if (ok) {
         user.assign(text.substr(0, colon));

@@ -168,7 +168,7 @@ TEST(BaseEngine, ForceCloseTakesOnlyTheUsersSessions) {
         ASSERT_GE(Create<S>(u, probe), 0);
     }
     const std::int32_t five = 5;
-    CallRigisteredFuncCloseUIDLink(&five);
+    CallRegisteredFuncCloseUIDLink(&five);
     EXPECT_EQ(probe.destroyed.load(), 3);
     EXPECT_EQ(S::Engine::UseCount(), 2);
     EXPECT_EQ(S::Engine::ModuleStop(1), 0) << "user 6's session is still there";

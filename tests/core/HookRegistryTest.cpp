@@ -33,7 +33,7 @@ TEST(HookRegistry, ForceClosesRunInModuleOrderOutsideTheLock) {
     ASSERT_EQ(RegisterFuncCloseUIDLink(3, CloseIn3), 0);
     EXPECT_EQ(RegisterFuncCloseUIDLink(25, CloseIn3), -1);
     const std::int32_t user = 5;
-    EXPECT_EQ(CallRigisteredFuncCloseUIDLink(&user), 0);
+    EXPECT_EQ(CallRegisteredFuncCloseUIDLink(&user), 0);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"3:5", "24:5"}));
     RegisterFuncCloseUIDLink(3, nullptr);
     RegisterFuncCloseUIDLink(24, nullptr);

@@ -66,7 +66,7 @@ void GlobalCtrl::FinalTeardown() {
     WaitForOtherCalls();
     CallExitHooks();
     const std::int32_t everyone = kAllUsers;
-    CallRigisteredFuncCloseUIDLink(&everyone);
+    CallRegisteredFuncCloseUIDLink(&everyone);
     WaitForDeferredTeardowns();
     SdkLogStop(1);
     const std::uint32_t slot = m_errorSlot.exchange(ZRT_TLS_INVALID);

@@ -35,7 +35,7 @@ int RegisterExitHook(HookFunc function) {
     return 0;
 }
 
-int CallRigisteredFuncCloseUIDLink(const std::int32_t* userId) {
+int CallRegisteredFuncCloseUIDLink(const std::int32_t* userId) {
     ForceCloseFunc table[kModuleCount];
     {
         CZrtLockGuard guard(&GetHookRegistryLock());

@@ -24,7 +24,7 @@ int RegisterCleanupHook(std::uint32_t index, HookFunc function);
 int RegisterExitHook(HookFunc function);
 
 // Every registered force close in module order, with the same user. Returns 0.
-int CallRigisteredFuncCloseUIDLink(const std::int32_t* userId);
+int CallRegisteredFuncCloseUIDLink(const std::int32_t* userId);
 int CallCleanupHook();
 // The cleanup hook, then the exit hook. Called by the final clean-up only.
 int CallExitHooks();

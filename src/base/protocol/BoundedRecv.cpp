@@ -34,9 +34,8 @@ int ReceiveExactly(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, 
                             static_cast<std::int32_t>(left % 1000 * 1000)};
         const int ready = s == ZRT_INVALID_SOCKET ? -1 : ZRT_Select(s + 1, &set, nullptr, nullptr, &limit);
         if (ready == 0) {
-            SDK_LOG_ERR(
-                "[ReceiveExactly] select time out, timeout=%u, socket=%d, bCloseSocket=%d, sys_err=%d",
-                waitMs, s, stopping.load() ? 1 : 0, ZRT_GetSysError());
+            SDK_LOG_ERR("[DoRealRecvEx] select time out, timeout=%u, socket=%d, bCloseSocket=%d, sys_err=%d",
+                        waitMs, s, stopping.load() ? 1 : 0, ZRT_GetSysError());
             return EndedShort(kRecvTimedOut, stopping);
         }
         if (ready < 0 || !ZRT_FdIsSet(s, &set)) return EndedShort(kRecvFailed, stopping);
@@ -52,7 +51,7 @@ int ReceiveExactly(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, 
         if (count) *count = got;
         if (got == wanted) return kRecvOk;
         if (ZRT_GetTimeTickMs() - start >= waitMs) {
-            SDK_LOG_ERR("[ReceiveExactly] recv timeout, time[%u]>=%u, socket=%d, bCloseSocket=%d, sys_err=%d",
+            SDK_LOG_ERR("[DoRealRecvEx] recv timeout, time[%u]>=%u, socket=%d, bCloseSocket=%d, sys_err=%d",
                         static_cast<unsigned>(ZRT_GetTimeTickMs() - start), waitMs, s,
                         stopping.load() ? 1 : 0, ZRT_GetSysError());
             return EndedShort(kRecvTimedOut, stopping);

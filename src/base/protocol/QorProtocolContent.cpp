@@ -39,7 +39,7 @@ int CQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t w
     if (WantsCipher(row.plainContent)) {
         std::vector<std::uint8_t> cipher;
         if (!EncryptSendBuf(content, cipher)) {
-            SDK_LOG_ERR("[CQorProtocolInstance::SendContentWithoutRecv] EncryptSendBuf fail!");
+            SDK_LOG_ERR("[IQorProtocolInstance::SendContentWithoutRecv] EncryptSendBuf fail!");
             return -1;
         }
         try {
@@ -63,7 +63,7 @@ int CQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t w
     if (sent == static_cast<int>(out.size())) return 0;
     char text[ZRT_ADDR_TEXT_MAX] = {};
     SDK_LOG_ERR(
-        "[CQorProtocolInstance::SendContentWithoutRecv] socket=%d, send content to[%d, %s, %d] failed, "
+        "[IQorProtocolInstance::SendContentWithoutRecv] socket=%d, send content to[%d, %s, %d] failed, "
         "sys_err=%d, this=%p",
         s, m_param.deviceAddr.wFamily, ZRT_GetAddrString(&m_param.deviceAddr, text, sizeof text) ? text : "",
         ZRT_GetAddrPort(&m_param.deviceAddr), ZRT_GetSysError(), static_cast<void*>(this));
@@ -209,7 +209,7 @@ int CQorProtocolInstance::SendDataLimitWithMTU(ByteSpan bytes, std::uint32_t wai
                                                    std::max<std::uint32_t>(Remaining(start, waitMs), 1));
         if (sent != static_cast<int>(piece.size())) {
             SDK_LOG_ERR(
-                "[CQorProtocolInstance::SendDataLimitWithMTU]ZRT_Send failed, sys_err=%d, cmd=%#x, this=%p, "
+                "[IQorProtocolInstance::SendDataLimitWithMTU]ZRT_Send failed, sys_err=%d, cmd=%#x, this=%p, "
                 "socket=%d",
                 ZRT_GetSysError(), m_param.command, static_cast<void*>(this), s);
             return Fail(DUZ_AZU_ERR_SEND, -1);
@@ -237,14 +237,14 @@ int CQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
         if (m_stdNotSupported || m_stdRefused) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
         if (DoRealContentRecv(recv, bodyLength, Remaining(start, wait)) != 0) {
             SDK_LOG_ERR(
-                "[CQorProtocolInstance::RecvDataNoCompressNoSection] DoRealContentRecv FAILED, this=%p, "
+                "[IQorProtocolInstance::RecvDataNoCompressNoSection] DoRealContentRecv FAILED, this=%p, "
                 "socket=%d, length=%u",
                 static_cast<void*>(this), m_socket.load(), static_cast<unsigned>(bodyLength));
             return -1;
         }
         if (bodyLength < 4 || zrt::LoadU32Be(recv->buffer) != bodyLength) {
             SDK_LOG_ERR(
-                "[CQorProtocolInstance::RecvDataNoCompressNoSection] recvd buf length error, this=%p, "
+                "[IQorProtocolInstance::RecvDataNoCompressNoSection] recvd buf length error, this=%p, "
                 "length=%u",
                 static_cast<void*>(this), static_cast<unsigned>(bodyLength));
             return Fail(DUZ_AZU_ERR_VERSION, -1);

@@ -104,7 +104,7 @@ bool CQorProtocolInstance::DecryptRecvBuf(ByteSpan in, std::vector<std::uint8_t>
         return Fail(DUZ_AZU_ERR_RECEIVE);
     }
     out.resize(outLength);
-    SDK_LOG_DBG("CQorProtocolInstance::DecryptRecvBuf length %u !\r\n", outLength);
+    SDK_LOG_DBG("IQorProtocolInstance::DecryptRecvBuf length %u !\r\n", outLength);
     return true;
 }
 
@@ -116,7 +116,7 @@ int CQorProtocolInstance::SendAll(ByteSpan bytes, std::uint32_t waitMs, const ch
     if (bytes.size() > 0x7FFFFFFFu) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const int sent = ZRT_SendWithTimeOut(s, bytes.data(), static_cast<int>(bytes.size()), waitMs);
     if (sent == static_cast<int>(bytes.size())) return 0;
-    SDK_LOG_ERR("[CQorProtocolInstance::%s] socket=%d, sent %d of %u, sys_err=%d, this=%p", road, s, sent,
+    SDK_LOG_ERR("[IQorProtocolInstance::%s] socket=%d, sent %d of %u, sys_err=%d, this=%p", road, s, sent,
                 static_cast<unsigned>(bytes.size()), ZRT_GetSysError(), static_cast<void*>(this));
     return Fail(DUZ_AZU_ERR_SEND, -1);
 }
@@ -144,7 +144,7 @@ int CQorProtocolInstance::SendHeaderWithoutRecv(std::uint32_t command, SendDesc*
     if (!WantsCipher(IsLoginCommand(command) || FindCommand(command).plainRequest))
         return SendAll(plain, wait, "SendHeaderWithoutRecv");
 
-    SDK_LOG_DBG("CQorProtocolInstance::Send COMMAND 0X%X!\r\n", command);
+    SDK_LOG_DBG("IQorProtocolInstance::Send COMMAND 0X%X!\r\n", command);
     std::vector<std::uint8_t> wire;
     if (!WrapEnciphered(plain, wire)) return -1;
     return SendAll(wire, wait, "SendHeaderWithoutRecv");
@@ -153,13 +153,13 @@ int CQorProtocolInstance::SendHeaderWithoutRecv(std::uint32_t command, SendDesc*
 bool CQorProtocolInstance::WrapEnciphered(ByteSpan plain, std::vector<std::uint8_t>& wire) const {
     std::vector<std::uint8_t> cipher;
     if (!EncryptSendBuf(plain, cipher)) {
-        SDK_LOG_ERR("CQorProtocolInstance::SendHeaderWithoutRecv EncryptSendBuf failed!\r\n");
+        SDK_LOG_ERR("IQorProtocolInstance::SendHeaderWithoutRecv EncryptSendBuf failed!\r\n");
         return false;
     }
     try {
         wire.resize(kOuterHeader + cipher.size());
     } catch (const std::bad_alloc&) {
-        SDK_LOG_ERR("CQorProtocolInstance::SendHeaderWithoutRecv alloc buffer failed!\r\n");
+        SDK_LOG_ERR("IQorProtocolInstance::SendHeaderWithoutRecv alloc buffer failed!\r\n");
         return Fail(DUZ_AZU_ERR_RESOURCES);
     }
     zrt::CZrtByteWriter ow{zrt::MutableByteSpan(wire)};
@@ -218,7 +218,7 @@ int CQorProtocolInstance::RecvPlainReply(std::uint32_t command, RecvDesc* recv, 
     if (bodyLength != 0) {
         if (DoRealContentRecv(recv, bodyLength, Remaining(start, wait)) != 0) {
             SDK_LOG_ERR(
-                "[CQorProtocolInstance::DoReplyRecv] DoRealContentRecv FAILED, this=%p, socket=%d, length=%u",
+                "[IQorProtocolInstance::DoReplyRecv] DoRealContentRecv FAILED, this=%p, socket=%d, length=%u",
                 static_cast<void*>(this), m_socket.load(), static_cast<unsigned>(bodyLength));
             return -1;
         }
@@ -247,7 +247,7 @@ int CQorProtocolInstance::RecvEncipheredReply(RecvDesc* recv, std::uint64_t star
     recv->replyValue = h.value;
     recv->random = h.random;
     SDK_LOG_DBG(
-        "CQorProtocolInstance::device return need length %u and host need length %u and acutal recivce "
+        "IQorProtocolInstance::device return need length %u and host need length %u and acutal recivce "
         "length %u  !\r\n",
         h.totalLength, static_cast<unsigned>(body.size() + kReplyHeader), outer.PayloadLength());
     // The status is the reason of the result; a body handed back sets no error of its own.

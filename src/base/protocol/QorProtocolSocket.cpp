@@ -94,7 +94,7 @@ int CQorProtocolInstance::CreateSocket() {
             m_countNum = facts.sequence;
             m_key = ComposeLinkKey(facts.sessionKey, m_countNum);
             m_encrypted = true;
-            SDK_LOG_DBG("CQorProtocolInstance::m_wCountNum = %d !\r\n", m_countNum);
+            SDK_LOG_DBG("IQorProtocolInstance::m_wCountNum = %d !\r\n", m_countNum);
         }
     }
     CryWipe(&facts, sizeof facts);

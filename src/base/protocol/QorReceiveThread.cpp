@@ -162,21 +162,21 @@ int CQorProtocolInstance::ReceiveRawChunk() {
         if (m_stopping.load()) return 0;
         if (count == 0) {
             status = DUZ_AZU_ERR_SOCKET_CLOSED;
-            SDK_LOG_DBG("qor[%d] ReceiveRawChunk but socket close!!! timeout[%u], [syserr: %d]", s, wait,
+            SDK_LOG_DBG("qor[%d] RealStreamRecv but socket close!!! timeout[%u], [syserr: %d]", s, wait,
                         ZRT_GetSysError());
         } else if (count < 0) {
             status = DUZ_AZU_ERR_RECEIVE;
-            SDK_LOG_DBG("qor[%d] ReceiveRawChunk recv error!!! timeout[%u], [syserr: %d]", s, wait,
+            SDK_LOG_DBG("qor[%d] RealStreamRecv recv error!!! timeout[%u], [syserr: %d]", s, wait,
                         ZRT_GetSysError());
             count = 0;
         }
     } else if (ready < 0) {
         status = DUZ_AZU_ERR_RECEIVE;
-        SDK_LOG_DBG("qor[%d] ReceiveRawChunk select error!!! timeout[%u], [syserr: %d]", s, wait,
+        SDK_LOG_DBG("qor[%d] RealStreamRecv select error!!! timeout[%u], [syserr: %d]", s, wait,
                     ZRT_GetSysError());
     } else {
         status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
-        SDK_LOG_DBG("qor[%d] ReceiveRawChunk select timeout!!! timeout[%u], [syserr: %d]", s, wait,
+        SDK_LOG_DBG("qor[%d] RealStreamRecv select timeout!!! timeout[%u], [syserr: %d]", s, wait,
                     ZRT_GetSysError());
     }
     Deliver(m_streamBuffer.data(), static_cast<std::uint32_t>(count), status);
@@ -204,7 +204,7 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
         if (rc == kRecvTimedOut) {
             if (!m_stopping.load())
                 SDK_LOG_ERR(
-                    "[CQorProtocolInstance::ReceiveFramedPiece] receive time out, need recv "
+                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
                     "data_len(=%u), this=%p, socket=%d",
                     4 - m_pieceOffset, static_cast<void*>(this), m_socket.load());
             m_pieceOffset += got;
@@ -212,7 +212,7 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
         } else if (rc != kRecvOk) {
             if (!m_stopping.load())
                 SDK_LOG_ERR(
-                    "[CQorProtocolInstance::ReceiveFramedPiece] receive error, need recv "
+                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive error, need recv "
                     "data_len(=%u), "
                     "this=%p, socket=%d, LastError=%d",
                     4 - m_pieceOffset, static_cast<void*>(this), m_socket.load(), rc);
@@ -222,7 +222,7 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
             m_pieceLength = zrt::LoadU32Be(m_prefix);
             m_pieceOffset = 4;
             if (!ValidPieceLength(m_pieceLength)) {
-                SDK_LOG_ERR("qor[%d] ReceiveFramedPiece fatal head-packed data error captured[%u]",
+                SDK_LOG_ERR("qor[%d] CommonRecvInFollow fatal head-packed data error captured[%u]",
                             m_socket.load(), m_pieceLength);
                 m_broken = true;
                 status = DUZ_AZU_ERR_RECEIVE;
@@ -230,7 +230,7 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
                 try {
                     m_piece.resize(m_pieceLength);
                 } catch (const std::bad_alloc&) {
-                    SDK_LOG_ERR("qor[%d] ReceiveFramedPiece alloc memory[%u] failed", m_socket.load(),
+                    SDK_LOG_ERR("qor[%d] CommonRecvInFollow alloc memory[%u] failed", m_socket.load(),
                                 m_pieceLength);
                     m_pieceOffset = 0;
                     status = DUZ_AZU_ERR_RESOURCES;
@@ -250,7 +250,7 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
             delivered = piece;
             count = m_pieceLength;
             if (!m_plainStream) {
-                SDK_LOG_DBG("CQorProtocolInstance::need RecvLen %u,  recv length %u !\r\n", m_pieceLength - 4,
+                SDK_LOG_DBG("IQorProtocolInstance::need RecvLen %u,  recv length %u !\r\n", m_pieceLength - 4,
                             m_pieceLength - 4);
                 ByteSpan data;
                 if (!DecryptRecvBuf(ByteSpan(piece + 4, m_pieceLength - 4), plain) ||
@@ -267,7 +267,7 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
         } else if (rc == kRecvTimedOut) {
             if (!m_stopping.load())
                 SDK_LOG_ERR(
-                    "[CQorProtocolInstance::ReceiveFramedPiece] receive time out, need recv "
+                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
                     "data_len(=%u) again, this=%p, socket=%d",
                     m_pieceLength - m_pieceOffset, static_cast<void*>(this), m_socket.load());
             m_pieceOffset += got;

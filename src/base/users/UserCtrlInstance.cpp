@@ -90,7 +90,7 @@ public:
         for (std::int32_t id = 0; id < static_cast<std::int32_t>(kMaxUsers); ++id) {
             if (m_table.State(id) != SlotState::Live) continue;
             SDK_LOG_DBG("force close links of user[%d]", id);
-            CallRigisteredFuncCloseUIDLink(&id);
+            CallRegisteredFuncCloseUIDLink(&id);
             RemoveUser(id);
         }
         JoinStoppedKeepAlives();

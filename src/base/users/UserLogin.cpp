@@ -141,7 +141,7 @@ bool LogoutUser(std::int32_t id) {
     UserCtrl* store = GetUserCtrl();
     if (store->CheckUserIndex(id) != 0) return false;
     SDK_LOG_DBG("[%d] Logout_v30 in CallRigisteredFuncCloseUIDLink", id);
-    CallRigisteredFuncCloseUIDLink(&id);
+    CallRegisteredFuncCloseUIDLink(&id);
     SDK_LOG_DBG("[%d] Logout in LogoffDevice", id);
     LogoffDevice(id);
     if (store->RemoveUser(id) != 0) return false;
