@@ -156,25 +156,34 @@ bool GetStdAbility(const UserView& user, std::uint32_t abilityType, DUZ_AZU_STD_
 
 namespace {
 
-bool GetStdConfigRoad(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
+// The get of a document, or of an ability: the caller's buffers cleared, the request line of the
+// command, one exchange, and the reply's document (which lives in reply).
+template <typename Param>
+bool ExchangeStdGet(const UserView& user, std::uint32_t command, Param* param,
+                    const DeviceNumbering& numbering, DeviceReply& reply, std::string_view& xml) {
     if (param == nullptr || param->lpOutBuffer == nullptr || param->dwOutSize == 0)
         return Fail(DUZ_AZU_ERR_PARAMETER);
     std::memset(param->lpOutBuffer, 0, param->dwOutSize);
     if (param->lpStatusBuffer && param->dwStatusSize)
         std::memset(param->lpStatusBuffer, 0, param->dwStatusSize);
-    const DeviceNumbering numbering = NumberingOf(user);
     auto line = std::make_unique<StdRequestLine>();
-    const std::int32_t built = BuildSTDRequestLine(stdCommand, StdMethod::Get, param->lpCondBuffer,
+    const std::int32_t built = BuildSTDRequestLine(command, StdMethod::Get, param->lpCondBuffer,
                                                    param->dwCondSize, &numbering, *line);
     if (built == kStdLineUnknown) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (built != kStdLineBuilt) return false;
-    DeviceReply reply;
     if (SimpleSTDCommandToDvr(user.id, kCmdStdGet, line->dwTimeout, line->szRequestLine,
                               line->dwRequestLineLen, nullptr, 0, reply) != 0)
         return false;
-    std::string_view xml;
     if (!ReplyXml(reply, xml)) return false;
-    LogExchange(stdCommand, xml.size(), user, false);
+    LogExchange(command, xml.size(), user, false);
+    return true;
+}
+
+bool GetStdConfigRoad(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
+    const DeviceNumbering numbering = NumberingOf(user);
+    DeviceReply reply;
+    std::string_view xml;
+    if (!ExchangeStdGet(user, stdCommand, param, numbering, reply, xml)) return false;
     StdXmlExchange x{};
     x.stdCommand = stdCommand;
     x.exportMethod = StdMethod::Get;
@@ -229,24 +238,10 @@ bool SetStdConfigRoad(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_ST
 }
 
 bool GetStdAbilityRoad(const UserView& user, std::uint32_t abilityType, DUZ_AZU_STD_ABILITY* param) {
-    if (param == nullptr || param->lpOutBuffer == nullptr || param->dwOutSize == 0)
-        return Fail(DUZ_AZU_ERR_PARAMETER);
-    std::memset(param->lpOutBuffer, 0, param->dwOutSize);
-    if (param->lpStatusBuffer && param->dwStatusSize)
-        std::memset(param->lpStatusBuffer, 0, param->dwStatusSize);
     const DeviceNumbering numbering = NumberingOf(user);
-    auto line = std::make_unique<StdRequestLine>();
-    const std::int32_t built = BuildSTDRequestLine(abilityType, StdMethod::Get, param->lpCondBuffer,
-                                                   param->dwCondSize, &numbering, *line);
-    if (built == kStdLineUnknown) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (built != kStdLineBuilt) return false;
     DeviceReply reply;
-    if (SimpleSTDCommandToDvr(user.id, kCmdStdGet, line->dwTimeout, line->szRequestLine,
-                              line->dwRequestLineLen, nullptr, 0, reply) != 0)
-        return false;
     std::string_view xml;
-    if (!ReplyXml(reply, xml)) return false;
-    LogExchange(abilityType, xml.size(), user, false);
+    if (!ExchangeStdGet(user, abilityType, param, numbering, reply, xml)) return false;
     param->dwRetSize = static_cast<DWORD>(xml.size());
     return CopyOut(xml, param->lpOutBuffer, param->dwOutSize);
 }
