@@ -1,6 +1,7 @@
-// The command thread of a playback and the control operations that steer its device stream.
+// The control operations that steer a playback's device stream.
 #include "NetVODEngine.h"
 #include "NetVODSession.h"
+#include "VodCommands.h"
 
 #include <CommandConnections.h>
 #include <CommandRoad.h>
@@ -18,44 +19,15 @@
 
 namespace {
 
-// Control commands, sent on the stream's connection without waiting for a reply.
-constexpr std::uint32_t kCmdVodStartOffset = 0x30103;
-constexpr std::uint32_t kCmdVodStart64 = 0x511100;
-constexpr std::uint32_t kCmdVodStartMultiOffset = 0x511101;
-constexpr std::uint32_t kCmdVodStartByTime = 0x3010A;
-constexpr std::uint32_t kCmdVodStop = 0x30104;
-constexpr std::uint32_t kCmdVodPause = 0x30107;
-constexpr std::uint32_t kCmdVodResume = 0x30108;
-constexpr std::uint32_t kCmdVodSpeed = 0x3010D;
-constexpr std::uint32_t kCmdVodSetPos = 0x30105;
-constexpr std::uint32_t kCmdVodHeartbeat = 0x30109;
-constexpr std::uint32_t kCmdVodSetTime = 0x30120;
-constexpr std::uint32_t kCmdVodPlayParam = 0x30122;
-constexpr std::uint32_t kCmdVodForwards = 0x30125;
-constexpr std::uint32_t kCmdVodBackwards = 0x30126;
-constexpr std::uint32_t kCmdVodConvert = 0x30127;
-constexpr std::uint32_t kCmdVodInsertLabel = 0x111156;
-constexpr std::uint32_t kCmdLabelIdentify = 0x111154;
-
 constexpr std::uint32_t kVersionStartOffset = 0x0300209C;
 constexpr std::uint32_t kVersionSeekByTime = 0x040028C1;
-constexpr std::uint32_t kSlowEnvironmentWait = 90000;
-constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
 constexpr std::int32_t kMaxSpeedStep = 4;
 constexpr std::uint32_t kProgressByte = 768;
-constexpr std::uint32_t kDirectionForward = 1;
-constexpr std::uint32_t kDirectionReverse = 2;
-constexpr std::uint32_t kChannels = 16;
-constexpr std::uint32_t kChannelEntry = 48;
 constexpr std::uint32_t kLabelSize = 112;
 constexpr std::uint32_t kLabelIdSize = 16;
 constexpr std::uint32_t kIdentifyRequest = 36;
 constexpr std::uint32_t kIdentifyReply = 72;
 constexpr std::uint32_t kConvertBody = 28;
-
-std::atomic<std::uint32_t> g_heartbeatMs{5000};
-std::atomic<std::uint32_t> g_convertReplyMs{3000};
-std::atomic<std::uint32_t> g_playerRetryMs{10};
 
 std::int64_t CalendarSeconds(const DateTime6& t) {
     ZRT_TIME_FIELDS_T fields{};
@@ -80,151 +52,8 @@ int NewLabelId(std::uint8_t id[16]) {
 
 }  // namespace
 
-void SetVodTiming(const VodTiming& timing) {
-    g_heartbeatMs = std::max<std::uint32_t>(timing.heartbeatMs, 1);
-    g_convertReplyMs = timing.convertReplyMs;
-    g_playerRetryMs = std::max<std::uint32_t>(timing.playerRetryMs, 1);
-}
-
-VodTiming GetVodTiming() {
-    return VodTiming{g_heartbeatMs.load(), g_convertReplyMs.load(), g_playerRetryMs.load()};
-}
-
 std::int64_t VodCalendarSeconds(const DateTime6& t) {
     return CalendarSeconds(t);
-}
-
-std::uint32_t CNetVODSession::CommandThreadMain(void* self) {
-    static_cast<CNetVODSession*>(self)->CommandThread();
-    return 0;
-}
-
-void CNetVODSession::CommandThread() {
-    {
-        std::unique_lock<std::mutex> guard(m_eventLock);
-        m_event.wait(guard, [&] { return m_go || m_exitPosted; });
-    }
-    m_bNormalExit = true;
-    std::uint32_t timeout = 0;
-    std::uint32_t count = 0;
-    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
-        timeout = kSlowEnvironmentTimeout;
-        count = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
-    } else {
-        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
-    }
-    m_nTimeoutLimit = count;
-    const std::int32_t handle = m_lCommandHandle;
-    SetLinkRecvTimeOut(handle, timeout);
-    PauseResumeRecv(handle, 1);
-    std::uint64_t last = ZRT_GetTimeTickMs();
-    for (;;) {
-        bool setPos = false;
-        {
-            // Wake for an exit, a new position, or the next heartbeat; nothing else.
-            const std::uint64_t now = ZRT_GetTimeTickMs();
-            const std::uint32_t period = g_heartbeatMs.load();
-            const std::uint64_t due = last + period;
-            std::unique_lock<std::mutex> guard(m_eventLock);
-            m_event.wait_for(guard, std::chrono::milliseconds(due > now ? due - now : 0),
-                             [&] { return m_exitPosted || m_setPosPosted; });
-            if (m_exitPosted) break;
-            setPos = m_setPosPosted;
-            m_setPosPosted = false;
-        }
-        if (setPos && m_nPlayState == kVodStateNewPos && !Reposition()) break;
-        const std::uint64_t now = ZRT_GetTimeTickMs();
-        if (now - last >= g_heartbeatMs.load()) {
-            SendWord(kCmdVodHeartbeat, 0);
-            last = now;
-        }
-    }
-    if (!m_bNormalExit && m_bRunning) {
-        if (Indexed()) {
-            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
-            if (scope.Entered()) CallSyncDownloadCBFunc(false);
-        }
-        if (m_bFinished) {
-            SDK_LOG_INF("[%d] CommandThread vod finish uid[%d]", m_nSessionIndex, m_struStartParam.lUserID);
-        } else {
-            SDK_LOG_ERR("[%d] vod EXCEPTION_PLAYBACK uid[%d]", m_nSessionIndex, m_struStartParam.lUserID);
-            // The application may stop this playback from its exception callback.
-            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
-            if (scope.Entered())
-                NotifyException(DUZ_AZU_EXCEPTION_PLAYBACK, m_struStartParam.lUserID, m_nSessionIndex);
-        }
-    }
-    VODCloseLink();
-}
-
-bool CNetVODSession::Reposition() {
-    const std::int32_t handle = m_lCommandHandle;
-    PauseResumeRecv(handle, 0);
-    SendWord(kCmdVodPause, 0);
-    if (AbandonRecvData(handle) != 0) {
-        PauseResumeRecv(handle, 1);
-        SDK_LOG_ERR("[%d] CommandAbandonDataInSocketBuffer failed", m_nSessionIndex);
-        m_bNormalExit = false;
-        return false;
-    }
-    const std::uint32_t pos = m_nCurrentPos;
-    SDK_LOG_DBG("[%d] vod set new pos[%d]", m_nSessionIndex, pos);
-    SendWord(kCmdVodSetPos, m_nDirection == kDirectionReverse ? 100 - pos : pos);
-    SendWord(kCmdVodResume, 0);
-    m_nNowDataLen = 0;
-    {
-        std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-        if (m_pPlayer) m_pPlayer->SetPlayedTimeEx(0);
-    }
-    PauseResumeRecv(handle, 1);
-    return true;
-}
-
-int CNetVODSession::SendControl(std::uint32_t command, zrt::ByteSpan body) {
-    const std::int32_t handle = m_lCommandHandle;
-    if (handle == -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    SendDesc send;
-    send.buffer = body.data();
-    send.length = static_cast<std::uint32_t>(body.size());
-    return SendHeaderWithoutRecv(handle, command, &send) == 0 ? 0 : -1;
-}
-
-int CNetVODSession::SendWord(std::uint32_t command, std::uint32_t value) {
-    std::uint8_t body[4];
-    zrt::StoreU32Be(body, value);
-    return SendControl(command, body);
-}
-
-int CNetVODSession::SendTime(std::uint32_t command, const DateTime6& t) {
-    std::uint8_t body[24];
-    const std::uint32_t words[6] = {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
-    for (int i = 0; i < 6; ++i) zrt::StoreU32Be(body + i * 4, words[i]);
-    return SendControl(command, body);
-}
-
-void CNetVODSession::ResumeFirstIfPaused() {
-    if (m_nPlayState == kVodStatePaused) SendWord(kCmdVodResume, 0);
-}
-
-int CNetVODSession::Drain() {
-    return AbandonRecvData(m_lCommandHandle);
-}
-
-void CNetVODSession::LogChannelTable() {
-    std::lock_guard<std::recursive_mutex> guard(m_lockFile);
-    const std::int32_t user = m_struStartParam.lUserID;
-    SDK_LOG_INF("-------------------------------------------------------a");
-    for (std::uint32_t c = 0; c < kChannels; ++c)
-        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwStartOffset[%d] uid[%d]", m_nSessionIndex, c,
-                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 36), user);
-    SDK_LOG_INF("-------------------------------------------------------b");
-    for (std::uint32_t c = 0; c < kChannels; ++c)
-        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwCurTime[%d] uid[%d]", m_nSessionIndex, c,
-                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 32), user);
-    SDK_LOG_INF("-------------------------------------------------------c");
 }
 
 int CNetVODSession::VODCtrlStart(std::uint32_t offset, std::uint32_t* totalLen) {
@@ -675,7 +504,7 @@ int CNetVODSession::VODCtrlPlayConvert(const std::uint8_t* setting) {
     }
     {
         std::unique_lock<std::mutex> guard(m_eventLock);
-        m_event.wait_for(guard, std::chrono::milliseconds(g_convertReplyMs.load()),
+        m_event.wait_for(guard, std::chrono::milliseconds(GetVodTiming().convertReplyMs),
                          [&] { return m_bConvertReplied.load() || !m_bRunning.load(); });
     }
     std::uint32_t status = m_dwConvertStatus;

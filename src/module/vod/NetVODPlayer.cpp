@@ -64,7 +64,7 @@ void ZENT_CALL DrawTrampoline(LONG port, void* dc, void*) {
     if (index < 0) return;
     const CCallbackScope scope = CNetVODEngine::CallbackScope(index);
     if (!scope.Entered()) return;
-    if (const CHandleRef<CNetVODSession> session = CNetVODEngine::AcquireSession(index)) session->OnDraw(dc);
+    if (const CHandleRef<CNetVODSession> session = CNetVODEngine::AcquireUnlocked(index)) session->OnDraw(dc);
 }
 
 }  // namespace

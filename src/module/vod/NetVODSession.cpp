@@ -54,27 +54,19 @@ bool CNetVODSession::Capable() const {
     return (m_devInfo110 & kIndexedDownloadBit) != 0;
 }
 
-int CNetVODSession::VODStart(std::int32_t index, const VODStartParam* block) {
+int CNetVODSession::VODStart(std::int32_t index, const VODStartParam& block, const UserView& user) {
     SDK_LOG_DBG("[%d] VODStart", index);
-    if (!block) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    if (m_nSessionIndex != -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (m_nSessionIndex != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     m_nSessionIndex = index;
-    m_struStartParam = *block;
-    UserCtrl* users = GetUserCtrl();
-    m_devInfo110 = users->GetDevInfoByte(block->lUserID, kDevInfoIndexed);
-    m_devInfo91 = users->GetDevInfoByte(block->lUserID, kDevInfoFirstChannel);
-    m_deviceVersion = users->GetDeviceVersion(block->lUserID);
+    m_struStartParam = block;
+    m_devInfo110 = user.Byte(kDevInfoIndexed);
+    m_devInfo91 = user.Byte(kDevInfoFirstChannel);
+    m_deviceVersion = user.deviceVersion;
     if (StartSaveFile() != 0) return -1;
-    if (block->dwStartCommand == kCmdPlayReverseByName || block->dwStartCommand == kCmdPlayReverseByTime)
+    if (block.dwStartCommand == kCmdPlayReverseByName || block.dwStartCommand == kCmdPlayReverseByTime)
         m_nDirection = 2;
     if (VODOpenLink() != 0) return -1;
-    if (block->dwStartType == kVodPlayByName && VODCreatePlayer() != 0) {
+    if (block.dwStartType == kVodPlayByName && VODCreatePlayer() != 0) {
         VODCloseLink();
         return -1;
     }
@@ -86,7 +78,7 @@ int CNetVODSession::VODStart(std::int32_t index, const VODStartParam* block) {
         return -1;
     }
     m_threadStarted = true;
-    users->IncLink(block->lUserID, LinkKind::kPlayBack);
+    GetUserCtrl()->IncLink(block.lUserID, LinkKind::kPlayBack);
     m_linkCounted = true;
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <BaseEngine.h>
 #include <PlayerInterface.h>
 #include <RecordSaveFile.h>
+#include <UserView.h>
 #include <zentnetsdk/ZentNetSDKPlayback.h>
 #include <zrt/ZrtThread.h>
 
@@ -64,7 +65,7 @@ public:
     // call the next operation on its own thread.
     std::recursive_mutex& OperationLock() { return m_opLock; }
 
-    int VODStart(std::int32_t index, const VODStartParam* block);
+    int VODStart(std::int32_t index, const VODStartParam& block, const UserView& user);
     // The engine has published the handle: the command thread may start the stream.
     void Go();
     int VODStop();

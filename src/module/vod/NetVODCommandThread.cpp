@@ -1,0 +1,170 @@
+// The command thread of a playback: it starts the stream once the handle is published, sends
+// the heartbeat, repositions the stream when asked and reports an abnormal end.
+#include "NetVODEngine.h"
+#include "NetVODSession.h"
+#include "VodCommands.h"
+
+#include <CommandConnections.h>
+#include <ExceptionNotify.h>
+#include <GlobalCtrl.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKAlarm.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtTime.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+constexpr std::uint32_t kSlowEnvironmentWait = 90000;
+constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
+
+std::atomic<std::uint32_t> g_heartbeatMs{5000};
+std::atomic<std::uint32_t> g_convertReplyMs{3000};
+std::atomic<std::uint32_t> g_playerRetryMs{10};
+
+}  // namespace
+
+void SetVodTiming(const VodTiming& timing) {
+    g_heartbeatMs = std::max<std::uint32_t>(timing.heartbeatMs, 1);
+    g_convertReplyMs = timing.convertReplyMs;
+    g_playerRetryMs = std::max<std::uint32_t>(timing.playerRetryMs, 1);
+}
+
+VodTiming GetVodTiming() {
+    return VodTiming{g_heartbeatMs.load(), g_convertReplyMs.load(), g_playerRetryMs.load()};
+}
+
+std::uint32_t CNetVODSession::CommandThreadMain(void* self) {
+    static_cast<CNetVODSession*>(self)->CommandThread();
+    return 0;
+}
+
+void CNetVODSession::CommandThread() {
+    {
+        std::unique_lock<std::mutex> guard(m_eventLock);
+        m_event.wait(guard, [&] { return m_go || m_exitPosted; });
+    }
+    m_bNormalExit = true;
+    std::uint32_t timeout = 0;
+    std::uint32_t count = 0;
+    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
+        timeout = kSlowEnvironmentTimeout;
+        count = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
+    } else {
+        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
+    }
+    m_nTimeoutLimit = count;
+    const std::int32_t handle = m_lCommandHandle;
+    SetLinkRecvTimeOut(handle, timeout);
+    PauseResumeRecv(handle, 1);
+    std::uint64_t last = ZRT_GetTimeTickMs();
+    for (;;) {
+        bool setPos = false;
+        {
+            // Wake for an exit, a new position, or the next heartbeat; nothing else.
+            const std::uint64_t now = ZRT_GetTimeTickMs();
+            const std::uint32_t period = g_heartbeatMs.load();
+            const std::uint64_t due = last + period;
+            std::unique_lock<std::mutex> guard(m_eventLock);
+            m_event.wait_for(guard, std::chrono::milliseconds(due > now ? due - now : 0),
+                             [&] { return m_exitPosted || m_setPosPosted; });
+            if (m_exitPosted) break;
+            setPos = m_setPosPosted;
+            m_setPosPosted = false;
+        }
+        if (setPos && m_nPlayState == kVodStateNewPos && !Reposition()) break;
+        const std::uint64_t now = ZRT_GetTimeTickMs();
+        if (now - last >= g_heartbeatMs.load()) {
+            SendWord(kCmdVodHeartbeat, 0);
+            last = now;
+        }
+    }
+    if (!m_bNormalExit && m_bRunning) {
+        if (Indexed()) {
+            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
+            if (scope.Entered()) CallSyncDownloadCBFunc(false);
+        }
+        if (m_bFinished) {
+            SDK_LOG_INF("[%d] CommandThread vod finish uid[%d]", m_nSessionIndex, m_struStartParam.lUserID);
+        } else {
+            SDK_LOG_ERR("[%d] vod EXCEPTION_PLAYBACK uid[%d]", m_nSessionIndex, m_struStartParam.lUserID);
+            // The application may stop this playback from its exception callback.
+            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
+            if (scope.Entered())
+                NotifyException(DUZ_AZU_EXCEPTION_PLAYBACK, m_struStartParam.lUserID, m_nSessionIndex);
+        }
+    }
+    VODCloseLink();
+}
+
+bool CNetVODSession::Reposition() {
+    const std::int32_t handle = m_lCommandHandle;
+    PauseResumeRecv(handle, 0);
+    SendWord(kCmdVodPause, 0);
+    if (AbandonRecvData(handle) != 0) {
+        PauseResumeRecv(handle, 1);
+        SDK_LOG_ERR("[%d] CommandAbandonDataInSocketBuffer failed", m_nSessionIndex);
+        m_bNormalExit = false;
+        return false;
+    }
+    const std::uint32_t pos = m_nCurrentPos;
+    SDK_LOG_DBG("[%d] vod set new pos[%d]", m_nSessionIndex, pos);
+    SendWord(kCmdVodSetPos, m_nDirection == kDirectionReverse ? 100 - pos : pos);
+    SendWord(kCmdVodResume, 0);
+    m_nNowDataLen = 0;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_playerLock);
+        if (m_pPlayer) m_pPlayer->SetPlayedTimeEx(0);
+    }
+    PauseResumeRecv(handle, 1);
+    return true;
+}
+
+int CNetVODSession::SendControl(std::uint32_t command, zrt::ByteSpan body) {
+    const std::int32_t handle = m_lCommandHandle;
+    if (handle == -1) {
+        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
+        return -1;
+    }
+    SendDesc send;
+    send.buffer = body.data();
+    send.length = static_cast<std::uint32_t>(body.size());
+    return SendHeaderWithoutRecv(handle, command, &send) == 0 ? 0 : -1;
+}
+
+int CNetVODSession::SendWord(std::uint32_t command, std::uint32_t value) {
+    std::uint8_t body[4];
+    zrt::StoreU32Be(body, value);
+    return SendControl(command, body);
+}
+
+int CNetVODSession::SendTime(std::uint32_t command, const DateTime6& t) {
+    std::uint8_t body[24];
+    const std::uint32_t words[6] = {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
+    for (int i = 0; i < 6; ++i) zrt::StoreU32Be(body + i * 4, words[i]);
+    return SendControl(command, body);
+}
+
+void CNetVODSession::ResumeFirstIfPaused() {
+    if (m_nPlayState == kVodStatePaused) SendWord(kCmdVodResume, 0);
+}
+
+int CNetVODSession::Drain() {
+    return AbandonRecvData(m_lCommandHandle);
+}
+
+void CNetVODSession::LogChannelTable() {
+    std::lock_guard<std::recursive_mutex> guard(m_lockFile);
+    const std::int32_t user = m_struStartParam.lUserID;
+    SDK_LOG_INF("-------------------------------------------------------a");
+    for (std::uint32_t c = 0; c < kChannels; ++c)
+        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwStartOffset[%d] uid[%d]", m_nSessionIndex, c,
+                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 36), user);
+    SDK_LOG_INF("-------------------------------------------------------b");
+    for (std::uint32_t c = 0; c < kChannels; ++c)
+        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwCurTime[%d] uid[%d]", m_nSessionIndex, c,
+                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 32), user);
+    SDK_LOG_INF("-------------------------------------------------------c");
+}
