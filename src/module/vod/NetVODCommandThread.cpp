@@ -124,10 +124,7 @@ bool CNetVODSession::Reposition() {
 
 int CNetVODSession::SendControl(std::uint32_t command, zrt::ByteSpan body) {
     const std::int32_t handle = m_lCommandHandle;
-    if (handle == -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (handle == -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     SendDesc send;
     send.buffer = body.data();
     send.length = static_cast<std::uint32_t>(body.size());

@@ -57,10 +57,7 @@ std::int64_t VodCalendarSeconds(const DateTime6& t) {
 }
 
 int CNetVODSession::VODCtrlStart(std::uint32_t offset, std::uint32_t* totalLen) {
-    if (m_deviceVersion < kVersionStartOffset && offset != 0) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (m_deviceVersion < kVersionStartOffset && offset != 0) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     m_nNowDataLen = offset;
     SetPlayState(kVodStatePlaying);
     m_bStartOffset = offset != 0;
@@ -72,14 +69,10 @@ int CNetVODSession::VODCtrlStart(std::uint32_t offset, std::uint32_t* totalLen) 
 int CNetVODSession::VODCtrlStartWith64(const std::uint32_t* offset, std::uint32_t* out) {
     const std::uint32_t low = offset ? offset[0] : 0;
     const std::uint32_t high = offset ? offset[1] : 0;
-    if (m_deviceVersion < kVersionStartOffset && low != 0) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (m_deviceVersion < kVersionStartOffset && low != 0) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     if (high > 0 && !Capable()) {
         SDK_LOG_ERR("VODCtrlStartWith64 failed! \r\n");
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     }
     SetPlayState(kVodStatePlaying);
     m_nNowDataLen = (std::uint64_t{high} << 32) | low;
@@ -99,8 +92,7 @@ int CNetVODSession::VODCtrlStartWith64(const std::uint32_t* offset, std::uint32_
 int CNetVODSession::VODCtrlStartByMltOffset(const std::uint8_t* block) {
     if (!Capable()) {
         SDK_LOG_ERR("CNetVODSession::VODCtrlStartByMltOffset failed! Device not support! \r\n");
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     }
     SetPlayState(kVodStatePlaying);
     bool anyOffset = false;
@@ -131,10 +123,7 @@ int CNetVODSession::VODCtrlStartByMltOffset(const std::uint8_t* block) {
 }
 
 int CNetVODSession::VODCtrlStartByTime(const DateTime6* time) {
-    if (m_struStartParam.dwStartType != kVodPlayByTime) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (m_struStartParam.dwStartType != kVodPlayByTime) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     m_nNowDataLen = 0;
     SetPlayState(kVodStatePlaying);
     m_bFileEnd = false;
@@ -169,10 +158,7 @@ int CNetVODSession::VODCtrlResume() {
 }
 
 int CNetVODSession::VODCtrlSetPos(std::uint32_t percent) {
-    if (percent > 100) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (percent > 100) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     SetPlayState(kVodStateNewPos);
     m_nCurrentPos = m_nDirection == kDirectionReverse ? 100 - percent : percent;
     PostSetPos();
@@ -180,10 +166,7 @@ int CNetVODSession::VODCtrlSetPos(std::uint32_t percent) {
 }
 
 int CNetVODSession::VODCtrlGetPos(std::uint32_t* out) {
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t type = m_struStartParam.dwStartType;
     std::uint32_t pos = 0;
     if (type == kVodDownloadByTime && Capable()) {
@@ -221,22 +204,13 @@ int CNetVODSession::VODCtrlGetPos(std::uint32_t* out) {
 }
 
 int CNetVODSession::VODCtrlGetPosByTime(std::uint32_t* out) {
-    if (!out || !PlayerOpen()) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out || !PlayerOpen()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t total = m_dwTotalTime;
-    if (total == 0) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -2;
-    }
+    if (total == 0) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
     DateTime6 now{};
     {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-        if (!m_pPlayer) {
-            SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-            return -2;
-        }
+        if (!m_pPlayer) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
         if (m_pPlayer->GetSystemTime(&now) != 0) {
             *out = 0;
             return -1;
@@ -328,10 +302,7 @@ int CNetVODSession::VODCtrlSetVolume(std::uint16_t volume) {
 int CNetVODSession::PlayerCount(std::uint32_t* out, std::int32_t (IPlayerInterface::*count)()) {
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     *out = static_cast<std::uint32_t>((m_pPlayer->*count)());
     return 0;
 }
@@ -346,10 +317,7 @@ int CNetVODSession::VODCtrlGetPlayedFrames(std::uint32_t* out) {
 
 namespace {
 int CopyOut(std::uint32_t* out, std::uint32_t value) {
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     *out = value;
     return 0;
 }
@@ -366,10 +334,7 @@ int CNetVODSession::VODCtrlGetTotalLen(std::uint32_t* out) {
 }
 
 int CNetVODSession::VODCtrlGetTimeTotalLen(std::uint32_t* out) {
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint64_t total = m_nTimeTotalLen;
     out[0] = static_cast<std::uint32_t>(total);
     out[1] = static_cast<std::uint32_t>(total >> 32);
@@ -377,10 +342,7 @@ int CNetVODSession::VODCtrlGetTimeTotalLen(std::uint32_t* out) {
 }
 
 int CNetVODSession::VODCtrlThrowBFrame(std::uint32_t count) {
-    if (count > 2) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (count > 2) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!m_pPlayer) {
         m_nPendingThrowB = static_cast<std::int32_t>(count);
@@ -401,10 +363,7 @@ int CNetVODSession::VODCtrlResetPlayedTime() {
 }
 
 int CNetVODSession::VODCtrlSetTime(const DateTime6* time) {
-    if (m_deviceVersion < kVersionSeekByTime) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (m_deviceVersion < kVersionSeekByTime) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     const std::int32_t handle = m_lCommandHandle;
     if (handle == -1) return 0;
     m_bSeeking = true;
@@ -432,21 +391,12 @@ int CNetVODSession::VODCtrlSetTime(const DateTime6* time) {
 }
 
 int CNetVODSession::VODCtrlSwitchDirection(std::uint32_t mode, const DateTime6* time) {
-    if (m_nDirection == mode) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    if (m_bFileEnd) {
-        SdkSetLastError(DUZ_AZU_ERR_SOCKET_CLOSED);
-        return -1;
-    }
+    if (m_nDirection == mode) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (m_bFileEnd) return Fail(DUZ_AZU_ERR_SOCKET_CLOSED, -1);
     DateTime6 from{};
     {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-        if (!m_pPlayer && !time) {
-            SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-            return -1;
-        }
+        if (!m_pPlayer && !time) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         if (m_pPlayer) {
             m_pPlayer->Pause();
             if (VODFuncGetOSDTime(&from) != 0) {

@@ -70,8 +70,7 @@ void ZENT_CALL DrawTrampoline(LONG port, void* dc, void*) {
 }  // namespace
 
 int CNetVODSession::NeedPlayer() const {
-    SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-    return -2;
+    return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
 }
 
 int CNetVODSession::VODCreatePlayer() {
@@ -353,14 +352,9 @@ int CNetVODSession::VODRigisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* 
 }
 
 int CNetVODSession::VODCaptureFile(const char* name) {
-    if (!name || name[0] == 0 || strnlen(name, kMaxCaptureName + 1) > kMaxCaptureName) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    if (m_struStartParam.byDecodeEngine) {
-        SdkSetLastError(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED);
-        return -1;
-    }
+    if (!name || name[0] == 0 || strnlen(name, kMaxCaptureName + 1) > kMaxCaptureName)
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (m_struStartParam.byDecodeEngine) return Fail(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED, -1);
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     std::memset(m_szCaptureFile, 0, sizeof(m_szCaptureFile));
     std::memcpy(m_szCaptureFile, name, std::strlen(name));
@@ -370,19 +364,10 @@ int CNetVODSession::VODCaptureFile(const char* name) {
 
 int CNetVODSession::VODCapturePictureBlock(const char* name) {
     std::lock_guard<std::recursive_mutex> player(m_playerLock);
-    if (!m_pPlayer) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    if (!name) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!m_pPlayer) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (!name) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const ZRT_FILE_T file = ZRT_OpenFile(name, ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
-    if (file == ZRT_INVALID_FILE) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_CREATE);
-        return -1;
-    }
+    if (file == ZRT_INVALID_FILE) return Fail(DUZ_AZU_ERR_FILE_CREATE, -1);
     const auto close = [&] { ZRT_CloseFile(file); };
     LONG width = 0;
     LONG height = 0;
@@ -399,8 +384,7 @@ int CNetVODSession::VODCapturePictureBlock(const char* name) {
         close();
         SDK_LOG_ERR("[%d] preview capture block alloc[%u] failed", m_nSessionIndex,
                     static_cast<unsigned>(size));
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     std::uint32_t mode = 0;
     GetGlobalCtrl()->GetCapturePictureMode(&mode);
@@ -412,8 +396,7 @@ int CNetVODSession::VODCapturePictureBlock(const char* name) {
         result = m_pPlayer->GetJPEG(buffer.data(), static_cast<std::uint32_t>(buffer.size()), &length);
     } else {
         close();
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     }
     if (result != 0 || length > buffer.size()) {
         close();
@@ -429,10 +412,7 @@ int CNetVODSession::VODCapturePictureBlock(const char* name) {
 int CNetVODSession::VODGetPlayerIndex(std::uint32_t* out) {
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     LONG port = -1;
     if (m_pPlayer->GetPort(&port) != 0) return -1;
     *out = static_cast<std::uint32_t>(port);
@@ -446,10 +426,7 @@ int CNetVODSession::VODRefreshPlay() {
 }
 
 int CNetVODSession::VODFuncGetOSDTime(DateTime6* out) {
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
     const auto packed = static_cast<std::uint32_t>(m_pPlayer->GetSpecialData());

@@ -34,18 +34,9 @@ int CNetVODSession::VODFuncStopWriteFile() {
 }
 
 int CNetVODSession::VODCtrlSetConvertType(const std::uint32_t* typeAndWord) {
-    if (!typeAndWord) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    if (m_nPlayState != kVodStateNone) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    if (m_struStartParam.byIndexedDownload) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!typeAndWord) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (m_nPlayState != kVodStateNone) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (m_struStartParam.byIndexedDownload) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     return m_save.SetConvertType(typeAndWord[0], typeAndWord[1]);
 }
 
@@ -67,8 +58,7 @@ int CNetVODSession::VODSetSyncDownloadCallBack(DUZ_AZU_SYNCDOWNLOADCALLBACK call
     if (!callback || m_struStartParam.byIndexedDownload != 1) {
         m_fSyncDownload = nullptr;
         m_pSyncDownloadUser = nullptr;
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     const std::uint64_t now = m_nNowDataLen;
     if (now != 0) {

@@ -74,8 +74,7 @@ int CNetVODSession::VODStart(std::int32_t index, const VODStartParam& block, con
         VODCloseLink();
         VODClosePlayer();
         SDK_LOG_ERR("[%d] vod create CommandThread failed[syserr: %d]", index, 0);
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     m_threadStarted = true;
     GetUserCtrl()->IncLink(block.lUserID, LinkKind::kPlayBack);
@@ -92,16 +91,10 @@ void CNetVODSession::Go() {
 }
 
 int CNetVODSession::VODOpenLink() {
-    if (m_lCommandHandle != -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (m_lCommandHandle != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     const std::int32_t user = m_struStartParam.lUserID;
     UserLinkFacts facts;
-    if (!GetUserCtrl()->GetLinkFacts(user, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
+    if (!GetUserCtrl()->GetLinkFacts(user, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     LinkParam link;
     link.linkType = m_struStartParam.dwLinkType;
     link.command = m_struStartParam.dwStartCommand;
@@ -128,8 +121,7 @@ int CNetVODSession::VODOpenLink() {
                             parsed)) {
         SDK_LOG_ERR("[%d] vod start reply of %u bytes not understood", m_nSessionIndex, reply.received);
         CloseCommandConnection(reply.handle, true);
-        SdkSetLastError(DUZ_AZU_ERR_VERSION);
-        return -1;
+        return Fail(DUZ_AZU_ERR_VERSION, -1);
     }
     m_dwTotalLen = parsed.totalLen;
     m_dwHeaderLen = parsed.headerLen;
