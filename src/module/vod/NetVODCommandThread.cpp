@@ -56,7 +56,7 @@ void CNetVODSession::CommandThread() {
         GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
     }
     m_nTimeoutLimit = count;
-    const std::int32_t handle = m_lCommandHandle;
+    const std::int32_t handle = m_link.Handle();
     SetLinkRecvTimeOut(handle, timeout);
     PauseResumeRecv(handle, 1);
     std::uint64_t last = ZRT_GetTimeTickMs();
@@ -77,7 +77,7 @@ void CNetVODSession::CommandThread() {
         if (setPos && m_nPlayState == kVodStateNewPos && !Reposition()) break;
         const std::uint64_t now = ZRT_GetTimeTickMs();
         if (now - last >= g_heartbeatMs.load()) {
-            SendWord(kCmdVodHeartbeat, 0);
+            m_link.SendWord(kCmdVodHeartbeat, 0);
             last = now;
         }
     }
@@ -100,9 +100,9 @@ void CNetVODSession::CommandThread() {
 }
 
 bool CNetVODSession::Reposition() {
-    const std::int32_t handle = m_lCommandHandle;
+    const std::int32_t handle = m_link.Handle();
     PauseResumeRecv(handle, 0);
-    SendWord(kCmdVodPause, 0);
+    m_link.SendWord(kCmdVodPause, 0);
     if (AbandonRecvData(handle) != 0) {
         PauseResumeRecv(handle, 1);
         SDK_LOG_ERR("[%d] CommandAbandonDataInSocketBuffer failed", m_nSessionIndex);
@@ -111,8 +111,8 @@ bool CNetVODSession::Reposition() {
     }
     const std::uint32_t pos = m_nCurrentPos;
     SDK_LOG_DBG("[%d] vod set new pos[%d]", m_nSessionIndex, pos);
-    SendWord(kCmdVodSetPos, m_nDirection == kDirectionReverse ? 100 - pos : pos);
-    SendWord(kCmdVodResume, 0);
+    m_link.SendWord(kCmdVodSetPos, m_nDirection == kDirectionReverse ? 100 - pos : pos);
+    m_link.SendWord(kCmdVodResume, 0);
     m_nNowDataLen = 0;
     {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
@@ -122,34 +122,8 @@ bool CNetVODSession::Reposition() {
     return true;
 }
 
-int CNetVODSession::SendControl(std::uint32_t command, zrt::ByteSpan body) {
-    const std::int32_t handle = m_lCommandHandle;
-    if (handle == -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
-    SendDesc send;
-    send.buffer = body.data();
-    send.length = static_cast<std::uint32_t>(body.size());
-    return SendHeaderWithoutRecv(handle, command, &send) == 0 ? 0 : -1;
-}
-
-int CNetVODSession::SendWord(std::uint32_t command, std::uint32_t value) {
-    std::uint8_t body[4];
-    zrt::StoreU32Be(body, value);
-    return SendControl(command, body);
-}
-
-int CNetVODSession::SendTime(std::uint32_t command, const DateTime6& t) {
-    std::uint8_t body[24];
-    const std::uint32_t words[6] = {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
-    for (int i = 0; i < 6; ++i) zrt::StoreU32Be(body + i * 4, words[i]);
-    return SendControl(command, body);
-}
-
 void CNetVODSession::ResumeFirstIfPaused() {
-    if (m_nPlayState == kVodStatePaused) SendWord(kCmdVodResume, 0);
-}
-
-int CNetVODSession::Drain() {
-    return AbandonRecvData(m_lCommandHandle);
+    if (m_nPlayState == kVodStatePaused) m_link.SendWord(kCmdVodResume, 0);
 }
 
 void CNetVODSession::LogChannelTable() {

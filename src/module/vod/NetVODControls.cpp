@@ -63,7 +63,7 @@ int CNetVODSession::VODCtrlStart(std::uint32_t offset, std::uint32_t* totalLen) 
     m_bStartOffset = offset != 0;
     m_bFileEnd = false;
     if (totalLen) *totalLen = m_dwTotalLen;
-    return SendWord(kCmdVodStartOffset, offset);
+    return m_link.SendWord(kCmdVodStartOffset, offset);
 }
 
 int CNetVODSession::VODCtrlStartWith64(const std::uint32_t* offset, std::uint32_t* out) {
@@ -82,11 +82,11 @@ int CNetVODSession::VODCtrlStartWith64(const std::uint32_t* offset, std::uint32_
         out[0] = m_dwTotalLen;
         out[1] = 0;
     }
-    if (high == 0) return SendWord(kCmdVodStartOffset, low);
+    if (high == 0) return m_link.SendWord(kCmdVodStartOffset, low);
     std::uint8_t body[16] = {};
     zrt::StoreU32Be(body, low);
     zrt::StoreU32Be(body + 4, high);
-    return SendControl(kCmdVodStart64, body);
+    return m_link.Send(kCmdVodStart64, body);
 }
 
 int CNetVODSession::VODCtrlStartByMltOffset(const std::uint8_t* block) {
@@ -119,7 +119,7 @@ int CNetVODSession::VODCtrlStartByMltOffset(const std::uint8_t* block) {
     }
     body[kProgressByte] = block[kProgressByte];
     body[kProgressByte + 1] = block[kProgressByte + 1];
-    return SendControl(kCmdVodStartMultiOffset, body);
+    return m_link.Send(kCmdVodStartMultiOffset, body);
 }
 
 int CNetVODSession::VODCtrlStartByTime(const DateTime6* time) {
@@ -127,14 +127,14 @@ int CNetVODSession::VODCtrlStartByTime(const DateTime6* time) {
     m_nNowDataLen = 0;
     SetPlayState(kVodStatePlaying);
     m_bFileEnd = false;
-    return SendTime(kCmdVodStartByTime, *time);
+    return m_link.SendTime(kCmdVodStartByTime, *time);
 }
 
 int CNetVODSession::VODCtrlStop() {
     SDK_LOG_INF("CNetVODSession::VODCtrlStop m_nSessionIndex[%d]", m_nSessionIndex);
     LogChannelTable();
     SetPlayState(kVodStateStopped);
-    return SendWord(kCmdVodStop, 0);
+    return m_link.SendWord(kCmdVodStop, 0);
 }
 
 int CNetVODSession::VODCtrlPause() {
@@ -145,7 +145,7 @@ int CNetVODSession::VODCtrlPause() {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
         if (m_pPlayer) m_pPlayer->Pause();
     }
-    return SendWord(kCmdVodPause, 0);
+    return m_link.SendWord(kCmdVodPause, 0);
 }
 
 int CNetVODSession::VODCtrlResume() {
@@ -154,7 +154,7 @@ int CNetVODSession::VODCtrlResume() {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
         if (m_pPlayer) m_pPlayer->Resume();
     }
-    return SendWord(kCmdVodResume, 0);
+    return m_link.SendWord(kCmdVodResume, 0);
 }
 
 int CNetVODSession::VODCtrlSetPos(std::uint32_t percent) {
@@ -234,7 +234,7 @@ int CNetVODSession::VODCtrlFast() {
     SetPlayState(kVodStateFast);
     if (m_nSpeedStep < kMaxSpeedStep) {
         ++m_nSpeedStep;
-        SendWord(kCmdVodSpeed, static_cast<std::uint32_t>(m_nSpeedStep));
+        m_link.SendWord(kCmdVodSpeed, static_cast<std::uint32_t>(m_nSpeedStep));
     }
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (PlayerOpen() && m_pPlayer) m_pPlayer->Fast();
@@ -246,7 +246,7 @@ int CNetVODSession::VODCtrlSlow() {
     SetPlayState(kVodStateSlow);
     if (m_nSpeedStep > -kMaxSpeedStep) {
         --m_nSpeedStep;
-        SendWord(kCmdVodSpeed, static_cast<std::uint32_t>(m_nSpeedStep));
+        m_link.SendWord(kCmdVodSpeed, static_cast<std::uint32_t>(m_nSpeedStep));
     }
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (PlayerOpen() && m_pPlayer) m_pPlayer->Slow();
@@ -353,7 +353,7 @@ int CNetVODSession::VODCtrlThrowBFrame(std::uint32_t count) {
 }
 
 int CNetVODSession::VODCtrlSetPlayParam(std::uint32_t value) {
-    return SendWord(kCmdVodPlayParam, value);
+    return m_link.SendWord(kCmdVodPlayParam, value);
 }
 
 int CNetVODSession::VODCtrlResetPlayedTime() {
@@ -364,22 +364,22 @@ int CNetVODSession::VODCtrlResetPlayedTime() {
 
 int CNetVODSession::VODCtrlSetTime(const DateTime6* time) {
     if (m_deviceVersion < kVersionSeekByTime) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
-    const std::int32_t handle = m_lCommandHandle;
+    const std::int32_t handle = m_link.Handle();
     if (handle == -1) return 0;
     m_bSeeking = true;
     Notify();
     if (m_nPlayState != kVodStatePaused) {
         PauseResumeRecv(handle, 0);
-        SendWord(kCmdVodPause, 0);
+        m_link.SendWord(kCmdVodPause, 0);
     }
     m_bSeeking = false;
-    if (Drain() != 0) {
+    if (m_link.Drain() != 0) {
         PauseResumeRecv(handle, 1);
         m_bNormalExit = false;
         SDK_LOG_ERR("[%d] vod set time release buffer failed", m_nSessionIndex);
         return -1;
     }
-    SendTime(kCmdVodSetTime, *time);
+    m_link.SendTime(kCmdVodSetTime, *time);
     {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
         if (m_pPlayer) m_pPlayer->SetPlayedTimeEx(0);
@@ -407,20 +407,20 @@ int CNetVODSession::VODCtrlSwitchDirection(std::uint32_t mode, const DateTime6* 
             from = *time;
         }
     }
-    const std::int32_t handle = m_lCommandHandle;
+    const std::int32_t handle = m_link.Handle();
     if (handle == -1) return 0;
     m_bSwitching = true;
     Notify();
     PauseResumeRecv(handle, 0);
-    SendWord(kCmdVodPause, 0);
-    if (Drain() != 0) {
+    m_link.SendWord(kCmdVodPause, 0);
+    if (m_link.Drain() != 0) {
         PauseResumeRecv(handle, 1);
         m_bNormalExit = false;
         m_bSwitching = false;
         SDK_LOG_ERR("[%d] vod set time release buffer failed", m_nSessionIndex);
         return -1;
     }
-    SendTime(mode == kDirectionReverse ? kCmdVodBackwards : kCmdVodForwards, from);
+    m_link.SendTime(mode == kDirectionReverse ? kCmdVodBackwards : kCmdVodForwards, from);
     {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
         if (m_pPlayer) {
@@ -434,7 +434,7 @@ int CNetVODSession::VODCtrlSwitchDirection(std::uint32_t mode, const DateTime6* 
     }
     m_nDirection = mode;
     DeliverData(mode == kDirectionReverse ? DUZ_AZU_PLAYBACK_BACKWARD : DUZ_AZU_PLAYBACK_FORWARD, nullptr, 0);
-    SendWord(kCmdVodResume, 0);
+    m_link.SendWord(kCmdVodResume, 0);
     PauseResumeRecv(handle, 1);
     m_bSwitching = false;
     Notify();
@@ -448,7 +448,7 @@ int CNetVODSession::VODCtrlPlayConvert(const std::uint8_t* setting) {
     zrt::StoreU32Be(body + 8, zrt::LoadU32Le(setting + 8));
     zrt::StoreU16Be(body + 12, zrt::LoadU16Le(setting + 12));
     std::memcpy(body + 14, setting + 14, kConvertSettingSize - 14);
-    if (SendControl(kCmdVodConvert, body) != 0) {
+    if (m_link.Send(kCmdVodConvert, body) != 0) {
         SDK_LOG_ERR("[%d] vod set Convert CFG failed", m_nSessionIndex);
         return -1;
     }
@@ -482,7 +482,7 @@ int CNetVODSession::VODInsertRecordLabel(const DUZ_AZU_RECORD_LABEL* label, DUZ_
     for (int i = 0; i < 6; ++i) zrt::StoreU32Be(wire + 4 + i * 4, words[i]);
     wire[28] = label->byLabelByte;
     std::memcpy(wire + 32, label->byLabelText, sizeof(label->byLabelText));
-    if (SendControl(kCmdVodInsertLabel, body) != 0) return -1;
+    if (m_link.Send(kCmdVodInsertLabel, body) != 0) return -1;
     std::uint8_t request[kIdentifyRequest] = {};
     std::memcpy(request, id, kLabelIdSize);
     std::uint8_t reply[kIdentifyReply] = {};

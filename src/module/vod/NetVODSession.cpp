@@ -18,8 +18,6 @@
 namespace {
 
 constexpr std::uint32_t kCommandThreadStack = 0x40000;
-constexpr std::uint32_t kStartReplyWaitMs = 120000;
-constexpr std::uint32_t kRecvScale = 16;
 constexpr DevInfoByte kDevInfoIndexed = static_cast<DevInfoByte>(110);
 constexpr DevInfoByte kDevInfoFirstChannel = static_cast<DevInfoByte>(91);
 constexpr std::uint8_t kIndexedDownloadBit = 0x01;
@@ -91,7 +89,7 @@ void CNetVODSession::Go() {
 }
 
 int CNetVODSession::VODOpenLink() {
-    if (m_lCommandHandle != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (m_link.Handle() != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     const std::int32_t user = m_struStartParam.lUserID;
     UserLinkFacts facts;
     if (!GetUserCtrl()->GetLinkFacts(user, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
@@ -106,23 +104,10 @@ int CNetVODSession::VODOpenLink() {
     GetGlobalCtrl()->GetConnectTime(&link.connectWaitMs, &link.connectTries);
     VodRequest request;
     const std::uint32_t length = BuildVodStartRequest(m_struStartParam, request);
-    StreamLinkReply reply;
-    reply.recvScale = kRecvScale;
-    if (OpenStreamWithDevice(link, zrt::ByteSpan(request.data(), length), kStartReplyWaitMs, reply) != 0) {
-        char address[64] = {};
-        ZRT_GetAddrString(&facts.deviceAddr, address, sizeof(address));
-        SDK_LOG_ERR("[%d] vod link dvr[%s:%d] failed [%u]", m_nSessionIndex, address,
-                    ZRT_GetAddrPort(&facts.deviceAddr), reply.status);
-        return -1;
-    }
-    SDK_LOG_DBG("[%d] vod SendCommandWithRecv succ", m_nSessionIndex);
     VodStartReply parsed;
-    if (!ParseVodStartReply(m_struStartParam.dwStartType, zrt::ByteSpan(reply.buffer.data(), reply.received),
-                            parsed)) {
-        SDK_LOG_ERR("[%d] vod start reply of %u bytes not understood", m_nSessionIndex, reply.received);
-        CloseCommandConnection(reply.handle, true);
-        return Fail(DUZ_AZU_ERR_VERSION, -1);
-    }
+    if (m_link.Open(link, zrt::ByteSpan(request.data(), length), m_struStartParam.dwStartType,
+                    m_nSessionIndex, parsed) != 0)
+        return -1;
     m_dwTotalLen = parsed.totalLen;
     m_dwHeaderLen = parsed.headerLen;
     if (IsByName(m_struStartParam.dwStartType)) {
@@ -134,17 +119,11 @@ int CNetVODSession::VODOpenLink() {
         m_dwTotalLenHigh = parsed.totalLenHigh;
         m_nTimeTotalLen = (std::uint64_t{parsed.totalLenHigh} << 32) | parsed.totalLen;
     }
-    if (AttachRecvCallBack(reply.handle, &VODRecvCallBack, this) != 0) {
-        CloseCommandConnection(reply.handle, true);
-        return -1;
-    }
-    m_lCommandHandle = reply.handle;
-    return 0;
+    return m_link.Attach(&VODRecvCallBack, this);
 }
 
 void CNetVODSession::VODCloseLink() {
-    const std::int32_t handle = m_lCommandHandle.exchange(-1);
-    if (handle != -1) CloseCommandConnection(handle, true);
+    m_link.Close();
 }
 
 int CNetVODSession::VODRecvCallBack(void* context, std::uint8_t* buffer, std::uint32_t length,
@@ -330,7 +309,7 @@ int CNetVODSession::VODStop() {
     SDK_LOG_DBG("[%d] VODStop in", m_nSessionIndex);
     m_bRunning = false;
     Notify();
-    const std::int32_t handle = m_lCommandHandle;
+    const std::int32_t handle = m_link.Handle();
     if (handle != -1) StopLinkInConnection(handle);
     if (m_threadStarted) {
         PostExit();

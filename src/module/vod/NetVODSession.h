@@ -8,6 +8,7 @@
 // save file in NetVODSaveFile.cpp.
 #pragma once
 
+#include "VodLink.h"
 #include "VodStartParam.h"
 #include "VodStartRequest.h"
 
@@ -153,11 +154,7 @@ private:
     static std::uint32_t CommandThreadMain(void* self);
     void CommandThread();
     bool Reposition();
-    int SendControl(std::uint32_t command, zrt::ByteSpan body);
-    int SendWord(std::uint32_t command, std::uint32_t value);
-    int SendTime(std::uint32_t command, const DateTime6& time);
     void ResumeFirstIfPaused();
-    int Drain();
     void LogChannelTable();
 
     // Events: what the semaphores of the session announce, waited on without polling.
@@ -191,7 +188,7 @@ private:
 
     std::recursive_mutex m_opLock;
 
-    std::atomic<std::int32_t> m_lCommandHandle{-1};
+    CVodLink m_link;
     VODStartParam m_struStartParam;
     std::int32_t m_nSessionIndex = -1;
     std::uint8_t m_byMediaHeader[kMaxMediaHeader] = {};
