@@ -1,6 +1,7 @@
 #include "DeviceExchange.h"
 
 #include "CommandConnections.h"
+#include "LinkOpener.h"
 
 #include "ICommandInterface.h"
 #include "ProtocolProxy.h"
@@ -26,10 +27,6 @@ std::shared_ptr<const SessionRecovery> Recovery() {
     return g_recovery;
 }
 
-bool SessionLost(std::uint32_t status) {
-    return status == kStatusSessionLost || status == kStatusCommunication;
-}
-
 // One open, send, receive and close.
 int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
                  std::uint32_t expectedLength) {
@@ -38,14 +35,10 @@ int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs
     try {
         expected.resize(expectedLength);
     } catch (const std::bad_alloc&) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     ICommandInterface* instance = CreateCommandInstance(&link);
-    if (!instance) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
-    }
+    if (!instance) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     int result = instance->InitLink(&link);
     if (result == 0) {
         SendDesc send;
@@ -64,18 +57,15 @@ int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs
         const std::uint32_t length =
             expected.empty() ? recv.bodyLength : std::min(recv.bodyLength, expectedLength);
         if (recv.buffer && length) {
-            const std::uint32_t error = SdkGetLastError();
             try {
                 reply.body.assign(recv.buffer, recv.buffer + length);
             } catch (const std::bad_alloc&) {
                 reply.body.clear();
-                result = -1;
+                result = Fail(DUZ_AZU_ERR_RESOURCES, -1);
             }
-            SdkSetLastError(result == 0 || !reply.body.empty() ? error : DUZ_AZU_ERR_RESOURCES);
         }
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         instance->CloseLink();
-        SdkSetLastError(error);
     }
     DestroyCommandInstance(instance);
     return result;
@@ -89,6 +79,15 @@ void SetSessionRecovery(SessionRecovery recovery) {
     g_recovery = std::move(next);
 }
 
+bool RecoverForResend(LinkParam& link, std::uint32_t status, std::uint32_t resends) {
+    if (!IsSessionLost(status) || resends >= kMaxResends) return false;
+    const auto recovery = Recovery();
+    if (!recovery) return false;
+    SDK_LOG_INF("device status[%u] on cmd[%#x] of user[%d]: logging in again, resend %u", status,
+                link.command, link.sdkUserId, resends + 1);
+    return (*recovery)(link.sdkUserId, link);
+}
+
 namespace {
 
 // Runs attempt(link) and, while the device reports the login lost, logs in again and repeats.
@@ -96,16 +95,7 @@ template <typename Attempt>
 int WithResends(LinkParam& link, std::uint32_t& status, Attempt&& attempt) {
     for (std::uint32_t resends = 0;; ++resends) {
         const int result = attempt(link);
-        if (result == 0 || !SessionLost(status) || resends == kMaxResends) return result;
-        const std::uint32_t error = SdkGetLastError();
-        const auto recovery = Recovery();
-        if (!recovery) {
-            SdkSetLastError(error);
-            return result;
-        }
-        SDK_LOG_INF("device status[%u] on cmd[%#x] of user[%d]: logging in again, resend %u", status,
-                    link.command, link.sdkUserId, resends + 1);
-        if (!(*recovery)(link.sdkUserId, link)) return -1;
+        if (result == 0 || !RecoverForResend(link, status, resends)) return result;
     }
 }
 
@@ -119,30 +109,19 @@ int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs,
 }
 
 int OpenStreamWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, StreamLinkReply& reply) {
-    reply.handle = -1;
-    return WithResends(link, reply.status, [&](const LinkParam& l) {
-        reply.status = 0;
-        reply.received = 0;
-        if (OpenCommandConnection(&l, nullptr, nullptr, &reply.handle) != 0) {
-            reply.handle = -1;
-            return -1;
-        }
-        ScaleUpSocketBuffer(reply.handle, 1, reply.recvScale);
-        SendDesc send;
-        send.buffer = body.data();
-        send.length = static_cast<std::uint32_t>(body.size());
-        RecvDesc recv;
-        recv.waitMs = waitMs;
-        recv.buffer = reply.buffer.data();
-        recv.bufferSize = static_cast<std::uint32_t>(reply.buffer.size());
-        const int result = SendCommandWithRecv(reply.handle, l.command, &send, &recv);
-        reply.status = recv.status;
-        reply.received = recv.received;
-        if (result == 0) return 0;
-        const std::uint32_t error = SdkGetLastError();
-        CloseCommandConnection(reply.handle, true);
-        reply.handle = -1;
-        SdkSetLastError(error);
-        return -1;
-    });
+    LinkOpen open;
+    open.link = link;
+    open.body = body;
+    open.replyWaitMs = waitMs;
+    open.replyBuffer = reply.buffer;
+    open.opened = [&](std::int32_t handle) {
+        ScaleUpSocketBuffer(handle, 1, reply.recvScale);
+        return 0;
+    };
+    LinkOpened opened;
+    const int result = OpenDeviceLink(open, opened);
+    reply.handle = opened.handle;
+    reply.status = opened.status;
+    reply.received = opened.received;
+    return result;
 }

@@ -13,8 +13,6 @@
 #include <functional>
 #include <vector>
 
-constexpr std::uint32_t kMaxResends = 3;
-
 struct DeviceReply {
     std::vector<std::uint8_t> body;  // empty when the reply had none
     std::uint32_t status = 0;
@@ -27,6 +25,11 @@ using SessionRecovery = std::function<bool(std::int32_t sdkUserId, LinkParam& li
 
 // The user store installs its re-login here; an empty function removes it.
 void SetSessionRecovery(SessionRecovery recovery);
+
+// After a start the device refused with status: when the status says the login was lost and
+// fewer than kMaxResends resends went, logs the user in again and refreshes link. True when the
+// start may go again; false leaves the failed start's last error (or the re-login's).
+bool RecoverForResend(LinkParam& link, std::uint32_t status, std::uint32_t resends);
 
 // Sends link.command with body over a link made from link and receives its reply within waitMs
 // (0: 5000 ms). 0 when the device answered with success, else -1 with the last error; reply

@@ -34,9 +34,24 @@ struct LinkParam {
     std::uint32_t lastWord = 0;
 };
 
+// The statuses a link hands its owner's callback.
+constexpr std::uint32_t kLinkStatusData = 0;         // length bytes at buffer, valid during the call only
+constexpr std::uint32_t kLinkStatusRecvError = 9;    // a receive or framing error
+constexpr std::uint32_t kLinkStatusTimeout = 10;     // a receive time-out
+constexpr std::uint32_t kLinkStatusPeerClosed = 73;  // the device closed the connection
+
+// Device statuses of a reply that say the device lost the user's login: the user is logged in
+// again and the command sent again, at most kMaxResends times.
+constexpr std::uint32_t kStatusSessionLost = 30;
+constexpr std::uint32_t kStatusCommunication = 151;
+constexpr std::uint32_t kMaxResends = 3;
+
+constexpr bool IsSessionLost(std::uint32_t status) {
+    return status == kStatusSessionLost || status == kStatusCommunication;
+}
+
 // Received data, time-outs and errors reach the owner of a link here, on the link's receive
-// thread. Status 0 delivers length bytes at buffer (valid during the call only); 10 a receive
-// time-out, 9 a receive or framing error, 73 a connection closed by the device, 41 no memory.
+// thread, with one of the kLinkStatus values (or 41 when there was no memory for the data).
 // 0 means go on.
 using LinkDataCallBack = int (*)(void* context, std::uint8_t* buffer, std::uint32_t length,
                                  std::uint32_t status);

@@ -1,11 +1,11 @@
 // Turns the status word of a device reply into the last error.
 #pragma once
 
+#include "LinkTypes.h"
+
 #include <cstdint>
 
 constexpr std::uint32_t kStatusSuccess = 1;
-constexpr std::uint32_t kStatusSessionLost = 30;
-constexpr std::uint32_t kStatusCommunication = 151;
 
 // Sets the last error from status; 0 when the status is one the SDK knows, else -1 (the last
 // error is then the status itself, and the status is logged).

@@ -5,6 +5,7 @@
 
 #include <CommandConnections.h>
 #include <GlobalCtrl.h>
+#include <LinkOpener.h>
 #include <PrivatePacket.h>
 #include <StatusConvertErrorCode.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -48,20 +49,13 @@ const WaitRow kWaits[] = {
 bool UserLink(std::int32_t id, std::uint32_t command, LinkParam& link) {
     UserLinkFacts facts;
     if (GetUserCtrl()->CheckUserIndex(id) != 0) return false;
-    if (!GetUserCtrl()->GetLinkFacts(id, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return false;
-    }
+    if (!GetUserCtrl()->GetLinkFacts(id, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
     link.command = command;
     link.deviceUserId = facts.deviceUserId;
     link.deviceVersion = facts.deviceVersion;
     link.sdkUserId = id;
     link.deviceAddr = facts.deviceAddr;
     return true;
-}
-
-bool SessionLost(std::uint32_t status) {
-    return status == kStatusSessionLost || status == kStatusCommunication;
 }
 
 }  // namespace
@@ -99,21 +93,18 @@ int SimpleCommandToDvr(std::int32_t id, std::uint32_t command, const void* send,
     const std::size_t n = reply.body.size();
     if (recvLength) *recvLength = static_cast<std::uint32_t>(n);
     if (n == 0) return result;
-    if (!recv || n > recvSize) {
-        SdkSetLastError(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
-        return -1;
-    }
+    if (!recv || n > recvSize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
     std::memcpy(recv, reply.body.data(), n);
     return result;
 }
 
 namespace {
 
-// One upload on a link of its own: 0, or -1 with the device status in status.
-int UploadOnce(const LinkParam& link, const void* file, std::uint32_t fileLength, std::uint32_t& status) {
+// The upload on a link: the length word, then the file, and the 12-byte reply whose second word
+// is the device status. 0, or -1 with the device status in status.
+int Upload(std::int32_t handle, std::uint32_t command, const void* file, std::uint32_t fileLength,
+           std::uint32_t& status) {
     status = 0;
-    std::int32_t handle = -1;
-    if (OpenCommandConnection(&link, nullptr, nullptr, &handle) != 0) return -1;
     std::uint8_t lengthWord[4];
     zrt::StoreU32Be(lengthWord, fileLength);
     SendDesc head;
@@ -126,23 +117,22 @@ int UploadOnce(const LinkParam& link, const void* file, std::uint32_t fileLength
     RecvDesc recv;
     recv.buffer = reply;
     recv.bufferSize = sizeof reply;
-    const bool longWait = link.command == kCmdConfigFileGet || link.command == kCmdConfigFileSet;
+    const bool longWait = command == kCmdConfigFileGet || command == kCmdConfigFileSet;
     recv.waitMs = longWait ? kFileWait : 0;
-    int result = -1;
-    if (SendHeaderWithoutRecv(handle, link.command, &head) == 0 &&
-        SendContentWithRecv(handle, &content, &recv) == 0) {
-        if (recv.bodyLength < kFileReplySize) {
-            SdkSetLastError(DUZ_AZU_ERR_RECEIVE);
-        } else {
-            status = zrt::LoadU32Be(reply + kFileReplyStatusAt);
-            result = status == kStatusSuccess ? 0 : -1;
-            if (result != 0) ConvertCommandStatusToErrorCode(&status);
-        }
-    }
-    const std::uint32_t error = SdkGetLastError();
+    if (SendHeaderWithoutRecv(handle, command, &head) != 0 ||
+        SendContentWithRecv(handle, &content, &recv) != 0)
+        return -1;
+    if (recv.bodyLength < kFileReplySize) return Fail(DUZ_AZU_ERR_RECEIVE, -1);
+    status = zrt::LoadU32Be(reply + kFileReplyStatusAt);
+    if (status == kStatusSuccess) return 0;
+    ConvertCommandStatusToErrorCode(&status);
+    return -1;
+}
+
+// Closes the link of an exchange that went through; the exchange's last error stands.
+void CloseExchangeLink(std::int32_t handle) {
+    const CKeepLastError keep;
     CloseCommandConnection(handle, true);
-    SdkSetLastError(error);
-    return result;
 }
 
 }  // namespace
@@ -150,19 +140,17 @@ int UploadOnce(const LinkParam& link, const void* file, std::uint32_t fileLength
 int ConfigFileCommandToDvr(std::int32_t id, std::uint32_t command, const void* file,
                            std::uint32_t fileLength) {
     if (GetUserCtrl()->CheckUserIndex(id) != 0) return -1;
-    if (!file || fileLength == 0) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    for (std::uint32_t resends = 0;; ++resends) {
-        LinkParam link;
-        if (!UserLink(id, command, link)) return -1;
-        link.clientWord = kLoginClientWord;
-        std::uint32_t status = 0;
-        if (UploadOnce(link, file, fileLength, status) == 0) return 0;
-        if (!SessionLost(status) || resends == kMaxResends) return -1;
-        if (ReLogonDevice(id) != 0) return -1;
-    }
+    if (!file || fileLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    LinkOpen open;
+    if (!UserLink(id, command, open.link)) return -1;
+    open.link.clientWord = kLoginClientWord;
+    open.exchange = [&](std::int32_t handle, std::uint32_t& status) {
+        return Upload(handle, command, file, fileLength, status);
+    };
+    LinkOpened opened;
+    if (OpenDeviceLink(open, opened) != 0) return -1;
+    CloseExchangeLink(opened.handle);
+    return 0;
 }
 
 int SimpleSTDCommandToDvr(std::int32_t id, std::uint32_t command, std::uint32_t waitMs, const char* request,
@@ -171,20 +159,19 @@ int SimpleSTDCommandToDvr(std::int32_t id, std::uint32_t command, std::uint32_t 
     reply = DeviceReply{};
     UserCtrl* store = GetUserCtrl();
     if (store->CheckUserIndex(id) != 0) return -1;
-    if (!request || requestLength == 0) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    for (std::uint32_t resends = 0;; ++resends) {
-        LinkParam link;
-        if (!UserLink(id, command, link)) return -1;
-        link.clientWord = kStdClientWord;
+    if (!request || requestLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    LinkOpen open;
+    if (!UserLink(id, command, open.link)) return -1;
+    open.link.clientWord = kStdClientWord;
+    // The reply limit as the device's login gave it, read again after a login again.
+    open.opened = [&](std::int32_t handle) {
         const std::int16_t segmentKb = store->GetDevInfoWord100(id);
         const std::uint8_t notSupported = store->GetDevInfoByte(id, kDevInfoXmlFlags) & kXmlNotSupportedBit;
-        std::int32_t handle = -1;
-        if (OpenCommandConnection(&link, nullptr, nullptr, &handle) != 0) return -1;
         if (segmentKb > 0)
             SetSTDReplyLimit(handle, static_cast<std::uint32_t>(segmentKb) * kBytesPerKb, notSupported);
+        return 0;
+    };
+    open.exchange = [&](std::int32_t handle, std::uint32_t& status) {
         SendDesc req;
         req.buffer = reinterpret_cast<const std::uint8_t*>(request);
         req.length = requestLength;
@@ -196,20 +183,20 @@ int SimpleSTDCommandToDvr(std::int32_t id, std::uint32_t command, std::uint32_t 
         const int result = SendSTDCommandWithRecv(handle, command, &req, &in, &recv);
         reply.status = recv.status;
         reply.value = recv.replyValue;
-        bool kept = true;
+        status = recv.status;
         if (recv.buffer && recv.bodyLength) {
             try {
                 reply.body.assign(recv.buffer, recv.buffer + recv.bodyLength);
             } catch (const std::bad_alloc&) {
-                kept = false;
+                // Not sent again: the device answered.
+                status = 0;
+                return Fail(DUZ_AZU_ERR_RESOURCES, -1);
             }
         }
-        const std::uint32_t error = SdkGetLastError();
-        CloseCommandConnection(handle, true);
-        SdkSetLastError(kept ? error : DUZ_AZU_ERR_RESOURCES);
-        if (!kept) return -1;
-        if (result == 0) return 0;
-        if (!SessionLost(recv.status) || resends == kMaxResends) return -1;
-        if (ReLogonDevice(id) != 0) return -1;
-    }
+        return result;
+    };
+    LinkOpened opened;
+    if (OpenDeviceLink(open, opened) != 0) return -1;
+    CloseExchangeLink(opened.handle);
+    return 0;
 }

@@ -1,14 +1,12 @@
 #include "AlarmChannel.h"
 
 #include <CommandConnections.h>
-#include <DeviceExchange.h>
 #include <ExceptionNotify.h>
 #include <GlobalCtrl.h>
 #include <HookRegistry.h>
+#include <LinkOpener.h>
 #include <Logonoff.h>
-#include <PrivatePacket.h>
 #include <SdkLog.h>
-#include <StatusConvertErrorCode.h>
 #include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtError.h>
@@ -18,14 +16,6 @@
 namespace {
 
 constexpr std::uint32_t kReconnectThreadStack = 0x40000;
-// A slow environment waits 90 s in all: six receive time-outs of 15 s.
-constexpr std::uint32_t kSlowEnvironmentWait = 90000;
-constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
-
-bool SessionLost(std::uint32_t status) {
-    return status == kStatusSessionLost || status == kStatusCommunication;
-}
-
 }  // namespace
 
 CAlarmChannel::~CAlarmChannel() {
@@ -47,12 +37,9 @@ void CAlarmChannel::Go() {
 }
 
 int CAlarmChannel::StartChannel() {
-    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
-        m_recvTimeoutMs = kSlowEnvironmentTimeout;
-        m_timeoutLimit = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
-    } else {
-        GetGlobalCtrl()->GetRecvTimeOutEx(&m_recvTimeoutMs, &m_timeoutLimit);
-    }
+    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
+    m_recvTimeoutMs = timeouts.receiveMs;
+    m_timeoutLimit = timeouts.limit;
     if (Connect() != 0) return -1;
     GetUserCtrl()->IncLink(m_userId, LinkKind::kAlarm);
     m_linkCounted = true;
@@ -68,43 +55,33 @@ int CAlarmChannel::Connect() {
         m_timeouts = 0;
         return 0;
     }
-    for (std::uint32_t resends = 0;; ++resends) {
-        LinkParam param;
-        if (!MakeUserLink(m_userId, m_command, param)) return -1;
+    LinkOpen open;
+    if (!MakeUserLink(m_userId, m_command, open.link)) return -1;
+    open.openError = DUZ_AZU_ERR_CONNECT;
+    // A stop cuts a set-up that waits for its reply.
+    open.publish = &m_handle;
+    open.exchange = [this](std::int32_t handle, std::uint32_t& status) {
+        // The body is built for each try: a login again may change what the device takes.
         const std::vector<std::uint8_t> body = SetupBody();
-
-        // The receive thread comes once the reply is in, so that it never reads the reply.
-        std::int32_t handle = -1;
-        if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) {
-            SdkSetLastError(DUZ_AZU_ERR_CONNECT);
-            return -1;
-        }
-        m_handle = handle;
         SendDesc send;
         send.buffer = body.empty() ? nullptr : body.data();
         send.length = static_cast<std::uint32_t>(body.size());
         RecvDesc recv;
-        // A new link has the SDK's time-out; the channel's own goes on every link, before its
-        // receive thread begins its first wait.
-        if (SendCommandWithRecv(handle, m_command, &send, &recv) == 0 &&
-            SetLinkRecvTimeOut(handle, m_recvTimeoutMs) == 0 &&
-            AttachRecvCallBack(handle, &RecvCallback, this) == 0) {
-            m_timeouts = 0;
-            if (m_published) PauseResumeRecv(handle, 1);
-            return 0;
-        }
-        const std::uint32_t error = SdkGetLastError();
-        CloseLink();
-        SdkSetLastError(error);
-        if (!SessionLost(recv.status) || resends == kMaxResends) return -1;
-        SDK_LOG_INF("[%d] channel set-up [%#x] got status[%u]: logging in again, resend %u", m_slot,
-                    m_command, recv.status, resends + 1);
-        if (ReLogonDevice(m_userId) != 0) return -1;
-        if (m_stop) {
-            m_timeouts = 0;
-            return 0;
-        }
-    }
+        const int result = SendCommandWithRecv(handle, m_command, &send, &recv);
+        status = recv.status;
+        return result;
+    };
+    // A new link has the SDK's time-out; the channel's own goes on every link, before its
+    // receive thread begins its first wait.
+    open.replied = [this](std::int32_t handle) { return SetLinkRecvTimeOut(handle, m_recvTimeoutMs); };
+    open.receive = &RecvCallback;
+    open.context = this;
+    open.cancelled = [this] { return m_stop.load(); };
+    LinkOpened opened;
+    if (OpenDeviceLink(open, opened) != 0) return -1;
+    m_timeouts = 0;
+    if (opened.handle != -1 && m_published) PauseResumeRecv(opened.handle, 1);
+    return 0;
 }
 
 int CAlarmChannel::CloseLink() {
@@ -134,9 +111,10 @@ int CAlarmChannel::StopChannel() {
             m_threadKept = false;
         }
     }
-    const std::uint32_t error = SdkGetLastError();
-    CloseLink();
-    SdkSetLastError(error);
+    {
+        const CKeepLastError keep;
+        CloseLink();
+    }
     if (m_linkCounted) {
         GetUserCtrl()->DecLink(m_userId, LinkKind::kAlarm);
         m_linkCounted = false;

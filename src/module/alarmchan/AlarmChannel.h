@@ -35,10 +35,6 @@ struct ChannelKind {
     bool errorLineHasStatus;     // the receive-error line gives the status
 };
 
-// Receive errors the link reports, and data.
-constexpr std::uint32_t kLinkStatusData = 0;
-constexpr std::uint32_t kLinkStatusTimeout = 10;
-
 // A message on the link: u32 total length (counting these 8 bytes), u32 type, body; both words
 // in network order.
 constexpr std::uint32_t kChannelMessageHead = 8;

@@ -38,13 +38,13 @@ void CNetFormatSession::Fail() {
 }
 
 int CNetFormatSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
-    if (status == kLinkRecvTimeout) {
+    if (status == kLinkStatusTimeout) {
         SDK_LOG_DBG("[%d] Format Recv timeout: %u", Index(), Timeouts() + 1);
         if (CountTimeout()) Fail();
         return 0;
     }
     TaskFrame frame;
-    if (status != kLinkData || !SplitTaskFrame(buffer, length, frame) ||
+    if (status != kLinkStatusData || !SplitTaskFrame(buffer, length, frame) ||
         (frame.code == kCodeProgress && frame.payload.size() < kProgressPayload)) {
         SDK_LOG_DBG("[%d] Format Recv error!", Index());
         Fail();

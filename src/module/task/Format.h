@@ -3,7 +3,7 @@
 // reported as an exception, once.
 #pragma once
 
-#include "LinkSession.h"
+#include <LinkSession.h>
 
 #include <BaseEngine.h>
 

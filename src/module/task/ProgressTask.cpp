@@ -117,11 +117,11 @@ int CStatusTaskSession::Fail() {
 }
 
 int CStatusTaskSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
-    if (status == kLinkRecvTimeout) return CountTimeout() ? Fail() : 0;
+    if (status == kLinkStatusTimeout) return CountTimeout() ? Fail() : 0;
     TaskFrame frame;
-    if (status == kLinkData && !SplitTaskFrame(buffer, length, frame)) status = kLinkRecvError;
-    if (status == kLinkRecvError || status == kLinkPeerClosed) return Fail();
-    if (status != kLinkData) return Member().failOnAnyStatus ? Fail() : 0;
+    if (status == kLinkStatusData && !SplitTaskFrame(buffer, length, frame)) status = kLinkStatusRecvError;
+    if (status == kLinkStatusRecvError || status == kLinkStatusPeerClosed) return Fail();
+    if (status != kLinkStatusData) return Member().failOnAnyStatus ? Fail() : 0;
     ResetTimeouts();
     SDK_LOG_DBG("nStatus  = %u", frame.code);
     const TaskMember& m = Member();
@@ -148,14 +148,14 @@ void CNetworkFlowSession::Fail() {
 }
 
 int CNetworkFlowSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
-    if (status == kLinkRecvTimeout) {
+    if (status == kLinkStatusTimeout) {
         SDK_LOG_DBG("[%d] Network Flow Recv data time out", Index());
         if (!CountTimeout()) return 0;
         Fail();
         return -1;
     }
-    if (status == kLinkData && (!buffer || length < kNetworkFlowFrame)) status = kLinkRecvError;
-    if (status != kLinkData) {
+    if (status == kLinkStatusData && (!buffer || length < kNetworkFlowFrame)) status = kLinkStatusRecvError;
+    if (status != kLinkStatusData) {
         Fail();
         SDK_LOG_DBG("[%d] Network flow Recv error!", Index());
         return 0;

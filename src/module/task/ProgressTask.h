@@ -9,7 +9,7 @@
 // status 400 and, for the members that have one, reports the member's exception once.
 #pragma once
 
-#include "LinkSession.h"
+#include <LinkSession.h>
 
 #include <BaseEngine.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>

@@ -86,7 +86,7 @@ void CNetUpgradeSession::End(std::int32_t state) {
 }
 
 int CNetUpgradeSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
-    if (status == kLinkRecvTimeout) {
+    if (status == kLinkStatusTimeout) {
         if (CountTimeout() && !m_state.Ended()) {
             SDK_LOG_DBG("[%d] Upgrade timeout!", Index());
             End(kUpgradeLinkFailed);
@@ -94,17 +94,18 @@ int CNetUpgradeSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, s
         return 0;
     }
     TaskFrame frame;
-    if (status == kLinkData && !SplitTaskFrame(buffer, length, frame)) status = kLinkRecvError;
-    if (status == kLinkData && frame.code == kCodeProgress && frame.payload.size() < kProgressPayload)
-        status = kLinkRecvError;
-    if (status == kLinkRecvError || status == kLinkPeerClosed) {
+    if (status == kLinkStatusData && !SplitTaskFrame(buffer, length, frame)) status = kLinkStatusRecvError;
+    if (status == kLinkStatusData && frame.code == kCodeProgress && frame.payload.size() < kProgressPayload)
+        status = kLinkStatusRecvError;
+    if (status == kLinkStatusRecvError || status == kLinkStatusPeerClosed) {
         if (!m_state.Ended())
-            SDK_LOG_DBG(status == kLinkRecvError ? "[%d] Upgrade recv error!" : "[%d] Upgrade socket error!",
-                        Index());
+            SDK_LOG_DBG(
+                status == kLinkStatusRecvError ? "[%d] Upgrade recv error!" : "[%d] Upgrade socket error!",
+                Index());
         End(kUpgradeLinkFailed);
         return 0;
     }
-    if (status != kLinkData) return 0;
+    if (status != kLinkStatusData) return 0;
     ResetTimeouts();
     switch (frame.code) {
     case kCodeFinished:

@@ -2,8 +2,8 @@
 // on its link from a send thread of its own and follows the device's status frames.
 #pragma once
 
-#include "LinkSession.h"
-#include "PacedSender.h"
+#include <LinkSession.h>
+#include <PacedSender.h>
 
 #include <BaseEngine.h>
 #include <zrt/ZrtSemaphore.h>

@@ -1,14 +1,11 @@
 #include "VoiceLink.h"
 
 #include <CommandConnections.h>
-#include <DeviceExchange.h>
 #include <ExceptionNotify.h>
 #include <GlobalCtrl.h>
+#include <LinkOpener.h>
 #include <Logonoff.h>
-#include <PrivatePacket.h>
 #include <SdkLog.h>
-#include <StatusConvertErrorCode.h>
-#include <UserCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
 
@@ -17,14 +14,8 @@
 namespace {
 constexpr std::uint32_t kSendThreadStack = 256 * 1024;
 constexpr std::uint32_t kSendTurnMs = 40;
-constexpr std::uint32_t kSlowEnvironmentWait = 90000;
-constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
 constexpr std::uint32_t kSendBufferFactor = 2;
 constexpr std::uint32_t kPacketWordBytes = 4;
-
-bool SessionLost(std::uint32_t status) {
-    return status == kStatusSessionLost || status == kStatusCommunication;
-}
 }  // namespace
 
 const VoiceLinkTexts kVoiceTalkTexts = {
@@ -55,40 +46,21 @@ int CVoiceLink::Open(const VoiceLinkOwner& owner, std::uint32_t command, std::ui
     m_owner = owner;
     std::uint8_t body[4];
     zrt::StoreU32Be(body, channelIndex);
-    for (std::uint32_t resends = 0;; ++resends) {
-        LinkParam param;
-        if (!MakeUserLink(owner.userId, command, param)) return -1;
-        std::int32_t handle = -1;
-        // The receive thread comes once the reply is in, so that it cannot take the reply.
-        if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return -1;
-        SendDesc send;
-        send.buffer = body;
-        send.length = sizeof body;
-        RecvDesc recv;
-        if (SendCommandWithRecv(handle, command, &send, &recv) == 0 &&
-            AttachRecvCallBack(handle, owner.receive, owner.context) == 0) {
-            m_link = handle;
-            return 0;
-        }
-        const std::uint32_t error = SdkGetLastError();
-        CloseCommandConnection(handle, true);
-        SdkSetLastError(error);
-        if (!SessionLost(recv.status) || resends == kMaxResends) return -1;
-        if (ReLogonDevice(owner.userId) != 0) return -1;
-    }
+    LinkOpen open;
+    if (!MakeUserLink(owner.userId, command, open.link)) return -1;
+    open.body = zrt::ByteSpan(body);
+    open.receive = owner.receive;
+    open.context = owner.context;
+    LinkOpened opened;
+    if (OpenDeviceLink(open, opened) != 0) return -1;
+    m_link = opened.handle;
+    return 0;
 }
 
 int CVoiceLink::Start() {
-    std::uint32_t timeout = 0;
-    std::uint32_t count = 0;
-    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
-        timeout = kSlowEnvironmentTimeout;
-        count = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
-    } else {
-        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
-    }
-    m_timeoutLimit = count;
-    SetLinkRecvTimeOut(m_link, timeout);
+    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
+    m_timeoutLimit = timeouts.limit;
+    SetLinkRecvTimeOut(m_link, timeouts.receiveMs);
     // Queuing works from here on: the thread takes what comes before it runs.
     m_sending = true;
     if (m_thread.Create(&SendThreadMain, this, kSendThreadStack) != 0) {

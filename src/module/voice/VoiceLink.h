@@ -14,8 +14,6 @@
 #include <cstdint>
 #include <vector>
 
-constexpr std::uint32_t kLinkStatusData = 0;
-constexpr std::uint32_t kLinkStatusTimeout = 10;
 constexpr std::uint32_t kVoiceExceptionSend = 0x8001;
 constexpr std::uint32_t kVoiceSendWaitMs = 5000;
 

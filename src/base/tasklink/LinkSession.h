@@ -1,14 +1,15 @@
 // The base of the sessions that hold one device link for a long task: an upgrade, a disk
-// format, a test or maintenance task on the device. It makes the link of the session's user,
-// sends the task's command and body (logging the user in again when the device lost the session,
-// a bounded number of times), chooses the receive time-out and the time-out limit by network
-// environment, counts the link for the user, and then lets the device's frames reach OnLinkData
-// on the link's receive thread.
+// format, a test or maintenance task on the device. It opens the link of the session's user
+// through OpenDeviceLink (LinkOpener.h) with the task's command and body and the receive
+// time-out of the network environment, counts the link for the user, and then lets the device's
+// frames reach OnLinkData on the link's receive thread.
 //
 // The session's state has a final value that sticks: once a task has ended (success, failure or
 // a lost link), later frames and link events change nothing, and the task reports at most one
 // exception.
 #pragma once
+
+#include "TaskState.h"
 
 #include <LinkTypes.h>
 #include <UserCtrl.h>
@@ -16,12 +17,6 @@
 
 #include <atomic>
 #include <cstdint>
-
-// Link statuses of LinkDataCallBack.
-constexpr std::uint32_t kLinkData = 0;
-constexpr std::uint32_t kLinkRecvError = 9;
-constexpr std::uint32_t kLinkRecvTimeout = 10;
-constexpr std::uint32_t kLinkPeerClosed = 73;
 
 // One device frame: u32 length, u32 code, then the payload (big-endian).
 struct TaskFrame {
@@ -33,38 +28,6 @@ constexpr std::uint32_t kTaskFrameHead = 8;
 
 // False for a piece too short to hold length and code.
 bool SplitTaskFrame(const std::uint8_t* buffer, std::uint32_t length, TaskFrame& out);
-
-// A state word whose final value sticks.
-class CTaskState {
-public:
-    explicit CTaskState(std::int32_t initial) : m_word(Pack(initial, false)) {}
-    // Sets a value that is not final; false once the state is final.
-    bool Update(std::int32_t value) { return Store(value, false); }
-    // Sets the final value; true only for the call that ended the task.
-    bool Finish(std::int32_t value) { return Store(value, true); }
-    std::int32_t Value() const { return static_cast<std::int32_t>(m_word.load() & 0xFFFFFFFFu); }
-    bool Ended() const { return (m_word.load() >> 32) != 0; }
-
-private:
-    static std::uint64_t Pack(std::int32_t value, bool final) {
-        return (std::uint64_t{final} << 32) | static_cast<std::uint32_t>(value);
-    }
-    bool Store(std::int32_t value, bool final) {
-        std::uint64_t w = m_word.load();
-        do {
-            if (w >> 32) return false;
-        } while (!m_word.compare_exchange_weak(w, Pack(value, final)));
-        return true;
-    }
-    std::atomic<std::uint64_t> m_word;
-};
-
-// Receive time-out and limit of consecutive time-outs for the network environment.
-struct TaskTimeouts {
-    std::uint32_t receiveMs = 5000;
-    std::uint32_t limit = 6;
-};
-TaskTimeouts TaskTimeoutsByEnvironment();
 
 class CLinkSession {
 public:
