@@ -7,6 +7,7 @@
 #include <CommandConnections.h>
 #include <ExceptionNotify.h>
 #include <GlobalCtrl.h>
+#include <LinkOpener.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKAlarm.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -16,9 +17,6 @@
 #include <atomic>
 
 namespace {
-
-constexpr std::uint32_t kSlowEnvironmentWait = 90000;
-constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
 
 std::atomic<std::uint32_t> g_heartbeatMs{5000};
 std::atomic<std::uint32_t> g_convertReplyMs{3000};
@@ -47,17 +45,10 @@ void CNetVODSession::CommandThread() {
         m_event.wait(guard, [&] { return m_go || m_exitPosted; });
     }
     m_bNormalExit = true;
-    std::uint32_t timeout = 0;
-    std::uint32_t count = 0;
-    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
-        timeout = kSlowEnvironmentTimeout;
-        count = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
-    } else {
-        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
-    }
-    m_nTimeoutLimit = count;
+    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
+    m_nTimeoutLimit = timeouts.limit;
     const std::int32_t handle = m_link.Handle();
-    SetLinkRecvTimeOut(handle, timeout);
+    SetLinkRecvTimeOut(handle, timeouts.receiveMs);
     PauseResumeRecv(handle, 1);
     std::uint64_t last = ZRT_GetTimeTickMs();
     for (;;) {

@@ -4,7 +4,6 @@
 #include "VodFrames.h"
 
 #include <CommandConnections.h>
-#include <DeviceExchange.h>
 #include <ExceptionNotify.h>
 #include <GlobalCtrl.h>
 #include <SdkLog.h>

@@ -1,33 +1,46 @@
 #include "VodLink.h"
 
+#include <array>
+
 #include <GlobalCtrl.h>
+#include <LinkOpener.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 namespace {
 constexpr std::uint32_t kStartReplyWaitMs = 120000;
-constexpr std::uint32_t kRecvScale = 16;
+constexpr std::uint32_t kRecvScale = 16;  // the receive buffer grows by this factor
+constexpr std::size_t kStartReplySize = 512;
 }  // namespace
 
 int CVodLink::Open(const LinkParam& link, zrt::ByteSpan request, std::uint32_t startType,
                    std::int32_t sessionIndex, VodStartReply& parsed) {
     if (m_handle != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
-    StreamLinkReply reply;
-    reply.recvScale = kRecvScale;
-    if (OpenStreamWithDevice(link, request, kStartReplyWaitMs, reply) != 0) {
+    std::array<std::uint8_t, kStartReplySize> buffer{};
+    LinkOpen open;
+    open.link = link;
+    open.body = request;
+    open.replyWaitMs = kStartReplyWaitMs;
+    open.replyBuffer = buffer;
+    open.opened = [](std::int32_t handle) {
+        ScaleUpSocketBuffer(handle, 1, kRecvScale);
+        return 0;
+    };
+    LinkOpened opened;
+    if (OpenDeviceLink(open, opened) != 0) {
         char address[64] = {};
         ZRT_GetAddrString(&link.deviceAddr, address, sizeof(address));
         SDK_LOG_ERR("[%d] vod link dvr[%s:%d] failed [%u]", sessionIndex, address,
-                    ZRT_GetAddrPort(&link.deviceAddr), reply.status);
+                    ZRT_GetAddrPort(&link.deviceAddr), opened.status);
         return -1;
     }
     SDK_LOG_DBG("[%d] vod SendCommandWithRecv succ", sessionIndex);
-    if (!ParseVodStartReply(startType, zrt::ByteSpan(reply.buffer.data(), reply.received), parsed)) {
-        SDK_LOG_ERR("[%d] vod start reply of %u bytes not understood", sessionIndex, reply.received);
-        CloseCommandConnection(reply.handle, true);
+    if (!ParseVodStartReply(startType, zrt::ByteSpan(buffer.data(), opened.received), parsed)) {
+        SDK_LOG_ERR("[%d] vod start reply of %u bytes not understood", sessionIndex, opened.received);
+        CloseCommandConnection(opened.handle, true);
         return Fail(DUZ_AZU_ERR_VERSION, -1);
     }
-    m_handle = reply.handle;
+    m_handle = opened.handle;
     return 0;
 }
 

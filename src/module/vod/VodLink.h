@@ -6,7 +6,7 @@
 
 #include <CommandConnections.h>
 #include <ConvertTime.h>
-#include <DeviceExchange.h>
+#include <LinkTypes.h>
 #include <zrt/ZrtBytes.h>
 
 #include <atomic>
