@@ -148,9 +148,9 @@ void CNetVODSession::ApplyPendingSettings() {
     if (m_bPendingVolume) m_pPlayer->SetVolume(m_wVolume);
     m_bPendingVolume = false;
     if (m_bPendingRunTimeInfo && !m_bPlayerPlayFailed) {
-        std::lock_guard<std::mutex> callbacks(m_callbackLock);
-        m_pPlayer->SetRunTimeInfoCallBack(reinterpret_cast<RendoRunTimeInfoCallBack>(m_fRunTimeInfoCallBack),
-                                          m_pRunTimeInfoUser);
+        const auto callback = m_callbacks.RunTimeInfo();
+        m_pPlayer->SetRunTimeInfoCallBack(reinterpret_cast<RendoRunTimeInfoCallBack>(callback.function),
+                                          callback.user);
     }
     m_bPendingRunTimeInfo = false;
 }
@@ -261,18 +261,12 @@ void CNetVODSession::VODInputEnd() {
 }
 
 void CNetVODSession::DeliverData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length) {
-    DUZ_AZU_PLAYDATACALLBACK callback = nullptr;
-    void* user = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(m_callbackLock);
-        callback = m_fPlayDataCallBack;
-        user = m_pPlayDataUser;
-    }
-    if (!callback) return;
+    const auto callback = m_callbacks.Data();
+    if (!callback.function) return;
     // The application may stop this playback from its callback: the stop is then carried out
     // once the callback has returned.
     const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
-    if (scope.Entered()) callback(m_nSessionIndex, type, buffer, length, user);
+    if (scope.Entered()) callback.function(m_nSessionIndex, type, buffer, length, callback.user);
 }
 
 void ZENT_CALL CNetVODSession::CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG,
@@ -291,14 +285,8 @@ void ZENT_CALL CNetVODSession::CaptureTrampoline(char* buffer, LONG size, LONG w
 }
 
 void CNetVODSession::OnDraw(void* dc) {
-    DUZ_AZU_PLAYDRAWCALLBACK callback = nullptr;
-    void* user = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(m_callbackLock);
-        callback = m_fDrawFun;
-        user = m_pDrawUser;
-    }
-    if (callback) callback(m_nSessionIndex, dc, user);
+    const auto callback = m_callbacks.Draw();
+    if (callback.function) callback.function(m_nSessionIndex, dc, callback.user);
 }
 
 int CNetVODSession::VODSetPlayDataCallBack(DUZ_AZU_PLAYDATACALLBACK callback, void* user) {
@@ -315,19 +303,13 @@ int CNetVODSession::VODSetPlayDataCallBack(DUZ_AZU_PLAYDATACALLBACK callback, vo
         const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
         if (scope.Entered()) callback(m_nSessionIndex, DUZ_AZU_SYSHEAD, header, headerLen, user);
     }
-    std::lock_guard<std::mutex> guard(m_callbackLock);
-    m_fPlayDataCallBack = callback;
-    m_pPlayDataUser = callback ? user : nullptr;
+    m_callbacks.SetData(callback, user);
     return 0;
 }
 
 int CNetVODSession::VODSetRunTimeInfoCallBack(DUZ_AZU_RUNTIMEINFOCALLBACK callback, void* user) {
     std::lock_guard<std::recursive_mutex> player(m_playerLock);
-    {
-        std::lock_guard<std::mutex> guard(m_callbackLock);
-        m_fRunTimeInfoCallBack = callback;
-        m_pRunTimeInfoUser = user;
-    }
+    m_callbacks.SetRunTimeInfo(callback, user);
     if (!PlayerOpen()) {
         m_bPendingRunTimeInfo = true;
         return 0;
@@ -341,11 +323,7 @@ int CNetVODSession::VODSetRunTimeInfoCallBack(DUZ_AZU_RUNTIMEINFOCALLBACK callba
 int CNetVODSession::VODRigisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user) {
     std::lock_guard<std::recursive_mutex> player(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
-    {
-        std::lock_guard<std::mutex> guard(m_callbackLock);
-        m_fDrawFun = callback;
-        m_pDrawUser = user;
-    }
+    m_callbacks.SetDraw(callback, user);
     const int result = callback ? m_pPlayer->RigisterDrawFun(&DrawTrampoline, user)
                                 : m_pPlayer->RigisterDrawFun(nullptr, nullptr);
     return result == 0 ? 0 : -1;

@@ -2,12 +2,14 @@
 // its save file.
 //
 // The playback engine makes the session in a slot of its table and calls every operation under
-// the session's operation lock, holding a counted reference. The start, the link and the
-// receive callback are in NetVODSession.cpp, the command thread and the control operations in
-// NetVODControls.cpp, the player and the application's callbacks in NetVODPlayer.cpp and the
-// save file in NetVODSaveFile.cpp.
+// the session's operation lock, holding a counted reference. The session owns its stream
+// connection (CVodLink, VodLink.cpp), the application's callbacks (CVodCallbacks) and its save
+// file (CRecordSaveFile). The start and the receive callback are in NetVODSession.cpp, the
+// command thread in NetVODCommandThread.cpp, the control operations in NetVODControls.cpp, the
+// player in NetVODPlayer.cpp and the save file's binding in NetVODSaveFile.cpp.
 #pragma once
 
+#include "VodCallbacks.h"
 #include "VodLink.h"
 #include "VodStartParam.h"
 #include "VodStartRequest.h"
@@ -211,13 +213,7 @@ private:
     std::atomic<std::uint64_t> m_nTimePlayLen{0};
 
     // Callbacks: set on the application's thread, read on the receive and player threads.
-    std::mutex m_callbackLock;
-    DUZ_AZU_PLAYDATACALLBACK m_fPlayDataCallBack = nullptr;
-    void* m_pPlayDataUser = nullptr;
-    DUZ_AZU_PLAYDRAWCALLBACK m_fDrawFun = nullptr;
-    void* m_pDrawUser = nullptr;
-    DUZ_AZU_RUNTIMEINFOCALLBACK m_fRunTimeInfoCallBack = nullptr;
-    void* m_pRunTimeInfoUser = nullptr;
+    CVodCallbacks m_callbacks;
 
     // Player: made and closed under m_playerLock, which every call on it takes.
     std::recursive_mutex m_playerLock;
