@@ -112,21 +112,3 @@ bool CNetVODSession::Reposition() {
     PauseResumeRecv(handle, 1);
     return true;
 }
-
-void CNetVODSession::ResumeFirstIfPaused() {
-    if (m_nPlayState == kVodStatePaused) m_link.SendWord(kCmdVodResume, 0);
-}
-
-void CNetVODSession::LogChannelTable() {
-    std::lock_guard<std::recursive_mutex> guard(m_lockFile);
-    const std::int32_t user = m_struStartParam.lUserID;
-    SDK_LOG_INF("-------------------------------------------------------a");
-    for (std::uint32_t c = 0; c < kChannels; ++c)
-        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwStartOffset[%d] uid[%d]", m_nSessionIndex, c,
-                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 36), user);
-    SDK_LOG_INF("-------------------------------------------------------b");
-    for (std::uint32_t c = 0; c < kChannels; ++c)
-        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwCurTime[%d] uid[%d]", m_nSessionIndex, c,
-                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 32), user);
-    SDK_LOG_INF("-------------------------------------------------------c");
-}

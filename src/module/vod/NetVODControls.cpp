@@ -56,6 +56,10 @@ std::int64_t VodCalendarSeconds(const DateTime6& t) {
     return CalendarSeconds(t);
 }
 
+void CNetVODSession::ResumeFirstIfPaused() {
+    if (m_nPlayState == kVodStatePaused) m_link.SendWord(kCmdVodResume, 0);
+}
+
 int CNetVODSession::VODCtrlStart(std::uint32_t offset, std::uint32_t* totalLen) {
     if (m_deviceVersion < kVersionStartOffset && offset != 0) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     m_nNowDataLen = offset;

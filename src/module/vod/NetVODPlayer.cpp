@@ -2,6 +2,7 @@
 // and what the session hands to the application's callbacks.
 #include "NetVODEngine.h"
 #include "NetVODSession.h"
+#include "VodCommands.h"
 
 #include <ExceptionNotify.h>
 #include <GlobalCtrl.h>
@@ -23,7 +24,6 @@ constexpr std::uint32_t kMaxFeedAttempts = 4000;
 constexpr std::uint32_t kEndPollMs = 10;
 constexpr std::uint32_t kMaxPorts = 512;
 constexpr std::uint32_t kMaxCaptureName = 256;
-constexpr std::uint32_t kDirectionReverse = 2;
 constexpr char kNoStreamKey[] = "StreamNotEncrypt";
 constexpr std::uint32_t kEnded = 0xFFFFFFFFu;
 

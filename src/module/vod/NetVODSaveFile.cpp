@@ -1,5 +1,6 @@
 // The local file a download or a saved playback writes, and the stream conversion on its way.
 #include "NetVODSession.h"
+#include "VodCommands.h"
 
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
@@ -45,8 +46,6 @@ void CNetVODSession::OnConvertedData(std::uint32_t dataType, std::span<const std
 }
 
 namespace {
-constexpr std::uint32_t kChannels = 16;
-constexpr std::uint32_t kChannelEntry = 48;
 constexpr std::uint32_t kChannelStartOffset = 36;
 constexpr std::uint32_t kProgressByte = 768;
 constexpr std::uint32_t kStateByte = 769;
@@ -72,6 +71,20 @@ int CNetVODSession::VODSetSyncDownloadCallBack(DUZ_AZU_SYNCDOWNLOADCALLBACK call
     m_fSyncDownload = callback;
     m_pSyncDownloadUser = user;
     return 0;
+}
+
+void CNetVODSession::LogChannelTable() {
+    std::lock_guard<std::recursive_mutex> guard(m_lockFile);
+    const std::int32_t user = m_struStartParam.lUserID;
+    SDK_LOG_INF("-------------------------------------------------------a");
+    for (std::uint32_t c = 0; c < kChannels; ++c)
+        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwStartOffset[%d] uid[%d]", m_nSessionIndex, c,
+                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 36), user);
+    SDK_LOG_INF("-------------------------------------------------------b");
+    for (std::uint32_t c = 0; c < kChannels; ++c)
+        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwCurTime[%d] uid[%d]", m_nSessionIndex, c,
+                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 32), user);
+    SDK_LOG_INF("-------------------------------------------------------c");
 }
 
 void CNetVODSession::CallSyncDownloadCBFunc(bool fromReceive) {

@@ -1,4 +1,5 @@
 #include "NetVODSession.h"
+#include "VodCommands.h"
 
 #include "NetVODEngine.h"
 #include "VodFrames.h"
@@ -35,8 +36,6 @@ enum : std::uint32_t {
     kFrameChannelState = 153,
 };
 
-constexpr std::uint32_t kChannels = 16;
-constexpr std::uint32_t kChannelEntry = 48;
 constexpr std::uint32_t kChannelCurTime = 32;
 constexpr std::uint32_t kChannelStartOffset = 36;
 
