@@ -124,7 +124,7 @@ BOOL ZENT_CALL DUZ_AZU_SetSyncDownloadCallBack(LONG lFileHandle, DUZ_AZU_SYNCDOW
 BOOL ZENT_CALL DUZ_AZU_RigisterPlayBackDrawFun(LONG lPlayHandle, DUZ_AZU_PLAYDRAWCALLBACK fDrawFun,
                                                void* pUser) {
     return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODRigisterDrawFun(fDrawFun, pUser); });
+                                          [&](Session& s) { return s.VODRegisterDrawFun(fDrawFun, pUser); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PlayBackCaptureFile(LONG lPlayHandle, char* sFileName) {

@@ -320,7 +320,7 @@ int CNetVODSession::VODSetRunTimeInfoCallBack(DUZ_AZU_RUNTIMEINFOCALLBACK callba
                : -1;
 }
 
-int CNetVODSession::VODRigisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user) {
+int CNetVODSession::VODRegisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user) {
     std::lock_guard<std::recursive_mutex> player(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
     m_callbacks.SetDraw(callback, user);

@@ -111,7 +111,7 @@ public:
     // Player and callbacks (NetVODPlayer.cpp).
     int VODSetPlayDataCallBack(DUZ_AZU_PLAYDATACALLBACK callback, void* user);
     int VODSetRunTimeInfoCallBack(DUZ_AZU_RUNTIMEINFOCALLBACK callback, void* user);
-    int VODRigisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user);
+    int VODRegisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user);
     int VODCaptureFile(const char* name);
     int VODCapturePictureBlock(const char* name);
     int VODGetPlayerIndex(std::uint32_t* out);
