@@ -205,7 +205,7 @@ VodControlResult RunVodControlWord(std::int32_t handle, std::uint32_t code, std:
     }
 }
 
-// The export's answer: the last error 0 after success, 28 when the position read shows that
+// The export's answer: the last error 0 after success, 9 (receive) when the position read shows that
 // the playback ended abnormally.
 int ControlAnswer(VodControlResult result) {
     if (result == VodControlResult::kFailed) return 0;

@@ -10,7 +10,7 @@
 
 namespace vod {
 
-// The position in percent with the last error 0, or 28 once the playback ended abnormally; -1
+// The position in percent with the last error 0, or 9 (receive) once the playback ended abnormally; -1
 // with the last error.
 int Position(CNetVODSession& session);
 // The player's port with the last error 0, or -1 with the last error.
