@@ -83,6 +83,51 @@ TEST_F(DeviceTaskApiTest, FormatReportsProgressAndEndsOnce) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 }
 
+// A start that the device refuses because it lost the login goes again on a new link once the
+// user is logged in again, at most three times; the link that takes it then delivers the frames.
+TEST_F(DeviceTaskApiTest, AStartRefusedForALostLoginIsSentAgainAtMostThreeTimes) {
+    Login();
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> refusals;
+        std::size_t starts;
+        bool started;
+    };
+    const Case cases[] = {
+        {"lost once", {30}, 2, true},
+        {"communication lost once", {151}, 2, true},
+        {"lost three times", {30, 151, 30}, 4, true},
+        {"lost four times", {151, 30, 151, 30}, 4, false},
+        {"other refusal", {12}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.ClearRequests();
+        simdev::SimScript s;
+        s.holdLink = true;
+        for (std::uint32_t status : c.refusals) s.once.push_back(simdev::SimReply{status, {}, 0, 0});
+        device.SetScript(kCmdFormat, s);
+        const LONG h = DUZ_AZU_FormatDisk(user, 7);
+        const auto starts = RequestsOf(kCmdFormat);
+        ASSERT_EQ(starts.size(), c.starts);
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            EXPECT_EQ(starts[i].body, Words({7}));
+            if (i) {
+                EXPECT_NE(starts[i].connection, starts[i - 1].connection);
+            }
+        }
+        if (!c.started) {
+            EXPECT_EQ(h, -1);
+            EXPECT_NE(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_NOERROR));
+            continue;
+        }
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        ASSERT_EQ(device.PushFrame(Frame(28, Words({7, 55}))), 1);
+        EXPECT_TRUE(Eventually([&] { return ReadFormat(h).position == 55; }));
+        EXPECT_TRUE(DUZ_AZU_CloseFormatHandle(h));
+    }
+}
+
 DWORD Status(BOOL(ZENT_CALL* query)(LONG, DWORD*), LONG h) {
     DWORD s = 0xDEAD;
     EXPECT_TRUE(query(h, &s)) << DUZ_AZU_GetLastError();
@@ -221,7 +266,8 @@ TEST_F(DeviceTaskApiTest, QueryStopAndLogoutRace) {
     HoldLink(kCmdEmail);
     HoldLink(kCmdFormat);
     HoldLink(0x30B00);
-    const std::string file = (std::filesystem::temp_directory_path() / "zent_race_upgrade.bin").string();
+    ASSERT_FALSE(Dir().empty());
+    const std::string file = (Dir() / "zent_race_upgrade.bin").string();
     {
         std::FILE* f = std::fopen(file.c_str(), "wb");
         ASSERT_NE(f, nullptr);

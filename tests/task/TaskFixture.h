@@ -10,7 +10,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <random>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -66,6 +70,26 @@ protected:
     void TearDown() override {
         DUZ_AZU_Cleanup();
         device.Stop();
+        if (!dir_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir_, ignored);
+        }
+    }
+    // A directory of this test alone, made on first use and removed with the test, so that two
+    // runs at once never share a file.
+    std::filesystem::path Dir() {
+        if (!dir_.empty()) return dir_;
+        std::random_device seed;
+        std::mt19937_64 random(
+            (std::uint64_t{seed()} << 32) ^ seed() ^
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        for (;;) {
+            const std::filesystem::path candidate =
+                std::filesystem::path(testing::TempDir()) / ("zent_task_" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error)) return dir_ = candidate;
+            if (error) return {};
+        }
     }
     void Login(std::uint8_t capability = 0) {
         device.EditLogin([&](simdev::SimLogin& l) { l.capability = capability; });
@@ -94,6 +118,9 @@ protected:
     simdev::SimDevice device;
     Exceptions exceptions;
     LONG user = -1;
+
+private:
+    std::filesystem::path dir_;
 };
 
 }  // namespace tasktest

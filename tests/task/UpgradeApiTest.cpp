@@ -26,8 +26,9 @@ Bytes Pattern(std::size_t n) {
     return b;
 }
 
-std::string WriteFile(const std::string& name, const Bytes& data) {
-    const auto path = (std::filesystem::temp_directory_path() / name).string();
+std::string WriteFile(const std::filesystem::path& dir, const std::string& name, const Bytes& data) {
+    if (dir.empty()) return {};
+    const auto path = (dir / name).string();
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return {};
     if (!data.empty()) std::fwrite(data.data(), 1, data.size(), f);
@@ -69,7 +70,7 @@ struct Road {
 TEST_F(UpgradeApiTest, FileArrivesWholeOnEveryRoad) {
     Login(kCipherLinks);
     const Bytes file = Pattern(80000);
-    const std::string path = WriteFile("zent_upgrade_file.bin", file);
+    const std::string path = WriteFile(Dir(), "zent_upgrade_file.bin", file);
     ASSERT_FALSE(path.empty());
     const std::string key(device.GetLogin().challenge);
     // The device's own upgrade sends its content in the clear on an enciphered link, an
@@ -148,7 +149,7 @@ TEST_F(UpgradeApiTest, FileArrivesWholeOnEveryRoad) {
 TEST_F(UpgradeApiTest, StalledDeviceGetsTheWholeEncipheredStream) {
     Login(kCipherLinks);
     const Bytes file = Pattern(8 * 1024 * 1024);
-    const std::string path = WriteFile("zent_upgrade_large.bin", file);
+    const std::string path = WriteFile(Dir(), "zent_upgrade_large.bin", file);
     ASSERT_FALSE(path.empty());
     simdev::SimScript s;
     s.holdLink = true;
@@ -192,7 +193,7 @@ TEST_F(UpgradeApiTest, StalledDeviceGetsTheWholeEncipheredStream) {
 
 TEST_F(UpgradeApiTest, EmptyFileSendsOnlyItsLength) {
     Login();
-    const std::string path = WriteFile("zent_upgrade_empty.bin", {});
+    const std::string path = WriteFile(Dir(), "zent_upgrade_empty.bin", {});
     HoldLink(kCmdDevice);
     const LONG h = DUZ_AZU_Upgrade(user, const_cast<char*>(path.c_str()));
     ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
@@ -214,7 +215,7 @@ struct Ending {
 TEST_F(UpgradeApiTest, FirstFinalStateStands) {
     Login();
     ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(1000, 2));
-    const std::string path = WriteFile("zent_upgrade_small.bin", Pattern(100));
+    const std::string path = WriteFile(Dir(), "zent_upgrade_small.bin", Pattern(100));
     const Ending endings[] = {
         {"finished", [](simdev::SimDevice& d) { d.PushFrame(Frame(1)); }, DUZ_AZU_UPGRADE_SUCCEEDED},
         {"refused", [](simdev::SimDevice& d) { d.PushFrame(Frame(23)); }, DUZ_AZU_UPGRADE_FAILED},
@@ -258,7 +259,7 @@ TEST_F(UpgradeApiTest, RefusalsAndBadArguments) {
     EXPECT_FALSE(DUZ_AZU_SetNetworkEnvironment(2));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 
-    const std::string path = WriteFile("zent_upgrade_refused.bin", Pattern(10));
+    const std::string path = WriteFile(Dir(), "zent_upgrade_refused.bin", Pattern(10));
     simdev::SimScript refuse;
     refuse.reply.status = 49;
     device.SetScript(kCmdDevice, refuse);

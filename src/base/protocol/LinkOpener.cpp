@@ -54,7 +54,7 @@ int OpenOnce(const LinkOpen& open, const LinkParam& link, LinkOpened& out) {
         out.handle = handle;
         return 0;
     }
-    CKeepLastError keep;
+    const CKeepLastError keep;
     if (!open.publish || open.publish->exchange(-1) == handle) CloseCommandConnection(handle, true);
     return -1;
 }

@@ -20,10 +20,7 @@ CLinkSession::~CLinkSession() {
 }
 
 int CLinkSession::OpenTaskLink(std::uint32_t command, zrt::ByteSpan body) {
-    if (m_link.load() != -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (m_link.load() != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
     m_timeoutLimit = timeouts.limit;
     LinkOpen open;

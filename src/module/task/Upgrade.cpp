@@ -29,24 +29,17 @@ CNetUpgradeSession::~CNetUpgradeSession() {
 }
 
 bool CNetUpgradeSession::InitSession(std::int32_t index) {
-    if (!m_stop.IsValid() || !m_ack.IsValid()) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return false;
-    }
+    if (!m_stop.IsValid() || !m_ack.IsValid()) return Fail(DUZ_AZU_ERR_RESOURCES);
     Bind(index, -1);
     return true;
 }
 
 int CNetUpgradeSession::Start(std::int32_t userId, UpgradeTarget target, const char* fileName) {
     Bind(Index(), userId);
-    if (!m_file.Open(fileName)) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_OPEN);
-        return -1;
-    }
+    if (!m_file.Open(fileName)) return Fail(DUZ_AZU_ERR_FILE_OPEN, -1);
     if (m_file.Length() > kPacedMaxFramed) {
         m_file.Close();
-        SdkSetLastError(DUZ_AZU_ERR_FILE_FORMAT);
-        return -1;
+        return Fail(DUZ_AZU_ERR_FILE_FORMAT, -1);
     }
     m_command = target == UpgradeTarget::Device ? kCmdUpgradeDevice : kCmdUpgradeAdapter;
     if (OpenTaskLink(m_command, {}) != 0) {
@@ -59,8 +52,7 @@ int CNetUpgradeSession::Start(std::int32_t userId, UpgradeTarget target, const c
         SDK_LOG_ERR("[%d] upgrade create UpgradeSendThread failed[syserr: %d]", Index(), ZRT_GetSysError());
         CloseLink();
         m_file.Close();
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     m_threadStarted = true;
     StartDelivery(true, LinkKind::kUpgrade);
@@ -175,45 +167,11 @@ void CNetUpgradeSession::SendThread() {
 
 int CNetUpgradeEngine::StartUpgrade(std::int32_t userId, UpgradeTarget target, const char* fileName,
                                     std::int32_t* handle) {
-    return CreateSession(
-        userId, handle, [](CNetUpgradeSession& s, std::int32_t slot) { return s.InitSession(slot); },
-        [&](CNetUpgradeSession& s) { return s.Start(userId, target, fileName) == 0; });
-}
-
-namespace {
-template <typename Read>
-int ReadUpgrade(std::int32_t handle, Read&& read) {
-    auto ref = CNetUpgradeEngine::AcquireSession(handle);
-    if (!ref) return -1;
-    read(*ref);
+    if (!fileName) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (CreateSession(
+            userId, handle, [](CNetUpgradeSession& s, std::int32_t slot) { return s.InitSession(slot); },
+            [&](CNetUpgradeSession& s) { return s.Start(userId, target, fileName) == 0; }) != 0)
+        return -1;
+    SDK_LOG_INF("Start upgrade %d succ!", *handle);
     return 0;
-}
-}  // namespace
-
-int CNetUpgradeEngine::GetUpgradeState(std::int32_t handle, std::int32_t* state) {
-    if (!state) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    return ReadUpgrade(handle, [&](CNetUpgradeSession& s) { *state = s.State(); });
-}
-
-int CNetUpgradeEngine::GetUpgradeProgress(std::int32_t handle, std::int32_t* progress) {
-    if (!progress) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    return ReadUpgrade(handle,
-                       [&](CNetUpgradeSession& s) { *progress = static_cast<std::int32_t>(s.Progress()); });
-}
-
-int CNetUpgradeEngine::GetUpgradeStep(std::int32_t handle, std::int32_t* step, std::int32_t* stepProgress) {
-    if (!step || !stepProgress) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    return ReadUpgrade(handle, [&](CNetUpgradeSession& s) {
-        *step = static_cast<std::int32_t>(s.Step());
-        *stepProgress = static_cast<std::int32_t>(s.StepProgress());
-    });
 }

@@ -62,9 +62,7 @@ private:
 
 class CNetUpgradeEngine : public CBaseModule<CNetUpgradeSession, kModuleUpgrade, CNetUpgradeSession, 512> {
 public:
+    // The handle, or -1 with the last error (17 without a file name).
     static int StartUpgrade(std::int32_t userId, UpgradeTarget target, const char* fileName,
                             std::int32_t* handle);
-    static int GetUpgradeState(std::int32_t handle, std::int32_t* state);
-    static int GetUpgradeProgress(std::int32_t handle, std::int32_t* progress);
-    static int GetUpgradeStep(std::int32_t handle, std::int32_t* step, std::int32_t* stepProgress);
 };
