@@ -301,3 +301,22 @@ TEST_F(VodTest, TheHeaderDeliveredOnSettingTheCallbackMayCallBackIn) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(DUZ_AZU_GetPlayBackPos(h), -1) << "the stop was carried out after the callback";
 }
+
+// A start the device answers with a lost login logs the user in again and goes again.
+TEST_F(VodTest, AStartAfterALostLoginLogsInAgainAndStartsAgain) {
+    Serve(ByTimeReply(1000, 0), {});
+    DUZ_AZU_TIME begin = Time(2026, 4, 5, 6, 0, 0);
+    DUZ_AZU_TIME end = Time(2026, 4, 5, 7, 0, 0);
+    for (std::uint32_t status : {30u, 151u}) {
+        const std::size_t logins = RequestsOf(0x10000).size();
+        const std::size_t starts = RequestsOf(0x30102).size();
+        device.DropSession(status);
+        const LONG h = DUZ_AZU_PlayBackByTime(user, 2, &begin, &end, nullptr);
+        ASSERT_GE(h, 0) << "status " << status << ": " << DUZ_AZU_GetLastError();
+        EXPECT_GT(RequestsOf(0x10000).size(), logins) << "status " << status;
+        const auto sent = RequestsOf(0x30102);
+        ASSERT_EQ(sent.size(), starts + 2) << "status " << status;
+        EXPECT_EQ(sent[starts].body, sent[starts + 1].body) << "status " << status;
+        EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
+    }
+}

@@ -269,8 +269,7 @@ int CIndexedDownload::Resume(CRecordFile& file, const char* fileName, std::uint6
     if (!file.IsOpen()) {
         if (!file.OpenWrite(fileName, false, false, true)) {
             SDK_LOG_ERR("CNetVODSession::CopyPlayerIdxFromFile openfile error!\r\n");
-            SdkSetLastError(DUZ_AZU_ERR_FILE_OPEN);
-            return 0;
+            return Fail(DUZ_AZU_ERR_FILE_OPEN, 0);
         }
         SDK_LOG_INF("[%d]CNetVODSession::CopyPlayerIdxFromFile openfile %s success, hanlde[%d]!\r\n",
                     m_setup.sessionIndex, fileName, static_cast<int>(file.Native()));

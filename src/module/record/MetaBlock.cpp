@@ -40,10 +40,7 @@ std::size_t FormOf(std::span<const std::uint8_t> block) {
 // be opened.
 std::int64_t ReadBlockBytes(const char* fileName, std::span<std::uint8_t> out) {
     CRecordFile file;
-    if (!file.OpenRead(fileName)) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_OPEN);
-        return -1;
-    }
+    if (!file.OpenRead(fileName)) return Fail(DUZ_AZU_ERR_FILE_OPEN, -1);
     std::fill(out.begin(), out.end(), 0);
     if (!file.SeekTo(kMediaHeaderSize)) return 0;
     return std::max<std::int64_t>(file.ReadSome(out), 0);
@@ -53,8 +50,7 @@ std::int64_t ReadBlockBytes(const char* fileName, std::span<std::uint8_t> out) {
 bool BlockStarts(std::span<const std::uint8_t> block, std::int64_t got) {
     if (got < static_cast<std::int64_t>(meta::kShortSize) ||
         !TextAt(block, meta::kBeginMarkerAt, meta::kBeginMarker)) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_META_DATA);
-        return false;
+        return Fail(DUZ_AZU_ERR_NO_META_DATA);
     }
     return true;
 }
@@ -109,10 +105,7 @@ bool MetaMarkersInPlace(std::span<const std::uint8_t> block) {
 }
 
 BOOL ConvertMetaBlock(std::uint8_t* shortForm, std::uint8_t* longForm, int direction) {
-    if (!shortForm || !longForm) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return 0;
-    }
+    if (!shortForm || !longForm) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
     const bool toLong = direction == kMetaShortToLong;
     std::uint8_t* from = toLong ? shortForm : longForm;
     std::span<std::uint8_t> to(toLong ? longForm : shortForm, toLong ? meta::kLongSize : meta::kShortSize);
@@ -126,49 +119,34 @@ BOOL ConvertMetaBlock(std::uint8_t* shortForm, std::uint8_t* longForm, int direc
 }
 
 BOOL VehMetaBlockFind(const char* fileName, ShortMetaBlock* block) {
-    if (!fileName || !block) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return 0;
-    }
+    if (!fileName || !block) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
     const std::int64_t got = ReadBlockBytes(fileName, *block);
     if (got < 0) return 0;
-    if (got < static_cast<std::int64_t>(meta::kShortSize) || !MetaMarkersInPlace(*block)) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_META_DATA);
-        return 0;
-    }
+    if (got < static_cast<std::int64_t>(meta::kShortSize) || !MetaMarkersInPlace(*block))
+        return Fail(DUZ_AZU_ERR_NO_META_DATA, 0);
     return 1;
 }
 
 BOOL ReadMetaBlockEx(const char* fileName, LongMetaBlock* block) {
-    if (!fileName || !block) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return 0;
-    }
+    if (!fileName || !block) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
     const std::int64_t got = ReadBlockBytes(fileName, *block);
     if (got < 0 || !BlockStarts(*block, got)) return 0;
     const std::size_t form = FormOf(*block);
     if (form == 0) return 0;
     if (form == meta::kShortSize) {
-        if (!MetaMarkersInPlace(std::span<const std::uint8_t>(block->data(), meta::kShortSize))) {
-            SdkSetLastError(DUZ_AZU_ERR_NO_META_DATA);
-            return 0;
-        }
+        if (!MetaMarkersInPlace(std::span<const std::uint8_t>(block->data(), meta::kShortSize)))
+            return Fail(DUZ_AZU_ERR_NO_META_DATA, 0);
         ShortMetaBlock shortForm;
         std::copy_n(block->begin(), meta::kShortSize, shortForm.begin());
         return ConvertMetaBlock(shortForm.data(), block->data(), kMetaShortToLong);
     }
-    if (got < static_cast<std::int64_t>(meta::kLongSize) || !MetaMarkersInPlace(*block)) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_META_DATA);
-        return 0;
-    }
+    if (got < static_cast<std::int64_t>(meta::kLongSize) || !MetaMarkersInPlace(*block))
+        return Fail(DUZ_AZU_ERR_NO_META_DATA, 0);
     return 1;
 }
 
 BOOL GetExtraMetaDataFromFile(const char* fileName, std::uint8_t* out) {
-    if (!fileName || !out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return 0;
-    }
+    if (!fileName || !out) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
     LongMetaBlock block;
     const std::int64_t got = ReadBlockBytes(fileName, block);
     if (got < 0 || !BlockStarts(block, got)) return 0;
@@ -177,8 +155,7 @@ BOOL GetExtraMetaDataFromFile(const char* fileName, std::uint8_t* out) {
     // The long form is returned without looking at its end marker.
     if (form == meta::kShortSize &&
         !MetaMarkersInPlace(std::span<const std::uint8_t>(block.data(), meta::kShortSize))) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_META_DATA);
-        return 0;
+        return Fail(DUZ_AZU_ERR_NO_META_DATA, 0);
     }
     std::copy_n(block.begin() + meta::kExtraAt, meta::kExtraSize, out);
     return 1;
@@ -216,13 +193,9 @@ BOOL CopyPlayerIdxFromLocalFile(const char* fileName, KeyFrameIndex (&indexes)[k
             SDK_LOG_ERR(error == DUZ_AZU_ERR_RESOURCES
                             ? "CNetVODSession::CopyPlayerIdxFromFile alloc memory failed!\r\n"
                             : "CopyPlayerIdxFromLocalFile ZRT_ReadFile error !!\r\n");
-            SdkSetLastError(error);
-            return 0;
+            return Fail(error, 0);
         }
-        if (!indexes[i].ImportNodes(list)) {
-            SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-            return 0;
-        }
+        if (!indexes[i].ImportNodes(list)) return Fail(DUZ_AZU_ERR_RESOURCES, 0);
     }
     return 1;
 }

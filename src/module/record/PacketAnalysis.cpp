@@ -46,8 +46,7 @@ bool CPacketAnalysis::Open(std::uint32_t bufferSize) {
     }
     if (!m_handle) {
         SDK_LOG_ERR("QORANA_CreateStreamEx failed!");
-        SdkSetLastError(DUZ_AZU_ERR_ANALYZE_HANDLE);
-        return false;
+        return Fail(DUZ_AZU_ERR_ANALYZE_HANDLE);
     }
     return true;
 }

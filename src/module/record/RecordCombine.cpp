@@ -66,8 +66,7 @@ bool CopyData(CRecordFile& from, CRecordFile& to, std::uint64_t length, std::uin
     try {
         buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length, kCopyChunk)));
     } catch (const std::bad_alloc&) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return false;
+        return Fail(DUZ_AZU_ERR_RESOURCES);
     }
     std::uint32_t reported = UINT32_MAX;
     const std::uint64_t start = done;
@@ -86,8 +85,7 @@ bool CopyData(CRecordFile& from, CRecordFile& to, std::uint64_t length, std::uin
     if (error) {
         SDK_LOG_ERR(error == DUZ_AZU_ERR_FILE_WRITE ? "CopyFileData write file error! \r\n"
                                                     : "CopyFileData read file error! \r\n");
-        SdkSetLastError(error);
-        return false;
+        return Fail(error);
     }
     return true;
 }
@@ -112,8 +110,7 @@ bool SameFile(const char* a, const char* b) {
 bool CheckNames(const char* destination, const char* first, const char* second, std::uint32_t limitMB) {
     if (!destination || !first || !second || limitMB > kCombineLimitMB || SameFile(destination, first) ||
         SameFile(destination, second)) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return false;
+        return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     return true;
 }
@@ -208,8 +205,7 @@ bool RunCombine(const CombineJob& job) {
         try {
             lists = std::make_unique<MergedIndexes>();
         } catch (const std::bad_alloc&) {
-            SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-            return false;
+            return Fail(DUZ_AZU_ERR_RESOURCES);
         }
         if (!CopyPlayerIdxFromLocalFile(job.first.c_str(), lists->first)) {
             SDK_LOG_ERR("fCombineFileThreadProc-->CopyPlayerIdxFromLocalFile list1 error! \r\n");
@@ -228,17 +224,13 @@ bool RunCombine(const CombineJob& job) {
     CRecordFile first, second, out;
     if (!first.OpenRead(job.first.c_str()) || !second.OpenRead(job.second.c_str()) ||
         !out.OpenWrite(job.destination.c_str(), true, true, false)) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_OPEN);
-        return false;
+        return Fail(DUZ_AZU_ERR_FILE_OPEN);
     }
     const std::uint64_t total = job.firstPartLen + room;
     std::uint64_t done = 0;
     KeyFrameDateTime chunkTime = endTime;
     if (!CopyData(first, out, job.firstPartLen, total, done, job.progress, job.user, nullptr)) return false;
-    if (!second.SeekTo(header) || !out.SeekTo(job.firstPartLen)) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-        return false;
-    }
+    if (!second.SeekTo(header) || !out.SeekTo(job.firstPartLen)) return Fail(DUZ_AZU_ERR_NO_INDEX_DATA);
     KeyFrameDateTime* chunkOut = job.format == Format::kShortNoIndexes ? &chunkTime : nullptr;
     if (!CopyData(second, out, room, total, done, job.progress, job.user, chunkOut)) return false;
     if (job.format == Format::kPlain) return true;
@@ -316,10 +308,8 @@ BOOL CombineVideoFile(const char* destination, const char* firstName, const char
     CRecordFile& later = firstIsEarlier ? second : first;
     const std::uint64_t limit = std::uint64_t{limitMB} * kMB;
     const std::int64_t earlierSize = earlier.Size(), laterSize = later.Size();
-    if (earlierSize < 0 || laterSize < static_cast<std::int64_t>(kShortHeader)) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_META_DATA);
-        return 0;
-    }
+    if (earlierSize < 0 || laterSize < static_cast<std::int64_t>(kShortHeader))
+        return Fail(DUZ_AZU_ERR_NO_META_DATA, 0);
     if (static_cast<std::uint64_t>(earlierSize) / kMB > limitMB ||
         static_cast<std::uint64_t>(earlierSize) > limit) {
         SdkSetLastError(DUZ_AZU_ERR_COMBINE_SIZE);
@@ -345,10 +335,7 @@ BOOL CombineVideoFile(const char* destination, const char* firstName, const char
     const bool cut = e + l - kMediaHeaderSize >= limit;
     const std::uint64_t amount = cut ? limit - e : l - kShortHeader;
     const std::uint64_t divisor = cut ? limit - e : l - kMediaHeaderSize;
-    if (!later.SeekTo(kShortHeader)) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-        return 0;
-    }
+    if (!later.SeekTo(kShortHeader)) return Fail(DUZ_AZU_ERR_NO_INDEX_DATA, 0);
     std::vector<std::uint8_t> buffer(kCopyChunk);
     std::uint32_t reported = UINT32_MAX;
     const std::uint32_t error =
@@ -359,15 +346,9 @@ BOOL CombineVideoFile(const char* destination, const char* firstName, const char
             if (blocks > 0 && value != reported) Report(progress, user, value);
             reported = value;
         });
-    if (error) {
-        SdkSetLastError(error);
-        return 0;
-    }
+    if (error) return Fail(error, 0);
     Report(progress, user, kDone);
-    if (!out.SeekTo(kMediaHeaderSize) || !out.WriteAll(block)) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_WRITE);
-        return 0;
-    }
+    if (!out.SeekTo(kMediaHeaderSize) || !out.WriteAll(block)) return Fail(DUZ_AZU_ERR_FILE_WRITE, 0);
     return 1;
 }
 
@@ -381,8 +362,7 @@ BOOL CombineVideoFileEx(const char* destination, const char* firstName, const ch
         job->second = secondName;
         job->destination = destination;
     } catch (const std::bad_alloc&) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return 0;
+        return Fail(DUZ_AZU_ERR_RESOURCES, 0);
     }
     job->limit = std::uint64_t{limitMB} * kMB;
     job->progress = progress;
@@ -392,16 +372,10 @@ BOOL CombineVideoFileEx(const char* destination, const char* firstName, const ch
     std::size_t form1 = 0, form2 = 0;
     const bool has1 = ReadBlock(firstName, block1, form1);
     const bool has2 = ReadBlock(secondName, block2, form2);
-    if (has1 != has2) {
-        SdkSetLastError(DUZ_AZU_ERR_VERSION);
-        return 0;
-    }
+    if (has1 != has2) return Fail(DUZ_AZU_ERR_VERSION, 0);
     if (has1) {
         const std::uint8_t v1 = block1[meta::kVersionAt], v2 = block2[meta::kVersionAt];
-        if (v1 != v2 || form1 != form2) {
-            SdkSetLastError(DUZ_AZU_ERR_VERSION);
-            return 0;
-        }
+        if (v1 != v2 || form1 != form2) return Fail(DUZ_AZU_ERR_VERSION, 0);
         if (form1 == meta::kShortSize && v1 == meta::kVersionNoIndexes)
             job->format = Format::kShortNoIndexes;
         else if (form1 == meta::kShortSize && v1 == meta::kVersionIndexes)
@@ -409,15 +383,11 @@ BOOL CombineVideoFileEx(const char* destination, const char* firstName, const ch
         else if (form1 == meta::kLongSize && v1 == meta::kVersionLong)
             job->format = Format::kLong;
         else {
-            SdkSetLastError(DUZ_AZU_ERR_VERSION);
-            return 0;
+            return Fail(DUZ_AZU_ERR_VERSION, 0);
         }
     }
     const std::int64_t size1 = RecordFileSize(firstName), size2 = RecordFileSize(secondName);
-    if (size1 < 0 || size2 < 0) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_OPEN);
-        return 0;
-    }
+    if (size1 < 0 || size2 < 0) return Fail(DUZ_AZU_ERR_FILE_OPEN, 0);
     const std::uint64_t header = HeaderOf(job->format);
     std::int64_t firstEnd = size1, secondEnd = size2;
     if (HasIndexes(job->format)) {
@@ -425,23 +395,17 @@ BOOL CombineVideoFileEx(const char* destination, const char* firstName, const ch
         if (const std::int64_t at = FirstListOffset(block1); at >= 0) firstEnd = at;
         if (const std::int64_t at = FirstListOffset(block2); at >= 0) secondEnd = at;
     }
-    if (secondEnd < static_cast<std::int64_t>(header)) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_META_DATA);
-        return 0;
-    }
+    if (secondEnd < static_cast<std::int64_t>(header)) return Fail(DUZ_AZU_ERR_NO_META_DATA, 0);
     job->firstPartLen = static_cast<std::uint64_t>(firstEnd);
     job->secondDataLen = static_cast<std::uint64_t>(secondEnd) - header;
     const bool allFits = job->firstPartLen + job->secondDataLen <= job->limit;
-    if (job->limit <= job->firstPartLen || (!allFits && job->limit < job->firstPartLen + header)) {
-        SdkSetLastError(DUZ_AZU_ERR_COMBINE_SIZE);
-        return 0;
-    }
+    if (job->limit <= job->firstPartLen || (!allFits && job->limit < job->firstPartLen + header))
+        return Fail(DUZ_AZU_ERR_COMBINE_SIZE, 0);
     CombineJob* running = job.release();
     if (ZRT_Thread_CreateDetached(&CombineThread, running, 0) != 1) {
         delete running;
         SDK_LOG_ERR(" ZRT_Thread_Create-->fCombineFileThreadProc error!\r\n");
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return 0;
+        return Fail(DUZ_AZU_ERR_RESOURCES, 0);
     }
     return 1;
 }

@@ -33,10 +33,9 @@ public:
     // Giving the player back keeps the last error of the cut.
     ~CutPlayer() {
         if (!m_player) return;
-        const std::uint32_t error = SdkGetLastError();
+        const CKeepLastError keep;
         m_player->CloseFile();
         DestroySoftPlayer(m_player);
-        SdkSetLastError(error);
     }
     CutPlayer(const CutPlayer&) = delete;
     CutPlayer& operator=(const CutPlayer&) = delete;
@@ -77,10 +76,8 @@ bool TakeMetaTime(CPacketAnalysis& analysis, bool last, DUZ_AZU_RECORD_TIME& tim
 
 BOOL CutRecordFileByTime(const char* source, const char* destination, std::uint32_t startMs,
                          std::uint32_t endMs) {
-    if (!source || !destination || startMs > endMs || std::strcmp(source, destination) == 0) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return 0;
-    }
+    if (!source || !destination || startMs > endMs || std::strcmp(source, destination) == 0)
+        return Fail(DUZ_AZU_ERR_PARAMETER, 0);
     CutPlayer player;
     if (!player) {
         SDK_LOG_ERR("DUZ_AZU_CutRecordFileByTime create player failed!");
@@ -90,10 +87,7 @@ BOOL CutRecordFileByTime(const char* source, const char* destination, std::uint3
     if (player->OpenFile(source) != 0 || !KeyFramePosition(player, startMs, p1) ||
         !KeyFramePosition(player, endMs, p2))
         return 0;  // the player's error stands
-    if (p2 < p1) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return 0;
-    }
+    if (p2 < p1) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
     CRecordFile in, out;
     if (!in.OpenRead(source) || !out.OpenWrite(destination, true, true, false)) {
         SdkSetLastError(DUZ_AZU_ERR_FILE_OPEN);
@@ -102,22 +96,12 @@ BOOL CutRecordFileByTime(const char* source, const char* destination, std::uint3
     }
     std::vector<std::uint8_t> buffer(kCopyChunk);
     const std::span<std::uint8_t> header(buffer.data(), kMediaHeaderSize);
-    if (!in.ReadAll(header)) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-        return 0;
-    }
-    if (!out.WriteAll(header)) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_WRITE);
-        return 0;
-    }
-    if (!in.SeekTo(p1)) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_INDEX_DATA);
-        return 0;
-    }
+    if (!in.ReadAll(header)) return Fail(DUZ_AZU_ERR_NO_INDEX_DATA, 0);
+    if (!out.WriteAll(header)) return Fail(DUZ_AZU_ERR_FILE_WRITE, 0);
+    if (!in.SeekTo(p1)) return Fail(DUZ_AZU_ERR_NO_INDEX_DATA, 0);
     if (const std::uint32_t error =
             CopyFileRange(in, out, p2 - p1, buffer, [](std::span<const std::uint8_t>, std::uint64_t) {})) {
-        SdkSetLastError(error);
-        return 0;
+        return Fail(error, 0);
     }
     return 1;
 }
@@ -144,10 +128,7 @@ BOOL GetTimeSegmentOfLocalFile(const char* fileName, DUZ_AZU_RECORD_TIME_SEGMENT
             break;
         haveBegin = TakeMetaTime(analysis, false, begin);
     }
-    if (!haveBegin) {
-        SdkSetLastError(DUZ_AZU_ERR_NO_META_DATA);
-        return 0;
-    }
+    if (!haveBegin) return Fail(DUZ_AZU_ERR_NO_META_DATA, 0);
     segment->struBeginTime = begin;
 
     const std::int64_t size = file.Size();

@@ -68,16 +68,12 @@ int CRecordSaveFile::Start(const SaveFileSetup& setup, const char* saveName) {
     m_setup = setup;
     m_fileNo = setup.firstFileNo;
     m_givenName.fill('\0');
-    if (saveName && !CopyName(saveName, m_givenName)) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (saveName && !CopyName(saveName, m_givenName)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (m_setup.indexed && m_index.Init(m_setup) != 0) return -1;
     if (!saveName || !*saveName) return 0;
     if (!BuildSaveName(m_givenName.data())) {
         m_index.Free();
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     const std::int64_t size = RecordFileSize(m_name.data());
     if (size <= 0) return 0;
@@ -91,8 +87,7 @@ int CRecordSaveFile::Start(const SaveFileSetup& setup, const char* saveName) {
             SDK_LOG_INF("[%d]CNetVODSession::VODStart close file!\r\n", m_setup.sessionIndex);
             m_file.Close();
         }
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     return 0;
 }
@@ -105,20 +100,14 @@ void CRecordSaveFile::SetMediaHeader(std::span<const std::uint8_t> header) {
 }
 
 int CRecordSaveFile::Open(const char* name) {
-    if (!name) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!name) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     CZrtLockGuard hold(&m_lock);
     if (m_file.IsOpen()) {
         SDK_LOG_INF("[%d] CNetVODSession::VODFuncStartWriteFile, close old file open new file %s",
                     m_setup.sessionIndex, name);
         Close();
     }
-    if (!BuildSaveName(name)) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!BuildSaveName(name)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     // A plain save continues an existing file; a numbered file is counted from its start.
     if (!m_file.OpenWrite(m_name.data(), true, m_setup.indexed, !m_setup.indexed)) {
         SdkSetLastError(DUZ_AZU_ERR_FILE_CREATE);
@@ -144,10 +133,7 @@ int CRecordSaveFile::Open(const char* name) {
 
 int CRecordSaveFile::Close() {
     CZrtLockGuard hold(&m_lock);
-    if (!m_file.IsOpen()) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (!m_file.IsOpen()) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     SDK_LOG_INF(" CNetVODSession::VODFuncStopWriteFile m_nSessionIndex[%d] close file handle[%d]!\r\n",
                 m_setup.sessionIndex, static_cast<int>(m_file.Native()));
     m_file.Close();
@@ -216,8 +202,7 @@ int CRecordSaveFile::Finish() {
             "CNetVODSession::InsertPlayerIdxToFileByChan() m_nSessionIndex[%d] failed! Invalid file "
             "handle\r\n",
             m_setup.sessionIndex);
-        SdkSetLastError(DUZ_AZU_ERR_FILE_OPEN);
-        return -1;
+        return Fail(DUZ_AZU_ERR_FILE_OPEN, -1);
     }
     const int written = m_index.WriteIndexes(m_file, m_haveWritten);
     SDK_LOG_INF("CNetVODSession::InsertPlayerIdxToFileByChan m_nSessionIndex[%d] close file handle[%d]!\r\n",
@@ -227,19 +212,10 @@ int CRecordSaveFile::Finish() {
 }
 
 int CRecordSaveFile::SetConvertType(std::uint32_t type, std::uint32_t word) {
-    if (m_setup.indexed) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    if (type == kConvertTypeUnavailable) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (m_setup.indexed) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (type == kConvertTypeUnavailable) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     // The converter writes the AVI file itself, into the save name.
-    if (type != kConvertTypeAvi || !m_givenName[0]) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (type != kConvertTypeAvi || !m_givenName[0]) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     CZrtLockGuard creating(&ConvertCreationLock());
     CZrtLockGuard hold(&m_lock);
     m_convertWord = word;
@@ -273,10 +249,7 @@ int CRecordSaveFile::SetConvertType(std::uint32_t type, std::uint32_t word) {
 
 int CRecordSaveFile::CreateConvertHeader() {
     CZrtLockGuard hold(&m_lock);
-    if (!m_convert) {
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
-    }
+    if (!m_convert) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     m_convert->m_ownerWord = m_convertWord;
     if (m_file.IsOpen() && m_convertTarget == REMUXER_CONTAINER_AVI) m_file.Close();
     SdkSetLastError(DUZ_AZU_NOERROR);

@@ -160,10 +160,7 @@ const char* FindNthField(const char* text, const char* separator, int n) {
 }
 
 BOOL ParseVehMetaInfo(const char* text, DUZ_AZU_VEH_META_INFO* info) {
-    if (!text || !info) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return 0;
-    }
+    if (!text || !info) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
     std::memset(info, 0, sizeof *info);
     ParseHeader(text, *info);
     if (const char* c5 = FindNthField(text, ",", 5)) {

@@ -1,6 +1,7 @@
-// The command thread of a playback and the control operations that steer its device stream.
+// The control operations that steer a playback's device stream.
 #include "NetVODEngine.h"
 #include "NetVODSession.h"
+#include "VodCommands.h"
 
 #include <CommandConnections.h>
 #include <CommandRoad.h>
@@ -18,44 +19,15 @@
 
 namespace {
 
-// Control commands, sent on the stream's connection without waiting for a reply.
-constexpr std::uint32_t kCmdVodStartOffset = 0x30103;
-constexpr std::uint32_t kCmdVodStart64 = 0x511100;
-constexpr std::uint32_t kCmdVodStartMultiOffset = 0x511101;
-constexpr std::uint32_t kCmdVodStartByTime = 0x3010A;
-constexpr std::uint32_t kCmdVodStop = 0x30104;
-constexpr std::uint32_t kCmdVodPause = 0x30107;
-constexpr std::uint32_t kCmdVodResume = 0x30108;
-constexpr std::uint32_t kCmdVodSpeed = 0x3010D;
-constexpr std::uint32_t kCmdVodSetPos = 0x30105;
-constexpr std::uint32_t kCmdVodHeartbeat = 0x30109;
-constexpr std::uint32_t kCmdVodSetTime = 0x30120;
-constexpr std::uint32_t kCmdVodPlayParam = 0x30122;
-constexpr std::uint32_t kCmdVodForwards = 0x30125;
-constexpr std::uint32_t kCmdVodBackwards = 0x30126;
-constexpr std::uint32_t kCmdVodConvert = 0x30127;
-constexpr std::uint32_t kCmdVodInsertLabel = 0x111156;
-constexpr std::uint32_t kCmdLabelIdentify = 0x111154;
-
 constexpr std::uint32_t kVersionStartOffset = 0x0300209C;
 constexpr std::uint32_t kVersionSeekByTime = 0x040028C1;
-constexpr std::uint32_t kSlowEnvironmentWait = 90000;
-constexpr std::uint32_t kSlowEnvironmentTimeout = 15000;
 constexpr std::int32_t kMaxSpeedStep = 4;
 constexpr std::uint32_t kProgressByte = 768;
-constexpr std::uint32_t kDirectionForward = 1;
-constexpr std::uint32_t kDirectionReverse = 2;
-constexpr std::uint32_t kChannels = 16;
-constexpr std::uint32_t kChannelEntry = 48;
 constexpr std::uint32_t kLabelSize = 112;
 constexpr std::uint32_t kLabelIdSize = 16;
 constexpr std::uint32_t kIdentifyRequest = 36;
 constexpr std::uint32_t kIdentifyReply = 72;
 constexpr std::uint32_t kConvertBody = 28;
-
-std::atomic<std::uint32_t> g_heartbeatMs{5000};
-std::atomic<std::uint32_t> g_convertReplyMs{3000};
-std::atomic<std::uint32_t> g_playerRetryMs{10};
 
 std::int64_t CalendarSeconds(const DateTime6& t) {
     ZRT_TIME_FIELDS_T fields{};
@@ -80,177 +52,31 @@ int NewLabelId(std::uint8_t id[16]) {
 
 }  // namespace
 
-void SetVodTiming(const VodTiming& timing) {
-    g_heartbeatMs = std::max<std::uint32_t>(timing.heartbeatMs, 1);
-    g_convertReplyMs = timing.convertReplyMs;
-    g_playerRetryMs = std::max<std::uint32_t>(timing.playerRetryMs, 1);
-}
-
-VodTiming GetVodTiming() {
-    return VodTiming{g_heartbeatMs.load(), g_convertReplyMs.load(), g_playerRetryMs.load()};
-}
-
 std::int64_t VodCalendarSeconds(const DateTime6& t) {
     return CalendarSeconds(t);
 }
 
-std::uint32_t CNetVODSession::CommandThreadMain(void* self) {
-    static_cast<CNetVODSession*>(self)->CommandThread();
-    return 0;
-}
-
-void CNetVODSession::CommandThread() {
-    {
-        std::unique_lock<std::mutex> guard(m_eventLock);
-        m_event.wait(guard, [&] { return m_go || m_exitPosted; });
-    }
-    m_bNormalExit = true;
-    std::uint32_t timeout = 0;
-    std::uint32_t count = 0;
-    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kSlowEnvironmentWait) {
-        timeout = kSlowEnvironmentTimeout;
-        count = kSlowEnvironmentWait / kSlowEnvironmentTimeout;
-    } else {
-        GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
-    }
-    m_nTimeoutLimit = count;
-    const std::int32_t handle = m_lCommandHandle;
-    SetLinkRecvTimeOut(handle, timeout);
-    PauseResumeRecv(handle, 1);
-    std::uint64_t last = ZRT_GetTimeTickMs();
-    for (;;) {
-        bool setPos = false;
-        {
-            // Wake for an exit, a new position, or the next heartbeat; nothing else.
-            const std::uint64_t now = ZRT_GetTimeTickMs();
-            const std::uint32_t period = g_heartbeatMs.load();
-            const std::uint64_t due = last + period;
-            std::unique_lock<std::mutex> guard(m_eventLock);
-            m_event.wait_for(guard, std::chrono::milliseconds(due > now ? due - now : 0),
-                             [&] { return m_exitPosted || m_setPosPosted; });
-            if (m_exitPosted) break;
-            setPos = m_setPosPosted;
-            m_setPosPosted = false;
-        }
-        if (setPos && m_nPlayState == kVodStateNewPos && !Reposition()) break;
-        const std::uint64_t now = ZRT_GetTimeTickMs();
-        if (now - last >= g_heartbeatMs.load()) {
-            SendWord(kCmdVodHeartbeat, 0);
-            last = now;
-        }
-    }
-    if (!m_bNormalExit && m_bRunning) {
-        if (Indexed()) {
-            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
-            if (scope.Entered()) CallSyncDownloadCBFunc(false);
-        }
-        if (m_bFinished) {
-            SDK_LOG_INF("[%d] CommandThread vod finish uid[%d]", m_nSessionIndex, m_struStartParam.lUserID);
-        } else {
-            SDK_LOG_ERR("[%d] vod EXCEPTION_PLAYBACK uid[%d]", m_nSessionIndex, m_struStartParam.lUserID);
-            // The application may stop this playback from its exception callback.
-            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
-            if (scope.Entered())
-                NotifyException(DUZ_AZU_EXCEPTION_PLAYBACK, m_struStartParam.lUserID, m_nSessionIndex);
-        }
-    }
-    VODCloseLink();
-}
-
-bool CNetVODSession::Reposition() {
-    const std::int32_t handle = m_lCommandHandle;
-    PauseResumeRecv(handle, 0);
-    SendWord(kCmdVodPause, 0);
-    if (AbandonRecvData(handle) != 0) {
-        PauseResumeRecv(handle, 1);
-        SDK_LOG_ERR("[%d] CommandAbandonDataInSocketBuffer failed", m_nSessionIndex);
-        m_bNormalExit = false;
-        return false;
-    }
-    const std::uint32_t pos = m_nCurrentPos;
-    SDK_LOG_DBG("[%d] vod set new pos[%d]", m_nSessionIndex, pos);
-    SendWord(kCmdVodSetPos, m_nDirection == kDirectionReverse ? 100 - pos : pos);
-    SendWord(kCmdVodResume, 0);
-    m_nNowDataLen = 0;
-    {
-        std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-        if (m_pPlayer) m_pPlayer->SetPlayedTimeEx(0);
-    }
-    PauseResumeRecv(handle, 1);
-    return true;
-}
-
-int CNetVODSession::SendControl(std::uint32_t command, zrt::ByteSpan body) {
-    const std::int32_t handle = m_lCommandHandle;
-    if (handle == -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    SendDesc send;
-    send.buffer = body.data();
-    send.length = static_cast<std::uint32_t>(body.size());
-    return SendHeaderWithoutRecv(handle, command, &send) == 0 ? 0 : -1;
-}
-
-int CNetVODSession::SendWord(std::uint32_t command, std::uint32_t value) {
-    std::uint8_t body[4];
-    zrt::StoreU32Be(body, value);
-    return SendControl(command, body);
-}
-
-int CNetVODSession::SendTime(std::uint32_t command, const DateTime6& t) {
-    std::uint8_t body[24];
-    const std::uint32_t words[6] = {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
-    for (int i = 0; i < 6; ++i) zrt::StoreU32Be(body + i * 4, words[i]);
-    return SendControl(command, body);
-}
-
 void CNetVODSession::ResumeFirstIfPaused() {
-    if (m_nPlayState == kVodStatePaused) SendWord(kCmdVodResume, 0);
-}
-
-int CNetVODSession::Drain() {
-    return AbandonRecvData(m_lCommandHandle);
-}
-
-void CNetVODSession::LogChannelTable() {
-    std::lock_guard<std::recursive_mutex> guard(m_lockFile);
-    const std::int32_t user = m_struStartParam.lUserID;
-    SDK_LOG_INF("-------------------------------------------------------a");
-    for (std::uint32_t c = 0; c < kChannels; ++c)
-        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwStartOffset[%d] uid[%d]", m_nSessionIndex, c,
-                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 36), user);
-    SDK_LOG_INF("-------------------------------------------------------b");
-    for (std::uint32_t c = 0; c < kChannels; ++c)
-        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwCurTime[%d] uid[%d]", m_nSessionIndex, c,
-                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 32), user);
-    SDK_LOG_INF("-------------------------------------------------------c");
+    if (m_nPlayState == kVodStatePaused) m_link.SendWord(kCmdVodResume, 0);
 }
 
 int CNetVODSession::VODCtrlStart(std::uint32_t offset, std::uint32_t* totalLen) {
-    if (m_deviceVersion < kVersionStartOffset && offset != 0) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (m_deviceVersion < kVersionStartOffset && offset != 0) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     m_nNowDataLen = offset;
     SetPlayState(kVodStatePlaying);
     m_bStartOffset = offset != 0;
     m_bFileEnd = false;
     if (totalLen) *totalLen = m_dwTotalLen;
-    return SendWord(kCmdVodStartOffset, offset);
+    return m_link.SendWord(kCmdVodStartOffset, offset);
 }
 
 int CNetVODSession::VODCtrlStartWith64(const std::uint32_t* offset, std::uint32_t* out) {
     const std::uint32_t low = offset ? offset[0] : 0;
     const std::uint32_t high = offset ? offset[1] : 0;
-    if (m_deviceVersion < kVersionStartOffset && low != 0) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (m_deviceVersion < kVersionStartOffset && low != 0) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     if (high > 0 && !Capable()) {
         SDK_LOG_ERR("VODCtrlStartWith64 failed! \r\n");
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     }
     SetPlayState(kVodStatePlaying);
     m_nNowDataLen = (std::uint64_t{high} << 32) | low;
@@ -260,18 +86,17 @@ int CNetVODSession::VODCtrlStartWith64(const std::uint32_t* offset, std::uint32_
         out[0] = m_dwTotalLen;
         out[1] = 0;
     }
-    if (high == 0) return SendWord(kCmdVodStartOffset, low);
+    if (high == 0) return m_link.SendWord(kCmdVodStartOffset, low);
     std::uint8_t body[16] = {};
     zrt::StoreU32Be(body, low);
     zrt::StoreU32Be(body + 4, high);
-    return SendControl(kCmdVodStart64, body);
+    return m_link.Send(kCmdVodStart64, body);
 }
 
 int CNetVODSession::VODCtrlStartByMltOffset(const std::uint8_t* block) {
     if (!Capable()) {
         SDK_LOG_ERR("CNetVODSession::VODCtrlStartByMltOffset failed! Device not support! \r\n");
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     }
     SetPlayState(kVodStatePlaying);
     bool anyOffset = false;
@@ -298,25 +123,22 @@ int CNetVODSession::VODCtrlStartByMltOffset(const std::uint8_t* block) {
     }
     body[kProgressByte] = block[kProgressByte];
     body[kProgressByte + 1] = block[kProgressByte + 1];
-    return SendControl(kCmdVodStartMultiOffset, body);
+    return m_link.Send(kCmdVodStartMultiOffset, body);
 }
 
 int CNetVODSession::VODCtrlStartByTime(const DateTime6* time) {
-    if (m_struStartParam.dwStartType != kVodPlayByTime) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
+    if (m_struStartParam.dwStartType != kVodPlayByTime) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     m_nNowDataLen = 0;
     SetPlayState(kVodStatePlaying);
     m_bFileEnd = false;
-    return SendTime(kCmdVodStartByTime, *time);
+    return m_link.SendTime(kCmdVodStartByTime, *time);
 }
 
 int CNetVODSession::VODCtrlStop() {
     SDK_LOG_INF("CNetVODSession::VODCtrlStop m_nSessionIndex[%d]", m_nSessionIndex);
     LogChannelTable();
     SetPlayState(kVodStateStopped);
-    return SendWord(kCmdVodStop, 0);
+    return m_link.SendWord(kCmdVodStop, 0);
 }
 
 int CNetVODSession::VODCtrlPause() {
@@ -327,7 +149,7 @@ int CNetVODSession::VODCtrlPause() {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
         if (m_pPlayer) m_pPlayer->Pause();
     }
-    return SendWord(kCmdVodPause, 0);
+    return m_link.SendWord(kCmdVodPause, 0);
 }
 
 int CNetVODSession::VODCtrlResume() {
@@ -336,14 +158,11 @@ int CNetVODSession::VODCtrlResume() {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
         if (m_pPlayer) m_pPlayer->Resume();
     }
-    return SendWord(kCmdVodResume, 0);
+    return m_link.SendWord(kCmdVodResume, 0);
 }
 
 int CNetVODSession::VODCtrlSetPos(std::uint32_t percent) {
-    if (percent > 100) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (percent > 100) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     SetPlayState(kVodStateNewPos);
     m_nCurrentPos = m_nDirection == kDirectionReverse ? 100 - percent : percent;
     PostSetPos();
@@ -351,10 +170,7 @@ int CNetVODSession::VODCtrlSetPos(std::uint32_t percent) {
 }
 
 int CNetVODSession::VODCtrlGetPos(std::uint32_t* out) {
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t type = m_struStartParam.dwStartType;
     std::uint32_t pos = 0;
     if (type == kVodDownloadByTime && Capable()) {
@@ -392,22 +208,13 @@ int CNetVODSession::VODCtrlGetPos(std::uint32_t* out) {
 }
 
 int CNetVODSession::VODCtrlGetPosByTime(std::uint32_t* out) {
-    if (!out || !PlayerOpen()) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out || !PlayerOpen()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint32_t total = m_dwTotalTime;
-    if (total == 0) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -2;
-    }
+    if (total == 0) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
     DateTime6 now{};
     {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-        if (!m_pPlayer) {
-            SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-            return -2;
-        }
+        if (!m_pPlayer) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
         if (m_pPlayer->GetSystemTime(&now) != 0) {
             *out = 0;
             return -1;
@@ -431,7 +238,7 @@ int CNetVODSession::VODCtrlFast() {
     SetPlayState(kVodStateFast);
     if (m_nSpeedStep < kMaxSpeedStep) {
         ++m_nSpeedStep;
-        SendWord(kCmdVodSpeed, static_cast<std::uint32_t>(m_nSpeedStep));
+        m_link.SendWord(kCmdVodSpeed, static_cast<std::uint32_t>(m_nSpeedStep));
     }
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (PlayerOpen() && m_pPlayer) m_pPlayer->Fast();
@@ -443,7 +250,7 @@ int CNetVODSession::VODCtrlSlow() {
     SetPlayState(kVodStateSlow);
     if (m_nSpeedStep > -kMaxSpeedStep) {
         --m_nSpeedStep;
-        SendWord(kCmdVodSpeed, static_cast<std::uint32_t>(m_nSpeedStep));
+        m_link.SendWord(kCmdVodSpeed, static_cast<std::uint32_t>(m_nSpeedStep));
     }
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (PlayerOpen() && m_pPlayer) m_pPlayer->Slow();
@@ -499,10 +306,7 @@ int CNetVODSession::VODCtrlSetVolume(std::uint16_t volume) {
 int CNetVODSession::PlayerCount(std::uint32_t* out, std::int32_t (IPlayerInterface::*count)()) {
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     *out = static_cast<std::uint32_t>((m_pPlayer->*count)());
     return 0;
 }
@@ -517,10 +321,7 @@ int CNetVODSession::VODCtrlGetPlayedFrames(std::uint32_t* out) {
 
 namespace {
 int CopyOut(std::uint32_t* out, std::uint32_t value) {
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     *out = value;
     return 0;
 }
@@ -537,10 +338,7 @@ int CNetVODSession::VODCtrlGetTotalLen(std::uint32_t* out) {
 }
 
 int CNetVODSession::VODCtrlGetTimeTotalLen(std::uint32_t* out) {
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const std::uint64_t total = m_nTimeTotalLen;
     out[0] = static_cast<std::uint32_t>(total);
     out[1] = static_cast<std::uint32_t>(total >> 32);
@@ -548,10 +346,7 @@ int CNetVODSession::VODCtrlGetTimeTotalLen(std::uint32_t* out) {
 }
 
 int CNetVODSession::VODCtrlThrowBFrame(std::uint32_t count) {
-    if (count > 2) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (count > 2) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!m_pPlayer) {
         m_nPendingThrowB = static_cast<std::int32_t>(count);
@@ -562,7 +357,7 @@ int CNetVODSession::VODCtrlThrowBFrame(std::uint32_t count) {
 }
 
 int CNetVODSession::VODCtrlSetPlayParam(std::uint32_t value) {
-    return SendWord(kCmdVodPlayParam, value);
+    return m_link.SendWord(kCmdVodPlayParam, value);
 }
 
 int CNetVODSession::VODCtrlResetPlayedTime() {
@@ -572,26 +367,23 @@ int CNetVODSession::VODCtrlResetPlayedTime() {
 }
 
 int CNetVODSession::VODCtrlSetTime(const DateTime6* time) {
-    if (m_deviceVersion < kVersionSeekByTime) {
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
-    }
-    const std::int32_t handle = m_lCommandHandle;
+    if (m_deviceVersion < kVersionSeekByTime) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
+    const std::int32_t handle = m_link.Handle();
     if (handle == -1) return 0;
     m_bSeeking = true;
     Notify();
     if (m_nPlayState != kVodStatePaused) {
         PauseResumeRecv(handle, 0);
-        SendWord(kCmdVodPause, 0);
+        m_link.SendWord(kCmdVodPause, 0);
     }
     m_bSeeking = false;
-    if (Drain() != 0) {
+    if (m_link.Drain() != 0) {
         PauseResumeRecv(handle, 1);
         m_bNormalExit = false;
         SDK_LOG_ERR("[%d] vod set time release buffer failed", m_nSessionIndex);
         return -1;
     }
-    SendTime(kCmdVodSetTime, *time);
+    m_link.SendTime(kCmdVodSetTime, *time);
     {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
         if (m_pPlayer) m_pPlayer->SetPlayedTimeEx(0);
@@ -603,21 +395,12 @@ int CNetVODSession::VODCtrlSetTime(const DateTime6* time) {
 }
 
 int CNetVODSession::VODCtrlSwitchDirection(std::uint32_t mode, const DateTime6* time) {
-    if (m_nDirection == mode) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    if (m_bFileEnd) {
-        SdkSetLastError(DUZ_AZU_ERR_SOCKET_CLOSED);
-        return -1;
-    }
+    if (m_nDirection == mode) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (m_bFileEnd) return Fail(DUZ_AZU_ERR_SOCKET_CLOSED, -1);
     DateTime6 from{};
     {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-        if (!m_pPlayer && !time) {
-            SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-            return -1;
-        }
+        if (!m_pPlayer && !time) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         if (m_pPlayer) {
             m_pPlayer->Pause();
             if (VODFuncGetOSDTime(&from) != 0) {
@@ -628,20 +411,20 @@ int CNetVODSession::VODCtrlSwitchDirection(std::uint32_t mode, const DateTime6* 
             from = *time;
         }
     }
-    const std::int32_t handle = m_lCommandHandle;
+    const std::int32_t handle = m_link.Handle();
     if (handle == -1) return 0;
     m_bSwitching = true;
     Notify();
     PauseResumeRecv(handle, 0);
-    SendWord(kCmdVodPause, 0);
-    if (Drain() != 0) {
+    m_link.SendWord(kCmdVodPause, 0);
+    if (m_link.Drain() != 0) {
         PauseResumeRecv(handle, 1);
         m_bNormalExit = false;
         m_bSwitching = false;
         SDK_LOG_ERR("[%d] vod set time release buffer failed", m_nSessionIndex);
         return -1;
     }
-    SendTime(mode == kDirectionReverse ? kCmdVodBackwards : kCmdVodForwards, from);
+    m_link.SendTime(mode == kDirectionReverse ? kCmdVodBackwards : kCmdVodForwards, from);
     {
         std::lock_guard<std::recursive_mutex> guard(m_playerLock);
         if (m_pPlayer) {
@@ -655,7 +438,7 @@ int CNetVODSession::VODCtrlSwitchDirection(std::uint32_t mode, const DateTime6* 
     }
     m_nDirection = mode;
     DeliverData(mode == kDirectionReverse ? DUZ_AZU_PLAYBACK_BACKWARD : DUZ_AZU_PLAYBACK_FORWARD, nullptr, 0);
-    SendWord(kCmdVodResume, 0);
+    m_link.SendWord(kCmdVodResume, 0);
     PauseResumeRecv(handle, 1);
     m_bSwitching = false;
     Notify();
@@ -669,13 +452,13 @@ int CNetVODSession::VODCtrlPlayConvert(const std::uint8_t* setting) {
     zrt::StoreU32Be(body + 8, zrt::LoadU32Le(setting + 8));
     zrt::StoreU16Be(body + 12, zrt::LoadU16Le(setting + 12));
     std::memcpy(body + 14, setting + 14, kConvertSettingSize - 14);
-    if (SendControl(kCmdVodConvert, body) != 0) {
+    if (m_link.Send(kCmdVodConvert, body) != 0) {
         SDK_LOG_ERR("[%d] vod set Convert CFG failed", m_nSessionIndex);
         return -1;
     }
     {
         std::unique_lock<std::mutex> guard(m_eventLock);
-        m_event.wait_for(guard, std::chrono::milliseconds(g_convertReplyMs.load()),
+        m_event.wait_for(guard, std::chrono::milliseconds(GetVodTiming().convertReplyMs),
                          [&] { return m_bConvertReplied.load() || !m_bRunning.load(); });
     }
     std::uint32_t status = m_dwConvertStatus;
@@ -703,7 +486,7 @@ int CNetVODSession::VODInsertRecordLabel(const DUZ_AZU_RECORD_LABEL* label, DUZ_
     for (int i = 0; i < 6; ++i) zrt::StoreU32Be(wire + 4 + i * 4, words[i]);
     wire[28] = label->byLabelByte;
     std::memcpy(wire + 32, label->byLabelText, sizeof(label->byLabelText));
-    if (SendControl(kCmdVodInsertLabel, body) != 0) return -1;
+    if (m_link.Send(kCmdVodInsertLabel, body) != 0) return -1;
     std::uint8_t request[kIdentifyRequest] = {};
     std::memcpy(request, id, kLabelIdSize);
     std::uint8_t reply[kIdentifyReply] = {};

@@ -2,6 +2,7 @@
 // and what the session hands to the application's callbacks.
 #include "NetVODEngine.h"
 #include "NetVODSession.h"
+#include "VodCommands.h"
 
 #include <ExceptionNotify.h>
 #include <GlobalCtrl.h>
@@ -23,7 +24,6 @@ constexpr std::uint32_t kMaxFeedAttempts = 4000;
 constexpr std::uint32_t kEndPollMs = 10;
 constexpr std::uint32_t kMaxPorts = 512;
 constexpr std::uint32_t kMaxCaptureName = 256;
-constexpr std::uint32_t kDirectionReverse = 2;
 constexpr char kNoStreamKey[] = "StreamNotEncrypt";
 constexpr std::uint32_t kEnded = 0xFFFFFFFFu;
 
@@ -64,14 +64,13 @@ void ZENT_CALL DrawTrampoline(LONG port, void* dc, void*) {
     if (index < 0) return;
     const CCallbackScope scope = CNetVODEngine::CallbackScope(index);
     if (!scope.Entered()) return;
-    if (const CHandleRef<CNetVODSession> session = CNetVODEngine::AcquireSession(index)) session->OnDraw(dc);
+    if (const CHandleRef<CNetVODSession> session = CNetVODEngine::AcquireUnlocked(index)) session->OnDraw(dc);
 }
 
 }  // namespace
 
 int CNetVODSession::NeedPlayer() const {
-    SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-    return -2;
+    return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
 }
 
 int CNetVODSession::VODCreatePlayer() {
@@ -149,9 +148,9 @@ void CNetVODSession::ApplyPendingSettings() {
     if (m_bPendingVolume) m_pPlayer->SetVolume(m_wVolume);
     m_bPendingVolume = false;
     if (m_bPendingRunTimeInfo && !m_bPlayerPlayFailed) {
-        std::lock_guard<std::mutex> callbacks(m_callbackLock);
-        m_pPlayer->SetRunTimeInfoCallBack(reinterpret_cast<RendoRunTimeInfoCallBack>(m_fRunTimeInfoCallBack),
-                                          m_pRunTimeInfoUser);
+        const auto callback = m_callbacks.RunTimeInfo();
+        m_pPlayer->SetRunTimeInfoCallBack(reinterpret_cast<RendoRunTimeInfoCallBack>(callback.function),
+                                          callback.user);
     }
     m_bPendingRunTimeInfo = false;
 }
@@ -262,18 +261,12 @@ void CNetVODSession::VODInputEnd() {
 }
 
 void CNetVODSession::DeliverData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length) {
-    DUZ_AZU_PLAYDATACALLBACK callback = nullptr;
-    void* user = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(m_callbackLock);
-        callback = m_fPlayDataCallBack;
-        user = m_pPlayDataUser;
-    }
-    if (!callback) return;
+    const auto callback = m_callbacks.Data();
+    if (!callback.function) return;
     // The application may stop this playback from its callback: the stop is then carried out
     // once the callback has returned.
     const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
-    if (scope.Entered()) callback(m_nSessionIndex, type, buffer, length, user);
+    if (scope.Entered()) callback.function(m_nSessionIndex, type, buffer, length, callback.user);
 }
 
 void ZENT_CALL CNetVODSession::CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG,
@@ -292,14 +285,8 @@ void ZENT_CALL CNetVODSession::CaptureTrampoline(char* buffer, LONG size, LONG w
 }
 
 void CNetVODSession::OnDraw(void* dc) {
-    DUZ_AZU_PLAYDRAWCALLBACK callback = nullptr;
-    void* user = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(m_callbackLock);
-        callback = m_fDrawFun;
-        user = m_pDrawUser;
-    }
-    if (callback) callback(m_nSessionIndex, dc, user);
+    const auto callback = m_callbacks.Draw();
+    if (callback.function) callback.function(m_nSessionIndex, dc, callback.user);
 }
 
 int CNetVODSession::VODSetPlayDataCallBack(DUZ_AZU_PLAYDATACALLBACK callback, void* user) {
@@ -316,19 +303,13 @@ int CNetVODSession::VODSetPlayDataCallBack(DUZ_AZU_PLAYDATACALLBACK callback, vo
         const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
         if (scope.Entered()) callback(m_nSessionIndex, DUZ_AZU_SYSHEAD, header, headerLen, user);
     }
-    std::lock_guard<std::mutex> guard(m_callbackLock);
-    m_fPlayDataCallBack = callback;
-    m_pPlayDataUser = callback ? user : nullptr;
+    m_callbacks.SetData(callback, user);
     return 0;
 }
 
 int CNetVODSession::VODSetRunTimeInfoCallBack(DUZ_AZU_RUNTIMEINFOCALLBACK callback, void* user) {
     std::lock_guard<std::recursive_mutex> player(m_playerLock);
-    {
-        std::lock_guard<std::mutex> guard(m_callbackLock);
-        m_fRunTimeInfoCallBack = callback;
-        m_pRunTimeInfoUser = user;
-    }
+    m_callbacks.SetRunTimeInfo(callback, user);
     if (!PlayerOpen()) {
         m_bPendingRunTimeInfo = true;
         return 0;
@@ -339,28 +320,19 @@ int CNetVODSession::VODSetRunTimeInfoCallBack(DUZ_AZU_RUNTIMEINFOCALLBACK callba
                : -1;
 }
 
-int CNetVODSession::VODRigisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user) {
+int CNetVODSession::VODRegisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user) {
     std::lock_guard<std::recursive_mutex> player(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
-    {
-        std::lock_guard<std::mutex> guard(m_callbackLock);
-        m_fDrawFun = callback;
-        m_pDrawUser = user;
-    }
+    m_callbacks.SetDraw(callback, user);
     const int result = callback ? m_pPlayer->RigisterDrawFun(&DrawTrampoline, user)
                                 : m_pPlayer->RigisterDrawFun(nullptr, nullptr);
     return result == 0 ? 0 : -1;
 }
 
 int CNetVODSession::VODCaptureFile(const char* name) {
-    if (!name || name[0] == 0 || strnlen(name, kMaxCaptureName + 1) > kMaxCaptureName) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    if (m_struStartParam.byDecodeEngine) {
-        SdkSetLastError(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED);
-        return -1;
-    }
+    if (!name || name[0] == 0 || strnlen(name, kMaxCaptureName + 1) > kMaxCaptureName)
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (m_struStartParam.byDecodeEngine) return Fail(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED, -1);
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     std::memset(m_szCaptureFile, 0, sizeof(m_szCaptureFile));
     std::memcpy(m_szCaptureFile, name, std::strlen(name));
@@ -370,19 +342,10 @@ int CNetVODSession::VODCaptureFile(const char* name) {
 
 int CNetVODSession::VODCapturePictureBlock(const char* name) {
     std::lock_guard<std::recursive_mutex> player(m_playerLock);
-    if (!m_pPlayer) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    if (!name) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!m_pPlayer) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (!name) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     const ZRT_FILE_T file = ZRT_OpenFile(name, ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
-    if (file == ZRT_INVALID_FILE) {
-        SdkSetLastError(DUZ_AZU_ERR_FILE_CREATE);
-        return -1;
-    }
+    if (file == ZRT_INVALID_FILE) return Fail(DUZ_AZU_ERR_FILE_CREATE, -1);
     const auto close = [&] { ZRT_CloseFile(file); };
     LONG width = 0;
     LONG height = 0;
@@ -399,8 +362,7 @@ int CNetVODSession::VODCapturePictureBlock(const char* name) {
         close();
         SDK_LOG_ERR("[%d] preview capture block alloc[%u] failed", m_nSessionIndex,
                     static_cast<unsigned>(size));
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     std::uint32_t mode = 0;
     GetGlobalCtrl()->GetCapturePictureMode(&mode);
@@ -412,8 +374,7 @@ int CNetVODSession::VODCapturePictureBlock(const char* name) {
         result = m_pPlayer->GetJPEG(buffer.data(), static_cast<std::uint32_t>(buffer.size()), &length);
     } else {
         close();
-        SdkSetLastError(DUZ_AZU_ERR_NOT_SUPPORTED);
-        return -1;
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     }
     if (result != 0 || length > buffer.size()) {
         close();
@@ -429,10 +390,7 @@ int CNetVODSession::VODCapturePictureBlock(const char* name) {
 int CNetVODSession::VODGetPlayerIndex(std::uint32_t* out) {
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     LONG port = -1;
     if (m_pPlayer->GetPort(&port) != 0) return -1;
     *out = static_cast<std::uint32_t>(port);
@@ -446,10 +404,7 @@ int CNetVODSession::VODRefreshPlay() {
 }
 
 int CNetVODSession::VODFuncGetOSDTime(DateTime6* out) {
-    if (!out) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
     const auto packed = static_cast<std::uint32_t>(m_pPlayer->GetSpecialData());

@@ -1,5 +1,6 @@
 // The local file a download or a saved playback writes, and the stream conversion on its way.
 #include "NetVODSession.h"
+#include "VodCommands.h"
 
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
@@ -34,18 +35,9 @@ int CNetVODSession::VODFuncStopWriteFile() {
 }
 
 int CNetVODSession::VODCtrlSetConvertType(const std::uint32_t* typeAndWord) {
-    if (!typeAndWord) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    if (m_nPlayState != kVodStateNone) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
-    if (m_struStartParam.byIndexedDownload) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
+    if (!typeAndWord) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (m_nPlayState != kVodStateNone) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (m_struStartParam.byIndexedDownload) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     return m_save.SetConvertType(typeAndWord[0], typeAndWord[1]);
 }
 
@@ -54,8 +46,6 @@ void CNetVODSession::OnConvertedData(std::uint32_t dataType, std::span<const std
 }
 
 namespace {
-constexpr std::uint32_t kChannels = 16;
-constexpr std::uint32_t kChannelEntry = 48;
 constexpr std::uint32_t kChannelStartOffset = 36;
 constexpr std::uint32_t kProgressByte = 768;
 constexpr std::uint32_t kStateByte = 769;
@@ -67,8 +57,7 @@ int CNetVODSession::VODSetSyncDownloadCallBack(DUZ_AZU_SYNCDOWNLOADCALLBACK call
     if (!callback || m_struStartParam.byIndexedDownload != 1) {
         m_fSyncDownload = nullptr;
         m_pSyncDownloadUser = nullptr;
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     const std::uint64_t now = m_nNowDataLen;
     if (now != 0) {
@@ -82,6 +71,20 @@ int CNetVODSession::VODSetSyncDownloadCallBack(DUZ_AZU_SYNCDOWNLOADCALLBACK call
     m_fSyncDownload = callback;
     m_pSyncDownloadUser = user;
     return 0;
+}
+
+void CNetVODSession::LogChannelTable() {
+    std::lock_guard<std::recursive_mutex> guard(m_lockFile);
+    const std::int32_t user = m_struStartParam.lUserID;
+    SDK_LOG_INF("-------------------------------------------------------a");
+    for (std::uint32_t c = 0; c < kChannels; ++c)
+        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwStartOffset[%d] uid[%d]", m_nSessionIndex, c,
+                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 36), user);
+    SDK_LOG_INF("-------------------------------------------------------b");
+    for (std::uint32_t c = 0; c < kChannels; ++c)
+        SDK_LOG_INF("m_nSessionIndex[%d] Channel[%d] dwCurTime[%d] uid[%d]", m_nSessionIndex, c,
+                    zrt::LoadU32Le(m_struChanOffsets + c * kChannelEntry + 32), user);
+    SDK_LOG_INF("-------------------------------------------------------c");
 }
 
 void CNetVODSession::CallSyncDownloadCBFunc(bool fromReceive) {

@@ -1,10 +1,10 @@
 #include "NetVODSession.h"
+#include "VodCommands.h"
 
 #include "NetVODEngine.h"
 #include "VodFrames.h"
 
 #include <CommandConnections.h>
-#include <DeviceExchange.h>
 #include <ExceptionNotify.h>
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
@@ -18,8 +18,6 @@
 namespace {
 
 constexpr std::uint32_t kCommandThreadStack = 0x40000;
-constexpr std::uint32_t kStartReplyWaitMs = 120000;
-constexpr std::uint32_t kRecvScale = 16;
 constexpr DevInfoByte kDevInfoIndexed = static_cast<DevInfoByte>(110);
 constexpr DevInfoByte kDevInfoFirstChannel = static_cast<DevInfoByte>(91);
 constexpr std::uint8_t kIndexedDownloadBit = 0x01;
@@ -38,8 +36,6 @@ enum : std::uint32_t {
     kFrameChannelState = 153,
 };
 
-constexpr std::uint32_t kChannels = 16;
-constexpr std::uint32_t kChannelEntry = 48;
 constexpr std::uint32_t kChannelCurTime = 32;
 constexpr std::uint32_t kChannelStartOffset = 36;
 
@@ -54,27 +50,19 @@ bool CNetVODSession::Capable() const {
     return (m_devInfo110 & kIndexedDownloadBit) != 0;
 }
 
-int CNetVODSession::VODStart(std::int32_t index, const VODStartParam* block) {
+int CNetVODSession::VODStart(std::int32_t index, const VODStartParam& block, const UserView& user) {
     SDK_LOG_DBG("[%d] VODStart", index);
-    if (!block) {
-        SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-        return -1;
-    }
-    if (m_nSessionIndex != -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (m_nSessionIndex != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     m_nSessionIndex = index;
-    m_struStartParam = *block;
-    UserCtrl* users = GetUserCtrl();
-    m_devInfo110 = users->GetDevInfoByte(block->lUserID, kDevInfoIndexed);
-    m_devInfo91 = users->GetDevInfoByte(block->lUserID, kDevInfoFirstChannel);
-    m_deviceVersion = users->GetDeviceVersion(block->lUserID);
+    m_struStartParam = block;
+    m_devInfo110 = user.Byte(kDevInfoIndexed);
+    m_devInfo91 = user.Byte(kDevInfoFirstChannel);
+    m_deviceVersion = user.deviceVersion;
     if (StartSaveFile() != 0) return -1;
-    if (block->dwStartCommand == kCmdPlayReverseByName || block->dwStartCommand == kCmdPlayReverseByTime)
+    if (block.dwStartCommand == kCmdPlayReverseByName || block.dwStartCommand == kCmdPlayReverseByTime)
         m_nDirection = 2;
     if (VODOpenLink() != 0) return -1;
-    if (block->dwStartType == kVodPlayByName && VODCreatePlayer() != 0) {
+    if (block.dwStartType == kVodPlayByName && VODCreatePlayer() != 0) {
         VODCloseLink();
         return -1;
     }
@@ -82,11 +70,10 @@ int CNetVODSession::VODStart(std::int32_t index, const VODStartParam* block) {
         VODCloseLink();
         VODClosePlayer();
         SDK_LOG_ERR("[%d] vod create CommandThread failed[syserr: %d]", index, 0);
-        SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
-        return -1;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
     m_threadStarted = true;
-    users->IncLink(block->lUserID, LinkKind::kPlayBack);
+    GetUserCtrl()->IncLink(block.lUserID, LinkKind::kPlayBack);
     m_linkCounted = true;
     return 0;
 }
@@ -100,16 +87,10 @@ void CNetVODSession::Go() {
 }
 
 int CNetVODSession::VODOpenLink() {
-    if (m_lCommandHandle != -1) {
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);
-        return -1;
-    }
+    if (m_link.Handle() != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
     const std::int32_t user = m_struStartParam.lUserID;
     UserLinkFacts facts;
-    if (!GetUserCtrl()->GetLinkFacts(user, facts)) {
-        SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
-        return -1;
-    }
+    if (!GetUserCtrl()->GetLinkFacts(user, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND, -1);
     LinkParam link;
     link.linkType = m_struStartParam.dwLinkType;
     link.command = m_struStartParam.dwStartCommand;
@@ -121,24 +102,10 @@ int CNetVODSession::VODOpenLink() {
     GetGlobalCtrl()->GetConnectTime(&link.connectWaitMs, &link.connectTries);
     VodRequest request;
     const std::uint32_t length = BuildVodStartRequest(m_struStartParam, request);
-    StreamLinkReply reply;
-    reply.recvScale = kRecvScale;
-    if (OpenStreamWithDevice(link, zrt::ByteSpan(request.data(), length), kStartReplyWaitMs, reply) != 0) {
-        char address[64] = {};
-        ZRT_GetAddrString(&facts.deviceAddr, address, sizeof(address));
-        SDK_LOG_ERR("[%d] vod link dvr[%s:%d] failed [%u]", m_nSessionIndex, address,
-                    ZRT_GetAddrPort(&facts.deviceAddr), reply.status);
-        return -1;
-    }
-    SDK_LOG_DBG("[%d] vod SendCommandWithRecv succ", m_nSessionIndex);
     VodStartReply parsed;
-    if (!ParseVodStartReply(m_struStartParam.dwStartType, zrt::ByteSpan(reply.buffer.data(), reply.received),
-                            parsed)) {
-        SDK_LOG_ERR("[%d] vod start reply of %u bytes not understood", m_nSessionIndex, reply.received);
-        CloseCommandConnection(reply.handle, true);
-        SdkSetLastError(DUZ_AZU_ERR_VERSION);
+    if (m_link.Open(link, zrt::ByteSpan(request.data(), length), m_struStartParam.dwStartType,
+                    m_nSessionIndex, parsed) != 0)
         return -1;
-    }
     m_dwTotalLen = parsed.totalLen;
     m_dwHeaderLen = parsed.headerLen;
     if (IsByName(m_struStartParam.dwStartType)) {
@@ -150,17 +117,11 @@ int CNetVODSession::VODOpenLink() {
         m_dwTotalLenHigh = parsed.totalLenHigh;
         m_nTimeTotalLen = (std::uint64_t{parsed.totalLenHigh} << 32) | parsed.totalLen;
     }
-    if (AttachRecvCallBack(reply.handle, &VODRecvCallBack, this) != 0) {
-        CloseCommandConnection(reply.handle, true);
-        return -1;
-    }
-    m_lCommandHandle = reply.handle;
-    return 0;
+    return m_link.Attach(&VODRecvCallBack, this);
 }
 
 void CNetVODSession::VODCloseLink() {
-    const std::int32_t handle = m_lCommandHandle.exchange(-1);
-    if (handle != -1) CloseCommandConnection(handle, true);
+    m_link.Close();
 }
 
 int CNetVODSession::VODRecvCallBack(void* context, std::uint8_t* buffer, std::uint32_t length,
@@ -346,7 +307,7 @@ int CNetVODSession::VODStop() {
     SDK_LOG_DBG("[%d] VODStop in", m_nSessionIndex);
     m_bRunning = false;
     Notify();
-    const std::int32_t handle = m_lCommandHandle;
+    const std::int32_t handle = m_link.Handle();
     if (handle != -1) StopLinkInConnection(handle);
     if (m_threadStarted) {
         PostExit();

@@ -2,18 +2,22 @@
 // its save file.
 //
 // The playback engine makes the session in a slot of its table and calls every operation under
-// the session's operation lock, holding a counted reference. The start, the link and the
-// receive callback are in NetVODSession.cpp, the command thread and the control operations in
-// NetVODControls.cpp, the player and the application's callbacks in NetVODPlayer.cpp and the
-// save file in NetVODSaveFile.cpp.
+// the session's operation lock, holding a counted reference. The session owns its stream
+// connection (CVodLink, VodLink.cpp), the application's callbacks (CVodCallbacks) and its save
+// file (CRecordSaveFile). The start and the receive callback are in NetVODSession.cpp, the
+// command thread in NetVODCommandThread.cpp, the control operations in NetVODControls.cpp, the
+// player in NetVODPlayer.cpp and the save file's binding in NetVODSaveFile.cpp.
 #pragma once
 
+#include "VodCallbacks.h"
+#include "VodLink.h"
 #include "VodStartParam.h"
 #include "VodStartRequest.h"
 
 #include <BaseEngine.h>
 #include <PlayerInterface.h>
 #include <RecordSaveFile.h>
+#include <UserView.h>
 #include <zentnetsdk/ZentNetSDKPlayback.h>
 #include <zrt/ZrtThread.h>
 
@@ -64,7 +68,7 @@ public:
     // call the next operation on its own thread.
     std::recursive_mutex& OperationLock() { return m_opLock; }
 
-    int VODStart(std::int32_t index, const VODStartParam* block);
+    int VODStart(std::int32_t index, const VODStartParam& block, const UserView& user);
     // The engine has published the handle: the command thread may start the stream.
     void Go();
     int VODStop();
@@ -107,7 +111,7 @@ public:
     // Player and callbacks (NetVODPlayer.cpp).
     int VODSetPlayDataCallBack(DUZ_AZU_PLAYDATACALLBACK callback, void* user);
     int VODSetRunTimeInfoCallBack(DUZ_AZU_RUNTIMEINFOCALLBACK callback, void* user);
-    int VODRigisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user);
+    int VODRegisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user);
     int VODCaptureFile(const char* name);
     int VODCapturePictureBlock(const char* name);
     int VODGetPlayerIndex(std::uint32_t* out);
@@ -152,11 +156,7 @@ private:
     static std::uint32_t CommandThreadMain(void* self);
     void CommandThread();
     bool Reposition();
-    int SendControl(std::uint32_t command, zrt::ByteSpan body);
-    int SendWord(std::uint32_t command, std::uint32_t value);
-    int SendTime(std::uint32_t command, const DateTime6& time);
     void ResumeFirstIfPaused();
-    int Drain();
     void LogChannelTable();
 
     // Events: what the semaphores of the session announce, waited on without polling.
@@ -190,7 +190,7 @@ private:
 
     std::recursive_mutex m_opLock;
 
-    std::atomic<std::int32_t> m_lCommandHandle{-1};
+    CVodLink m_link;
     VODStartParam m_struStartParam;
     std::int32_t m_nSessionIndex = -1;
     std::uint8_t m_byMediaHeader[kMaxMediaHeader] = {};
@@ -213,13 +213,7 @@ private:
     std::atomic<std::uint64_t> m_nTimePlayLen{0};
 
     // Callbacks: set on the application's thread, read on the receive and player threads.
-    std::mutex m_callbackLock;
-    DUZ_AZU_PLAYDATACALLBACK m_fPlayDataCallBack = nullptr;
-    void* m_pPlayDataUser = nullptr;
-    DUZ_AZU_PLAYDRAWCALLBACK m_fDrawFun = nullptr;
-    void* m_pDrawUser = nullptr;
-    DUZ_AZU_RUNTIMEINFOCALLBACK m_fRunTimeInfoCallBack = nullptr;
-    void* m_pRunTimeInfoUser = nullptr;
+    CVodCallbacks m_callbacks;
 
     // Player: made and closed under m_playerLock, which every call on it takes.
     std::recursive_mutex m_playerLock;

@@ -132,19 +132,17 @@ constexpr std::array<ControlRow, kMaxCode + 1> BuildTable() {
                  return On(a, [&](S& s) { return s.VODCtrlSwitchDirection(2, Time(a.in)); });
              }};
     t[32] = {Need::Required, Need::None, [](const ControlArgs& a) {
-                 return CNetVODEngine::CallUnlocked(a.handle, [&](S& s) {
-                     return s.VODCtrlSetConvertType(static_cast<const std::uint32_t*>(a.in));
-                 });
+                 // Waits for the device's reply outside the operation lock.
+                 const CHandleRef<S> session = CNetVODEngine::AcquireUnlocked(a.handle);
+                 if (!session) return -1;
+                 return session->VODCtrlSetConvertType(static_cast<const std::uint32_t*>(a.in));
              }};
     t[33] = {Need::Required, Need::None, [](const ControlArgs& a) {
                  return On(
                      a, [&](S& s) { return s.VODCtrlPlayConvert(static_cast<const std::uint8_t*>(a.in)); });
              }};
     t[40] = {Need::Required, Need::None, [](const ControlArgs& a) {
-                 if (a.inLength != kTimeRecordSize) {
-                     SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
-                     return -1;
-                 }
+                 if (a.inLength != kTimeRecordSize) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
                  return On(a, [&](S& s) { return s.VODCtrlStartByTime(Time(a.in)); });
              }};
     t[50] = {Need::None, Need::Required, [](const ControlArgs& a) {
@@ -167,7 +165,7 @@ constexpr std::array<ControlRow, kMaxCode + 1> BuildTable() {
 
 const std::array<ControlRow, kMaxCode + 1> kTable = BuildTable();
 
-}  // namespace
+enum class VodControlResult { kFailed, kDone, kEndedAbnormally };
 
 VodControlResult RunVodControl(std::int32_t handle, std::uint32_t code, void* in, std::uint32_t inLength,
                                void* out) {
@@ -205,4 +203,22 @@ VodControlResult RunVodControlWord(std::int32_t handle, std::uint32_t code, std:
     default:
         return RunVodControl(handle, code, &value, sizeof(value), out);
     }
+}
+
+// The export's answer: the last error 0 after success, 9 (receive) when the position read shows that
+// the playback ended abnormally.
+int ControlAnswer(VodControlResult result) {
+    if (result == VodControlResult::kFailed) return 0;
+    SdkSetLastError(result == VodControlResult::kEndedAbnormally ? DUZ_AZU_ERR_RECEIVE : DUZ_AZU_NOERROR);
+    return 1;
+}
+
+}  // namespace
+
+int VodPlaybackControl(std::int32_t handle, std::uint32_t code, void* in, std::uint32_t inLength, void* out) {
+    return ControlAnswer(RunVodControl(handle, code, in, inLength, out));
+}
+
+int VodPlaybackControlWord(std::int32_t handle, std::uint32_t code, std::uint32_t value, std::uint32_t* out) {
+    return ControlAnswer(RunVodControlWord(handle, code, value, out));
 }
