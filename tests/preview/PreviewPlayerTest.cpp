@@ -433,16 +433,16 @@ TEST(PreviewLinkRegistry, TicksRegisteredLinksWithTheTimeoutStatusWhileAnyIsRegi
     EXPECT_EQ(proxy.UnregisterCommandIndex(-1), -1);
     ExchangeEntry outside;
     outside.index = 512;
-    EXPECT_EQ(proxy.RigisterCommandIndex(outside), -1);
+    EXPECT_EQ(proxy.RegisterCommandIndex(outside), -1);
 
     Ticks ticks;
     ExchangeEntry entry;
     entry.index = 7;
     entry.callback = &OnTick;
     entry.context = &ticks;
-    ASSERT_EQ(proxy.RigisterCommandIndex(entry), 0);
+    ASSERT_EQ(proxy.RegisterCommandIndex(entry), 0);
     EXPECT_TRUE(proxy.ThreadRunning());
-    EXPECT_EQ(proxy.RigisterCommandIndex(entry), -1) << "already registered";
+    EXPECT_EQ(proxy.RegisterCommandIndex(entry), -1) << "already registered";
     for (int i = 0; i < 300 && ticks.count < 2; ++i) std::this_thread::sleep_for(10ms);
     EXPECT_GE(ticks.count.load(), 2);
     EXPECT_EQ(ticks.status.load(), 10u);

@@ -72,14 +72,14 @@ TEST(StreamConvert, FreedRegistryEntriesAreReusedFirst) {
 TEST(StreamConvert, TheCountDecidesWhetherConvertersCanBeMade) {
     CStreamConvert convert;
     const std::uint8_t header[40] = {'X', 'X', 'X', 'X'};
-    EXPECT_EQ(convert.GreateHead(nullptr, header, REMUXER_CONTAINER_PS, 0), -1);
+    EXPECT_EQ(convert.CreateHead(nullptr, header, REMUXER_CONTAINER_PS, 0), -1);
     EXPECT_EQ(SdkGetLastError(), 12u) << "not bound before the first load";
 
     CStreamConvert::LoadConvertLib();
     CStreamConvert::LoadConvertLib();
     CStreamConvert::UnloadConvertLib();
     SdkSetLastError(0);
-    EXPECT_EQ(convert.GreateHead(nullptr, header, REMUXER_CONTAINER_PS, 0), -1)
+    EXPECT_EQ(convert.CreateHead(nullptr, header, REMUXER_CONTAINER_PS, 0), -1)
         << "the library refuses the magic";
     EXPECT_EQ(SdkGetLastError(), 0u) << "still bound with one user left";
     EXPECT_EQ(convert.Handle(), nullptr);
@@ -92,6 +92,6 @@ TEST(StreamConvert, TheCountDecidesWhetherConvertersCanBeMade) {
     const std::uint8_t data[4] = {};
     EXPECT_EQ(convert.Convert(data, sizeof data), -1);
     EXPECT_EQ(SdkGetLastError(), 5u) << "Convert sets no error";
-    EXPECT_EQ(convert.GreateHead(nullptr, header, REMUXER_CONTAINER_PS, 0), -1);
+    EXPECT_EQ(convert.CreateHead(nullptr, header, REMUXER_CONTAINER_PS, 0), -1);
     EXPECT_EQ(SdkGetLastError(), 12u);
 }

@@ -119,7 +119,7 @@ int CStreamConvert::SetDataCallBack(StreamConvertCallBack callback, void* user) 
     return 0;
 }
 
-int CStreamConvert::GreateHead(const char* fileName, const std::uint8_t* header, std::uint32_t target,
+int CStreamConvert::CreateHead(const char* fileName, const std::uint8_t* header, std::uint32_t target,
                                BOOL toFile) {
     if (!g_bound.load()) {
         SDK_LOG_DBG("CStreamConvert::GetHead Not Load");

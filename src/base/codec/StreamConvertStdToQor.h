@@ -30,7 +30,7 @@ public:
     int SetDataCallBack(StreamConvertCallBack callback, void* user);
     // Creates and starts a converter from the source header to the target container; with
     // toFile (always for AVI) the library writes fileName itself. 0, or -1 (12 when not bound).
-    int GreateHead(const char* fileName, const std::uint8_t* header, std::uint32_t target, BOOL toFile);
+    int CreateHead(const char* fileName, const std::uint8_t* header, std::uint32_t target, BOOL toFile);
     int Convert(const std::uint8_t* buffer, std::uint32_t length);
     // Stops, unregisters and releases the converter; a refused stop keeps the handle.
     int Stop();

@@ -22,22 +22,22 @@ constexpr float kPercent = 0.01f;
 constexpr DWORD kVolumeMask = 0xFFFF;
 
 MemoryPool& HardPlayerPool() {
-    static MemoryPool pool(sizeof(IHardDecodePlayer), kPoolBlocks, kPoolBlocks);
+    static MemoryPool pool(sizeof(CHardDecodePlayer), kPoolBlocks, kPoolBlocks);
     return pool;
 }
 [[maybe_unused]] MemoryPool& g_poolAtLoad = HardPlayerPool();
 
 }  // namespace
 
-void* IHardDecodePlayer::operator new(std::size_t size) noexcept {
+void* CHardDecodePlayer::operator new(std::size_t size) noexcept {
     return HardPlayerPool().Alloc(static_cast<std::uint32_t>(size));
 }
 
-void IHardDecodePlayer::operator delete(void* block, std::size_t size) noexcept {
+void CHardDecodePlayer::operator delete(void* block, std::size_t size) noexcept {
     HardPlayerPool().Free(block, static_cast<std::uint32_t>(size));
 }
 
-int IHardDecodePlayer::TakeChannel(std::int32_t channel) {
+int CHardDecodePlayer::TakeChannel(std::int32_t channel) {
     CardChannelTable& table = CardChannels();
     std::lock_guard<CZrtMutex> hold(table.lock);
     if (channel < 0) {
@@ -64,7 +64,7 @@ int IHardDecodePlayer::TakeChannel(std::int32_t channel) {
     return 0;
 }
 
-IHardDecodePlayer::~IHardDecodePlayer() {
+CHardDecodePlayer::~CHardDecodePlayer() {
     CardChannelTable& table = CardChannels();
     std::lock_guard<CZrtMutex> hold(table.lock);
     if (m_channel >= 0 && static_cast<std::size_t>(m_channel) < table.channels.size())
@@ -73,13 +73,13 @@ IHardDecodePlayer::~IHardDecodePlayer() {
 }
 
 template <typename Fn, typename... A>
-std::int32_t IHardDecodePlayer::Call(Fn entry, A... args) {
+std::int32_t CHardDecodePlayer::Call(Fn entry, A... args) {
     if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     return KeepCardResult(entry(m_handle, args...)) ? kPlayerOk : Fail(DUZ_AZU_ERR_CARD_CALL, -1);
 }
 
 template <typename Fn>
-DWORD IHardDecodePlayer::Query(Fn entry, DWORD failed) {
+DWORD CHardDecodePlayer::Query(Fn entry, DWORD failed) {
     if (!entry) {
         Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
         return failed;
@@ -92,31 +92,31 @@ DWORD IHardDecodePlayer::Query(Fn entry, DWORD failed) {
     return value;
 }
 
-std::int32_t IHardDecodePlayer::OpenFile(const char* fileName) {
+std::int32_t CHardDecodePlayer::OpenFile(const char* fileName) {
     return Call(HDC_ENTRY(HW_OpenFile), fileName);
 }
-std::int32_t IHardDecodePlayer::CloseFile() {
+std::int32_t CHardDecodePlayer::CloseFile() {
     return Call(HDC_ENTRY(HW_CloseFile));
 }
-std::int32_t IHardDecodePlayer::SetStreamOpenMode(std::uint32_t mode) {
+std::int32_t CHardDecodePlayer::SetStreamOpenMode(std::uint32_t mode) {
     return Call(HDC_ENTRY(HW_SetStreamOpenMode),
                 mode == kSdkStreamModeFile ? kCardStreamModeFile : kCardStreamModeLive);
 }
-std::int32_t IHardDecodePlayer::OpenStream(const std::uint8_t* header, std::uint32_t length) {
+std::int32_t CHardDecodePlayer::OpenStream(const std::uint8_t* header, std::uint32_t length) {
     return Call(HDC_ENTRY(HW_OpenStream), header, length);
 }
-std::int32_t IHardDecodePlayer::CloseStream() {
+std::int32_t CHardDecodePlayer::CloseStream() {
     return Call(HDC_ENTRY(HW_CloseStream));
 }
-std::int32_t IHardDecodePlayer::OpenStreamEx(const std::uint8_t* header, std::uint32_t length) {
+std::int32_t CHardDecodePlayer::OpenStreamEx(const std::uint8_t* header, std::uint32_t length) {
     return Call(HDC_ENTRY(HW_OpenStreamEx), header, length);
 }
-std::int32_t IHardDecodePlayer::CloseStreamEx() {
+std::int32_t CHardDecodePlayer::CloseStreamEx() {
     return Call(HDC_ENTRY(HW_CloseStreamEx));
 }
 
 // The card wants the record's last two words first, then the window and its three words.
-std::int32_t IHardDecodePlayer::Play(const PlayerWindowBlock* display) {
+std::int32_t CHardDecodePlayer::Play(const PlayerWindowBlock* display) {
     auto setPara = HDC_ENTRY(HW_SetDisplayPara);
     auto play = HDC_ENTRY(HW_Play);
     if (!setPara || !play) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
@@ -131,107 +131,107 @@ std::int32_t IHardDecodePlayer::Play(const PlayerWindowBlock* display) {
                     reinterpret_cast<void*>(display->words[2]), static_cast<unsigned>(result));
     return Call(play);
 }
-std::int32_t IHardDecodePlayer::Stop() {
+std::int32_t CHardDecodePlayer::Stop() {
     return Call(HDC_ENTRY(HW_Stop));
 }
 
 // The card answers how many bytes it took; that count is not a card result to keep.
-std::int32_t IHardDecodePlayer::InputData(const std::uint8_t* buffer, std::uint32_t length) {
+std::int32_t CHardDecodePlayer::InputData(const std::uint8_t* buffer, std::uint32_t length) {
     auto entry = HDC_ENTRY(HW_InputData);
     if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     const LONG taken = entry(m_handle, buffer, length);
     return taken != 0 ? taken : Fail(DUZ_AZU_ERR_CARD_CALL, -1);
 }
-std::int32_t IHardDecodePlayer::InputAudioData(const std::uint8_t* buffer, std::uint32_t length) {
+std::int32_t CHardDecodePlayer::InputAudioData(const std::uint8_t* buffer, std::uint32_t length) {
     return Call(HDC_ENTRY(HW_InputAudioData), buffer, length);
 }
-std::int32_t IHardDecodePlayer::AudioPreview(std::uint32_t on) {
+std::int32_t CHardDecodePlayer::AudioPreview(std::uint32_t on) {
     auto output = HDC_ENTRY(SetDecoderAudioOutput);
     auto preview = HDC_ENTRY(HW_SetAudioPreview);
     if (!output || !preview) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     if (on && Call(output, DWORD{1}, m_handle >> 1) != kPlayerOk) return kPlayerFailed;
     return Call(preview, on);
 }
-std::int32_t IHardDecodePlayer::GetPictureSize(LONG* width, LONG* height) {
+std::int32_t CHardDecodePlayer::GetPictureSize(LONG* width, LONG* height) {
     return Call(HDC_ENTRY(HW_GetPictureSize), width, height);
 }
-std::int32_t IHardDecodePlayer::GetYV12Image(std::uint8_t* buffer, std::uint32_t size) {
+std::int32_t CHardDecodePlayer::GetYV12Image(std::uint8_t* buffer, std::uint32_t size) {
     return Call(HDC_ENTRY(HW_GetYV12Image), buffer, size);
 }
-std::int32_t IHardDecodePlayer::SetDisplayPara(void* record) {
+std::int32_t CHardDecodePlayer::SetDisplayPara(void* record) {
     return Call(HDC_ENTRY(HW_SetDisplayPara), record);
 }
-std::int32_t IHardDecodePlayer::PlaySound() {
+std::int32_t CHardDecodePlayer::PlaySound() {
     const std::int32_t result = Call(HDC_ENTRY(HW_PlaySound));
     if (result == kPlayerOk) m_sound = true;
     return result;
 }
-std::int32_t IHardDecodePlayer::StopSound() {
+std::int32_t CHardDecodePlayer::StopSound() {
     const std::int32_t result = Call(HDC_ENTRY(HW_StopSound));
     if (result == kPlayerOk) m_sound = false;
     return result;
 }
-std::int32_t IHardDecodePlayer::SetVolume(std::uint16_t volume) {
+std::int32_t CHardDecodePlayer::SetVolume(std::uint16_t volume) {
     return Call(HDC_ENTRY(HW_SetVolume), DWORD{volume} & kVolumeMask);
 }
-std::int32_t IHardDecodePlayer::GetPlayedTime() {
+std::int32_t CHardDecodePlayer::GetPlayedTime() {
     return static_cast<std::int32_t>(Query(HDC_ENTRY(HW_GetCurrentFrameTime), 0));
 }
-std::int32_t IHardDecodePlayer::GetPlayedFrames() {
+std::int32_t CHardDecodePlayer::GetPlayedFrames() {
     return static_cast<std::int32_t>(Query(HDC_ENTRY(HW_GetPlayedFrames), 0));
 }
-std::int32_t IHardDecodePlayer::GetSpecialData() {
+std::int32_t CHardDecodePlayer::GetSpecialData() {
     return static_cast<std::int32_t>(Query(HDC_ENTRY(HW_GetCurrentFrameTime), 0xFFFFFFFFu));
 }
-std::int32_t IHardDecodePlayer::RigisterDrawFun(RendoDrawCallBack callback, void* user) {
+std::int32_t CHardDecodePlayer::RegisterDrawFun(RendoDrawCallBack callback, void* user) {
     auto start = HDC_ENTRY(HW_RegisterDrawFun);
     auto stop = HDC_ENTRY(HW_StopRegisterDrawFun);
     if (!start || !stop) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     if (!callback) return Call(stop);
     return Call(start, reinterpret_cast<HdcDrawCallBack>(callback), user);
 }
-std::int32_t IHardDecodePlayer::Pause() {
+std::int32_t CHardDecodePlayer::Pause() {
     return Call(HDC_ENTRY(HW_Pause), DWORD{1});
 }
-std::int32_t IHardDecodePlayer::Resume() {
+std::int32_t CHardDecodePlayer::Resume() {
     return Call(HDC_ENTRY(HW_Pause), DWORD{0});
 }
-float IHardDecodePlayer::GetPlayPos() {
+float CHardDecodePlayer::GetPlayPos() {
     return static_cast<float>(Query(HDC_ENTRY(HW_GetPlayPos), 0)) * kPercent;
 }
 // Worked in double, so that every build truncates the same product.
-std::int32_t IHardDecodePlayer::SetPlayPos(float position) {
+std::int32_t CHardDecodePlayer::SetPlayPos(float position) {
     const DWORD scaled = static_cast<DWORD>(static_cast<double>(position) * kPositionScale);
     return Call(HDC_ENTRY(HW_SetPlayPos), scaled / kPositionDivisor);
 }
-std::int32_t IHardDecodePlayer::GetFileTime() {
+std::int32_t CHardDecodePlayer::GetFileTime() {
     return static_cast<std::int32_t>(Query(HDC_ENTRY(HW_GetFileTime), 0));
 }
-std::int32_t IHardDecodePlayer::GetFileTotalFrames() {
+std::int32_t CHardDecodePlayer::GetFileTotalFrames() {
     return static_cast<std::int32_t>(Query(HDC_ENTRY(HW_GetFileTotalFrames), 0));
 }
-std::int32_t IHardDecodePlayer::ConvertToBmpFile(char* buffer, LONG size, LONG width, LONG height, LONG,
+std::int32_t CHardDecodePlayer::ConvertToBmpFile(char* buffer, LONG size, LONG width, LONG height, LONG,
                                                  const char* fileName) {
     auto entry = HDC_ENTRY(HW_ConvertToBmpFile);
     if (!entry) return Fail(DUZ_AZU_ERR_CARD_FUNCTION, -1);
     return KeepCardResult(entry(buffer, size, width, height, fileName, 0)) ? kPlayerOk
                                                                            : Fail(DUZ_AZU_ERR_CARD_CALL, -1);
 }
-std::int32_t IHardDecodePlayer::GetPort(LONG* port) {
+std::int32_t CHardDecodePlayer::GetPort(LONG* port) {
     if (port) *port = m_channel;
     return kPlayerOk;
 }
-std::int32_t IHardDecodePlayer::GetChanHandle(std::uint32_t* handle) {
+std::int32_t CHardDecodePlayer::GetChanHandle(std::uint32_t* handle) {
     if (handle) *handle = m_handle;
     return kPlayerOk;
 }
-std::int32_t IHardDecodePlayer::GetLastError() {
+std::int32_t CHardDecodePlayer::GetLastError() {
     return LastCardResult();
 }
 
 IPlayerInterface* CreateHardPlayer(std::int32_t channel) {
     if (LoadCardLib() != 0) return nullptr;
-    auto* player = new IHardDecodePlayer();
+    auto* player = new CHardDecodePlayer();
     if (!player) {
         UnloadCardLib();
         return nullptr;
@@ -245,7 +245,7 @@ IPlayerInterface* CreateHardPlayer(std::int32_t channel) {
 }
 
 int DestroyHardPlayer(IPlayerInterface* player) {
-    if (!dynamic_cast<IHardDecodePlayer*>(player)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (!dynamic_cast<CHardDecodePlayer*>(player)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     delete player;
     UnloadCardLib();
     return 0;

@@ -8,10 +8,10 @@
 
 inline constexpr std::int32_t kFirstFreeCardChannel = -1;
 
-class IHardDecodePlayer final : public IPlayerInterface {
+class CHardDecodePlayer final : public IPlayerInterface {
 public:
-    IHardDecodePlayer() = default;
-    ~IHardDecodePlayer() override;
+    CHardDecodePlayer() = default;
+    ~CHardDecodePlayer() override;
 
     static void* operator new(std::size_t size) noexcept;
     static void operator delete(void* block, std::size_t size) noexcept;
@@ -66,7 +66,7 @@ public:
     std::int32_t GetSpecialData() override;
     std::int32_t SetDecCallBack(PlayerDecCallBack, void*) override { return kPlayerNotOffered; }
     std::int32_t SetDisplayCallBack(PlayerDisplayCallBack, void*) override { return kPlayerNotOffered; }
-    std::int32_t RigisterDrawFun(RendoDrawCallBack callback, void* user) override;
+    std::int32_t RegisterDrawFun(RendoDrawCallBack callback, void* user) override;
     std::int32_t GetSourceBufferRemain() override { return 0; }
     std::int32_t ResetSourceBuffer() override { return kPlayerNotOffered; }
     std::int32_t ResetBuffer(std::uint32_t) override { return kPlayerNotOffered; }

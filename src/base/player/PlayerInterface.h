@@ -79,7 +79,7 @@ public:
     virtual std::int32_t GetSpecialData() = 0;
     virtual std::int32_t SetDecCallBack(PlayerDecCallBack callback, void* user) = 0;
     virtual std::int32_t SetDisplayCallBack(PlayerDisplayCallBack callback, void* user) = 0;
-    virtual std::int32_t RigisterDrawFun(RendoDrawCallBack callback, void* user) = 0;
+    virtual std::int32_t RegisterDrawFun(RendoDrawCallBack callback, void* user) = 0;
     virtual std::int32_t GetSourceBufferRemain() = 0;
     virtual std::int32_t ResetSourceBuffer() = 0;
     virtual std::int32_t ResetBuffer(std::uint32_t kind) = 0;

@@ -13,10 +13,10 @@ inline constexpr std::uint32_t kPlayerErrorBase = 500;
 inline constexpr DWORD kStreamBufferSize = 0x100000;
 inline constexpr DWORD kStreamBufferSizeEx = 0x200000;
 
-class ISoftDecodePlayer final : public IPlayerInterface {
+class CSoftDecodePlayer final : public IPlayerInterface {
 public:
-    ISoftDecodePlayer() = default;
-    ~ISoftDecodePlayer() override;
+    CSoftDecodePlayer() = default;
+    ~CSoftDecodePlayer() override;
 
     // Objects come from the soft-player pool; null when it is exhausted.
     static void* operator new(std::size_t size) noexcept;
@@ -71,7 +71,7 @@ public:
     std::int32_t GetSpecialData() override;
     std::int32_t SetDecCallBack(PlayerDecCallBack callback, void* user) override;
     std::int32_t SetDisplayCallBack(PlayerDisplayCallBack callback, void* user) override;
-    std::int32_t RigisterDrawFun(RendoDrawCallBack callback, void* user) override;
+    std::int32_t RegisterDrawFun(RendoDrawCallBack callback, void* user) override;
     std::int32_t GetSourceBufferRemain() override;
     std::int32_t ResetSourceBuffer() override;
     std::int32_t ResetBuffer(std::uint32_t kind) override;
@@ -135,7 +135,7 @@ private:
 };
 
 // The player owning a port, or null; ports outside the table have none.
-ISoftDecodePlayer* SoftPlayerByPort(const LONG* port, bool set = false, ISoftDecodePlayer* player = nullptr);
+CSoftDecodePlayer* SoftPlayerByPort(const LONG* port, bool set = false, CSoftDecodePlayer* player = nullptr);
 
 // Stops the process's exclusive sound (the library's stop-sound call takes no port): 0, or -1
 // with 12 (entry not bound) or 51 (the library refused).

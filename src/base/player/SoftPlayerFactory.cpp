@@ -8,7 +8,7 @@
 
 IPlayerInterface* CreateSoftPlayer() {
     if (LoadPlayerLib() != 0) return nullptr;
-    auto* player = new ISoftDecodePlayer();
+    auto* player = new CSoftDecodePlayer();
     if (!player) {
         UnloadPlayerLib();
         return nullptr;
@@ -22,7 +22,7 @@ IPlayerInterface* CreateSoftPlayer() {
 }
 
 int DestroySoftPlayer(IPlayerInterface* player) {
-    if (!dynamic_cast<ISoftDecodePlayer*>(player)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (!dynamic_cast<CSoftDecodePlayer*>(player)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     delete player;
     UnloadPlayerLib();
     return 0;

@@ -1,7 +1,7 @@
 #include "DeviceExchange.h"
 
 #include "CommandConnections.h"
-#include "LinkOpener.h"
+#include "LinkTypes.h"
 
 #include "ICommandInterface.h"
 #include "ProtocolProxy.h"
@@ -106,22 +106,4 @@ int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs,
     return WithResends(link, reply.status, [&](const LinkParam& l) {
         return ExchangeOnce(l, body, waitMs, reply, expectedLength);
     });
-}
-
-int OpenStreamWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, StreamLinkReply& reply) {
-    LinkOpen open;
-    open.link = link;
-    open.body = body;
-    open.replyWaitMs = waitMs;
-    open.replyBuffer = reply.buffer;
-    open.opened = [&](std::int32_t handle) {
-        ScaleUpSocketBuffer(handle, 1, reply.recvScale);
-        return 0;
-    };
-    LinkOpened opened;
-    const int result = OpenDeviceLink(open, opened);
-    reply.handle = opened.handle;
-    reply.status = opened.status;
-    reply.received = opened.received;
-    return result;
 }

@@ -38,17 +38,3 @@ bool RecoverForResend(LinkParam& link, std::uint32_t status, std::uint32_t resen
 // one is refused by the link (43).
 int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
                        std::uint32_t expectedLength = 0);
-
-// The reply of a stream start: the link stays open for the stream behind it.
-struct StreamLinkReply {
-    std::int32_t handle = -1;  // the open command connection; its receive thread is not started
-    std::uint32_t status = 0;
-    std::uint32_t received = 0;
-    std::uint32_t recvScale = 16;  // the receive buffer grows by this factor
-    std::array<std::uint8_t, 512> buffer{};
-};
-
-// Opens a command connection from link, sends the start and takes its reply, with the same
-// re-login and resends as ExchangeWithDevice. 0 with reply.handle open (the caller attaches
-// its callback and closes it), or -1 with the last error and no link.
-int OpenStreamWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, StreamLinkReply& reply);

@@ -30,18 +30,18 @@ int CPreviewDataConvert::Open(const std::uint8_t* head, StreamConvertCallBack ou
             return Fail(DUZ_AZU_ERR_RESOURCES, -1);
         }
         convert->SetDataCallBack(output, user);
-        if (head) convert->GreateHead(nullptr, head, kProgramStream, 0);
+        if (head) convert->CreateHead(nullptr, head, kProgramStream, 0);
         m_convert = std::move(convert);
         return 0;
     }
     // A new conversion with the current head.
-    if (head) m_convert->GreateHead(nullptr, head, kProgramStream, 0);
+    if (head) m_convert->CreateHead(nullptr, head, kProgramStream, 0);
     return 0;
 }
 
 void CPreviewDataConvert::NewHead(const std::uint8_t* head) {
     std::lock_guard<CZrtMutex> guard(m_lock);
-    if (m_convert) m_convert->GreateHead(nullptr, head, kProgramStream, 0);
+    if (m_convert) m_convert->CreateHead(nullptr, head, kProgramStream, 0);
 }
 
 void CPreviewDataConvert::Convert(const std::uint8_t* buffer, std::uint32_t length) {

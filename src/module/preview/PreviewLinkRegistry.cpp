@@ -34,7 +34,7 @@ IExchangeProxy::~IExchangeProxy() {
     m_ready = false;
 }
 
-int IExchangeProxy::RigisterCommandIndex(const ExchangeEntry& record) {
+int IExchangeProxy::RegisterCommandIndex(const ExchangeEntry& record) {
     if (!InTable(record.index) || !m_ready) return -1;
     std::lock_guard<CZrtMutex> table(m_tableLock);
     if (m_entries[record.index].registered) {

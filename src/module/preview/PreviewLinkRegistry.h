@@ -31,7 +31,7 @@ public:
     IExchangeProxy& operator=(const IExchangeProxy&) = delete;
 
     // 0, or -1 for an index outside 0..511, an entry already registered or no thread.
-    int RigisterCommandIndex(const ExchangeEntry& record);
+    int RegisterCommandIndex(const ExchangeEntry& record);
     // 0, or -1 for an index outside 0..511 or one not registered. Once it returns, that entry's
     // callback no longer runs. Not to be called from a registered callback.
     int UnregisterCommandIndex(std::int32_t index);

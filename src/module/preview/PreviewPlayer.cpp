@@ -260,8 +260,8 @@ int CPreviewPlayer::RegisterDrawFun(DUZ_AZU_DRAWFUN draw, void* user) {
     if (m_cardFlag == 1 || !player) return Fail(DUZ_AZU_ERR_CALL_ORDER, -2);
     m_drawUser = user;
     m_drawFun = draw;
-    return draw ? player->RigisterDrawFun(&DrawFunTrampoline, user)
-                : player->RigisterDrawFun(nullptr, nullptr);
+    return draw ? player->RegisterDrawFun(&DrawFunTrampoline, user)
+                : player->RegisterDrawFun(nullptr, nullptr);
 }
 
 int CPreviewPlayer::CapturePicture(const char* fileName) {

@@ -113,7 +113,7 @@ void CPreviewSaveFile::OpenStandard() {
     CStreamConvert::LoadConvertLib();
     std::uint8_t head[kMediaHeaderSize];
     m_source.CopyStandardHead(head);
-    if (convert->GreateHead(m_name, head, m_container, 1) != 0) {
+    if (convert->CreateHead(m_name, head, m_container, 1) != 0) {
         CStreamConvert::UnloadConvertLib();
         m_error = DUZ_AZU_ERR_FILE_CREATE;
         return;

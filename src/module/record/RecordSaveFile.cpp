@@ -253,7 +253,7 @@ int CRecordSaveFile::CreateConvertHeader() {
     m_convert->m_ownerWord = m_convertWord;
     if (m_file.IsOpen() && m_convertTarget == REMUXER_CONTAINER_AVI) m_file.Close();
     SdkSetLastError(DUZ_AZU_NOERROR);
-    if (m_convert->GreateHead(m_givenName.data(), m_header.data(), m_convertTarget, 0) == 0) return 0;
+    if (m_convert->CreateHead(m_givenName.data(), m_header.data(), m_convertTarget, 0) == 0) return 0;
     if (SdkGetLastError() == DUZ_AZU_NOERROR) SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
     return -1;
 }

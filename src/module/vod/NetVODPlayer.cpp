@@ -324,8 +324,8 @@ int CNetVODSession::VODRegisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* 
     std::lock_guard<std::recursive_mutex> player(m_playerLock);
     if (!m_pPlayer) return NeedPlayer();
     m_callbacks.SetDraw(callback, user);
-    const int result = callback ? m_pPlayer->RigisterDrawFun(&DrawTrampoline, user)
-                                : m_pPlayer->RigisterDrawFun(nullptr, nullptr);
+    const int result = callback ? m_pPlayer->RegisterDrawFun(&DrawTrampoline, user)
+                                : m_pPlayer->RegisterDrawFun(nullptr, nullptr);
     return result == 0 ? 0 : -1;
 }
 
