@@ -91,14 +91,23 @@ decltype(auto) WithUser(Body& body, const UserView& user) {
     else
         return body();
 }
+
+// What runs when the user check refuses a call: nothing.
+struct NoRefusal {
+    void operator()() const noexcept {}
+};
 }  // namespace exportguard_detail
 
-// As ExportCall for a call bound to a logged-in user: the user is looked up once.
-template <typename R, typename Body>
-R ExportUserCall(std::int32_t userId, R failure, Body&& body) noexcept {
+// As ExportCall for a call bound to a logged-in user: the user is looked up once. refused() runs
+// when the user check fails, before its error is set (an export's own log line).
+template <typename R, typename Body, typename Refused = exportguard_detail::NoRefusal>
+R ExportUserCall(std::int32_t userId, R failure, Body&& body, Refused&& refused = Refused{}) noexcept {
     return ExportCall(failure, [&]() -> R {
         UserView user;
-        if (const std::uint32_t error = ViewUser(userId, user)) return Fail(error, failure);
+        if (const std::uint32_t error = ViewUser(userId, user)) {
+            refused();
+            return Fail(error, failure);
+        }
         return exportguard_detail::WithUser(body, user);
     });
 }
@@ -150,15 +159,19 @@ LONG ExportStart(Start&& start) noexcept {
     });
 }
 
-// The same for a start bound to a user: start(user, &handle), the user looked up once.
-template <typename Start>
-LONG ExportStart(std::int32_t userId, Start&& start) noexcept {
-    return ExportUserCall<LONG>(userId, -1, [&](const UserView& user) -> LONG {
-        std::int32_t handle = -1;
-        if (!Succeeded(start(user, &handle))) return -1;
-        SdkSetLastError(DUZ_AZU_NOERROR);
-        return handle;
-    });
+// The same for a start bound to a user: start(user, &handle), the user looked up once;
+// refused() runs as in ExportUserCall.
+template <typename Start, typename Refused = exportguard_detail::NoRefusal>
+LONG ExportStart(std::int32_t userId, Start&& start, Refused&& refused = Refused{}) noexcept {
+    return ExportUserCall<LONG>(
+        userId, -1,
+        [&](const UserView& user) -> LONG {
+            std::int32_t handle = -1;
+            if (!Succeeded(start(user, &handle))) return -1;
+            SdkSetLastError(DUZ_AZU_NOERROR);
+            return handle;
+        },
+        refused);
 }
 
 // A one-shot export: the user, the record (17 when the row needs one and it is null), one

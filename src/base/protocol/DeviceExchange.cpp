@@ -79,12 +79,15 @@ void SetSessionRecovery(SessionRecovery recovery) {
     g_recovery = std::move(next);
 }
 
-bool RecoverForResend(LinkParam& link, std::uint32_t status, std::uint32_t resends) {
+bool RecoverForResend(LinkParam& link, std::uint32_t status, std::uint32_t resends, const ResendLog& log) {
     if (!IsSessionLost(status) || resends >= kMaxResends) return false;
     const auto recovery = Recovery();
     if (!recovery) return false;
-    SDK_LOG_INF("device status[%u] on cmd[%#x] of user[%d]: logging in again, resend %u", status,
-                link.command, link.sdkUserId, resends + 1);
+    if (log)
+        log(status, resends + 1);
+    else
+        SDK_LOG_INF("device status[%u] on cmd[%#x] of user[%d]: logging in again, resend %u", status,
+                    link.command, link.sdkUserId, resends + 1);
     return (*recovery)(link.sdkUserId, link);
 }
 

@@ -26,10 +26,16 @@ using SessionRecovery = std::function<bool(std::int32_t sdkUserId, LinkParam& li
 // The user store installs its re-login here; an empty function removes it.
 void SetSessionRecovery(SessionRecovery recovery);
 
+// A caller's own line before a login again, in place of the common one: the device's status
+// and the number of the resend to come.
+using ResendLog = std::function<void(std::uint32_t status, std::uint32_t resend)>;
+
 // After a start the device refused with status: when the status says the login was lost and
 // fewer than kMaxResends resends went, logs the user in again and refreshes link. True when the
-// start may go again; false leaves the failed start's last error (or the re-login's).
-bool RecoverForResend(LinkParam& link, std::uint32_t status, std::uint32_t resends);
+// start may go again; false leaves the failed start's last error (or the re-login's). log, when
+// set, writes the line before the login again.
+bool RecoverForResend(LinkParam& link, std::uint32_t status, std::uint32_t resends,
+                      const ResendLog& log = {});
 
 // Sends link.command with body over a link made from link and receives its reply within waitMs
 // (0: 5000 ms). 0 when the device answered with success, else -1 with the last error; reply

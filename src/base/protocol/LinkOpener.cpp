@@ -66,7 +66,8 @@ int OpenDeviceLink(const LinkOpen& open, LinkOpened& out) {
     LinkParam link = open.link;
     for (std::uint32_t resends = 0;; ++resends) {
         if (OpenOnce(open, link, out) == 0) return 0;
-        if (!RecoverForResend(link, out.status, resends)) return -1;
+        if (!RecoverForResend(link, out.status, resends, open.resending)) return -1;
+        if (open.relogged) open.relogged();
         if (open.cancelled && open.cancelled()) return 0;
     }
 }

@@ -22,6 +22,7 @@
 // goes, a start of another form, a step once the reply is in, a stop that came during a re-login.
 #pragma once
 
+#include "DeviceExchange.h"
 #include "LinkTypes.h"
 
 #include <zrt/ZrtBytes.h>
@@ -69,6 +70,10 @@ struct LinkOpen {
     std::function<int(std::int32_t handle)> replied;  // the reply is in; before the callback
     // Asked after each re-login: true ends the open with 0 and no link.
     std::function<bool()> cancelled;
+    // The owner's own lines about a login again: resending is written before it in place of the
+    // common line, relogged once it succeeded.
+    ResendLog resending;
+    std::function<void()> relogged;
 };
 
 struct LinkOpened {

@@ -24,11 +24,11 @@ LONG ZENT_CALL DUZ_AZU_SetupAlarmChan_V41(LONG lUserID, DUZ_AZU_SETUPALARM_PARAM
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseAlarmChan(LONG lAlarmHandle) {
-    return ExportStop<CAlarmEngine>(lAlarmHandle);
+    return ExportBool([&] { return CAlarmEngine::CloseAlarmChan(lAlarmHandle); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseAlarmChan_V30(LONG lAlarmHandle) {
-    return ExportStop<CAlarmEngine>(lAlarmHandle);
+    return ExportBool([&] { return CAlarmEngine::CloseAlarmChan(lAlarmHandle); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_AlarmHostSetupAlarmChan(LONG lUserID, DWORD dwValue1, DWORD dwValue2) {

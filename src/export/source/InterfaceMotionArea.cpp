@@ -11,5 +11,5 @@ LONG ZENT_CALL DUZ_AZU_SetupAlarmAreaChan(LONG lUserID, DWORD dwValue) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseAlarmAreaChan(LONG lAreaHandle) {
-    return ExportStop<CMotionAreaEngine>(lAreaHandle);
+    return ExportBool([&] { return CMotionAreaEngine::CloseMotionAreaChan(lAreaHandle); });
 }

@@ -4,6 +4,7 @@
 #include <PreviewEngine.h>
 #include <PreviewKeyFrame.h>
 #include <PreviewStart.h>
+#include <SdkLog.h>
 #include <SoftDecodePlayer.h>
 #include <zentnetsdk/ZentNetSDKPreview.h>
 
@@ -22,9 +23,14 @@ LONG ZENT_CALL DUZ_AZU_RealPlay_V40(LONG lUserID, DUZ_AZU_PREVIEWINFO* lpPreview
                                     DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser) {
     return ExportCall<LONG>(-1, [&]() -> LONG {
         if (!lpPreviewInfo || lpPreviewInfo->byDecodeEngine > 1) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-        return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-            return StartLiveView(user, *lpPreviewInfo, fRealDataCallBack, pUser, handle);
-        });
+        return ExportStart(
+            lUserID,
+            [&](const UserView& user, std::int32_t* handle) {
+                return StartLiveView(user, *lpPreviewInfo, fRealDataCallBack, pUser, handle);
+            },
+            [&] {
+                SDK_LOG_ERR("DUZ_AZU_RealPlay_V40 CheckUserIndex failed[%d]!", static_cast<int>(lUserID));
+            });
     });
 }
 

@@ -47,5 +47,5 @@ LONG ZENT_CALL DUZ_AZU_GetUpgradeStep(LONG lUpgradeHandle, LONG* pSubProgress) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseUpgradeHandle(LONG lUpgradeHandle) {
-    return ExportStop<CNetUpgradeEngine>(lUpgradeHandle);
+    return ExportBool([&] { return CNetUpgradeEngine::CloseUpgrade(lUpgradeHandle); });
 }

@@ -77,6 +77,10 @@ int CAlarmChannel::Connect() {
     open.receive = &RecvCallback;
     open.context = this;
     open.cancelled = [this] { return m_stop.load(); };
+    open.resending = [this](std::uint32_t status, std::uint32_t resend) {
+        SDK_LOG_INF("[%d] channel set-up [%#x] got status[%u]: logging in again, resend %u", m_slot,
+                    m_command, status, resend);
+    };
     LinkOpened opened;
     if (OpenDeviceLink(open, opened) != 0) return -1;
     m_timeouts = 0;

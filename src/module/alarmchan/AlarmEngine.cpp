@@ -30,3 +30,9 @@ int CAlarmEngine::SetupAlarmChan(std::int32_t userId, std::uint32_t command, std
     SDK_LOG_INF("Setup alarm chan %d in user %d succ!", *handle, userId);
     return 0;
 }
+
+int CAlarmEngine::CloseAlarmChan(std::int32_t handle) {
+    if (ModuleStop(handle) != 0) return -1;
+    SDK_LOG_INF("Close alarm chan %d!", handle);
+    return 0;
+}

@@ -13,6 +13,8 @@ public:
     // with the last error.
     static int SetupAlarmChan(std::int32_t userId, std::uint32_t command, std::int32_t* handle,
                               const DUZ_AZU_SETUPALARM_PARAM* param);
+    // Stops the channel of a handle; 0, or -1 with the last error.
+    static int CloseAlarmChan(std::int32_t handle);
 };
 
 CAlarmEngine* GetAlarmEngine();

@@ -25,3 +25,9 @@ int CMotionAreaEngine::SetupMotionAreaChan(std::int32_t userId, std::uint32_t va
     SDK_LOG_INF("Setup MotionArea chan %d succ!", *handle);
     return 0;
 }
+
+int CMotionAreaEngine::CloseMotionAreaChan(std::int32_t handle) {
+    if (ModuleStop(handle) != 0) return -1;
+    SDK_LOG_INF("Close MotionArea chan %d!", handle);
+    return 0;
+}

@@ -12,6 +12,8 @@ public:
     // 0 with the handle, or -1 with the last error.
     static int SetupMotionAreaChan(std::int32_t userId, std::uint32_t value, std::uint32_t command,
                                    std::int32_t* handle);
+    // Stops the channel of a handle; 0, or -1 with the last error.
+    static int CloseMotionAreaChan(std::int32_t handle);
 };
 
 CMotionAreaEngine* GetMotionAreaEngine();

@@ -259,6 +259,9 @@ int CNetPreviewSession::LinkToDvr() {
     };
     open.replied = [&](std::int32_t) { return TakeStartReply(reply, std::min(received, kReplyBufferSize)); };
     open.cancelled = [this] { return m_stopping.load(); };
+    // The live view writes its line once the login is back, none before it.
+    open.resending = [](std::uint32_t, std::uint32_t) {};
+    open.relogged = [this] { SDK_LOG_ERR("[%d]preview ReLogonDevice success!", m_handle); };
     LinkOpened opened;
     if (OpenDeviceLink(open, opened) != 0) {
         SDK_LOG_ERR("Preview Session=%d link proto=%u", m_handle, m_mode.linkType);

@@ -11,6 +11,11 @@ struct Tag {
     using Type = Module;
 };
 
+// A search's use given back: a failed start or a stop.
+void LogSearchFini() {
+    SDK_LOG_INF("NetSearchFini()");
+}
+
 // Runs op with the module of a kind; -1 for any other kind.
 template <typename Op>
 int WithModule(std::int32_t kind, Op&& op) {
@@ -42,7 +47,8 @@ void CNetSearchEngine::InitStatics() {
 
 int CNetSearchEngine::StartSearch(const UserView& user, SearchKind kind, std::uint32_t command,
                                   std::vector<std::uint8_t> request, std::int32_t* handle) {
-    return WithModule(kind, [&](auto tag) {
+    SDK_LOG_INF("NetSearchInit()");
+    const int result = WithModule(kind, [&](auto tag) {
         using Module = typename decltype(tag)::Type;
         return Module::CreateSession(
             user.id, handle,
@@ -56,10 +62,14 @@ int CNetSearchEngine::StartSearch(const UserView& user, SearchKind kind, std::ui
             },
             [](CSearchSession& session) { return session.OpenSearchLink() == 0; });
     });
+    if (result != 0) LogSearchFini();
+    return result;
 }
 
 int CNetSearchEngine::StopSearch(std::int32_t handle, std::int32_t kind) {
-    return WithModule(kind, [&](auto tag) { return decltype(tag)::Type::ModuleStop(handle); });
+    const int result = WithModule(kind, [&](auto tag) { return decltype(tag)::Type::ModuleStop(handle); });
+    if (result == 0) LogSearchFini();
+    return result;
 }
 
 LONG CNetSearchEngine::FindNext(std::int32_t handle, SearchKind kind, void* record, std::uint32_t size,

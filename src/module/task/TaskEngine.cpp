@@ -22,10 +22,20 @@ constexpr std::uint32_t kFullProgress = 100;
 constexpr std::uint32_t kTestDone = 100;
 constexpr std::uint32_t kTestFailed = 500;
 
-TaskTurn FormatFrame(const TaskFrame& frame, TaskWords& words) {
+void FormatTimeout(std::int32_t index, std::uint32_t count) {
+    SDK_LOG_DBG("[%d] Format Recv timeout: %u", index, count);
+}
+void FormatRecvError(std::int32_t index) {
+    SDK_LOG_DBG("[%d] Format Recv error!", index);
+}
+
+TaskTurn FormatFrame(std::int32_t index, const TaskFrame& frame, TaskWords& words) {
     switch (frame.code) {
     case kFormatProgress:
-        if (frame.payload.size() < kFormatProgressPayload) return {TaskTurn::kFails, 0};
+        if (frame.payload.size() < kFormatProgressPayload) {
+            FormatRecvError(index);
+            return {TaskTurn::kFails, 0};
+        }
         words.first = zrt::LoadU32Be(frame.payload.data());
         words.second = zrt::LoadU32Be(frame.payload.data() + 4);
         return {TaskTurn::kGoes, DUZ_AZU_FORMAT_RUNNING};
@@ -36,17 +46,17 @@ TaskTurn FormatFrame(const TaskFrame& frame, TaskWords& words) {
     case kFormatFailedToo:
         return {TaskTurn::kFails, 0};
     default:
-        SDK_LOG_DBG("Format error: other error %u!", frame.code);
+        SDK_LOG_DBG("[%d] Format error: other error!", index);
         return {TaskTurn::kFails, 0};
     }
 }
 
 // The frame's code is the status word; the tests end on their final statuses.
-TaskTurn TestFrame(const TaskFrame& frame, TaskWords&) {
+TaskTurn TestFrame(std::int32_t, const TaskFrame& frame, TaskWords&) {
     const bool final = frame.code == kTestDone || frame.code == kTestFailed;
     return {final ? TaskTurn::kEnds : TaskTurn::kGoes, static_cast<std::int32_t>(frame.code)};
 }
-TaskTurn StatusFrame(const TaskFrame& frame, TaskWords&) {
+TaskTurn StatusFrame(std::int32_t, const TaskFrame& frame, TaskWords&) {
     return {TaskTurn::kGoes, static_cast<std::int32_t>(frame.code)};
 }
 
@@ -61,9 +71,10 @@ constexpr std::uint32_t kNetworkFlowFrame = 12;
 constexpr std::uint32_t kFastConfigNameBytes = 16;
 }  // namespace
 
+// The format writes its own lines and none of the wait thread, the stop or the status word.
 const TaskMember kFormatMember{
-    .waitThreadName = "WaitForFormatFiniThread",
-    .stopName = "StopFormat",
+    .waitThreadName = nullptr,
+    .stopName = nullptr,
     .command = kCmdFormat,
     .counter = LinkKind::kFormat,
     .onFrame = &FormatFrame,
@@ -74,6 +85,9 @@ const TaskMember kFormatMember{
     .exception = DUZ_AZU_EXCEPTION_DISKFORMAT,
     .failOnAnyStatus = true,
     .keepsLink = true,
+    .logTimeout = &FormatTimeout,
+    .logRecvError = &FormatRecvError,
+    .logsStatus = false,
 };
 const TaskMember kEmailTestMember{
     .waitThreadName = "WaitForEmailTestFiniThread",
@@ -141,16 +155,18 @@ void CTaskSessionCore::EndWaitThread() {
 
 std::uint32_t CTaskSessionCore::WaitThreadMain(void* self) {
     auto* s = static_cast<CTaskSessionCore*>(self);
+    const char* name = s->m_member->waitThreadName;
     if (s->m_wake.Wait() == ZRT_OK) {
-        SDK_LOG_DBG("%s LinkClose", s->m_member->waitThreadName);
+        if (name) SDK_LOG_DBG("%s LinkClose", name);
         s->CloseLink();
     }
-    SDK_LOG_DBG("%s Exit", s->m_member->waitThreadName);
+    if (name) SDK_LOG_DBG("%s Exit", name);
     return 0;
 }
 
 int CTaskSessionCore::Stop() {
-    if (m_member) SDK_LOG_DBG("%s  m_hWaitThread = %d", m_member->stopName, m_threadStarted ? 1 : 0);
+    if (m_member && m_member->stopName)
+        SDK_LOG_DBG("%s  m_hWaitThread = %d", m_member->stopName, m_threadStarted ? 1 : 0);
     // Wake, join (the wait thread closes the link), close what is left, uncount.
     EndWaitThread();
     CloseLink();
@@ -180,18 +196,22 @@ int CTaskSession::Fail() {
 }
 
 int CTaskSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
+    const TaskMember& m = Member();
     if (status == kLinkStatusTimeout) {
-        SDK_LOG_DBG("[%d] %s receive time-out %u", Index(), Member().stopName, Timeouts() + 1);
+        if (m.logTimeout) m.logTimeout(Index(), Timeouts() + 1);
         return CountTimeout() ? Fail() : 0;
     }
     TaskFrame frame;
     if (status == kLinkStatusData && !SplitTaskFrame(buffer, length, frame)) status = kLinkStatusRecvError;
-    if (status == kLinkStatusRecvError || status == kLinkStatusPeerClosed) return Fail();
-    if (status != kLinkStatusData) return Member().failOnAnyStatus ? Fail() : 0;
+    if (status != kLinkStatusData) {
+        if (status != kLinkStatusRecvError && status != kLinkStatusPeerClosed && !m.failOnAnyStatus) return 0;
+        if (m.logRecvError) m.logRecvError(Index());
+        return Fail();
+    }
     ResetTimeouts();
-    SDK_LOG_DBG("nStatus  = %u", frame.code);
+    if (m.logsStatus) SDK_LOG_DBG("nStatus  = %u", frame.code);
     if (m_state.Ended()) return 0;
-    const TaskTurn turn = Member().onFrame(frame, m_words);
+    const TaskTurn turn = m.onFrame(Index(), frame, m_words);
     switch (turn.kind) {
     case TaskTurn::kGoes:
         m_state.Update(turn.state);

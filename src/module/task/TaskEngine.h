@@ -38,13 +38,14 @@ struct TaskWords {
 
 // One long device task.
 struct TaskMember {
-    const char* waitThreadName;  // for the log
-    const char* stopName;        // for the log
+    const char* waitThreadName;  // for the log; null: the wait thread writes no line
+    const char* stopName;        // for the log; null: the stop writes no line
     std::uint32_t command;
     LinkKind counter = LinkKind::kCount;  // the user's link count it takes, when counted
     bool counted = true;
-    // The frame rule: the frame's effect on the state and the words.
-    TaskTurn (*onFrame)(const TaskFrame& frame, TaskWords& words) = nullptr;
+    // The frame rule: the frame's effect on the state and the words (index: the session's, for
+    // the row's own log lines).
+    TaskTurn (*onFrame)(std::int32_t index, const TaskFrame& frame, TaskWords& words) = nullptr;
     std::int32_t initial = 0;                     // the state until the link is open
     std::int32_t running = 0;                     // the state once it is
     std::uint32_t firstWord = 0;                  // the first word until a frame sets it
@@ -53,6 +54,10 @@ struct TaskMember {
     bool failOnAnyStatus = false;  // every link status other than data and time-out is a failure
     int failureResult = 0;         // what the callback gives back to the link on a failure
     bool keepsLink = false;        // an ended task keeps its link, silent, until the stop
+    // The row's own log lines, with the session's index; null writes none.
+    void (*logTimeout)(std::int32_t index, std::uint32_t count) = nullptr;  // the count of time-outs
+    void (*logRecvError)(std::int32_t index) = nullptr;  // a failing link status or unreadable frame
+    bool logsStatus = true;                              // each frame's status word
 };
 
 extern const TaskMember kFormatMember;

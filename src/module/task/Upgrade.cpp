@@ -175,3 +175,9 @@ int CNetUpgradeEngine::StartUpgrade(std::int32_t userId, UpgradeTarget target, c
     SDK_LOG_INF("Start upgrade %d succ!", *handle);
     return 0;
 }
+
+int CNetUpgradeEngine::CloseUpgrade(std::int32_t handle) {
+    if (ModuleStop(handle) != 0) return -1;
+    SDK_LOG_INF("Close upgrade handle %d succ!", handle);
+    return 0;
+}

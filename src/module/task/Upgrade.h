@@ -65,4 +65,6 @@ public:
     // The handle, or -1 with the last error (17 without a file name).
     static int StartUpgrade(std::int32_t userId, UpgradeTarget target, const char* fileName,
                             std::int32_t* handle);
+    // Stops the upgrade of a handle; 0, or -1 with the last error.
+    static int CloseUpgrade(std::int32_t handle);
 };

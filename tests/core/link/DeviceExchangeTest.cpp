@@ -1,7 +1,9 @@
 // The device exchange: an owning reply, and the re-login and resend on a lost login.
 #include "LinkFixture.h"
 
+#include <CommandConnections.h>
 #include <DeviceExchange.h>
+#include <LinkOpener.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 namespace {
@@ -67,6 +69,61 @@ TEST_F(LinkTest, DeviceExchangeLogsInAgainAndResends) {
             EXPECT_EQ(reply.body, Bytes({5, 6, 7}));
             EXPECT_EQ(deviceUsers.back(), kNewDeviceUser) << "the resend carries the refreshed login";
         }
+    }
+}
+
+// The owner of an opened link writes its own lines about a login again: resending before each
+// one, with the refused status and the number of the resend, and relogged after each that worked.
+TEST_F(LinkTest, AnOpenedLinksOwnerWritesItsLinesAroundEachLoginAgain) {
+    using Line = std::pair<std::uint32_t, std::uint32_t>;
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> statuses;  // one per connection
+        bool recoveryWorks;
+        int result;
+        std::vector<Line> resending;
+        int relogged;
+    };
+    const Case cases[] = {
+        {"lost twice, then answered", {30, 151, 1}, true, 0, {{30, 1}, {151, 2}}, 2},
+        {"lost every time", {151, 151, 151, 151}, true, -1, {{151, 1}, {151, 2}, {151, 3}}, 3},
+        {"re-login refused", {30}, false, -1, {{30, 1}}, 0},
+        {"another failure is not retried", {3}, true, -1, {}, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CLoopbackPeer peer(
+            [&](CPeerConn& c, int i) {
+                c.RecvRequest();
+                c.Send(Reply(k.statuses[static_cast<std::size_t>(i)]));
+                c.WaitClosed();
+            },
+            static_cast<int>(k.statuses.size()));
+        RecoveryScope scope([&](std::int32_t, LinkParam&) {
+            if (k.recoveryWorks) return true;
+            SdkSetLastError(DUZ_AZU_ERR_USER_NOT_FOUND);
+            return false;
+        });
+        std::vector<Line> resending;
+        int relogged = 0;
+        LinkOpen open;
+        open.link = peer.Link(kCmd);
+        open.link.sdkUserId = 3;
+        open.resending = [&](std::uint32_t status, std::uint32_t resend) {
+            EXPECT_EQ(relogged, static_cast<int>(resending.size())) << "each line comes before its login";
+            resending.emplace_back(status, resend);
+        };
+        open.relogged = [&] {
+            ++relogged;
+            EXPECT_EQ(relogged, static_cast<int>(resending.size())) << "after the login it follows";
+        };
+        LinkOpened opened;
+        EXPECT_EQ(OpenDeviceLink(open, opened), k.result);
+        if (opened.handle != -1) CloseCommandConnection(opened.handle, true);
+        peer.Join();
+        EXPECT_EQ(resending, k.resending);
+        EXPECT_EQ(relogged, k.relogged);
+        EXPECT_EQ(peer.Accepted(), static_cast<int>(k.statuses.size()));
     }
 }
 
