@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 
 namespace {
@@ -77,7 +78,10 @@ TEST_F(MediaTapTest, RtpOverTcpFromAClientPort) {
         "-" + std::to_string(media.Port() + 1) + ";ssrc=99\r\n";
     peer.Run({Answer(Reply(0, "200 OK", "", sdp)),
               Answer(Reply(1, "200 OK", "Session: 1234\r\n" + transport)), Answer(Reply(2))});
-    MediaTapClient_SetTCPPortRange(4, 46000);
+    // A pool of four ports of this run's own (chosen at random), below the systems' ranges for outgoing
+    // connections, so that another test run on the machine does not hold them.
+    const std::uint16_t base = static_cast<std::uint16_t>(24000 + 8 * (std::random_device{}() % 800));
+    MediaTapClient_SetTCPPortRange(4, base);
     MediaTapClient_FiniLib();
     ASSERT_EQ(MediaTapClient_InitLib(), 0);  // the range takes effect at the next initialisation
     LONG handle = NewSession();
@@ -85,7 +89,7 @@ TEST_F(MediaTapTest, RtpOverTcpFromAClientPort) {
     media.Join();
     // A pool port; one still closing from an earlier run is skipped by the probe.
     const std::uint16_t clientPort = media.ClientPort();
-    EXPECT_TRUE(clientPort >= 46000 && clientPort <= 46006 && clientPort % 2 == 0) << clientPort;
+    EXPECT_TRUE(clientPort >= base && clientPort <= base + 6 && clientPort % 2 == 0) << clientPort;
     EXPECT_EQ(media.Announced(), std::string("\x00\x00\x04\xD2", 4));
     media.Send("raw-bytes-1");
     ASSERT_TRUE(Recorded::Get().WaitData(1));
