@@ -2,20 +2,14 @@
 #include <zentnetsdk/ZentNetSDKCore.h>
 
 #include <ExportGuard.h>
-#include <SdkLog.h>
+#include <LogSettings.h>
 #include <UserLogin.h>
 #include <UserRecord.h>
-
-#include <cstring>
 
 namespace {
 
 constexpr DWORD kVersionFailure = 0xFFFFFFFFu;
 constexpr DWORD kSdkVersion = 0x00040001;  // major << 16 | minor
-constexpr DWORD kLogLevelOff = 0;
-constexpr DWORD kLogLevelAll = 3;
-constexpr DWORD kLogTargetConsole = 1;
-constexpr DWORD kLogTargetDebugger = 2;
 
 }  // namespace
 
@@ -111,37 +105,13 @@ BOOL ZENT_CALL DUZ_AZU_GetSDKState(DUZ_AZU_SDKSTATE* state) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetLogPrint(BOOL on) {
-    return ExportBool([&] {
-        if (on)
-            SdkLogEnableOutput(kLogDebugger, nullptr, 0, 1);
-        else
-            SdkLogDisableOutput(kLogDebugger);
-        return true;
-    });
+    return ExportBool([&] { return SetLogPrint(on != 0); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetLogToFile(DWORD level, char* directory, BOOL autoDelete) {
-    return ExportBool([&] {
-        if (level > kLogLevelAll) return Fail(DUZ_AZU_ERR_PARAMETER);
-        if (directory && std::strlen(directory) > 256) return Fail(DUZ_AZU_ERR_PARAMETER);
-        if (level != kLogLevelOff) SdkLogSetLevel(static_cast<std::int32_t>(kLogLevelAll - level));
-        DUZ_AZU_SetLogPrint(level != kLogLevelOff);
-        if (level == kLogLevelOff) return SdkLogDisableOutput(kLogFile) == 0;
-        return SdkLogEnableOutput(kLogFile, directory, 0, autoDelete) == 0;
-    });
+    return ExportBool([&] { return SetLogToFile(level, directory, autoDelete != 0); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetLogPrintAction(DWORD level, DWORD target, BOOL on, DWORD, DWORD) {
-    return ExportBool([&] {
-        if (level <= static_cast<DWORD>(kLogErr)) SdkLogSetLevel(static_cast<std::int32_t>(level));
-        const std::int32_t output = target == kLogTargetConsole    ? kLogConsole
-                                    : target == kLogTargetDebugger ? kLogDebugger
-                                                                   : -1;
-        if (output < 0) return true;
-        if (on)
-            SdkLogEnableOutput(output, nullptr, 0, 1);
-        else
-            SdkLogDisableOutput(output);
-        return true;
-    });
+    return ExportBool([&] { return SetLogPrintAction(level, target, on != 0); });
 }
