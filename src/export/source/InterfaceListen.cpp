@@ -14,10 +14,9 @@ BOOL ZENT_CALL DUZ_AZU_StopListen(void) {
 
 LONG ZENT_CALL DUZ_AZU_StartListen_V30(char* sLocalIP, unsigned short wLocalPort,
                                        DUZ_AZU_MESSAGECALLBACK_V30 DataCallback, void* pUserData) {
-    return ExportCall<LONG>(-1, [&]() -> LONG {
-        const std::int32_t handle = StartListenV30(sLocalIP, wLocalPort, DataCallback, pUserData);
-        if (handle >= 0) SdkSetLastError(DUZ_AZU_NOERROR);
-        return handle;
+    return ExportStart([&](std::int32_t* handle) {
+        *handle = StartListenV30(sLocalIP, wLocalPort, DataCallback, pUserData);
+        return *handle >= 0;
     });
 }
 
