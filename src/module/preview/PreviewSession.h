@@ -2,9 +2,9 @@
 //
 // The session is made by the preview engine, which keeps it in a slot of its table. It owns its
 // two device links (PreviewLinks.h), its player (PreviewPlayer.h), its save file
-// (PreviewSaveFile.h) and the program-stream converter of a standard stream
-// (PreviewDataConvert.h) are held by its stream delivery (PreviewDelivery.h), which it hands its
-// callback lock and the fields that lock guards.
+// (PreviewSaveFile.h) and its stream delivery (PreviewDelivery.h), which holds the program-stream
+// converter of a standard stream (PreviewDataConvert.h) and is handed the callback lock and the
+// fields that lock guards.
 #pragma once
 
 #include "PreviewDelivery.h"
