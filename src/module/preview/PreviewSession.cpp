@@ -28,6 +28,7 @@ constexpr std::uint16_t kRtspDefaultPort = 554;
 constexpr std::uint16_t kHttpDefaultPort = 80;
 constexpr std::uint32_t kRtspPortReplySize = 60;
 constexpr std::uint32_t kCredentialSize = 2048;
+constexpr std::uint32_t kLinkNoMemory = 41;
 
 // Wipes the "user:password" text of a start when it goes out of scope.
 struct CredentialText {
@@ -61,8 +62,8 @@ int CNetPreviewSession::PreviewStart(std::int32_t handle, const PreviewPara& par
     SDK_LOG_DBG("[%d] userid[%d] PreviewStart in block[%d]", handle, para.userId, para.blocking);
     m_para = para;
     m_handle = handle;
-    m_headPending = true;
-    m_standardHeadPending = true;
+    m_delivery.Heads().headPending = true;
+    m_delivery.Heads().standardHeadPending = true;
     m_facts = facts;
     if (const std::uint32_t error = SelectStreamMode(m_para, m_facts, m_mode)) {
         SDK_LOG_ERR("[%d] m_PreviewPara.nPreviewMode > PRT_RTP", handle);
@@ -97,7 +98,7 @@ int CNetPreviewSession::PreviewStop() {
     }
     m_links.Close();
     m_livePlayer.Close();
-    m_dataConvert.Close(m_handle);
+    m_delivery.CloseConvert();
     m_save.Close();
     if (m_handle == -1) return 0;
     if (m_linkCounted) {
@@ -122,8 +123,9 @@ int CNetPreviewSession::ClientSetVideoEffect(const VideoEffect& in) {
 
 bool CNetPreviewSession::CopyPlayerHead(std::uint8_t* out) {
     std::lock_guard<CZrtMutex> guard(m_callbackLock);
-    const bool standard = Standard();
-    std::memcpy(out, standard ? m_standardHead : m_privateHead, kMediaHeaderSize);
+    const bool standard = m_delivery.Standard();
+    const PreviewStreamHeads& heads = m_delivery.Heads();
+    std::memcpy(out, standard ? heads.standardHead : heads.privateHead, kMediaHeaderSize);
     return standard;
 }
 
@@ -131,6 +133,27 @@ bool CNetPreviewSession::StopPosted() {
     if (m_stopSem.TimedWait(0) != ZRT_OK) return false;
     m_stopSem.Post();
     return true;
+}
+
+int CNetPreviewSession::PreviewLinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length,
+                                            std::uint32_t status) {
+    auto* s = static_cast<CNetPreviewSession*>(context);
+    if (s->m_stopping) return 0;
+    if (status == kLinkStatusData) {
+        s->m_recvTimeouts = 0;
+        s->m_lastDataMs = ZRT_GetTimeTickMs();
+        s->m_delivery.OnLinkData(buffer, length);
+    } else if (status == kLinkStatusTimeout) {
+        const std::uint32_t count = ++s->m_recvTimeouts;
+        SDK_LOG_DBG("[%d] preview recv timeout [%d]!", s->m_handle, count);
+        if (count >= s->m_recvTimeoutLimit) s->m_linkEvent.Post();
+    } else {
+        if (status == kLinkNoMemory) s->m_fatal = true;
+        SDK_LOG_DBG("[%d] preview recv error!", s->m_handle);
+        s->m_recvTimeouts = s->m_recvTimeoutLimit;
+        s->m_linkEvent.Post();
+    }
+    return 0;
 }
 
 void CNetPreviewSession::GetUserAndChannel(std::int32_t* userId, std::int32_t* channel) const {
@@ -304,8 +327,8 @@ int CNetPreviewSession::SendStart(std::int32_t link, std::uint32_t command, std:
 // The reply is in, before the receive thread starts.
 int CNetPreviewSession::TakeStartReply(const std::uint8_t* reply, std::uint32_t length) {
     ParseStreamHead(reply, length);
-    if (m_streamFormat == kStreamFormatRtp && m_mode.linkType == kLinkTypeTcp && !m_joiner.Allocated() &&
-        !(m_joiner.AcceptWiderStarts(), m_joiner.Allocate())) {
+    if (m_streamFormat == kStreamFormatRtp && m_mode.linkType == kLinkTypeTcp &&
+        !m_delivery.AllocateJoiner()) {
         SDK_LOG_ERR("Alloc tcp buffer memory[%d] failed[syserr: %d]", CTcpPacketJoiner::kBufferSize, 0);
         return Fail(DUZ_AZU_ERR_RESOURCES, -1);
     }
@@ -316,12 +339,13 @@ int CNetPreviewSession::TakeStartReply(const std::uint8_t* reply, std::uint32_t 
 // application's threads (a player restart) from reading half a head.
 void CNetPreviewSession::ParseStreamHead(const std::uint8_t* reply, std::uint32_t length) {
     std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    PreviewStreamHeads& heads = m_delivery.Heads();
     if (m_mode.rtsp) {
         m_streamFormat = 0;
         if (length != kMediaHeaderSize) SDK_LOG_INF("[%d] stdheadlen %d", m_handle, length);
-        std::memset(m_standardHead, 0, sizeof m_standardHead);
-        std::memcpy(m_standardHead, reply, std::min<std::uint32_t>(length, kMediaHeaderSize));
-        m_standardHeadLength = kMediaHeaderSize;
+        std::memset(heads.standardHead, 0, sizeof heads.standardHead);
+        std::memcpy(heads.standardHead, reply, std::min<std::uint32_t>(length, kMediaHeaderSize));
+        heads.standardHeadLength = kMediaHeaderSize;
     } else {
         m_reply = ParseStartReply(zrt::ByteSpan(reply, length), m_mode.linkType, m_mode.linkMode);
         m_streamFormat = m_reply.streamFormat;
@@ -329,9 +353,9 @@ void CNetPreviewSession::ParseStreamHead(const std::uint8_t* reply, std::uint32_
         if (m_reply.headLength != kMediaHeaderSize)
             SDK_LOG_ERR(standard ? "[%d] m_nStdHeadLen %d" : "[%d] m_nHeadLen %d", m_handle,
                         m_reply.headLength);
-        std::uint8_t* head = standard ? m_standardHead : m_privateHead;
+        std::uint8_t* head = standard ? heads.standardHead : heads.privateHead;
         std::copy(m_reply.head.begin(), m_reply.head.end(), head);
-        (standard ? m_standardHeadLength : m_privateHeadLength) = kMediaHeaderSize;
+        (standard ? heads.standardHeadLength : heads.privateHeadLength) = kMediaHeaderSize;
     }
     std::uint8_t first[4] = {};
     std::memcpy(first, reply, std::min<std::uint32_t>(length, 4));
@@ -428,7 +452,7 @@ void CNetPreviewSession::CommandThread() {
     IncPreviewLink(m_para.userId);
     m_linkCounted = true;
     while (!m_stopping) {
-        if (DeliverHeadsOnStart() != 0) {
+        if (m_delivery.DeliverHeadsOnStart() != 0) {
             if (!m_stopping) Report(DUZ_AZU_EXCEPTION_PREVIEW);
             break;
         }
@@ -498,8 +522,8 @@ bool CNetPreviewSession::RunDataLink() {
 int CNetPreviewSession::PreviewReconnect() {
     {
         std::lock_guard<CZrtMutex> guard(m_callbackLock);
-        m_headPending = true;
-        m_standardHeadPending = true;
+        m_delivery.Heads().headPending = true;
+        m_delivery.Heads().standardHeadPending = true;
     }
     std::uint32_t enable = 0;
     std::uint32_t interval = 0;
@@ -512,11 +536,11 @@ int CNetPreviewSession::PreviewReconnect() {
     m_links.Close();
     {
         std::lock_guard<CZrtMutex> guard(m_callbackLock);
-        m_privateHeadLength = 0;
-        m_standardHeadLength = 0;
+        m_delivery.Heads().privateHeadLength = 0;
+        m_delivery.Heads().standardHeadLength = 0;
     }
     // What was half received belongs to the old link.
-    if (m_joiner.Allocated()) m_joiner.Allocate();
+    m_delivery.DropPartialPacket();
     for (;;) {
         GetGlobalCtrl()->GetReconnect(&enable, &interval);
         char address[64] = {};
@@ -543,4 +567,28 @@ void CNetPreviewSession::KeyFrameRequest() {
     if (!ViewPreviewUser(m_para.userId, user)) return;
     SendKeyFrameCommand(user, m_para.streamType == 0 ? kCmdMakeKeyFrame : kCmdMakeKeyFrameSub,
                         m_para.channel);
+}
+
+int CNetPreviewSession::SaveRealData(const char* fileName, std::uint32_t /*saveType*/) {
+    // A private stream is saved as received and a standard one as a program stream, whatever
+    // the save type.
+    if (!fileName || std::strlen(fileName) > kSaveNameMax) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (m_reconnecting) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (m_save.Arm(fileName) != 0) return -1;
+    KeyFrameRequest();
+    return 0;
+}
+
+int CNetPreviewSession::StopSaveRealData() {
+    return m_save.Stop();
+}
+
+const std::uint8_t* CNetPreviewSession::PrivateHead(std::uint32_t* length) const {
+    *length = m_delivery.Heads().privateHeadLength;
+    return m_delivery.Heads().privateHead;
+}
+
+void CNetPreviewSession::CopyStandardHead(std::uint8_t* out) {
+    std::lock_guard<CZrtMutex> guard(m_callbackLock);
+    std::memcpy(out, m_delivery.Heads().standardHead, kMediaHeaderSize);
 }

@@ -2,12 +2,12 @@
 //
 // The session is made by the preview engine, which keeps it in a slot of its table. It owns its
 // two device links (PreviewLinks.h), its player (PreviewPlayer.h), its save file
-// (PreviewSaveFile.h) and the program-stream converter of a standard stream
-// (PreviewDataConvert.h). The start and the command thread are in PreviewSession.cpp, the
-// delivery of the stream in PreviewData.cpp and PreviewStandard.cpp.
+// (PreviewSaveFile.h) and its stream delivery (PreviewDelivery.h), which holds the program-stream
+// converter of a standard stream (PreviewDataConvert.h) and is handed the callback lock and the
+// fields that lock guards.
 #pragma once
 
-#include "PreviewDataConvert.h"
+#include "PreviewDelivery.h"
 #include "PreviewKeyFrame.h"
 #include "PreviewLinks.h"
 #include "PreviewPara.h"
@@ -19,8 +19,6 @@
 #include <BaseEngine.h>
 #include <LinkTypes.h>
 #include <PlayerInterface.h>
-#include <StreamConvertStdToQor.h>
-#include <rtsp/TcpPacketJoiner.h>
 #include <zrt/ZrtFile.h>
 #include <zrt/ZrtMutex.h>
 #include <zrt/ZrtSemaphore.h>
@@ -58,8 +56,12 @@ public:
     void Go() { m_go.Post(); }
     int PreviewStop();
 
-    int SetRealDataCallBack(DUZ_AZU_REALDATACALLBACK callback, void* user);
-    int SetStandardDataCallBack(DUZ_AZU_REALDATACALLBACK callback, void* user);
+    int SetRealDataCallBack(DUZ_AZU_REALDATACALLBACK callback, void* user) {
+        return m_delivery.SetRealDataCallBack(callback, user);
+    }
+    int SetStandardDataCallBack(DUZ_AZU_REALDATACALLBACK callback, void* user) {
+        return m_delivery.SetStandardDataCallBack(callback, user);
+    }
     int SaveRealData(const char* fileName, std::uint32_t saveType);
     int StopSaveRealData();
     void GetUserAndChannel(std::int32_t* userId, std::int32_t* channel) const;
@@ -93,13 +95,9 @@ private:
     int BuildStartRequest(std::uint8_t* buffer, std::uint32_t* length);
     void ParseStreamHead(const std::uint8_t* reply, std::uint32_t length);
 
-    // The stream (PreviewData.cpp).
+    // The link's data and its health, on the receive thread.
     static int PreviewLinkCallback(void* context, std::uint8_t* buffer, std::uint32_t length,
                                    std::uint32_t status);
-    void OnLinkData(std::uint8_t* buffer, std::uint32_t length);
-    void DeliverRealData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
-    void DeliverToData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
-    int DeliverHeadsOnStart();
 
     // What the player reads.
     std::int32_t PlayerHandle() const override { return m_handle; }
@@ -109,17 +107,9 @@ private:
 
     // What the save file reads when it opens.
     std::int32_t SaveHandle() const override { return m_handle; }
-    bool StandardStream() const override { return Standard(); }
+    bool StandardStream() const override { return m_delivery.Standard(); }
     const std::uint8_t* PrivateHead(std::uint32_t* length) const override;
     void CopyStandardHead(std::uint8_t* out) override;
-
-    // Standard streams (PreviewStandard.cpp).
-    bool Standard() const { return m_mode.rtsp || m_streamFormat == kStreamFormatRtp; }
-    void DeliverStandardData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
-    int CreatePreviewStreamConvert();
-    void ProcTcpData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
-    void OnStandardPacket(std::uint8_t* buffer, std::uint32_t length);
-    static void ZENT_CALL RemuxerDataCallBack(const RemuxerOutputRecord* record, void* user);
 
     std::int32_t m_handle = -1;
     PreviewPara m_para;
@@ -145,22 +135,14 @@ private:
     CZrtSem m_linkEvent{0, ZRT_SEM_MAX_COUNT};   // wakes the command thread: link lost, or the stop
     bool m_linkCounted = false;
 
-    // Guarded by m_callbackLock.
+    // Guards the stream mode, the device facts and the delivery's heads.
     CZrtMutex m_callbackLock;
-    std::uint8_t m_privateHead[kMediaHeaderSize] = {};
-    std::uint32_t m_privateHeadLength = 0;
-    bool m_headPending = false;
-    std::uint8_t m_standardHead[kMediaHeaderSize] = {};
-    std::uint32_t m_standardHeadLength = 0;
-    bool m_standardHeadPending = false;
-    bool m_convertReset = false;
 
     CPreviewPlayer m_livePlayer{*this};
 
-    // Standard streams: the data converter and the packets of RTP over the private TCP link
-    // (receive thread only).
-    CPreviewDataConvert m_dataConvert;
-    CTcpPacketJoiner m_joiner;
+    CPreviewDelivery m_delivery{PreviewDeliveryContext{m_callbackLock, m_handle, m_para, m_mode, m_facts,
+                                                       m_streamFormat, m_stopping, m_livePlayer, m_save,
+                                                       m_links}};
 
     CPreviewSaveFile m_save{*this};
 };
