@@ -6,11 +6,13 @@
 // connection (CVodLink, VodLink.cpp), the application's callbacks (CVodCallbacks) and its save
 // file (CRecordSaveFile). The start and the receive callback are in NetVODSession.cpp, the
 // command thread in NetVODCommandThread.cpp, the control operations in NetVODControls.cpp, the
-// player in NetVODPlayer.cpp and the save file's binding in NetVODSaveFile.cpp.
+// player in NetVODPlayer.cpp (the calls that need only the open player in CVodPlayer,
+// VodPlayer.cpp) and the save file's binding in NetVODSaveFile.cpp.
 #pragma once
 
 #include "VodCallbacks.h"
 #include "VodLink.h"
+#include "VodPlayer.h"
 #include "VodStartParam.h"
 #include "VodStartRequest.h"
 
@@ -219,6 +221,8 @@ private:
     std::recursive_mutex m_playerLock;
     IPlayerInterface* m_pPlayer = nullptr;
     std::atomic<bool> m_bPlayerOpen{false};
+    // The calls that need only the open player.
+    CVodPlayer m_player{m_playerLock, m_pPlayer, m_bPlayerOpen, m_nSessionIndex};
     bool m_bPlayerPlayFailed = false;
     std::atomic<std::int32_t> m_playerPort{-1};
     std::atomic<bool> m_bCaptureFile{false};
