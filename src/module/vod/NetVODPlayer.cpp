@@ -338,49 +338,6 @@ int CNetVODSession::VODCaptureFile(const char* name) {
     return 0;
 }
 
-int CNetVODSession::VODCapturePictureBlock(const char* name) {
-    return m_player.CapturePictureBlock(name);
-}
-int CNetVODSession::VODGetPlayerIndex(std::uint32_t* out) {
-    return m_player.GetPlayerIndex(out);
-}
-int CNetVODSession::VODRefreshPlay() {
-    return m_player.RefreshPlay();
-}
-int CNetVODSession::VODFuncGetOSDTime(DateTime6* out) {
-    return m_player.GetOSDTime(out);
-}
-int CNetVODSession::VODSetSyncRef(std::uint32_t first, std::uint32_t second) {
-    return m_player.SetSyncRef(first, second);
-}
-int CNetVODSession::VODSyncToRef(std::uint32_t first, std::uint32_t second) {
-    return m_player.SyncToRef(first, second);
-}
-int CNetVODSession::VODEnableIVS(std::uint32_t enable) {
-    return m_player.EnableIVS(enable);
-}
-int CNetVODSession::VODClearIVS() {
-    return m_player.ClearIVS();
-}
-int CNetVODSession::VODGetTimeZone(std::uint32_t* out) {
-    return m_player.GetTimeZone(out);
-}
-int CNetVODSession::VODSetDisplayRegion(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    return m_player.SetDisplayRegion(a, b, c, d);
-}
-int CNetVODSession::VODSetSyncGroup(std::uint32_t value) {
-    return m_player.SetSyncGroup(value);
-}
-int CNetVODSession::VODSetKeyFrameDecodeLevel(std::uint32_t value) {
-    return m_player.SetKeyFrameDecodeLevel(value);
-}
-int CNetVODSession::VODSetVehDecodeLevel(std::uint32_t value) {
-    return m_player.SetVehDecodeLevel(value);
-}
-int CNetVODSession::VODSetVideoTrack(std::uint32_t value) {
-    return m_player.SetVideoTrack(value);
-}
-
 int CNetVODSession::VODSetDecodeFrameType(std::uint32_t value) {
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);
     if (!PlayerOpen()) {

@@ -115,26 +115,15 @@ public:
     int VODSetRunTimeInfoCallBack(DUZ_AZU_RUNTIMEINFOCALLBACK callback, void* user);
     int VODRegisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user);
     int VODCaptureFile(const char* name);
-    int VODCapturePictureBlock(const char* name);
-    int VODGetPlayerIndex(std::uint32_t* out);
-    int VODRefreshPlay();
-    int VODFuncGetOSDTime(DateTime6* out);
-    int VODSetSyncRef(std::uint32_t first, std::uint32_t second);
-    int VODSyncToRef(std::uint32_t first, std::uint32_t second);
-    int VODEnableIVS(std::uint32_t enable);
-    int VODClearIVS();
-    int VODGetTimeZone(std::uint32_t* out);
-    int VODSetDisplayRegion(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
-    int VODSetSyncGroup(std::uint32_t value);
-    int VODSetKeyFrameDecodeLevel(std::uint32_t value);
-    int VODSetVehDecodeLevel(std::uint32_t value);
     int VODSetDecodeFrameType(std::uint32_t value);
-    int VODSetVideoTrack(std::uint32_t value);
 
     // Save file (NetVODSaveFile.cpp).
     int VODSetSyncDownloadCallBack(DUZ_AZU_SYNCDOWNLOADCALLBACK callback, void* user);
     int VODFuncStartWriteFile(const char* name);
     int VODFuncStopWriteFile();
+
+    // The calls that need only the open player.
+    CVodPlayer& Player() { return m_player; }
 
     // Draw callback of a player whose port is in the port table.
     void OnDraw(void* dc);
