@@ -21,7 +21,6 @@ namespace {
 constexpr std::uint32_t kMaxFeedAttempts = 4000;
 constexpr std::uint32_t kEndPollMs = 10;
 constexpr std::uint32_t kMaxPorts = 512;
-constexpr std::uint32_t kMaxCaptureName = 256;
 constexpr char kNoStreamKey[] = "StreamNotEncrypt";
 constexpr std::uint32_t kEnded = 0xFFFFFFFFu;
 
@@ -83,7 +82,8 @@ int CNetVODSession::VODCreatePlayer() {
     }
     const char* key = GetGlobalCtrl()->GetStreamKey();
     if (std::strcmp(key, kNoStreamKey) != 0) m_pPlayer->SetSecretKey(1, key, 128);
-    if (m_struStartParam.byDecodeEngine == 0) m_pPlayer->SetDisplayCallBack(&CaptureTrampoline, this);
+    if (m_struStartParam.byDecodeEngine == 0)
+        m_pPlayer->SetDisplayCallBack(&CVodPlayer::CaptureTrampoline, &m_player);
     m_pPlayer->SetStreamOpenMode(1);
     if (m_pPlayer->OpenStream(m_byMediaHeader, m_dwHeaderLen) != 0) {
         DestroySoftPlayer(m_pPlayer);
@@ -267,21 +267,6 @@ void CNetVODSession::DeliverData(std::uint32_t type, std::uint8_t* buffer, std::
     if (scope.Entered()) callback.function(m_nSessionIndex, type, buffer, length, callback.user);
 }
 
-void ZENT_CALL CNetVODSession::CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG,
-                                                 LONG type, void* user) {
-    auto* self = static_cast<CNetVODSession*>(user);
-    if (!self->m_bCaptureFile) return;
-    if (type != 1 && type != 3 && type != 7) return;
-    self->m_bCaptureFile = false;
-    std::uint32_t mode = 0;
-    GetGlobalCtrl()->GetCapturePictureMode(&mode);
-    // Called by the player itself, which its own callback may use.
-    IPlayerInterface* player = self->m_pPlayer;
-    if (!player) return;
-    if (mode == 0) player->ConvertToBmpFile(buffer, size, width, height, type, self->m_szCaptureFile);
-    if (mode == 1) player->ConvertToJpegFile(buffer, size, width, height, type, self->m_szCaptureFile);
-}
-
 void CNetVODSession::OnDraw(void* dc) {
     const auto callback = m_callbacks.Draw();
     if (callback.function) callback.function(m_nSessionIndex, dc, callback.user);
@@ -328,14 +313,7 @@ int CNetVODSession::VODRegisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* 
 }
 
 int CNetVODSession::VODCaptureFile(const char* name) {
-    if (!name || name[0] == 0 || strnlen(name, kMaxCaptureName + 1) > kMaxCaptureName)
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    if (m_struStartParam.byDecodeEngine) return Fail(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED, -1);
-    std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-    std::memset(m_szCaptureFile, 0, sizeof(m_szCaptureFile));
-    std::memcpy(m_szCaptureFile, name, std::strlen(name));
-    m_bCaptureFile = true;
-    return 0;
+    return m_player.CaptureFile(name, m_struStartParam.byDecodeEngine);
 }
 
 int CNetVODSession::VODSetDecodeFrameType(std::uint32_t value) {

@@ -166,8 +166,6 @@ private:
     bool FeedHoldEnds();
     void UpdateTimeRange();
     void DeliverData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
-    static void ZENT_CALL CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG stamp,
-                                            LONG type, void* user);
     int NeedPlayer() const;
     // One of the player's counts into out; -2 without a player.
     int PlayerCount(std::uint32_t* out, std::int32_t (IPlayerInterface::*count)());
@@ -214,8 +212,6 @@ private:
     CVodPlayer m_player{m_playerLock, m_pPlayer, m_bPlayerOpen, m_nSessionIndex};
     bool m_bPlayerPlayFailed = false;
     std::atomic<std::int32_t> m_playerPort{-1};
-    std::atomic<bool> m_bCaptureFile{false};
-    char m_szCaptureFile[260] = {};
     std::int32_t m_nPendingThrowB = 0;
     std::int32_t m_nSpeedStep = 0;
     bool m_bPendingOneByOne = false;

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::uint32_t kEnded = 0xFFFFFFFFu;
+constexpr std::uint32_t kMaxCaptureName = 256;
 
 }  // namespace
 
@@ -150,3 +151,29 @@ int CVodPlayer::SetVideoTrack(std::uint32_t value) {
     VOD_OPEN_PLAYER_CALL(SetVideoTrack(static_cast<std::int32_t>(value)));
 }
 #undef VOD_OPEN_PLAYER_CALL
+
+void ZENT_CALL CVodPlayer::CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG,
+                                             LONG type, void* user) {
+    auto* self = static_cast<CVodPlayer*>(user);
+    if (!self->m_bCaptureFile) return;
+    if (type != 1 && type != 3 && type != 7) return;
+    self->m_bCaptureFile = false;
+    std::uint32_t mode = 0;
+    GetGlobalCtrl()->GetCapturePictureMode(&mode);
+    // Called by the player itself, which its own callback may use.
+    IPlayerInterface* player = self->m_player;
+    if (!player) return;
+    if (mode == 0) player->ConvertToBmpFile(buffer, size, width, height, type, self->m_szCaptureFile);
+    if (mode == 1) player->ConvertToJpegFile(buffer, size, width, height, type, self->m_szCaptureFile);
+}
+
+int CVodPlayer::CaptureFile(const char* name, std::uint8_t decodeEngine) {
+    if (!name || name[0] == 0 || strnlen(name, kMaxCaptureName + 1) > kMaxCaptureName)
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (decodeEngine) return Fail(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED, -1);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::memset(m_szCaptureFile, 0, sizeof(m_szCaptureFile));
+    std::memcpy(m_szCaptureFile, name, std::strlen(name));
+    m_bCaptureFile = true;
+    return 0;
+}

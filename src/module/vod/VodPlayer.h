@@ -35,6 +35,12 @@ public:
     int SetVehDecodeLevel(std::uint32_t value);
     int SetVideoTrack(std::uint32_t value);
 
+    // The next decoded frame of a software-decoded stream is saved as a picture under name.
+    int CaptureFile(const char* name, std::uint8_t decodeEngine);
+    // The player's display callback: saves the frame that a capture asked for.
+    static void ZENT_CALL CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG stamp,
+                                            LONG type, void* user);
+
 private:
     static int NeedPlayer();
 
@@ -42,4 +48,6 @@ private:
     IPlayerInterface*& m_player;
     const std::atomic<bool>& m_open;
     const std::int32_t& m_sessionIndex;
+    std::atomic<bool> m_bCaptureFile{false};
+    char m_szCaptureFile[260] = {};
 };
