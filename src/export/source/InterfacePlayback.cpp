@@ -137,7 +137,7 @@ int ZENT_CALL DUZ_AZU_GetPlayBackPlayerIndex(LONG lPlayHandle) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_RefreshPlay(LONG lPlayHandle) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle, [](Session& s) { return s.VODRefreshPlay(); });
+    return ExportOnSession<CNetVODEngine>(lPlayHandle, [](Session& s) { return s.Player().RefreshPlay(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PlayBackSaveData(LONG lPlayHandle, char* sFileName) {
@@ -154,8 +154,8 @@ BOOL ZENT_CALL DUZ_AZU_GetPlayBackOsdTime(LONG lPlayHandle, DUZ_AZU_TIME* pOsdTi
 }
 
 BOOL ZENT_CALL DUZ_AZU_CapturePlaybackPictureBlock(LONG lPlayHandle, char* sFileName, DWORD) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODCapturePictureBlock(sFileName); });
+    return ExportOnSession<CNetVODEngine>(
+        lPlayHandle, [&](Session& s) { return s.Player().CapturePictureBlock(sFileName); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetRunTimeInfoCallBack(LONG lPlayHandle, DUZ_AZU_RUNTIMEINFOCALLBACK fCallBack,
@@ -165,8 +165,8 @@ BOOL ZENT_CALL DUZ_AZU_SetRunTimeInfoCallBack(LONG lPlayHandle, DUZ_AZU_RUNTIMEI
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetSyncRef(LONG lPlayHandle, DWORD dwFirst, DWORD dwSecond) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODSetSyncRef(dwFirst, dwSecond); });
+    return ExportOnSession<CNetVODEngine>(
+        lPlayHandle, [&](Session& s) { return s.Player().SetSyncRef(dwFirst, dwSecond); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SyncToRef(LONG lPlayHandle, LONG lRefHandle, DWORD dwWord) {
@@ -174,11 +174,12 @@ BOOL ZENT_CALL DUZ_AZU_SyncToRef(LONG lPlayHandle, LONG lRefHandle, DWORD dwWord
 }
 
 BOOL ZENT_CALL DUZ_AZU_PlayBackEnableIVS(LONG lPlayHandle, DWORD dwEnable) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle, [&](Session& s) { return s.VODEnableIVS(dwEnable); });
+    return ExportOnSession<CNetVODEngine>(lPlayHandle,
+                                          [&](Session& s) { return s.Player().EnableIVS(dwEnable); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PlayBackClearIVS(LONG lPlayHandle) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle, [](Session& s) { return s.VODClearIVS(); });
+    return ExportOnSession<CNetVODEngine>(lPlayHandle, [](Session& s) { return s.Player().ClearIVS(); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PlayBackGetTimeZone(LONG lPlayHandle, DWORD* pTimeZone) {
@@ -193,17 +194,17 @@ BOOL ZENT_CALL DUZ_AZU_InsertRecordLabel(LONG lPlayHandle, DUZ_AZU_RECORD_LABEL*
 
 BOOL ZENT_CALL DUZ_AZU_SetSyncGroup(LONG lPlayHandle, DWORD dwGroup) {
     return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODSetSyncGroup(dwGroup); });
+                                          [&](Session& s) { return s.Player().SetSyncGroup(dwGroup); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetKeyFrameDecodeLevel(LONG lPlayHandle, DWORD dwLevel) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODSetKeyFrameDecodeLevel(dwLevel); });
+    return ExportOnSession<CNetVODEngine>(
+        lPlayHandle, [&](Session& s) { return s.Player().SetKeyFrameDecodeLevel(dwLevel); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetVehDecodeLevel(LONG lPlayHandle, DWORD dwLevel) {
     return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODSetVehDecodeLevel(dwLevel); });
+                                          [&](Session& s) { return s.Player().SetVehDecodeLevel(dwLevel); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetDecodeFrameType(LONG lPlayHandle, DWORD dwFrameType) {
@@ -217,13 +218,13 @@ BOOL ZENT_CALL DUZ_AZU_PlayBackSetFrame(LONG lPlayHandle) {
 
 BOOL ZENT_CALL DUZ_AZU_SetVideoTrackIdx(LONG lPlayHandle, DWORD dwTrack) {
     return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODSetVideoTrack(dwTrack); });
+                                          [&](Session& s) { return s.Player().SetVideoTrack(dwTrack); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PlayBackSetDisplayRegion(LONG lPlayHandle, DWORD dwA, DWORD dwB, DWORD dwC,
                                                 DWORD dwD) {
     return ExportOnSession<CNetVODEngine>(
-        lPlayHandle, [&](Session& s) { return s.VODSetDisplayRegion(dwA, dwB, dwC, dwD); });
+        lPlayHandle, [&](Session& s) { return s.Player().SetDisplayRegion(dwA, dwB, dwC, dwD); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetReversePlayFluency(DWORD dwMode) {

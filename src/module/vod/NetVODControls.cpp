@@ -403,7 +403,7 @@ int CNetVODSession::VODCtrlSwitchDirection(std::uint32_t mode, const DateTime6* 
         if (!m_pPlayer && !time) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         if (m_pPlayer) {
             m_pPlayer->Pause();
-            if (VODFuncGetOSDTime(&from) != 0) {
+            if (m_player.GetOSDTime(&from) != 0) {
                 SDK_LOG_ERR("[%d] VODFuncGetOSDTime failed", m_nSessionIndex);
                 return -1;
             }

@@ -10,11 +10,9 @@
 #include <SoftPlayerFactory.h>
 #include <zentnetsdk/ZentNetSDKAlarm.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
-#include <zrt/ZrtFile.h>
 
 #include <cstring>
 #include <mutex>
-#include <vector>
 
 std::int64_t VodCalendarSeconds(const DateTime6& t);
 
@@ -23,7 +21,6 @@ namespace {
 constexpr std::uint32_t kMaxFeedAttempts = 4000;
 constexpr std::uint32_t kEndPollMs = 10;
 constexpr std::uint32_t kMaxPorts = 512;
-constexpr std::uint32_t kMaxCaptureName = 256;
 constexpr char kNoStreamKey[] = "StreamNotEncrypt";
 constexpr std::uint32_t kEnded = 0xFFFFFFFFu;
 
@@ -85,7 +82,8 @@ int CNetVODSession::VODCreatePlayer() {
     }
     const char* key = GetGlobalCtrl()->GetStreamKey();
     if (std::strcmp(key, kNoStreamKey) != 0) m_pPlayer->SetSecretKey(1, key, 128);
-    if (m_struStartParam.byDecodeEngine == 0) m_pPlayer->SetDisplayCallBack(&CaptureTrampoline, this);
+    if (m_struStartParam.byDecodeEngine == 0)
+        m_pPlayer->SetDisplayCallBack(&CVodPlayer::CaptureTrampoline, &m_player);
     m_pPlayer->SetStreamOpenMode(1);
     if (m_pPlayer->OpenStream(m_byMediaHeader, m_dwHeaderLen) != 0) {
         DestroySoftPlayer(m_pPlayer);
@@ -269,21 +267,6 @@ void CNetVODSession::DeliverData(std::uint32_t type, std::uint8_t* buffer, std::
     if (scope.Entered()) callback.function(m_nSessionIndex, type, buffer, length, callback.user);
 }
 
-void ZENT_CALL CNetVODSession::CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG,
-                                                 LONG type, void* user) {
-    auto* self = static_cast<CNetVODSession*>(user);
-    if (!self->m_bCaptureFile) return;
-    if (type != 1 && type != 3 && type != 7) return;
-    self->m_bCaptureFile = false;
-    std::uint32_t mode = 0;
-    GetGlobalCtrl()->GetCapturePictureMode(&mode);
-    // Called by the player itself, which its own callback may use.
-    IPlayerInterface* player = self->m_pPlayer;
-    if (!player) return;
-    if (mode == 0) player->ConvertToBmpFile(buffer, size, width, height, type, self->m_szCaptureFile);
-    if (mode == 1) player->ConvertToJpegFile(buffer, size, width, height, type, self->m_szCaptureFile);
-}
-
 void CNetVODSession::OnDraw(void* dc) {
     const auto callback = m_callbacks.Draw();
     if (callback.function) callback.function(m_nSessionIndex, dc, callback.user);
@@ -330,146 +313,8 @@ int CNetVODSession::VODRegisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* 
 }
 
 int CNetVODSession::VODCaptureFile(const char* name) {
-    if (!name || name[0] == 0 || strnlen(name, kMaxCaptureName + 1) > kMaxCaptureName)
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    if (m_struStartParam.byDecodeEngine) return Fail(DUZ_AZU_ERR_OPERATION_NOT_SUPPORTED, -1);
-    std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-    std::memset(m_szCaptureFile, 0, sizeof(m_szCaptureFile));
-    std::memcpy(m_szCaptureFile, name, std::strlen(name));
-    m_bCaptureFile = true;
-    return 0;
+    return m_player.CaptureFile(name, m_struStartParam.byDecodeEngine);
 }
-
-int CNetVODSession::VODCapturePictureBlock(const char* name) {
-    std::lock_guard<std::recursive_mutex> player(m_playerLock);
-    if (!m_pPlayer) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
-    if (!name) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    const ZRT_FILE_T file = ZRT_OpenFile(name, ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
-    if (file == ZRT_INVALID_FILE) return Fail(DUZ_AZU_ERR_FILE_CREATE, -1);
-    const auto close = [&] { ZRT_CloseFile(file); };
-    LONG width = 0;
-    LONG height = 0;
-    if (m_pPlayer->GetPictureSize(&width, &height) != 0 || width <= 0 || height <= 0) {
-        close();
-        return -1;
-    }
-    if (width == 704 && (height == 288 || height == 240)) height *= 2;
-    const std::uint64_t size = std::uint64_t(width) * std::uint64_t(height) * 4 + 100;
-    std::vector<std::uint8_t> buffer;
-    try {
-        buffer.resize(static_cast<std::size_t>(size));
-    } catch (...) {
-        close();
-        SDK_LOG_ERR("[%d] preview capture block alloc[%u] failed", m_nSessionIndex,
-                    static_cast<unsigned>(size));
-        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
-    }
-    std::uint32_t mode = 0;
-    GetGlobalCtrl()->GetCapturePictureMode(&mode);
-    std::uint32_t length = 0;
-    int result = 0;
-    if (mode == 0) {
-        result = m_pPlayer->GetBMP(buffer.data(), static_cast<std::uint32_t>(buffer.size()), &length);
-    } else if (mode == 1) {
-        result = m_pPlayer->GetJPEG(buffer.data(), static_cast<std::uint32_t>(buffer.size()), &length);
-    } else {
-        close();
-        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
-    }
-    if (result != 0 || length > buffer.size()) {
-        close();
-        return -1;
-    }
-    std::uint32_t done = 0;
-    const bool written = ZRT_WriteFile(file, buffer.data(), length, &done) == 0 && done == length;
-    close();
-    SdkSetLastError(written ? DUZ_AZU_NOERROR : DUZ_AZU_ERR_FILE_WRITE);
-    return written ? 0 : -1;
-}
-
-int CNetVODSession::VODGetPlayerIndex(std::uint32_t* out) {
-    std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-    if (!m_pPlayer) return NeedPlayer();
-    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    LONG port = -1;
-    if (m_pPlayer->GetPort(&port) != 0) return -1;
-    *out = static_cast<std::uint32_t>(port);
-    return 0;
-}
-
-int CNetVODSession::VODRefreshPlay() {
-    std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-    if (!m_pPlayer) return NeedPlayer();
-    return m_pPlayer->RefreshPlay() == 0 ? 0 : -1;
-}
-
-int CNetVODSession::VODFuncGetOSDTime(DateTime6* out) {
-    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-    if (!m_pPlayer) return NeedPlayer();
-    const auto packed = static_cast<std::uint32_t>(m_pPlayer->GetSpecialData());
-    if (packed == kEnded) {
-        SDK_LOG_ERR("[%d] GetSpecialData failed", m_nSessionIndex);
-        return -1;
-    }
-    out->dwYear = (packed >> 26) + 2000;
-    out->dwMonth = (packed >> 22) & 0xF;
-    out->dwDay = (packed >> 17) & 0x1F;
-    out->dwHour = (packed >> 12) & 0x1F;
-    out->dwMinute = (packed >> 6) & 0x3F;
-    out->dwSecond = packed & 0x3F;
-    return 0;
-}
-
-// Player operations that need a player (-1 without one).
-#define VOD_PLAYER_CALL(Call)                                  \
-    std::lock_guard<std::recursive_mutex> guard(m_playerLock); \
-    if (!m_pPlayer) {                                          \
-        SdkSetLastError(DUZ_AZU_ERR_CALL_ORDER);               \
-        return -1;                                             \
-    }                                                          \
-    return m_pPlayer->Call == 0 ? 0 : -1
-
-int CNetVODSession::VODSetSyncRef(std::uint32_t first, std::uint32_t second) {
-    VOD_PLAYER_CALL(SetSyncRef(static_cast<std::int32_t>(first), static_cast<std::int32_t>(second)));
-}
-int CNetVODSession::VODSyncToRef(std::uint32_t first, std::uint32_t second) {
-    VOD_PLAYER_CALL(SyncToRef(static_cast<std::int32_t>(first), static_cast<std::int32_t>(second)));
-}
-int CNetVODSession::VODEnableIVS(std::uint32_t enable) {
-    VOD_PLAYER_CALL(EnableIVS(enable));
-}
-int CNetVODSession::VODClearIVS() {
-    VOD_PLAYER_CALL(ClearIVS());
-}
-int CNetVODSession::VODGetTimeZone(std::uint32_t* out) {
-    VOD_PLAYER_CALL(GetTimeZone(out));
-}
-int CNetVODSession::VODSetDisplayRegion(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    VOD_PLAYER_CALL(SetDisplayRegion(a, b, c, d));
-}
-#undef VOD_PLAYER_CALL
-
-// Player settings that are dropped before the player opens (-2 without a player).
-#define VOD_OPEN_PLAYER_CALL(Call)                             \
-    std::lock_guard<std::recursive_mutex> guard(m_playerLock); \
-    if (!PlayerOpen()) return 0;                               \
-    if (!m_pPlayer) return NeedPlayer();                       \
-    return m_pPlayer->Call == 0 ? 0 : -1
-
-int CNetVODSession::VODSetSyncGroup(std::uint32_t value) {
-    VOD_OPEN_PLAYER_CALL(SetSycGroup(value));
-}
-int CNetVODSession::VODSetKeyFrameDecodeLevel(std::uint32_t value) {
-    VOD_OPEN_PLAYER_CALL(SetKeyFrameDecodeLevel(value));
-}
-int CNetVODSession::VODSetVehDecodeLevel(std::uint32_t value) {
-    VOD_OPEN_PLAYER_CALL(SetVehDecodeLevel(value));
-}
-int CNetVODSession::VODSetVideoTrack(std::uint32_t value) {
-    VOD_OPEN_PLAYER_CALL(SetVideoTrack(static_cast<std::int32_t>(value)));
-}
-#undef VOD_OPEN_PLAYER_CALL
 
 int CNetVODSession::VODSetDecodeFrameType(std::uint32_t value) {
     std::lock_guard<std::recursive_mutex> guard(m_playerLock);

@@ -6,11 +6,13 @@
 // connection (CVodLink, VodLink.cpp), the application's callbacks (CVodCallbacks) and its save
 // file (CRecordSaveFile). The start and the receive callback are in NetVODSession.cpp, the
 // command thread in NetVODCommandThread.cpp, the control operations in NetVODControls.cpp, the
-// player in NetVODPlayer.cpp and the save file's binding in NetVODSaveFile.cpp.
+// player in NetVODPlayer.cpp (the calls that need only the open player in CVodPlayer,
+// VodPlayer.cpp) and the save file's binding in NetVODSaveFile.cpp.
 #pragma once
 
 #include "VodCallbacks.h"
 #include "VodLink.h"
+#include "VodPlayer.h"
 #include "VodStartParam.h"
 #include "VodStartRequest.h"
 
@@ -113,26 +115,15 @@ public:
     int VODSetRunTimeInfoCallBack(DUZ_AZU_RUNTIMEINFOCALLBACK callback, void* user);
     int VODRegisterDrawFun(DUZ_AZU_PLAYDRAWCALLBACK callback, void* user);
     int VODCaptureFile(const char* name);
-    int VODCapturePictureBlock(const char* name);
-    int VODGetPlayerIndex(std::uint32_t* out);
-    int VODRefreshPlay();
-    int VODFuncGetOSDTime(DateTime6* out);
-    int VODSetSyncRef(std::uint32_t first, std::uint32_t second);
-    int VODSyncToRef(std::uint32_t first, std::uint32_t second);
-    int VODEnableIVS(std::uint32_t enable);
-    int VODClearIVS();
-    int VODGetTimeZone(std::uint32_t* out);
-    int VODSetDisplayRegion(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
-    int VODSetSyncGroup(std::uint32_t value);
-    int VODSetKeyFrameDecodeLevel(std::uint32_t value);
-    int VODSetVehDecodeLevel(std::uint32_t value);
     int VODSetDecodeFrameType(std::uint32_t value);
-    int VODSetVideoTrack(std::uint32_t value);
 
     // Save file (NetVODSaveFile.cpp).
     int VODSetSyncDownloadCallBack(DUZ_AZU_SYNCDOWNLOADCALLBACK callback, void* user);
     int VODFuncStartWriteFile(const char* name);
     int VODFuncStopWriteFile();
+
+    // The calls that need only the open player.
+    CVodPlayer& Player() { return m_player; }
 
     // Draw callback of a player whose port is in the port table.
     void OnDraw(void* dc);
@@ -175,8 +166,6 @@ private:
     bool FeedHoldEnds();
     void UpdateTimeRange();
     void DeliverData(std::uint32_t type, std::uint8_t* buffer, std::uint32_t length);
-    static void ZENT_CALL CaptureTrampoline(char* buffer, LONG size, LONG width, LONG height, LONG stamp,
-                                            LONG type, void* user);
     int NeedPlayer() const;
     // One of the player's counts into out; -2 without a player.
     int PlayerCount(std::uint32_t* out, std::int32_t (IPlayerInterface::*count)());
@@ -219,10 +208,10 @@ private:
     std::recursive_mutex m_playerLock;
     IPlayerInterface* m_pPlayer = nullptr;
     std::atomic<bool> m_bPlayerOpen{false};
+    // The calls that need only the open player.
+    CVodPlayer m_player{m_playerLock, m_pPlayer, m_bPlayerOpen, m_nSessionIndex};
     bool m_bPlayerPlayFailed = false;
     std::atomic<std::int32_t> m_playerPort{-1};
-    std::atomic<bool> m_bCaptureFile{false};
-    char m_szCaptureFile[260] = {};
     std::int32_t m_nPendingThrowB = 0;
     std::int32_t m_nSpeedStep = 0;
     bool m_bPendingOneByOne = false;

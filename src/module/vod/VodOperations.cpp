@@ -17,7 +17,7 @@ int Position(CNetVODSession& session) {
 namespace {
 int PortOf(CNetVODSession& session) {
     std::uint32_t port = 0;
-    if (session.VODGetPlayerIndex(&port) != 0) return -1;
+    if (session.Player().GetPlayerIndex(&port) != 0) return -1;
     return static_cast<int>(port);
 }
 }  // namespace
@@ -29,9 +29,9 @@ int PlayerPort(CNetVODSession& session) {
 }
 
 int OsdTime(CNetVODSession& session, DUZ_AZU_TIME* out) {
-    if (!out) return session.VODFuncGetOSDTime(nullptr);
+    if (!out) return session.Player().GetOSDTime(nullptr);
     DateTime6 t{};
-    if (session.VODFuncGetOSDTime(&t) != 0) return -1;
+    if (session.Player().GetOSDTime(&t) != 0) return -1;
     *out = DUZ_AZU_TIME{t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
     return 0;
 }
@@ -40,7 +40,7 @@ bool SyncToRef(std::int32_t handle, std::int32_t refHandle, std::uint32_t word) 
     const int port = CNetVODEngine::Call(refHandle, [](CNetVODSession& s) { return PortOf(s); });
     if (port < 0) return false;
     return CNetVODEngine::Call(handle, [&](CNetVODSession& s) {
-               return s.VODSyncToRef(static_cast<std::uint32_t>(port), word);
+               return s.Player().SyncToRef(static_cast<std::uint32_t>(port), word);
            }) == 0;
 }
 
@@ -53,7 +53,7 @@ bool SetSyncDownloadCallBack(std::int32_t handle, DUZ_AZU_SYNCDOWNLOADCALLBACK c
 
 bool GetTimeZone(std::int32_t handle, std::uint32_t* out) {
     if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
-    return CNetVODEngine::Call(handle, [&](CNetVODSession& s) { return s.VODGetTimeZone(out); }) == 0;
+    return CNetVODEngine::Call(handle, [&](CNetVODSession& s) { return s.Player().GetTimeZone(out); }) == 0;
 }
 
 bool InsertRecordLabel(std::int32_t handle, const DUZ_AZU_RECORD_LABEL* label, DUZ_AZU_LABEL_IDENTIFY* out) {
