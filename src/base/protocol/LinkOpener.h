@@ -5,7 +5,17 @@
 // it attaches the owner's receive callback with the receive thread paused, so that no receive
 // thread reads the reply; the owner publishes the handle and resumes it (PauseResumeRecv).
 //
-// A streaming feature opens its link so:
+// A feature that opens a link to its user's device with nothing more than a start takes
+// OpenUserLink (Logonoff.h), which fills the parts below:
+//
+//     LinkOpened opened;
+//     if (OpenUserLink(m_userId, kCmdStart, request, &CMySession::LinkCallback, this, opened,
+//                      m_timeoutLimit) != 0)
+//         return -1;  // the last error says why
+//     m_link = opened.handle;
+//     PauseResumeRecv(m_link, 1);
+//
+// One whose start needs more fills the open itself:
 //
 //     LinkOpen open;
 //     if (!MakeUserLink(user, kCmdStart, open.link)) return -1;

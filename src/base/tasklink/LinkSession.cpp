@@ -21,16 +21,8 @@ CLinkSession::~CLinkSession() {
 
 int CLinkSession::OpenTaskLink(std::uint32_t command, zrt::ByteSpan body) {
     if (m_link.load() != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
-    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
-    m_timeoutLimit = timeouts.limit;
-    LinkOpen open;
-    if (!MakeUserLink(m_userId, command, open.link)) return -1;
-    open.body = body;
-    open.recvTimeoutMs = timeouts.receiveMs;
-    open.receive = &LinkCallback;
-    open.context = this;
     LinkOpened opened;
-    if (OpenDeviceLink(open, opened) != 0) return -1;
+    if (OpenUserLink(m_userId, command, body, &LinkCallback, this, opened, m_timeoutLimit) != 0) return -1;
     m_timeouts = 0;
     m_link = opened.handle;
     return 0;

@@ -415,6 +415,19 @@ bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param) {
     return true;
 }
 
+int OpenUserLink(std::int32_t id, std::uint32_t command, zrt::ByteSpan body, LinkDataCallBack receive,
+                 void* context, LinkOpened& opened, std::uint32_t& timeoutLimit) {
+    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
+    timeoutLimit = timeouts.limit;
+    LinkOpen open;
+    if (!MakeUserLink(id, command, open.link)) return -1;
+    open.body = body;
+    open.recvTimeoutMs = timeouts.receiveMs;
+    open.receive = receive;
+    open.context = context;
+    return OpenDeviceLink(open, opened);
+}
+
 LinkParam MakeUserLink(const UserView& user, std::uint32_t command) {
     return UserLink(user.id, user.deviceUserId, user.deviceVersion, user.deviceAddr, command);
 }

@@ -4,6 +4,7 @@
 #include "LoginDeviceInfo.h"
 #include "UserRecord.h"
 
+#include <LinkOpener.h>
 #include <LinkTypes.h>
 #include <UserView.h>
 
@@ -34,6 +35,12 @@ LinkParam MakeUserLink(const UserView& user, std::uint32_t command);
 // The same for logged-in user id, looked up in the store: false, with last error 47, when the
 // user is not logged in. For callers that hold no view of the user.
 bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param);
+// Opens a link that stays open to the device of logged-in user id through OpenDeviceLink: command
+// with body, the network environment's receive time-out, receive(context) attached with the
+// receive thread paused. 0 with opened filled and timeoutLimit set to the environment's count of
+// time-outs, or -1 with the last error (47 when the user is not logged in).
+int OpenUserLink(std::int32_t id, std::uint32_t command, zrt::ByteSpan body, LinkDataCallBack receive,
+                 void* context, LinkOpened& opened, std::uint32_t& timeoutLimit);
 // The same for a device user ID the store does not hold (a login that could not be registered).
 int LogoffDeviceUser(const ZRT_ADDR_T& address, std::uint32_t deviceUserId, std::uint32_t deviceVersion);
 // Makes the user's session usable again: probes with the keep-alive, logs in again with the

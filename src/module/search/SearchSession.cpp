@@ -85,17 +85,10 @@ int CSearchSession::FiniSession() {
 }
 
 int CSearchSession::OpenSearchLink() {
-    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
-    m_timeoutLimit = timeouts.limit;
-    LinkOpen open;
-    if (!MakeUserLink(m_userId, m_command, open.link)) return -1;
-    open.body = m_request;
-    open.recvTimeoutMs = timeouts.receiveMs;
     // The receive thread comes once the reply is in, so that it cannot take the reply.
-    open.receive = &LinkCallback;
-    open.context = this;
     LinkOpened opened;
-    if (OpenDeviceLink(open, opened) != 0) return -1;
+    if (OpenUserLink(m_userId, m_command, m_request, &LinkCallback, this, opened, m_timeoutLimit) != 0)
+        return -1;
     m_link = opened.handle;
     GetUserCtrl()->IncLink(m_userId, CounterKind());
     m_counted = true;
