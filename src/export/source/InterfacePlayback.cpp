@@ -123,13 +123,13 @@ BOOL ZENT_CALL DUZ_AZU_SetSyncDownloadCallBack(LONG lFileHandle, DUZ_AZU_SYNCDOW
 
 BOOL ZENT_CALL DUZ_AZU_RigisterPlayBackDrawFun(LONG lPlayHandle, DUZ_AZU_PLAYDRAWCALLBACK fDrawFun,
                                                void* pUser) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODRegisterDrawFun(fDrawFun, pUser); });
+    return ExportOnSession<CNetVODEngine>(
+        lPlayHandle, [&](Session& s) { return s.PlayerBinding().RegisterDrawFun(fDrawFun, pUser); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PlayBackCaptureFile(LONG lPlayHandle, char* sFileName) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODCaptureFile(sFileName); });
+    return ExportOnSession<CNetVODEngine>(
+        lPlayHandle, [&](Session& s) { return s.PlayerBinding().CaptureFile(sFileName); });
 }
 
 int ZENT_CALL DUZ_AZU_GetPlayBackPlayerIndex(LONG lPlayHandle) {
@@ -161,7 +161,7 @@ BOOL ZENT_CALL DUZ_AZU_CapturePlaybackPictureBlock(LONG lPlayHandle, char* sFile
 BOOL ZENT_CALL DUZ_AZU_SetRunTimeInfoCallBack(LONG lPlayHandle, DUZ_AZU_RUNTIMEINFOCALLBACK fCallBack,
                                               void* pUser) {
     return ExportOnSession<CNetVODEngine>(
-        lPlayHandle, [&](Session& s) { return s.VODSetRunTimeInfoCallBack(fCallBack, pUser); });
+        lPlayHandle, [&](Session& s) { return s.PlayerBinding().SetRunTimeInfoCallBack(fCallBack, pUser); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetSyncRef(LONG lPlayHandle, DWORD dwFirst, DWORD dwSecond) {
@@ -208,12 +208,13 @@ BOOL ZENT_CALL DUZ_AZU_SetVehDecodeLevel(LONG lPlayHandle, DWORD dwLevel) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetDecodeFrameType(LONG lPlayHandle, DWORD dwFrameType) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle,
-                                          [&](Session& s) { return s.VODSetDecodeFrameType(dwFrameType); });
+    return ExportOnSession<CNetVODEngine>(
+        lPlayHandle, [&](Session& s) { return s.PlayerBinding().SetDecodeFrameType(dwFrameType); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_PlayBackSetFrame(LONG lPlayHandle) {
-    return ExportOnSession<CNetVODEngine>(lPlayHandle, [](Session& s) { return s.VODSetDecodeFrameType(2); });
+    return ExportOnSession<CNetVODEngine>(lPlayHandle,
+                                          [](Session& s) { return s.PlayerBinding().SetDecodeFrameType(2); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetVideoTrackIdx(LONG lPlayHandle, DWORD dwTrack) {

@@ -41,12 +41,12 @@ std::uint32_t CNetVODSession::CommandThreadMain(void* self) {
 
 void CNetVODSession::CommandThread() {
     {
-        std::unique_lock<std::mutex> guard(m_eventLock);
-        m_event.wait(guard, [&] { return m_go || m_exitPosted; });
+        std::unique_lock<std::mutex> guard(m_state.eventLock);
+        m_state.event.wait(guard, [&] { return m_state.go || m_state.exitPosted; });
     }
-    m_bNormalExit = true;
+    m_state.normalExit = true;
     const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
-    m_nTimeoutLimit = timeouts.limit;
+    m_state.timeoutLimit = timeouts.limit;
     const std::int32_t handle = m_link.Handle();
     SetLinkRecvTimeOut(handle, timeouts.receiveMs);
     PauseResumeRecv(handle, 1);
@@ -58,33 +58,33 @@ void CNetVODSession::CommandThread() {
             const std::uint64_t now = ZRT_GetTimeTickMs();
             const std::uint32_t period = g_heartbeatMs.load();
             const std::uint64_t due = last + period;
-            std::unique_lock<std::mutex> guard(m_eventLock);
-            m_event.wait_for(guard, std::chrono::milliseconds(due > now ? due - now : 0),
-                             [&] { return m_exitPosted || m_setPosPosted; });
-            if (m_exitPosted) break;
-            setPos = m_setPosPosted;
-            m_setPosPosted = false;
+            std::unique_lock<std::mutex> guard(m_state.eventLock);
+            m_state.event.wait_for(guard, std::chrono::milliseconds(due > now ? due - now : 0),
+                                   [&] { return m_state.exitPosted || m_state.setPosPosted; });
+            if (m_state.exitPosted) break;
+            setPos = m_state.setPosPosted;
+            m_state.setPosPosted = false;
         }
-        if (setPos && m_nPlayState == kVodStateNewPos && !Reposition()) break;
+        if (setPos && m_state.playState == kVodStateNewPos && !Reposition()) break;
         const std::uint64_t now = ZRT_GetTimeTickMs();
         if (now - last >= g_heartbeatMs.load()) {
             m_link.SendWord(kCmdVodHeartbeat, 0);
             last = now;
         }
     }
-    if (!m_bNormalExit && m_bRunning) {
-        if (Indexed()) {
-            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
+    if (!m_state.normalExit && m_state.running) {
+        if (m_state.Indexed()) {
+            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_state.index);
             if (scope.Entered()) CallSyncDownloadCBFunc(false);
         }
-        if (m_bFinished) {
-            SDK_LOG_INF("[%d] CommandThread vod finish uid[%d]", m_nSessionIndex, m_struStartParam.lUserID);
+        if (m_state.finished) {
+            SDK_LOG_INF("[%d] CommandThread vod finish uid[%d]", m_state.index, m_state.start.lUserID);
         } else {
-            SDK_LOG_ERR("[%d] vod EXCEPTION_PLAYBACK uid[%d]", m_nSessionIndex, m_struStartParam.lUserID);
+            SDK_LOG_ERR("[%d] vod EXCEPTION_PLAYBACK uid[%d]", m_state.index, m_state.start.lUserID);
             // The application may stop this playback from its exception callback.
-            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_nSessionIndex);
+            const CCallbackScope scope = CNetVODEngine::CallbackScope(m_state.index);
             if (scope.Entered())
-                NotifyException(DUZ_AZU_EXCEPTION_PLAYBACK, m_struStartParam.lUserID, m_nSessionIndex);
+                NotifyException(DUZ_AZU_EXCEPTION_PLAYBACK, m_state.start.lUserID, m_state.index);
         }
     }
     VODCloseLink();
@@ -96,19 +96,16 @@ bool CNetVODSession::Reposition() {
     m_link.SendWord(kCmdVodPause, 0);
     if (AbandonRecvData(handle) != 0) {
         PauseResumeRecv(handle, 1);
-        SDK_LOG_ERR("[%d] CommandAbandonDataInSocketBuffer failed", m_nSessionIndex);
-        m_bNormalExit = false;
+        SDK_LOG_ERR("[%d] CommandAbandonDataInSocketBuffer failed", m_state.index);
+        m_state.normalExit = false;
         return false;
     }
-    const std::uint32_t pos = m_nCurrentPos;
-    SDK_LOG_DBG("[%d] vod set new pos[%d]", m_nSessionIndex, pos);
-    m_link.SendWord(kCmdVodSetPos, m_nDirection == kDirectionReverse ? 100 - pos : pos);
+    const std::uint32_t pos = m_state.currentPos;
+    SDK_LOG_DBG("[%d] vod set new pos[%d]", m_state.index, pos);
+    m_link.SendWord(kCmdVodSetPos, m_state.direction == kDirectionReverse ? 100 - pos : pos);
     m_link.SendWord(kCmdVodResume, 0);
-    m_nNowDataLen = 0;
-    {
-        std::lock_guard<std::recursive_mutex> guard(m_playerLock);
-        if (m_pPlayer) m_pPlayer->SetPlayedTimeEx(0);
-    }
+    m_state.nowDataLen = 0;
+    m_binding.ResetPlayedTime();
     PauseResumeRecv(handle, 1);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <zentnetsdk/ZentNetSDKPlayback.h>
 
+#include <cstdint>
 #include <mutex>
 
 template <typename Function>
@@ -27,6 +28,11 @@ public:
         const std::lock_guard<std::mutex> guard(m_lock);
         m_runTimeInfo = {function, user};
     }
+
+    // Hands data to the data callback of the playback with the given index. The application
+    // may stop this playback from its callback: the stop is then carried out once the callback
+    // has returned.
+    void Deliver(std::int32_t index, std::uint32_t type, std::uint8_t* buffer, std::uint32_t length) const;
 
     VodCallback<DUZ_AZU_PLAYDATACALLBACK> Data() const {
         const std::lock_guard<std::mutex> guard(m_lock);

@@ -55,81 +55,90 @@ constexpr std::array<ControlRow, kMaxCode + 1> BuildTable() {
     using S = CNetVODSession;
     t[1] = {Need::Optional, Need::Optional, [](const ControlArgs& a) {
                 const std::uint32_t offset = a.in ? Word(a.in) : 0;
-                return On(a,
-                          [&](S& s) { return s.VODCtrlStart(offset, static_cast<std::uint32_t*>(a.out)); });
+                return On(
+                    a, [&](S& s) { return s.Controls().Start(offset, static_cast<std::uint32_t*>(a.out)); });
             }};
     t[2] = {Need::None, Need::None,
-            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlStop(); }); }};
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.Controls().Stop(); }); }};
     t[3] = {Need::None, Need::None,
-            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlPause(); }); }};
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.Controls().Pause(); }); }};
     t[4] = {Need::None, Need::None,
-            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlResume(); }); }};
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.Controls().Resume(); }); }};
     t[5] = {Need::None, Need::None,
-            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlFast(); }); }};
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.Controls().Fast(); }); }};
     t[6] = {Need::None, Need::None,
-            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlSlow(); }); }};
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.Controls().Slow(); }); }};
     t[7] = {Need::None, Need::None,
-            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlNormal(); }); }};
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.Controls().Normal(); }); }};
     t[8] = {Need::None, Need::None,
-            [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlOneByOne(); }); }};
+            [](const ControlArgs& a) { return On(a, [](S& s) { return s.Controls().OneByOne(); }); }};
     t[9] = {Need::None, Need::None, [](const ControlArgs& a) {
                 const bool shared = SharedSound();
-                return On(a, [&](S& s) { return shared ? s.VODCtrlPlaySoundShare() : s.VODCtrlPlaySound(); });
+                return On(a, [&](S& s) {
+                    return shared ? s.Controls().PlaySoundShare() : s.Controls().PlaySound();
+                });
             }};
     t[10] = {Need::None, Need::None, [](const ControlArgs& a) {
                  const bool shared = SharedSound();
-                 return On(a,
-                           [&](S& s) { return shared ? s.VODCtrlStopSoundShare() : s.VODCtrlStopSound(); });
+                 return On(a, [&](S& s) {
+                     return shared ? s.Controls().StopSoundShare() : s.Controls().StopSound();
+                 });
              }};
     t[11] = {Need::Required, Need::None, [](const ControlArgs& a) {
                  std::uint16_t volume = 0;
                  std::memcpy(&volume, a.in, sizeof(volume));
-                 return On(a, [&](S& s) { return s.VODCtrlSetVolume(volume); });
+                 return On(a, [&](S& s) { return s.Controls().SetVolume(volume); });
              }};
-    t[12] = {Need::Required, Need::None,
-             [](const ControlArgs& a) { return On(a, [&](S& s) { return s.VODCtrlSetPos(Word(a.in)); }); }};
+    t[12] = {Need::Required, Need::None, [](const ControlArgs& a) {
+                 return On(a, [&](S& s) { return s.Controls().SetPos(Word(a.in)); });
+             }};
     t[13] = {Need::None, Need::Required, [](const ControlArgs& a) {
-                 return On(a, [&](S& s) { return s.VODCtrlGetPos(static_cast<std::uint32_t*>(a.out)); });
+                 return On(a, [&](S& s) { return s.Controls().GetPos(static_cast<std::uint32_t*>(a.out)); });
              }};
     t[14] = {Need::None, Need::Required, [](const ControlArgs& a) {
-                 return On(a,
-                           [&](S& s) { return s.VODCtrlGetPlayedTime(static_cast<std::uint32_t*>(a.out)); });
+                 return On(
+                     a, [&](S& s) { return s.Controls().GetPlayedTime(static_cast<std::uint32_t*>(a.out)); });
              }};
     t[15] = {Need::None, Need::Required, [](const ControlArgs& a) {
-                 return On(
-                     a, [&](S& s) { return s.VODCtrlGetPlayedFrames(static_cast<std::uint32_t*>(a.out)); });
+                 return On(a, [&](S& s) {
+                     return s.Controls().GetPlayedFrames(static_cast<std::uint32_t*>(a.out));
+                 });
              }};
     t[16] = {Need::None, Need::Required, [](const ControlArgs& a) {
-                 return On(a,
-                           [&](S& s) { return s.VODCtrlGetTotalFrames(static_cast<std::uint32_t*>(a.out)); });
+                 return On(a, [&](S& s) {
+                     return s.Controls().GetTotalFrames(static_cast<std::uint32_t*>(a.out));
+                 });
              }};
     t[17] = {Need::None, Need::Required, [](const ControlArgs& a) {
-                 return On(a,
-                           [&](S& s) { return s.VODCtrlGetTotalTime(static_cast<std::uint32_t*>(a.out)); });
+                 return On(
+                     a, [&](S& s) { return s.Controls().GetTotalTime(static_cast<std::uint32_t*>(a.out)); });
              }};
     t[18] = {Need::Required, Need::Optional,
-             [](const ControlArgs& a) { return On(a, [](S& s) { return s.VODCtrlResetPlayedTime(); }); }};
+             [](const ControlArgs& a) { return On(a, [](S& s) { return s.Controls().ResetPlayedTime(); }); }};
     t[20] = {Need::Required, Need::None, [](const ControlArgs& a) {
-                 return On(a, [&](S& s) { return s.VODCtrlThrowBFrame(Word(a.in)); });
+                 return On(a, [&](S& s) { return s.Controls().ThrowBFrame(Word(a.in)); });
              }};
     t[23] = {Need::None, Need::Required, [](const ControlArgs& a) {
-                 return On(a, [&](S& s) { return s.VODCtrlGetTotalLen(static_cast<std::uint32_t*>(a.out)); });
+                 return On(
+                     a, [&](S& s) { return s.Controls().GetTotalLen(static_cast<std::uint32_t*>(a.out)); });
              }};
     t[24] = {Need::Required, Need::None, [](const ControlArgs& a) {
-                 return On(a, [&](S& s) { return s.VODCtrlSetPlayParam(Word(a.in)); });
+                 return On(a, [&](S& s) { return s.Controls().SetPlayParam(Word(a.in)); });
              }};
     t[25] = {Need::None, Need::None, [](const ControlArgs&) { return 0; }};
-    t[26] = {Need::Required, Need::None,
-             [](const ControlArgs& a) { return On(a, [&](S& s) { return s.VODCtrlSetTime(Time(a.in)); }); }};
+    t[26] = {Need::Required, Need::None, [](const ControlArgs& a) {
+                 return On(a, [&](S& s) { return s.Controls().SetTime(Time(a.in)); });
+             }};
     t[27] = {Need::None, Need::Required, [](const ControlArgs& a) {
-                 return On(
-                     a, [&](S& s) { return s.VODCtrlGetTimeTotalLen(static_cast<std::uint32_t*>(a.out)); });
+                 return On(a, [&](S& s) {
+                     return s.Controls().GetTimeTotalLen(static_cast<std::uint32_t*>(a.out));
+                 });
              }};
     t[29] = {Need::Optional, Need::None, [](const ControlArgs& a) {
-                 return On(a, [&](S& s) { return s.VODCtrlSwitchDirection(1, Time(a.in)); });
+                 return On(a, [&](S& s) { return s.Controls().SwitchDirection(1, Time(a.in)); });
              }};
     t[30] = {Need::Optional, Need::None, [](const ControlArgs& a) {
-                 return On(a, [&](S& s) { return s.VODCtrlSwitchDirection(2, Time(a.in)); });
+                 return On(a, [&](S& s) { return s.Controls().SwitchDirection(2, Time(a.in)); });
              }};
     t[32] = {Need::Required, Need::None, [](const ControlArgs& a) {
                  // Waits for the device's reply outside the operation lock.
@@ -138,27 +147,28 @@ constexpr std::array<ControlRow, kMaxCode + 1> BuildTable() {
                  return session->VODCtrlSetConvertType(static_cast<const std::uint32_t*>(a.in));
              }};
     t[33] = {Need::Required, Need::None, [](const ControlArgs& a) {
-                 return On(
-                     a, [&](S& s) { return s.VODCtrlPlayConvert(static_cast<const std::uint8_t*>(a.in)); });
+                 return On(a, [&](S& s) {
+                     return s.Controls().PlayConvert(static_cast<const std::uint8_t*>(a.in));
+                 });
              }};
     t[40] = {Need::Required, Need::None, [](const ControlArgs& a) {
                  if (a.inLength != kTimeRecordSize) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-                 return On(a, [&](S& s) { return s.VODCtrlStartByTime(Time(a.in)); });
+                 return On(a, [&](S& s) { return s.Controls().StartByTime(Time(a.in)); });
              }};
     t[50] = {Need::None, Need::Required, [](const ControlArgs& a) {
-                 return On(a,
-                           [&](S& s) { return s.VODCtrlGetPosByTime(static_cast<std::uint32_t*>(a.out)); });
+                 return On(
+                     a, [&](S& s) { return s.Controls().GetPosByTime(static_cast<std::uint32_t*>(a.out)); });
              }};
     t[99] = {Need::Optional, Need::Optional, [](const ControlArgs& a) {
                  return On(a, [&](S& s) {
-                     return s.VODCtrlStartWith64(static_cast<const std::uint32_t*>(a.in),
-                                                 static_cast<std::uint32_t*>(a.out));
+                     return s.Controls().StartWith64(static_cast<const std::uint32_t*>(a.in),
+                                                     static_cast<std::uint32_t*>(a.out));
                  });
              }};
     t[153] = {Need::Optional, Need::None, [](const ControlArgs& a) {
                   static const std::uint8_t kZeros[kChanBlockSize] = {};
                   const auto* block = a.in ? static_cast<const std::uint8_t*>(a.in) : kZeros;
-                  return On(a, [&](S& s) { return s.VODCtrlStartByMltOffset(block); });
+                  return On(a, [&](S& s) { return s.Controls().StartByMltOffset(block); });
               }};
     return t;
 }

@@ -9,7 +9,7 @@ namespace vod {
 
 int Position(CNetVODSession& session) {
     std::uint32_t pos = 0;
-    if (session.VODCtrlGetPos(&pos) != 0) return -1;
+    if (session.Controls().GetPos(&pos) != 0) return -1;
     SdkSetLastError(pos == DUZ_AZU_PLAYBACK_ABNORMAL_END ? DUZ_AZU_ERR_RECEIVE : DUZ_AZU_NOERROR);
     return static_cast<int>(pos);
 }
@@ -59,7 +59,7 @@ bool GetTimeZone(std::int32_t handle, std::uint32_t* out) {
 bool InsertRecordLabel(std::int32_t handle, const DUZ_AZU_RECORD_LABEL* label, DUZ_AZU_LABEL_IDENTIFY* out) {
     if (!label || !out) return Fail(DUZ_AZU_ERR_PARAMETER);
     const CHandleRef<CNetVODSession> session = CNetVODEngine::AcquireUnlocked(handle);
-    return session && session->VODInsertRecordLabel(label, out) == 0;
+    return session && session->Controls().InsertRecordLabel(label, out) == 0;
 }
 
 }  // namespace vod
