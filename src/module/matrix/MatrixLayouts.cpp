@@ -1,6 +1,7 @@
 #include "MatrixLayouts.h"
 
 #include <GlobalCtrl.h>
+#include <TimeWords.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstring>
@@ -8,15 +9,6 @@
 namespace {
 
 constexpr auto kLastFirst = FieldMap::Ipv4Order::LastPartFirst;
-
-void MapTime(FieldMap& w, DUZ_AZU_DEC_TIME& h) {
-    w.Number(0, h.dwYear);
-    w.Number(4, h.dwMonth);
-    w.Number(8, h.dwDay);
-    w.Number(12, h.dwHour);
-    w.Number(16, h.dwMinute);
-    w.Number(20, h.dwSecond);
-}
 
 void MapSource(FieldMap& w, DUZ_AZU_DECODER_SOURCE& h) {
     w.Ipv4Text(0, h.sDeviceIP, kLastFirst);
@@ -55,8 +47,8 @@ void MapPlayTime(FieldMap& w, DUZ_AZU_DEC_PLAY_TIME& h) {
     w.Number(0, h.dwWord24);
     w.Bytes(4, h.sBlock28);
     w.Bytes(36, h.sBlock60);
-    w.Record(52, h.struStartTime, MapTime);
-    w.Record(76, h.struStopTime, MapTime);
+    w.Record(52, h.struStartTime, MapTimeWords);
+    w.Record(76, h.struStopTime, MapTimeWords);
 }
 
 void MapPlayback(FieldMap& w, DUZ_AZU_DECODER_PLAYBACK& h) {
@@ -74,8 +66,8 @@ void MapLinkTime(FieldMap& w, DUZ_AZU_DEC_LINK_TIME& h) {
     w.Number(0, h.dwWord28);
     w.Bytes(4, h.sBlock32);
     w.Bytes(36, h.sBlock64);
-    w.Record(52, h.struStartTime, MapTime);
-    w.Record(76, h.struStopTime, MapTime);
+    w.Record(52, h.struStartTime, MapTimeWords);
+    w.Record(76, h.struStopTime, MapTimeWords);
 }
 
 void MapLink(FieldMap& w, DUZ_AZU_DECODER_LINK& h) {
@@ -196,8 +188,8 @@ void MapChanInfo(FieldMap& w, DUZ_AZU_MATRIX_CHAN_INFO& h) {
     w.Bytes(16, h.sBlock28);
     w.Bytes(48, h.sBlock60);
     w.Number(64, h.dwWord76);
-    w.Record(68, h.struStartTime, MapTime);
-    w.Record(92, h.struStopTime, MapTime);
+    w.Record(68, h.struStartTime, MapTimeWords);
+    w.Record(92, h.struStopTime, MapTimeWords);
     w.Bytes(116, h.byBlock128);
 }
 
@@ -209,8 +201,8 @@ void MapRemotePlay(FieldMap& w, DUZ_AZU_MATRIX_REMOTE_PLAY& h) {
     w.Bytes(12, h.sBlock24);
     w.Bytes(44, h.sBlock56);
     w.Number(60, h.dwPlayMode);
-    w.Record(64, h.struStartTime, MapTime);
-    w.Record(88, h.struStopTime, MapTime);
+    w.Record(64, h.struStartTime, MapTimeWords);
+    w.Record(88, h.struStopTime, MapTimeWords);
     w.Bytes(112, h.byBlock124);
 }
 
@@ -238,8 +230,8 @@ void MapDynamicV30(FieldMap& w, DUZ_AZU_MATRIX_DYNAMIC_V30& h) {
 void MapChanInfoV30(FieldMap& w, DUZ_AZU_MATRIX_CHAN_INFO_V30& h) {
     MapDynamicV30Head(w, h);
     w.Number(252, h.dwWord492);
-    w.Record(256, h.struStartTime, MapTime);
-    w.Record(280, h.struStopTime, MapTime);
+    w.Record(256, h.struStartTime, MapTimeWords);
+    w.Record(280, h.struStopTime, MapTimeWords);
     w.Bytes(304, h.byBlock544);
     w.Number(432, h.dwWord672);
     w.Number(436, h.wWord676);

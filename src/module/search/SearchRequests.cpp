@@ -49,15 +49,6 @@ void MapGridRow(FieldMap& wire, std::uint8_t (&row)[96]) {
 
 }  // namespace
 
-void MapTimeWords(FieldMap& wire, DUZ_AZU_TIME& host) {
-    wire.Number(0, host.dwYear);
-    wire.Number(4, host.dwMonth);
-    wire.Number(8, host.dwDay);
-    wire.Number(12, host.dwHour);
-    wire.Number(16, host.dwMinute);
-    wire.Number(20, host.dwSecond);
-}
-
 void MapOldFileCondition(FieldMap& wire, DUZ_AZU_FILECOND_V40& host) {
     wire.Number(0, host.lChannel);
     wire.Number(4, host.dwFileType);

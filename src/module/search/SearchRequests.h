@@ -4,6 +4,7 @@
 #pragma once
 
 #include <FieldMap.h>
+#include <TimeWords.h>
 #include <zentnetsdk/ZentNetSDKSearch.h>
 
 #include <cstdint>
@@ -11,9 +12,8 @@
 
 namespace search {
 
-// A time as six big-endian words: year, month, day, hour, minute, second.
-void MapTimeWords(FieldMap& wire, DUZ_AZU_TIME& host);
-inline constexpr FieldMapping<DUZ_AZU_TIME> kTimeWords{"search time", 24, kNoLengthWord, MapTimeWords};
+inline constexpr FieldMapping<DUZ_AZU_TIME> kTimeWords{"search time", kTimeWordsSize, kNoLengthWord,
+                                                       MapTimeWords<DUZ_AZU_TIME>};
 
 // The file conditions, held in the V40 form (the older forms leave its extra bytes zero).
 void MapOldFileCondition(FieldMap& wire, DUZ_AZU_FILECOND_V40& host);

@@ -1,16 +1,15 @@
 #include "VodStartRequest.h"
 
+#include <TimeWords.h>
+
 #include <cstring>
 
 namespace {
 
 void PutTime(zrt::CZrtByteWriter& w, const DateTime6& t) {
-    w.U32Be(t.dwYear);
-    w.U32Be(t.dwMonth);
-    w.U32Be(t.dwDay);
-    w.U32Be(t.dwHour);
-    w.U32Be(t.dwMinute);
-    w.U32Be(t.dwSecond);
+    std::uint8_t words[kTimeWordsSize] = {};
+    MapToWire(kTimeWordsMapping<DateTime6>, t, words);
+    w.Bytes(words);
 }
 
 std::size_t NameLength(const VODStartParam& block) {
