@@ -395,4 +395,9 @@ TEST(DottedQuad, OneReadingOfTheAddressTexts) {
     const std::uint8_t address[4] = {192, 0, 20, 7};
     PrintDottedQuad(address, printed);
     EXPECT_EQ(std::memcmp(printed, "192.0.20.7\0\0\0\0\0\0", 16), 0);
+    // The word form puts the first part in the most significant byte, both ways.
+    EXPECT_EQ(ParseDottedQuadWord("192.0.20.7"), 0xC0001407u);
+    EXPECT_EQ(ParseDottedQuadWord("1.2.3"), 0u);
+    PrintDottedQuadWord(0x0A000102u, printed);
+    EXPECT_EQ(std::memcmp(printed, "10.0.1.2\0\0\0\0\0\0\0\0", 16), 0);
 }

@@ -14,28 +14,15 @@ namespace {
 
 constexpr std::size_t kIpv6TextSize = 128;
 
-// The address as a number, first part in the most significant byte; 0 when unreadable.
-std::uint32_t ParseDotted(const char* text) {
-    std::uint8_t parts[4];
-    ParseDottedQuad(text, parts);
-    return zrt::LoadU32Be(parts);
-}
-
-void PrintDotted(std::uint32_t value, char* text) {
-    std::uint8_t parts[4];
-    zrt::StoreU32Be(parts, value);
-    PrintDottedQuad(parts, text);
-}
-
 }  // namespace
 
 void ConvertIpAddr(std::uint32_t* addr, char* text, int direction, int hostOrder) {
     if (!addr || !text) return;
     if (!IsToDevice(direction)) {
-        PrintDotted(hostOrder ? *addr : ZRT_Ntohl(*addr), text);
+        PrintDottedQuadWord(hostOrder ? *addr : ZRT_Ntohl(*addr), text);
         return;
     }
-    const std::uint32_t value = ParseDotted(text);
+    const std::uint32_t value = ParseDottedQuadWord(text);
     *addr = hostOrder ? value : ZRT_Htonl(value);
 }
 

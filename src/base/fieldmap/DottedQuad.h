@@ -48,3 +48,19 @@ inline bool ParseDottedQuad(const char* text, std::uint8_t parts[4]) {
     }
     return true;
 }
+
+// The same for an address held as one number, the first part in its most significant byte:
+// 0 for a text that is not a dotted quad.
+inline std::uint32_t ParseDottedQuadWord(const char* text) {
+    std::uint8_t parts[4];
+    ParseDottedQuad(text, parts);
+    return std::uint32_t{parts[0]} << 24 | std::uint32_t{parts[1]} << 16 | std::uint32_t{parts[2]} << 8 |
+           parts[3];
+}
+
+inline void PrintDottedQuadWord(std::uint32_t value, char* text) {
+    const std::uint8_t parts[4] = {static_cast<std::uint8_t>(value >> 24),
+                                   static_cast<std::uint8_t>(value >> 16),
+                                   static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+    PrintDottedQuad(parts, text);
+}

@@ -1,11 +1,11 @@
 #include "GlobalCtrl.h"
 
+#include <DottedQuad.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtAdapter.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -13,14 +13,6 @@ namespace {
 constexpr std::uint32_t kFamilyIPv4 = 0;
 constexpr std::uint32_t kFamilyIPv6 = 1;
 constexpr std::uint8_t kLoopbackV6[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-
-// The four numbers, first one most significant; 0 unless all four are read and each is below 256.
-std::uint32_t ParseIPv4(const char* text) {
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (std::sscanf(text, "%u.%u.%u.%u", &a, &b, &c, &d) != 4) return 0;
-    if (a > 255 || b > 255 || c > 255 || d > 255) return 0;
-    return (a << 24) | (b << 16) | (c << 8) | d;
-}
 
 void CopyMac(std::uint8_t out[6], const ZRT_ADAPTER_T& adapter) {
     std::memset(out, 0, 6);
@@ -57,7 +49,7 @@ int GlobalCtrl::GetLocalIP() {
             if (std::strcmp(text, "127.0.0.1") == 0 || std::strcmp(text, "0.0.0.0") == 0) continue;
             LocalIPv4Entry& e = m_ipv4[count4];
             std::memcpy(e.text, text, sizeof text);
-            e.address = ParseIPv4(text);
+            e.address = ParseDottedQuadWord(text);
             CopyMac(e.mac, *a);
             e.valid = 1;
             SDK_LOG_INF("GetLocalIP get IPv4 No.%d [%#08x:%s]", count4, e.address, e.text);

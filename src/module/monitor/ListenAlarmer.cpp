@@ -1,9 +1,10 @@
 #include "ListenAlarmer.h"
 
 #include <ConvertAddress.h>
+#include <DottedQuad.h>
+#include <zrt/ZrtBytes.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -16,7 +17,7 @@ constexpr std::size_t kAddressText = 128;
 
 // An IPv4 word taken as a little-endian number, most significant byte first.
 void Ipv4Text(const std::uint8_t* word, char* text) {
-    std::snprintf(text, kAddressText, "%u.%u.%u.%u", word[3], word[2], word[1], word[0]);
+    PrintDottedQuadWord(zrt::LoadU32Le(word), text);
 }
 
 void PeerText(const ZRT_ADDR_T& peer, char* text) {

@@ -1,5 +1,6 @@
 #include "PreviewStartRequest.h"
 
+#include <DottedQuad.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstdio>
@@ -128,8 +129,7 @@ RtspPortReply ParseRtspPortReply(zrt::ByteSpan reply) {
     // The device writes this word in its own (little-endian) order.
     const std::uint32_t v = static_cast<std::uint32_t>(p[8]) | static_cast<std::uint32_t>(p[9]) << 8 |
                             static_cast<std::uint32_t>(p[10]) << 16 | static_cast<std::uint32_t>(p[11]) << 24;
-    std::snprintf(out.ipv4, sizeof out.ipv4, "%u.%u.%u.%u", v >> 24, (v >> 16) & 0xFF, (v >> 8) & 0xFF,
-                  v & 0xFF);
+    PrintDottedQuadWord(v, out.ipv4);
     std::memcpy(out.ipv6, p.data() + 12, sizeof out.ipv6);
     out.httpPortOutside = zrt::LoadU16Be(p.data() + 32);
     out.httpPort = zrt::LoadU16Be(p.data() + 34);

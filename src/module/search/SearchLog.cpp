@@ -4,12 +4,12 @@
 
 #include <ConvertAddress.h>
 #include <ConvertDirection.h>
+#include <DottedQuad.h>
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtText.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 using namespace search;
@@ -160,8 +160,7 @@ void SetFiveWords(Log& l, const std::uint8_t* extra) {
 }
 
 void AddressText(std::uint32_t ipv4, char (&out)[16]) {
-    std::snprintf(out, sizeof out, "%u.%u.%u.%u", ipv4 >> 24, (ipv4 >> 16) & 0xFF, (ipv4 >> 8) & 0xFF,
-                  ipv4 & 0xFF);
+    PrintDottedQuadWord(ipv4, out);
 }
 }  // namespace
 
