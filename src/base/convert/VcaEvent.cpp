@@ -1,154 +1,173 @@
 #include "VcaEvent.h"
 
 #include "ConvertDirection.h"
-#include "ConvertHelpers.h"
 #include "VcaElements.h"
 
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
-#include <zrt/ZrtBytes.h>
 
-#include <cstring>
 #include <iterator>
 
 namespace {
 
-enum class Lead : std::uint8_t { Polygon, Line, None };
-enum class Kind : std::uint8_t { U8, U16, U32, U16Milli, U32Milli, Copy };
+using Event = DUZ_AZU_VCA_EVENT_UNION;
 
-struct EventField {
-    Kind kind;
-    std::uint8_t wire;
-    std::uint8_t host;
-    std::uint8_t size;  // for Copy
-};
-
-struct EventMember {
-    std::uint16_t type;
-    std::uint32_t flag;  // 0 where the type has none
-    const char* name;    // set where a missing buffer is reported by name
-    Lead lead;
-    EventField fields[6];
-    std::uint8_t fieldCount;
-};
-
-constexpr EventField U8(std::uint8_t w, std::uint8_t h) {
-    return {Kind::U8, w, h, 1};
-}
-constexpr EventField U16(std::uint8_t w, std::uint8_t h) {
-    return {Kind::U16, w, h, 2};
-}
-constexpr EventField U32(std::uint8_t w, std::uint8_t h) {
-    return {Kind::U32, w, h, 4};
-}
 constexpr std::uint32_t Flag(std::uint16_t type) {
     return 1u << (type - 1);
 }
 
-// The member layouts by event type; offsets of the fields after the leading shape.
-constexpr EventMember kMembers[] = {
-    {1, Flag(1), nullptr, Lead::Line, {U32(8, 16), U8(12, 20), U8(14, 22)}, 3},
-    {2, Flag(2), nullptr, Lead::Polygon, {U8(44, 84), U8(45, 85)}, 2},
-    {3, Flag(3), nullptr, Lead::Polygon, {U8(44, 84), U8(45, 85)}, 2},
-    {4, Flag(4), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86), U8(47, 87), U8(48, 88)}, 4},
-    {5, Flag(5), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86)}, 2},
-    {6, Flag(6), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86)}, 2},
-    {7, Flag(7), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86)}, 2},
-    {8, Flag(8), nullptr, Lead::Polygon, {{Kind::U16Milli, 44, 84, 2}, U8(46, 88)}, 2},
-    {9, Flag(9), nullptr, Lead::Polygon, {{Kind::U16Milli, 44, 84, 2}, U8(46, 88)}, 2},
-    {10, Flag(10), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86)}, 2},
-    {11, Flag(11), nullptr, Lead::Line, {U16(8, 16)}, 1},
-    {12, Flag(12), nullptr, Lead::Polygon, {U16(44, 84)}, 1},
-    {13, Flag(13), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86)}, 2},
-    {14, Flag(14), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86)}, 2},
-    {15, Flag(15), nullptr, Lead::Polygon, {U16(44, 84), U16(46, 86), U8(48, 88), U8(49, 89)}, 4},
-    {16, Flag(16), nullptr, Lead::Polygon, {U8(46, 86)}, 1},
-    {17, Flag(17), nullptr, Lead::Polygon, {U16(44, 84)}, 1},
-    {18, Flag(18), nullptr, Lead::Polygon, {U8(44, 84), U8(45, 85), U16(46, 86)}, 3},
-    {20, Flag(20), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86), U8(47, 87)}, 3},
-    {21, Flag(21), nullptr, Lead::None, {U16(0, 0), {Kind::Copy, 2, 2, 4}}, 2},
-    {22, Flag(22), nullptr, Lead::Polygon, {U32(44, 84)}, 1},
-    {23, Flag(23), nullptr, Lead::Polygon, {U16(44, 84)}, 1},
-    {24, Flag(24), nullptr, Lead::Polygon, {U16(44, 84)}, 1},
-    {25, Flag(25), nullptr, Lead::Polygon, {U32(44, 84), U8(48, 88)}, 2},
-    {26,
-     Flag(26),
-     "VcaLecture",
-     Lead::Polygon,
-     {U16(44, 84), U8(46, 86), U8(47, 87), U8(48, 88), U8(49, 89), U8(50, 90)},
-     6},
-    {27, Flag(27), "VcaAnswer", Lead::Polygon, {U8(44, 84), U8(45, 85), U8(46, 86)}, 3},
-    {30, Flag(30), nullptr, Lead::Polygon, {U16(44, 84)}, 1},
-    {31, Flag(31), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86)}, 2},
-    {32, Flag(32), nullptr, Lead::Polygon, {U16(44, 84), U8(46, 86)}, 2},
-    {35, 0, nullptr, Lead::Polygon, {U8(44, 84), U8(45, 85), U8(46, 86), U8(47, 87), U16(48, 88)}, 5},
-    {36, 0, nullptr, Lead::Polygon, {{Kind::U32Milli, 44, 84, 4}, U8(48, 88), U8(49, 89), U16(50, 90)}, 4},
+// A member opens with a polygon or a line, or with neither; its further fields are numbers kept
+// in the union's bytes, each at its own place on the wire and in the union.
+void Polygon(FieldMap& w, Event& h) {
+    w.Record(0, h.struPolygon, MapVcaPolygon);
+}
+void Line(FieldMap& w, Event& h) {
+    w.Record(0, h.struLine, MapVcaLine);
+}
+void U8(FieldMap& w, Event& h, std::uint32_t wire, std::size_t host) {
+    w.NumberInBytes<std::uint8_t>(wire, h.byRaw, host);
+}
+void U16(FieldMap& w, Event& h, std::uint32_t wire, std::size_t host) {
+    w.NumberInBytes<std::uint16_t>(wire, h.byRaw, host);
+}
+void U32(FieldMap& w, Event& h, std::uint32_t wire, std::size_t host) {
+    w.NumberInBytes<std::uint32_t>(wire, h.byRaw, host);
+}
+
+// The member layouts, named by what follows the leading shape; offsets wire then union.
+void MapLineU32U8U8(FieldMap& w, Event& h) {
+    Line(w, h);
+    U32(w, h, 8, 16);
+    U8(w, h, 12, 20);
+    U8(w, h, 14, 22);
+}
+void MapLineU16(FieldMap& w, Event& h) {
+    Line(w, h);
+    U16(w, h, 8, 16);
+}
+void MapPolygonU8U8(FieldMap& w, Event& h) {
+    Polygon(w, h);
+    U8(w, h, 44, 84);
+    U8(w, h, 45, 85);
+}
+void MapPolygonU8U8U8(FieldMap& w, Event& h) {
+    MapPolygonU8U8(w, h);
+    U8(w, h, 46, 86);
+}
+void MapPolygonU8U8U16(FieldMap& w, Event& h) {
+    MapPolygonU8U8(w, h);
+    U16(w, h, 46, 86);
+}
+void MapPolygonFourU8U16(FieldMap& w, Event& h) {
+    MapPolygonU8U8U8(w, h);
+    U8(w, h, 47, 87);
+    U16(w, h, 48, 88);
+}
+void MapPolygonU16(FieldMap& w, Event& h) {
+    Polygon(w, h);
+    U16(w, h, 44, 84);
+}
+void MapPolygonU16U8(FieldMap& w, Event& h) {
+    MapPolygonU16(w, h);
+    U8(w, h, 46, 86);
+}
+void MapPolygonU16U8U8(FieldMap& w, Event& h) {
+    MapPolygonU16U8(w, h);
+    U8(w, h, 47, 87);
+}
+void MapPolygonU16ThreeU8(FieldMap& w, Event& h) {
+    MapPolygonU16U8U8(w, h);
+    U8(w, h, 48, 88);
+}
+void MapPolygonU16FiveU8(FieldMap& w, Event& h) {
+    MapPolygonU16ThreeU8(w, h);
+    U8(w, h, 49, 89);
+    U8(w, h, 50, 90);
+}
+void MapPolygonU16U16U8U8(FieldMap& w, Event& h) {
+    MapPolygonU16(w, h);
+    U16(w, h, 46, 86);
+    U8(w, h, 48, 88);
+    U8(w, h, 49, 89);
+}
+void MapPolygonU8At46(FieldMap& w, Event& h) {
+    Polygon(w, h);
+    U8(w, h, 46, 86);
+}
+void MapPolygonU32(FieldMap& w, Event& h) {
+    Polygon(w, h);
+    U32(w, h, 44, 84);
+}
+void MapPolygonU32U8(FieldMap& w, Event& h) {
+    MapPolygonU32(w, h);
+    U8(w, h, 48, 88);
+}
+// A fraction in u16 thousandths kept as a float, then a byte.
+void MapPolygonFraction16U8(FieldMap& w, Event& h) {
+    Polygon(w, h);
+    w.ThousandthsInBytes(44, h.byRaw, 84, 2);
+    U8(w, h, 46, 88);
+}
+// A fraction in u32 thousandths kept as a float, two bytes and a u16.
+void MapPolygonFraction32U8U8U16(FieldMap& w, Event& h) {
+    Polygon(w, h);
+    w.ThousandthsInBytes(44, h.byRaw, 84, 4);
+    U8(w, h, 48, 88);
+    U8(w, h, 49, 89);
+    U16(w, h, 50, 90);
+}
+// No leading shape: a u16, then four bytes as they stand.
+void MapU16Bytes4(FieldMap& w, Event& h) {
+    U16(w, h, 0, 0);
+    w.BytesInBytes(2, h.byRaw, 2, 4);
+}
+
+constexpr VcaEventMember kMembers[] = {
+    {1, Flag(1), nullptr, MapLineU32U8U8},
+    {2, Flag(2), nullptr, MapPolygonU8U8},
+    {3, Flag(3), nullptr, MapPolygonU8U8},
+    {4, Flag(4), nullptr, MapPolygonU16ThreeU8},
+    {5, Flag(5), nullptr, MapPolygonU16U8},
+    {6, Flag(6), nullptr, MapPolygonU16U8},
+    {7, Flag(7), nullptr, MapPolygonU16U8},
+    {8, Flag(8), nullptr, MapPolygonFraction16U8},
+    {9, Flag(9), nullptr, MapPolygonFraction16U8},
+    {10, Flag(10), nullptr, MapPolygonU16U8},
+    {11, Flag(11), nullptr, MapLineU16},
+    {12, Flag(12), nullptr, MapPolygonU16},
+    {13, Flag(13), nullptr, MapPolygonU16U8},
+    {14, Flag(14), nullptr, MapPolygonU16U8},
+    {15, Flag(15), nullptr, MapPolygonU16U16U8U8},
+    {16, Flag(16), nullptr, MapPolygonU8At46},
+    {17, Flag(17), nullptr, MapPolygonU16},
+    {18, Flag(18), nullptr, MapPolygonU8U8U16},
+    {20, Flag(20), nullptr, MapPolygonU16U8U8},
+    {21, Flag(21), nullptr, MapU16Bytes4},
+    {22, Flag(22), nullptr, MapPolygonU32},
+    {23, Flag(23), nullptr, MapPolygonU16},
+    {24, Flag(24), nullptr, MapPolygonU16},
+    {25, Flag(25), nullptr, MapPolygonU32U8},
+    {26, Flag(26), "VcaLecture", MapPolygonU16FiveU8},
+    {27, Flag(27), "VcaAnswer", MapPolygonU8U8U8},
+    {30, Flag(30), nullptr, MapPolygonU16},
+    {31, Flag(31), nullptr, MapPolygonU16U8},
+    {32, Flag(32), nullptr, MapPolygonU16U8},
+    {35, 0, nullptr, MapPolygonFourU8U16},
+    {36, 0, nullptr, MapPolygonFraction32U8U8U16},
 };
 
 // Types whose flag pairs the mapping knows; 19 and 28 have none, 29 converts nothing.
 constexpr std::uint16_t kMappedTypes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                           16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32};
 
-void ConvertField(const EventField& f, std::uint8_t* net, std::uint8_t* host, int direction) {
-    std::uint8_t* w = net + f.wire;
-    std::uint8_t* h = host + f.host;
-    const bool out = IsToDevice(direction);
-    switch (f.kind) {
-    case Kind::U8:
-    case Kind::Copy:
-        std::memcpy(out ? w : h, out ? h : w, f.size);
-        break;
-    case Kind::U16: {
-        std::uint16_t v;
-        if (out) {
-            std::memcpy(&v, h, 2);
-            zrt::StoreU16Be(w, v);
-        } else {
-            v = zrt::LoadU16Be(w);
-            std::memcpy(h, &v, 2);
-        }
-        break;
-    }
-    case Kind::U32: {
-        std::uint32_t v;
-        if (out) {
-            std::memcpy(&v, h, 4);
-            zrt::StoreU32Be(w, v);
-        } else {
-            v = zrt::LoadU32Be(w);
-            std::memcpy(h, &v, 4);
-        }
-        break;
-    }
-    case Kind::U16Milli:
-    case Kind::U32Milli: {
-        float v;
-        if (out) {
-            std::memcpy(&v, h, 4);
-            if (f.kind == Kind::U16Milli)
-                ConvertFloatToU16X1000(w, v);
-            else
-                ConvertFloatToU32X1000(w, v);
-        } else {
-            v = ThousandthsToFloat(f.kind == Kind::U16Milli ? zrt::LoadU16Be(w) : zrt::LoadU32Be(w));
-            std::memcpy(h, &v, 4);
-        }
-        break;
-    }
-    }
-}
-
-int ConvertMember(const EventMember& m, std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction) {
+int ConvertMember(const VcaEventMember& m, std::uint8_t* net, Event* host, int direction) {
     if (!net || !host) {
         if (!m.name) return -1;
         SdkLogWrite(kLogDbg, __FILE__, __LINE__, "%s buffer is NULL", m.name);
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
-    if (m.lead == Lead::Polygon)
-        ConvertElement(MapVcaPolygon, net, kVcaPolygonWireSize, host->struPolygon, direction);
-    if (m.lead == Lead::Line) ConvertElement(MapVcaLine, net, kVcaLineWireSize, host->struLine, direction);
-    for (std::uint8_t i = 0; i < m.fieldCount; ++i) ConvertField(m.fields[i], net, host->byRaw, direction);
+    ConvertElement(m.map, net, kVcaEventWireSize, *host, direction);
     return 0;
 }
 
@@ -166,6 +185,10 @@ int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int 
     for (const auto& m : kMembers)
         if (m.flag != 0 && m.flag == eventFlag) return ConvertMember(m, net, host, direction);
     return 0;
+}
+
+std::span<const VcaEventMember> VcaEventMembers() {
+    return kMembers;
 }
 
 void MapVcaEventFlagType(std::uint32_t* flag, std::uint16_t* type, int direction) {

@@ -2,11 +2,24 @@
 // host structure. An event is named by a type (1-36) or by a flag word with one bit set.
 #pragma once
 
+#include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKVca.h>
 
 #include <cstdint>
+#include <span>
 
 constexpr std::uint32_t kVcaEventWireSize = 60;
+
+// One member of the union: the event type and the flag (0 where the type has none) that select
+// it, the name a missing buffer is reported by (null where it is not), and its map over the
+// device's bytes.
+struct VcaEventMember {
+    std::uint16_t type;
+    std::uint32_t flag;
+    const char* name;
+    void (*map)(FieldMap&, DUZ_AZU_VCA_EVENT_UNION&);
+};
+std::span<const VcaEventMember> VcaEventMembers();
 
 // Runs the member conversion of the type or flag; an unknown one converts nothing. 0, or -1
 // when a member refuses its buffers (last error 17).

@@ -23,14 +23,15 @@ std::uint32_t FloatToThousandths(float value) {
     return static_cast<std::uint32_t>(d >= kRoundUpDigit ? t + 1 : t);
 }
 
-void FieldMap::Thousandths(std::uint32_t offset, float& host, std::uint32_t width) {
+void FieldMap::Thousandths(std::uint32_t offset, float& host, std::uint32_t width, const void* hostAt) {
     std::uint32_t t = m_direction == Direction::ToWire ? FloatToThousandths(host) : 0;
+    if (!hostAt) hostAt = &host;
     if (width == 2) {
         auto narrow = static_cast<std::uint16_t>(t);
-        Integer(offset, narrow, true, &host, sizeof host);
+        Integer(offset, narrow, true, hostAt, sizeof host);
         t = narrow;
     } else {
-        Integer(offset, t, true, &host, sizeof host);
+        Integer(offset, t, true, hostAt, sizeof host);
     }
     if (m_direction == Direction::ToHost) host = ThousandthsToFloat(t);
 }

@@ -222,6 +222,35 @@ public:
     void Thousandths16(std::uint32_t offset, float& host) { Thousandths(offset, host, 2); }
     void Thousandths32(std::uint32_t offset, float& host) { Thousandths(offset, host, 4); }
 
+    // Fields that the host keeps in the raw bytes of a union, whose members the record's type
+    // selects: a number in the host's own byte order at hostOffset (big-endian on the wire), a
+    // fraction kept as a float there (thousandths in a u16 or u32 on the wire), or bytes copied
+    // as they stand. A place past the array fails the map.
+    template <typename T, std::size_t N>
+    void NumberInBytes(std::uint32_t offset, std::uint8_t (&host)[N], std::size_t hostOffset) {
+        if (!HostFits(hostOffset, sizeof(T), N)) return;
+        std::uint8_t* at = host + hostOffset;
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        Integer(offset, value, true, at, sizeof value);
+        if (m_direction == Direction::ToHost) std::memcpy(at, &value, sizeof value);
+    }
+    template <std::size_t N>
+    void ThousandthsInBytes(std::uint32_t offset, std::uint8_t (&host)[N], std::size_t hostOffset,
+                            std::uint32_t width) {
+        if (!HostFits(hostOffset, sizeof(float), N)) return;
+        std::uint8_t* at = host + hostOffset;
+        float value;
+        std::memcpy(&value, at, sizeof value);
+        Thousandths(offset, value, width, at);
+        if (m_direction == Direction::ToHost) std::memcpy(at, &value, sizeof value);
+    }
+    template <std::size_t N>
+    void BytesInBytes(std::uint32_t offset, std::uint8_t (&host)[N], std::size_t hostOffset,
+                      std::uint32_t size) {
+        if (HostFits(hostOffset, size, N)) Raw(offset, host + hostOffset, size);
+    }
+
     // A field that a converter of the usual (device bytes, host member, direction) form turns
     // around: wireSize device bytes against one host member; direction 0 writes the device bytes.
     // The converter is a function or a lambda returning non-zero on failure.
@@ -296,7 +325,14 @@ private:
         return true;
     }
 
-    void Thousandths(std::uint32_t offset, float& host, std::uint32_t width);
+    // hostAt names the host bytes for the walker when host is a stand-in for them.
+    void Thousandths(std::uint32_t offset, float& host, std::uint32_t width, const void* hostAt = nullptr);
+
+    bool HostFits(std::size_t hostOffset, std::size_t size, std::size_t arraySize) {
+        if (hostOffset <= arraySize && size <= arraySize - hostOffset) return true;
+        m_ok = false;
+        return false;
+    }
 
     // host and hostSize name the host member for the walker when value is a stand-in for it.
     template <typename T>

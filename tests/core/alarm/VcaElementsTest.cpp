@@ -223,4 +223,11 @@ TEST(VcaElements, EveryElementMapIsWalked) {
     EXPECT_EQ(Walk(MapCalibrationItem, kCalibrationItemWireSize, false), none);
 }
 
+TEST(VcaEvent, EveryMemberMapIsWalked) {
+    const std::vector<std::string> none;
+    // A u32 of thousandths does not fit a float whole: type 36 is walked for its layout.
+    for (const VcaEventMember& m : VcaEventMembers())
+        EXPECT_EQ(Walk(m.map, kVcaEventWireSize, m.type != 36), none) << m.type;
+}
+
 }  // namespace
