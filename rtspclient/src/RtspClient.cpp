@@ -27,6 +27,8 @@ constexpr std::uint32_t kSocketBuffer = 0x80000;
 constexpr std::uint32_t kSendWaitMs = 3000;
 constexpr std::uint32_t kMinReplyWaitMs = 5;
 constexpr std::uint32_t kPollRoundMs = 100;
+// A direct reply wait looks at the stop flag this often, so a stop ends it promptly.
+constexpr std::uint32_t kStopCheckMs = 20;
 constexpr int kReceiveTurns = 30;
 constexpr int kUnansweredLimit = 3;
 constexpr std::uint32_t kIdleSleepMs = 20;
@@ -203,7 +205,9 @@ int CRtspClient::WaitInterleaved() {
 int CRtspClient::WaitDirect() {
     const ZRT_SOCKET s = m_params.first;
     const std::uint32_t rounds =
-        m_kind == kReqTeardown ? 1u : std::max<std::uint32_t>(1u, ReplyTimeoutMs() / kPollRoundMs);
+        m_kind == kReqTeardown
+            ? kPollRoundMs / kStopCheckMs
+            : std::max<std::uint32_t>(1u, ReplyTimeoutMs() / kPollRoundMs) * (kPollRoundMs / kStopCheckMs);
     m_reply.clear();
     auto lost = [this](std::uint32_t threadError) {
         RtspLog(kLogError, "[%d]rtsp recv err!", m_params.handle);
@@ -217,7 +221,7 @@ int CRtspClient::WaitDirect() {
             ZRT_FD_SET set;
             ZRT_FdZero(&set);
             ZRT_FdSet(s, &set);
-            ZRT_TIMEVAL_T wait = Timeval(kPollRoundMs);
+            ZRT_TIMEVAL_T wait = Timeval(kStopCheckMs);
             int ready = ZRT_Select(s + 1, &set, nullptr, nullptr, &wait);
             if (ready < 0) return lost(kErrNoReply);
             readable = ready > 0;
@@ -533,6 +537,12 @@ void CRtspClient::FlushEarlyFrames() {
     }
 }
 
+void CRtspClient::Interrupt() {
+    m_stop = true;
+    m_slotSignal.Post();
+    m_stopSignal.Post();
+}
+
 void CRtspClient::Close() {
     if (m_closed) return;
     m_closed = true;
@@ -541,9 +551,7 @@ void CRtspClient::Close() {
         if (receiver) receiver->Stop();
         receiver.reset();
     }
-    m_stop = true;
-    m_slotSignal.Post();
-    m_stopSignal.Post();
+    Interrupt();
     // Shutting the connections down wakes a receive thread that polls them; they are closed only
     // after the threads have ended.
     for (ZRT_SOCKET s : {m_params.first, m_params.second})

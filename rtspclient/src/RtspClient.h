@@ -100,6 +100,9 @@ public:
     int SendPrivateTrans(std::string_view body, char* reply, std::uint32_t replySize,
                          std::uint32_t* replyLength);
     void Close();
+    // Ends the wait of a request in progress, and every later one, at once: the session stops.
+    // Safe from any thread while the engine lives.
+    void Interrupt();
 
     std::uint32_t Error() const { return m_error; }
     bool HasVideo() const { return m_sdp.videoControl[0] != '\0'; }
