@@ -181,4 +181,5 @@ void FillSdkState(DUZ_AZU_SDKSTATE& state) {
     state.dwEmailTests = s->GetLinkTotal(LinkKind::kEmailTest);
     state.dwBackups = s->GetLinkTotal(LinkKind::kBackup);
     state.dwInquestUploads = s->GetLinkTotal(LinkKind::kInquest);
+    state.dwLogLinesDropped = SdkLogDroppedLines();
 }

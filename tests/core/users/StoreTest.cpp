@@ -105,7 +105,7 @@ TEST_F(UsersTest, SequenceWrapsAndCountersAddUp) {
     EXPECT_EQ(state.dwUsers, 1u);
     EXPECT_EQ(state.dwLiveViews, 2u);
     EXPECT_EQ(state.dwListenServers, 1u);
-    EXPECT_EQ(state.dwReserved[5], 0u);
+    EXPECT_EQ(state.dwReserved[4], 0u);
     EXPECT_EQ(store->GetUserLinks(id, LinkKind::kPreview), 2u);
     store->DecLink(id, LinkKind::kPreview);
     store->DecLink(id, LinkKind::kPreview);
