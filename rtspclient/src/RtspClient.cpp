@@ -99,6 +99,7 @@ int CRtspClient::Init(const EngineParams& params) {
         params.port == 0)
         return Fail(kSessBadText, -1);
     m_params = params;
+    m_junk.SetHandle(params.handle);
     if (params.transport == kTransRtspHttp) m_tunnelBuffer.assign(kTunnelBuffer, '\0');
     if (Interleaved(params.transport)) {
         ZRT_SetBuffSize(params.first, 0, kSocketBuffer);
@@ -391,6 +392,7 @@ int CRtspClient::StartReceiver() {
     config.host = m_params.host;
     config.multicastAddress = m_multicastAddress;
     config.multicastPort = m_multicastPort;
+    config.junk = &m_junk;
     if (receiver->Init(m_params.handle, m_params.sink, config, m_medium, m_sessionId, m_appVersion,
                        m_params.family) != 0) {
         RtspLog(kLogError, "%s init", name);
@@ -483,7 +485,9 @@ void CRtspClient::ReceiveLoop() {
             continue;
         }
         filled += static_cast<std::size_t>(got);
-        if (!Consume(buffer, filled) || filled == kReceiveBuffer) {
+        if (!Consume(buffer, filled)) {
+            filled = 0;
+        } else if (filled == kReceiveBuffer) {
             RtspLog(kLogError, "Throw data len=%zu", filled);
             filled = 0;
         }
@@ -498,7 +502,7 @@ bool CRtspClient::Consume(std::vector<std::uint8_t>& buffer, std::size_t& filled
         const InterleavedChunk chunk = NextInterleavedChunk(rest, m_threadParser);
         if (chunk.kind == ChunkKind::kNeedMore) break;
         if (chunk.kind == ChunkKind::kJunk) {
-            RtspLog(kLogError, "Not RTSP.");
+            m_junk.Drop(ZRT_GetTimeTickMs());
             return false;
         }
         if (chunk.kind == ChunkKind::kMediaFrame)
@@ -520,6 +524,11 @@ bool CRtspClient::Consume(std::vector<std::uint8_t>& buffer, std::size_t& filled
 }
 
 void CRtspClient::DeliverFrame(int medium, const std::uint8_t* data, std::size_t length) {
+    // The callback is promised RTP packets: a frame shorter than the fixed header is none.
+    if (length < RtpReorder::kMinPacket) {
+        m_junk.Drop(ZRT_GetTimeTickMs());
+        return;
+    }
     FlushEarlyFrames();
     if (!m_early.Empty() || m_params.sink->OnData(medium, data, length, false) == Delivery::kNotStarted) {
         if (!m_early.Hold(medium, std::span<const std::uint8_t>(data, length)))
