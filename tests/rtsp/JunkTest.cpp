@@ -21,7 +21,6 @@ using rtsptest::Recorded;
 using rtsptest::Reply;
 using rtsptest::RtpPacket;
 using rtsptest::ScriptedPeer;
-using Step = ScriptedPeer::Step;
 constexpr auto Answer = &ScriptedPeer::Answer;
 
 const std::string kAudioSdp = "v=0\r\nt=0 0\r\nm=audio 0 RTP/AVP 8\r\na=control:track2\r\n";
@@ -73,41 +72,25 @@ TEST_F(MediaTapTest, InterleavedFramesShorterThanAnRtpHeaderAreDropped) {
 
 TEST_F(MediaTapTest, ShortUdpDatagramsAreDroppedAndLoggedOnce) {
     ScriptedPeer peer;
-    ZRT_SOCKET device = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_DGRAM, ZRT_IPPROTO_UDP);
-    ZRT_ADDR_T deviceAddr{};
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", 0, &deviceAddr);
-    ASSERT_EQ(ZRT_Bind(device, &deviceAddr), 0);
-    ZRT_GetSockAddr(device, &deviceAddr, nullptr);
-    const std::uint16_t serverPort = ZRT_GetAddrPort(&deviceAddr);
+    const rtsptest::UdpDevice device;
+    ASSERT_NE(device.port, 0);
     std::uint16_t clientPort = 0;
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/a";
     peer.Run({
         Answer(Reply(0, "200 OK", "", kAudioSdp)),
-        Step{[&](const std::string& setup) {
-            const std::size_t at = setup.find("client_port=");
-            if (at != std::string::npos)
-                clientPort = static_cast<std::uint16_t>(std::stoul(setup.substr(at + 12)));
-            return Reply(1, "200 OK",
-                         "Session: 55\r\nTransport: RTP/AVP/UDP;unicast;client_port=1-2;server_port=" +
-                             std::to_string(serverPort) + "-" + std::to_string(serverPort + 1) + "\r\n");
-        }},
+        ScriptedPeer::UdpSetup(1, device, clientPort),
         Answer(Reply(2)),
     });
     const LONG handle = NewSession();
     ASSERT_EQ(MediaTapClient_Start(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTP_UDP, ""), 0);
     ASSERT_NE(clientPort, 0);
-    ZRT_ADDR_T client{};
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", clientPort, &client);
     // A burst of junk, then one packet.
-    for (int i = 0; i < 300; ++i) {
-        const std::string piece(static_cast<std::size_t>(1 + i % 11), 'j');
-        ZRT_SendTo(device, piece.data(), static_cast<int>(piece.size()), &client);
-    }
+    for (int i = 0; i < 300; ++i)
+        device.SendTo(clientPort, std::string(static_cast<std::size_t>(1 + i % 11), 'j'));
     const std::string packet = RtpPacket(1, "");
-    ZRT_SendTo(device, packet.data(), static_cast<int>(packet.size()), &client);
+    device.SendTo(clientPort, packet);
     ASSERT_TRUE(Recorded::Get().WaitData(1));
     EXPECT_EQ(MediaTapClient_Stop(handle), 0);
-    ZRT_CloseSocket(device, 0);
     const auto data = Recorded::Get().Data();
     ASSERT_EQ(data.size(), 1u);
     EXPECT_EQ(data[0].second, packet);
