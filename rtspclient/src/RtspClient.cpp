@@ -29,6 +29,8 @@ constexpr std::uint32_t kMinReplyWaitMs = 5;
 constexpr std::uint32_t kPollRoundMs = 100;
 // A direct reply wait looks at the stop flag this often, so a stop ends it promptly.
 constexpr std::uint32_t kStopCheckMs = 20;
+// The longest the interleaved receive thread polls before it looks at the stop flag again.
+constexpr std::uint32_t kStopPollMs = 50;
 constexpr int kReceiveTurns = 30;
 constexpr int kUnansweredLimit = 3;
 constexpr std::uint32_t kIdleSleepMs = 20;
@@ -475,9 +477,10 @@ void CRtspClient::ReceiveLoop() {
         ZRT_FD_SET readable;
         ZRT_FdZero(&readable);
         ZRT_FdSet(s, &readable);
-        // Held frames are retried soon, since the session may start at any moment.
-        ZRT_TIMEVAL_T wait =
-            Timeval(m_early.Empty() ? InterleavedPollMs() : std::min(kEarlyRetryMs, InterleavedPollMs()));
+        // Held frames are retried soon, since the session may start at any moment; a stop is
+        // seen within kStopPollMs where shutting the connection down does not wake the poll.
+        const std::uint32_t pollMs = std::min(kStopPollMs, InterleavedPollMs());
+        ZRT_TIMEVAL_T wait = Timeval(m_early.Empty() ? pollMs : std::min(kEarlyRetryMs, pollMs));
         if (ZRT_Select(s + 1, &readable, nullptr, nullptr, &wait) <= 0) continue;
         int got = ZRT_Recv(s, buffer.data() + filled, static_cast<int>(kReceiveBuffer - filled));
         if (got <= 0) {
