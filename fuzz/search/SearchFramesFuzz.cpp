@@ -45,6 +45,9 @@ std::unique_ptr<CSearchSession> Make(std::uint8_t selector) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
+    // A fetch with nothing pending polls rather than waits: the input is all there is.
+    static const bool polled = (SetSearchSignalWait(0), true);
+    (void)polled;
     std::unique_ptr<CSearchSession> s = Make(data[0]);
     if (!s) return 0;
     std::size_t at = 1;

@@ -116,15 +116,21 @@ ZENT_API LONG ZENT_CALL MediaTapClient_SetParams(LONG lHandle, const MediaTapReo
 /* Connects, DESCRIBE, SETUP each medium and PLAY. 0; -1 or 7 (no local port) on failure. Thread
  * errors: 13 process-wide before init, 14 handle out of range, 1 bad argument or no session; a
  * failed step leaves 100406 (stopped), 100410/100420/100430 (DESCRIBE/SETUP/PLAY) merged with the
- * cause 100001..100006, or 3. Message callbacks of the requests run on the calling thread. */
+ * cause 100001..100006, or 3. Message callbacks of the requests run on the calling thread.
+ * Time-out: the connection is given 10 s, and each request its reply wait (MediaTapClient_SetRecvTimeout,
+ * 15000 ms by default) after up to 3 s to send it; a start thus blocks at most 10 s plus those waits.
+ * MediaTapClient_Stop from another thread ends a start at any of these waits: it returns -1 within
+ * 100 ms. */
 ZENT_API LONG ZENT_CALL MediaTapClient_Start(LONG lHandle, const char* szUrl, const char* szUserAgent,
                                              LONG lTransMethod, const char* szAuthorization);
 /* As MediaTapClient_Start without PLAY; returns 0, -1, 7 (no port), 18 (stopped before DESCRIBE),
  * 10 + n (DESCRIBE failed with n), 20 + n (SETUP failed with n), 28 (stopped before SETUP). */
 ZENT_API LONG ZENT_CALL MediaTapClient_StartEx(LONG lHandle, const char* szUrl, const char* szUserAgent,
                                                LONG lTransMethod, const char* szAuthorization);
-/* Handle check; raises the stop flag at once (an ongoing start gives up at its next check), then
- * sends TEARDOWN and releases. Once it returns no callback of the session runs. */
+/* Handle check; raises the stop flag at once and cuts the connection attempt or reply wait of a
+ * start in progress on another thread, which then returns -1; then sends TEARDOWN (to a session
+ * that started) and releases. Returns within 200 ms of a start it cut (-1 when no start had
+ * succeeded). Once it returns no callback of the session runs. */
 ZENT_API LONG ZENT_CALL MediaTapClient_Stop(LONG lHandle);
 /* Handle check; PAUSE (Pause only while playing). The engine's result: 0, or a failure code. */
 ZENT_API LONG ZENT_CALL MediaTapClient_Pause(LONG lHandle);

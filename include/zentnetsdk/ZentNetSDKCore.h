@@ -50,7 +50,8 @@ typedef struct {
     DWORD dwEmailTests;
     DWORD dwBackups;
     DWORD dwInquestUploads;
-    DWORD dwReserved[6]; /* 0 */
+    DWORD dwLogLinesDropped; /* log lines dropped since the process started: the log writer was behind */
+    DWORD dwReserved[5];     /* 0 */
 } DUZ_AZU_SDKSTATE;
 typedef char ZentNetSDKStateSize[sizeof(DUZ_AZU_SDKSTATE) == 84 ? 1 : -1];
 

@@ -50,10 +50,13 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_Login_V30(const char* address, unsigned short po
 ZENT_API LONG ZENT_CALL DUZ_AZU_Login(const char* address, unsigned short port, const char* userName,
                                       const char* password, DUZ_AZU_DEVICEINFO* deviceInfo);
 
-/* Tells the device the user leaves, closes every session and link the user holds in the SDK
- * and frees the user ID. DUZ_AZU_ERR_PARAMETER or DUZ_AZU_ERR_USER_NOT_FOUND for an ID that is
- * not logged in (also for a second logout). Calls on the ID that are still running finish
- * first; calls that come later fail with DUZ_AZU_ERR_USER_NOT_FOUND. */
+/* DUZ_AZU_Logout tells the device the user leaves and frees the user ID. Sessions and links
+ * the user holds in the SDK (live views, playbacks, alarm channels, talks, searches, tasks) stay
+ * open with the device login they had; their own stop closes them, and DUZ_AZU_Cleanup closes
+ * those still left. DUZ_AZU_Logout_V30 first closes every one of them, then does the same.
+ * DUZ_AZU_ERR_PARAMETER or DUZ_AZU_ERR_USER_NOT_FOUND for an ID that is not logged in (also for a
+ * second logout). Calls on the ID that are still running finish first; calls that come later
+ * fail with DUZ_AZU_ERR_USER_NOT_FOUND. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_Logout(LONG userId);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_Logout_V30(LONG userId);
 

@@ -2,6 +2,8 @@
 
 #include "RetransClient.h"
 #include "RtspLog.h"
+
+#include <zrt/ZrtTime.h>
 #include "RtspSettings.h"
 
 #include <zrt/ZrtSystem.h>
@@ -246,6 +248,10 @@ void CRtpClient::ReceiveUdp() {
         return;
     }
     const auto length = static_cast<std::size_t>(got);
+    if (length < RtpReorder::kMinPacket) {
+        if (m_config.junk) m_config.junk->Drop(ZRT_GetTimeTickMs());
+        return;
+    }
     if (!m_retrans) {
         HandlePacket(m_buffer.data(), length);
         return;

@@ -2,6 +2,7 @@
 // TCP to a client port (1), UDP unicast (2) and UDP multicast (3).
 #pragma once
 
+#include "JunkLog.h"
 #include "RtpReorder.h"
 #include "RtspSessionSink.h"
 
@@ -34,6 +35,7 @@ struct RtpConfig {
     std::string host;
     std::string multicastAddress;
     std::uint16_t multicastPort = 0;
+    JunkLog* junk = nullptr;  // the session's count of dropped pieces; outlives the receiver
 };
 
 class CRtpClient {

@@ -27,6 +27,10 @@ constexpr std::uint32_t kSocketBuffer = 0x80000;
 constexpr std::uint32_t kSendWaitMs = 3000;
 constexpr std::uint32_t kMinReplyWaitMs = 5;
 constexpr std::uint32_t kPollRoundMs = 100;
+// A direct reply wait looks at the stop flag this often, so a stop ends it promptly.
+constexpr std::uint32_t kStopCheckMs = 20;
+// The longest the interleaved receive thread polls before it looks at the stop flag again.
+constexpr std::uint32_t kStopPollMs = 50;
 constexpr int kReceiveTurns = 30;
 constexpr int kUnansweredLimit = 3;
 constexpr std::uint32_t kIdleSleepMs = 20;
@@ -97,6 +101,7 @@ int CRtspClient::Init(const EngineParams& params) {
         params.port == 0)
         return Fail(kSessBadText, -1);
     m_params = params;
+    m_junk.SetHandle(params.handle);
     if (params.transport == kTransRtspHttp) m_tunnelBuffer.assign(kTunnelBuffer, '\0');
     if (Interleaved(params.transport)) {
         ZRT_SetBuffSize(params.first, 0, kSocketBuffer);
@@ -203,7 +208,9 @@ int CRtspClient::WaitInterleaved() {
 int CRtspClient::WaitDirect() {
     const ZRT_SOCKET s = m_params.first;
     const std::uint32_t rounds =
-        m_kind == kReqTeardown ? 1u : std::max<std::uint32_t>(1u, ReplyTimeoutMs() / kPollRoundMs);
+        m_kind == kReqTeardown
+            ? kPollRoundMs / kStopCheckMs
+            : std::max<std::uint32_t>(1u, ReplyTimeoutMs() / kPollRoundMs) * (kPollRoundMs / kStopCheckMs);
     m_reply.clear();
     auto lost = [this](std::uint32_t threadError) {
         RtspLog(kLogError, "[%d]rtsp recv err!", m_params.handle);
@@ -217,7 +224,7 @@ int CRtspClient::WaitDirect() {
             ZRT_FD_SET set;
             ZRT_FdZero(&set);
             ZRT_FdSet(s, &set);
-            ZRT_TIMEVAL_T wait = Timeval(kPollRoundMs);
+            ZRT_TIMEVAL_T wait = Timeval(kStopCheckMs);
             int ready = ZRT_Select(s + 1, &set, nullptr, nullptr, &wait);
             if (ready < 0) return lost(kErrNoReply);
             readable = ready > 0;
@@ -387,6 +394,7 @@ int CRtspClient::StartReceiver() {
     config.host = m_params.host;
     config.multicastAddress = m_multicastAddress;
     config.multicastPort = m_multicastPort;
+    config.junk = &m_junk;
     if (receiver->Init(m_params.handle, m_params.sink, config, m_medium, m_sessionId, m_appVersion,
                        m_params.family) != 0) {
         RtspLog(kLogError, "%s init", name);
@@ -469,9 +477,10 @@ void CRtspClient::ReceiveLoop() {
         ZRT_FD_SET readable;
         ZRT_FdZero(&readable);
         ZRT_FdSet(s, &readable);
-        // Held frames are retried soon, since the session may start at any moment.
-        ZRT_TIMEVAL_T wait =
-            Timeval(m_early.Empty() ? InterleavedPollMs() : std::min(kEarlyRetryMs, InterleavedPollMs()));
+        // Held frames are retried soon, since the session may start at any moment; a stop is
+        // seen within kStopPollMs where shutting the connection down does not wake the poll.
+        const std::uint32_t pollMs = std::min(kStopPollMs, InterleavedPollMs());
+        ZRT_TIMEVAL_T wait = Timeval(m_early.Empty() ? pollMs : std::min(kEarlyRetryMs, pollMs));
         if (ZRT_Select(s + 1, &readable, nullptr, nullptr, &wait) <= 0) continue;
         int got = ZRT_Recv(s, buffer.data() + filled, static_cast<int>(kReceiveBuffer - filled));
         if (got <= 0) {
@@ -479,7 +488,9 @@ void CRtspClient::ReceiveLoop() {
             continue;
         }
         filled += static_cast<std::size_t>(got);
-        if (!Consume(buffer, filled) || filled == kReceiveBuffer) {
+        if (!Consume(buffer, filled)) {
+            filled = 0;
+        } else if (filled == kReceiveBuffer) {
             RtspLog(kLogError, "Throw data len=%zu", filled);
             filled = 0;
         }
@@ -494,7 +505,7 @@ bool CRtspClient::Consume(std::vector<std::uint8_t>& buffer, std::size_t& filled
         const InterleavedChunk chunk = NextInterleavedChunk(rest, m_threadParser);
         if (chunk.kind == ChunkKind::kNeedMore) break;
         if (chunk.kind == ChunkKind::kJunk) {
-            RtspLog(kLogError, "Not RTSP.");
+            m_junk.Drop(ZRT_GetTimeTickMs());
             return false;
         }
         if (chunk.kind == ChunkKind::kMediaFrame)
@@ -516,6 +527,11 @@ bool CRtspClient::Consume(std::vector<std::uint8_t>& buffer, std::size_t& filled
 }
 
 void CRtspClient::DeliverFrame(int medium, const std::uint8_t* data, std::size_t length) {
+    // The callback is promised RTP packets: a frame shorter than the fixed header is none.
+    if (length < RtpReorder::kMinPacket) {
+        m_junk.Drop(ZRT_GetTimeTickMs());
+        return;
+    }
     FlushEarlyFrames();
     if (!m_early.Empty() || m_params.sink->OnData(medium, data, length, false) == Delivery::kNotStarted) {
         if (!m_early.Hold(medium, std::span<const std::uint8_t>(data, length)))
@@ -533,6 +549,12 @@ void CRtspClient::FlushEarlyFrames() {
     }
 }
 
+void CRtspClient::Interrupt() {
+    m_stop = true;
+    m_slotSignal.Post();
+    m_stopSignal.Post();
+}
+
 void CRtspClient::Close() {
     if (m_closed) return;
     m_closed = true;
@@ -541,9 +563,7 @@ void CRtspClient::Close() {
         if (receiver) receiver->Stop();
         receiver.reset();
     }
-    m_stop = true;
-    m_slotSignal.Post();
-    m_stopSignal.Post();
+    Interrupt();
     // Shutting the connections down wakes a receive thread that polls them; they are closed only
     // after the threads have ended.
     for (ZRT_SOCKET s : {m_params.first, m_params.second})

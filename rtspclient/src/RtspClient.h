@@ -5,6 +5,7 @@
 #pragma once
 
 #include "EarlyFrames.h"
+#include "JunkLog.h"
 #include "RtpClient.h"
 #include "RtspRequestText.h"
 #include "RtspResponseParser.h"
@@ -100,11 +101,16 @@ public:
     int SendPrivateTrans(std::string_view body, char* reply, std::uint32_t replySize,
                          std::uint32_t* replyLength);
     void Close();
+    // Ends the wait of a request in progress, and every later one, at once: the session stops.
+    // Safe from any thread while the engine lives.
+    void Interrupt();
 
     std::uint32_t Error() const { return m_error; }
     bool HasVideo() const { return m_sdp.videoControl[0] != '\0'; }
     bool HasAudio() const { return m_sdp.audioControl[0] != '\0'; }
     float AppVersion() const { return m_appVersion; }
+    // Pieces dropped as junk since the engine started.
+    std::uint64_t JunkDropped() const { return m_junk.Total(); }
     std::uint32_t CSeq() const { return m_cseq; }
 
 private:
@@ -183,6 +189,7 @@ private:
     std::vector<char> m_tunnelBuffer;
     std::atomic<std::uint32_t> m_error{0};
     EarlyFrames m_early;
+    JunkLog m_junk;
     bool m_closed = false;
 };
 

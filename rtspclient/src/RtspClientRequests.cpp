@@ -211,9 +211,7 @@ int CRtspClient::SendPause() {
 }
 
 int CRtspClient::SendTeardown() {
-    m_stop = true;
-    m_slotSignal.Post();
-    m_stopSignal.Post();
+    Interrupt();
     return SendSessionRequest({"TEARDOWN", "CSeq: ", "User-Agent: ", kReqTeardown});
 }
 

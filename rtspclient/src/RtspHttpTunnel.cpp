@@ -2,6 +2,7 @@
 
 #include "RtspLog.h"
 
+#include <zrt/ZrtError.h>
 #include <zrt/ZrtSystem.h>
 
 #include <cstdio>
@@ -86,15 +87,21 @@ int CHttpTunnel::SendRequest(std::string_view method, std::string_view path, std
     return SendAll(s, request, kSendWaitMs);
 }
 
-int CHttpTunnel::Get(std::string_view path, std::string_view userAgent, std::string_view cookie,
-                     ZRT_SOCKET s) {
+int CHttpTunnel::Get(std::string_view path, std::string_view userAgent, std::string_view cookie, ZRT_SOCKET s,
+                     const std::atomic<bool>* stop) {
     if (path.empty() || cookie.empty()) return -1;
     if (SendRequest("GET", path, userAgent, cookie, kGetBlock, s) != 0) return -1;
     char buffer[kBufferSize + 1] = {};
     std::size_t filled = 0;
     while (filled < kBufferSize && !HeadEnded(std::string_view(buffer, filled))) {
-        int got =
-            ZRT_RecvWithTimeOut(s, buffer + filled, static_cast<int>(kBufferSize - filled), kReplyWaitMs);
+        int got = -1;
+        // Each piece gets the whole wait, looked at in short slices for a stop.
+        for (std::uint32_t waited = 0; waited < kReplyWaitMs && !(stop && stop->load());
+             waited += kStopCheckMs) {
+            got =
+                ZRT_RecvWithTimeOut(s, buffer + filled, static_cast<int>(kBufferSize - filled), kStopCheckMs);
+            if (got >= 0 || ZRT_GetSysError() != ZRT_WSAETIMEDOUT) break;
+        }
         if (got <= 0) {
             RtspLog(kLogError, "Recv GET response failed!");
             return -1;

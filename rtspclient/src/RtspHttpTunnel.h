@@ -5,6 +5,7 @@
 #include <zrt/ZrtSocket.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,9 +30,12 @@ class CHttpTunnel {
 public:
     static constexpr std::size_t kBufferSize = 1024;
     static constexpr std::uint32_t kReplyWaitMs = 10000;
+    static constexpr std::uint32_t kStopCheckMs = 20;
 
     // Sends the GET and checks its reply. 0 or -1.
-    int Get(std::string_view path, std::string_view userAgent, std::string_view cookie, ZRT_SOCKET s);
+    // A raised stop ends the reply wait within kStopCheckMs.
+    int Get(std::string_view path, std::string_view userAgent, std::string_view cookie, ZRT_SOCKET s,
+            const std::atomic<bool>* stop = nullptr);
     // Sends the POST; no reply is read. 0 or -1.
     int Post(std::string_view path, std::string_view userAgent, std::string_view cookie, ZRT_SOCKET s);
 

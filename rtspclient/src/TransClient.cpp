@@ -85,13 +85,29 @@ void CTransClient::GivePort(std::uint16_t& port, bool& fromPool, PortKind kind) 
     fromPool = false;
 }
 
+void CTransClient::RaiseStop() {
+    m_stop = true;
+    CZrtLockGuard guard(&m_engineLock);
+    if (m_engine) m_engine->Interrupt();
+}
+
+void CTransClient::SetEngine(std::unique_ptr<CRtspClient> engine) {
+    std::unique_ptr<CRtspClient> old;
+    {
+        CZrtLockGuard guard(&m_engineLock);
+        old = std::move(m_engine);
+        m_engine = std::move(engine);
+    }
+    // Closing joins the engine's threads, so it happens outside the lock a stop takes.
+    if (old) old->Close();
+}
+
 void CTransClient::ReleaseLocked() {
     m_releasing = true;
     GivePort(m_videoPort, m_videoFromPool, m_videoKind);
     GivePort(m_audioPort, m_audioFromPool, m_audioKind);
     m_tunnel.reset();
-    if (m_engine) m_engine->Close();
-    m_engine.reset();
+    SetEngine(nullptr);
 }
 
 int CTransClient::Release() {
@@ -121,7 +137,7 @@ int CTransClient::OpenConnection(ZRT_SOCKET& s) {
     }
     ZRT_ADDR_T remote{};
     if (ZRT_MakeAddrByString(m_target.family, m_target.host.c_str(), m_target.port, &remote) != 0 ||
-        ZRT_ConnectWithTimeOut(s, &remote, kConnectMs) != 0) {
+        ZRT_ConnectCancellable(s, &remote, kConnectMs, &m_stop) != 0) {
         RtspLog(kLogError, "rtsp ConnectWithTimeOu failed[%s]!", m_target.host.c_str());
         ZRT_CloseSocket(s, 0);
         s = ZRT_INVALID_SOCKET;
@@ -144,7 +160,7 @@ int CTransClient::CreateConnection() {
         m_error = kSessNoMemory;
         return -1;
     }
-    m_engine = std::make_unique<CRtspClient>();
+    SetEngine(std::make_unique<CRtspClient>());
     if (tunnel) m_tunnel = std::make_unique<CHttpTunnel>();
     ZRT_SOCKET first = ZRT_INVALID_SOCKET;
     ZRT_SOCKET second = ZRT_INVALID_SOCKET;
@@ -153,12 +169,12 @@ int CTransClient::CreateConnection() {
         m_tunnel.reset();
         if (second != ZRT_INVALID_SOCKET) ZRT_CloseSocket(second, 0);
         if (first != ZRT_INVALID_SOCKET) ZRT_CloseSocket(first, 0);
-        m_engine.reset();
+        SetEngine(nullptr);
         return -1;
     };
     if (OpenConnection(first) != 0) return fail();
     if (tunnel) {
-        if (m_tunnel->Get(path, m_userAgent, m_cookie, first) != 0) {
+        if (m_tunnel->Get(path, m_userAgent, m_cookie, first, &m_stop) != 0) {
             m_error = kSessTunnelGet;
             SetThreadError(kErrTunnelGet);
             return fail();
@@ -189,6 +205,10 @@ int CTransClient::CreateConnection() {
     m_engine->SetRetrans(m_retransOn);
     m_engine->SetReorder(m_reorderOn, m_rooms);
     return 0;
+}
+
+std::uint32_t CTransClient::StepError(std::uint32_t step) const {
+    return m_stop ? static_cast<std::uint32_t>(kErrStopped) : step;
 }
 
 int CTransClient::EngineFailed(int result) {
@@ -222,7 +242,7 @@ int CTransClient::SetupAudio(bool ex) {
     RtspLog(kLogInfo, newRules ? "[%d]rtsp Setup audio newv in" : "[%d]rtsp Setup audio oldv in", m_handle);
     int result = m_engine->SendSetup(kMediumAudio, m_audioPort);
     if (result != 0) {
-        SetThreadError(kErrSetupStep);
+        SetThreadError(StepError(kErrSetupStep));
         EngineFailed(result);
         ReleaseLocked();
         return ex ? kStartSetupBase + result : kStartFailed;
@@ -253,6 +273,7 @@ int CTransClient::StartSequence(const char* url, const char* userAgent, int tran
     m_transport = transport;
     if (CreateConnection() != 0) {
         RtspLog(kLogError, "[%d]rtsp init sock failed", m_handle);
+        if (m_stop) SetThreadError(kErrStopped);
         ReleaseLocked();
         return kStartFailed;
     }
@@ -270,7 +291,7 @@ int CTransClient::StartSequence(const char* url, const char* userAgent, int tran
         RtspLog(kLogError, "[%d]rtsp decribe failed", m_handle);
         EngineFailed(result);
         ReleaseLocked();
-        SetThreadError(kErrDescribeStep);
+        SetThreadError(StepError(kErrDescribeStep));
         return ex ? kStartDescribeBase + result : kStartFailed;
     }
     if (m_stop) {
@@ -294,7 +315,7 @@ int CTransClient::StartSequence(const char* url, const char* userAgent, int tran
         }
         result = m_engine->SendSetup(kMediumVideo, m_videoPort);
         if (result != 0) {
-            SetThreadError(kErrSetupStep);
+            SetThreadError(StepError(kErrSetupStep));
             RtspLog(kLogError, "[%d]rtsp setup video failed", m_handle);
             EngineFailed(result);
             ReleaseLocked();
@@ -318,7 +339,7 @@ int CTransClient::StartSequence(const char* url, const char* userAgent, int tran
             RtspLog(kLogError, "[%d]rtsp play failed", m_handle);
             EngineFailed(result);
             ReleaseLocked();
-            SetThreadError(kErrPlayStep);
+            SetThreadError(StepError(kErrPlayStep));
             return kStartFailed;
         }
         m_state = kStatePlaying;
@@ -417,7 +438,7 @@ int CTransClient::PlayEx(const char* start, const char* end, float scale, bool r
     if (result != 0) {
         EngineFailed(result);
         ReleaseLocked();
-        SetThreadError(kErrPlayStep);
+        SetThreadError(StepError(kErrPlayStep));
         return kPlayExBase + result;
     }
     m_state = kStatePlaying;

@@ -61,7 +61,8 @@ public:
     void SetUdpRetrans(bool on) { m_retransOn = on; }
     void SetReorder(std::uint32_t rooms, bool on);
     void SetBindPorts(const MediaTapBindPortParam& ports) { m_bind = ports; }
-    void RaiseStop() { m_stop = true; }
+    // Raises the stop flag and ends the reply wait of a start in progress; any thread.
+    void RaiseStop();
     void MarkCreated() { m_state = kStateCreated; }
 
     int Start(const char* url, const char* userAgent, int transport, const char* auth);
@@ -94,7 +95,10 @@ private:
     int SetupAudio(bool ex);
     int Control(int requiredState, bool anyState, int newState, int (CRtspClient::*request)());
     void ReleaseLocked();
+    void SetEngine(std::unique_ptr<CRtspClient> engine);
     int EngineFailed(int result);
+    // The thread error of a failed step: the step's own, or "stopped" when a stop cut it.
+    std::uint32_t StepError(std::uint32_t step) const;
 
     const int m_handle;
     PortPools m_pools;
@@ -108,6 +112,9 @@ private:
     bool m_retransOn = false;
     std::atomic<int> m_state{kStateIdle};
     std::unique_ptr<CRtspClient> m_engine;
+    // Guards m_engine against a stop that interrupts it from another thread; the engine is
+    // replaced only through SetEngine.
+    CZrtMutex m_engineLock;
     std::unique_ptr<CHttpTunnel> m_tunnel;
     std::atomic<bool> m_stop{false};
     CZrtMutex m_lock;

@@ -2,6 +2,8 @@
 
 #include "common/ZrtSocketBackend.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::int64_t kMsPerSecond = 1000;
@@ -67,9 +69,24 @@ int ZRT_SelectEx(int highestPlusOne, ZRT_FD_SET* readSet, ZRT_FD_SET* writeSet, 
     return result;
 }
 
-int ZRT_ConnectWithTimeOut(ZRT_SOCKET s, const ZRT_ADDR_T* addr, std::uint32_t timeoutMs) {
+namespace {
+
+// Waits for a started connect in short slices, looking at the cancel flag between them.
+int AwaitConnectCancellable(ZRT_SOCKET s, std::uint32_t limitMs, const std::atomic<bool>* cancel) {
+    constexpr std::uint32_t kSliceMs = 10;
+    const std::uint64_t begin = ZRT_GetTimeTickMs();
+    for (;;) {
+        const std::uint64_t spent = ZRT_GetTimeTickMs() - begin;
+        if (spent >= limitMs || (cancel && cancel->load())) return ZrtNativeTimeoutError();
+        const int error =
+            AwaitConnect(s, std::min<std::uint32_t>(kSliceMs, limitMs - static_cast<std::uint32_t>(spent)));
+        if (error != ZrtNativeTimeoutError()) return error;
+    }
+}
+
+int Connect(ZRT_SOCKET s, const ZRT_ADDR_T* addr, std::uint32_t timeoutMs, const std::atomic<bool>* cancel) {
     if (!addr) return ZRT_ERROR;
-    if (timeoutMs == ZRT_INFINITE) return ZrtBlockingConnect(s, addr);
+    if (timeoutMs == ZRT_INFINITE && !cancel) return ZrtBlockingConnect(s, addr);
 
     ZRT_SetNonBlock(s, 1);
     const ZrtConnectStart start = ZrtStartConnect(s, addr);
@@ -81,11 +98,22 @@ int ZRT_ConnectWithTimeOut(ZRT_SOCKET s, const ZRT_ADDR_T* addr, std::uint32_t t
         }
         return start == ZrtConnectStart::kDone ? ZRT_OK : ZRT_ERROR;
     }
-    const int error = AwaitConnect(s, timeoutMs);
+    const int error = cancel ? AwaitConnectCancellable(s, timeoutMs, cancel) : AwaitConnect(s, timeoutMs);
     ZRT_SetNonBlock(s, 0);
     if (error == 0) return ZRT_OK;
     ZrtSetNativeSocketError(error);
     return ZRT_ERROR;
+}
+
+}  // namespace
+
+int ZRT_ConnectWithTimeOut(ZRT_SOCKET s, const ZRT_ADDR_T* addr, std::uint32_t timeoutMs) {
+    return Connect(s, addr, timeoutMs, nullptr);
+}
+
+int ZRT_ConnectCancellable(ZRT_SOCKET s, const ZRT_ADDR_T* addr, std::uint32_t timeoutMs,
+                           const std::atomic<bool>* cancel) {
+    return Connect(s, addr, timeoutMs, cancel);
 }
 
 int ZRT_SendWithTimeOut(ZRT_SOCKET s, const void* buffer, int length, std::uint32_t timeoutMs) {

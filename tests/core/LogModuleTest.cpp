@@ -127,3 +127,34 @@ TEST(LogModule, SwitchingTheLastOutputOffStopsTheWriter) {
     EXPECT_FALSE(log.IsRunning());
     EXPECT_EQ(log.DisableOutput(7), LogModule::kBadArgument);
 }
+
+// A full queue drops lines without making the caller wait; the drop is counted, and the next
+// line written is a notice of how many went.
+TEST(LogModule, AFullQueueDropsCountsAndSaysSoInTheNextLine) {
+    const std::string dir = Folder("dropped");
+    LogModule log(4096);
+    ASSERT_EQ(log.EnableOutput(kLogFile, dir.c_str(), 0, true), 0);
+    ASSERT_EQ(Log(log, kLogInf, "first"), 0);
+    log.HoldWriter(true);
+    std::uint32_t dropped = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int result = Log(log, kLogInf, "line %03d of the flood", i);
+        ASSERT_TRUE(result == LogModule::kQueued || result == LogModule::kStagingFull) << result;
+        if (result == LogModule::kStagingFull) ++dropped;
+    }
+    ASSERT_GT(dropped, 0u);
+    EXPECT_EQ(log.DroppedLines(), dropped);
+    log.HoldWriter(false);
+    log.Stop(false);
+    ASSERT_EQ(log.EnableOutput(kLogFile, dir.c_str(), 0, true), 0);
+    ASSERT_EQ(Log(log, kLogInf, "after the flood"), 0);
+    ASSERT_EQ(Log(log, kLogInf, "and once more"), 0);
+    log.Stop(false);
+    std::string text;
+    for (const auto& entry : fs::directory_iterator(dir)) text += Read(entry.path());
+    const std::regex notice("\\]\\[ERR\\] " + std::to_string(dropped) +
+                            " log lines dropped\\r\\n\\[[^\\]]*\\]\\[INF\\] after the flood\\r\\n");
+    EXPECT_TRUE(std::regex_search(text, notice)) << text.substr(text.size() > 400 ? text.size() - 400 : 0);
+    EXPECT_EQ(text.find("log lines dropped"), text.rfind("log lines dropped")) << "one notice per drop run";
+    EXPECT_EQ(log.DroppedLines(), dropped);
+}

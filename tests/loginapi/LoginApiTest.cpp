@@ -97,3 +97,22 @@ TEST(LoginApi, LoginStateLogoutAndTheFinalCleanupThroughTheExports) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), kNotFound);
     ASSERT_TRUE(DUZ_AZU_Cleanup());
 }
+
+// A refusal never reports success as its reason: a status that maps to 0 gives the device-data
+// error; a status the table does not know is passed on as it stands.
+TEST(LoginApi, ARefusedLoginNeverLeavesLastErrorZero) {
+    simdev::SimDevice device;
+    ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));
+    ASSERT_TRUE(DUZ_AZU_Init());
+    const struct {
+        std::uint32_t status;
+        DWORD error;
+    } kCases[] = {{0, DUZ_AZU_ERR_VERSION}, {777, 777}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.status);
+        device.EditLogin([&](simdev::SimLogin& l) { l.refusals = {c.status}; });
+        EXPECT_EQ(DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr), -1);
+        EXPECT_EQ(DUZ_AZU_GetLastError(), c.error);
+    }
+    ASSERT_TRUE(DUZ_AZU_Cleanup());
+}

@@ -245,6 +245,27 @@ TEST_F(StandardStreamTest, RtspLiveViewGivesTheStandardStreamItsProgramStreamAnd
 #endif
 }
 
+// A camera that takes the RTSP connection and never answers: stopping a live view whose start
+// still waits for it returns at once, on each RTSP link type.
+TEST_F(StandardStreamTest, StopRealPlayCutsAStartThatWaitsForTheCamera) {
+    for (DWORD linkMode : {4u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(linkMode);
+        rtsptest::ScriptedPeer peer;
+        PointRtspAt(peer.Port());
+        peer.Run({rtsptest::ScriptedPeer::Answer("")});
+        DUZ_AZU_PREVIEWINFO r = Request(false);
+        r.dwLinkMode = linkMode;
+        Received converted;
+        const LONG handle = DUZ_AZU_RealPlay_V40(kUser, &r, &RecordData, &converted);
+        ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+        ASSERT_TRUE(peer.WaitRequests(1));
+        std::this_thread::sleep_for(50ms);
+        const auto stopAt = std::chrono::steady_clock::now();
+        EXPECT_TRUE(DUZ_AZU_StopRealPlay(handle));
+        EXPECT_LT(std::chrono::steady_clock::now() - stopAt, 200ms);
+    }
+}
+
 TEST_F(StandardStreamTest, FramedRtpOverThePrivateLinkIsJoinedAndJunkSkipped) {
     device.EditStream([](simdev::SimStream& s) {
         const Bytes head = StandardHead();

@@ -72,7 +72,7 @@ TEST_F(KeepAlive, HeartbeatRepliesAndSilenceGiveTheirMessages) {
                   "Transport:RTP/AVP/TCP;unicast;interleaved=2-3;ssrc=0\r\nUser-Agent:ZentTest\r\n\r\n");
 }
 
-// A stop while DESCRIBE waits for its reply ends the start when DESCRIBE returns.
+// A stop while DESCRIBE waits for its reply ends the start with the stopped error.
 TEST_F(MediaTapTest, StopDuringStartEndsTheStart) {
     ScriptedPeer peer;
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/a";

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,6 +95,11 @@ protected:
             LogLines().clear();
         }
         MediaTapClient_SetRecvTimeout(1500);
+        // UDP pool ports of this run's own, so that another run of these tests on the machine does
+        // not hold them; below the systems' ranges for outgoing connections.
+        static const std::uint16_t udpBase =
+            static_cast<std::uint16_t>(12000 + 64 * (std::random_device{}() % 180));
+        MediaTapClient_SetUDPPortRange(64, udpBase);
         ASSERT_EQ(MediaTapClient_InitLib(), 0);
         MediaTapClient_SetWriteLogFun(&RecordLog);
     }

@@ -43,6 +43,41 @@ inline std::string Reply(int cseq, const std::string& status = "200 OK", const s
     return reply + "\r\n" + body;
 }
 
+// The device's side of RTP over UDP: a bound loopback socket, closed with the object.
+struct UdpDevice {
+    ZRT_SOCKET socket = ZRT_INVALID_SOCKET;
+    std::uint16_t port = 0;
+    UdpDevice() {
+        socket = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_DGRAM, ZRT_IPPROTO_UDP);
+        ZRT_ADDR_T addr{};
+        ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", 0, &addr);
+        if (ZRT_Bind(socket, &addr) == 0 && ZRT_GetSockAddr(socket, &addr, nullptr) == 0)
+            port = ZRT_GetAddrPort(&addr);
+    }
+    ~UdpDevice() { ZRT_CloseSocket(socket, 0); }
+    UdpDevice(const UdpDevice&) = delete;
+    UdpDevice& operator=(const UdpDevice&) = delete;
+    // Sends to the client's loopback port.
+    void SendTo(std::uint16_t clientPort, const std::string& bytes) const {
+        ZRT_ADDR_T client{};
+        ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", clientPort, &client);
+        ZRT_SendTo(socket, bytes.data(), static_cast<int>(bytes.size()), &client);
+    }
+};
+
+// The client port a SETUP request names; 0 when it names none.
+inline std::uint16_t ClientPort(const std::string& setup) {
+    std::size_t at = setup.find("client_port=");
+    return at == std::string::npos ? 0 : static_cast<std::uint16_t>(std::stoul(setup.substr(at + 12)));
+}
+
+// The SETUP reply of a UDP session whose device sends from serverPort.
+inline std::string UdpSetupReply(int cseq, std::uint16_t serverPort) {
+    return Reply(cseq, "200 OK",
+                 "Session: 55\r\nTransport: RTP/AVP/UDP;unicast;client_port=1-2;server_port=" +
+                     std::to_string(serverPort) + "-" + std::to_string(serverPort + 1) + "\r\n");
+}
+
 class ScriptedPeer {
 public:
     // One step: read a request (when expectRequest), then send the bytes the function returns
@@ -112,6 +147,15 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
+    }
+
+    // The SETUP step of a UDP session: notes the client port the request names and answers with
+    // the device's port.
+    static Step UdpSetup(int cseq, const UdpDevice& device, std::uint16_t& clientPort) {
+        return Step{[cseq, &device, &clientPort](const std::string& setup) {
+            clientPort = ClientPort(setup);
+            return UdpSetupReply(cseq, device.port);
+        }};
     }
 
     // A step that answers every request with the same bytes.

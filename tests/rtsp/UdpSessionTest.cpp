@@ -12,37 +12,21 @@ using rtsptest::Recorded;
 using rtsptest::Reply;
 using rtsptest::RtpPacket;
 using rtsptest::ScriptedPeer;
-using Step = ScriptedPeer::Step;
 constexpr auto Answer = &ScriptedPeer::Answer;
 
 const std::string kAudioSdp = "v=0\r\nt=0 0\r\nm=audio 0 RTP/AVP 8\r\na=control:track2\r\n";
-
-// The client port the SETUP request names.
-std::uint16_t ClientPort(const std::string& setup) {
-    std::size_t at = setup.find("client_port=");
-    return at == std::string::npos ? 0 : static_cast<std::uint16_t>(std::stoul(setup.substr(at + 12)));
-}
 
 // UDP media with reordering on, across the sequence wrap; then the extended PLAY forms and
 // PRIVATETRANS with its reply content.
 TEST_F(MediaTapTest, UdpReorderAcrossTheWrapAndTheExtendedRequests) {
     ScriptedPeer peer;
-    ZRT_SOCKET device = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_DGRAM, ZRT_IPPROTO_UDP);
-    ZRT_ADDR_T deviceAddr{};
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", 0, &deviceAddr);
-    ASSERT_EQ(ZRT_Bind(device, &deviceAddr), 0);
-    ZRT_GetSockAddr(device, &deviceAddr, nullptr);
-    const std::uint16_t serverPort = ZRT_GetAddrPort(&deviceAddr);
+    const rtsptest::UdpDevice device;
+    ASSERT_NE(device.port, 0);
     std::uint16_t clientPort = 0;
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/a";
     peer.Run({
         Answer(Reply(0, "200 OK", "", kAudioSdp)),
-        Step{[&](const std::string& setup) {
-            clientPort = ClientPort(setup);
-            return Reply(1, "200 OK",
-                         "Session: 55\r\nTransport: RTP/AVP/UDP;unicast;client_port=1-2;server_port=" +
-                             std::to_string(serverPort) + "-" + std::to_string(serverPort + 1) + "\r\n");
-        }},
+        ScriptedPeer::UdpSetup(1, device, clientPort),
         Answer(Reply(2)),
         Answer(Reply(3)),
         Answer(Reply(4, "200 OK", "Content-Length: 5\r\n", "") + "reply"),
@@ -53,12 +37,8 @@ TEST_F(MediaTapTest, UdpReorderAcrossTheWrapAndTheExtendedRequests) {
     ASSERT_EQ(MediaTapClient_StartEx(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTP_UDP, ""), 0);
     ASSERT_NE(clientPort, 0);
 
-    ZRT_ADDR_T client{};
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", clientPort, &client);
-    for (std::uint16_t sequence : {65534, 0, 65535, 2, 1}) {
-        std::string packet = RtpPacket(sequence, "tone", 8);
-        ZRT_SendTo(device, packet.data(), static_cast<int>(packet.size()), &client);
-    }
+    for (std::uint16_t sequence : {65534, 0, 65535, 2, 1})
+        device.SendTo(clientPort, RtpPacket(sequence, "tone", 8));
     ASSERT_TRUE(Recorded::Get().WaitData(5));
     std::vector<std::uint16_t> order;
     for (auto& [type, packet] : Recorded::Get().Data()) {
@@ -77,7 +57,6 @@ TEST_F(MediaTapTest, UdpReorderAcrossTheWrapAndTheExtendedRequests) {
               0);
     EXPECT_EQ(std::string(replyBuffer, replyLength), "reply");
     ASSERT_EQ(MediaTapClient_Stop(handle), 0);
-    ZRT_CloseSocket(device, 0);
 
     auto requests = peer.Requests();
     ASSERT_GE(requests.size(), 5u);

@@ -423,7 +423,7 @@ TEST_F(SearchDeviceTest, CloseAndLogoutRaceFetches) {
         if (round == 0) {
             EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
         } else {
-            EXPECT_TRUE(DUZ_AZU_Logout(user));
+            EXPECT_TRUE(DUZ_AZU_Logout_V30(user));
         }
         std::this_thread::sleep_for(20ms);
         go = false;

@@ -258,14 +258,33 @@ TEST_F(VodTest, AStopFromInsideItsOwnCallbackIsCarriedOutAfterIt) {
     EXPECT_FALSE(c.lateCall);
 }
 
-TEST_F(VodTest, LogoutStopsTheUsersPlaybacks) {
+// A plain logout leaves the user's playbacks running until their own stop; the V30 logout
+// stops them; the final clean-up stops one left open.
+TEST_F(VodTest, OnlyTheV30LogoutStopsTheUsersPlaybacks) {
     Endless(device);
     char name[] = "endless";
-    const LONG h = DUZ_AZU_PlayBackByName(user, name, nullptr);
-    ASSERT_GE(h, 0);
+    const LONG kept = DUZ_AZU_PlayBackByName(user, name, nullptr);
+    ASSERT_GE(kept, 0);
     EXPECT_TRUE(DUZ_AZU_Logout(user));
-    EXPECT_FALSE(DUZ_AZU_StopPlayBack(h));
+    EXPECT_NE(DUZ_AZU_GetPlayBackPos(kept), -1);
+    EXPECT_TRUE(DUZ_AZU_StopPlayBack(kept)) << DUZ_AZU_GetLastError();
+
+    user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+    ASSERT_GE(user, 0);
+    const LONG closed = DUZ_AZU_PlayBackByName(user, name, nullptr);
+    ASSERT_GE(closed, 0);
+    EXPECT_TRUE(DUZ_AZU_Logout_V30(user));
+    EXPECT_FALSE(DUZ_AZU_StopPlayBack(closed));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
+
+    user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+    ASSERT_GE(user, 0);
+    const LONG left = DUZ_AZU_PlayBackByName(user, name, nullptr);
+    ASSERT_GE(left, 0);
+    EXPECT_TRUE(DUZ_AZU_Logout(user));
+    ASSERT_TRUE(DUZ_AZU_Cleanup());
+    ASSERT_TRUE(DUZ_AZU_Init());
+    EXPECT_FALSE(DUZ_AZU_StopPlayBack(left));
 }
 
 namespace {

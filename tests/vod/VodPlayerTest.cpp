@@ -77,6 +77,13 @@ TEST_F(VodPlayerTest, AVolumeSetBeforeTheHeaderIsAppliedWhenThePlayerOpens) {
     EXPECT_EQ(DUZ_AZU_GetPlayBackPlayerIndex(h), -1) << "no player before the header";
     EXPECT_TRUE(DUZ_AZU_PlayBackControl(h, DUZ_AZU_PLAYAUDIOVOLUME, 0x4321, nullptr));
     EXPECT_EQ(WaitPort(h), 7);
+    // The port is known before the player's set-up ends; the volume is its last step.
+    const auto until = std::chrono::steady_clock::now() + kWait;
+    auto applied = [&] {
+        return std::strcmp(Rendo().lastCall, "Rendo_SetVolume") == 0 && Rendo().lastArgs[0] == 0x4321u;
+    };
+    while (!applied() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_STREQ(Rendo().lastCall, "Rendo_SetVolume");
     EXPECT_EQ(Rendo().lastArgs[0], 0x4321u);
     EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));

@@ -239,8 +239,8 @@ TEST_F(VoiceAudioApiTest, TheAudioInputServesOneTakerAtATime) {
     SetAudioType(1);
     const LONG last = DUZ_AZU_StartVoiceCom(user, &OnTalk, &calls);
     ASSERT_GE(last, 0) << DUZ_AZU_GetLastError();
-    // Logging out ends the talk and gives the input back.
-    EXPECT_TRUE(DUZ_AZU_Logout(user));
+    // Logging out with the V30 form ends the talk and gives the input back.
+    EXPECT_TRUE(DUZ_AZU_Logout_V30(user));
     EXPECT_FALSE(DUZ_AZU_StopVoiceCom(last));
     user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
     ASSERT_GE(user, 0);

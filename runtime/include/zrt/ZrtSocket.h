@@ -7,6 +7,8 @@
 #include <zrt/ZrtTime.h>
 #include <zrt/ZrtTypes.h>
 
+#include <atomic>
+
 // The platform's 32-bit socket value.
 using ZRT_SOCKET = int;
 constexpr ZRT_SOCKET ZRT_INVALID_SOCKET = -1;
@@ -63,6 +65,10 @@ ZRT_SOCKET ZRT_Accept(ZRT_SOCKET s, ZRT_ADDR_T* peer, std::uint32_t timeoutMs);
 // 0 or -1. A refusal gives the peer's error, a time-out ZRT_WSAETIMEDOUT. Stream sockets are
 // left blocking; a datagram socket that connected at once stays non-blocking.
 int ZRT_ConnectWithTimeOut(ZRT_SOCKET s, const ZRT_ADDR_T* addr, std::uint32_t timeoutMs);
+// As ZRT_ConnectWithTimeOut with a limit, and gives up with a time-out within a few
+// milliseconds of *cancel turning true.
+int ZRT_ConnectCancellable(ZRT_SOCKET s, const ZRT_ADDR_T* addr, std::uint32_t timeoutMs,
+                           const std::atomic<bool>* cancel);
 int ZRT_JoinMultiCastGroup(ZRT_SOCKET s, const ZRT_ADDR_T* localInterface, const ZRT_ADDR_T* group);
 int ZRT_LeaveMultiCastGroup(ZRT_SOCKET s, const ZRT_ADDR_T* localInterface, const ZRT_ADDR_T* group);
 int ZRT_SetNonBlock(ZRT_SOCKET s, int nonBlocking);

@@ -45,6 +45,14 @@ std::uint32_t FormatLine(char* out, std::uint32_t size, std::int32_t level, cons
     return static_cast<std::uint32_t>(text + 3);
 }
 
+std::uint32_t FormatNotice(char* out, std::uint32_t size, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::uint32_t length = FormatLine(out, size, kLogErr, format, args);
+    va_end(args);
+    return length;
+}
+
 }  // namespace
 
 // The runtime's switch of the log outputs; its last stop passes 0, which ends the log for good.
@@ -68,7 +76,7 @@ LogModule& GetLogModule() {
     return *instance;
 }
 
-LogModule::LogModule() = default;
+LogModule::LogModule(std::uint32_t stagingSize) : m_stagingSize(stagingSize) {}
 
 LogModule::~LogModule() {
     StopWriter();
@@ -86,7 +94,22 @@ int LogModule::Write(std::int32_t level, const char* sourceFile, std::int32_t, c
     char line[kLineBuffer];
     const std::uint32_t length = FormatLine(line, sizeof line, level, format, args);
     if (length == 0) return kLineTooLong;
-    return PushLine(line, length);
+    return PushCounted(line, length);
+}
+
+int LogModule::PushCounted(const char* text, std::uint32_t length) {
+    if (const std::uint32_t dropped = m_unreported.exchange(0)) {
+        char notice[kNoticeBuffer];
+        const std::uint32_t noticeLength =
+            FormatNotice(notice, sizeof notice, "%u log lines dropped", dropped);
+        if (PushLine(notice, noticeLength) != kQueued) m_unreported += dropped;
+    }
+    const int result = PushLine(text, length);
+    if (result == kStagingFull) {
+        ++m_unreported;
+        ++m_droppedTotal;
+    }
+    return result;
 }
 
 int LogModule::SetLevel(std::int32_t threshold) {
@@ -146,7 +169,7 @@ int LogModule::Start() {
     {
         CZrtLockGuard queue(&m_queueLock);
         if (!m_staging) {
-            m_staging.reset(new (std::nothrow) char[kStagingSize]);
+            m_staging.reset(new (std::nothrow) char[m_stagingSize]);
             if (!m_staging) return kStartFailed;
         }
         m_writePos = 0;
@@ -186,14 +209,14 @@ int LogModule::PushLine(const char* text, std::uint32_t length) {
         const std::uint32_t oldest = m_queue.front().offset;
         if (at == oldest) return kStagingFull;
         if (at > oldest) {
-            if (kStagingSize - at < length) {
+            if (m_stagingSize - at < length) {
                 if (length > oldest) return kStagingFull;
                 at = 0;
             }
         } else if (oldest - at < length) {
             return kStagingFull;
         }
-    } else if (kStagingSize - at < length) {
+    } else if (m_stagingSize - at < length) {
         at = 0;
     }
     std::memcpy(m_staging.get() + at, text, length);
@@ -225,6 +248,11 @@ void LogModule::WriterLoop() {
                 m_wake.Wait();
                 continue;
             }
+            if (m_held && !m_stopping) {
+                guard.Release();
+                m_wake.Wait();
+                continue;
+            }
             line = m_queue.front();
         }
         Emit(m_staging.get() + line.offset, line.length);
@@ -240,6 +268,11 @@ void LogModule::Emit(const char* text, std::uint32_t length) {
     }
     if (m_debugger) ZRT_OutputDebugString(text);
     if (m_file) WriteFile(text, length - 1);
+}
+
+void LogModule::HoldWriter(bool hold) {
+    m_held = hold;
+    if (!hold) m_wake.Post();
 }
 
 std::string LogModule::Directory() {
@@ -340,6 +373,10 @@ int SdkLogEnableOutput(std::int32_t output, const char* directory, std::uint32_t
 
 int SdkLogDisableOutput(std::int32_t output) {
     return GetLogModule().DisableOutput(output);
+}
+
+std::uint32_t SdkLogDroppedLines() {
+    return GetLogModule().DroppedLines();
 }
 
 int SdkLogStop(std::uint8_t flag) {

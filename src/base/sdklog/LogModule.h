@@ -19,6 +19,7 @@ class LogModule {
 public:
     static constexpr std::uint32_t kStagingSize = 0x200000;
     static constexpr std::uint32_t kLineBuffer = 10240;
+    static constexpr std::uint32_t kNoticeBuffer = 128;
     static constexpr std::uint32_t kDefaultFileLimit = 0x200000;
     static constexpr std::uint32_t kDirectoryLongest = 256;
 
@@ -34,7 +35,7 @@ public:
         kFileFailed = -8,
     };
 
-    LogModule();
+    explicit LogModule(std::uint32_t stagingSize = kStagingSize);
     // Stops the writer and waits for it; the process-wide object is never destroyed.
     ~LogModule();
     LogModule(const LogModule&) = delete;
@@ -48,7 +49,12 @@ public:
     int Stop(bool forGood);
 
     bool IsRunning() const { return m_running.load(); }
+    // Lines dropped because the writer's queue was full, since the process started.
+    std::uint32_t DroppedLines() const { return m_droppedTotal.load(); }
     std::string Directory();
+    // Makes the writer leave queued lines where they are until released (a stop still drains
+    // them), so that a full queue can be shown.
+    void HoldWriter(bool hold);
 
 private:
     struct QueuedLine {
@@ -59,6 +65,8 @@ private:
     int Start();
     void StopWriter();
     int PushLine(const char* text, std::uint32_t length);
+    // Queues the line, after a notice of the lines dropped since the last one when there are any.
+    int PushCounted(const char* text, std::uint32_t length);
     int SetFileOutput(bool on, const char* directory, std::uint32_t sizeLimit, bool autoDelete);
     int WriteFile(const char* text, std::uint32_t length);
     void CloseFile();
@@ -80,9 +88,13 @@ private:
     bool m_stopping = false;  // under the queue lock
 
     CZrtMutex m_queueLock;
+    const std::uint32_t m_stagingSize;
+    std::atomic<bool> m_held{false};
     std::unique_ptr<char[]> m_staging;
     std::uint32_t m_writePos = 0;
     std::deque<QueuedLine> m_queue;
+    std::atomic<std::uint32_t> m_droppedTotal{0};
+    std::atomic<std::uint32_t> m_unreported{0};  // dropped since the last notice
 
     ZRT_FILE_T m_logFile = ZRT_INVALID_FILE;
     std::uint64_t m_fileSize = 0;

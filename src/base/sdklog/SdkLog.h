@@ -17,6 +17,9 @@ int SdkLogEnableOutput(std::int32_t output, const char* directory, std::uint32_t
 int SdkLogDisableOutput(std::int32_t output);
 // Stops the writer after it has written every queued line; flag 1 stops the log for good.
 int SdkLogStop(std::uint8_t flag);
+// Lines dropped since the process started because the writer's queue was full; the next line
+// queued after a drop is a notice "%u log lines dropped" with the count since the last notice.
+std::uint32_t SdkLogDroppedLines();
 
 #define SDK_LOG_INF(...) SdkLogWrite(kLogInf, __FILE__, __LINE__, __VA_ARGS__)
 #define SDK_LOG_DBG(...) SdkLogWrite(kLogDbg, __FILE__, __LINE__, __VA_ARGS__)

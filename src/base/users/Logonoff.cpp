@@ -342,7 +342,10 @@ int LoginDevice(const ZRT_ADDR_T& address, const char* user, const char* passwor
     result = LoginResult{};
     if (!user || !password) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     LoginRun run(address, user, password, result);
-    return run.Run();
+    if (run.Run() == 0) return 0;
+    // A refusal whose status means success in the table still failed.
+    if (SdkGetLastError() == DUZ_AZU_NOERROR) SdkSetLastError(DUZ_AZU_ERR_VERSION);
+    return -1;
 }
 
 int LogoffDeviceUser(const ZRT_ADDR_T& address, std::uint32_t deviceUserId, std::uint32_t deviceVersion) {

@@ -137,11 +137,13 @@ std::int32_t LoginUser(const char* address, std::uint16_t port, const char* user
     return id;
 }
 
-bool LogoutUser(std::int32_t id) {
+bool LogoutUser(std::int32_t id, UserLinks links) {
     UserCtrl* store = GetUserCtrl();
     if (store->CheckUserIndex(id) != 0) return false;
-    SDK_LOG_DBG("[%d] Logout_v30 in CallRigisteredFuncCloseUIDLink", id);
-    CallRegisteredFuncCloseUIDLink(&id);
+    if (links == UserLinks::kClose) {
+        SDK_LOG_DBG("[%d] Logout_v30 in CallRigisteredFuncCloseUIDLink", id);
+        if (CallRegisteredFuncCloseUIDLink(&id) != 0) return false;
+    }
     SDK_LOG_DBG("[%d] Logout in LogoffDevice", id);
     LogoffDevice(id);
     if (store->RemoveUser(id) != 0) return false;
@@ -179,4 +181,5 @@ void FillSdkState(DUZ_AZU_SDKSTATE& state) {
     state.dwEmailTests = s->GetLinkTotal(LinkKind::kEmailTest);
     state.dwBackups = s->GetLinkTotal(LinkKind::kBackup);
     state.dwInquestUploads = s->GetLinkTotal(LinkKind::kInquest);
+    state.dwLogLinesDropped = SdkLogDroppedLines();
 }

@@ -18,8 +18,12 @@ bool ResolveAddressText(const char* text, std::size_t longest, std::string& out)
 // The user ID, or -1 with the last error.
 std::int32_t LoginUser(const char* address, std::uint16_t port, const char* user, const char* password,
                        DUZ_AZU_DEVICEINFO_V30* info);
-// Logs off at the device, closes the user's links in every module and frees the ID.
-bool LogoutUser(std::int32_t id);
+// What a logout does with the sessions and links that feature engines hold for the user.
+enum class UserLinks { kLeaveOpen, kClose };
+// Closes the user's links in every module when asked (a failure to do so fails the logout),
+// logs off at the device and frees the ID. Links left open go on with the device user ID they
+// had; they are closed by their own stop or by the final clean-up.
+bool LogoutUser(std::int32_t id, UserLinks links);
 void FillSdkState(DUZ_AZU_SDKSTATE& state);
 // The SDK's limits: the user table's size for each kind of session, 100 broadcasts, 10 listen
 // servers. Fields the SDK does not count are left as the caller had them.

@@ -24,11 +24,11 @@ LONG ZENT_CALL DUZ_AZU_Login(const char* address, unsigned short port, const cha
 }
 
 BOOL ZENT_CALL DUZ_AZU_Logout(LONG userId) {
-    return ExportBool([&] { return LogoutUser(userId); });
+    return ExportBool([&] { return LogoutUser(userId, UserLinks::kLeaveOpen); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_Logout_V30(LONG userId) {
-    return ExportBool([&] { return LogoutUser(userId); });
+    return ExportBool([&] { return LogoutUser(userId, UserLinks::kClose); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_EnableRelogon(BOOL enable, DWORD /*reserved*/) {

@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 using namespace search;
 
 namespace {
 constexpr std::uint32_t kFlowMessageSize = 12;
 constexpr std::uint32_t kFlowSendWaitMs = 5000;
-constexpr std::uint32_t kSignalWaitMs = 10;
 
 int SendOnLink(std::int32_t link, const std::uint8_t* message, std::uint32_t length) {
     SendDesc send;
@@ -33,9 +33,9 @@ int CSearchMeta::Start(const SearchStart& start) {
 
 int CSearchMeta::Init() {
     CSearchSession::Init();
-    try {
-        m_ring.assign(std::size_t{kMetaSlots} * kMetaSlotSize, 0);
-    } catch (const std::bad_alloc&) {
+    // Left untouched until written: a slot is read only after it has been filled.
+    m_ring.reset(new (std::nothrow) std::uint8_t[std::size_t{kMetaSlots} * kMetaSlotSize]);
+    if (!m_ring) {
         SdkSetLastError(DUZ_AZU_ERR_RESOURCES);
         return -1;
     }
@@ -54,7 +54,7 @@ bool CSearchMeta::ProcessData(std::span<const std::uint8_t> payload, std::uint32
         if (length < kMetaHeaderSize || length > kMetaSlotSize || length > rest.size()) return false;
         // A device that keeps sending into a full ring has lost track of the flow control.
         if (Unread() >= kMetaSlots) return false;
-        std::uint8_t* slot = m_ring.data() + (m_written.load() % kMetaSlots) * kMetaSlotSize;
+        std::uint8_t* slot = m_ring.get() + (m_written.load() % kMetaSlots) * kMetaSlotSize;
         for (std::uint32_t w = 0; w < kMetaHeaderSize / 4; ++w) {
             const std::uint32_t v = zrt::LoadU32Be(rest.data() + 4 * w);
             std::memcpy(slot + 4 * w, &v, 4);
@@ -87,14 +87,14 @@ int CSearchMeta::FindNextMeta(std::uint8_t* header, std::uint8_t* body, std::uin
     if (!HasPending()) {
         if (m_finalStatus) return m_finalStatus;
         if (!m_linkGood) return m_finalStatus = kFindFailed;
-        if (m_progress.TimedWait(kSignalWaitMs) == 0 || m_end.TimedWait(kSignalWaitMs) != 0)
+        if (m_progress.TimedWait(SearchSignalWaitMs()) == 0 || m_end.TimedWait(SearchSignalWaitMs()) != 0)
             return kFindSearching;
         if (m_recordsReceived.load() == 0) return m_finalStatus = kFindNothing;
         if (!HasPending()) return m_finalStatus = kFindNoMore;
         m_end.Post();
         return kFindSearching;
     }
-    const std::uint8_t* slot = m_ring.data() + (m_read.load() % kMetaSlots) * kMetaSlotSize;
+    const std::uint8_t* slot = m_ring.get() + (m_read.load() % kMetaSlots) * kMetaSlotSize;
     std::uint32_t length = 0;
     std::memcpy(&length, slot + 4, 4);
     const std::uint32_t need = length - kMetaHeaderSize;

@@ -5,6 +5,7 @@
 #include "SearchSession.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,7 +33,7 @@ protected:
     bool ProcessData(std::span<const std::uint8_t> payload, std::uint32_t count) override;
     bool CopyPending(std::uint8_t*, std::uint32_t) override { return false; }
     bool HasPending() const override { return Unread() > 0; }
-    void FreeStore() override { std::vector<std::uint8_t>().swap(m_ring); }
+    void FreeStore() override { m_ring.reset(); }
     LinkKind CounterKind() const override { return LinkKind::kLogSearch; }
     void AfterData() override { FlowDecision(); }
 
@@ -43,7 +44,7 @@ private:
     std::atomic<std::uint32_t> m_flowId{0};
     std::atomic<bool> m_paused{false};
     CZrtMutex m_flowLock;
-    std::vector<std::uint8_t> m_ring;
+    std::unique_ptr<std::uint8_t[]> m_ring;
     std::atomic<std::uint64_t> m_written{0};  // slots written, ever
     std::atomic<std::uint64_t> m_read{0};     // slots handed out, ever
 };

@@ -10,17 +10,24 @@
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>
+#include <new>
 
 namespace {
-constexpr std::uint32_t kSignalWaitMs = 10;
+std::atomic<std::uint32_t> g_signalWaitMs{kSearchSignalWaitMs};
 }  // namespace
 
+void SetSearchSignalWait(std::uint32_t ms) {
+    g_signalWaitMs = ms;
+}
+
+std::uint32_t SearchSignalWaitMs() {
+    return g_signalWaitMs.load();
+}
+
 bool CRecordStore::Allocate(std::uint32_t capacity, std::uint32_t recordSize) {
-    try {
-        m_records.assign(std::size_t{capacity} * recordSize, 0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    // Left untouched until written: NextWrite zeroes each record, and only written ones are read.
+    m_records.reset(new (std::nothrow) std::uint8_t[std::size_t{capacity} * recordSize]);
+    if (!m_records) return false;
     m_capacity = capacity;
     m_recordSize = recordSize;
     m_written.store(0);
@@ -29,7 +36,7 @@ bool CRecordStore::Allocate(std::uint32_t capacity, std::uint32_t recordSize) {
 }
 
 void CRecordStore::Free() {
-    std::vector<std::uint8_t>().swap(m_records);
+    m_records.reset();
     m_capacity = 0;
     m_written.store(0);
     m_read = 0;
@@ -37,8 +44,7 @@ void CRecordStore::Free() {
 
 std::uint8_t* CRecordStore::NextWrite() {
     if (Full()) return nullptr;
-    std::uint8_t* p =
-        m_records.data() + std::size_t{m_written.load(std::memory_order_relaxed)} * m_recordSize;
+    std::uint8_t* p = m_records.get() + std::size_t{m_written.load(std::memory_order_relaxed)} * m_recordSize;
     std::fill_n(p, m_recordSize, std::uint8_t{0});
     return p;
 }
@@ -155,8 +161,8 @@ void CSearchSession::OnLinkData(std::span<const std::uint8_t> frame, std::uint32
 std::int32_t CSearchSession::NothingPending() {
     if (m_finalStatus) return m_finalStatus;
     if (FailFirst() && !m_linkGood) return m_finalStatus = kFindFailed;
-    if (m_progress.TimedWait(kSignalWaitMs) == 0) return kFindSearching;
-    if (m_end.TimedWait(kSignalWaitMs) != 0) {
+    if (m_progress.TimedWait(SearchSignalWaitMs()) == 0) return kFindSearching;
+    if (m_end.TimedWait(SearchSignalWaitMs()) != 0) {
         if (m_linkGood) return kFindSearching;
         // A link that failed before the end: nothing more will come.
         return HasPending() ? kFindSearching : (m_finalStatus = kFindFailed);

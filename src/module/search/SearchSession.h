@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,12 @@ constexpr std::int32_t kFindNothing = 1001;
 constexpr std::int32_t kFindSearching = 1002;
 constexpr std::int32_t kFindNoMore = 1003;
 constexpr std::int32_t kFindFailed = 1004;
+
+// How long a fetch with nothing pending waits for a progress or end signal (10 ms); tests and
+// fuzz targets shorten it.
+constexpr std::uint32_t kSearchSignalWaitMs = 10;
+void SetSearchSignalWait(std::uint32_t ms);
+std::uint32_t SearchSignalWaitMs();
 
 // Result frame types.
 constexpr std::uint32_t kFrameProgress = 25;
@@ -128,12 +135,12 @@ public:
     std::uint8_t* NextWrite();
     void Publish() { m_written.fetch_add(1, std::memory_order_release); }
     bool Pending() const { return m_read < m_written.load(std::memory_order_acquire); }
-    const std::uint8_t* NextRead() const { return m_records.data() + std::size_t{m_read} * m_recordSize; }
+    const std::uint8_t* NextRead() const { return m_records.get() + std::size_t{m_read} * m_recordSize; }
     void Advance() { ++m_read; }
     std::uint32_t Written() const { return m_written.load(std::memory_order_acquire); }
 
 private:
-    std::vector<std::uint8_t> m_records;
+    std::unique_ptr<std::uint8_t[]> m_records;
     std::uint32_t m_capacity = 0;
     std::uint32_t m_recordSize = 0;
     std::atomic<std::uint32_t> m_written{0};

@@ -65,7 +65,7 @@ TEST_F(UsersTest, EveryLoginModeProvesTheCredentialsTheDeviceExpects) {
                   c.mode == LoginMode::kLowerCase ? 1 : 0);
         // The ability query of a new device that does not offer the level command.
         EXPECT_EQ(info.byAbilityLevel, 7);
-        ASSERT_TRUE(LogoutUser(id));
+        ASSERT_TRUE(LogoutUser(id, UserLinks::kClose));
         Forget(id);
         EXPECT_EQ(Commands(kLogout).size(), 1u);
     }
@@ -118,7 +118,7 @@ TEST_F(UsersTest, RefusalsFallBackThroughTheOlderEncodingsAndThenEnd) {
         EXPECT_EQ(commands, c.commands);
         EXPECT_EQ(proved, c.proved);
         if (id >= 0) {
-            EXPECT_TRUE(LogoutUser(id));
+            EXPECT_TRUE(LogoutUser(id, UserLinks::kClose));
             Forget(id);
         }
     }

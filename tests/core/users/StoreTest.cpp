@@ -67,7 +67,7 @@ TEST_F(UsersTest, IdChecksAndLateCallers) {
     EXPECT_EQ(gone.password[0], 0);
     std::uint8_t key[kSessionKeySize];
     EXPECT_FALSE(store->GetSessionKey(id, key));
-    EXPECT_FALSE(LogoutUser(id));
+    EXPECT_FALSE(LogoutUser(id, UserLinks::kClose));
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_USER_NOT_FOUND));
 }
 
@@ -105,7 +105,7 @@ TEST_F(UsersTest, SequenceWrapsAndCountersAddUp) {
     EXPECT_EQ(state.dwUsers, 1u);
     EXPECT_EQ(state.dwLiveViews, 2u);
     EXPECT_EQ(state.dwListenServers, 1u);
-    EXPECT_EQ(state.dwReserved[5], 0u);
+    EXPECT_EQ(state.dwReserved[4], 0u);
     EXPECT_EQ(store->GetUserLinks(id, LinkKind::kPreview), 2u);
     store->DecLink(id, LinkKind::kPreview);
     store->DecLink(id, LinkKind::kPreview);
@@ -149,7 +149,7 @@ TEST_F(UsersTest, LogoutClosesTheUsersLinksInEveryModule) {
     g_closeCalls = 0;
     const std::int32_t id = Login();
     ASSERT_GE(id, 0);
-    ASSERT_TRUE(LogoutUser(id));
+    ASSERT_TRUE(LogoutUser(id, UserLinks::kClose));
     Forget(id);
     EXPECT_EQ(g_closeCalls.load(), 1);
     EXPECT_EQ(g_closedUser.load(), id);
@@ -183,7 +183,7 @@ TEST_F(UsersTest, LogoutRacesRunningCalls) {
                 }
             });
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_TRUE(LogoutUser(id));
+        EXPECT_TRUE(LogoutUser(id, UserLinks::kClose));
         Forget(id);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         go = false;
