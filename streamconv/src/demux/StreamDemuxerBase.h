@@ -43,7 +43,6 @@ protected:
 
     bool Stopped() const { return m_state.load() == kStateStopped; }
     bool FileMode() const { return m_fileMode; }
-    bool FileReadToEnd() const { return m_fileMode && m_progress.load() == 100; }
 
     // Buffers beyond the input buffer; false when there is no memory.
     virtual bool AllocateBuffers() { return true; }

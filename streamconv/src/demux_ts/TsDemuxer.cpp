@@ -317,6 +317,17 @@ void TsDemuxer::CompleteFrame(Stream& s, StreamKind kind) {
     s.pes.Clear();
 }
 
+void TsDemuxer::FlushAtStop() {
+    // Nothing follows the last frame of each stream to end it: the end of the input does, the
+    // earlier of video and audio first.
+    auto pending = [](const Stream& s) { return !s.pes.Empty() || s.overflow; };
+    bool audioFirst = pending(m_audio) && std::int32_t(m_audio.lastPts - m_video.lastPts) < 0;
+    if (audioFirst) CompleteFrame(m_audio, StreamKind::kAudio);
+    if (pending(m_video)) CompleteFrame(m_video, StreamKind::kVideo);
+    if (pending(m_audio)) CompleteFrame(m_audio, StreamKind::kAudio);
+    if (pending(m_private)) CompleteFrame(m_private, StreamKind::kPrivate);
+}
+
 void TsDemuxer::ResetParser() {
     for (Stream* s : {&m_video, &m_audio, &m_private}) {
         s->pes.Clear();

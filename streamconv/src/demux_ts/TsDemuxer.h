@@ -1,6 +1,6 @@
 // MPEG-2 transport streams from InputData: the single program of the PAT and PMT, one video,
 // one audio and one private stream by PID, each stream's PES payloads gathered into frames
-// that end when the stream's next PES packet brings a new time stamp.
+// that end when the stream's next PES packet brings a new time stamp, or at the end of the input.
 #pragma once
 
 #include "common/ByteReader.h"
@@ -36,6 +36,7 @@ private:
 
     bool AllocateBuffers() override;
     void Parse() override;
+    void FlushAtStop() override;
     void ResetParser() override;
 
     // False for bad data.
