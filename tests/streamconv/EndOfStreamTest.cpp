@@ -2,6 +2,7 @@
 // target, each frame that went in comes out. FFmpeg writes the sources, ffprobe counts the
 // packets on both sides (RTP output is counted from the packets' own headers).
 #if STREAMCONV_HAVE_FFMPEG
+#include "BlockFixture.h"
 #include "FfmpegPeer.h"
 #include "MuxFixture.h"
 #include "PsFixture.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -90,10 +92,11 @@ std::string MakeSource(const std::string& format, Audio audio, const std::string
     std::string audioInput = audio == Audio::kMulaw ? "sine=frequency=440:sample_rate=8000"
                                                     : "sine=frequency=440:sample_rate=48000";
     std::string extra = format == "mpegts" ? " -pes_payload_size 0" : "";
-    bool ok = RunCommand("ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25 "
-                         "-itsoffset 0.1 -f lavfi -i " +
-                         audioInput + " -t 2 -c:v libx264 -pix_fmt yuv420p -bf 0 -g 25 " + AudioEncoder(audio) +
-                         extra + " -f " + format + " '" + file + "'");
+    bool ok = RunCommand(
+        "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25 "
+        "-itsoffset 0.1 -f lavfi -i " +
+        audioInput + " -t 2 -c:v libx264 -pix_fmt yuv420p -bf 0 -g 25 " + AudioEncoder(audio) + extra +
+        " -f " + format + " '" + file + "'");
     return ok ? file : std::string();
 }
 
@@ -114,15 +117,18 @@ void BlankFrameNumbers(const std::string& file) {
     for (std::size_t i = 0; i + 20 <= ps.size(); ++i)
         if (ps[i] == 0 && ps[i + 1] == 0 && ps[i + 2] == 1 && ps[i + 3] == 0xBA && (ps[i + 13] & 7) == 6)
             std::fill(ps.begin() + long(i) + 16, ps.begin() + long(i) + 20, 0xFF);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(ps.data()), std::streamsize(ps.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(ps.data()), std::streamsize(ps.size()));
 }
 
 // RTP output: one packet per record; video frames end at the marker, audio frames are one
 // packet each. The private packets (payload type 112) in front of key frames are not counted.
 struct RtpCounter {
     Counts counts;
+    std::atomic<std::size_t> records{0};
     static void OnRecord(const RemuxerOutputRecord* r, void* user) {
         auto* self = static_cast<RtpCounter*>(user);
+        ++self->records;
         if (r->nLength < 12) return;
         bool marker = (r->pData[1] & 0x80) != 0;
         bool privatePayload = (r->pData[1] & 0x7F) == 112;
@@ -174,12 +180,19 @@ Counts Convert(const Input& in, std::uint32_t target, const std::string& tag) {
               kOk)
         << tag;
     if (!in.file.empty()) {
-        std::uint32_t percent = 0;
-        for (int i = 0; i < 1000 && (REMUXER_GetSourceProgress(h, &percent) != kOk || percent < 100); ++i)
+        // The reader thread is done when the output stops growing (not every file source
+        // reports its progress).
+        auto produced = [&] {
+            return toFile ? std::uintmax_t(ReadFileBytes(out).size()) : std::uintmax_t(rtp.records.load());
+        };
+        std::uintmax_t last = 0;
+        int quiet = 0;
+        for (int i = 0; i < 1000 && quiet < 30; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_EQ(percent, 100u) << tag;
-        // The reader parses what it read before it counts it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::uintmax_t now = produced();
+            quiet = now == last && now != 0 ? quiet + 1 : 0;
+            last = now;
+        }
     }
     for (const Piece& p : in.pieces)
         REMUXER_InputData(h, p.type, p.bytes.data(), std::uint32_t(p.bytes.size()));
@@ -249,7 +262,8 @@ std::vector<Piece> RtpInput(const std::vector<ProbedPacket>& video, const std::v
     std::vector<Timed> order;
     for (const auto& v : video) order.push_back({v.pts, true, &v.data});
     for (const auto& a : audio) order.push_back({a.pts, false, &a.data});
-    std::stable_sort(order.begin(), order.end(), [](const Timed& x, const Timed& y) { return x.pts < y.pts; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Timed& x, const Timed& y) { return x.pts < y.pts; });
     std::vector<Piece> pieces;
     std::uint16_t videoSeq = 100, audioSeq = 5000;
     constexpr std::size_t kMax = 1400;
@@ -281,6 +295,49 @@ std::vector<Piece> RtpInput(const std::vector<ProbedPacket>& video, const std::v
     return pieces;
 }
 
+// A frame with every NAL unit behind a 4-byte start code, as the maker's devices write them.
+ByteVec LongStartCodes(const ByteVec& frame) {
+    ByteVec out;
+    for (const ByteVec& nal : NalUnits(frame)) Append(out, Cat({{0, 0, 0, 1}, nal}));
+    return out;
+}
+
+// The same frames as the maker's block stream: a short group for each key frame, a long one for
+// each other frame, the audio frames in the group of the video frame before them (spilling into
+// groups of their own where a group is full).
+ByteVec BlockInput(const std::vector<ProbedPacket>& video, const std::vector<ProbedPacket>& audio) {
+    ByteVec stream;
+    std::size_t next = 0;
+    for (std::size_t v = 0; v < video.size(); ++v) {
+        Group g;
+        g.type = video[v].key ? 0x1000 : 0x1001;
+        g.kind = video[v].key ? 0x1001 : 0x1005;
+        g.time = std::uint32_t(video[v].pts * 64 / 90000);
+        g.frameBase = 0x1000 + std::uint32_t(v);
+        g.blocks.push_back({std::uint16_t(video[v].key ? 0x1003 : 0x1004), LongStartCodes(video[v].data)});
+        std::size_t limit = video[v].key ? 3 : 6;
+        long long until = v + 1 < video.size() ? video[v + 1].pts : (1LL << 62);
+        while (next < audio.size() && audio[next].pts < until) {
+            if (g.blocks.size() == limit) {
+                Append(stream, GroupBytes(g));
+                g.type = 0x1001;
+                g.kind = 0x1005;
+                g.blocks.clear();
+                limit = 6;
+            }
+            g.blocks.push_back({0x1001, audio[next++].data});
+        }
+        Append(stream, GroupBytes(g));
+    }
+    return stream;
+}
+
+ByteVec WithoutMediaHeader(ByteVec file) {
+    if (file.size() >= 40 && file[0] == 'I' && file[1] == 'M' && file[2] == 'R' && file[3] == 'Q')
+        file.erase(file.begin(), file.begin() + 40);
+    return file;
+}
+
 struct Source {
     std::string name;
     Input input;
@@ -295,8 +352,10 @@ const std::vector<Source>& Sources() {
         if (!HaveFfmpeg()) return all;
         for (Audio a : {Audio::kMp2, Audio::kAac}) {
             std::string ts = MakeSource("mpegts", a, "ts");
-            Source s{"ts", {SourceHeader(REMUXER_CONTAINER_TS, a), {}, Chunked(ReadFileBytes(ts), 1316)},
-                     CountPackets(ts), a};
+            Source s{"ts",
+                     {SourceHeader(REMUXER_CONTAINER_TS, a), {}, Chunked(ReadFileBytes(ts), 1316)},
+                     CountPackets(ts),
+                     a};
             all.push_back(s);
             if (a != Audio::kMp2) continue;
             // The same frames as RTP packets, and the video alone as elementary stream bytes.
@@ -306,16 +365,36 @@ const std::vector<Source>& Sources() {
                            {video.size(), audio.size()},
                            a});
             std::string es = WorkDir() + "/source.h264";
-            RunCommand("ffmpeg -hide_banner -loglevel error -y -i '" + ts + "' -map 0:v -c copy -f h264 '" + es + "'");
+            RunCommand("ffmpeg -hide_banner -loglevel error -y -i '" + ts + "' -map 0:v -c copy -f h264 '" +
+                       es + "'");
             ByteVec esHeader = ImrqHeader(REMUXER_CONTAINER_ES, kVideoH264);
-            all.push_back({"es", {esHeader, {}, Chunked(ReadFileBytes(es), 4000)}, {CountPackets(es).video, 0}, a});
+            all.push_back(
+                {"es", {esHeader, {}, Chunked(ReadFileBytes(es), 4000)}, {CountPackets(es).video, 0}, a});
+            all.push_back(
+                {"block",
+                 {SourceHeader(REMUXER_CONTAINER_BLOCK, a), {}, Chunked(BlockInput(video, audio), 3000)},
+                 {video.size(), audio.size()},
+                 a});
+            // A program stream as the library writes it, with its frames counted by ffprobe.
+            std::string ps = WorkDir() + "/source.ps";
+            Convert(all.front().input, REMUXER_CONTAINER_PS, "source");
+            ByteVec psBytes = WithoutMediaHeader(ReadFileBytes(WorkDir() + "/source.ps"));
+            BlankFrameNumbers(ps);
+            all.push_back({"ps",
+                           {SourceHeader(REMUXER_CONTAINER_PS, a), {}, Chunked(psBytes, 2000)},
+                           CountPackets(ps),
+                           a});
         }
         for (Audio a : {Audio::kMp2, Audio::kMulaw}) {
             std::string avi = MakeSource("avi", a, "avi");
             all.push_back({"avi", {SourceHeader(REMUXER_CONTAINER_AVI, a), avi, {}}, CountPackets(avi), a});
         }
-        std::string asf = MakeSource("asf", Audio::kMulaw, "asf");
-        all.push_back({"asf", {SourceHeader(REMUXER_CONTAINER_ASF, Audio::kMulaw), asf, {}}, CountPackets(asf),
+        // An ASF file as the library writes it, from the AVI with G.711 audio.
+        Convert(all.back().input, REMUXER_CONTAINER_ASF, "source");
+        std::string asf = WorkDir() + "/source.asf";
+        all.push_back({"asf",
+                       {SourceHeader(REMUXER_CONTAINER_ASF, Audio::kMulaw), asf, {}},
+                       CountPackets(asf),
                        Audio::kMulaw});
         return all;
     }();
@@ -339,7 +418,7 @@ bool CountsAudio(std::uint32_t target, Audio a) {
 
 TEST(EndOfStream, EveryFrameOfEverySourceReachesEveryTarget) {
     if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-    ASSERT_GE(Sources().size(), 7u);
+    ASSERT_GE(Sources().size(), 9u);
     const std::uint32_t targets[] = {REMUXER_CONTAINER_PS, REMUXER_CONTAINER_TS, REMUXER_CONTAINER_RTP,
                                      REMUXER_CONTAINER_ASF, REMUXER_CONTAINER_AVI};
     for (const Source& s : Sources()) {
@@ -350,7 +429,6 @@ TEST(EndOfStream, EveryFrameOfEverySourceReachesEveryTarget) {
             Counts got = Convert(s.input, target, tag);
             if (!CountsAudio(target, s.audio)) want.audio = got.audio = 0;
             EXPECT_EQ(got, want) << tag;
-            std::printf("%s: %zu/%zu %zu/%zu\n", tag.c_str(), got.video, want.video, got.audio, want.audio);
         }
     }
 }

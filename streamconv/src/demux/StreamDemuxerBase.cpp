@@ -50,10 +50,12 @@ std::uint32_t StreamDemuxerBase::OpenSourceFile(const char* name) {
 }
 
 std::uint32_t StreamDemuxerBase::Stop() {
+    // A demultiplexer silenced from inside its sink's callback hands on nothing more.
+    const bool flush = !Stopped();
     m_state = kStateStopped;
     m_stopEvent.Set();
     m_reader.Join();
-    FlushAtStop();
+    if (flush) FlushAtStop();
     m_file.Close();
     m_input.Clear();
     m_fileSize = m_bytesRead = 0;

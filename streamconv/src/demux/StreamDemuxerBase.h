@@ -50,7 +50,8 @@ protected:
     virtual std::uint32_t CheckInput() { return kOk; }
     virtual void Parse() = 0;
     virtual void DropStuckUnit() { m_input.Clear(); }
-    // Runs in Stop after the reader thread has ended, before the parser is reset.
+    // Runs in Stop after the reader thread has ended, before the parser is reset: the end of the
+    // input ends the frames still held. Not run when the demultiplexer was already stopped.
     virtual void FlushAtStop() {}
     virtual void ResetParser() {}
     // A unit that did not fit one of the derived buffers was dropped: the call answers
