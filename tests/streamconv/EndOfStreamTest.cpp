@@ -85,23 +85,27 @@ std::uint16_t AudioCodecId(Audio a) {
     return a == Audio::kMp2 ? kAudioMpeg : a == Audio::kAac ? kAudioAac : kAudioG711U;
 }
 
-// Two seconds of H.264 at 25 frames a second in the given container; the audio starts a little
-// later, as a device's does, so that none of it comes before the first key frame.
-std::string MakeSource(const std::string& format, Audio audio, const std::string& extension) {
-    std::string file = WorkDir() + "/source-" + format + "-" + std::to_string(int(audio)) + "." + extension;
+// Two seconds of H.264 (or H.265) at 25 frames a second in the given container; the audio starts
+// a little later, as a device's does, so that none of it comes before the first key frame.
+std::string MakeSource(const std::string& format, Audio audio, const std::string& extension,
+                       bool h265 = false) {
+    std::string file = WorkDir() + "/source-" + format + "-" + std::to_string(int(audio)) +
+                       (h265 ? "-h265." : ".") + extension;
+    std::string video =
+        h265 ? "-c:v libx265 -x265-params log-level=error:bframes=0:keyint=25" : "-c:v libx264 -bf 0 -g 25";
     std::string audioInput = audio == Audio::kMulaw ? "sine=frequency=440:sample_rate=8000"
                                                     : "sine=frequency=440:sample_rate=48000";
     std::string extra = format == "mpegts" ? " -pes_payload_size 0" : "";
     bool ok = RunCommand(
         "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25 "
         "-itsoffset 0.1 -f lavfi -i " +
-        audioInput + " -t 2 -c:v libx264 -pix_fmt yuv420p -bf 0 -g 25 " + AudioEncoder(audio) + extra +
-        " -f " + format + " '" + file + "'");
+        audioInput + " -t 2 " + video + " -pix_fmt yuv420p " + AudioEncoder(audio) + extra + " -f " + format +
+        " '" + file + "'");
     return ok ? file : std::string();
 }
 
-ByteVec SourceHeader(std::uint16_t container, Audio audio) {
-    ByteVec h = ImrqHeader(container, kVideoH264, AudioCodecId(audio));
+ByteVec SourceHeader(std::uint16_t container, Audio audio, std::uint16_t video = kVideoH264) {
+    ByteVec h = ImrqHeader(container, video, AudioCodecId(audio));
     std::uint32_t rate = audio == Audio::kMulaw ? 8000 : 48000;
     h[14] = 1;
     h[16] = std::uint8_t(rate);
@@ -251,9 +255,11 @@ std::vector<ByteVec> NalUnits(const ByteVec& frame) {
     return units;
 }
 
-// H.264 frames as RTP packets: single units and FU-A fragments of at most 1400 bytes, marker
-// on the last packet of a frame; MPEG audio frames behind their 4-byte header, each in one packet.
-std::vector<Piece> RtpInput(const std::vector<ProbedPacket>& video, const std::vector<ProbedPacket>& audio) {
+// H.264 or H.265 frames as RTP packets: single units and fragmentation units of at most 1400
+// bytes, marker on the last packet of a frame; MPEG audio frames behind their 4-byte header, each
+// in one packet.
+std::vector<Piece> RtpInput(const std::vector<ProbedPacket>& video, const std::vector<ProbedPacket>& audio,
+                            bool h265 = false) {
     struct Timed {
         long long pts;
         bool isVideo;
@@ -282,11 +288,15 @@ std::vector<Piece> RtpInput(const std::vector<ProbedPacket>& video, const std::v
                 pieces.push_back({0, RtpPacket(96, last, videoSeq++, time, nal)});
                 continue;
             }
-            for (std::size_t at = 1; at < nal.size(); at += kMax) {
+            const std::size_t header = h265 ? 2 : 1;
+            for (std::size_t at = header; at < nal.size(); at += kMax) {
                 std::size_t n = std::min(kMax, nal.size() - at);
-                bool start = at == 1, end = at + n == nal.size();
-                ByteVec fu = {std::uint8_t((nal[0] & 0xE0) | 28),
-                              std::uint8_t((start ? 0x80 : 0) | (end ? 0x40 : 0) | (nal[0] & 0x1F))};
+                bool start = at == header, end = at + n == nal.size();
+                std::uint8_t edges = std::uint8_t((start ? 0x80 : 0) | (end ? 0x40 : 0));
+                ByteVec fu =
+                    h265 ? ByteVec{std::uint8_t((nal[0] & 0x81) | (49 << 1)), nal[1],
+                                   std::uint8_t(edges | ((nal[0] >> 1) & 0x3F))}
+                         : ByteVec{std::uint8_t((nal[0] & 0xE0) | 28), std::uint8_t(edges | (nal[0] & 0x1F))};
                 fu.insert(fu.end(), nal.begin() + long(at), nal.begin() + long(at + n));
                 pieces.push_back({0, RtpPacket(96, last && end, videoSeq++, time, fu)});
             }
@@ -343,6 +353,7 @@ struct Source {
     Input input;
     Counts counts;  // what went in
     Audio audio;
+    bool h265 = false;
 };
 
 // Every source container once, with the codecs its tests need.
@@ -385,6 +396,25 @@ const std::vector<Source>& Sources() {
                            CountPackets(ps),
                            a});
         }
+        // H.265: as RTP packets, and as the program stream the library makes of them.
+        std::string ts265 = MakeSource("mpegts", Audio::kMp2, "ts", true);
+        std::vector<ProbedPacket> video = ProbePackets(ts265, "v"), audio = ProbePackets(ts265, "a");
+        all.push_back(
+            {"rtp-h265",
+             {SourceHeader(REMUXER_CONTAINER_RTP, Audio::kMp2, kVideoH265), {}, RtpInput(video, audio, true)},
+             {video.size(), audio.size()},
+             Audio::kMp2,
+             true});
+        Convert(all.back().input, REMUXER_CONTAINER_PS, "source-h265");
+        std::string ps265 = WorkDir() + "/source-h265.ps";
+        ByteVec ps265Bytes = WithoutMediaHeader(ReadFileBytes(ps265));
+        BlankFrameNumbers(ps265);
+        all.push_back(
+            {"ps-h265",
+             {SourceHeader(REMUXER_CONTAINER_PS, Audio::kMp2, kVideoH265), {}, Chunked(ps265Bytes, 2000)},
+             CountPackets(ps265),
+             Audio::kMp2,
+             true});
         for (Audio a : {Audio::kMp2, Audio::kMulaw}) {
             std::string avi = MakeSource("avi", a, "avi");
             all.push_back({"avi", {SourceHeader(REMUXER_CONTAINER_AVI, a), avi, {}}, CountPackets(avi), a});
@@ -418,12 +448,14 @@ bool CountsAudio(std::uint32_t target, Audio a) {
 
 TEST(EndOfStream, EveryFrameOfEverySourceReachesEveryTarget) {
     if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg and ffprobe are needed";
-    ASSERT_GE(Sources().size(), 9u);
+    ASSERT_GE(Sources().size(), 11u);
     const std::uint32_t targets[] = {REMUXER_CONTAINER_PS, REMUXER_CONTAINER_TS, REMUXER_CONTAINER_RTP,
                                      REMUXER_CONTAINER_ASF, REMUXER_CONTAINER_AVI};
     for (const Source& s : Sources()) {
         ASSERT_GT(s.counts.video, 40u) << s.name;
         for (std::uint32_t target : targets) {
+            // ASF and AVI do not carry H.265.
+            if (s.h265 && (target == REMUXER_CONTAINER_ASF || target == REMUXER_CONTAINER_AVI)) continue;
             std::string tag = s.name + "-" + std::to_string(int(s.audio)) + "-to-" + TargetExtension(target);
             Counts want = s.counts;
             Counts got = Convert(s.input, target, tag);
