@@ -6,6 +6,7 @@
 #include "FfmpegPeer.h"
 #include "MuxFixture.h"
 #include "PsFixture.h"
+#include "RtpFixture.h"
 
 #include "common/RemuxerCodes.h"
 
@@ -114,13 +115,9 @@ ByteVec SourceHeader(std::uint16_t container, Audio audio, std::uint16_t video =
     return h;
 }
 
-// FFmpeg takes a frame number in a pack header that contains 00 00 01 for a start code; the
-// program stream's numbers are blanked before it reads the file.
-void BlankFrameNumbers(const std::string& file) {
-    ByteVec ps = ReadFileBytes(file);
-    for (std::size_t i = 0; i + 20 <= ps.size(); ++i)
-        if (ps[i] == 0 && ps[i + 1] == 0 && ps[i + 2] == 1 && ps[i + 3] == 0xBA && (ps[i + 13] & 7) == 6)
-            std::fill(ps.begin() + long(i) + 16, ps.begin() + long(i) + 20, 0xFF);
+// FFmpeg's copy of a program stream file, with the frame numbers blanked.
+void BlankFrameNumbersOf(const std::string& file) {
+    ByteVec ps = BlankFrameNumbers(ReadFileBytes(file));
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(ps.data()), std::streamsize(ps.size()));
 }
@@ -203,7 +200,7 @@ Counts Convert(const Input& in, std::uint32_t target, const std::string& tag) {
     EXPECT_EQ(REMUXER_Stop(h), kOk) << tag;
     EXPECT_EQ(REMUXER_Release(h), kOk) << tag;
     if (!toFile) return rtp.counts;
-    if (target == REMUXER_CONTAINER_PS) BlankFrameNumbers(out);
+    if (target == REMUXER_CONTAINER_PS) BlankFrameNumbersOf(out);
     return CountPackets(out);
 }
 
@@ -215,23 +212,10 @@ std::vector<Piece> Chunked(const ByteVec& bytes, std::size_t size, std::uint32_t
     return pieces;
 }
 
-// An RTP packet of the given payload type.
-ByteVec RtpPacket(std::uint8_t payloadType, bool marker, std::uint16_t sequence, std::uint32_t time,
-                  const ByteVec& payload) {
-    ByteVec p = {0x80,
-                 std::uint8_t(payloadType | (marker ? 0x80 : 0)),
-                 std::uint8_t(sequence >> 8),
-                 std::uint8_t(sequence),
-                 std::uint8_t(time >> 24),
-                 std::uint8_t(time >> 16),
-                 std::uint8_t(time >> 8),
-                 std::uint8_t(time),
-                 0x12,
-                 0x34,
-                 0x56,
-                 0x78};
-    Append(p, payload);
-    return p;
+RtpOptions Marked(bool marker) {
+    RtpOptions o;
+    o.marker = marker;
+    return o;
 }
 
 // The NAL units of an Annex B frame, without their start codes.
@@ -276,7 +260,7 @@ std::vector<Piece> RtpInput(const std::vector<ProbedPacket>& video, const std::v
     for (const Timed& t : order) {
         auto time = std::uint32_t(t.pts);
         if (!t.isVideo) {
-            Piece p{0, RtpPacket(14, true, audioSeq++, time, Cat({{0, 0, 0, 0}, *t.data}))};
+            Piece p{0, RtpPacket(14, audioSeq++, time, Cat({{0, 0, 0, 0}, *t.data}), Marked(true))};
             pieces.push_back(std::move(p));
             continue;
         }
@@ -285,7 +269,7 @@ std::vector<Piece> RtpInput(const std::vector<ProbedPacket>& video, const std::v
             const ByteVec& nal = units[u];
             bool last = u + 1 == units.size();
             if (nal.size() <= kMax) {
-                pieces.push_back({0, RtpPacket(96, last, videoSeq++, time, nal)});
+                pieces.push_back({0, RtpPacket(96, videoSeq++, time, nal, Marked(last))});
                 continue;
             }
             const std::size_t header = h265 ? 2 : 1;
@@ -298,7 +282,7 @@ std::vector<Piece> RtpInput(const std::vector<ProbedPacket>& video, const std::v
                                    std::uint8_t(edges | ((nal[0] >> 1) & 0x3F))}
                          : ByteVec{std::uint8_t((nal[0] & 0xE0) | 28), std::uint8_t(edges | (nal[0] & 0x1F))};
                 fu.insert(fu.end(), nal.begin() + long(at), nal.begin() + long(at + n));
-                pieces.push_back({0, RtpPacket(96, last && end, videoSeq++, time, fu)});
+                pieces.push_back({0, RtpPacket(96, videoSeq++, time, fu, Marked(last && end))});
             }
         }
     }
@@ -390,7 +374,7 @@ const std::vector<Source>& Sources() {
             std::string ps = WorkDir() + "/source.ps";
             Convert(all.front().input, REMUXER_CONTAINER_PS, "source");
             ByteVec psBytes = WithoutMediaHeader(ReadFileBytes(WorkDir() + "/source.ps"));
-            BlankFrameNumbers(ps);
+            BlankFrameNumbersOf(ps);
             all.push_back({"ps",
                            {SourceHeader(REMUXER_CONTAINER_PS, a), {}, Chunked(psBytes, 2000)},
                            CountPackets(ps),
@@ -408,7 +392,7 @@ const std::vector<Source>& Sources() {
         Convert(all.back().input, REMUXER_CONTAINER_PS, "source-h265");
         std::string ps265 = WorkDir() + "/source-h265.ps";
         ByteVec ps265Bytes = WithoutMediaHeader(ReadFileBytes(ps265));
-        BlankFrameNumbers(ps265);
+        BlankFrameNumbersOf(ps265);
         all.push_back(
             {"ps-h265",
              {SourceHeader(REMUXER_CONTAINER_PS, Audio::kMp2, kVideoH265), {}, Chunked(ps265Bytes, 2000)},

@@ -68,14 +68,6 @@ void WriteBytes(const std::string& path, const ByteVec& b) {
         .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
-// FFmpeg takes a frame number that contains 00 00 01 for a start code; blank them in its copy.
-ByteVec BlankFrameNumbers(ByteVec ps) {
-    for (std::size_t i = 0; i + 20 <= ps.size(); ++i)
-        if (ps[i] == 0 && ps[i + 1] == 0 && ps[i + 2] == 1 && ps[i + 3] == 0xBA && (ps[i + 13] & 7) == 6)
-            std::fill(ps.begin() + long(i) + 16, ps.begin() + long(i) + 20, 0xFF);
-    return ps;
-}
-
 // Our packets are the source's from `skipped` on, less `lost` at the end.
 void ExpectSamePackets(const std::vector<ProbedPacket>& ours, const std::vector<ProbedPacket>& source,
                        std::size_t skipped, std::size_t lost, const char* what) {
