@@ -204,21 +204,33 @@ void TsDemuxer::DescribeAudioWords() {
     m_info.audioBitRate = h.bitRate;
 }
 
-void TsDemuxer::FixH264StartCodes(FixedBuffer& pes) {
+bool TsDemuxer::FixH264StartCodes(FixedBuffer& pes) {
     static constexpr std::uint8_t kZero[1] = {0};
+    m_nalStarts.Clear();
     bool sliceSeen = false;
     for (std::size_t i = 0; i + 3 < pes.Size();) {
         const std::uint8_t* b = pes.Data();
         std::size_t at = FindStartCodePrefix(b, pes.Size(), i);
-        if (at + 3 >= pes.Size()) return;
+        if (at == pes.Size()) break;
+        bool fourByte = at > 0 && b[at - 1] == 0;
+        if (at + 3 >= pes.Size()) {
+            if (fourByte) m_nalStarts.Add(at - 1);
+            break;
+        }
         std::uint32_t type = b[at + 3] & 31;
         bool slice = type == 1 || type == 5;
         bool wanted = (type >= 6 && type <= 9) || (slice && !sliceSeen);
         if (slice) sliceSeen = true;
-        bool fourByte = at > 0 && b[at - 1] == 0;
-        if (wanted && !fourByte && !pes.Insert(at, kZero)) return;
-        i = at + (wanted && !fourByte ? 4 : 3);
+        if (wanted && !fourByte) {
+            if (!pes.Insert(at, kZero)) return false;
+            m_nalStarts.Add(at);
+            i = at + 4;
+            continue;
+        }
+        if (fourByte) m_nalStarts.Add(at - 1);
+        i = at + 3;
     }
+    return m_nalStarts.complete;
 }
 
 std::uint32_t TsDemuxer::DescribeVideo(Stream& s) {
@@ -226,13 +238,14 @@ std::uint32_t TsDemuxer::DescribeVideo(Stream& s) {
     if (!d.markSeen && !m_frameNumberGiven) ++m_frameNumber;
     m_frameNumberGiven = false;
     std::uint32_t codec;
+    m_info.nalStarts = nullptr;
     switch (s.type) {
     case 16:
         codec = kVideoMpeg4Visual;
         break;
     case 27:
         codec = kVideoH264;
-        FixH264StartCodes(s.pes);
+        if (FixH264StartCodes(s.pes)) m_info.nalStarts = &m_nalStarts;
         break;
     case 176:
         codec = kVideoPrivate;
@@ -297,6 +310,7 @@ void TsDemuxer::CompleteFrame(Stream& s, StreamKind kind) {
     if (kind == StreamKind::kVideo) {
         code = DescribeVideo(s);
     } else {
+        m_info.nalStarts = nullptr;
         m_info.frameNumber = m_info.width = m_info.height = m_info.interlace = kNoValue;
         m_info.groupKind = 0;
         if (kind == StreamKind::kAudio) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/ByteReader.h"
+#include "common/NalStarts.h"
 #include "demux/StreamDemuxerBase.h"
 #include "descriptors/DateTime.h"
 #include "descriptors/PrivateDescriptors.h"
@@ -48,7 +49,9 @@ private:
     void CompleteFrame(Stream& s, StreamKind kind);
     std::uint32_t DescribeVideo(Stream& s);
     void DescribeAudioWords();
-    void FixH264StartCodes(FixedBuffer& pes);
+    // Gives the parameter sets, delimiters and first slice 4-byte start codes and notes where
+    // every 4-byte start code lies; false when the list is incomplete.
+    bool FixH264StartCodes(FixedBuffer& pes);
 
     Stream m_video, m_audio, m_private;
     bool m_patComplete = false;
@@ -64,6 +67,7 @@ private:
     std::uint32_t m_intervalTicks = 0;
     RemuxerFrameInfo m_info;
     FrameDateStamper m_stamper;
+    NalStarts m_nalStarts;  // of the H.264 frame being handed on
 };
 
 }  // namespace streamconv
