@@ -92,6 +92,19 @@ std::uint32_t StreamDemuxerBase::InputData(std::uint32_t, std::span<const std::u
     std::uint32_t code = CheckInput();
     if (code != kOk) return code;
     std::uint32_t result = kOk;
+    if (std::size_t n = std::min(data.size(), m_input.Empty() ? 0 : UnitRemainder()); n != 0) {
+        m_input.Append(data.first(n));
+        data = data.subspan(n);
+        if (ParseAppended()) result = kErrOverflow;
+        if (Stopped()) return kErrStopped;
+    }
+    if (m_input.Empty()) {
+        m_overflow = false;
+        data = data.subspan(ParseInPlace(data));
+        if (m_overflow) result = kErrOverflow;
+        m_overflow = false;
+        if (Stopped()) return kErrStopped;
+    }
     while (!data.empty()) {
         std::size_t n = std::min(data.size(), m_input.Room());
         m_input.Append(data.first(n));

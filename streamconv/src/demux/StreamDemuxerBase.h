@@ -49,6 +49,13 @@ protected:
     // Refusal of a whole call before anything is taken (kOk to go on).
     virtual std::uint32_t CheckInput() { return kOk; }
     virtual void Parse() = 0;
+    // Parses the caller's bytes where they lie, without copying them in first (called only when
+    // the input buffer is empty); the count of bytes taken, of which the rest is kept as usual.
+    // A demultiplexer that cannot takes none.
+    virtual std::size_t ParseInPlace(std::span<const std::uint8_t>) { return 0; }
+    // Bytes that complete the unit begun in the input buffer, when a demultiplexer knows; after
+    // them the buffer may be empty again and the next bytes parsed in place.
+    virtual std::size_t UnitRemainder() const { return 0; }
     virtual void DropStuckUnit() { m_input.Clear(); }
     // Runs in Stop after the reader thread has ended, before the parser is reset: the end of the
     // input ends the frames still held. Not run when the demultiplexer was already stopped.

@@ -9,7 +9,6 @@ namespace streamconv {
 
 namespace {
 
-constexpr std::size_t kPacketSize = 188;
 constexpr std::uint8_t kSync = 0x47;
 constexpr std::size_t kVideoPesLimit = 2048000;
 constexpr std::size_t kOtherPesLimit = 0x40000;
@@ -48,8 +47,11 @@ bool TsDemuxer::AllocateBuffers() {
 }
 
 void TsDemuxer::Parse() {
+    m_input.Consume(ParsePackets(m_input.View()));
+}
+
+std::size_t TsDemuxer::ParsePackets(Bytes all) {
     std::size_t pos = 0;
-    Bytes all = m_input.View();
     while (!Stopped() && all.size() - pos >= kPacketSize) {
         if (ReadPacket(all.subspan(pos, kPacketSize))) {
             pos += kPacketSize;
@@ -61,7 +63,7 @@ void TsDemuxer::Parse() {
         while (next < all.size() && all[next] != kSync) ++next;
         pos = next;
     }
-    m_input.Consume(pos);
+    return pos;
 }
 
 bool TsDemuxer::ReadPacket(Bytes p) {

@@ -24,6 +24,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kPacketSize = 188;
+
     enum class StreamKind { kVideo, kAudio, kPrivate };
 
     struct Stream {
@@ -37,6 +39,12 @@ private:
 
     bool AllocateBuffers() override;
     void Parse() override;
+    std::size_t ParseInPlace(Bytes bytes) override { return ParsePackets(bytes); }
+    std::size_t UnitRemainder() const override {
+        return m_input.Size() < kPacketSize ? kPacketSize - m_input.Size() : 0;
+    }
+    // Reads the whole packets of bytes; the count of bytes taken.
+    std::size_t ParsePackets(Bytes bytes);
     void FlushAtStop() override;
     void ResetParser() override;
 
