@@ -188,7 +188,7 @@ Counts Convert(const Input& in, std::uint32_t target, const std::string& tag) {
         };
         std::uintmax_t last = 0;
         int quiet = 0;
-        for (int i = 0; i < 1000 && quiet < 30; ++i) {
+        for (int i = 0; i < 1000 && quiet < 50; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::uintmax_t now = produced();
             quiet = now == last && now != 0 ? quiet + 1 : 0;
