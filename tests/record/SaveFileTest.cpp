@@ -312,13 +312,26 @@ struct ConvertedOutput : ISaveFileOwner {
     int pieces = 0;
 };
 
+// Packets of the video and the audio stream of a file, as ffprobe counts them ("video,50").
+std::string CountPackets(const std::string& file) {
+    const std::string count = file + ".count";
+    if (std::system(("ffprobe -v error -count_packets -show_entries stream=codec_type,nb_read_packets "
+                     "-of csv=p=0 '" +
+                     file + "' | grep , | sort -u > '" + count + "'")
+                        .c_str()) != 0)
+        return {};
+    const Bytes text = ReadFile(count);
+    return std::string(text.begin(), text.end());
+}
+
 // A playback saved as AVI: the converter writes the save file itself, from the device's header,
-// and FFmpeg reads every video frame back.
+// and FFmpeg reads back every frame received before the save stopped.
 TEST(SaveFile, ConversionToAviWritesAFileFfmpegReads) {
-    const std::string ts = TempPath("source.ts"), avi = TempPath("saved.avi"), count = TempPath("avi.frames");
+    const std::string ts = TempPath("source.ts"), avi = TempPath("saved.avi");
     ASSERT_EQ(
-        std::system(("ffmpeg -v error -y -f lavfi -i testsrc=size=160x120:rate=25 -t 2 -c:v libx264 -g 25 "
-                     "-bf 0 -f mpegts '" +
+        std::system(("ffmpeg -v error -y -f lavfi -i testsrc=size=160x120:rate=25 -itsoffset 0.1 -f lavfi "
+                     "-i sine=sample_rate=48000 -t 2 -c:v libx264 -g 25 -bf 0 -c:a mp2 -b:a 64k "
+                     "-pes_payload_size 0 -f mpegts '" +
                      ts + "'")
                         .c_str()),
         0);
@@ -326,11 +339,15 @@ TEST(SaveFile, ConversionToAviWritesAFileFfmpegReads) {
     ConvertedOutput owner;
     CRecordSaveFile file(&owner);
     ASSERT_EQ(file.Start({}, avi.c_str()), 0);
-    // The device's header: transport stream (3) of H.264 (256).
+    // The device's header: transport stream (3) of H.264 (256) and MPEG audio (0x2000), one
+    // channel of 48000 Hz.
     Bytes header(40, 0);
     std::memcpy(header.data(), "IMRQ", 4);
     header[8] = 3;
     header[10] = 0x00, header[11] = 0x01;
+    header[12] = 0x00, header[13] = 0x20;
+    header[14] = 1;
+    header[16] = 0x80, header[17] = 0xBB;
     file.SetMediaHeader(header);
     ASSERT_EQ(file.SetConvertType(1, 0), 0) << SdkGetLastError();
     ASSERT_TRUE(file.Converting());
@@ -341,14 +358,9 @@ TEST(SaveFile, ConversionToAviWritesAFileFfmpegReads) {
                   0);
     file.DeleteStreamConvert();
     EXPECT_FALSE(file.Converting());
-    ASSERT_EQ(
-        std::system(("ffprobe -v error -count_packets -select_streams v -show_entries stream=nb_read_packets "
-                     "-of csv=p=0 '" +
-                     avi + "' > '" + count + "'")
-                        .c_str()),
-        0);
-    const Bytes text = ReadFile(count);
-    EXPECT_GE(std::atoi(std::string(text.begin(), text.end()).c_str()), 49);
+    const std::string sent = CountPackets(ts);
+    EXPECT_NE(sent.find("video,50"), std::string::npos) << sent;
+    EXPECT_EQ(CountPackets(avi), sent) << "the last frames are written at the stop";
     EXPECT_EQ(owner.pieces, 0);  // the file is the converter's, nothing comes back
 }
 

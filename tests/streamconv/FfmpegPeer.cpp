@@ -1,6 +1,7 @@
 #if STREAMCONV_HAVE_FFMPEG
 #include "FfmpegPeer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,13 @@ std::vector<ProbedPacket> ProbePackets(const std::string& file, const std::strin
         }
     }
     return packets;
+}
+
+ByteVec BlankFrameNumbers(ByteVec ps) {
+    for (std::size_t i = 0; i + 20 <= ps.size(); ++i)
+        if (ps[i] == 0 && ps[i + 1] == 0 && ps[i + 2] == 1 && ps[i + 3] == 0xBA && (ps[i + 13] & 7) == 6)
+            std::fill(ps.begin() + long(i) + 16, ps.begin() + long(i) + 20, 0xFF);
+    return ps;
 }
 
 ByteVec ShortStartCodes(const ByteVec& f) {

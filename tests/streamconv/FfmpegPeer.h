@@ -21,6 +21,9 @@ ByteVec ReadFileBytes(const std::string& path);
 std::string MakeTempDir(const std::string& tag);
 // The packets of one stream ("v" or "a") as ffprobe demultiplexes them, with their bytes.
 std::vector<ProbedPacket> ProbePackets(const std::string& file, const std::string& stream);
+// FFmpeg takes a pack header's frame number that contains 00 00 01 for a start code; the numbers
+// are blanked in its copy of a program stream.
+ByteVec BlankFrameNumbers(ByteVec ps);
 // 00 00 00 01 becomes 00 00 01, so that frames compare whatever start-code form they use.
 ByteVec ShortStartCodes(const ByteVec& frame);
 

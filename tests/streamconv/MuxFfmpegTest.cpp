@@ -68,14 +68,6 @@ void WriteBytes(const std::string& path, const ByteVec& b) {
         .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
-// FFmpeg takes a frame number that contains 00 00 01 for a start code; blank them in its copy.
-ByteVec BlankFrameNumbers(ByteVec ps) {
-    for (std::size_t i = 0; i + 20 <= ps.size(); ++i)
-        if (ps[i] == 0 && ps[i + 1] == 0 && ps[i + 2] == 1 && ps[i + 3] == 0xBA && (ps[i + 13] & 7) == 6)
-            std::fill(ps.begin() + long(i) + 16, ps.begin() + long(i) + 20, 0xFF);
-    return ps;
-}
-
 // Our packets are the source's from `skipped` on, less `lost` at the end.
 void ExpectSamePackets(const std::vector<ProbedPacket>& ours, const std::vector<ProbedPacket>& source,
                        std::size_t skipped, std::size_t lost, const char* what) {
@@ -119,13 +111,12 @@ TEST(MuxFfmpeg, TransportStreamToProgramStreamReadsBackInFfprobe) {
     WriteBytes(ps, BlankFrameNumbers(out.Joined(false)));
     std::vector<ProbedPacket> video = ProbePackets(ps, "v");
     for (auto& p : video) EXPECT_FALSE(p.data.empty());
-    // Each stream's last frame has no successor in the transport stream to end it.
-    ExpectSamePackets(video, src.video, 0, 1, "video");
+    // The end of the input ends each stream's last frame.
+    ExpectSamePackets(video, src.video, 0, 0, "video");
     std::vector<ProbedPacket> audio = ProbePackets(ps, "a");
     std::size_t skipped = SkippedAudio(audio, src.audio);
     EXPECT_LT(skipped, 20u) << "audio from the first key frame on";
-    ExpectSamePackets(audio, src.audio, skipped, src.audio.size() - skipped - audio.size(), "audio");
-    EXPECT_LT(src.audio.size() - skipped - audio.size(), 20u) << "one PES of audio lost at the end";
+    ExpectSamePackets(audio, src.audio, skipped, 0, "audio");
 }
 
 TEST(MuxFfmpegTs, TransportStreamToTransportStreamReadsBackInFfprobe) {
@@ -138,11 +129,10 @@ TEST(MuxFfmpegTs, TransportStreamToTransportStreamReadsBackInFfprobe) {
         std::vector<ProbedPacket> video = ProbePackets(ts, "v");
         std::vector<ProbedPacket> audio = ProbePackets(ts, "a");
         // Target 9 puts a delimiter in front of each frame that had none; FFmpeg's frames have one.
-        ExpectSamePackets(video, src.video, 0, 1, "video");
+        ExpectSamePackets(video, src.video, 0, 0, "video");
         std::size_t skipped = SkippedAudio(audio, src.audio);
         EXPECT_LT(skipped, 20u);
-        EXPECT_LT(src.audio.size() - skipped - audio.size(), 20u);
-        ExpectSamePackets(audio, src.audio, skipped, src.audio.size() - skipped - audio.size(), "audio");
+        ExpectSamePackets(audio, src.audio, skipped, 0, "audio");
     }
 }
 
@@ -169,7 +159,7 @@ TEST(MuxFfmpeg, TransportStreamToAviReadsBackInFfprobe) {
     std::string avi = src.dir + "/ours.avi";
     ConvertToFile(header, REMUXER_CONTAINER_AVI, ReadFileBytes(src.ts), avi);
     std::vector<ProbedPacket> video = ProbePackets(avi, "v");
-    ASSERT_EQ(video.size() + 1, src.video.size());
+    ASSERT_EQ(video.size(), src.video.size());
     for (std::size_t i = 0; i < video.size(); ++i) {
         EXPECT_EQ(ShortStartCodes(video[i].data), ShortStartCodes(src.video[i].data)) << i;
         EXPECT_EQ(video[i].key, src.video[i].key) << i;
@@ -182,7 +172,7 @@ TEST(MuxFfmpeg, TransportStreamToAviReadsBackInFfprobe) {
            ByteVec(src.audio[skipped].data.begin() + 7, src.audio[skipped].data.end()) != audio[0].data)
         ++skipped;
     ASSERT_LT(skipped, 20u);
-    ASSERT_EQ(skipped + audio.size() + 1, src.audio.size());
+    ASSERT_EQ(skipped + audio.size(), src.audio.size());
     for (std::size_t i = 0; i < audio.size(); ++i)
         EXPECT_EQ(audio[i].data,
                   ByteVec(src.audio[skipped + i].data.begin() + 7, src.audio[skipped + i].data.end()))
@@ -206,6 +196,7 @@ TEST(MuxFfmpeg, RoundTripTsPsTsKeepsFrames) {
         for (std::size_t at = 0; at < ts.size(); at += 1316)
             demuxer.InputData(
                 0, ByteVec(ts.begin() + long(at), ts.begin() + long(std::min(ts.size(), at + 1316))));
+        demuxer.Stop();
         return sink.frames;
     };
     std::vector<RecordedFrame> first = demux(source);
@@ -213,10 +204,9 @@ TEST(MuxFfmpeg, RoundTripTsPsTsKeepsFrames) {
         Convert(ImrqHeader(3, kVideoH264, kAudioAac), REMUXER_CONTAINER_PS, source, 777).Joined(false);
     ByteVec ts = Convert(ImrqHeader(2, kVideoH264, kAudioAac), REMUXER_CONTAINER_TS, ps, 5000).Joined(false);
     std::vector<RecordedFrame> back = demux(ts);
-    // The program stream keeps every frame; each transport-stream reading loses the last one.
     ASSERT_GT(first.size(), 75u);
-    // Each transport-stream reading holds back each stream's last frame, and gives a stream's
-    // frame only when that stream's next one begins, so the streams are compared one by one.
+    // A transport-stream reading gives a stream's frame only when that stream's next one begins
+    // (or the input ends), so the streams are compared one by one.
     // Audio ahead of the first key frame has a time below the clock's start, which wraps.
     constexpr std::uint32_t kWrapMs = 95443717;  // 2^32 ticks of 45 kHz
     for (bool audio : {false, true}) {
@@ -230,7 +220,7 @@ TEST(MuxFfmpeg, RoundTripTsPsTsKeepsFrames) {
         std::size_t skip = 0;
         while (audio && !b.empty() && skip < a.size() && a[skip]->data != b[0]->data) ++skip;
         EXPECT_LT(skip, 4u);
-        ASSERT_EQ(skip + b.size() + 1, a.size()) << audio;
+        ASSERT_EQ(skip + b.size(), a.size()) << audio;
         for (std::size_t i = 0; i < b.size(); ++i) {
             const RecordedFrame& x = *a[skip + i];
             EXPECT_EQ(b[i]->data, x.data) << i;

@@ -78,6 +78,11 @@ TEST(PsDemuxer, PlainFramingSplitsOnTimeStampAndKind) {
         EXPECT_EQ(r.muxer.frames[2].info.frameType, kFrameP);
         EXPECT_EQ(r.muxer.frames[2].info.timeStamp, 1040u);
         EXPECT_EQ(r.muxer.frames[2].info.frameNumber, 2u);
+        // Nothing follows the last audio frame in the stream: the stop ends it.
+        EXPECT_EQ(r.demuxer.Stop(), kOk);
+        ASSERT_EQ(r.muxer.frames.size(), 4u) << step;
+        EXPECT_EQ(r.muxer.frames[3].data, ByteVec(160, 0x55));
+        EXPECT_EQ(r.muxer.frames[3].info.timeStamp, 1040u);
     }
 }
 

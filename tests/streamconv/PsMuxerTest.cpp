@@ -1,6 +1,7 @@
 #include "MuxFixture.h"
 #include "PsFixture.h"
 
+#include "common/NalStarts.h"
 #include "common/RemuxerCodes.h"
 #include "demux_ps/PsDemuxer.h"
 #include "mux_ps/PsMuxer.h"
@@ -250,4 +251,29 @@ TEST(PsMuxer, RoundTripThroughOurDemultiplexer) {
             EXPECT_EQ(sink.frames[i].info.timeStamp, 1000u + 40u * std::uint32_t(i / 2)) << i;
         }
     }
+}
+
+// Start codes handed on with the frame cut it exactly as the muxer's own search does; a list
+// that does not match the frame is not followed.
+TEST(PsMuxer, StartCodesGivenWithTheFrameCutItAsItsOwnSearch) {
+    // Units of one, several and no packets, one behind extra zeros; the 3-byte start code inside
+    // the last unit is no cut.
+    const ByteVec frame = Cat({Nal(0x67, 12, 0x11), Nal(0x68, 6, 0x22), ByteVec{0}, Nal(0x65, 12000, 0x33),
+                               ByteVec{0, 0, 1, 0x06, 0x44}, Nal(0x41, 9, 0x55)});
+    NalStarts right;
+    for (std::size_t i = 0; i + 4 <= frame.size(); ++i)
+        if (frame[i] == 0 && frame[i + 1] == 0 && frame[i + 2] == 0 && frame[i + 3] == 1) right.Add(i);
+    ASSERT_EQ(right.count, 4u);
+    NalStarts wrong = right;
+    wrong.at[2] += 5;
+    auto convert = [&](const NalStarts* starts) {
+        PsRig rig;
+        RemuxerFrameInfo info = DescribedFrame(kFrameI, 1000, 7, 352, 288);
+        info.nalStarts = starts;
+        EXPECT_EQ(rig.muxer.InputFrame(frame, info), kOk);
+        return rig.out.Joined();
+    };
+    const ByteVec searched = convert(nullptr);
+    EXPECT_EQ(convert(&right), searched);
+    EXPECT_EQ(convert(&wrong), searched);
 }

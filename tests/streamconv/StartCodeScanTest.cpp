@@ -28,7 +28,7 @@ std::size_t NaiveFour(const std::vector<std::uint8_t>& b, std::size_t from) {
 TEST(StartCodeScan, AgreesWithAPlainSearch) {
     std::mt19937 rng(7);
     for (int round = 0; round < 300; ++round) {
-        std::vector<std::uint8_t> b(rng() % 70);
+        std::vector<std::uint8_t> b(rng() % 150);
         for (auto& x : b) {
             unsigned r = rng() % 8;
             x = r < 3 ? 0 : r == 3 ? 1 : std::uint8_t(rng());

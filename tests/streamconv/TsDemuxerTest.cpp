@@ -100,23 +100,36 @@ const ByteVec kSc4 = {0, 0, 0, 1};
 }  // namespace
 
 TEST(TsDemuxer, FramesEndAtTheNextTimeStampAndGarbageIsSkipped) {
-    TsRig rig;
     ByteVec idr = Cat({kSc4, H264Sps(20, 15, true, 1, 50), kSc4, H264Slice(5, 7), ByteVec(400, 0x11)});
     ByteVec p = Cat({kSc4, H264Slice(1, 0), ByteVec(50, 0x22)});
     ByteVec noPts = Pes(0xE0, ByteVec(30, 0x33));
     ByteVec stream = Cat({ByteVec{0x01, 0x02, 0x03}, Pat(), Pmt({}, 0x1B, {}), VideoPes(idr, 90000),
                           TsPacket(0x101, true, noPts), TsPacket(0x101, false, {}, 0, ByteVec{0x00}),
                           VideoPes(p, 93600), VideoPes(p, 97200)});
-    ASSERT_EQ(rig.Feed(stream), kOk);
-    ASSERT_EQ(rig.muxer.frames.size(), 2u);
-    EXPECT_EQ(rig.muxer.frames[0].data, Cat({idr, ByteVec(30, 0x33)}))
-        << "a PES without PTS continues the frame";
-    EXPECT_EQ(rig.muxer.frames[0].info.frameType, kFrameI);
-    EXPECT_EQ(rig.muxer.frames[0].info.width, 320u);
-    EXPECT_EQ(rig.muxer.frames[0].info.timeStamp, 1000u);
-    EXPECT_FLOAT_EQ(rig.muxer.frames[0].info.frameInterval, 40.0f);
-    EXPECT_EQ(rig.muxer.frames[1].info.frameType, kFrameP);
-    EXPECT_EQ(rig.muxer.frames[1].info.frameNumber, 2u);
+    // Any split of the input gives the same frames: pieces that end inside a packet, or in the
+    // garbage, and pieces read where they lie.
+    for (std::size_t step :
+         {stream.size(), std::size_t(1), std::size_t(187), std::size_t(189), std::size_t(500)}) {
+        TsRig r;
+        for (std::size_t at = 0; at < stream.size(); at += step)
+            ASSERT_EQ(r.Feed(ByteVec(stream.begin() + long(at),
+                                     stream.begin() + long(std::min(stream.size(), at + step)))),
+                      kOk);
+        ASSERT_EQ(r.muxer.frames.size(), 2u) << step;
+        EXPECT_EQ(r.muxer.frames[0].data, Cat({idr, ByteVec(30, 0x33)}))
+            << "a PES without PTS continues the frame";
+        EXPECT_EQ(r.muxer.frames[0].info.frameType, kFrameI);
+        EXPECT_EQ(r.muxer.frames[0].info.width, 320u);
+        EXPECT_EQ(r.muxer.frames[0].info.timeStamp, 1000u);
+        EXPECT_FLOAT_EQ(r.muxer.frames[0].info.frameInterval, 40.0f);
+        EXPECT_EQ(r.muxer.frames[1].info.frameType, kFrameP);
+        EXPECT_EQ(r.muxer.frames[1].info.frameNumber, 2u);
+        // The stop ends the last frame.
+        EXPECT_EQ(r.demuxer.Stop(), kOk);
+        ASSERT_EQ(r.muxer.frames.size(), 3u) << step;
+        EXPECT_EQ(r.muxer.frames[2].data, p);
+        EXPECT_EQ(r.muxer.frames[2].info.timeStamp, 1080u);
+    }
 }
 
 TEST(TsDemuxer, PrivateDescriptorsAndAdaptationFrameNumber) {
@@ -164,8 +177,10 @@ TEST(TsDemuxer, MatchesFfprobeOnAnFfmpegStream) {
     for (std::size_t at = 0; at < ts.size(); at += 1000)
         ASSERT_EQ(rig.Feed(ByteVec(ts.begin() + long(at), ts.begin() + long(std::min(ts.size(), at + 1000)))),
                   kOk);
-    // The last frame has no successor to end it.
+    // The last frame has no successor to end it until the input ends.
     ASSERT_EQ(rig.muxer.frames.size(), probed.size() - 1);
+    EXPECT_EQ(rig.demuxer.Stop(), kOk);
+    ASSERT_EQ(rig.muxer.frames.size(), probed.size());
     for (std::size_t i = 0; i < rig.muxer.frames.size(); ++i) {
         const RecordedFrame& f = rig.muxer.frames[i];
         EXPECT_EQ(ShortStartCodes(f.data), ShortStartCodes(probed[i].data)) << i;

@@ -162,6 +162,9 @@ uint32_t REMUXER_SetBaseTime(REMUXER_HANDLE handle, const RemuxerDateTime* dateT
 /* kind 1 sets the payload decryption key (1..128 bits), kind 0 clears it. */
 uint32_t REMUXER_SetStreamKey(REMUXER_HANDLE handle, uint32_t kind, const uint8_t* key, uint32_t bits);
 uint32_t REMUXER_ReservedControl(REMUXER_HANDLE handle, uint32_t a, uint32_t b, uint32_t c);
+/* Ends the input: the frames still held (a stream's last frame waits for the next one to end it)
+ * go out to the callback or the output file before the stop returns, unless the stop came from
+ * inside one of the handle's own callbacks. */
 uint32_t REMUXER_Stop(REMUXER_HANDLE handle);
 uint32_t REMUXER_Release(REMUXER_HANDLE handle);
 uint32_t REMUXER_GetVersion(void);

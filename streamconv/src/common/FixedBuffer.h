@@ -1,5 +1,6 @@
 // A heap buffer of fixed capacity allocated once, with a fill length. Appends that would pass
-// the capacity take nothing and say so.
+// the capacity take nothing and say so. The buffer starts on a 64-byte boundary: reads into it
+// and copies out of it run at full speed.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ public:
 
     // Allocates the buffer; false when there is no memory.
     bool Allocate(std::size_t capacity) {
-        m_data.reset(new (std::nothrow) std::uint8_t[capacity]);
+        m_data.reset(static_cast<std::uint8_t*>(::operator new[](capacity, kAlignment, std::nothrow)));
         m_capacity = m_data ? capacity : 0;
         m_size = 0;
         return m_data != nullptr;
@@ -69,7 +70,12 @@ public:
     }
 
 private:
-    std::unique_ptr<std::uint8_t[]> m_data;
+    static constexpr std::align_val_t kAlignment{64};
+    struct AlignedDelete {
+        void operator()(std::uint8_t* p) const { ::operator delete[](p, kAlignment); }
+    };
+
+    std::unique_ptr<std::uint8_t[], AlignedDelete> m_data;
     std::size_t m_capacity = 0;
     std::size_t m_size = 0;
 };

@@ -50,10 +50,12 @@ std::uint32_t StreamDemuxerBase::OpenSourceFile(const char* name) {
 }
 
 std::uint32_t StreamDemuxerBase::Stop() {
+    // A demultiplexer silenced from inside its sink's callback hands on nothing more.
+    const bool flush = !Stopped();
     m_state = kStateStopped;
     m_stopEvent.Set();
     m_reader.Join();
-    FlushAtStop();
+    if (flush) FlushAtStop();
     m_file.Close();
     m_input.Clear();
     m_fileSize = m_bytesRead = 0;
@@ -90,6 +92,19 @@ std::uint32_t StreamDemuxerBase::InputData(std::uint32_t, std::span<const std::u
     std::uint32_t code = CheckInput();
     if (code != kOk) return code;
     std::uint32_t result = kOk;
+    if (std::size_t n = std::min(data.size(), m_input.Empty() ? 0 : UnitRemainder()); n != 0) {
+        m_input.Append(data.first(n));
+        data = data.subspan(n);
+        if (ParseAppended()) result = kErrOverflow;
+        if (Stopped()) return kErrStopped;
+    }
+    if (m_input.Empty()) {
+        m_overflow = false;
+        data = data.subspan(ParseInPlace(data));
+        if (m_overflow) result = kErrOverflow;
+        m_overflow = false;
+        if (Stopped()) return kErrStopped;
+    }
     while (!data.empty()) {
         std::size_t n = std::min(data.size(), m_input.Room());
         m_input.Append(data.first(n));

@@ -43,15 +43,22 @@ protected:
 
     bool Stopped() const { return m_state.load() == kStateStopped; }
     bool FileMode() const { return m_fileMode; }
-    bool FileReadToEnd() const { return m_fileMode && m_progress.load() == 100; }
 
     // Buffers beyond the input buffer; false when there is no memory.
     virtual bool AllocateBuffers() { return true; }
     // Refusal of a whole call before anything is taken (kOk to go on).
     virtual std::uint32_t CheckInput() { return kOk; }
     virtual void Parse() = 0;
+    // Parses the caller's bytes where they lie, without copying them in first (called only when
+    // the input buffer is empty); the count of bytes taken, of which the rest is kept as usual.
+    // A demultiplexer that cannot takes none.
+    virtual std::size_t ParseInPlace(std::span<const std::uint8_t>) { return 0; }
+    // Bytes that complete the unit begun in the input buffer, when a demultiplexer knows; after
+    // them the buffer may be empty again and the next bytes parsed in place.
+    virtual std::size_t UnitRemainder() const { return 0; }
     virtual void DropStuckUnit() { m_input.Clear(); }
-    // Runs in Stop after the reader thread has ended, before the parser is reset.
+    // Runs in Stop after the reader thread has ended, before the parser is reset: the end of the
+    // input ends the frames still held. Not run when the demultiplexer was already stopped.
     virtual void FlushAtStop() {}
     virtual void ResetParser() {}
     // A unit that did not fit one of the derived buffers was dropped: the call answers

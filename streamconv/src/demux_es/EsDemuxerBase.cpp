@@ -61,6 +61,12 @@ void EsDemuxerBase::Parse() {
     m_input.Consume(start);
 }
 
+void EsDemuxerBase::FlushAtStop() {
+    if (m_foundFirst && !m_input.Empty()) HandleUnit(m_input.View());
+    m_input.Clear();
+    EndOfInput();
+}
+
 void EsDemuxerBase::DropStuckUnit() {
     // A unit longer than the input buffer: drop it and the frame it belonged to.
     m_input.Clear();

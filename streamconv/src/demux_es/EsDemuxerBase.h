@@ -2,7 +2,8 @@
 // the cut of the buffered bytes into units at each unit start, and the collected frame.
 //
 // A derived class says where units start and what to do with each one; a unit runs from its
-// start to the next unit start, so the last one waits in the buffer for more bytes.
+// start to the next unit start, so the last one waits in the buffer for more bytes until the
+// end of the input ends it.
 #pragma once
 
 #include "common/ByteReader.h"
@@ -29,6 +30,8 @@ protected:
     // Bytes before the first unit start: kept (0) or refused with a code.
     virtual std::uint32_t NoUnitStartCode() const { return kOk; }
     virtual void ResetCodec() {}
+    // The end of the input: a frame still collected goes out.
+    virtual void EndOfInput() {}
     virtual bool AllocateCodecBuffers() { return true; }
 
     // Appends to the collected frame; a frame too large for its buffer is dropped whole.
@@ -47,6 +50,7 @@ private:
     bool AllocateBuffers() override;
     void Parse() override;
     void DropStuckUnit() override;
+    void FlushAtStop() override;
     void ResetParser() override;
 
     std::uint32_t m_audioTime = 0;

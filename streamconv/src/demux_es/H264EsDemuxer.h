@@ -19,6 +19,7 @@ private:
     long FindUnitStart(Bytes bytes, std::size_t from) const override;
     void HandleUnit(Bytes unit) override;
     void ResetCodec() override;
+    void EndOfInput() override { EndFrame(); }
     void HandleNal(Bytes unit);
     bool StartsPicture(Bytes nal) const;
     void EndFrame();

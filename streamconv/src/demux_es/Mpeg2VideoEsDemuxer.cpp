@@ -65,6 +65,11 @@ void Mpeg2VideoEsDemuxer::HandleUnit(Bytes u) {
     if (kind != 0) m_frameKind = kind;
 }
 
+void Mpeg2VideoEsDemuxer::EndOfInput() {
+    if (m_sequenceSeen && m_fieldCount > 1) EmitCollected(m_frameKind);
+    m_fieldCount = 0;
+}
+
 void Mpeg2VideoEsDemuxer::ResetCodec() {
     m_sequenceSeen = false;
     m_fieldCount = 0;

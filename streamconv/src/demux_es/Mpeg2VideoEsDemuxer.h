@@ -11,6 +11,7 @@ private:
     long FindUnitStart(Bytes bytes, std::size_t from) const override;
     void HandleUnit(Bytes unit) override;
     void ResetCodec() override;
+    void EndOfInput() override;
     void ReadSequenceHeader(Bytes unit);
 
     bool m_sequenceSeen = false;

@@ -21,7 +21,6 @@ constexpr std::uint32_t kDefaultIntervalTicks = 3600;
 constexpr float kDefaultInterval = 40.0f;
 constexpr std::uint32_t kAacAdtsStreamType = 15;
 constexpr std::uint32_t kStreamVideo = 1, kStreamAudio = 2, kStreamPrivate = 4;
-constexpr std::size_t kMinFlushFrame = 8;
 
 constexpr DescriptorRules kPsRules{false, true, false, false};
 
@@ -366,7 +365,8 @@ std::uint32_t PsDemuxer::EmitFrame(const PesRecord& record) {
 }
 
 void PsDemuxer::FlushAtStop() {
-    bool emit = m_descriptorMode ? m_framePending : (FileReadToEnd() && m_frame.Size() >= kMinFlushFrame);
+    // The last frame has no successor to end it, from a file or from a stream.
+    bool emit = m_descriptorMode ? m_framePending : !m_frame.Empty();
     if (emit && !m_frameOverflow) EmitFrame(m_pending);
 }
 

@@ -9,7 +9,6 @@ namespace streamconv {
 
 namespace {
 
-constexpr std::size_t kPacketSize = 188;
 constexpr std::uint8_t kSync = 0x47;
 constexpr std::size_t kVideoPesLimit = 2048000;
 constexpr std::size_t kOtherPesLimit = 0x40000;
@@ -48,8 +47,11 @@ bool TsDemuxer::AllocateBuffers() {
 }
 
 void TsDemuxer::Parse() {
+    m_input.Consume(ParsePackets(m_input.View()));
+}
+
+std::size_t TsDemuxer::ParsePackets(Bytes all) {
     std::size_t pos = 0;
-    Bytes all = m_input.View();
     while (!Stopped() && all.size() - pos >= kPacketSize) {
         if (ReadPacket(all.subspan(pos, kPacketSize))) {
             pos += kPacketSize;
@@ -61,7 +63,7 @@ void TsDemuxer::Parse() {
         while (next < all.size() && all[next] != kSync) ++next;
         pos = next;
     }
-    m_input.Consume(pos);
+    return pos;
 }
 
 bool TsDemuxer::ReadPacket(Bytes p) {
@@ -204,21 +206,33 @@ void TsDemuxer::DescribeAudioWords() {
     m_info.audioBitRate = h.bitRate;
 }
 
-void TsDemuxer::FixH264StartCodes(FixedBuffer& pes) {
+bool TsDemuxer::FixH264StartCodes(FixedBuffer& pes) {
     static constexpr std::uint8_t kZero[1] = {0};
+    m_nalStarts.Clear();
     bool sliceSeen = false;
     for (std::size_t i = 0; i + 3 < pes.Size();) {
         const std::uint8_t* b = pes.Data();
         std::size_t at = FindStartCodePrefix(b, pes.Size(), i);
-        if (at + 3 >= pes.Size()) return;
+        if (at == pes.Size()) break;
+        bool fourByte = at > 0 && b[at - 1] == 0;
+        if (at + 3 >= pes.Size()) {
+            if (fourByte) m_nalStarts.Add(at - 1);
+            break;
+        }
         std::uint32_t type = b[at + 3] & 31;
         bool slice = type == 1 || type == 5;
         bool wanted = (type >= 6 && type <= 9) || (slice && !sliceSeen);
         if (slice) sliceSeen = true;
-        bool fourByte = at > 0 && b[at - 1] == 0;
-        if (wanted && !fourByte && !pes.Insert(at, kZero)) return;
-        i = at + (wanted && !fourByte ? 4 : 3);
+        if (wanted && !fourByte) {
+            if (!pes.Insert(at, kZero)) return false;
+            m_nalStarts.Add(at);
+            i = at + 4;
+            continue;
+        }
+        if (fourByte) m_nalStarts.Add(at - 1);
+        i = at + 3;
     }
+    return m_nalStarts.complete;
 }
 
 std::uint32_t TsDemuxer::DescribeVideo(Stream& s) {
@@ -226,13 +240,14 @@ std::uint32_t TsDemuxer::DescribeVideo(Stream& s) {
     if (!d.markSeen && !m_frameNumberGiven) ++m_frameNumber;
     m_frameNumberGiven = false;
     std::uint32_t codec;
+    m_info.nalStarts = nullptr;
     switch (s.type) {
     case 16:
         codec = kVideoMpeg4Visual;
         break;
     case 27:
         codec = kVideoH264;
-        FixH264StartCodes(s.pes);
+        if (FixH264StartCodes(s.pes)) m_info.nalStarts = &m_nalStarts;
         break;
     case 176:
         codec = kVideoPrivate;
@@ -297,6 +312,7 @@ void TsDemuxer::CompleteFrame(Stream& s, StreamKind kind) {
     if (kind == StreamKind::kVideo) {
         code = DescribeVideo(s);
     } else {
+        m_info.nalStarts = nullptr;
         m_info.frameNumber = m_info.width = m_info.height = m_info.interlace = kNoValue;
         m_info.groupKind = 0;
         if (kind == StreamKind::kAudio) {
@@ -315,6 +331,17 @@ void TsDemuxer::CompleteFrame(Stream& s, StreamKind kind) {
     }
     if (code == kOk && m_keyFrameSeen) m_sink->InputFrame(s.pes.View(), m_info);
     s.pes.Clear();
+}
+
+void TsDemuxer::FlushAtStop() {
+    // Nothing follows the last frame of each stream to end it: the end of the input does, the
+    // earlier of video and audio first.
+    auto pending = [](const Stream& s) { return !s.pes.Empty() || s.overflow; };
+    bool audioFirst = pending(m_audio) && std::int32_t(m_audio.lastPts - m_video.lastPts) < 0;
+    if (audioFirst) CompleteFrame(m_audio, StreamKind::kAudio);
+    if (pending(m_video)) CompleteFrame(m_video, StreamKind::kVideo);
+    if (pending(m_audio)) CompleteFrame(m_audio, StreamKind::kAudio);
+    if (pending(m_private)) CompleteFrame(m_private, StreamKind::kPrivate);
 }
 
 void TsDemuxer::ResetParser() {

@@ -1,9 +1,10 @@
 // MPEG-2 transport streams from InputData: the single program of the PAT and PMT, one video,
 // one audio and one private stream by PID, each stream's PES payloads gathered into frames
-// that end when the stream's next PES packet brings a new time stamp.
+// that end when the stream's next PES packet brings a new time stamp, or at the end of the input.
 #pragma once
 
 #include "common/ByteReader.h"
+#include "common/NalStarts.h"
 #include "demux/StreamDemuxerBase.h"
 #include "descriptors/DateTime.h"
 #include "descriptors/PrivateDescriptors.h"
@@ -23,6 +24,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kPacketSize = 188;
+
     enum class StreamKind { kVideo, kAudio, kPrivate };
 
     struct Stream {
@@ -36,6 +39,13 @@ private:
 
     bool AllocateBuffers() override;
     void Parse() override;
+    std::size_t ParseInPlace(Bytes bytes) override { return ParsePackets(bytes); }
+    std::size_t UnitRemainder() const override {
+        return m_input.Size() < kPacketSize ? kPacketSize - m_input.Size() : 0;
+    }
+    // Reads the whole packets of bytes; the count of bytes taken.
+    std::size_t ParsePackets(Bytes bytes);
+    void FlushAtStop() override;
     void ResetParser() override;
 
     // False for bad data.
@@ -47,7 +57,9 @@ private:
     void CompleteFrame(Stream& s, StreamKind kind);
     std::uint32_t DescribeVideo(Stream& s);
     void DescribeAudioWords();
-    void FixH264StartCodes(FixedBuffer& pes);
+    // Gives the parameter sets, delimiters and first slice 4-byte start codes and notes where
+    // every 4-byte start code lies; false when the list is incomplete.
+    bool FixH264StartCodes(FixedBuffer& pes);
 
     Stream m_video, m_audio, m_private;
     bool m_patComplete = false;
@@ -63,6 +75,7 @@ private:
     std::uint32_t m_intervalTicks = 0;
     RemuxerFrameInfo m_info;
     FrameDateStamper m_stamper;
+    NalStarts m_nalStarts;  // of the H.264 frame being handed on
 };
 
 }  // namespace streamconv

@@ -3,8 +3,9 @@
 // Order of use by the session: construct, Init, SetHeader (the header as the caller gave it,
 // except that the block-stream demultiplexer always gets an old form), SetSink with the
 // multiplexer; at start OpenSourceFile (file sources) and SetState(kStateRunning); InputData
-// for every piece of source data; Stop (joins any reader thread, closes the file, resets the
-// parser; no frame is in flight once it returns); SetSink(nullptr) before destruction.
+// for every piece of source data; Stop (joins any reader thread, hands on the frames still held,
+// closes the file, resets the parser; no frame is in flight once it returns); SetSink(nullptr)
+// before destruction.
 #pragma once
 
 #include "media_header/MediaHeader.h"

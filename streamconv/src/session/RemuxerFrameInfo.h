@@ -7,6 +7,8 @@
 
 namespace streamconv {
 
+struct NalStarts;
+
 struct RemuxerFrameInfo {
     std::uint32_t frameType = 0;   // kFrameI, kFrameP, kFrameB, kFrameAudio, kFramePrivate
     std::uint32_t videoCodec = 0;  // media-header video codec id; audio frames carry it too
@@ -41,6 +43,9 @@ struct RemuxerFrameInfo {
     std::uint32_t aacAdts = 0;       // 1 for AAC audio with ADTS headers
     std::uint32_t displayValid = 0;  // display descriptor: valid flag and its four values
     std::uint32_t display[4] = {};
+    // The frame's 4-byte start codes when the demultiplexer found every one of them (H.264 from
+    // a transport stream), else null; valid during InputFrame only.
+    const NalStarts* nalStarts = nullptr;
 };
 
 constexpr std::uint32_t kNoValue = 0xFFFFFFFFu;  // "-1" in the frame number and size words
