@@ -65,6 +65,8 @@ std::shared_ptr<T> Zeroed() {
 }
 const Bytes kIp10_0_0_1{1, 0, 0, 10};  // the first dotted part in the low byte
 
+struct Case;
+
 class MatrixApiTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4)); }
@@ -91,6 +93,7 @@ protected:
         return out;
     }
     static DWORD Error() { return DUZ_AZU_GetLastError(); }
+    void Run(const std::vector<Case>& cases);
 
     simdev::SimDevice device;
     LONG user = -1;
@@ -485,28 +488,248 @@ std::vector<Case> TableCases() {
     return cases;
 }
 
-void RunCases(MatrixApiTest& t, const std::vector<Case>& cases,
-              const std::function<void(std::uint32_t, Bytes)>& reply,
-              const std::function<std::vector<Bytes>(std::uint32_t)>& bodies, LONG user) {
+void MatrixApiTest::Run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reply(c.command, c.reply);
-        ASSERT_TRUE(c.call(user)) << DUZ_AZU_GetLastError();
-        const auto sent = bodies(c.command);
-        ASSERT_FALSE(sent.empty());
+        Reply(c.command, c.reply);
+        ASSERT_TRUE(c.call(user)) << Error();
+        const auto sent = BodiesOf(c.command);
+        ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent.back().size(), c.request.size());
         EXPECT_TRUE(sent.back() == c.request);
         c.check();
     }
-    (void)t;
 }
 
 TEST_F(MatrixApiTest, EachExportSendsItsBytesAndReadsItsReply) {
     LogIn(kNewer);
-    auto reply = [&](std::uint32_t command, Bytes body) { Reply(command, std::move(body)); };
-    auto bodies = [&](std::uint32_t command) { return BodiesOf(command); };
-    RunCases(*this, ChannelCases(), reply, bodies, user);
-    RunCases(*this, TableCases(), reply, bodies, user);
+    Run(ChannelCases());
+    Run(TableCases());
+}
+
+// The six forms that choose by version: the newer command and record from 0x0300209C on, the
+// older ones with the record adapted below it.
+TEST_F(MatrixApiTest, V30FormsChooseByVersion) {
+    for (const std::uint32_t version : {kOlder, kNewer}) {
+        SCOPED_TRACE(version);
+        const bool newer = version == kNewer;
+        LogIn(version);
+
+        auto source = Zeroed<DUZ_AZU_MATRIX_DYNAMIC_V30>();
+        source->dwSize = sizeof *source;
+        std::strcpy(source->struDeviceAddress.sIpV4, "10.0.0.1");
+        source->wDevicePort = 8000;
+        source->byByte370 = 1;
+        source->byByte372 = 3;
+        std::memcpy(source->sBlock444, "user\0junk", 9);  // copied as text to an older device
+        std::memset(source->sBlock476, 'p', 16);
+        ASSERT_TRUE(DUZ_AZU_MatrixStartDynamic_V30(user, 2, source.get())) << Error();
+        if (newer) {
+            Wire w(252);
+            w.U32(0, 252).Put(104, kIp10_0_0_1).U16(128, 8000).Put(130, {1, 0, 3}).Text(204, "user").Fill(236, 16, 'p');
+            w.Put(204 + 5, {'j', 'u', 'n', 'k'});
+            EXPECT_EQ(BodiesOf(0x40534).at(0), Cat(Chan(2), w));
+        } else {
+            const Bytes w = Wire(64).U32(0, 64).Put(4, kIp10_0_0_1).U16(8, 8000).Put(10, {1, 0, 3}).Text(16, "user").Fill(
+                48, 16, 'p');
+            EXPECT_EQ(BodiesOf(0x40500).at(0), Cat(Chan(2), w));
+            EXPECT_TRUE(BodiesOf(0x40534).empty());
+        }
+
+        auto info = Zeroed<DUZ_AZU_MATRIX_CHAN_INFO_V30>();
+        info->byByte4 = 0x55;  // an older device's record has no such field: it stays
+        if (newer)
+            Reply(0x40537, Wire(504).U32(0, 504).Put(4, {4}).Put(104, kIp10_0_0_1).U32(252, 0x492));
+        else
+            Reply(0x40519, Wire(244).U32(0, 244).Put(4, kIp10_0_0_1).U16(8, 81).Put(12, {0x24}).Fill(16, 32, 'u').U32(
+                64, 0x492).U32(68, 2024).Fill(116, 128, 0x80));
+        ASSERT_TRUE(DUZ_AZU_MatrixGetDecChanInfo_V30(user, 1, info.get())) << Error();
+        EXPECT_EQ(BodiesOf(newer ? 0x40537 : 0x40519).at(0), Chan(1));
+        EXPECT_STREQ(info->struDeviceAddress.sIpV4, "10.0.0.1");
+        EXPECT_EQ(info->dwWord492, 0x492u);
+        EXPECT_EQ(info->byByte4, newer ? 4 : 0x55);
+        if (!newer) {
+            EXPECT_EQ(info->wDevicePort, 81);
+            EXPECT_EQ(info->byByte372, 0x24);
+            EXPECT_EQ(info->sBlock444[31], 'u');
+            EXPECT_EQ(info->struStartTime.dwYear, 2024u);
+            EXPECT_EQ(info->byBlock544[127], 0x80);
+        }
+
+        auto tran = Zeroed<DUZ_AZU_MATRIX_TRAN_INFO_V30>();
+        std::strcpy(tran->struEntry[0].struAddress.sIpV4, "10.0.0.1");
+        tran->struEntry[0].wPort = 554;
+        std::memset(tran->struEntry[0].sBlock160, 'u', 32);  // the older table has no such field
+        ASSERT_TRUE(DUZ_AZU_MatrixSetTranInfo_V30(user, tran.get())) << Error();
+        const Bytes tranSent = BodiesOf(newer ? 0x4053F : 0x40514).at(0);
+        ASSERT_EQ(tranSent.size(), newer ? 6664u : 1288u);
+        EXPECT_EQ(Bytes(tranSent.begin() + 12, tranSent.begin() + 16), kIp10_0_0_1);
+        const std::size_t port = newer ? 36 : 16;
+        EXPECT_EQ(Bytes(tranSent.begin() + port, tranSent.begin() + port + 2), (Bytes{0x02, 0x2A}));
+        Reply(newer ? 0x40540 : 0x40515, tranSent);
+        auto back = Zeroed<DUZ_AZU_MATRIX_TRAN_INFO_V30>();
+        std::memset(back->struEntry[5].sBlock160, 'k', 32);
+        ASSERT_TRUE(DUZ_AZU_MatrixGetTranInfo_V30(user, back.get())) << Error();
+        EXPECT_EQ(BodiesOf(newer ? 0x40540 : 0x40515).size(), 1u);
+        EXPECT_STREQ(back->struEntry[0].struAddress.sIpV4, "10.0.0.1");
+        EXPECT_EQ(back->struEntry[0].wPort, 554);
+        EXPECT_EQ(back->struEntry[0].sBlock160[0], newer ? 'u' : 0);
+        EXPECT_EQ(back->struEntry[5].sBlock160[0], newer ? 0 : 'k');
+
+        auto list = Zeroed<DUZ_AZU_MATRIX_LOOP_LIST_V30>();
+        list->dwSize = sizeof *list;
+        list->dwWord4 = 9;
+        FillEntryV30(list->struEntry[0]);
+        std::memcpy(list->struEntry[0].sBlock444, "user\0junk", 9);
+        FillEntryV30(list->struEntry[16]);  // past what an older device takes
+        std::memset(list->byRes31496, 0xEE, 16);
+        ASSERT_TRUE(DUZ_AZU_MatrixSetLoopDecChanInfo_V30(user, 3, list.get())) << Error();
+        if (newer) {
+            Wire w(16152);
+            w.U32(0, 16152).U32(4, 9);
+            EntryV30Wire(w, 8, false, false);
+            EntryV30Wire(w, 8 + 252 * 16, false, false);
+            w.Text(8 + 204, "user").Put(8 + 208, {0, 'j', 'u', 'n', 'k'});  // raw to a newer device
+            EXPECT_TRUE(BodiesOf(0x40536).at(0) == Cat(Chan(3), w));  // the last 16 bytes stay zero
+        } else {
+            const Bytes w = Wire(1048).U32(0, 1048).U32(4, 9).U32(8, 0x0A0B0C0D).Put(12, {2, 0, 0, 10}).U16(16, 8000).Put(
+                18, {1, 2, 3}).Text(24, "user").Fill(56, 16, 'p');
+            EXPECT_EQ(BodiesOf(0x40521).at(0), Cat(Chan(3), w));
+        }
+        list->dwSize = sizeof *list - 1;
+        EXPECT_FALSE(DUZ_AZU_MatrixSetLoopDecChanInfo_V30(user, 3, list.get()));
+        EXPECT_EQ(Error(), 17u);
+        EXPECT_EQ(BodiesOf(newer ? 0x40536 : 0x40521).size(), 1u);
+
+        auto got = Zeroed<DUZ_AZU_MATRIX_LOOP_LIST_V30>();
+        got->struEntry[16].dwWord0 = 0x16;
+        if (newer) {
+            Wire w(16152);
+            w.U32(0, 16152).U32(4, 7);
+            EntryV30Wire(w, 8 + 252 * 63, false, true);
+            Reply(0x40535, w);
+        } else {
+            Reply(0x40520, Wire(1048).U32(0, 1048).U32(4, 7).U32(8, 1).Put(12, kIp10_0_0_1).U16(16, 80).Put(18, {1, 2, 3})
+                               .Text(24, "user").Fill(56, 16, 'p'));
+        }
+        ASSERT_TRUE(DUZ_AZU_MatrixGetLoopDecChanInfo_V30(user, 3, got.get())) << Error();
+        EXPECT_EQ(got->dwWord4, 7u);
+        if (newer) {
+            EXPECT_EQ(got->dwSize, 31512u);
+            EXPECT_EQ(got->struEntry[16].dwWord0, 0u);  // cleared
+            EXPECT_EQ(got->struEntry[63].byBlock378[65], 0x78);
+            EXPECT_EQ(got->struEntry[63].byBlock155[0], 0);  // only plans carry it
+        } else {
+            EXPECT_EQ(got->dwSize, 0u);
+            EXPECT_EQ(got->struEntry[16].dwWord0, 0x16u);
+            EXPECT_EQ(got->struEntry[0].dwWord0, 1u);
+            EXPECT_STREQ(got->struEntry[0].struDeviceAddress.sIpV4, "10.0.0.1");
+            EXPECT_EQ(got->struEntry[0].wDevicePort, 80);
+            EXPECT_EQ(got->struEntry[0].byByte372, 3);
+            EXPECT_STREQ(reinterpret_cast<const char*>(got->struEntry[0].sBlock444), "user");
+            EXPECT_EQ(got->struEntry[0].sBlock476[15], 'p');
+            Reply(0x40520, Wire(1048).U32(0, 1047));
+            EXPECT_FALSE(DUZ_AZU_MatrixGetLoopDecChanInfo_V30(user, 3, got.get()));
+            EXPECT_EQ(Error(), 6u);
+        }
+        DUZ_AZU_Cleanup();
+        device.ClearRequests();
+    }
+}
+
+// A missing record or out word, a control the device does not know and a V30 size word one
+// short are refused before anything is sent.
+TEST_F(MatrixApiTest, RefusalsSendNothing) {
+    LogIn(kNewer);
+    const std::vector<std::pair<std::uint32_t, std::function<BOOL()>>> refused = {
+        {0x40523, [&] { return DUZ_AZU_MatrixGetLoopDecChanEnable(user, 1, nullptr); }},
+        {0x40526, [&] { return DUZ_AZU_MatrixGetVideoStandard(user, 1, nullptr); }},
+        {0x40532, [&] { return DUZ_AZU_MatrixGetRemotePlayStatus(user, 1, nullptr); }},
+        {0x4053B, [&] { return DUZ_AZU_MatrixGetDisplayCfg(user, 1, nullptr); }},
+        {0x40541, [&] { return DUZ_AZU_MatrixGetDeviceStatus(user, nullptr); }},
+        {0x40520, [&] { return DUZ_AZU_MatrixGetLoopDecChanInfo(user, 1, nullptr); }},
+        {0x40535, [&] { return DUZ_AZU_MatrixGetLoopDecChanInfo_V30(user, 1, nullptr); }},
+        {0x40534, [&] { return DUZ_AZU_MatrixStartDynamic_V30(user, 1, nullptr); }},
+        {0x40550, [&] { return DUZ_AZU_MatrixGetSubSystemInfo(user, nullptr); }},
+        {0x40561, [&] { return DUZ_AZU_GetCodeSplitterAssociate(user, 1, 2, nullptr); }},
+        {0x4055D, [&] { return DUZ_AZU_GetPTZProtocol_Ex(user, 1, nullptr); }},
+        {0x40531, [&] { return DUZ_AZU_MatrixSetRemotePlayControl(user, 1, 0, 0, nullptr); }},
+        {0x40531, [&] { return DUZ_AZU_MatrixSetRemotePlayControl(user, 1, 8, 0, nullptr); }},
+        {0x40531, [&] { return DUZ_AZU_MatrixSetRemotePlayControl(user, 1, 11, 0, nullptr); }},
+        {0x40531, [&] { return DUZ_AZU_MatrixSetRemotePlayControl(user, 1, 13, 0, nullptr); }},
+    };
+    for (const auto& [command, call] : refused) {
+        SCOPED_TRACE(command);
+        EXPECT_FALSE(call());
+        EXPECT_EQ(Error(), 17u);
+        EXPECT_TRUE(BodiesOf(command).empty());
+    }
+    auto play = Zeroed<DUZ_AZU_MATRIX_REMOTE_PLAY>();
+    play->dwSize = sizeof *play;
+    play->dwPlayMode = 1;
+    play->struStartTime = {2024, 2, 29, 2, 0, 0};
+    play->struStopTime = {2024, 2, 29, 1, 0, 0};
+    EXPECT_FALSE(DUZ_AZU_MatrixSetRemotePlay(user, 1, play.get()));
+    EXPECT_EQ(Error(), 17u);
+    EXPECT_TRUE(BodiesOf(0x40530).empty());
+
+    // Control 12 is the stop code; two gets take a null out word.
+    ASSERT_TRUE(DUZ_AZU_MatrixSetRemotePlayControl(user, 1, 12, 0, nullptr)) << Error();
+    EXPECT_EQ(BodiesOf(0x40531).at(0), Cat(Chan(1), Wire(12).U32(0, 12).U32(4, 0x30105)));
+    EXPECT_TRUE(DUZ_AZU_MatrixGetDecChanEnable(user, 1, nullptr));
+    EXPECT_TRUE(DUZ_AZU_MatrixGetLoopDecEnable(user, nullptr));
+    EXPECT_FALSE(DUZ_AZU_MatrixStopDynamic(-1, 1));
+    EXPECT_EQ(Error(), 17u);
+}
+
+// Replies whose length word is wrong: 17 for the device status, 6 elsewhere; a short display
+// reply leaves the rest zero.
+TEST_F(MatrixApiTest, ReplyLengthWords) {
+    LogIn(kNewer);
+    auto status = Zeroed<DUZ_AZU_MATRIX_DEVICE_STATUS>();
+    Reply(0x40541, Wire(3492).U32(0, 3491));
+    EXPECT_FALSE(DUZ_AZU_MatrixGetDeviceStatus(user, status.get()));
+    EXPECT_EQ(Error(), 17u);
+    const std::vector<std::pair<std::uint32_t, std::function<BOOL()>>> checked = {
+        {0x40543, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_DEC_CHAN_CFG>(); return DUZ_AZU_MatrixGetDecChanCfg(user, 1, c.get()); }},
+        {0x4055E, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_JOIN_INFO>(); return DUZ_AZU_MatrixGetSubDecSystemJoinInfo(user, c.get()); }},
+        {0x40555, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY>(); return DUZ_AZU_MatrixGetLoopPlanArray(user, 1, c.get()); }},
+        {0x4055C, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_PLAN_DECODE>(); return DUZ_AZU_MatrixGetPlanDecode(user, 1, c.get()); }},
+        {0x40550, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE>(); return DUZ_AZU_MatrixGetSubSystemInfo(user, c.get()); }},
+        {0x40557, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_CODE_SPLITTER>(); return DUZ_AZU_MatrixGetCodeSplitter(user, 1, c.get()); }},
+    };
+    for (const auto& [command, call] : checked) {
+        SCOPED_TRACE(command);
+        Reply(command, Wire(24972).U32(0, 1));
+        EXPECT_FALSE(call());
+        EXPECT_EQ(Error(), 6u);
+    }
+    auto display = Zeroed<DUZ_AZU_MATRIX_DISPLAY_CFG>();
+    std::memset(display.get(), 0xFF, sizeof *display);
+    Reply(0x4053B, Wire(10).U32(0, 1).Put(4, {9}));
+    ASSERT_TRUE(DUZ_AZU_MatrixGetDisplayCfg(user, 1, display.get())) << Error();
+    EXPECT_EQ(display->byBlock4[0], 9);
+    EXPECT_EQ(display->dwWord8, 0u);
+    EXPECT_EQ(display->dwSize, 48u);
+}
+
+// 300 protocols from the device: 200 filled and 200 stored as the count.
+TEST_F(MatrixApiTest, PtzProtocolListHoldsTwoHundred) {
+    LogIn(kNewer);
+    Wire w(4008);
+    w.U32(4, 300);
+    for (std::size_t i = 0; i < 200; ++i) w.U32(8 + 20 * i, static_cast<std::uint32_t>(i + 1));
+    Reply(0x4055D, w);
+    auto list = Zeroed<DUZ_AZU_PTZ_PROTOCOL_LIST>();
+    ASSERT_TRUE(DUZ_AZU_GetPTZProtocol_Ex(user, 1, list.get()));
+    EXPECT_EQ(list->dwCount, 200u);
+    EXPECT_EQ(list->struEntry[199].dwWord0, 200u);
+    // Fewer than the device's entries: the rest stay zero.
+    Reply(0x4055D, Wire(4008).U32(4, 1).U32(8, 5).U32(28, 6));
+    ASSERT_TRUE(DUZ_AZU_GetPTZProtocol_Ex(user, 1, list.get()));
+    EXPECT_EQ(list->dwCount, 1u);
+    EXPECT_EQ(list->struEntry[0].dwWord0, 5u);
+    EXPECT_EQ(list->struEntry[1].dwWord0, 0u);
 }
 
 }  // namespace
