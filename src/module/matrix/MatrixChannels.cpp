@@ -295,11 +295,14 @@ bool DisplayControl(const UserView& user, std::uint32_t output, std::uint32_t co
 bool GetDeviceStatus(const UserView& user, DUZ_AZU_MATRIX_DEVICE_STATUS* status) {
     if (!status) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!Exchange(user, kCmdDeviceStatus, COneShotRequest{}, reply)) return false;
+    return Exchange(user, kCmdDeviceStatus, COneShotRequest{}, reply) && ReadDeviceStatus(reply, *status);
+}
+
+bool ReadDeviceStatus(DeviceReply& reply, DUZ_AZU_MATRIX_DEVICE_STATUS& status) {
     PadReply(reply, kDeviceStatusWireSize);
     // This record's length word is refused as a bad argument, not as a version mismatch.
     if (zrt::LoadU32Be(reply.body.data()) != kDeviceStatusWireSize) return Fail(DUZ_AZU_ERR_PARAMETER);
-    return ReadReply(reply, kMatrixDeviceStatusMap, *status);
+    return ReadReply(reply, kMatrixDeviceStatusMap, status);
 }
 
 bool GetPtzProtocols(const UserView& user, std::uint32_t channel, DUZ_AZU_PTZ_PROTOCOL_LIST* list) {
@@ -307,14 +310,17 @@ bool GetPtzProtocols(const UserView& user, std::uint32_t channel, DUZ_AZU_PTZ_PR
     COneShotRequest r;
     r.Word(channel);
     DeviceReply reply;
-    if (!Exchange(user, kCmdPtzProtocols, r, reply)) return false;
+    return Exchange(user, kCmdPtzProtocols, r, reply) && ReadPtzProtocols(reply, *list);
+}
+
+bool ReadPtzProtocols(DeviceReply& reply, DUZ_AZU_PTZ_PROTOCOL_LIST& list) {
     PadReply(reply, kPtzProtocolListMap.wireSize);
     const std::uint32_t count = zrt::LoadU32Be(reply.body.data() + kPtzCountAt);
     const std::uint32_t filled = count < kPtzProtocolEntries ? count : kPtzProtocolEntries;
-    if (!ReadReply(reply, kPtzProtocolListMap, *list)) return false;
-    for (std::uint32_t i = filled; i < kPtzProtocolEntries; ++i) list->struEntry[i] = {};
-    list->dwSize = sizeof *list;
-    list->dwCount = filled;
+    if (!ReadReply(reply, kPtzProtocolListMap, list)) return false;
+    for (std::uint32_t i = filled; i < kPtzProtocolEntries; ++i) list.struEntry[i] = {};
+    list.dwSize = sizeof list;
+    list.dwCount = filled;
     return true;
 }
 

@@ -48,6 +48,10 @@ bool RemotePlayControl(const UserView& user, std::uint32_t channel, std::uint32_
 bool DisplayControl(const UserView& user, std::uint32_t output, std::uint32_t control, std::uint32_t value);
 bool GetDeviceStatus(const UserView& user, DUZ_AZU_MATRIX_DEVICE_STATUS* status);
 bool GetPtzProtocols(const UserView& user, std::uint32_t channel, DUZ_AZU_PTZ_PROTOCOL_LIST* list);
+// The two replies read by rule: the status's length word must be 3492 (17); the list keeps the
+// entries the device counted, at most 200. A short reply reads as zeros where it stopped.
+bool ReadDeviceStatus(DeviceReply& reply, DUZ_AZU_MATRIX_DEVICE_STATUS& status);
+bool ReadPtzProtocols(DeviceReply& reply, DUZ_AZU_PTZ_PROTOCOL_LIST& list);
 
 // Cyclic lists, plans, sub-systems and code splitters.
 extern const OneShotRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo;
