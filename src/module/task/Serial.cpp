@@ -37,6 +37,16 @@ constexpr std::uint32_t kPortOther = 2;
 
 }  // namespace
 
+bool ReadSerialMessage(const std::uint8_t* piece, std::uint32_t length, SerialMessage& out) {
+    TaskFrame frame;
+    if (!SplitTaskFrame(piece, length, frame)) return false;
+    if (frame.length < kTaskFrameHead || frame.length > length) return false;
+    out.code = frame.code;
+    out.data = piece + kTaskFrameHead;
+    out.size = frame.length - kTaskFrameHead;
+    return true;
+}
+
 CNetSerialSession::~CNetSerialSession() {
     Stop();
 }
@@ -177,26 +187,23 @@ int CNetSerialSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, st
         SDK_LOG_DBG("Serial port [%d] recv timeout [%u]!", Index(), Timeouts());
         return 0;
     }
-    TaskFrame frame;
-    // A piece too short for its header, or whose length word claims more than came, is a
-    // receive error.
-    if (status == kLinkStatusData &&
-        (!SplitTaskFrame(buffer, length, frame) || frame.length < kTaskFrameHead || frame.length > length))
-        status = kLinkStatusRecvError;
+    SerialMessage message;
+    if (status == kLinkStatusData && !ReadSerialMessage(buffer, length, message)) status = kLinkStatusRecvError;
     if (status != kLinkStatusData) {
         TimeoutsToLimit();
         SDK_LOG_DBG("Serial port [%d] recv error!", Index());
         return 0;
     }
-    if (frame.code == kCodeKeepAlive) {
+    if (message.code == kCodeKeepAlive) {
         ResetTimeouts();
         return 0;
     }
-    if (frame.code != kCodeSerialData) return 0;
+    if (message.code != kCodeSerialData) return 0;
     const CCallbackScope scope = CNetSerialEngine::CallbackScope(Index());
     if (!scope.Entered()) return 0;
-    char* data = reinterpret_cast<char*>(buffer + kTaskFrameHead);
-    const DWORD size = frame.length - kTaskFrameHead;
+    // The callbacks' form takes a writable buffer; it is the link's own, valid for the call.
+    char* data = reinterpret_cast<char*>(buffer) + (message.data - buffer);
+    const DWORD size = message.size;
     if (m_start.serialData) m_start.serialData(Index(), data, size, m_start.user);
     if (m_start.algoDebug) m_start.algoDebug(Index(), m_start.port, data, size, m_start.user);
     ResetTimeouts();

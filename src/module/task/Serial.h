@@ -16,6 +16,16 @@
 
 enum class SerialKind : std::uint8_t { Serial, AlgoDebug };
 
+// One message the device pushes on the channel: u32 length (counting the header), u32 code,
+// data. False for a piece too short for its header or shorter than its length word; data then
+// lies inside the piece.
+struct SerialMessage {
+    std::uint32_t code = 0;
+    const std::uint8_t* data = nullptr;
+    std::uint32_t size = 0;
+};
+bool ReadSerialMessage(const std::uint8_t* piece, std::uint32_t length, SerialMessage& out);
+
 struct SerialStart {
     std::int32_t userId = -1;
     std::int32_t port = 0;
