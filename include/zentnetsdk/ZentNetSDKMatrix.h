@@ -473,6 +473,16 @@ typedef struct {
 } DUZ_AZU_MATRIX_ASSOCIATE_DECODE;
 typedef char ZentNetSDKMatrixAssociateDecodeSize[sizeof(DUZ_AZU_MATRIX_ASSOCIATE_DECODE) == 520 ? 1 : -1];
 
+/* A passive decoding control (DUZ_AZU_MatrixPassiveDecodeControl); 28 bytes. dwWord0 is not
+ * read. */
+typedef struct {
+    DWORD dwWord0;
+    DWORD dwControl;
+    DWORD dwParam;
+    unsigned char byBlock12[16];
+} DUZ_AZU_MATRIX_PASSIVE_CONTROL;
+typedef char ZentNetSDKMatrixPassiveControlSize[sizeof(DUZ_AZU_MATRIX_PASSIVE_CONTROL) == 28 ? 1 : -1];
+
 /* Matrix exports. Each is one exchange with the logged-in matrix and returns TRUE, or FALSE with
  * the last error: 3 before initialisation, 17 for a user outside the table or a missing
  * structure (checked before anything is sent), 47 for a user not logged in, 6 where a reply's
@@ -579,6 +589,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetCodeSplitterAssociate(LONG lUserID, DWORD dwW
                                                          DUZ_AZU_MATRIX_CODE_SPLITTER* lpSplitter);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetCodeSplitterAssociate(LONG lUserID, DWORD dwWord0, DWORD dwWord4,
                                                          DUZ_AZU_MATRIX_CODE_SPLITTER* lpSplitter);
+/* Steers the passive decoding of a decoding channel; no session is needed. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixPassiveDecodeControl(LONG lUserID, DWORD dwDecChanNum,
+                                                           DUZ_AZU_MATRIX_PASSIVE_CONTROL* lpControl);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixStartDynamicAssociateDecode(LONG lUserID, DWORD dwDecChanNum,
                                                                   DUZ_AZU_MATRIX_ASSOCIATE_DECODE* lpRequest);
 

@@ -483,6 +483,14 @@ std::vector<Case> TableCases() {
                                 .Put(154, {0x98})
                                 .Fill(256, 16, 'p')
                                 .Put(279, {0x16});
+    auto control = Zeroed<DUZ_AZU_MATRIX_PASSIVE_CONTROL>();
+    control->dwWord0 = 0xFFFFFFFF;  // not read
+    control->dwControl = 3;
+    control->dwParam = 0x0A0B;
+    control->byBlock12[15] = 0x1F;
+    cases.push_back({"PassiveDecodeControl", 0x4053A,
+                     Cat(Chan(9), Wire(28).U32(0, 28).U32(4, 3).U32(8, 0x0A0B).Put(27, {0x1F})), {},
+                     [=](LONG u) { return DUZ_AZU_MatrixPassiveDecodeControl(u, 9, control.get()); }});
     cases.push_back({"StartDynamicAssociateDecode", 0x40558, Cat(Chan(2), assocWire), {},
                      [=](LONG u) { return DUZ_AZU_MatrixStartDynamicAssociateDecode(u, 2, assoc.get()); }});
     return cases;
@@ -653,6 +661,7 @@ TEST_F(MatrixApiTest, RefusalsSendNothing) {
         {0x40550, [&] { return DUZ_AZU_MatrixGetSubSystemInfo(user, nullptr); }},
         {0x40561, [&] { return DUZ_AZU_GetCodeSplitterAssociate(user, 1, 2, nullptr); }},
         {0x4055D, [&] { return DUZ_AZU_GetPTZProtocol_Ex(user, 1, nullptr); }},
+        {0x4053A, [&] { return DUZ_AZU_MatrixPassiveDecodeControl(user, 1, nullptr); }},
         {0x40531, [&] { return DUZ_AZU_MatrixSetRemotePlayControl(user, 1, 0, 0, nullptr); }},
         {0x40531, [&] { return DUZ_AZU_MatrixSetRemotePlayControl(user, 1, 8, 0, nullptr); }},
         {0x40531, [&] { return DUZ_AZU_MatrixSetRemotePlayControl(user, 1, 11, 0, nullptr); }},

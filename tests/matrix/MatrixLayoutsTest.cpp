@@ -41,6 +41,7 @@ TEST(MatrixLayoutsTest, EveryMapIsSound) {
     add(CheckFieldMapping(kMatrixSubSystemInMap));
     add(CheckFieldMapping(kMatrixCodeSplitterMap));
     add(CheckFieldMapping(kMatrixAssociateDecodeMap));
+    add(CheckFieldMapping(kMatrixPassiveControlMap));
     for (const auto& p : problems) ADD_FAILURE() << p;
 }
 

@@ -246,3 +246,8 @@ BOOL ZENT_CALL DUZ_AZU_MatrixStartDynamicAssociateDecode(LONG lUserID, DWORD dwD
                                                           DUZ_AZU_MATRIX_ASSOCIATE_DECODE* lpRequest) {
     return ExportOneShot(matrix::kStartDynamicAssociateDecode, lUserID, dwDecChanNum, lpRequest);
 }
+
+BOOL ZENT_CALL DUZ_AZU_MatrixPassiveDecodeControl(LONG lUserID, DWORD dwDecChanNum,
+                                                  DUZ_AZU_MATRIX_PASSIVE_CONTROL* lpControl) {
+    return ExportOneShot(matrix::kPassiveDecodeControl, lUserID, dwDecChanNum, lpControl);
+}

@@ -33,6 +33,7 @@ constexpr std::uint32_t kCmdStartDynamicV30 = 0x40534;
 constexpr std::uint32_t kCmdGetDecChanInfoV30 = 0x40537;
 constexpr std::uint32_t kCmdGetDisplayCfg = 0x4053B;
 constexpr std::uint32_t kCmdSetDisplayCfg = 0x4053C;
+constexpr std::uint32_t kCmdPassiveDecodeControl = 0x4053A;
 constexpr std::uint32_t kCmdDisplayControl = 0x4053D;
 constexpr std::uint32_t kCmdSetTranInfoV30 = 0x4053F;
 constexpr std::uint32_t kCmdGetTranInfoV30 = 0x40540;
@@ -130,6 +131,8 @@ const OneShotRow<DUZ_AZU_MATRIX_JOIN_INFO> kGetSubDecSystemJoinInfo{.command = k
                                                                     .reply = &kMatrixJoinInfoMap};
 const OneShotRow<> kAlarmShowControl{
     .command = kCmdAlarmShowControl, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
+const OneShotRow<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kPassiveDecodeControl{
+    .command = kCmdPassiveDecodeControl, .lead = OneShotLead::ChannelByte, .send = &kMatrixPassiveControlMap};
 const OneShotRow<> kAlarmTurn{
     .command = kCmdAlarmTurn, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
 

@@ -26,6 +26,8 @@ extern const OneShotRow<DUZ_AZU_MATRIX_JOIN_INFO> kGetSubDecSystemJoinInfo;
 // The control word is the call's.
 extern const OneShotRow<> kAlarmShowControl;
 extern const OneShotRow<> kAlarmTurn;
+// Passive decoding's control, which needs no session.
+extern const OneShotRow<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kPassiveDecodeControl;
 
 // The channel switches and the video standard: the value goes as one byte.
 enum class ChannelFlag : std::uint8_t { LoopDecode, VideoStandard, DecodeEnable };

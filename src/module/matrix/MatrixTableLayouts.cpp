@@ -203,6 +203,12 @@ void MapAssociateDecode(FieldMap& w, DUZ_AZU_MATRIX_ASSOCIATE_DECODE& h) {
     w.Bytes(276, h.byBlock516);
 }
 
+void MapPassiveControl(FieldMap& w, DUZ_AZU_MATRIX_PASSIVE_CONTROL& h) {
+    w.Number(4, h.dwControl);
+    w.Number(8, h.dwParam);
+    w.Bytes(12, h.byBlock12);
+}
+
 }  // namespace
 
 const FieldMapping<DUZ_AZU_MATRIX_DISPLAY_CFG> kMatrixDisplayCfgMap =
@@ -243,3 +249,5 @@ const FieldMapping<DUZ_AZU_MATRIX_CODE_SPLITTER> kMatrixCodeSplitterMap{"matrix 
                                                                         MapCodeSplitter};
 const FieldMapping<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kMatrixAssociateDecodeMap{"matrix associate decode", 280,
                                                                               kLengthWord, MapAssociateDecode};
+const FieldMapping<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kMatrixPassiveControlMap{"matrix passive control", 28,
+                                                                            kLengthWord, MapPassiveControl};

@@ -29,6 +29,7 @@ extern const FieldMapping<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE> kMatrixSubSystemInMap;
 extern const FieldMapping<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE> kMatrixSubSystemOutMap;           // 24972
 extern const FieldMapping<DUZ_AZU_MATRIX_CODE_SPLITTER> kMatrixCodeSplitterMap;             // 100, checked
 extern const FieldMapping<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kMatrixAssociateDecodeMap;       // 280, sent only
+extern const FieldMapping<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kMatrixPassiveControlMap;         // 28, sent only
 
 // Sizes the matrix exports check or adapt by hand.
 constexpr std::uint32_t kDeviceStatusWireSize = 3492;
