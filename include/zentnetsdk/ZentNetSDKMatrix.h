@@ -516,7 +516,8 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanInfo_V30(LONG lUserID, DWORD dwD
  * out word is refused (17) by DUZ_AZU_MatrixGetLoopDecChanEnable and _GetVideoStandard, and
  * allowed by the other two. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixSetLoopDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD dwEnable);
-ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD* lpdwEnable);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecChanEnable(LONG lUserID, DWORD dwDecChanNum,
+                                                           DWORD* lpdwEnable);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecEnable(LONG lUserID, DWORD* lpdwEnable);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixSetVideoStandard(LONG lUserID, DWORD dwDecChanNum, DWORD dwStandard);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixGetVideoStandard(LONG lUserID, DWORD dwDecChanNum, DWORD* lpdwStandard);

@@ -122,12 +122,18 @@ std::vector<Case> ChannelCases() {
     dynamic->byBlock25[2] = 6;
     std::memset(dynamic->sBlock28, 'u', 32);
     std::memset(dynamic->sBlock60, 'p', 16);
-    const Bytes dynamicWire =
-        Wire(64).U32(0, 64).Put(4, kIp10_0_0_1).U16(8, 8000).Put(10, {1, 2, 3, 0, 0, 6}).Fill(16, 32, 'u').Fill(
-            48, 16, 'p');
-    cases.push_back({"StartDynamic", 0x40500, Cat(Chan(3), dynamicWire), {},
-                     [=](LONG u) { return DUZ_AZU_MatrixStartDynamic(u, 0x103, dynamic.get()); }});
-    cases.push_back({"StopDynamic", 0x40501, Chan(3), {}, [](LONG u) { return DUZ_AZU_MatrixStopDynamic(u, 3); }});
+    const Bytes dynamicWire = Wire(64)
+                                  .U32(0, 64)
+                                  .Put(4, kIp10_0_0_1)
+                                  .U16(8, 8000)
+                                  .Put(10, {1, 2, 3, 0, 0, 6})
+                                  .Fill(16, 32, 'u')
+                                  .Fill(48, 16, 'p');
+    cases.push_back({"StartDynamic", 0x40500, Cat(Chan(3), dynamicWire), {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixStartDynamic(u, 0x103, dynamic.get());
+                     }});
+    cases.push_back(
+        {"StopDynamic", 0x40501, Chan(3), {}, [](LONG u) { return DUZ_AZU_MatrixStopDynamic(u, 3); }});
 
     auto tran = Zeroed<DUZ_AZU_MATRIX_TRAN_INFO>();
     tran->byByte4 = 0x44;
@@ -137,11 +143,16 @@ std::vector<Case> ChannelCases() {
     tranWire.U32(0, 1288).Put(4, {0x44});
     for (std::size_t i = 0; i < 64; ++i) tranWire.Put(8 + 20 * i, {1});  // every row sent is taken
     tranWire.Put(28 + 4, kIp10_0_0_1).U16(28 + 8, 554);
-    cases.push_back({"SetTranInfo", 0x40514, tranWire, {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetTranInfo(u, tran.get()); }});
+    cases.push_back({"SetTranInfo", 0x40514, tranWire, {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetTranInfo(u, tran.get());
+                     }});
     auto tranBack = Zeroed<DUZ_AZU_MATRIX_TRAN_INFO>();
-    cases.push_back({"GetTranInfo", 0x40515, {}, tranWire,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetTranInfo(u, tranBack.get()); }, [=] {
+    cases.push_back({"GetTranInfo",
+                     0x40515,
+                     {},
+                     tranWire,
+                     [=](LONG u) { return DUZ_AZU_MatrixGetTranInfo(u, tranBack.get()); },
+                     [=] {
                          EXPECT_EQ(tranBack->dwSize, 2056u);
                          EXPECT_EQ(tranBack->byByte4, 0x44);
                          EXPECT_STREQ(tranBack->struEntry[1].sIP, "10.0.0.1");
@@ -149,41 +160,59 @@ std::vector<Case> ChannelCases() {
                      }});
 
     auto status = Zeroed<DUZ_AZU_MATRIX_CHAN_STATUS>();
-    cases.push_back({"GetDecChanStatus", 0x40517, Chan(2), Wire(76).U32(0, 76).U32(4, 5).U32(8, 7).Fill(12, 64, 0xAB),
-                     [=](LONG u) { return DUZ_AZU_MatrixGetDecChanStatus(u, 2, status.get()); }, [=] {
+    cases.push_back({"GetDecChanStatus", 0x40517, Chan(2),
+                     Wire(76).U32(0, 76).U32(4, 5).U32(8, 7).Fill(12, 64, 0xAB),
+                     [=](LONG u) { return DUZ_AZU_MatrixGetDecChanStatus(u, 2, status.get()); },
+                     [=] {
                          EXPECT_EQ(status->dwChannel, 4u);  // the device counts from 1
                          EXPECT_EQ(status->dwWord8, 7u);
                          EXPECT_EQ(status->byBlock12[63], 0xAB);
                      }});
     auto info = Zeroed<DUZ_AZU_MATRIX_CHAN_INFO>();
     cases.push_back({"GetDecChanInfo", 0x40519, Chan(1), Wire(244).U32(0, 244).Put(4, kIp10_0_0_1).U16(8, 81),
-                     [=](LONG u) { return DUZ_AZU_MatrixGetDecChanInfo(u, 1, info.get()); }, [=] {
+                     [=](LONG u) { return DUZ_AZU_MatrixGetDecChanInfo(u, 1, info.get()); },
+                     [=] {
                          EXPECT_EQ(info->dwSize, 256u);
                          EXPECT_STREQ(info->sDeviceIP, "10.0.0.1");
                          EXPECT_EQ(info->wDevicePort, 81);
                      }});
 
     // The switches: channel, 0, value, 0; the gets take the reply's first byte.
-    cases.push_back({"SetLoopDecChanEnable", 0x40522, {5, 0, 1, 0}, {},
-                     [](LONG u) { return DUZ_AZU_MatrixSetLoopDecChanEnable(u, 5, 1); }});
-    cases.push_back({"SetVideoStandard", 0x40525, {2, 0, 2, 0}, {},
-                     [](LONG u) { return DUZ_AZU_MatrixSetVideoStandard(u, 2, 2); }});
-    cases.push_back({"SetDecChanEnable", 0x40527, {7, 0, 0, 0}, {},
-                     [](LONG u) { return DUZ_AZU_MatrixSetDecChanEnable(u, 7, 0); }});
+    cases.push_back({"SetLoopDecChanEnable", 0x40522, {5, 0, 1, 0}, {}, [](LONG u) {
+                         return DUZ_AZU_MatrixSetLoopDecChanEnable(u, 5, 1);
+                     }});
+    cases.push_back({"SetVideoStandard", 0x40525, {2, 0, 2, 0}, {}, [](LONG u) {
+                         return DUZ_AZU_MatrixSetVideoStandard(u, 2, 2);
+                     }});
+    cases.push_back({"SetDecChanEnable", 0x40527, {7, 0, 0, 0}, {}, [](LONG u) {
+                         return DUZ_AZU_MatrixSetDecChanEnable(u, 7, 0);
+                     }});
     auto word = std::make_shared<DWORD>(0);
-    cases.push_back({"GetLoopDecChanEnable", 0x40523, Chan(5), {1, 2, 3, 4},
+    cases.push_back({"GetLoopDecChanEnable",
+                     0x40523,
+                     Chan(5),
+                     {1, 2, 3, 4},
                      [=](LONG u) { return DUZ_AZU_MatrixGetLoopDecChanEnable(u, 5, word.get()); },
                      [=] { EXPECT_EQ(*word, 1u); }});
     auto standard = std::make_shared<DWORD>(0);
-    cases.push_back({"GetVideoStandard", 0x40526, Chan(2), {2, 9, 9, 9},
+    cases.push_back({"GetVideoStandard",
+                     0x40526,
+                     Chan(2),
+                     {2, 9, 9, 9},
                      [=](LONG u) { return DUZ_AZU_MatrixGetVideoStandard(u, 2, standard.get()); },
                      [=] { EXPECT_EQ(*standard, 2u); }});
     auto enable = std::make_shared<DWORD>(0);
-    cases.push_back({"GetDecChanEnable", 0x40528, Chan(7), {1, 0, 0, 0},
+    cases.push_back({"GetDecChanEnable",
+                     0x40528,
+                     Chan(7),
+                     {1, 0, 0, 0},
                      [=](LONG u) { return DUZ_AZU_MatrixGetDecChanEnable(u, 7, enable.get()); },
                      [=] { EXPECT_EQ(*enable, 1u); }});
     auto all = std::make_shared<DWORD>(0);
-    cases.push_back({"GetLoopDecEnable", 0x40524, {}, {0, 0, 1, 2},
+    cases.push_back({"GetLoopDecEnable",
+                     0x40524,
+                     {},
+                     {0, 0, 1, 2},
                      [=](LONG u) { return DUZ_AZU_MatrixGetLoopDecEnable(u, all.get()); },
                      [=] { EXPECT_EQ(*all, 0x102u); }});
 
@@ -197,18 +226,23 @@ std::vector<Case> ChannelCases() {
     playWire.U32(0, 240).Put(4, kIp10_0_0_1).U32(60, 1);
     for (std::uint32_t i = 0, v[] = {2024, 2, 29, 1, 0, 0, 2024, 2, 29, 2, 0, 0}; i < 12; ++i)
         playWire.U32(64 + 4 * i, v[i]);
-    cases.push_back({"SetRemotePlay", 0x40530, Cat(Chan(1), playWire), {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetRemotePlay(u, 1, play.get()); }});
+    cases.push_back({"SetRemotePlay", 0x40530, Cat(Chan(1), playWire), {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetRemotePlay(u, 1, play.get());
+                     }});
     auto sent = std::make_shared<DWORD>(0);
-    cases.push_back({"SetRemotePlayControl", 0x40531, Cat(Chan(2), Wire(12).U32(0, 12).U32(4, 0x30107).U32(8, 99)),
-                     {}, [=](LONG u) { return DUZ_AZU_MatrixSetRemotePlayControl(u, 2, 3, 99, sent.get()); },
+    cases.push_back({"SetRemotePlayControl",
+                     0x40531,
+                     Cat(Chan(2), Wire(12).U32(0, 12).U32(4, 0x30107).U32(8, 99)),
+                     {},
+                     [=](LONG u) { return DUZ_AZU_MatrixSetRemotePlayControl(u, 2, 3, 99, sent.get()); },
                      [=] { EXPECT_EQ(*sent, 99u); }});
     auto playStatus = Zeroed<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS>();
     Wire playStatusWire(100);
     for (std::uint32_t i = 0; i < 6; ++i) playStatusWire.U32(4 + 4 * i, 0x0100 + i);
     playStatusWire.Fill(28, 72, 0x5A);
     cases.push_back({"GetRemotePlayStatus", 0x40532, Chan(1), playStatusWire,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetRemotePlayStatus(u, 1, playStatus.get()); }, [=] {
+                     [=](LONG u) { return DUZ_AZU_MatrixGetRemotePlayStatus(u, 1, playStatus.get()); },
+                     [=] {
                          EXPECT_EQ(playStatus->dwSize, 100u);
                          EXPECT_EQ(playStatus->dwWord4[0], 0x100u);
                          EXPECT_EQ(playStatus->dwWord4[5], 0x105u);
@@ -225,7 +259,8 @@ std::vector<Case> ChannelCases() {
                                   .Put(46, {0x2E, 0x2F});
     auto display = Zeroed<DUZ_AZU_MATRIX_DISPLAY_CFG>();
     cases.push_back({"GetDisplayCfg", 0x4053B, Chan(2), displayWire,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetDisplayCfg(u, 2, display.get()); }, [=] {
+                     [=](LONG u) { return DUZ_AZU_MatrixGetDisplayCfg(u, 2, display.get()); },
+                     [=] {
                          EXPECT_EQ(display->dwSize, 48u);
                          EXPECT_EQ(display->byBlock4[3], 4);
                          EXPECT_EQ(display->dwWord8, 9u);
@@ -233,16 +268,26 @@ std::vector<Case> ChannelCases() {
                          EXPECT_EQ(display->byBlock46[1], 0x2F);
                      }});
     // What came back goes out the same way.
-    cases.push_back({"SetDisplayCfg", 0x4053C, Cat(Chan(2), displayWire), {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetDisplayCfg(u, 2, display.get()); }});
-    cases.push_back({"DiaplayControl", 0x4053D, {3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0}, {},
-                     [](LONG u) { return DUZ_AZU_MatrixDiaplayControl(u, 0x303, 0x404, 0x505); }});
+    cases.push_back({"SetDisplayCfg", 0x4053C, Cat(Chan(2), displayWire), {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetDisplayCfg(u, 2, display.get());
+                     }});
+    cases.push_back({"DiaplayControl", 0x4053D, {3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0}, {}, [](LONG u) {
+                         return DUZ_AZU_MatrixDiaplayControl(u, 0x303, 0x404, 0x505);
+                     }});
 
     auto deviceStatus = Zeroed<DUZ_AZU_MATRIX_DEVICE_STATUS>();
-    cases.push_back({"GetDeviceStatus", 0x40541, {},
-                     Wire(3492).U32(0, 3492).Fill(56, 12, 0x0C).U32(56 + 12, 0x01020304).U16(56 + 20, 0x0506).Fill(
-                         1668, 1632, 0x77).Put(3491, {0x99}),
-                     [=](LONG u) { return DUZ_AZU_MatrixGetDeviceStatus(u, deviceStatus.get()); }, [=] {
+    cases.push_back({"GetDeviceStatus",
+                     0x40541,
+                     {},
+                     Wire(3492)
+                         .U32(0, 3492)
+                         .Fill(56, 12, 0x0C)
+                         .U32(56 + 12, 0x01020304)
+                         .U16(56 + 20, 0x0506)
+                         .Fill(1668, 1632, 0x77)
+                         .Put(3491, {0x99}),
+                     [=](LONG u) { return DUZ_AZU_MatrixGetDeviceStatus(u, deviceStatus.get()); },
+                     [=] {
                          EXPECT_EQ(deviceStatus->dwSize, 3492u);
                          EXPECT_EQ(deviceStatus->struEntry[1].byBlock0[11], 0x0C);
                          EXPECT_EQ(deviceStatus->struEntry[1].dwWord12, 0x01020304u);
@@ -254,42 +299,57 @@ std::vector<Case> ChannelCases() {
     const Bytes cfgWire = Wire(72).U32(0, 72).Fill(4, 68, 0x33);
     auto cfg = Zeroed<DUZ_AZU_MATRIX_DEC_CHAN_CFG>();
     cases.push_back({"GetDecChanCfg", 0x40543, Chan(1), cfgWire,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetDecChanCfg(u, 1, cfg.get()); }, [=] {
+                     [=](LONG u) { return DUZ_AZU_MatrixGetDecChanCfg(u, 1, cfg.get()); },
+                     [=] {
                          EXPECT_EQ(cfg->dwSize, 72u);
                          EXPECT_EQ(cfg->byBlock4[67], 0x33);
                      }});
-    cases.push_back({"SetDecChanCfg", 0x40544, Cat(Chan(1), cfgWire), {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetDecChanCfg(u, 1, cfg.get()); }});
+    cases.push_back({"SetDecChanCfg", 0x40544, Cat(Chan(1), cfgWire), {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetDecChanCfg(u, 1, cfg.get());
+                     }});
 
-    const Bytes showWire = Wire(20).U32(0, 20).Put(4, {7}).U16(6, 0x0203).Fill(8, 4, 8).Fill(12, 4, 12).Put(16, {16});
+    const Bytes showWire =
+        Wire(20).U32(0, 20).Put(4, {7}).U16(6, 0x0203).Fill(8, 4, 8).Fill(12, 4, 12).Put(16, {16});
     auto show = Zeroed<DUZ_AZU_MATRIX_ALARM_SHOW>();
-    cases.push_back({"GetAlarmShowMode", 0x40553, {}, showWire,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetAlarmShowMode(u, show.get()); }, [=] {
+    cases.push_back({"GetAlarmShowMode",
+                     0x40553,
+                     {},
+                     showWire,
+                     [=](LONG u) { return DUZ_AZU_MatrixGetAlarmShowMode(u, show.get()); },
+                     [=] {
                          EXPECT_EQ(show->dwSize, 20u);  // its size word is written
                          EXPECT_EQ(show->byByte4, 7);
                          EXPECT_EQ(show->wWord6, 0x0203);
                          EXPECT_EQ(show->byBlock12[0], 12);
                          EXPECT_EQ(show->byByte16, 16);
                      }});
-    cases.push_back({"SetAlarmShowMode", 0x40552, showWire, {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetAlarmShowMode(u, show.get()); }});
-    cases.push_back({"AlarmShowControl", 0x40559, Cat(Chan(2), Wire(4).U32(0, 7)), {},
-                     [](LONG u) { return DUZ_AZU_MatrixAlarmShowControl(u, 2, 7); }});
-    cases.push_back({"AlarmTurn", 0x4055A, Cat(Chan(2), Wire(4).U32(0, 8)), {},
-                     [](LONG u) { return DUZ_AZU_MatrixAlarmTurn(u, 2, 8); }});
+    cases.push_back({"SetAlarmShowMode", 0x40552, showWire, {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetAlarmShowMode(u, show.get());
+                     }});
+    cases.push_back({"AlarmShowControl", 0x40559, Cat(Chan(2), Wire(4).U32(0, 7)), {}, [](LONG u) {
+                         return DUZ_AZU_MatrixAlarmShowControl(u, 2, 7);
+                     }});
+    cases.push_back({"AlarmTurn", 0x4055A, Cat(Chan(2), Wire(4).U32(0, 8)), {}, [](LONG u) {
+                         return DUZ_AZU_MatrixAlarmTurn(u, 2, 8);
+                     }});
 
     auto ptz = Zeroed<DUZ_AZU_PTZ_PROTOCOL_LIST>();
     cases.push_back({"GetPTZProtocol_Ex", 0x4055D, Wire(4).U32(0, 0x0102),
                      Wire(4008).U32(4, 2).U32(8, 0x11).Text(12, "PROTO-A").U32(28, 0x22).Text(32, "PROTO-B"),
-                     [=](LONG u) { return DUZ_AZU_GetPTZProtocol_Ex(u, 0x0102, ptz.get()); }, [=] {
+                     [=](LONG u) { return DUZ_AZU_GetPTZProtocol_Ex(u, 0x0102, ptz.get()); },
+                     [=] {
                          EXPECT_EQ(ptz->dwSize, 4016u);
                          EXPECT_EQ(ptz->dwCount, 2u);
                          EXPECT_EQ(ptz->struEntry[0].dwWord0, 0x11u);
                          EXPECT_STREQ(reinterpret_cast<const char*>(ptz->struEntry[1].byBlock4), "PROTO-B");
                      }});
     auto join = Zeroed<DUZ_AZU_MATRIX_JOIN_INFO>();
-    cases.push_back({"GetSubDecSystemJoinInfo", 0x4055E, {}, Wire(3532).U32(0, 3532).Fill(4, 3528, 0x44),
-                     [=](LONG u) { return DUZ_AZU_MatrixGetSubDecSystemJoinInfo(u, join.get()); }, [=] {
+    cases.push_back({"GetSubDecSystemJoinInfo",
+                     0x4055E,
+                     {},
+                     Wire(3532).U32(0, 3532).Fill(4, 3528, 0x44),
+                     [=](LONG u) { return DUZ_AZU_MatrixGetSubDecSystemJoinInfo(u, join.get()); },
+                     [=] {
                          EXPECT_EQ(join->dwSize, 3532u);
                          EXPECT_EQ(join->byBlock4[3527], 0x44);
                      }});
@@ -334,14 +394,21 @@ std::vector<Case> TableCases() {
     loop->struEntry[15].byByte24 = 3;
     std::memset(loop->struEntry[15].sBlock60, 'p', 16);
     const std::size_t e15 = 8 + 64 * 15;
-    const Bytes loopWire =
-        Wire(1048).U32(0, 1048).U32(4, 9).U32(e15, 0x0F).Put(e15 + 4, kIp10_0_0_1).U16(e15 + 8, 80).Put(e15 + 12, {3}).Fill(
-            e15 + 48, 16, 'p');
-    cases.push_back({"SetLoopDecChanInfo", 0x40521, Cat(Chan(1), loopWire), {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetLoopDecChanInfo(u, 1, loop.get()); }});
+    const Bytes loopWire = Wire(1048)
+                               .U32(0, 1048)
+                               .U32(4, 9)
+                               .U32(e15, 0x0F)
+                               .Put(e15 + 4, kIp10_0_0_1)
+                               .U16(e15 + 8, 80)
+                               .Put(e15 + 12, {3})
+                               .Fill(e15 + 48, 16, 'p');
+    cases.push_back({"SetLoopDecChanInfo", 0x40521, Cat(Chan(1), loopWire), {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetLoopDecChanInfo(u, 1, loop.get());
+                     }});
     auto loopBack = Zeroed<DUZ_AZU_MATRIX_LOOP_LIST>();
     cases.push_back({"GetLoopDecChanInfo", 0x40520, Chan(1), loopWire,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetLoopDecChanInfo(u, 1, loopBack.get()); }, [=] {
+                     [=](LONG u) { return DUZ_AZU_MatrixGetLoopDecChanInfo(u, 1, loopBack.get()); },
+                     [=] {
                          EXPECT_EQ(loopBack->dwSize, 1224u);
                          EXPECT_EQ(loopBack->dwWord4, 9u);
                          EXPECT_EQ(loopBack->struEntry[15].dwWord0, 0x0Fu);
@@ -359,14 +426,16 @@ std::vector<Case> TableCases() {
     Wire plansOut(16152);
     plansOut.U32(0, 16152).U32(4, 3).Fill(16136, 16, 0xEE);
     EntryV30Wire(plansOut, 8 + 252 * 63, true, false);
-    cases.push_back({"SetLoopPlanArray", 0x40554, Cat(Chan(4), plansOut), {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetLoopPlanArray(u, 4, plans.get()); }});
+    cases.push_back({"SetLoopPlanArray", 0x40554, Cat(Chan(4), plansOut), {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetLoopPlanArray(u, 4, plans.get());
+                     }});
     Wire plansIn(16152);
     plansIn.U32(0, 16152).U32(4, 3).Fill(16136, 16, 0xEE);
     EntryV30Wire(plansIn, 8 + 252 * 63, true, true);
     auto plansBack = Zeroed<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY>();
     cases.push_back({"GetLoopPlanArray", 0x40555, Chan(4), plansIn,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetLoopPlanArray(u, 4, plansBack.get()); }, [=] {
+                     [=](LONG u) { return DUZ_AZU_MatrixGetLoopPlanArray(u, 4, plansBack.get()); },
+                     [=] {
                          const auto& e = plansBack->struEntry[63];
                          EXPECT_EQ(plansBack->dwSize, 31512u);
                          EXPECT_EQ(e.dwWord0, 0x0A0B0C0Du);
@@ -387,17 +456,20 @@ std::vector<Case> TableCases() {
     Wire planOut(7404);
     planOut.U32(0, 7404).Put(p27, {0xB0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0xB1}).Put(7403, {0xC3});
     EntryV30Wire(planOut, p27 + 12, true, false);
-    cases.push_back({"SetPlanDecode", 0x4055B, Cat(Chan(1), planOut), {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetPlanDecode(u, 1, plan.get()); }});
+    cases.push_back({"SetPlanDecode", 0x4055B, Cat(Chan(1), planOut), {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetPlanDecode(u, 1, plan.get());
+                     }});
     Wire planIn(7404);
     planIn.U32(0, 7404).Put(p27, {0xB0, 0, 0, 0, 0, 5}).Put(7403, {0xC3});
     EntryV30Wire(planIn, p27 + 12, true, true);
     auto planBack = Zeroed<DUZ_AZU_MATRIX_PLAN_DECODE>();
     cases.push_back({"GetPlanDecode", 0x4055C, Chan(1), planIn,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetPlanDecode(u, 1, planBack.get()); }, [=] {
+                     [=](LONG u) { return DUZ_AZU_MatrixGetPlanDecode(u, 1, planBack.get()); },
+                     [=] {
                          EXPECT_EQ(planBack->dwSize, 14124u);
                          EXPECT_EQ(planBack->struEntry[27].byByte5, 5);
-                         EXPECT_EQ(planBack->struEntry[27].struSource.byBlock155[0], 0x69);  // the 69-byte block
+                         EXPECT_EQ(planBack->struEntry[27].struSource.byBlock155[0],
+                                   0x69);  // the 69-byte block
                          EXPECT_EQ(planBack->struEntry[27].struSource.byBlock155[68], 0x69);
                          EXPECT_EQ(planBack->byBlock14120[3], 0xC3);
                      }});
@@ -419,11 +491,16 @@ std::vector<Case> TableCases() {
                                .Put(s + 64, {3, 0, 0, 10})
                                .Fill(s + 264, 48, 0x62)
                                .Put(24968, {0xD0});
-    cases.push_back({"SetSubSystemInfo", 0x40551, subsWire, {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetSubSystemInfo(u, subs.get()); }});
+    cases.push_back({"SetSubSystemInfo", 0x40551, subsWire, {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetSubSystemInfo(u, subs.get());
+                     }});
     auto subsBack = Zeroed<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE>();
-    cases.push_back({"GetSubSystemInfo", 0x40550, {}, subsWire,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetSubSystemInfo(u, subsBack.get()); }, [=] {
+    cases.push_back({"GetSubSystemInfo",
+                     0x40550,
+                     {},
+                     subsWire,
+                     [=](LONG u) { return DUZ_AZU_MatrixGetSubSystemInfo(u, subsBack.get()); },
+                     [=] {
                          EXPECT_EQ(subsBack->dwSize, 53772u);
                          EXPECT_STREQ(subsBack->struEntry[79].struAddress8.sIpV4, "10.0.0.1");
                          EXPECT_STREQ(subsBack->struEntry[79].struAddress160.sIpV4, "0.0.0.0");
@@ -439,12 +516,22 @@ std::vector<Case> TableCases() {
     splitter->byBlock154[1] = 0x54;
     std::memset(splitter->sBlock188, 'p', 16);
     splitter->byBlock204[15] = 0xCC;
-    const Bytes splitterWire =
-        Wire(100).U32(0, 100).Put(4, kIp10_0_0_1).U16(28, 8000).Put(35, {0x54}).Fill(68, 16, 'p').Put(99, {0xCC});
-    cases.push_back({"SetCodeSplitter", 0x40556, Cat(Chan(6), splitterWire), {},
-                     [=](LONG u) { return DUZ_AZU_MatrixSetCodeSplitter(u, 6, splitter.get()); }});
-    cases.push_back({"SetCodeSplitterAssociate", 0x40560, Cat(Wire(8).U32(0, 0x11).U32(4, 0x22), splitterWire), {},
-                     [=](LONG u) { return DUZ_AZU_SetCodeSplitterAssociate(u, 0x11, 0x22, splitter.get()); }});
+    const Bytes splitterWire = Wire(100)
+                                   .U32(0, 100)
+                                   .Put(4, kIp10_0_0_1)
+                                   .U16(28, 8000)
+                                   .Put(35, {0x54})
+                                   .Fill(68, 16, 'p')
+                                   .Put(99, {0xCC});
+    cases.push_back({"SetCodeSplitter", 0x40556, Cat(Chan(6), splitterWire), {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixSetCodeSplitter(u, 6, splitter.get());
+                     }});
+    cases.push_back(
+        {"SetCodeSplitterAssociate",
+         0x40560,
+         Cat(Wire(8).U32(0, 0x11).U32(4, 0x22), splitterWire),
+         {},
+         [=](LONG u) { return DUZ_AZU_SetCodeSplitterAssociate(u, 0x11, 0x22, splitter.get()); }});
     auto splitterBack = Zeroed<DUZ_AZU_MATRIX_CODE_SPLITTER>();
     auto checkSplitter = [=] {
         EXPECT_STREQ(splitterBack->struAddress.sIpV4, "10.0.0.1");
@@ -453,10 +540,12 @@ std::vector<Case> TableCases() {
         EXPECT_EQ(splitterBack->byBlock204[15], 0xCC);
     };
     cases.push_back({"GetCodeSplitter", 0x40557, Chan(6), splitterWire,
-                     [=](LONG u) { return DUZ_AZU_MatrixGetCodeSplitter(u, 6, splitterBack.get()); }, checkSplitter});
-    cases.push_back({"GetCodeSplitterAssociate", 0x40561, Wire(8).U32(0, 0x11).U32(4, 0x22), splitterWire,
-                     [=](LONG u) { return DUZ_AZU_GetCodeSplitterAssociate(u, 0x11, 0x22, splitterBack.get()); },
+                     [=](LONG u) { return DUZ_AZU_MatrixGetCodeSplitter(u, 6, splitterBack.get()); },
                      checkSplitter});
+    cases.push_back(
+        {"GetCodeSplitterAssociate", 0x40561, Wire(8).U32(0, 0x11).U32(4, 0x22), splitterWire,
+         [=](LONG u) { return DUZ_AZU_GetCodeSplitterAssociate(u, 0x11, 0x22, splitterBack.get()); },
+         checkSplitter});
 
     auto assoc = Zeroed<DUZ_AZU_MATRIX_ASSOCIATE_DECODE>();
     assoc->byByte4 = 4;
@@ -488,11 +577,14 @@ std::vector<Case> TableCases() {
     control->dwControl = 3;
     control->dwParam = 0x0A0B;
     control->byBlock12[15] = 0x1F;
-    cases.push_back({"PassiveDecodeControl", 0x4053A,
-                     Cat(Chan(9), Wire(28).U32(0, 28).U32(4, 3).U32(8, 0x0A0B).Put(27, {0x1F})), {},
+    cases.push_back({"PassiveDecodeControl",
+                     0x4053A,
+                     Cat(Chan(9), Wire(28).U32(0, 28).U32(4, 3).U32(8, 0x0A0B).Put(27, {0x1F})),
+                     {},
                      [=](LONG u) { return DUZ_AZU_MatrixPassiveDecodeControl(u, 9, control.get()); }});
-    cases.push_back({"StartDynamicAssociateDecode", 0x40558, Cat(Chan(2), assocWire), {},
-                     [=](LONG u) { return DUZ_AZU_MatrixStartDynamicAssociateDecode(u, 2, assoc.get()); }});
+    cases.push_back({"StartDynamicAssociateDecode", 0x40558, Cat(Chan(2), assocWire), {}, [=](LONG u) {
+                         return DUZ_AZU_MatrixStartDynamicAssociateDecode(u, 2, assoc.get());
+                     }});
     return cases;
 }
 
@@ -534,12 +626,22 @@ TEST_F(MatrixApiTest, V30FormsChooseByVersion) {
         ASSERT_TRUE(DUZ_AZU_MatrixStartDynamic_V30(user, 2, source.get())) << Error();
         if (newer) {
             Wire w(252);
-            w.U32(0, 252).Put(104, kIp10_0_0_1).U16(128, 8000).Put(130, {1, 0, 3}).Text(204, "user").Fill(236, 16, 'p');
+            w.U32(0, 252)
+                .Put(104, kIp10_0_0_1)
+                .U16(128, 8000)
+                .Put(130, {1, 0, 3})
+                .Text(204, "user")
+                .Fill(236, 16, 'p');
             w.Put(204 + 5, {'j', 'u', 'n', 'k'});
             EXPECT_EQ(BodiesOf(0x40534).at(0), Cat(Chan(2), w));
         } else {
-            const Bytes w = Wire(64).U32(0, 64).Put(4, kIp10_0_0_1).U16(8, 8000).Put(10, {1, 0, 3}).Text(16, "user").Fill(
-                48, 16, 'p');
+            const Bytes w = Wire(64)
+                                .U32(0, 64)
+                                .Put(4, kIp10_0_0_1)
+                                .U16(8, 8000)
+                                .Put(10, {1, 0, 3})
+                                .Text(16, "user")
+                                .Fill(48, 16, 'p');
             EXPECT_EQ(BodiesOf(0x40500).at(0), Cat(Chan(2), w));
             EXPECT_TRUE(BodiesOf(0x40534).empty());
         }
@@ -549,8 +651,15 @@ TEST_F(MatrixApiTest, V30FormsChooseByVersion) {
         if (newer)
             Reply(0x40537, Wire(504).U32(0, 504).Put(4, {4}).Put(104, kIp10_0_0_1).U32(252, 0x492));
         else
-            Reply(0x40519, Wire(244).U32(0, 244).Put(4, kIp10_0_0_1).U16(8, 81).Put(12, {0x24}).Fill(16, 32, 'u').U32(
-                64, 0x492).U32(68, 2024).Fill(116, 128, 0x80));
+            Reply(0x40519, Wire(244)
+                               .U32(0, 244)
+                               .Put(4, kIp10_0_0_1)
+                               .U16(8, 81)
+                               .Put(12, {0x24})
+                               .Fill(16, 32, 'u')
+                               .U32(64, 0x492)
+                               .U32(68, 2024)
+                               .Fill(116, 128, 0x80));
         ASSERT_TRUE(DUZ_AZU_MatrixGetDecChanInfo_V30(user, 1, info.get())) << Error();
         EXPECT_EQ(BodiesOf(newer ? 0x40537 : 0x40519).at(0), Chan(1));
         EXPECT_STREQ(info->struDeviceAddress.sIpV4, "10.0.0.1");
@@ -598,10 +707,17 @@ TEST_F(MatrixApiTest, V30FormsChooseByVersion) {
             EntryV30Wire(w, 8, false, false);
             EntryV30Wire(w, 8 + 252 * 16, false, false);
             w.Text(8 + 204, "user").Put(8 + 208, {0, 'j', 'u', 'n', 'k'});  // raw to a newer device
-            EXPECT_TRUE(BodiesOf(0x40536).at(0) == Cat(Chan(3), w));  // the last 16 bytes stay zero
+            EXPECT_TRUE(BodiesOf(0x40536).at(0) == Cat(Chan(3), w));        // the last 16 bytes stay zero
         } else {
-            const Bytes w = Wire(1048).U32(0, 1048).U32(4, 9).U32(8, 0x0A0B0C0D).Put(12, {2, 0, 0, 10}).U16(16, 8000).Put(
-                18, {1, 2, 3}).Text(24, "user").Fill(56, 16, 'p');
+            const Bytes w = Wire(1048)
+                                .U32(0, 1048)
+                                .U32(4, 9)
+                                .U32(8, 0x0A0B0C0D)
+                                .Put(12, {2, 0, 0, 10})
+                                .U16(16, 8000)
+                                .Put(18, {1, 2, 3})
+                                .Text(24, "user")
+                                .Fill(56, 16, 'p');
             EXPECT_EQ(BodiesOf(0x40521).at(0), Cat(Chan(3), w));
         }
         list->dwSize = sizeof *list - 1;
@@ -617,8 +733,15 @@ TEST_F(MatrixApiTest, V30FormsChooseByVersion) {
             EntryV30Wire(w, 8 + 252 * 63, false, true);
             Reply(0x40535, w);
         } else {
-            Reply(0x40520, Wire(1048).U32(0, 1048).U32(4, 7).U32(8, 1).Put(12, kIp10_0_0_1).U16(16, 80).Put(18, {1, 2, 3})
-                               .Text(24, "user").Fill(56, 16, 'p'));
+            Reply(0x40520, Wire(1048)
+                               .U32(0, 1048)
+                               .U32(4, 7)
+                               .U32(8, 1)
+                               .Put(12, kIp10_0_0_1)
+                               .U16(16, 80)
+                               .Put(18, {1, 2, 3})
+                               .Text(24, "user")
+                               .Fill(56, 16, 'p'));
         }
         ASSERT_TRUE(DUZ_AZU_MatrixGetLoopDecChanInfo_V30(user, 3, got.get())) << Error();
         EXPECT_EQ(got->dwWord4, 7u);
@@ -700,12 +823,36 @@ TEST_F(MatrixApiTest, ReplyLengthWords) {
     EXPECT_FALSE(DUZ_AZU_MatrixGetDeviceStatus(user, status.get()));
     EXPECT_EQ(Error(), 17u);
     const std::vector<std::pair<std::uint32_t, std::function<BOOL()>>> checked = {
-        {0x40543, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_DEC_CHAN_CFG>(); return DUZ_AZU_MatrixGetDecChanCfg(user, 1, c.get()); }},
-        {0x4055E, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_JOIN_INFO>(); return DUZ_AZU_MatrixGetSubDecSystemJoinInfo(user, c.get()); }},
-        {0x40555, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY>(); return DUZ_AZU_MatrixGetLoopPlanArray(user, 1, c.get()); }},
-        {0x4055C, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_PLAN_DECODE>(); return DUZ_AZU_MatrixGetPlanDecode(user, 1, c.get()); }},
-        {0x40550, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE>(); return DUZ_AZU_MatrixGetSubSystemInfo(user, c.get()); }},
-        {0x40557, [&] { auto c = Zeroed<DUZ_AZU_MATRIX_CODE_SPLITTER>(); return DUZ_AZU_MatrixGetCodeSplitter(user, 1, c.get()); }},
+        {0x40543,
+         [&] {
+             auto c = Zeroed<DUZ_AZU_MATRIX_DEC_CHAN_CFG>();
+             return DUZ_AZU_MatrixGetDecChanCfg(user, 1, c.get());
+         }},
+        {0x4055E,
+         [&] {
+             auto c = Zeroed<DUZ_AZU_MATRIX_JOIN_INFO>();
+             return DUZ_AZU_MatrixGetSubDecSystemJoinInfo(user, c.get());
+         }},
+        {0x40555,
+         [&] {
+             auto c = Zeroed<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY>();
+             return DUZ_AZU_MatrixGetLoopPlanArray(user, 1, c.get());
+         }},
+        {0x4055C,
+         [&] {
+             auto c = Zeroed<DUZ_AZU_MATRIX_PLAN_DECODE>();
+             return DUZ_AZU_MatrixGetPlanDecode(user, 1, c.get());
+         }},
+        {0x40550,
+         [&] {
+             auto c = Zeroed<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE>();
+             return DUZ_AZU_MatrixGetSubSystemInfo(user, c.get());
+         }},
+        {0x40557,
+         [&] {
+             auto c = Zeroed<DUZ_AZU_MATRIX_CODE_SPLITTER>();
+             return DUZ_AZU_MatrixGetCodeSplitter(user, 1, c.get());
+         }},
     };
     for (const auto& [command, call] : checked) {
         SCOPED_TRACE(command);

@@ -23,8 +23,8 @@ bool SplitPackets(const Bytes& wire, std::vector<Packet>& out) {
     std::size_t at = 0;
     while (at + 8 <= wire.size()) {
         auto word = [&](std::size_t i) {
-            return std::uint32_t{wire[i]} << 24 | std::uint32_t{wire[i + 1]} << 16 | std::uint32_t{wire[i + 2]} << 8 |
-                   wire[i + 3];
+            return std::uint32_t{wire[i]} << 24 | std::uint32_t{wire[i + 1]} << 16 |
+                   std::uint32_t{wire[i + 2]} << 8 | wire[i + 3];
         };
         const std::uint32_t length = word(at);
         if (length < 8 || at + length > wire.size()) return false;
@@ -89,7 +89,8 @@ protected:
     // The device gives back what arrived, as serial data messages.
     void Echo(const Bytes& data) { ASSERT_EQ(device.PushFrame(Frame(20, data)), 1); }
     bool SendBytes(const Bytes& b, LONG channel = 5) {
-        return DUZ_AZU_SerialSend(handle, channel, reinterpret_cast<char*>(const_cast<std::uint8_t*>(b.data())),
+        return DUZ_AZU_SerialSend(handle, channel,
+                                  reinterpret_cast<char*>(const_cast<std::uint8_t*>(b.data())),
                                   static_cast<DWORD>(b.size()));
     }
     bool WaitFor(std::vector<DWORD> expected, std::chrono::milliseconds limit = 10s) {
@@ -264,7 +265,8 @@ TEST_F(SerialApiTest, StopDuringReconnectWaitAndFromCallback) {
     };
     Echo(Bytes{1});
     ASSERT_TRUE(Eventually([&] { return sentInside.load() == 1; }));
-    ASSERT_TRUE(Eventually([&] { return !DUZ_AZU_SerialSend(handle, 1, reinterpret_cast<char*>(&handle), 1); }));
+    ASSERT_TRUE(
+        Eventually([&] { return !DUZ_AZU_SerialSend(handle, 1, reinterpret_cast<char*>(&handle), 1); }));
     received.inside = nullptr;
 }
 
@@ -272,7 +274,8 @@ TEST_F(SerialApiTest, StopDuringReconnectWaitAndFromCallback) {
 TEST_F(SerialApiTest, StopAndLogoutRaceRunningSends) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        if (round == 0) Open();
+        if (round == 0)
+            Open();
         else {
             handle = DUZ_AZU_SerialStart(user, 1, &Received::OnSerial, &received);
             ASSERT_GE(handle, 0);

@@ -16,13 +16,14 @@ LONG StartChannel(LONG lUserID, const SerialStart& start) {
 
 BOOL SendOnChannel(LONG handle, LONG channel, const char* buffer, DWORD size) {
     return ExportOnSession<CNetSerialEngine>(handle, [&](CNetSerialSession& s) {
-        return s.Send(static_cast<std::uint32_t>(channel), reinterpret_cast<const std::uint8_t*>(buffer), size);
+        return s.Send(static_cast<std::uint32_t>(channel), reinterpret_cast<const std::uint8_t*>(buffer),
+                      size);
     });
 }
 }  // namespace
 
-LONG ZENT_CALL DUZ_AZU_SerialStart(LONG lUserID, LONG lSerialPort, DUZ_AZU_SERIALDATACALLBACK fSerialDataCallBack,
-                                   void* pUser) {
+LONG ZENT_CALL DUZ_AZU_SerialStart(LONG lUserID, LONG lSerialPort,
+                                   DUZ_AZU_SERIALDATACALLBACK fSerialDataCallBack, void* pUser) {
     return StartChannel(lUserID, SerialStart{.port = lSerialPort,
                                              .kind = SerialKind::Serial,
                                              .serialData = fSerialDataCallBack,
@@ -37,8 +38,8 @@ BOOL ZENT_CALL DUZ_AZU_SerialStop(LONG lSerialHandle) {
     return ExportStop<CNetSerialEngine>(lSerialHandle);
 }
 
-LONG ZENT_CALL DUZ_AZU_AlgoDebugStart(LONG lUserID, LONG lSerialPort, DUZ_AZU_ALGODEBUGCALLBACK fAlgoDebugCallBack,
-                                      void* pUser) {
+LONG ZENT_CALL DUZ_AZU_AlgoDebugStart(LONG lUserID, LONG lSerialPort,
+                                      DUZ_AZU_ALGODEBUGCALLBACK fAlgoDebugCallBack, void* pUser) {
     return StartChannel(lUserID, SerialStart{.port = lSerialPort,
                                              .kind = SerialKind::AlgoDebug,
                                              .algoDebug = fAlgoDebugCallBack,

@@ -86,7 +86,8 @@ DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
     return DateTime{w(t.dwYear), w(t.dwMonth), w(t.dwDay), w(t.dwHour), w(t.dwMinute), w(t.dwSecond)};
 }
 
-bool Exchange(const UserView& user, std::uint32_t command, const COneShotRequest& request, DeviceReply& reply) {
+bool Exchange(const UserView& user, std::uint32_t command, const COneShotRequest& request,
+              DeviceReply& reply) {
     return OneShotExchange(user.id, command, request, reply);
 }
 
@@ -142,7 +143,8 @@ bool SetChannelFlag(const UserView& user, ChannelFlag flag, std::uint32_t channe
     return Send(user, kFlagCommands[static_cast<std::size_t>(flag)].set, r);
 }
 
-bool GetChannelFlag(const UserView& user, ChannelFlag flag, std::uint32_t channel, DWORD* out, bool required) {
+bool GetChannelFlag(const UserView& user, ChannelFlag flag, std::uint32_t channel, DWORD* out,
+                    bool required) {
     if (required && !out) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
     if (!Exchange(user, kFlagCommands[static_cast<std::size_t>(flag)].get, ChannelLead(channel), reply))
@@ -218,7 +220,8 @@ bool GetDecChanStatus(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRI
 bool StartDynamicV30(const UserView& user, std::uint32_t channel, const DUZ_AZU_MATRIX_DYNAMIC_V30* source) {
     if (!source || source->dwSize != kDynamicV30Size) return Fail(DUZ_AZU_ERR_PARAMETER);
     COneShotRequest r = ChannelLead(channel);
-    if (NewerMatrix(user)) return r.Record(kMatrixDynamicV30Map, *source) && Send(user, kCmdStartDynamicV30, r);
+    if (NewerMatrix(user))
+        return r.Record(kMatrixDynamicV30Map, *source) && Send(user, kCmdStartDynamicV30, r);
     DUZ_AZU_MATRIX_DYNAMIC old{};
     old.dwSize = sizeof old;
     old.wDevicePort = source->wDevicePort;
@@ -276,8 +279,8 @@ bool SetRemotePlay(const UserView& user, std::uint32_t channel, const DUZ_AZU_MA
     return true;
 }
 
-bool RemotePlayControl(const UserView& user, std::uint32_t channel, std::uint32_t control, std::uint32_t value,
-                       DWORD* out) {
+bool RemotePlayControl(const UserView& user, std::uint32_t channel, std::uint32_t control,
+                       std::uint32_t value, DWORD* out) {
     const PlayControl* found = nullptr;
     for (const PlayControl& c : kPlayControls)
         if (c.control == control) found = &c;

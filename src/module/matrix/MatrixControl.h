@@ -45,8 +45,8 @@ bool GetDecChanStatus(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRI
 bool StartDynamicV30(const UserView& user, std::uint32_t channel, const DUZ_AZU_MATRIX_DYNAMIC_V30* source);
 bool GetDecChanInfoV30(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_CHAN_INFO_V30* info);
 bool SetRemotePlay(const UserView& user, std::uint32_t channel, const DUZ_AZU_MATRIX_REMOTE_PLAY* play);
-bool RemotePlayControl(const UserView& user, std::uint32_t channel, std::uint32_t control, std::uint32_t value,
-                       DWORD* out);
+bool RemotePlayControl(const UserView& user, std::uint32_t channel, std::uint32_t control,
+                       std::uint32_t value, DWORD* out);
 bool DisplayControl(const UserView& user, std::uint32_t output, std::uint32_t control, std::uint32_t value);
 bool GetDeviceStatus(const UserView& user, DUZ_AZU_MATRIX_DEVICE_STATUS* status);
 bool GetPtzProtocols(const UserView& user, std::uint32_t channel, DUZ_AZU_PTZ_PROTOCOL_LIST* list);
@@ -66,7 +66,8 @@ extern const OneShotRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateD
 extern const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode;
 extern const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode;
 
-bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel, const DUZ_AZU_MATRIX_LOOP_LIST_V30* list);
+bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
+                           const DUZ_AZU_MATRIX_LOOP_LIST_V30* list);
 bool GetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_LOOP_LIST_V30* list);
 bool SetSubSystemInfo(const UserView& user, const DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* table);
 bool GetSubSystemInfo(const UserView& user, DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* table);

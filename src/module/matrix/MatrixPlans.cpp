@@ -83,12 +83,14 @@ const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode{
 const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode{
     .command = kCmdGetPlanDecode, .lead = OneShotLead::ChannelByte, .reply = &kMatrixPlanDecodeInMap};
 
-bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel, const DUZ_AZU_MATRIX_LOOP_LIST_V30* list) {
+bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
+                           const DUZ_AZU_MATRIX_LOOP_LIST_V30* list) {
     if (!list || list->dwSize != kLoopListV30Size) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (NewerMatrix(user)) {
         COneShotRequest r = ChannelLead(channel);
         DeviceReply reply;
-        return r.Record(kMatrixLoopListV30OutMap, *list) && Exchange(user, kCmdSetLoopDecChanInfoV30, r, reply);
+        return r.Record(kMatrixLoopListV30OutMap, *list) &&
+               Exchange(user, kCmdSetLoopDecChanInfoV30, r, reply);
     }
     DUZ_AZU_MATRIX_LOOP_LIST old{};
     old.dwSize = sizeof old;

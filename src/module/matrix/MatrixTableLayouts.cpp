@@ -221,8 +221,9 @@ const FieldMapping<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kMatrixDecChanCfgSendMap = Unche
 const FieldMapping<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS> kMatrixRemotePlayStatusMap =
     Unchecked(FieldMapping<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS>{"matrix remote play status", 100, kLengthWord,
                                                               MapRemotePlayStatus});
-const FieldMapping<DUZ_AZU_MATRIX_DEVICE_STATUS> kMatrixDeviceStatusMap = Unchecked(
-    FieldMapping<DUZ_AZU_MATRIX_DEVICE_STATUS>{"matrix status", kDeviceStatusWireSize, kLengthWord, MapDeviceStatus});
+const FieldMapping<DUZ_AZU_MATRIX_DEVICE_STATUS> kMatrixDeviceStatusMap =
+    Unchecked(FieldMapping<DUZ_AZU_MATRIX_DEVICE_STATUS>{"matrix status", kDeviceStatusWireSize, kLengthWord,
+                                                         MapDeviceStatus});
 const FieldMapping<DUZ_AZU_PTZ_PROTOCOL_LIST> kPtzProtocolListMap{"ptz protocols", 4008, kNoLengthWord,
                                                                   MapPtzList};
 const FieldMapping<DUZ_AZU_MATRIX_JOIN_INFO> kMatrixJoinInfoMap{"matrix join info", 3532, kLengthWord,
@@ -230,24 +231,28 @@ const FieldMapping<DUZ_AZU_MATRIX_JOIN_INFO> kMatrixJoinInfoMap{"matrix join inf
 const FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST> kMatrixLoopListCheckedMap{"matrix loop list", kLoopListWireSize,
                                                                        kLengthWord, MapLoopList};
 const FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST> kMatrixLoopListMap = Unchecked(kMatrixLoopListCheckedMap);
-const FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST_V30> kMatrixLoopListV30InMap = Unchecked(
-    FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST_V30>{"matrix loop list v30 in", 16152, kLengthWord, MapLoopListV30<Way::In>});
-const FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST_V30> kMatrixLoopListV30OutMap = Unchecked(
-    FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST_V30>{"matrix loop list v30 out", 16152, kLengthWord, MapLoopListV30<Way::Out>});
-const FieldMapping<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kMatrixLoopPlanInMap{"matrix loop plan in", 16152, kLengthWord,
-                                                                        MapLoopPlan<Way::In>};
-const FieldMapping<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kMatrixLoopPlanOutMap = Unchecked(
-    FieldMapping<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY>{"matrix loop plan out", 16152, kLengthWord, MapLoopPlan<Way::Out>});
-const FieldMapping<DUZ_AZU_MATRIX_PLAN_DECODE> kMatrixPlanDecodeInMap{"matrix plan decode in", 7404, kLengthWord,
-                                                                      MapPlanDecode<Way::In>};
-const FieldMapping<DUZ_AZU_MATRIX_PLAN_DECODE> kMatrixPlanDecodeOutMap = Unchecked(
-    FieldMapping<DUZ_AZU_MATRIX_PLAN_DECODE>{"matrix plan decode out", 7404, kLengthWord, MapPlanDecode<Way::Out>});
+const FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST_V30> kMatrixLoopListV30InMap =
+    Unchecked(FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST_V30>{"matrix loop list v30 in", 16152, kLengthWord,
+                                                         MapLoopListV30<Way::In>});
+const FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST_V30> kMatrixLoopListV30OutMap =
+    Unchecked(FieldMapping<DUZ_AZU_MATRIX_LOOP_LIST_V30>{"matrix loop list v30 out", 16152, kLengthWord,
+                                                         MapLoopListV30<Way::Out>});
+const FieldMapping<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kMatrixLoopPlanInMap{"matrix loop plan in", 16152,
+                                                                        kLengthWord, MapLoopPlan<Way::In>};
+const FieldMapping<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kMatrixLoopPlanOutMap =
+    Unchecked(FieldMapping<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY>{"matrix loop plan out", 16152, kLengthWord,
+                                                           MapLoopPlan<Way::Out>});
+const FieldMapping<DUZ_AZU_MATRIX_PLAN_DECODE> kMatrixPlanDecodeInMap{"matrix plan decode in", 7404,
+                                                                      kLengthWord, MapPlanDecode<Way::In>};
+const FieldMapping<DUZ_AZU_MATRIX_PLAN_DECODE> kMatrixPlanDecodeOutMap =
+    Unchecked(FieldMapping<DUZ_AZU_MATRIX_PLAN_DECODE>{"matrix plan decode out", 7404, kLengthWord,
+                                                       MapPlanDecode<Way::Out>});
 const FieldMapping<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE> kMatrixSubSystemInMap{"matrix sub-systems", 24972,
                                                                          kLengthWord, MapSubSystemTable};
 const FieldMapping<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE> kMatrixSubSystemOutMap = Unchecked(kMatrixSubSystemInMap);
-const FieldMapping<DUZ_AZU_MATRIX_CODE_SPLITTER> kMatrixCodeSplitterMap{"matrix code splitter", 100, kLengthWord,
-                                                                        MapCodeSplitter};
-const FieldMapping<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kMatrixAssociateDecodeMap{"matrix associate decode", 280,
-                                                                              kLengthWord, MapAssociateDecode};
+const FieldMapping<DUZ_AZU_MATRIX_CODE_SPLITTER> kMatrixCodeSplitterMap{"matrix code splitter", 100,
+                                                                        kLengthWord, MapCodeSplitter};
+const FieldMapping<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kMatrixAssociateDecodeMap{
+    "matrix associate decode", 280, kLengthWord, MapAssociateDecode};
 const FieldMapping<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kMatrixPassiveControlMap{"matrix passive control", 28,
                                                                             kLengthWord, MapPassiveControl};

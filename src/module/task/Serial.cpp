@@ -59,7 +59,8 @@ bool CNetSerialSession::InitSession(std::int32_t index) {
 int CNetSerialSession::Connect() {
     std::uint8_t body[4];
     zrt::StoreU32Be(body, static_cast<std::uint32_t>(m_start.port));
-    const std::uint32_t command = m_start.kind == SerialKind::Serial ? kCmdSerialChannel : kCmdAlgoDebugChannel;
+    const std::uint32_t command =
+        m_start.kind == SerialKind::Serial ? kCmdSerialChannel : kCmdAlgoDebugChannel;
     return OpenTaskLink(command, zrt::ByteSpan(body, sizeof body));
 }
 
@@ -145,7 +146,8 @@ CNetSerialSession::Reconnected CNetSerialSession::Reconnect() {
         // Posts are refused meanwhile, so the wait only ends by its time or by a stop.
         HandedBlock none;
         for (std::uint32_t waited = 0; waited < interval && !m_stopping; waited += kRoundMs)
-            if (m_handOver.Take(std::min(kRoundMs, interval - waited), none)) m_handOver.Finish(DUZ_AZU_ERR_SEND);
+            if (m_handOver.Take(std::min(kRoundMs, interval - waited), none))
+                m_handOver.Finish(DUZ_AZU_ERR_SEND);
         if (m_stopping) return Reconnected::Stopping;
     }
 }
@@ -188,7 +190,8 @@ int CNetSerialSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, st
         return 0;
     }
     SerialMessage message;
-    if (status == kLinkStatusData && !ReadSerialMessage(buffer, length, message)) status = kLinkStatusRecvError;
+    if (status == kLinkStatusData && !ReadSerialMessage(buffer, length, message))
+        status = kLinkStatusRecvError;
     if (status != kLinkStatusData) {
         TimeoutsToLimit();
         SDK_LOG_DBG("Serial port [%d] recv error!", Index());
