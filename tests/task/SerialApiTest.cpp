@@ -70,6 +70,11 @@ struct Received {
     }
 };
 
+Bytes Cat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 Bytes Pattern(std::size_t n, std::uint8_t seed) {
     Bytes b(n);
     for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(seed + i * 7);
@@ -78,8 +83,8 @@ Bytes Pattern(std::size_t n, std::uint8_t seed) {
 
 class SerialApiTest : public TaskTest {
 protected:
-    void Open(DWORD reconnectMs = 100, BOOL reconnect = TRUE) {
-        Login();
+    void Open(DWORD reconnectMs = 100, BOOL reconnect = TRUE, std::uint8_t capability = 0) {
+        Login(capability);
         ASSERT_TRUE(DUZ_AZU_SetExceptionCallBack_V30(0, nullptr, &Received::OnException, &received));
         ASSERT_TRUE(DUZ_AZU_SetReconnect(reconnectMs, reconnect));
         HoldLink(kCmdSerial);
@@ -150,6 +155,20 @@ TEST_F(SerialApiTest, BlocksGoInPacketsOfAtMost1024AndComeBackWhole) {
     EXPECT_TRUE(DUZ_AZU_SerialStop(handle));
     EXPECT_FALSE(DUZ_AZU_SerialSend(handle, 5, reinterpret_cast<char*>(all.data()), 1));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 12u);
+}
+
+// On an enciphered link the channel opens enciphered, the device's messages are read through
+// the cipher and the packets go out enciphered.
+TEST_F(SerialApiTest, EncipheredLink) {
+    Open(100, TRUE, 0x80);
+    ASSERT_TRUE(RequestsOf(kCmdSerial).at(0).encrypted);
+    Echo(Bytes{4, 5, 6});
+    ASSERT_TRUE(Eventually([&] { return received.Size() == 3; }));
+    EXPECT_EQ(received.data, (Bytes{4, 5, 6}));
+    ASSERT_TRUE(SendBytes(Pattern(9, 1))) << DUZ_AZU_GetLastError();
+    ASSERT_TRUE(device.WaitVoiceBytes(17, 5s));
+    EXPECT_NE(device.VoiceBytes(), Cat(Words({17, 5}), Pattern(9, 1)));
+    EXPECT_TRUE(DUZ_AZU_SerialStop(handle));
 }
 
 TEST_F(SerialApiTest, AlgorithmDebugChannelHasItsOwnCommandAndCallback) {
