@@ -80,6 +80,8 @@ int CNetSerialSession::Start(const SerialStart& start) {
 int CNetSerialSession::Stop() {
     m_stopping = true;
     if (m_threadStarted) {
+        // A packet send under way ends at once: the socket goes, the handle stays for CloseLink.
+        if (const std::int32_t link = Link(); link != -1) CloseCommandConnection(link, false);
         m_handOver.Wake();
         m_thread.Join();
         m_threadStarted = false;
