@@ -86,11 +86,6 @@ DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
     return DateTime{w(t.dwYear), w(t.dwMonth), w(t.dwDay), w(t.dwHour), w(t.dwMinute), w(t.dwSecond)};
 }
 
-bool Exchange(const UserView& user, std::uint32_t command, const COneShotRequest& request,
-              DeviceReply& reply) {
-    return OneShotExchange(user.id, command, request, reply);
-}
-
 bool Send(const UserView& user, std::uint32_t command, const COneShotRequest& request) {
     DeviceReply reply;
     return Exchange(user, command, request, reply);

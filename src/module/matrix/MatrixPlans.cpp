@@ -2,8 +2,6 @@
 #include "MatrixTableLayouts.h"
 #include "MatrixWire.h"
 
-#include <CommandRoad.h>
-
 #include <memory>
 
 namespace matrix {
@@ -28,13 +26,6 @@ constexpr std::uint32_t kCmdGetCodeSplitterAssociate = 0x40561;
 // The sub-system table takes the device long to gather.
 constexpr std::uint32_t kSubSystemWaitMs = 30000;
 constexpr std::uint32_t kLoopListV30Size = sizeof(DUZ_AZU_MATRIX_LOOP_LIST_V30);
-
-bool Exchange(const UserView& user, std::uint32_t command, const COneShotRequest& request, DeviceReply& reply,
-              std::uint32_t waitMs = 0) {
-    const auto& bytes = request.Bytes();
-    return DoSimpleCommandToDvr(user.id, command, bytes.empty() ? nullptr : bytes.data(),
-                                static_cast<std::uint32_t>(bytes.size()), waitMs, reply) == 0;
-}
 
 // The first entries of a newer list in the older form: texts copied up to their first zero.
 void ToOlderEntry(const DUZ_AZU_MATRIX_LOOP_ENTRY_V30& from, DUZ_AZU_MATRIX_LOOP_ENTRY& to) {
