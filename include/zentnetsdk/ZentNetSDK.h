@@ -22,6 +22,7 @@
 #include "ZentNetSDKPtz.h"
 #include "ZentNetSDKRecordFile.h"
 #include "ZentNetSDKSearch.h"
+#include "ZentNetSDKSerial.h"
 #include "ZentNetSDKSmartEvent.h"
 #include "ZentNetSDKVca.h"
 #include "ZentNetSDKVoice.h"

@@ -2,6 +2,7 @@
 // address field against hand-written bytes.
 #include <FieldMapCheck.h>
 #include <MatrixLayouts.h>
+#include <MatrixTableLayouts.h>
 #include <zrt/ZrtBytes.h>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,24 @@ TEST(MatrixLayoutsTest, EveryMapIsSound) {
     add(CheckFieldMapping(kDecoderLinksMap));
     add(CheckFieldMapping(kDecoderStartMap));
     add(CheckFieldMapping(kDecoderStateMap));
+    add(CheckFieldMapping(kMatrixDisplayCfgMap));
+    add(CheckFieldMapping(kMatrixAlarmShowMap));
+    add(CheckFieldMapping(kMatrixDecChanCfgMap));
+    add(CheckFieldMapping(kMatrixRemotePlayStatusMap));
+    add(CheckFieldMapping(kMatrixDeviceStatusMap));
+    add(CheckFieldMapping(kPtzProtocolListMap));
+    add(CheckFieldMapping(kMatrixJoinInfoMap));
+    add(CheckFieldMapping(kMatrixLoopListMap));
+    add(CheckFieldMapping(kMatrixLoopListV30InMap));
+    add(CheckFieldMapping(kMatrixLoopListV30OutMap));
+    add(CheckFieldMapping(kMatrixLoopPlanInMap));
+    add(CheckFieldMapping(kMatrixLoopPlanOutMap));
+    add(CheckFieldMapping(kMatrixPlanDecodeInMap));
+    add(CheckFieldMapping(kMatrixPlanDecodeOutMap));
+    add(CheckFieldMapping(kMatrixSubSystemInMap));
+    add(CheckFieldMapping(kMatrixCodeSplitterMap));
+    add(CheckFieldMapping(kMatrixAssociateDecodeMap));
+    add(CheckFieldMapping(kMatrixPassiveControlMap));
     for (const auto& p : problems) ADD_FAILURE() << p;
 }
 

@@ -395,7 +395,9 @@ private:
 enum FieldMapLength : std::uint8_t { kNoLengthWord = 0, kLengthWord = 1, kVersionHead = 2 };
 
 // What a read asks of the record's own size: exactly the record's size, or at least it.
-enum FieldMapCheck : std::uint8_t { kExactSize = 0, kAtLeastSize = 1 };
+// kUncheckedSize trusts neither side's size word: the wire's is written going out, the host's
+// set coming in, and neither is checked.
+enum FieldMapCheck : std::uint8_t { kExactSize = 0, kAtLeastSize = 1, kUncheckedSize = 2 };
 
 template <typename Host>
 struct FieldMapping {
@@ -434,6 +436,7 @@ inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint
         found = zrt::LoadU16Be(wire.data());
     else
         return true;
+    if (check == kUncheckedSize) return true;
     return check == kAtLeastSize ? found >= wireSize : found == wireSize;
 }
 }  // namespace fieldmap_detail
@@ -455,7 +458,7 @@ template <typename Host>
 FieldMapResult CheckBeforeWire(const FieldMapping<Host>& mapping, const Host& host,
                                std::span<std::uint8_t> wire) {
     if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
-    if (mapping.length != kNoLengthWord) {
+    if (mapping.length != kNoLengthWord && mapping.check != kUncheckedSize) {
         if constexpr (kHasSize<Host>) {
             if (host.dwSize != sizeof(Host)) return FieldMapResult::HostSizeWrong;
         }

@@ -56,6 +56,9 @@ protected:
     // A receive time-out: true when it reached the limit.
     bool CountTimeout() { return ++m_timeouts >= m_timeoutLimit; }
     void ResetTimeouts() { m_timeouts = 0; }
+    // A receive error counts as the limit reached.
+    void TimeoutsToLimit() { m_timeouts = m_timeoutLimit; }
+    bool TimeoutsAtLimit() const { return m_timeouts.load() >= m_timeoutLimit; }
     std::uint32_t Timeouts() const { return m_timeouts.load(); }
     void StopDelivery();
     // Closes the link once, whoever comes first; never from the link's own receive thread.

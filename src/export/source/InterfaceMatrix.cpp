@@ -1,0 +1,269 @@
+// Matrix exports: decoding channels, display outputs, status, cyclic lists, plans, sub-systems
+// and code splitters.
+#include <ExportGuard.h>
+#include <MatrixControl.h>
+#include <zentnetsdk/ZentNetSDKMatrix.h>
+
+using matrix::ChannelFlag;
+
+BOOL ZENT_CALL DUZ_AZU_MatrixStartDynamic(LONG lUserID, DWORD dwDecChanNum,
+                                          DUZ_AZU_MATRIX_DYNAMIC* lpDynamicInfo) {
+    return ExportOneShot(matrix::kStartDynamic, lUserID, dwDecChanNum, lpDynamicInfo);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixStopDynamic(LONG lUserID, DWORD dwDecChanNum) {
+    return ExportOneShot(matrix::kStopDynamic, lUserID, dwDecChanNum);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixStartDynamic_V30(LONG lUserID, DWORD dwDecChanNum,
+                                              DUZ_AZU_MATRIX_DYNAMIC_V30* lpDynamicInfo) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::StartDynamicV30(user, dwDecChanNum, lpDynamicInfo);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetTranInfo(LONG lUserID, DUZ_AZU_MATRIX_TRAN_INFO* lpTranInfo) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return matrix::SetTranInfo(user, lpTranInfo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetTranInfo(LONG lUserID, DUZ_AZU_MATRIX_TRAN_INFO* lpTranInfo) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return matrix::GetTranInfo(user, lpTranInfo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetTranInfo_V30(LONG lUserID, DUZ_AZU_MATRIX_TRAN_INFO_V30* lpTranInfo) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return matrix::SetTranInfoV30(user, lpTranInfo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetTranInfo_V30(LONG lUserID, DUZ_AZU_MATRIX_TRAN_INFO_V30* lpTranInfo) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return matrix::GetTranInfoV30(user, lpTranInfo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanStatus(LONG lUserID, DWORD dwDecChanNum,
+                                              DUZ_AZU_MATRIX_CHAN_STATUS* lpStatus) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::GetDecChanStatus(user, dwDecChanNum, lpStatus);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanInfo(LONG lUserID, DWORD dwDecChanNum,
+                                            DUZ_AZU_MATRIX_CHAN_INFO* lpInfo) {
+    return ExportOneShot(matrix::kGetDecChanInfo, lUserID, dwDecChanNum, lpInfo);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanInfo_V30(LONG lUserID, DWORD dwDecChanNum,
+                                                DUZ_AZU_MATRIX_CHAN_INFO_V30* lpInfo) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return matrix::GetDecChanInfoV30(user, dwDecChanNum, lpInfo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetLoopDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD dwEnable) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::SetChannelFlag(user, ChannelFlag::LoopDecode, dwDecChanNum, dwEnable);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD* lpdwEnable) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::GetChannelFlag(user, ChannelFlag::LoopDecode, dwDecChanNum, lpdwEnable, true);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecEnable(LONG lUserID, DWORD* lpdwEnable) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return matrix::GetLoopDecEnable(user, lpdwEnable); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetVideoStandard(LONG lUserID, DWORD dwDecChanNum, DWORD dwStandard) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::SetChannelFlag(user, ChannelFlag::VideoStandard, dwDecChanNum, dwStandard);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetVideoStandard(LONG lUserID, DWORD dwDecChanNum, DWORD* lpdwStandard) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::GetChannelFlag(user, ChannelFlag::VideoStandard, dwDecChanNum, lpdwStandard, true);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD dwEnable) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::SetChannelFlag(user, ChannelFlag::DecodeEnable, dwDecChanNum, dwEnable);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD* lpdwEnable) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::GetChannelFlag(user, ChannelFlag::DecodeEnable, dwDecChanNum, lpdwEnable, false);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetRemotePlay(LONG lUserID, DWORD dwDecChanNum,
+                                           DUZ_AZU_MATRIX_REMOTE_PLAY* lpPlay) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return matrix::SetRemotePlay(user, dwDecChanNum, lpPlay); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetRemotePlayControl(LONG lUserID, DWORD dwDecChanNum, DWORD dwControl,
+                                                  DWORD dwInValue, DWORD* lpOutValue) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::RemotePlayControl(user, dwDecChanNum, dwControl, dwInValue, lpOutValue);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetRemotePlayStatus(LONG lUserID, DWORD dwDecChanNum,
+                                                 DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS* lpStatus) {
+    return ExportOneShot(matrix::kGetRemotePlayStatus, lUserID, dwDecChanNum, lpStatus);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetDisplayCfg(LONG lUserID, DWORD dwDispChanNum,
+                                           DUZ_AZU_MATRIX_DISPLAY_CFG* lpDisplayCfg) {
+    return ExportOneShot(matrix::kGetDisplayCfg, lUserID, dwDispChanNum, lpDisplayCfg);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetDisplayCfg(LONG lUserID, DWORD dwDispChanNum,
+                                           DUZ_AZU_MATRIX_DISPLAY_CFG* lpDisplayCfg) {
+    return ExportOneShot(matrix::kSetDisplayCfg, lUserID, dwDispChanNum, lpDisplayCfg);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixDiaplayControl(LONG lUserID, DWORD dwDispChanNum, DWORD dwDispChanCmd,
+                                            DWORD dwCmdParam) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::DisplayControl(user, dwDispChanNum, dwDispChanCmd, dwCmdParam);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetDeviceStatus(LONG lUserID, DUZ_AZU_MATRIX_DEVICE_STATUS* lpStatus) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return matrix::GetDeviceStatus(user, lpStatus); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanCfg(LONG lUserID, DWORD dwDecChanNum,
+                                           DUZ_AZU_MATRIX_DEC_CHAN_CFG* lpCfg) {
+    return ExportOneShot(matrix::kGetDecChanCfg, lUserID, dwDecChanNum, lpCfg);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetDecChanCfg(LONG lUserID, DWORD dwDecChanNum,
+                                           DUZ_AZU_MATRIX_DEC_CHAN_CFG* lpCfg) {
+    return ExportOneShot(matrix::kSetDecChanCfg, lUserID, dwDecChanNum, lpCfg);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetAlarmShowMode(LONG lUserID, DUZ_AZU_MATRIX_ALARM_SHOW* lpMode) {
+    return ExportOneShot(matrix::kSetAlarmShowMode, lUserID, lpMode);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetAlarmShowMode(LONG lUserID, DUZ_AZU_MATRIX_ALARM_SHOW* lpMode) {
+    return ExportOneShot(matrix::kGetAlarmShowMode, lUserID, lpMode);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixAlarmShowControl(LONG lUserID, DWORD dwDecChanNum, DWORD dwControl) {
+    return ExportOneShot(matrix::kAlarmShowControl, lUserID, dwDecChanNum, dwControl);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixAlarmTurn(LONG lUserID, DWORD dwDecChanNum, DWORD dwControl) {
+    return ExportOneShot(matrix::kAlarmTurn, lUserID, dwDecChanNum, dwControl);
+}
+
+// Leaves the last error as it was on success.
+BOOL ZENT_CALL DUZ_AZU_GetPTZProtocol_Ex(LONG lUserID, LONG lChannel,
+                                         DUZ_AZU_PTZ_PROTOCOL_LIST* lpProtocols) {
+    return ExportUserCall<BOOL>(lUserID, FALSE, [&](const UserView& user) -> BOOL {
+        return matrix::GetPtzProtocols(user, static_cast<std::uint32_t>(lChannel), lpProtocols) ? TRUE
+                                                                                                : FALSE;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetSubDecSystemJoinInfo(LONG lUserID, DUZ_AZU_MATRIX_JOIN_INFO* lpInfo) {
+    return ExportOneShot(matrix::kGetSubDecSystemJoinInfo, lUserID, lpInfo);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetLoopDecChanInfo(LONG lUserID, DWORD dwDecChanNum,
+                                                DUZ_AZU_MATRIX_LOOP_LIST* lpList) {
+    return ExportOneShot(matrix::kSetLoopDecChanInfo, lUserID, dwDecChanNum, lpList);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecChanInfo(LONG lUserID, DWORD dwDecChanNum,
+                                                DUZ_AZU_MATRIX_LOOP_LIST* lpList) {
+    return ExportOneShot(matrix::kGetLoopDecChanInfo, lUserID, dwDecChanNum, lpList);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetLoopDecChanInfo_V30(LONG lUserID, DWORD dwDecChanNum,
+                                                    DUZ_AZU_MATRIX_LOOP_LIST_V30* lpList) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::SetLoopDecChanInfoV30(user, dwDecChanNum, lpList);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecChanInfo_V30(LONG lUserID, DWORD dwDecChanNum,
+                                                    DUZ_AZU_MATRIX_LOOP_LIST_V30* lpList) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::GetLoopDecChanInfoV30(user, dwDecChanNum, lpList);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetSubSystemInfo(LONG lUserID, DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* lpTable) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return matrix::GetSubSystemInfo(user, lpTable); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetSubSystemInfo(LONG lUserID, DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* lpTable) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return matrix::SetSubSystemInfo(user, lpTable); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetLoopPlanArray(LONG lUserID, DWORD dwDecChanNum,
+                                              DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY* lpPlans) {
+    return ExportOneShot(matrix::kSetLoopPlanArray, lUserID, dwDecChanNum, lpPlans);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopPlanArray(LONG lUserID, DWORD dwDecChanNum,
+                                              DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY* lpPlans) {
+    return ExportOneShot(matrix::kGetLoopPlanArray, lUserID, dwDecChanNum, lpPlans);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetPlanDecode(LONG lUserID, DWORD dwDecChanNum,
+                                           DUZ_AZU_MATRIX_PLAN_DECODE* lpPlan) {
+    return ExportOneShot(matrix::kSetPlanDecode, lUserID, dwDecChanNum, lpPlan);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetPlanDecode(LONG lUserID, DWORD dwDecChanNum,
+                                           DUZ_AZU_MATRIX_PLAN_DECODE* lpPlan) {
+    return ExportOneShot(matrix::kGetPlanDecode, lUserID, dwDecChanNum, lpPlan);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixSetCodeSplitter(LONG lUserID, DWORD dwDecChanNum,
+                                             DUZ_AZU_MATRIX_CODE_SPLITTER* lpSplitter) {
+    return ExportOneShot(matrix::kSetCodeSplitter, lUserID, dwDecChanNum, lpSplitter);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixGetCodeSplitter(LONG lUserID, DWORD dwDecChanNum,
+                                             DUZ_AZU_MATRIX_CODE_SPLITTER* lpSplitter) {
+    return ExportOneShot(matrix::kGetCodeSplitter, lUserID, dwDecChanNum, lpSplitter);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetCodeSplitterAssociate(LONG lUserID, DWORD dwWord0, DWORD dwWord4,
+                                                DUZ_AZU_MATRIX_CODE_SPLITTER* lpSplitter) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::SetCodeSplitterAssociate(user, dwWord0, dwWord4, lpSplitter);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetCodeSplitterAssociate(LONG lUserID, DWORD dwWord0, DWORD dwWord4,
+                                                DUZ_AZU_MATRIX_CODE_SPLITTER* lpSplitter) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return matrix::GetCodeSplitterAssociate(user, dwWord0, dwWord4, lpSplitter);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixStartDynamicAssociateDecode(LONG lUserID, DWORD dwDecChanNum,
+                                                         DUZ_AZU_MATRIX_ASSOCIATE_DECODE* lpRequest) {
+    return ExportOneShot(matrix::kStartDynamicAssociateDecode, lUserID, dwDecChanNum, lpRequest);
+}
+
+BOOL ZENT_CALL DUZ_AZU_MatrixPassiveDecodeControl(LONG lUserID, DWORD dwDecChanNum,
+                                                  DUZ_AZU_MATRIX_PASSIVE_CONTROL* lpControl) {
+    return ExportOneShot(matrix::kPassiveDecodeControl, lUserID, dwDecChanNum, lpControl);
+}
