@@ -243,6 +243,14 @@ public:
             std::memcpy(m_wire.data() + at, host, count);
     }
 
+    // Numbers of the newer records, computed in double with the range checked before each cast.
+    // A fraction as big-endian signed millionths: x 1000000 truncated toward zero going out,
+    // / 1000000 coming in. A value outside the i32 range (or NaN) fails the map.
+    void Millionths(std::uint32_t offset, float& host);
+    // A temperature the device reports as a big-endian u32 holding (T + 100) x 10: T is the
+    // word / 10 - 100. Going out the field stays zero.
+    void Temperature(std::uint32_t offset, float& host);
+
 private:
     template <typename T>
     struct UnsignedOf {
