@@ -37,6 +37,10 @@ struct ConfigCall {
     std::span<std::uint8_t> sdk;
     std::uint32_t itemCount = 0;
     std::int32_t channel = 0;
+    // What the converter reports back: the device bytes a set wrote (the road sends the channel
+    // word, when the row has one, and that many; 0 sends the whole device form) and the device
+    // bytes a get consumed.
+    mutable std::uint64_t deviceUsed = 0;
 };
 
 using Converter = int (*)(const ConfigCall& call);

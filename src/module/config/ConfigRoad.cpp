@@ -47,6 +47,14 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     if (out == nullptr || outSize == 0 || bytesReturned == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     const ConfigRow* row = FindCommandRow(command, kDirectionGet, user);
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (const WholeCallHandler whole = WholeCallOf(*row, user))
+        return whole({.row = *row,
+                      .user = user,
+                      .command = command,
+                      .direction = kDirectionGet,
+                      .channel = channel,
+                      .sdk = std::span(static_cast<std::uint8_t*>(out), outSize),
+                      .bytesReturned = bytesReturned});
     if (outSize < row->sdkSize) {
         SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, row->sdkSize);
         return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -90,6 +98,13 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     if (in == nullptr || inSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     const ConfigRow* row = FindCommandRow(command, kDirectionSet, user);
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (const WholeCallHandler whole = WholeCallOf(*row, user))
+        return whole({.row = *row,
+                      .user = user,
+                      .command = command,
+                      .direction = kDirectionSet,
+                      .channel = channel,
+                      .sdk = std::span(static_cast<std::uint8_t*>(in), inSize)});
     if (inSize < row->sdkSize) {
         SDK_LOG_ERR("nInBufferSize[%d]< sdk struct size[%d]", inSize, row->sdkSize);
         return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -108,6 +123,9 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
                           0,
                           channel};
     if (!ConvertConfigStruct(call)) return false;
+    // A record of lists goes out as long as the converter made it.
+    if (call.deviceUsed != 0 && call.deviceUsed <= row->deviceSize)
+        send.resize(static_cast<std::size_t>(lead + call.deviceUsed));
     SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0, row->sdkSize);
     DeviceReply reply;
     return DoSimpleCommandToDvr(user.id, deviceCommand, send.data(), static_cast<std::uint32_t>(send.size()),
@@ -123,6 +141,16 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
+    if (const WholeCallHandler whole = WholeCallOf(*row, user))
+        return whole({.row = *row,
+                      .user = user,
+                      .command = command,
+                      .direction = kDirectionGet,
+                      .channel = 0,
+                      .itemCount = items,
+                      .cond = conditions,
+                      .statusList = statusList,
+                      .sdk = std::span(static_cast<std::uint8_t*>(out), out ? outSize : 0)});
     ItemSizes sizes;
     if (!SizeItems(*row, kDirectionGet, items, conditions, outSize, out != nullptr, sizes)) return false;
     if (conditions.empty() && !all) return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -187,7 +215,7 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
         SDK_LOG_ERR("dwCommToDVR[%#x] convert", deviceCommand);
     // The statuses, as far as the reply holds them; the rest stay zero. A count of 0 asks for
     // one item but gave room for no status.
-    if (statusList && sizes.status && count != 0) {
+    if (statusList && sizes.status && count != 0 && row->options.statusList) {
         const std::size_t from = at + sizes.device;
         const std::size_t words =
             from < length ? std::min<std::size_t>((length - from) / kStatusWordSize, items) : 0;
@@ -211,6 +239,16 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
+    if (const WholeCallHandler whole = WholeCallOf(*row, user))
+        return whole({.row = *row,
+                      .user = user,
+                      .command = row->sdkCommand,
+                      .direction = kDirectionSet,
+                      .channel = 0,
+                      .itemCount = items,
+                      .cond = conditions,
+                      .statusList = statusList,
+                      .sdk = std::span(static_cast<std::uint8_t*>(const_cast<void*>(in)), in ? inSize : 0)});
     ItemSizes sizes;
     if (!SizeItems(*row, kDirectionSet, items, conditions, inSize, in != nullptr, sizes)) return false;
     if (conditions.empty()) return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -236,9 +274,10 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
                                           static_cast<std::uint32_t>(send.size()), 0, reply);
     const std::size_t length = reply.body.size();
     // The reply is the status list of every item; a count of 0 gave room for none.
-    if (statusList && count != 0 && length > sizes.status) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    const bool statuses = statusList && count != 0 && row->options.statusList;
+    if (statuses && length > sizes.status) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     if (sent != 0) return false;
-    if (statusList && count != 0) {
+    if (statuses) {
         if (length < sizes.status) return Fail(DUZ_AZU_ERR_VERSION);
         ConvertDeviceStatusList(items, reply.body.data(), statusList);
     }

@@ -197,12 +197,14 @@ constexpr FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 
 
 int ConvertCfgCondHostToNet(const ConfigCall& call) {
     const bool condMissing = call.sdk.empty();
-    if (call.device.size() < kCountWordSize || (condMissing && call.itemCount != kAllItems)) {
+    const bool countWord = call.row == nullptr || call.row->options.condLead == CondLead::CountWord;
+    const std::size_t lead = countWord ? kCountWordSize : 0;
+    if (call.device.size() < lead || (condMissing && call.itemCount != kAllItems)) {
         SDK_LOG_DBG("ConvertCfgCondHostToNet buffer is NULL");
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
-    zrt::StoreU32Be(call.device.data(), call.itemCount);
-    const std::span<std::uint8_t> net = call.device.subspan(kCountWordSize);
+    if (countWord) zrt::StoreU32Be(call.device.data(), call.itemCount);
+    const std::span<std::uint8_t> net = call.device.subspan(lead);
     const std::span<std::uint8_t> sdk = call.sdk;
     // A row may borrow the condition form of another command.
     const std::uint32_t condCommand =
