@@ -19,6 +19,7 @@
 
 #include <stdint.h>
 
+#include "ZentNetSDKCommandRecords.h"
 #include "ZentNetSDKDefs.h"
 
 #ifdef __cplusplus

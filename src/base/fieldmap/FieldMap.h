@@ -366,8 +366,9 @@ private:
 // coming in.
 enum FieldMapLength : std::uint8_t { kNoLengthWord = 0, kLengthWord = 1, kVersionHead = 2 };
 
-// What a read asks of the record's own size: exactly the record's size, or at least it.
-enum FieldMapCheck : std::uint8_t { kExactSize = 0, kAtLeastSize = 1 };
+// What a read asks of the record's own size: exactly the record's size, or at least it; or,
+// for a versioned head, exactly at version 0 and any size at another.
+enum FieldMapCheck : std::uint8_t { kExactSize = 0, kAtLeastSize = 1, kExactAtVersionZero = 2 };
 
 template <typename Host>
 struct FieldMapping {
@@ -396,16 +397,19 @@ constexpr bool kHasSize = requires(Host& h) {
     h.dwSize;
 };
 constexpr std::uint32_t kVersionHeadSize = 4;
+constexpr std::uint32_t kVersionHeadUnit = 65535;
 
 inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint32_t wireSize,
                            std::span<const std::uint8_t> wire) {
-    std::uint32_t found = 0;
+    std::uint64_t found = 0;
     if (length == kLengthWord)
         found = zrt::LoadU32Be(wire.data());
     else if (length == kVersionHead)
-        found = zrt::LoadU16Be(wire.data());
+        // The length extension at byte 3 counts 65535 bytes.
+        found = zrt::LoadU16Be(wire.data()) + std::uint64_t{kVersionHeadUnit} * wire[3];
     else
         return true;
+    if (check == kExactAtVersionZero) return (length == kVersionHead && wire[2] != 0) || found == wireSize;
     return check == kAtLeastSize ? found >= wireSize : found == wireSize;
 }
 }  // namespace fieldmap_detail
