@@ -20,6 +20,7 @@
 #include <stdint.h>
 
 #include "ZentNetSDKCommandRecords.h"
+#include "ZentNetSDKIdLists.h"
 #include "ZentNetSDKDefs.h"
 
 #ifdef __cplusplus

@@ -29,7 +29,8 @@ Bytes With(std::size_t size, std::initializer_list<Edit> edits) {
 class CommandRecordTest : public ConfigFixture {
 protected:
     // A get answered with reply; the caller's buffer as the SDK gives it back.
-    bool Get(std::uint32_t sdk, std::uint32_t deviceCommand, const Bytes& reply, std::size_t hostSize, Bytes& host) {
+    bool Get(std::uint32_t sdk, std::uint32_t deviceCommand, const Bytes& reply, std::size_t hostSize,
+             Bytes& host) {
         Answer(deviceCommand, reply);
         host.assign(hostSize, 0xCC);
         DWORD returned = 0;
@@ -50,7 +51,8 @@ TEST_F(CommandRecordTest, GetsConvertTheDeviceRecord) {
     };
     const Case cases[] = {
         {3201, 0x113201, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 0, 0, 0, 0, 0}, true},
-        {3203, 0x113007, With(12, {{3, 12}, {4, 7}, {5, 8}, {6, 9}}), With(12, {{0, 12}, {4, 7}, {5, 8}}), true},
+        {3203, 0x113007, With(12, {{3, 12}, {4, 7}, {5, 8}, {6, 9}}), With(12, {{0, 12}, {4, 7}, {5, 8}}),
+         true},
         {3305, 0x113305, With(76, {{3, 76}, {4, 1}, {5, 2}, {6, 0x12}, {7, 0x34}, {8, 5}, {11, 6}, {12, 7}}),
          With(76, {{0, 76}, {4, 1}, {5, 2}, {6, 0x34}, {7, 0x12}, {8, 5}, {11, 6}}), true},
         {3309, 0x113309, With(92, {{3, 92}, {4, 1}, {7, 2}, {19, 3}, {20, 4}, {26, 5}, {27, 6}}),
@@ -146,7 +148,8 @@ TEST_F(CommandRecordTest, ACallerStructureOfTheWrongSizeWordSendsNothing) {
     for (const Case& c : cases) {
         Bytes host(c.size, 0);
         Le32At(host, 0, static_cast<std::uint32_t>(c.size - 1));
-        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.sdk, 1, host.data(), static_cast<DWORD>(host.size()))) << c.sdk;
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.sdk, 1, host.data(), static_cast<DWORD>(host.size())))
+            << c.sdk;
         EXPECT_EQ(DUZ_AZU_GetLastError(), c.error) << c.sdk;
     }
     EXPECT_EQ(CommandsSent(), 0u);

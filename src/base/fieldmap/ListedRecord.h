@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -112,6 +113,14 @@ struct AppendedList {
     std::uint32_t* (*hostCount)(Host& host, std::uint32_t index) = nullptr;
     // The list travels only when this is true of the host; null: always.
     bool (*present)(const Host& host) = nullptr;
+    // Entries that are records rather than words: each entryBytes on the wire, mapped by
+    // mapEntry onto entry e of list `index` of the host (capacity must be given).
+    void (*mapEntry)(FieldMap& wire, Host& host, std::uint32_t index, std::uint32_t e) = nullptr;
+    std::uint32_t entryBytes = 0;
+    // With a host count: going out, the leading run must equal it.
+    bool countIsRun = false;
+    // A read pads the host array with the end mark; a list of records stays zero instead.
+    bool padded = true;
 };
 
 template <typename Host>
@@ -129,6 +138,7 @@ enum class ListResult {
     DeviceCountAbove,   // a device count beyond the list's capacity
     HostSizeWrong,      // the host's dwSize is not the structure's
     HostCountAbove,     // a host count beyond the list's capacity
+    HostCountWrong,     // a host count that is not the leading run of its list
     HostTooSmall,       // the wire buffer cannot hold what the record needs
     FixedPartFailed,    // the fixed part's map refused a value
 };
@@ -136,9 +146,32 @@ enum class ListResult {
 namespace listed_detail {
 
 template <typename Host>
+bool Carries(const AppendedList<Host>& list) {
+    return list.words != nullptr || list.mapEntry != nullptr;
+}
+
+template <typename Host>
+std::uint64_t EntryBytes(const AppendedList<Host>& list) {
+    return list.mapEntry ? list.entryBytes : std::uint64_t{list.wordsPerEntry} * 4;
+}
+
+template <typename Host>
 std::uint32_t Capacity(const AppendedList<Host>& list, Host& host, std::uint32_t index) {
+    if (list.mapEntry) return list.capacity;
     const std::uint64_t room = list.words ? list.words(host, index).size() / list.wordsPerEntry : 0;
     return static_cast<std::uint32_t>(list.capacity ? std::min<std::uint64_t>(list.capacity, room) : room);
+}
+
+template <typename Host>
+bool MapEntries(const AppendedList<Host>& list, FieldMap::Direction direction, std::span<std::uint8_t> wire,
+                std::uint64_t at, std::uint64_t n, Host& host, std::uint32_t index) {
+    bool ok = true;
+    for (std::uint64_t e = 0; e < n; ++e, at += list.entryBytes) {
+        FieldMap entry(direction, wire.subspan(static_cast<std::size_t>(at), list.entryBytes), &host);
+        list.mapEntry(entry, host, index, static_cast<std::uint32_t>(e));
+        ok = ok && entry.Ok();
+    }
+    return ok;
 }
 
 inline std::uint32_t CountOffset(const ListCountField& f, std::uint32_t index) {
@@ -165,16 +198,21 @@ inline void StoreCount(std::span<std::uint8_t> wire, const ListCountField& f, st
     }
 }
 
-// The entries of a host list that travel: its own count, or the leading run.
 template <typename Host>
-std::uint64_t HostEntries(const AppendedList<Host>& list, Host& host, std::uint32_t index) {
-    if (list.present && !list.present(host)) return 0;
-    if (list.hostCount) return *list.hostCount(host, index);
+std::uint64_t LeadingRun(const AppendedList<Host>& list, Host& host, std::uint32_t index) {
     if (!list.words) return 0;
     const std::span<std::uint32_t> words = list.words(host, index);
     std::uint64_t n = 0;
     while ((n + 1) * list.wordsPerEntry <= words.size() && words[n * list.wordsPerEntry] != kListEnd) ++n;
     return n;
+}
+
+// The entries of a host list that travel: its own count, or the leading run.
+template <typename Host>
+std::uint64_t HostEntries(const AppendedList<Host>& list, Host& host, std::uint32_t index) {
+    if (list.present && !list.present(host)) return 0;
+    if (list.hostCount) return *list.hostCount(host, index);
+    return LeadingRun(list, host, index);
 }
 
 }  // namespace listed_detail
@@ -194,8 +232,10 @@ ListResult ListsToWire(const ListedMapping<Host>& m, const Host& source, std::sp
     for (const AppendedList<Host>& list : m.lists) {
         for (std::uint32_t i = 0; i < list.repeat; ++i) {
             const std::uint64_t n = HostEntries(list, host, i);
-            if (n > Capacity(list, host, i) && list.words) return ListResult::HostCountAbove;
-            total += n * list.wordsPerEntry * 4;
+            if (n > Capacity(list, host, i) && Carries(list)) return ListResult::HostCountAbove;
+            if (list.countIsRun && list.hostCount && n != LeadingRun(list, host, i))
+                return ListResult::HostCountWrong;
+            total += n * EntryBytes(list);
         }
     }
     if (total > wire.size() || total > MaxHeadLength(m.unit)) return ListResult::HostTooSmall;
@@ -208,6 +248,11 @@ ListResult ListsToWire(const ListedMapping<Host>& m, const Host& source, std::sp
         for (std::uint32_t i = 0; i < list.repeat; ++i) {
             const std::uint64_t n = HostEntries(list, host, i);
             StoreCount(wire, list.count, CountOffset(list.count, i), n);
+            if (list.mapEntry) {
+                if (!MapEntries(list, FieldMap::Direction::ToWire, wire, at, n, host, i))
+                    return ListResult::FixedPartFailed;
+                at += n * list.entryBytes;
+            }
             if (!list.words) continue;
             const std::span<std::uint32_t> words = list.words(host, i);
             for (std::uint64_t w = 0; w < n * list.wordsPerEntry; ++w, at += 4)
@@ -237,9 +282,9 @@ ListResult ListsToHost(const ListedMapping<Host>& m, std::span<const std::uint8_
         for (std::uint32_t i = 0; i < list.repeat; ++i) {
             if (list.present && !list.present(host)) continue;
             const std::uint64_t n = LoadCount(wire, list.count, CountOffset(list.count, i));
-            if (list.words && n > Capacity(list, host, i)) return ListResult::DeviceCountAbove;
-            expected += n * list.wordsPerEntry * 4;
-            if (list.words) listsEnd += n * list.wordsPerEntry * 4;
+            if (Carries(list) && n > Capacity(list, host, i)) return ListResult::DeviceCountAbove;
+            expected += n * EntryBytes(list);
+            if (Carries(list)) listsEnd += n * EntryBytes(list);
         }
     }
     if (!HeadFits(m.rule, head, expected)) return ListResult::DeviceLengthWrong;
@@ -250,9 +295,16 @@ ListResult ListsToHost(const ListedMapping<Host>& m, std::span<const std::uint8_
             if (list.present && !list.present(host)) continue;
             const std::uint64_t n = LoadCount(wire, list.count, CountOffset(list.count, i));
             if (list.hostCount) *list.hostCount(host, i) = static_cast<std::uint32_t>(n);
+            if (list.mapEntry) {
+                // The reader never writes the wire; the map only reads it in this direction.
+                std::span<std::uint8_t> source(const_cast<std::uint8_t*>(wire.data()), wire.size());
+                if (!MapEntries(list, FieldMap::Direction::ToHost, source, at, n, host, i))
+                    return ListResult::FixedPartFailed;
+                at += n * list.entryBytes;
+            }
             if (!list.words) continue;
             const std::span<std::uint32_t> words = list.words(host, i);
-            std::fill(words.begin(), words.end(), kListEnd);
+            if (list.padded) std::fill(words.begin(), words.end(), kListEnd);
             for (std::uint64_t w = 0; w < n * list.wordsPerEntry; ++w, at += 4)
                 words[w] = zrt::LoadU32Be(wire.data() + at);
         }
@@ -274,5 +326,34 @@ std::vector<std::string> CheckListedMapping(const ListedMapping<Host>& m) {
                 problems.push_back(std::string(m.fixed.name) + ": list count " + std::to_string(i) +
                                    " lies outside the fixed part");
         }
+    // Record entries: the first and the last of each list, for bounds and overlap.
+    auto host = std::make_unique<Host>();
+    for (const AppendedList<Host>& list : m.lists) {
+        if (!list.mapEntry) continue;
+        for (std::uint32_t i = 0; i < list.repeat; ++i)
+            for (const std::uint32_t e : {0u, list.capacity ? list.capacity - 1 : 0u}) {
+                std::vector<FieldMap::Field> fields;
+                FieldMap walker(
+                    [](void* context, const FieldMap::Field& field) {
+                        static_cast<std::vector<FieldMap::Field>*>(context)->push_back(field);
+                    },
+                    &fields, list.entryBytes, host.get());
+                list.mapEntry(walker, *host, i, e);
+                for (std::string& p :
+                     fieldmap_detail::CheckLayout(m.fixed.name, list.entryBytes, sizeof(Host), fields))
+                    problems.push_back(std::move(p));
+            }
+    }
     return problems;
+}
+
+// The longest device form of the description: the fixed part and every list full.
+template <typename Host>
+std::uint64_t ListedMaxSize(const ListedMapping<Host>& m) {
+    auto host = std::make_unique<Host>();
+    std::uint64_t total = m.fixed.wireSize;
+    for (const AppendedList<Host>& list : m.lists)
+        for (std::uint32_t i = 0; i < list.repeat; ++i)
+            total += listed_detail::Capacity(list, *host, i) * listed_detail::EntryBytes(list);
+    return total;
 }

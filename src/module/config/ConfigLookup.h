@@ -11,6 +11,7 @@
 #include "ConfigConvert.h"
 
 #include <FieldMapCheck.h>
+#include <ListedRecord.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKDefs.h>
 
@@ -127,11 +128,34 @@ constexpr ConfigRow Pair(std::uint32_t sdkGet, std::uint32_t deviceGet, RowOptio
     return Row<Host, Mapping, Convert>(RowUse::Pair, sdkGet, deviceGet, options);
 }
 
+template <typename Host, const ListedMapping<Host>& Mapping>
+std::vector<std::string> WalkListed(const ConfigRow& row) {
+    std::vector<std::string> problems = CheckListedMapping(Mapping);
+    const std::string name = Mapping.fixed.name;
+    if (row.sdkSize != sizeof(Host))
+        problems.push_back(name + ": the row's host size " + std::to_string(row.sdkSize) +
+                           " is not its structure's " + std::to_string(sizeof(Host)));
+    if (row.deviceSize != ListedMaxSize(Mapping))
+        problems.push_back(name + ": the row's device size " + std::to_string(row.deviceSize) +
+                           " is not its longest form " + std::to_string(ListedMaxSize(Mapping)));
+    return problems;
+}
+
+// A row of a record with lists behind its fixed part; deviceSize is its longest form (every
+// list full), which the walker checks.
+template <typename Host, const ListedMapping<Host>& Mapping, Converter Convert>
+constexpr ConfigRow ListRow(RowUse use, std::uint32_t sdkCommand, std::uint32_t deviceCommand,
+                            std::uint32_t deviceSize, RowOptions options = {}) {
+    return {sdkCommand,   deviceCommand, use,    Convert, WalkListed<Host, Mapping>,
+            sizeof(Host), deviceSize,    options};
+}
+
 // The rows of the plain roads, by the file of their maps, and of the per-item roads.
 std::span<const ConfigRow> AlarmInRows();
 std::span<const ConfigRow> PictureRows();
 std::span<const ConfigRow> FixedLayoutRows();
 std::span<const ConfigRow> CommandRecordRows();
+std::span<const ConfigRow> IdListRows();
 std::span<const ConfigRow> ItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
@@ -147,6 +171,12 @@ inline bool V30(const UserView& user) {
 }
 inline bool ModeForm(const UserView& user) {
     return (user.device.bytes[kDevInfoFormFlags] & 0x01) != 0;
+}
+// The large list commands: version 4.0 of 2010-03-01 and byte 92 bit 0x04.
+constexpr std::uint32_t kVersionLists = 0x040028C1;
+constexpr std::size_t kDevInfoListForms = 92;
+inline bool ListForms(const UserView& user) {
+    return user.deviceVersion >= kVersionLists && (user.device.bytes[kDevInfoListForms] & 0x04) != 0;
 }
 inline bool ChannelList(const UserView& user) {
     return (user.device.bytes[kDevInfoListFlags] & 0x10) != 0;

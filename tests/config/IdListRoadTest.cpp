@@ -1,0 +1,184 @@
+// The configurations with identifier lists through DUZ_AZU_GetDVRConfig and
+// DUZ_AZU_SetDVRConfig, on a device of the list forms (version 0x040028C1, byte 92 bit 0x04);
+// device bytes written out by hand.
+#include "ConfigFixture.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using simdev::Bytes;
+
+void Be32At(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+// The login body byte that becomes device-information byte 92.
+constexpr std::size_t kLoginBodyListForms = 68;
+
+class IdListRoadTest : public ConfigFixture {
+protected:
+    void SetUp() override { LoginAs(0x040028C1, 0x04); }
+    void LoginAs(std::uint32_t version, std::uint8_t listForms) {
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.deviceVersion = version;
+            l.infoBody.assign(256, 0);
+            l.infoBody[kLoginBodyListForms] = listForms;
+        });
+        ConfigFixture::SetUp();
+    }
+
+    // 6183's device form: n entries of (i + 1, 0x100 + i) and 32 bytes of 0xEE.
+    static Bytes Entries(std::uint32_t n, std::uint32_t length, std::uint8_t version = 0) {
+        Bytes b(264 + 40 * n, 0);
+        b[0] = static_cast<std::uint8_t>(length >> 8);
+        b[1] = static_cast<std::uint8_t>(length);
+        b[2] = version;
+        Be32At(b, 4, n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            Be32At(b, 264 + 40 * i, i + 1);
+            Be32At(b, 268 + 40 * i, 0x100 + i);
+            std::memset(b.data() + 272 + 40 * i, 0xEE, 32);
+        }
+        return b;
+    }
+};
+
+}  // namespace
+
+TEST_F(IdListRoadTest, CountedEntriesComeBackAsTheDeviceCountedThem) {
+    Answer(0x110162, Entries(3, 384));
+    auto cfg = std::make_unique<DUZ_AZU_CMD6183_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof *cfg);
+    EXPECT_EQ(cfg->dwSize, 164104u);
+    EXPECT_EQ(cfg->dwCount, 3u);
+    EXPECT_EQ(cfg->struEntry[2].dwValue0, 3u);
+    EXPECT_EQ(cfg->struEntry[2].dwValue4, 0x102u);
+    EXPECT_EQ(cfg->struEntry[2].byRes[0], 0) << "the device's other 32 bytes are not carried";
+    EXPECT_EQ(cfg->struEntry[3].dwValue0, 0u);
+    EXPECT_EQ(RequestsOf(0x110162).at(0).body, Bytes{}) << "no channel word";
+
+    struct Case {
+        const char* what;
+        Bytes reply;
+        bool accepted;
+    };
+    Bytes over = Entries(0, 264);
+    Be32At(over, 4, 4097);
+    Bytes cut = Entries(3, 384);
+    cut.pop_back();
+    Bytes longer = Entries(3, 385);
+    longer.push_back(0);
+    Bytes longerV1 = Entries(3, 385, 1);
+    longerV1.push_back(0);
+    const Case cases[] = {
+        {"a count above 4096", over, false},
+        {"one byte short of its entries", cut, false},
+        {"one byte longer at version 0", longer, false},
+        {"one byte longer at version 1", longerV1, true},
+        {"head disagreeing with the count", Entries(3, 344), false},
+    };
+    for (const Case& c : cases) {
+        Answer(0x110162, c.reply);
+        EXPECT_EQ(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned), c.accepted)
+            << c.what;
+        if (!c.accepted) {
+            EXPECT_EQ(DUZ_AZU_GetLastError(), 6u) << c.what;
+        }
+    }
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+}
+
+TEST_F(IdListRoadTest, ASetSendsOnlyTheEntriesInUse) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6181_CFG>();
+    std::memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    cfg->byBytes4[0] = 0x41;
+    cfg->dwValue40 = 0x0A0B0C0D;
+    cfg->dwValue44 = 0x55;  // read only: 0 going out
+    std::fill(std::begin(cfg->dwListA), std::end(cfg->dwListA), 0xFFFFFFFFu);
+    std::fill(std::begin(cfg->dwListB), std::end(cfg->dwListB), 0xFFFFFFFFu);
+    cfg->dwListA[0] = 7;
+    cfg->dwListA[1] = 9;
+    cfg->dwCountA = 2;
+    cfg->dwCountP3 = 1;
+    cfg->dwPairsP3[0] = 0x21;
+    cfg->dwPairsP3[1] = 0x22;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6182, 5, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    Bytes want(4 + 560 + 16, 0);
+    Be32At(want, 0, 5);
+    want[4 + 0] = 0x02;
+    want[4 + 1] = 0x40;  // 576
+    want[4 + 4] = 0x41;
+    Be32At(want, 4 + 264, 0x0A0B0C0D);
+    Be32At(want, 4 + 272, 2);
+    Be32At(want, 4 + 300, 1);
+    Be32At(want, 4 + 560, 7);
+    Be32At(want, 4 + 564, 9);
+    Be32At(want, 4 + 568, 0x21);
+    Be32At(want, 4 + 572, 0x22);
+    const auto sent = RequestsOf(0x110053);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, want);
+
+    // Counts that disagree with the lists are refused before anything is sent.
+    device.ClearRequests();
+    cfg->dwCountA = 3;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6182, 5, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    cfg->dwCountA = 2;
+    cfg->dwCountP1 = 513;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6182, 5, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_TRUE(RequestsOf(0x110053).empty());
+}
+
+TEST_F(IdListRoadTest, AGetPadsTheListsAndCountsTheReservedPairsInTheLength) {
+    // A = 3, B = 1, a reserved count of 1 (in the length, no entries), P2 = 1.
+    Bytes reply(560 + 4 * 4 + 8, 0);
+    const std::uint32_t length = 560 + 4 * (3 + 1) + 8 * (1 + 1);
+    reply[0] = static_cast<std::uint8_t>(length >> 8);
+    reply[1] = static_cast<std::uint8_t>(length);
+    Be32At(reply, 268, 0x44);
+    Be32At(reply, 272, 3);
+    Be32At(reply, 280, 1);
+    Be32At(reply, 292, 1);
+    Be32At(reply, 296, 1);
+    for (std::uint32_t i = 0; i < 4; ++i) Be32At(reply, 560 + 4 * i, 10 + i);
+    Be32At(reply, 576, 0x31);
+    Be32At(reply, 580, 0x32);
+    Answer(0x110052, reply);
+    auto cfg = std::make_unique<DUZ_AZU_CMD6181_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6181, 1, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg->dwValue44, 0x44u);
+    EXPECT_EQ(cfg->dwCountA, 3u);
+    EXPECT_EQ(cfg->dwListA[2], 12u);
+    EXPECT_EQ(cfg->dwListA[3], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->dwListB[0], 13u);
+    EXPECT_EQ(cfg->dwCountP2, 1u);
+    EXPECT_EQ(cfg->dwPairsP2[0], 0x31u);
+    EXPECT_EQ(cfg->dwPairsP2[1], 0x32u);
+    EXPECT_EQ(cfg->dwPairsP1[0], 0xFFFFFFFFu);
+    EXPECT_EQ(RequestsOf(0x110052).at(0).body, (Bytes{0, 0, 0, 1}));
+}
+
+class IdListOldDeviceTest : public IdListRoadTest {
+protected:
+    void SetUp() override { LoginAs(0x040028C0, 0x04); }
+};
+
+TEST_F(IdListOldDeviceTest, ADeviceBelowTheListFormsIsNotAsked) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6183_CFG>();
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
