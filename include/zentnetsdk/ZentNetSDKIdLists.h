@@ -56,6 +56,23 @@ typedef struct {
     uint8_t byRes[256];
 } DUZ_AZU_CMD6183_CFG;
 
+/* 6177/6178: thirty-two handling entries, each with a list of up to 4128 output indexes. */
+typedef struct {
+    uint32_t dwHandling;
+    uint32_t dwValueL; /* read only */
+    uint32_t dwIndex[4128];
+    uint8_t byRes[64];
+} DUZ_AZU_CMD6177_ENTRY;
+
+typedef struct {
+    uint32_t dwSize;
+    uint32_t dwValueH; /* read only */
+    DUZ_AZU_CMD6177_ENTRY struEntry[32];
+    uint8_t byRes[128];
+} DUZ_AZU_CMD6177_CFG;
+
+typedef char ZentNetSDKCmd6177EntrySize[sizeof(DUZ_AZU_CMD6177_ENTRY) == 16584 ? 1 : -1];
+typedef char ZentNetSDKCmd6177Size[sizeof(DUZ_AZU_CMD6177_CFG) == 530824 ? 1 : -1];
 typedef char ZentNetSDKCmd6181Size[sizeof(DUZ_AZU_CMD6181_CFG) == 31920 ? 1 : -1];
 typedef char ZentNetSDKCmd6183EntrySize[sizeof(DUZ_AZU_CMD6183_ENTRY) == 40 ? 1 : -1];
 typedef char ZentNetSDKCmd6183Size[sizeof(DUZ_AZU_CMD6183_CFG) == 164104 ? 1 : -1];

@@ -182,3 +182,77 @@ TEST_F(IdListOldDeviceTest, ADeviceBelowTheListFormsIsNotAsked) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(CommandsSent(), 0u);
 }
+
+TEST_F(IdListRoadTest, IndexListsTravelAsLeadingRunsBothWays) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6177_CFG>();
+    std::memset(cfg.get(), 0xFF, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    cfg->dwValueH = 0x77;  // read only
+    for (std::uint32_t k = 0; k < 32; ++k) cfg->struEntry[k].dwHandling = 0x100 + k;
+    cfg->struEntry[0].dwIndex[0] = 5;
+    cfg->struEntry[0].dwIndex[1] = 9;
+    cfg->struEntry[0].dwIndex[3] = 7;  // behind the end mark: not sent
+    cfg->struEntry[31].dwIndex[0] = 1;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6178, 2, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    Bytes want(4 + 1544 + 12, 0);
+    Be32At(want, 0, 2);
+    want[4 + 0] = 0x06;
+    want[4 + 1] = 0x14;  // 1556
+    for (std::uint32_t k = 0; k < 32; ++k) Be32At(want, 4 + 8 + 44 * k, 0x100 + k);
+    Be32At(want, 4 + 16, 2);
+    Be32At(want, 4 + 16 + 44 * 31, 1);
+    Be32At(want, 4 + 1544, 5);
+    Be32At(want, 4 + 1548, 9);
+    Be32At(want, 4 + 1552, 1);
+    const auto sent = RequestsOf(0x110123);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, want);
+
+    // Back from the device: the lists padded, the read-only words taken.
+    Bytes reply(want.begin() + 4, want.end());
+    reply.at(7) = 0x77;
+    Answer(0x110122, reply);
+    auto back = std::make_unique<DUZ_AZU_CMD6177_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6177, 2, back.get(), sizeof *back, &returned))
+        << DUZ_AZU_GetLastError();
+    cfg->struEntry[0].dwIndex[3] = 0xFFFFFFFFu;
+    std::memset(cfg->byRes, 0, sizeof cfg->byRes);
+    for (auto& e : cfg->struEntry) {
+        e.dwValueL = 0;
+        std::memset(e.byRes, 0, sizeof e.byRes);
+    }
+    EXPECT_EQ(std::memcmp(back.get(), cfg.get(), sizeof *cfg), 0);
+
+    // Four bytes more than the counts make, at version 0.
+    Bytes longer = reply;
+    longer.resize(longer.size() + 4);
+    longer[1] = 0x18;
+    Answer(0x110122, longer);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6177, 2, back.get(), sizeof *back, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+}
+
+TEST_F(IdListRoadTest, FullListsGoBeyondTheSixteenBitLength) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6177_CFG>();
+    std::memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    for (std::uint32_t k = 0; k < 32; ++k)
+        for (std::uint32_t i = 0; i < 4128; ++i) cfg->struEntry[k].dwIndex[i] = k * 4128 + i;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6178, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x110123);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 4u + 529928);
+    // 529928 = 8 x 65535 + 5648.
+    EXPECT_EQ(Bytes(sent[0].body.begin() + 4, sent[0].body.begin() + 8), (Bytes{0x16, 0x10, 0x00, 0x08}));
+    Bytes last(4, 0);
+    Be32At(last, 0, 32 * 4128 - 1);
+    EXPECT_EQ(Bytes(sent[0].body.end() - 4, sent[0].body.end()), last);
+
+    Answer(0x110122, Bytes(sent[0].body.begin() + 4, sent[0].body.end()));
+    auto back = std::make_unique<DUZ_AZU_CMD6177_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6177, 0, back.get(), sizeof *back, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(std::memcmp(back.get(), cfg.get(), sizeof *cfg), 0);
+}

@@ -58,6 +58,26 @@ constexpr AppendedList<DUZ_AZU_CMD6183_CFG> k6183Lists[] = {
 constexpr ListedMapping<DUZ_AZU_CMD6183_CFG> k6183Map{k6183Fixed, k6183Lists, kHeadUnit65535,
                                                       HeadRule::ExactAtZeroLonger};
 
+// Thirty-two handling entries, each heading one index list.
+void Map6177Entry(FieldMap& wire, DUZ_AZU_CMD6177_ENTRY& host) {
+    wire.Number(0, host.dwHandling);
+    wire.NumberFromDevice(4, host.dwValueL);
+}
+void Map6177Fixed(FieldMap& wire, DUZ_AZU_CMD6177_CFG& host) {
+    wire.NumberFromDevice(4, host.dwValueH);
+    wire.Records(8, 44, host.struEntry, Map6177Entry);
+}
+constexpr FieldMapping<DUZ_AZU_CMD6177_CFG> k6177Fixed{"cmd6177", 1544, kNoLengthWord, Map6177Fixed};
+constexpr AppendedList<DUZ_AZU_CMD6177_CFG> k6177Lists[] = {
+    {.count = {.offset = 16, .perGroup = 1, .groupStride = 44},
+     .words = [](DUZ_AZU_CMD6177_CFG& h,
+                 std::uint32_t i) { return std::span<std::uint32_t>(h.struEntry[i].dwIndex); },
+     .repeat = 32},
+};
+constexpr ListedMapping<DUZ_AZU_CMD6177_CFG> k6177Map{k6177Fixed, k6177Lists, kHeadUnit65535,
+                                                      HeadRule::ExactAtZeroLonger};
+
+constexpr std::uint32_t kSdk6177 = 6177, kCmd6177 = 0x110122, kDevice6177 = 529928;
 constexpr std::uint32_t kSdk6181 = 6181, kCmd6181 = 0x110052, kDevice6181 = 31408;
 constexpr std::uint32_t kSdk6183 = 6183, kCmd6183 = 0x110162;
 constexpr std::uint32_t kSdk6185 = 6185, kCmd6185 = 0x110172;
@@ -65,6 +85,8 @@ constexpr std::uint32_t kDevice6183 = 164104;
 
 // clang-format off
 constexpr ConfigRow kRows[] = {
+    ListRow<DUZ_AZU_CMD6177_CFG, k6177Map, ConvertListed<DUZ_AZU_CMD6177_CFG, k6177Map>>(
+        RowUse::Pair, kSdk6177, kCmd6177, kDevice6177, {.flags = kRowChannel | kRowFreeLength, .gate = ListForms}),
     // A count beyond its list is the caller's fault here whichever side it came from.
     ListRow<Cfg6181, k6181Map, ConvertListed<Cfg6181, k6181Map, DUZ_AZU_ERR_PARAMETER>>(
         RowUse::Pair, kSdk6181, kCmd6181, kDevice6181, {.flags = kRowChannel | kRowFreeLength, .gate = ListForms}),
