@@ -158,3 +158,38 @@ TEST_F(CommandRecordTest, ACallerStructureOfTheWrongSizeWordSendsNothing) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 51105, 1, host.data(), 180)) << "read only";
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
 }
+
+TEST_F(CommandRecordTest, ItemsWithoutConditionsSendTheCountAlone) {
+    Bytes reply(2 * 32 + 2 * 4, 0);
+    for (std::size_t i = 0; i < 2; ++i) {
+        reply[32 * i + 1] = 32;
+        Be32At(reply, 32 * i + 4, 0x10 + static_cast<std::uint32_t>(i));
+        reply[32 * i + 8] = static_cast<std::uint8_t>(7 + i);
+    }
+    Be32At(reply, 64, 1);
+    Be32At(reply, 68, 23);
+    Answer(0x200000, reply);
+    DUZ_AZU_CMD20000_ITEM items[3];
+    std::memset(items, 0xCC, sizeof items);
+    DWORD statuses[2] = {9, 9};
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 20000, 2, nullptr, 0, statuses, items, sizeof items))
+        << "at least two items' room: " << DUZ_AZU_GetLastError();
+    EXPECT_EQ(items[0].dwSize, 32u);
+    EXPECT_EQ(items[1].dwSize, 32u);
+    EXPECT_EQ(items[1].dwValue4, 0x11u);
+    EXPECT_EQ(items[1].byValue8, 8);
+    EXPECT_EQ(items[1].byRes[0], 0);
+    EXPECT_EQ(statuses[0], 0u);
+    EXPECT_EQ(statuses[1], 49u);
+    EXPECT_EQ(RequestsOf(0x200000).at(0).body, (Bytes{0, 0, 0, 2}));
+
+    // A device item whose length is not 32, and a caller's output short of the items.
+    reply[32 + 1] = 31;
+    Answer(0x200000, reply);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 20000, 2, nullptr, 0, statuses, items, sizeof items));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 20000, 2, nullptr, 0, statuses, items, 63));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}

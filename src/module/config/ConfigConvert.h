@@ -50,7 +50,8 @@ using Converter = int (*)(const ConfigCall& call);
 // copied in and out, so a caller's buffer need not be aligned; nothing is written on failure.
 template <typename Host>
 int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> device,
-                  std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError) {
+                  std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError,
+                  std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
     if (sdk.size() < sizeof(Host) || device.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     auto host = std::make_unique<Host>();
     if (toDevice) {
@@ -66,7 +67,7 @@ int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> dev
             return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         }
     }
-    if (MapToHost(mapping, device, *host) != FieldMapResult::Ok) return Fail(DUZ_AZU_ERR_VERSION, -1);
+    if (MapToHost(mapping, device, *host) != FieldMapResult::Ok) return Fail(deviceError, -1);
     std::memcpy(sdk.data(), host.get(), sizeof(Host));
     return 0;
 }

@@ -153,7 +153,7 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
                       .sdk = std::span(static_cast<std::uint8_t*>(out), out ? outSize : 0)});
     ItemSizes sizes;
     if (!SizeItems(*row, kDirectionGet, items, conditions, outSize, out != nullptr, sizes)) return false;
-    if (conditions.empty() && !all) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (conditions.empty() && !all && row->options.condItemSize != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (out == nullptr || outSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (outSize < sizes.sdk && !all) {
         SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, sizes.sdk);

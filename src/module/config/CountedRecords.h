@@ -32,11 +32,11 @@ constexpr bool RecordsOf(CountRule rule, std::uint32_t count, std::uint64_t& n) 
 template <typename Host>
 int ConvertCountedRecords(const FieldMapping<Host>& mapping, std::uint64_t n, std::span<std::uint8_t> device,
                           std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError,
-                          std::uint64_t* failedAt) {
+                          std::uint64_t* failedAt, std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
     for (std::uint64_t i = 0; i < n; ++i) {
         auto d = device.subspan(static_cast<std::size_t>(i * mapping.wireSize), mapping.wireSize);
         auto h = sdk.subspan(static_cast<std::size_t>(i * sizeof(Host)), sizeof(Host));
-        if (ConvertRecord(mapping, d, h, toDevice, hostSizeError) != 0) {
+        if (ConvertRecord(mapping, d, h, toDevice, hostSizeError, deviceError) != 0) {
             if (failedAt) *failedAt = i;
             return -1;
         }

@@ -21,6 +21,8 @@ constexpr std::uint32_t kSdkCruises = 3225;
 constexpr std::uint32_t kCmdCruises = 0x11301C;
 constexpr std::uint32_t kSdkChanInfo = 3248;
 constexpr std::uint32_t kCmdChanInfo = 0x113034;
+constexpr std::uint32_t kSdkItems20000 = 20000;
+constexpr std::uint32_t kCmdItems20000 = 0x200000;
 
 void MapPresetCond(FieldMap& wire, DUZ_AZU_PRESET_COND& host) {
     wire.Number(4, host.dwValue4);
@@ -51,6 +53,11 @@ void MapPtzCruise(FieldMap& wire, DUZ_AZU_PTZ_CRUISE_CFG& host) {
 
 void MapChanInfo(FieldMap& wire, DUZ_AZU_CHAN_INFO& host) {
     wire.Number(4, host.byValue4);
+}
+
+void MapCmd20000Item(FieldMap& wire, DUZ_AZU_CMD20000_ITEM& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.byValue8);
 }
 
 void MapChannelGroup(FieldMap& wire, DUZ_AZU_CHANNEL_GROUP& host) {
@@ -95,7 +102,7 @@ int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, Count
 // Stops at the first item that fails. Both arrays must hold every item.
 template <typename Host>
 int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const ConfigCall& call,
-                 std::uint32_t setSizeError) {
+                 std::uint32_t setSizeError, std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
     if (call.device.empty() || call.sdk.empty()) {
         SDK_LOG_ERR("%s buffer is NULL", name);
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
@@ -110,7 +117,8 @@ int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const Conf
     else
         std::memset(call.sdk.data(), 0, static_cast<std::size_t>(n * sizeof(Host)));
     std::uint64_t failed = 0;
-    if (ConvertCountedRecords(mapping, n, call.device, call.sdk, toDevice, setSizeError, &failed) != 0) {
+    if (ConvertCountedRecords(mapping, n, call.device, call.sdk, toDevice, setSizeError, &failed,
+                              deviceError) != 0) {
         SDK_LOG_ERR("%s IDCount[%u] size[%u] is wrong", name, call.itemCount,
                     toDevice ? zrt::LoadU32Le(call.sdk.data() + failed * sizeof(Host))
                              : zrt::LoadU32Be(call.device.data() + failed * mapping.wireSize));
@@ -155,6 +163,9 @@ constexpr FieldMapping<DUZ_AZU_PRESET_CFG> kPresetMap{"preset", 44, kLengthWord,
 constexpr FieldMapping<DUZ_AZU_PTZ_CRUISE_CFG> kPtzCruiseMap{"ptz-cruise", 1448, kLengthWord, MapPtzCruise};
 constexpr FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap{"chan-info", 68, kVersionHead, MapChanInfo,
                                                        kAtLeastSize};
+// Each device item opens with a u16 length of 32.
+constexpr FieldMapping<DUZ_AZU_CMD20000_ITEM> kCmd20000ItemMap{"cmd20000-item", 32, kVersionHead,
+                                                               MapCmd20000Item};
 constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap{"channel-group", 76, kVersionHead,
                                                                MapChannelGroup};
 constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap{"channel-group-ex", 76, kVersionHead,
@@ -237,11 +248,13 @@ int ConvertCfgCondHostToNet(const ConfigCall& call) {
     const bool condMissing = call.sdk.empty();
     const bool countWord = call.row == nullptr || call.row->options.condLead == CondLead::CountWord;
     const std::size_t lead = countWord ? kCountWordSize : 0;
-    if (call.device.size() < lead || (condMissing && call.itemCount != kAllItems)) {
+    const bool noCondition = call.row != nullptr && call.row->options.condItemSize == 0;
+    if (call.device.size() < lead || (condMissing && call.itemCount != kAllItems && !noCondition)) {
         SDK_LOG_DBG("ConvertCfgCondHostToNet buffer is NULL");
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     if (countWord) zrt::StoreU32Be(call.device.data(), call.itemCount);
+    if (noCondition) return 0;
     // A row may borrow the condition form of another command.
     const std::uint32_t condCommand =
         call.row && call.row->options.conditionOf ? call.row->options.conditionOf : call.sdkCommand;
@@ -273,6 +286,13 @@ int ConvertPtzCruiseCfg(const ConfigCall& call) {
     return ConvertItems("ConvertPtzCruiseCfg", kPtzCruiseMap, call, DUZ_AZU_ERR_PARAMETER);
 }
 
+int ConvertCfg20000(const ConfigCall& call) {
+    if (call.direction == kDirectionSet) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    // A device item of the wrong length is refused as the caller's error.
+    return ConvertItems("ConvertCfg20000", kCmd20000ItemMap, call, DUZ_AZU_ERR_PARAMETER,
+                        DUZ_AZU_ERR_PARAMETER);
+}
+
 int ConvertChanInfoList(const ConfigCall& call) {
     if (call.itemCount == 0) return 0;
     return ConvertItems("ConvertChanInfo", kChanInfoMap, call, DUZ_AZU_ERR_PARAMETER);
@@ -288,6 +308,9 @@ constexpr ConfigRow kItemRows[] = {
         RowUse::Get, kSdkPresets, kCmdPresets, {.condItemSize = kPresetCondSize, .oneCondition = true}),
     Row<DUZ_AZU_PTZ_CRUISE_CFG, kPtzCruiseMap, ConvertPtzCruiseCfg>(
         RowUse::Get, kSdkCruises, kCmdCruises, {.condItemSize = kPresetCondSize, .oneCondition = true}),
+    // Items without a condition: the request is the count word alone.
+    Row<DUZ_AZU_CMD20000_ITEM, kCmd20000ItemMap, ConvertCfg20000>(RowUse::Get, kSdkItems20000, kCmdItems20000,
+                                                                  {.callerSize = CallerSize::AtLeast}),
     Row<DUZ_AZU_CHAN_INFO, kChanInfoMap, ConvertChanInfoList>(
         RowUse::Get, kSdkChanInfo, kCmdChanInfo, {.flags = kRowFreeLength, .condItemSize = kChannelWordSize}),
 };

@@ -30,3 +30,5 @@ int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, voi
 int ConvertPresetCfg(const ConfigCall& call);
 int ConvertPtzCruiseCfg(const ConfigCall& call);
 int ConvertChanInfoList(const ConfigCall& call);
+// Items of SDK command 20000, device to host only.
+int ConvertCfg20000(const ConfigCall& call);
