@@ -21,6 +21,7 @@
 
 #include "ZentNetSDKCommandRecords.h"
 #include "ZentNetSDKIdLists.h"
+#include "ZentNetSDKChannelStatus.h"
 #include "ZentNetSDKDefs.h"
 
 #ifdef __cplusplus

@@ -180,6 +180,12 @@ TEST_F(IdListOldDeviceTest, ADeviceBelowTheListFormsIsNotAsked) {
     DWORD returned = 0;
     EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    auto cond = std::make_unique<DUZ_AZU_CMD6189_COND>();
+    cond->dwSize = sizeof *cond;
+    auto record = std::make_unique<DUZ_AZU_CMD6189_CFG>();
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, nullptr, record.get(),
+                                         sizeof *record));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(CommandsSent(), 0u);
 }
 
@@ -255,4 +261,93 @@ TEST_F(IdListRoadTest, FullListsGoBeyondTheSixteenBitLength) {
     ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6177, 0, back.get(), sizeof *back, &returned))
         << DUZ_AZU_GetLastError();
     EXPECT_EQ(std::memcmp(back.get(), cfg.get(), sizeof *cfg), 0);
+}
+
+TEST_F(IdListRoadTest, ChannelRecordsByTheirListCondition) {
+    auto cond = std::make_unique<DUZ_AZU_CMD6189_COND>();
+    std::memset(cond.get(), 0xFF, sizeof *cond);
+    cond->dwSize = sizeof *cond;
+    cond->byFlagA = 1;
+    cond->byFlagB = 0;
+    cond->dwListA[0] = 3;
+    cond->dwListA[1] = 5;
+    cond->dwListA[2] = 7;
+
+    // A = 1, B = 2, C = 4, D = 0: 156 + 12 + 344 + 16 = 528 bytes, then the status.
+    Bytes reply(528 + 4, 0);
+    reply[0] = 0x02;
+    reply[1] = 0x10;
+    Be32At(reply, 4, 0x44);
+    Be32At(reply, 8, 1);
+    Be32At(reply, 12, 2);
+    Be32At(reply, 16, 4);
+    Be32At(reply, 24, 0x2424);
+    reply[28] = 0x01;  // the two bytes as they stand
+    reply[29] = 0x02;
+    Be32At(reply, 156, 0xA0);
+    Be32At(reply, 164, 0xA8);
+    const std::size_t b1 = 156 + 12 + 172;
+    reply[b1 + 0] = 9;
+    Be32At(reply, b1 + 4, 0xB4);
+    const std::uint8_t address[] = {64, 1, 168, 192};  // last part first
+    std::memcpy(reply.data() + b1 + 12 + 24, address, 4);
+    Be32At(reply, b1 + 168, 0xB168);
+    const std::size_t c = 156 + 12 + 344;
+    Be32At(reply, c, 1);
+    Be32At(reply, c + 8, 1);
+    Be32At(reply, c + 12, 1);
+    Be32At(reply, 528, 1);
+    Answer(0x111072, reply);
+
+    auto cfg = std::make_unique<DUZ_AZU_CMD6189_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD status = 9;
+    ASSERT_TRUE(
+        DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, &status, cfg.get(), sizeof *cfg))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->dwValue4, 0x44u);
+    EXPECT_EQ(cfg->dwValue490132, 0x2424u);
+    EXPECT_EQ(cfg->wValue490136, 0x0201);
+    EXPECT_EQ(cfg->struA[0].dwValue8, 0xA8u);
+    EXPECT_EQ(cfg->struA[1].dwValue0, 0u);
+    EXPECT_EQ(cfg->struB[1].byValue0, 9);
+    EXPECT_EQ(cfg->struB[1].dwValue4, 0xB4u);
+    EXPECT_STREQ(cfg->struB[1].struAddr[1].sIpV4, "192.168.1.64");
+    EXPECT_EQ(cfg->struB[1].dwValue888, 0xB168u);
+    EXPECT_EQ(cfg->dwListC[0], 1u);
+    EXPECT_EQ(cfg->dwListC[1], 3u);
+    EXPECT_EQ(cfg->dwListC[2], 4u);
+    EXPECT_EQ(cfg->dwListC[3], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->dwListD[0], 0xFFFFFFFFu);
+
+    // The count word, then 92 condition bytes: counts little-endian, list A behind 80.
+    Bytes want(4 + 92, 0);
+    Be32At(want, 0, 1);
+    want[4 + 1] = 92;
+    want[4 + 4] = 1;
+    want[4 + 8] = 3;
+    Be32At(want, 4 + 80, 3);
+    Be32At(want, 4 + 84, 5);
+    Be32At(want, 4 + 88, 7);
+    EXPECT_EQ(RequestsOf(0x111072).at(0).body, want);
+
+    // A device B count above 512, and a caller's buffers of the wrong size.
+    Be32At(reply, 12, 513);
+    Answer(0x111072, reply);
+    EXPECT_FALSE(
+        DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, &status, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, &status, cfg.get(),
+                                         sizeof *cfg + 1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond - 1, &status, cfg.get(),
+                                         sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_FALSE(
+        DUZ_AZU_GetDeviceConfig(user, 6189, 2, cond.get(), sizeof *cond, &status, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
 }

@@ -157,6 +157,7 @@ std::span<const ConfigRow> FixedLayoutRows();
 std::span<const ConfigRow> CommandRecordRows();
 std::span<const ConfigRow> IdListRows();
 std::span<const ConfigRow> ItemRows();
+std::span<const ConfigRow> ChannelStatusRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 

@@ -40,6 +40,11 @@ std::vector<std::uint8_t> DeviceForm(const std::uint8_t* data, std::size_t lengt
     return form;
 }
 
+// A per-item row serves a device its gate admits, or one its whole-call handler serves.
+bool ItemRowServes(const ConfigRow& row, const UserView& user) {
+    return row.options.gate == nullptr || row.options.gate(user) || row.options.whole != nullptr;
+}
+
 }  // namespace
 
 bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t channel, void* out,
@@ -138,7 +143,7 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
     if (count > kMaxItems && !all) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (statusList && !all) std::memset(statusList, 0, std::size_t{count} * kStatusWordSize);
     const ConfigRow* row = FindItemRow(command, kDirectionGet);
-    if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (row == nullptr || !ItemRowServes(*row, user)) return Fail(DUZ_AZU_ERR_PARAMETER);
     std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
     if (const WholeCallHandler whole = WholeCallOf(*row, user))
@@ -216,7 +221,8 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
     // The statuses, as far as the reply holds them; the rest stay zero. A count of 0 asks for
     // one item but gave room for no status.
     if (statusList && sizes.status && count != 0 && row->options.statusList) {
-        const std::size_t from = at + sizes.device;
+        // Behind the records, or behind what a record of lists took.
+        const std::size_t from = at + (call.deviceUsed ? call.deviceUsed : sizes.device);
         const std::size_t words =
             from < length ? std::min<std::size_t>((length - from) / kStatusWordSize, items) : 0;
         ConvertDeviceStatusList(static_cast<std::uint32_t>(words), reply.body.data() + from, statusList);
@@ -236,7 +242,7 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
                           std::uint32_t condSize, DWORD* statusList, const void* in, std::uint32_t inSize) {
     if (count > kMaxItems) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (statusList) std::memset(statusList, 0, std::size_t{count} * kStatusWordSize);
-    if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (row == nullptr || !ItemRowServes(*row, user)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
     if (const WholeCallHandler whole = WholeCallOf(*row, user))

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -184,6 +185,7 @@ constexpr std::uint32_t kSdkKbUserChanSet = 2088;
 constexpr std::uint32_t kSdkGroupFirst = 3352;  // 3352, 3353, 3356, 3357, 3360-3367
 constexpr std::uint32_t kSdkGroupEx = 5040;     // and 5041
 constexpr std::uint32_t kSdkGroupAlarm = 5049;  // and 5050
+constexpr std::uint32_t kSdkChannelStatus = 6189;
 
 // A condition form: count condition records from sdk into net (behind the count word, when
 // the row has one) under rule.
@@ -204,6 +206,11 @@ int OneCondition(const char* name, CountRule, std::uint32_t, std::span<std::uint
 int ChannelWords(const char*, CountRule, std::uint32_t count, std::span<std::uint8_t> net,
                  std::span<std::uint8_t> sdk) {
     return ConvertChanInfoHostToNet(count, net, sdk);
+}
+
+int ChannelStatusCondition(const char*, CountRule, std::uint32_t, std::span<std::uint8_t> net,
+                           std::span<std::uint8_t> sdk) {
+    return ConvertCond6189(net, sdk);
 }
 
 struct CondRow {
@@ -237,6 +244,7 @@ constexpr CondRow kCondRows[] = {
     Group(kSdkGroupFirst + 8), Group(kSdkGroupFirst + 9), Group(kSdkGroupFirst + 10), Group(kSdkGroupFirst + 11),
     Group(kSdkGroupFirst + 12), Group(kSdkGroupFirst + 13), Group(kSdkGroupFirst + 14), Group(kSdkGroupFirst + 15),
     Group(kSdkGroupAlarm), Group(kSdkGroupAlarm + 1),
+    {kSdkChannelStatus, "ConvertCond6189", ChannelStatusCondition, CountRule::ExactlyOne},
     {kSdkGroupEx, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
     {kSdkGroupEx + 1, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
 };
@@ -318,5 +326,10 @@ constexpr ConfigRow kItemRows[] = {
 }  // namespace
 
 std::span<const ConfigRow> ItemRows() {
-    return kItemRows;
+    static const std::vector<ConfigRow> rows = [] {
+        std::vector<ConfigRow> all(std::begin(kItemRows), std::end(kItemRows));
+        for (const ConfigRow& row : ChannelStatusRows()) all.push_back(row);
+        return all;
+    }();
+    return rows;
 }
