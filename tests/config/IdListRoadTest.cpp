@@ -346,8 +346,9 @@ TEST_F(IdListRoadTest, ChannelRecordsByTheirListCondition) {
     EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond - 1, &status, cfg.get(),
                                          sizeof *cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    DWORD statuses[2] = {};
     EXPECT_FALSE(
-        DUZ_AZU_GetDeviceConfig(user, 6189, 2, cond.get(), sizeof *cond, &status, cfg.get(), sizeof *cfg));
+        DUZ_AZU_GetDeviceConfig(user, 6189, 2, cond.get(), sizeof *cond, statuses, cfg.get(), sizeof *cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(CommandsSent(), 0u);
 }
