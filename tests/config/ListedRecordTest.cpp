@@ -3,6 +3,7 @@
 #include <FieldMap.h>
 #include <IdList.h>
 #include <ListedRecord.h>
+#include <TimeFields.h>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,50 @@ TEST(NumberKinds, MillionthsAndTemperatures) {
         EXPECT_EQ(MapToWire(kNumbers, over, wire), FieldMapResult::MapOutOfRange) << bad;
     }
     EXPECT_TRUE(CheckFieldMapping(kNumbers).empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct Timed {
+    DateTime6 struAt0;
+    DateTime6 struBegin;
+    DateTime6 struEnd;
+};
+void MapTimed(FieldMap& wire, Timed& host) {
+    SecondsField(wire, 0, host.struAt0);
+    DateTimeRange(wire, 4, host.struBegin, host.struEnd);
+}
+constexpr FieldMapping<Timed> kTimed{"timed", 52, kNoLengthWord, MapTimed};
+
+TEST(TimeKinds, SecondsSixWordsAndARangeThatRunsForwards) {
+    Timed host{{2026, 1, 1, 0, 0, 0}, {2026, 1, 1, 0, 0, 0}, {2026, 1, 1, 0, 0, 0}};
+    Bytes wire(52, 0xEE);
+    ASSERT_EQ(MapToWire(kTimed, host, wire), FieldMapResult::Ok) << "start equal to end";
+    Bytes want(52, 0);
+    const std::uint8_t seconds[] = {0x69, 0x55, 0xB9, 0x00};
+    std::memcpy(want.data(), seconds, 4);
+    for (std::size_t at : {4u, 28u}) {
+        want[at + 2] = 0x07;  // 2026
+        want[at + 3] = 0xEA;
+        want[at + 7] = 1;
+        want[at + 11] = 1;
+    }
+    EXPECT_EQ(wire, want);
+    Timed back{};
+    ASSERT_EQ(MapToHost(kTimed, want, back), FieldMapResult::Ok);
+    EXPECT_EQ(std::memcmp(&back, &host, sizeof host), 0);
+
+    host.struBegin.dwSecond = 1;  // one second after the end
+    EXPECT_EQ(MapToWire(kTimed, host, wire), FieldMapResult::MapOutOfRange);
+    host.struBegin = {2026, 2, 30, 0, 0, 0};
+    EXPECT_EQ(MapToWire(kTimed, host, wire), FieldMapResult::MapOutOfRange) << "no such day";
+
+    DateTime6 t{};
+    ASSERT_EQ(ConvertTime6(want.data() + 4, &t, 1), 0);
+    EXPECT_EQ(t.dwYear, 2026u);
+    EXPECT_EQ(t.dwDay, 1u);
 }
 
 }  // namespace
