@@ -157,6 +157,22 @@ typedef struct {
     uint8_t byRes[64];
 } DUZ_AZU_CMD21304_CFG;
 
+/* 51004/51005: two lists of up to 64 words, as long as the counts the device gives in
+ * byCountX and byCountY. A set carries only dwValue4 and dwValue8, which must be equal when
+ * byMode526 is 1. */
+typedef struct {
+    uint32_t dwSize;
+    uint32_t dwValue4;
+    uint32_t dwValue8;
+    uint32_t dwListX[64];
+    uint32_t dwListY[64];
+    uint8_t byCountX;
+    uint8_t byCountY;
+    uint8_t byMode526;
+    uint8_t byRes[29];
+} DUZ_AZU_CMD51004_CFG;
+
+typedef char ZentNetSDKCmd51004Size[sizeof(DUZ_AZU_CMD51004_CFG) == 556 ? 1 : -1];
 typedef char ZentNetSDKCmd3201Size[sizeof(DUZ_AZU_CMD3201_CFG) == 8 ? 1 : -1];
 typedef char ZentNetSDKCmd3203Size[sizeof(DUZ_AZU_CMD3203_CFG) == 12 ? 1 : -1];
 typedef char ZentNetSDKCmd3303Size[sizeof(DUZ_AZU_CMD3303_CFG) == 72 ? 1 : -1];

@@ -193,3 +193,39 @@ TEST_F(CommandRecordTest, ItemsWithoutConditionsSendTheCountAlone) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(CommandsSent(), 0u);
 }
+
+TEST_F(CommandRecordTest, TwoListsAsLongAsTheirCounts) {
+    Bytes reply = With(556, {{0, 0x02}, {1, 0x2C}, {7, 4}, {11, 8}, {524, 2}, {525, 1}, {526, 1}});
+    Be32At(reply, 12, 0x1201);
+    Be32At(reply, 16, 0x1202);
+    Be32At(reply, 20, 0x1203);  // beyond count X: not taken
+    Be32At(reply, 268, 0x2601);
+    Answer(0x511004, reply);
+    DUZ_AZU_CMD51004_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 51004, 0, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.dwValue4, 4u);
+    EXPECT_EQ(cfg.dwValue8, 8u);
+    EXPECT_EQ(cfg.dwListX[1], 0x1202u);
+    EXPECT_EQ(cfg.dwListX[2], 0u);
+    EXPECT_EQ(cfg.dwListY[0], 0x2601u);
+    EXPECT_EQ(cfg.byCountX, 2);
+    EXPECT_EQ(cfg.byMode526, 1);
+
+    reply[524] = 65;
+    Answer(0x511004, reply);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 51004, 0, &cfg, sizeof cfg, &returned)) << "65 words of 64";
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+
+    // Out go the head and the two words only; at mode 1 they must be equal.
+    cfg.dwSize = sizeof cfg;
+    cfg.dwValue8 = 4;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 51005, 0, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    const Bytes want = With(556, {{0, 0x02}, {1, 0x2C}, {7, 4}, {11, 4}});
+    EXPECT_EQ(RequestsOf(0x511005).at(0).body, want);
+    cfg.dwValue8 = 5;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 51005, 0, &cfg, sizeof cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(RequestsOf(0x511005).size(), 1u);
+}

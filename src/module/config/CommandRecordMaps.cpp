@@ -77,6 +77,27 @@ void Map21302(FieldMap& wire, DUZ_AZU_CMD21302_CFG& host) {
     wire.Numbers(8, host.dwValue8);
 }
 
+constexpr std::uint32_t kListWords51004 = 64;
+constexpr std::size_t kCountX51004 = 524;
+constexpr std::size_t kCountY51004 = 525;
+constexpr std::uint8_t kEqualWordsMode = 1;
+
+void Map51004(FieldMap& wire, DUZ_AZU_CMD51004_CFG& host) {
+    if (wire.GetDirection() == FieldMap::Direction::ToWire)
+        wire.Require(host.byMode526 != kEqualWordsMode || host.dwValue4 == host.dwValue8);
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    // The rest comes from the device only: each list as long as its count.
+    wire.NumberFromDevice(kCountX51004, host.byCountX);
+    wire.NumberFromDevice(kCountY51004, host.byCountY);
+    wire.NumberFromDevice(526, host.byMode526);
+    const bool read = wire.GetDirection() == FieldMap::Direction::ToHost;
+    for (std::uint32_t i = 0; i < kListWords51004; ++i) {
+        if (!read || i < host.byCountX) wire.NumberFromDevice(12 + 4 * i, host.dwListX[i]);
+        if (!read || i < host.byCountY) wire.NumberFromDevice(268 + 4 * i, host.dwListY[i]);
+    }
+}
+
 // clang-format off
 constexpr FieldMapping<DUZ_AZU_CMD3201_CFG> k3201Map{"cmd3201", 8, kNoLengthWord, MapBytes012};
 constexpr FieldMapping<DUZ_AZU_CMD3203_CFG> k3203Map{"cmd3203", 12, kLengthWord, MapBytes45<DUZ_AZU_CMD3203_CFG>};
@@ -94,6 +115,7 @@ constexpr FieldMapping<DUZ_AZU_CMD21304_CFG> k21304Map{"cmd21304", 132, kLengthW
 constexpr FieldMapping<DUZ_AZU_CMD3354_CFG> kCorridorModeMap{"corridor-mode", 132, kVersionHead,
                                                              MapByte4<DUZ_AZU_CMD3354_CFG>, kExactAtVersionZero};
 constexpr FieldMapping<DUZ_AZU_CMD144_CFG> k144Map{"cmd144", 140, kVersionHead, Map144, kAtLeastSize};
+constexpr FieldMapping<DUZ_AZU_CMD51004_CFG> k51004Map{"cmd51004", 556, kVersionHead, Map51004, kAtLeastSize};
 constexpr FieldMapping<DUZ_AZU_CMD51101_CFG> k51101Map{"cmd51101", 36, kVersionHead, MapByte4<DUZ_AZU_CMD51101_CFG>,
                                                        kAtLeastSize};
 constexpr FieldMapping<DUZ_AZU_CMD51103_CFG> k51103Map{"cmd51103", 2056, kVersionHead, Map51103, kAtLeastSize};
@@ -127,6 +149,16 @@ constexpr std::uint32_t kSdk51106 = 51106, kCmd51106 = 0x511106;
 template <typename Host, const FieldMapping<Host>& Mapping>
 constexpr Converter kSize17 = ConvertByMap<Host, Mapping, DUZ_AZU_ERR_PARAMETER>;
 
+// A device list count beyond its 64 words is refused before the record is read.
+int Convert51004(const ConfigCall& call) {
+    const auto& d = call.device;
+    if (call.direction == kDirectionGet && d.size() > kCountY51004 &&
+        (d[kCountX51004] > kListWords51004 || d[kCountY51004] > kListWords51004))
+        return Fail(DUZ_AZU_ERR_VERSION, -1);
+    return kSize17<DUZ_AZU_CMD51004_CFG, k51004Map>(call);
+}
+constexpr std::uint32_t kSdk51004 = 51004, kCmd51004 = 0x511004;
+
 constexpr std::uint8_t kChannelFree = kRowChannel | kRowFreeLength;
 
 // clang-format off
@@ -146,6 +178,7 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD6134_CFG, k6134Map>(kSdk6134, kCmd6134),
     Row<DUZ_AZU_CMD21302_CFG, k21302Map>(RowUse::Get, kSdk21302, kCmd21302, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD21304_CFG, k21304Map, kSize17<DUZ_AZU_CMD21304_CFG, k21304Map>>(kSdk21304, kCmd21304),
+    Pair<DUZ_AZU_CMD51004_CFG, k51004Map, Convert51004>(kSdk51004, kCmd51004, {.flags = kRowFreeLength}),
     Pair<DUZ_AZU_CMD51101_CFG, k51101Map, kSize17<DUZ_AZU_CMD51101_CFG, k51101Map>>(kSdk51101, kCmd51101),
     Pair<DUZ_AZU_CMD51103_CFG, k51103Map, kSize17<DUZ_AZU_CMD51103_CFG, k51103Map>>(kSdk51103, kCmd51103, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD51105_CFG, k51105Map>(RowUse::Get, kSdk51105, kCmd51105, {.flags = kRowChannel}),
