@@ -19,6 +19,9 @@
 
 #include <stdint.h>
 
+#include "ZentNetSDKCommandRecords.h"
+#include "ZentNetSDKIdLists.h"
+#include "ZentNetSDKChannelStatus.h"
 #include "ZentNetSDKDefs.h"
 
 #ifdef __cplusplus
@@ -397,6 +400,14 @@ typedef struct {
     uint8_t byRes[30];
 } DUZ_AZU_PRESET_CFG;
 
+/* One item of SDK command 20000 (DUZ_AZU_GetDeviceConfig, no condition). */
+typedef struct {
+    uint32_t dwSize;
+    uint32_t dwValue4;
+    uint8_t byValue8;
+    uint8_t byRes[23];
+} DUZ_AZU_CMD20000_ITEM;
+
 /* A point of a cruise (48 bytes). */
 typedef struct {
     DWORD dwValue0;
@@ -607,6 +618,7 @@ typedef char ZentNetSDKAlarmInV30Size[sizeof(DUZ_AZU_ALARMINCFG_V30) == 1056 ? 1
 typedef char ZentNetSDKDayBlockCfgSize[sizeof(DUZ_AZU_DAYBLOCKCFG) == 152 ? 1 : -1];
 typedef char ZentNetSDKDayBlockCfgV30Size[sizeof(DUZ_AZU_DAYBLOCKCFG_V30) == 312 ? 1 : -1];
 typedef char ZentNetSDKPicCfgV30Size[sizeof(DUZ_AZU_PICCFG_V30) == 7896 ? 1 : -1];
+typedef char ZentNetSDKCmd20000ItemSize[sizeof(DUZ_AZU_CMD20000_ITEM) == 32 ? 1 : -1];
 typedef char ZentNetSDKCmd120Size[sizeof(DUZ_AZU_CMD120_CFG) == 24 ? 1 : -1];
 typedef char ZentNetSDKCfgRecord10Size[sizeof(DUZ_AZU_CFG_RECORD10) == 10 ? 1 : -1];
 typedef char ZentNetSDKCmd122Size[sizeof(DUZ_AZU_CMD122_CFG) == 36 ? 1 : -1];

@@ -155,6 +155,57 @@ TEST(ConfigLookup, PerItemSizesFollowTheCountAndCheckTheCaller) {
     EXPECT_EQ(sizes.request, 256u * 4 + 4);
 
     EXPECT_EQ(FindItemRow(3224, kDirectionSet), nullptr) << "no per-item set rows yet";
+    EXPECT_FALSE(SizeItems(*presets, kDirectionGet, 3, cond, 3 * 48 + 1, true, sizes)) << "one byte long";
+    EXPECT_FALSE(SizeItems(*presets, kDirectionGet, 3, std::span(words, 8), 3 * 48, true, sizes))
+        << "the one condition is exactly 20 bytes";
+}
+
+TEST(ConfigLookup, PerItemColumnsSizeTheExchange) {
+    const ConfigRow* presets = FindItemRow(3224, kDirectionGet);
+    ASSERT_NE(presets, nullptr);
+    std::uint8_t cond[40] = {};
+    ItemSizes sizes;
+    // A single record right behind its condition, no count word and no status list.
+    ConfigRow single = *presets;
+    single.options = {.condItemSize = 20,
+                      .count = ItemCount::ExactlyOne,
+                      .condLead = CondLead::NoCountWord,
+                      .statusList = false};
+    ASSERT_TRUE(SizeItems(single, kDirectionSet, 1, std::span(cond, 20), 48, true, sizes));
+    EXPECT_EQ(sizes.request, 20u + 44);
+    EXPECT_EQ(sizes.reply, 0u);
+    ASSERT_TRUE(SizeItems(single, kDirectionGet, 0, std::span(cond, 20), 48, true, sizes));
+    EXPECT_EQ(sizes.request, 20u);
+    EXPECT_EQ(sizes.reply, 44u);
+    EXPECT_FALSE(SizeItems(single, kDirectionGet, 2, cond, 96, true, sizes)) << "count 2";
+    EXPECT_FALSE(SizeItems(single, kDirectionGet, kAllItems, {}, 0, false, sizes)) << "all items";
+
+    // At least n x H for the rows that allow a longer output.
+    ConfigRow atLeast = *presets;
+    atLeast.options.callerSize = CallerSize::AtLeast;
+    EXPECT_TRUE(SizeItems(atLeast, kDirectionGet, 2, std::span(cond, 20), 97, true, sizes));
+    EXPECT_FALSE(SizeItems(atLeast, kDirectionGet, 2, std::span(cond, 20), 95, true, sizes));
+
+    // A size hook has the last word on the request.
+    ConfigRow hooked = *presets;
+    hooked.options.sizeHook = [](std::span<const std::uint8_t> c, ItemSizes& s) {
+        s.request = 80 + static_cast<std::uint32_t>(c.size());
+        return c[0] == 0 || Fail(DUZ_AZU_ERR_PARAMETER);
+    };
+    ASSERT_TRUE(SizeItems(hooked, kDirectionGet, 1, std::span(cond, 20), 48, true, sizes));
+    EXPECT_EQ(sizes.request, 100u);
+    cond[0] = 1;
+    EXPECT_FALSE(SizeItems(hooked, kDirectionGet, 1, std::span(cond, 20), 48, true, sizes));
+}
+
+TEST(ConfigLookup, AWholeCallHandlerServesWhereItsGateFails) {
+    ConfigRow row = *FindItemRow(3224, kDirectionGet);
+    row.options.whole = [](const WholeCall&) { return true; };
+    const UserView user = Device();
+    EXPECT_NE(WholeCallOf(row, user), nullptr) << "no gate: always";
+    row.options.gate = [](const UserView& u) { return u.deviceVersion >= 0x040028C1; };
+    EXPECT_NE(WholeCallOf(row, Device(0x040028C0)), nullptr);
+    EXPECT_EQ(WholeCallOf(row, Device(0x040028C1)), nullptr);
 }
 
 TEST(ConfigLookup, RepliesOfAnyContentAndLengthStayInsideExactBuffers) {

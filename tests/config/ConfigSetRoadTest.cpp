@@ -195,3 +195,42 @@ TEST_F(ConfigSetRoadTest, ALoggedOutUserIsNotAUserOfThisRoad) {
     EXPECT_FALSE(DUZ_AZU_SetDeviceConfig(512, kSetCommand, 2, conds, 32, statuses, presets, 96));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 }
+
+namespace {
+
+// What a whole-call handler was handed, and what it answers.
+std::uint32_t g_seenCount = 0;
+std::size_t g_seenCond = 0;
+std::size_t g_seenSdk = 0;
+bool WholeSet(const WholeCall& call) {
+    g_seenCount = call.itemCount;
+    g_seenCond = call.cond.size();
+    g_seenSdk = call.sdk.size();
+    if (call.statusList) call.statusList[0] = 0x55;
+    return call.direction == kDirectionSet || Fail(DUZ_AZU_ERR_PARAMETER);
+}
+
+// A gate no device passes: the handler completes the call where it fails.
+bool NoDevice(const UserView&) {
+    return false;
+}
+
+const ConfigRow kWholeRow = Row<DUZ_AZU_PRESET_CFG, kPresetMap, ConvertPresetCfg>(
+    RowUse::Set, kSetCommand, kDeviceCommand,
+    {.gate = NoDevice, .condItemSize = sizeof(DUZ_AZU_KBUSER_COND), .whole = WholeSet});
+
+}  // namespace
+
+TEST_F(ConfigSetRoadTest, AWholeCallHandlerCompletesTheCallWhereTheGateFails) {
+    DWORD statuses[2] = {};
+    ASSERT_TRUE(ExportUserBool(user, [&](const UserView& view) {
+        return SetDeviceConfigByRow(view, &kWholeRow, 2, conds, sizeof conds, statuses, presets,
+                                    sizeof presets);
+    })) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+    EXPECT_EQ(g_seenCount, 2u);
+    EXPECT_EQ(g_seenCond, sizeof conds);
+    EXPECT_EQ(g_seenSdk, sizeof presets);
+    EXPECT_EQ(statuses[0], 0x55u);
+    EXPECT_EQ(CommandsSent(), 0u) << "the road sends nothing of its own";
+}

@@ -2,6 +2,7 @@
 
 #include "CivilSeconds.h"
 #include "ConvertDirection.h"
+#include "TimeFields.h"
 
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
@@ -69,14 +70,9 @@ void CopyBytes(std::uint8_t* net, std::uint8_t* host, std::size_t size, int dire
 
 int ConvertTime6(std::uint8_t* net, DateTime6* host, int direction) {
     if (!net || !host) return -1;
-    std::uint32_t* word[] = {&host->dwYear, &host->dwMonth,  &host->dwDay,
-                             &host->dwHour, &host->dwMinute, &host->dwSecond};
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (IsToDevice(direction))
-            zrt::StoreU32Be(net + 4 * i, *word[i]);
-        else
-            *word[i] = zrt::LoadU32Be(net + 4 * i);
-    }
+    FieldMap map(IsToDevice(direction) ? FieldMap::Direction::ToWire : FieldMap::Direction::ToHost,
+                 std::span<std::uint8_t>(net, sizeof(DateTime6)), host);
+    MapDateTime6(map, *host);
     return 0;
 }
 

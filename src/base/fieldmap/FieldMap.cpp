@@ -10,6 +10,12 @@ constexpr double kThousand = 1000.0;
 constexpr double kTenThousand = 10000.0;
 constexpr std::int64_t kRoundUpDigit = 5;
 constexpr double kU32Limit = 4294967295.0;
+constexpr double kMillion = 1000000.0;
+// Values strictly between these truncate into an i32.
+constexpr double kI32Below = -2147483649.0;
+constexpr double kI32Above = 2147483648.0;
+constexpr double kTemperatureOffset = 100.0;
+constexpr double kTemperatureScale = 10.0;
 
 }  // namespace
 
@@ -34,4 +40,27 @@ void FieldMap::Thousandths(std::uint32_t offset, float& host, std::uint32_t widt
         Integer(offset, t, true, hostAt, sizeof host);
     }
     if (m_direction == Direction::ToHost) host = ThousandthsToFloat(t);
+}
+
+void FieldMap::Millionths(std::uint32_t offset, float& host) {
+    std::int32_t v = 0;
+    if (m_direction == Direction::ToWire) {
+        const double scaled = static_cast<double>(host) * kMillion;
+        if (!(scaled > kI32Below && scaled < kI32Above)) {
+            m_ok = false;
+            return;
+        }
+        v = static_cast<std::int32_t>(scaled);
+    }
+    // Millionths of a float need not come back to the same word.
+    Integer(offset, v, true, &host, sizeof host, false);
+    if (m_direction == Direction::ToHost) host = static_cast<float>(static_cast<double>(v) / kMillion);
+}
+
+void FieldMap::Temperature(std::uint32_t offset, float& host) {
+    std::uint32_t v = 0;
+    if (m_direction == Direction::ToWire) return;
+    Integer(offset, v, true, &host, sizeof host, false);
+    if (m_direction == Direction::ToHost)
+        host = static_cast<float>(static_cast<double>(v) / kTemperatureScale - kTemperatureOffset);
 }

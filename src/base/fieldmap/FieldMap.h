@@ -272,6 +272,14 @@ public:
             std::memcpy(m_wire.data() + at, host, count);
     }
 
+    // Numbers of the newer records, computed in double with the range checked before each cast.
+    // A fraction as big-endian signed millionths: x 1000000 truncated toward zero going out,
+    // / 1000000 coming in. A value outside the i32 range (or NaN) fails the map.
+    void Millionths(std::uint32_t offset, float& host);
+    // A temperature the device reports as a big-endian u32 holding (T + 100) x 10: T is the
+    // word / 10 - 100. Going out the field stays zero.
+    void Temperature(std::uint32_t offset, float& host);
+
 private:
     template <typename T>
     struct UnsignedOf {
@@ -394,10 +402,16 @@ private:
 // coming in.
 enum FieldMapLength : std::uint8_t { kNoLengthWord = 0, kLengthWord = 1, kVersionHead = 2 };
 
-// What a read asks of the record's own size: exactly the record's size, or at least it.
-// kUncheckedSize trusts neither side's size word: the wire's is written going out, the host's
-// set coming in, and neither is checked.
-enum FieldMapCheck : std::uint8_t { kExactSize = 0, kAtLeastSize = 1, kUncheckedSize = 2 };
+// What a read asks of the record's own size: exactly the record's size, or at least it; or,
+// for a versioned head, exactly at version 0 and any size at another. kUncheckedSize trusts
+// neither side's size word: the wire's is written going out, the host's set coming in, and
+// neither is checked.
+enum FieldMapCheck : std::uint8_t {
+    kExactSize = 0,
+    kAtLeastSize = 1,
+    kExactAtVersionZero = 2,
+    kUncheckedSize = 3,
+};
 
 template <typename Host>
 struct FieldMapping {
@@ -426,17 +440,20 @@ constexpr bool kHasSize = requires(Host& h) {
     h.dwSize;
 };
 constexpr std::uint32_t kVersionHeadSize = 4;
+constexpr std::uint32_t kVersionHeadUnit = 65535;
 
 inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint32_t wireSize,
                            std::span<const std::uint8_t> wire) {
-    std::uint32_t found = 0;
+    std::uint64_t found = 0;
     if (length == kLengthWord)
         found = zrt::LoadU32Be(wire.data());
     else if (length == kVersionHead)
-        found = zrt::LoadU16Be(wire.data());
+        // The length extension at byte 3 counts 65535 bytes.
+        found = zrt::LoadU16Be(wire.data()) + std::uint64_t{kVersionHeadUnit} * wire[3];
     else
         return true;
     if (check == kUncheckedSize) return true;
+    if (check == kExactAtVersionZero) return (length == kVersionHead && wire[2] != 0) || found == wireSize;
     return check == kAtLeastSize ? found >= wireSize : found == wireSize;
 }
 }  // namespace fieldmap_detail

@@ -9,6 +9,7 @@
 
 #include <FieldMap.h>
 #include <GlobalCtrl.h>
+#include <ListedRecord.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
@@ -37,6 +38,10 @@ struct ConfigCall {
     std::span<std::uint8_t> sdk;
     std::uint32_t itemCount = 0;
     std::int32_t channel = 0;
+    // What the converter reports back: the device bytes a set wrote (the road sends the channel
+    // word, when the row has one, and that many; 0 sends the whole device form) and the device
+    // bytes a get consumed.
+    mutable std::uint64_t deviceUsed = 0;
 };
 
 using Converter = int (*)(const ConfigCall& call);
@@ -45,7 +50,8 @@ using Converter = int (*)(const ConfigCall& call);
 // copied in and out, so a caller's buffer need not be aligned; nothing is written on failure.
 template <typename Host>
 int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> device,
-                  std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError) {
+                  std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError,
+                  std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
     if (sdk.size() < sizeof(Host) || device.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     auto host = std::make_unique<Host>();
     if (toDevice) {
@@ -61,7 +67,7 @@ int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> dev
             return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         }
     }
-    if (MapToHost(mapping, device, *host) != FieldMapResult::Ok) return Fail(DUZ_AZU_ERR_VERSION, -1);
+    if (MapToHost(mapping, device, *host) != FieldMapResult::Ok) return Fail(deviceError, -1);
     std::memcpy(sdk.data(), host.get(), sizeof(Host));
     return 0;
 }
@@ -70,4 +76,33 @@ int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> dev
 template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t HostSizeError = DUZ_AZU_ERR_VERSION>
 int ConvertByMap(const ConfigCall& call) {
     return ConvertRecord(Mapping, call.device, call.sdk, call.direction == kDirectionSet, HostSizeError);
+}
+
+// The converter of a record with lists behind its fixed part. A get reads the device form as it
+// arrived: a short or inconsistent one is 6, a device count beyond its list CountError. A set
+// writes only what the lists hold and reports the length in deviceUsed; a caller structure of
+// the wrong size word or with a list beyond its room is 17, before anything is written.
+template <typename Host, const ListedMapping<Host>& Mapping, std::uint32_t CountError = DUZ_AZU_ERR_VERSION>
+int ConvertListed(const ConfigCall& call) {
+    if (call.sdk.size() < sizeof(Host) || call.device.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    auto host = std::make_unique<Host>();
+    std::uint64_t used = 0;
+    if (call.direction == kDirectionSet) {
+        std::memcpy(static_cast<void*>(host.get()), call.sdk.data(), sizeof(Host));
+        if (ListsToWire(Mapping, *host, call.device, &used) != ListResult::Ok)
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        call.deviceUsed = used;
+        return 0;
+    }
+    switch (ListsToHost(Mapping, call.device, *host, &used)) {
+    case ListResult::Ok:
+        break;
+    case ListResult::DeviceCountAbove:
+        return Fail(CountError, -1);
+    default:
+        return Fail(DUZ_AZU_ERR_VERSION, -1);
+    }
+    std::memcpy(call.sdk.data(), host.get(), sizeof(Host));
+    call.deviceUsed = used;
+    return 0;
 }

@@ -21,11 +21,17 @@ bool Suits(RowUse use, std::uint32_t direction) {
 std::span<const ConfigRow* const> CommandRows() {
     static const std::vector<const ConfigRow*> rows = [] {
         std::vector<const ConfigRow*> all;
-        for (const auto group : {AlarmInRows(), PictureRows(), FixedLayoutRows()})
+        for (const auto group :
+             {AlarmInRows(), PictureRows(), FixedLayoutRows(), CommandRecordRows(), IdListRows()})
             for (const ConfigRow& row : group) all.push_back(&row);
         return all;
     }();
     return rows;
+}
+
+WholeCallHandler WholeCallOf(const ConfigRow& row, const UserView& user) {
+    if (row.options.whole == nullptr) return nullptr;
+    return row.options.gate == nullptr || !row.options.gate(user) ? row.options.whole : nullptr;
 }
 
 bool RowServes(const ConfigRow& row, std::uint32_t command, std::uint32_t direction) {
@@ -42,6 +48,7 @@ const ConfigRow* FindCommandRow(std::uint32_t command, std::uint32_t direction, 
     for (const ConfigRow* row : CommandRows()) {
         if (!RowServes(*row, command, direction)) continue;
         if (row->options.gate && !row->options.gate(user)) {
+            if (row->options.whole) return row;
             if (row->options.fallback == nullptr) continue;
             row = row->options.fallback;
         }
@@ -62,29 +69,32 @@ bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t coun
                std::span<const std::uint8_t> cond, std::uint32_t callerSize, bool given, ItemSizes& sizes) {
     const bool set = direction == kDirectionSet;
     const bool all = count == kAllItems;
-    if (all && set) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const RowOptions& o = row.options;
+    if (all && (set || o.count == ItemCount::ExactlyOne)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint64_t n = all ? kMaxItems : (count == 0 ? 1 : count);
-    if (n > kMaxItems) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (n > kMaxItems || (o.count == ItemCount::ExactlyOne && n != 1)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint64_t sdkSize = n * row.sdkSize;
     const std::uint64_t deviceSize = n * row.deviceSize;
-    const RowOptions& o = row.options;
     const std::uint64_t condSize = o.oneCondition ? o.condItemSize : n * o.condItemSize;
     // The caller's buffers are checked before anything is sized or sent; all items are checked
     // against what the device returns.
     if (!all) {
-        if (callerSize < sdkSize || (set && !given)) return Fail(DUZ_AZU_ERR_PARAMETER);
-        if (!cond.empty() && (o.oneCondition ? cond.size() < condSize : cond.size() != condSize))
-            return Fail(DUZ_AZU_ERR_PARAMETER);
+        const bool sizeFits =
+            o.callerSize == CallerSize::AtLeast ? callerSize >= sdkSize : callerSize == sdkSize;
+        if (!sizeFits || (set && !given)) return Fail(DUZ_AZU_ERR_PARAMETER);
+        if (!cond.empty() && cond.size() != condSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     }
+    const std::uint64_t status = o.statusList ? n * kStatusWordSize : 0;
+    const std::uint64_t countWord = o.condLead == CondLead::CountWord ? kCountWordSize : 0;
     sizes.sdk = static_cast<std::uint32_t>(sdkSize);
     sizes.device = static_cast<std::uint32_t>(deviceSize);
-    sizes.status = static_cast<std::uint32_t>(n * kStatusWordSize);
+    sizes.status = static_cast<std::uint32_t>(status);
     // A set is answered with the status list alone; its request carries the records behind the
     // conditions.
-    sizes.reply =
-        set ? static_cast<std::uint32_t>(n * kStatusWordSize)
-            : static_cast<std::uint32_t>(n * (row.deviceSize + kStatusWordSize) + (all ? kCountWordSize : 0));
-    sizes.request = static_cast<std::uint32_t>(condSize + kCountWordSize + (set ? deviceSize : 0));
+    sizes.reply = set ? static_cast<std::uint32_t>(status)
+                      : static_cast<std::uint32_t>(deviceSize + status + (all ? kCountWordSize : 0));
+    sizes.request = static_cast<std::uint32_t>(condSize + countWord + (set ? deviceSize : 0));
+    if (o.sizeHook && !all) return o.sizeHook(cond, sizes);
     return true;
 }
 

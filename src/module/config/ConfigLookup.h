@@ -11,7 +11,9 @@
 #include "ConfigConvert.h"
 
 #include <FieldMapCheck.h>
+#include <ListedRecord.h>
 #include <UserView.h>
+#include <zentnetsdk/ZentNetSDKDefs.h>
 
 #include <cstdint>
 #include <span>
@@ -34,6 +36,36 @@ using RowGate = bool (*)(const UserView& user);
 
 struct ConfigRow;
 
+// A call that a row completes itself, exchanges included, in place of the road: the row's
+// whole-call handler. The caller's buffers as given; on a get, *bytesReturned (when given) gets
+// the length delivered. True on success, else the last error says why.
+struct WholeCall {
+    const ConfigRow& row;
+    const UserView& user;
+    std::uint32_t command;
+    std::uint32_t direction;
+    std::int32_t channel;
+    std::uint32_t itemCount = 0;
+    std::span<const std::uint8_t> cond = {};
+    DWORD* statusList = nullptr;
+    std::span<std::uint8_t> sdk = {};
+    DWORD* bytesReturned = nullptr;
+};
+using WholeCallHandler = bool (*)(const WholeCall& call);
+
+// Per-item rows: how the item count is read (0 counts as one, or asks for none), and whether
+// the caller's buffer must be exactly the items' size or at least it.
+enum class ItemCount : std::uint8_t { ZeroIsOne, ExactlyOne };
+enum class CallerSize : std::uint8_t { Exact, AtLeast };
+// Where the request puts the conditions: a count word and the conditions, or the conditions
+// alone with the record right behind them (single-record rows).
+enum class CondLead : std::uint8_t { CountWord, NoCountWord };
+
+struct ItemSizes;
+// A per-item row's own request size, from the caller's condition once the sizes are checked;
+// false with the last error set refuses the call.
+using ItemSizeHook = bool (*)(std::span<const std::uint8_t> cond, ItemSizes& sizes);
+
 // The problems the walker finds in the row's map, and sizes of the row that are not its types';
 // none for a sound row.
 using MapWalk = std::vector<std::string> (*)(const ConfigRow& row);
@@ -48,6 +80,14 @@ struct RowOptions {
     std::uint32_t condItemSize = 0;
     bool oneCondition = false;
     std::uint32_t conditionOf = 0;  // the SDK command whose condition form requests carry; 0: its own
+    ItemCount count = ItemCount::ZeroIsOne;
+    CallerSize callerSize = CallerSize::Exact;
+    CondLead condLead = CondLead::CountWord;
+    bool statusList = true;  // false: the reply carries no status list
+    ItemSizeHook sizeHook = nullptr;
+    // The handler that completes the call: always when the row has no gate, else where the gate
+    // fails (before any fallback).
+    WholeCallHandler whole = nullptr;
 };
 
 struct ConfigRow {
@@ -88,11 +128,36 @@ constexpr ConfigRow Pair(std::uint32_t sdkGet, std::uint32_t deviceGet, RowOptio
     return Row<Host, Mapping, Convert>(RowUse::Pair, sdkGet, deviceGet, options);
 }
 
+template <typename Host, const ListedMapping<Host>& Mapping>
+std::vector<std::string> WalkListed(const ConfigRow& row) {
+    std::vector<std::string> problems = CheckListedMapping(Mapping);
+    const std::string name = Mapping.fixed.name;
+    if (row.sdkSize != sizeof(Host))
+        problems.push_back(name + ": the row's host size " + std::to_string(row.sdkSize) +
+                           " is not its structure's " + std::to_string(sizeof(Host)));
+    if (row.deviceSize != ListedMaxSize(Mapping))
+        problems.push_back(name + ": the row's device size " + std::to_string(row.deviceSize) +
+                           " is not its longest form " + std::to_string(ListedMaxSize(Mapping)));
+    return problems;
+}
+
+// A row of a record with lists behind its fixed part; deviceSize is its longest form (every
+// list full), which the walker checks.
+template <typename Host, const ListedMapping<Host>& Mapping, Converter Convert>
+constexpr ConfigRow ListRow(RowUse use, std::uint32_t sdkCommand, std::uint32_t deviceCommand,
+                            std::uint32_t deviceSize, RowOptions options = {}) {
+    return {sdkCommand,   deviceCommand, use,    Convert, WalkListed<Host, Mapping>,
+            sizeof(Host), deviceSize,    options};
+}
+
 // The rows of the plain roads, by the file of their maps, and of the per-item roads.
 std::span<const ConfigRow> AlarmInRows();
 std::span<const ConfigRow> PictureRows();
 std::span<const ConfigRow> FixedLayoutRows();
+std::span<const ConfigRow> CommandRecordRows();
+std::span<const ConfigRow> IdListRows();
 std::span<const ConfigRow> ItemRows();
+std::span<const ConfigRow> ChannelStatusRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 
@@ -108,9 +173,18 @@ inline bool V30(const UserView& user) {
 inline bool ModeForm(const UserView& user) {
     return (user.device.bytes[kDevInfoFormFlags] & 0x01) != 0;
 }
+// The large list commands: version 4.0 of 2010-03-01 and byte 92 bit 0x04.
+constexpr std::uint32_t kVersionLists = 0x040028C1;
+constexpr std::size_t kDevInfoListForms = 92;
+inline bool ListForms(const UserView& user) {
+    return user.deviceVersion >= kVersionLists && (user.device.bytes[kDevInfoListForms] & 0x04) != 0;
+}
 inline bool ChannelList(const UserView& user) {
     return (user.device.bytes[kDevInfoListFlags] & 0x10) != 0;
 }
+
+// The whole-call handler that serves row on this device, or null.
+WholeCallHandler WholeCallOf(const ConfigRow& row, const UserView& user);
 
 // True when row serves command on the road of direction.
 bool RowServes(const ConfigRow& row, std::uint32_t command, std::uint32_t direction);

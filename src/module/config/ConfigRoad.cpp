@@ -40,6 +40,11 @@ std::vector<std::uint8_t> DeviceForm(const std::uint8_t* data, std::size_t lengt
     return form;
 }
 
+// A per-item row serves a device its gate admits, or one its whole-call handler serves.
+bool ItemRowServes(const ConfigRow& row, const UserView& user) {
+    return row.options.gate == nullptr || row.options.gate(user) || row.options.whole != nullptr;
+}
+
 }  // namespace
 
 bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t channel, void* out,
@@ -47,6 +52,14 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     if (out == nullptr || outSize == 0 || bytesReturned == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     const ConfigRow* row = FindCommandRow(command, kDirectionGet, user);
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (const WholeCallHandler whole = WholeCallOf(*row, user))
+        return whole({.row = *row,
+                      .user = user,
+                      .command = command,
+                      .direction = kDirectionGet,
+                      .channel = channel,
+                      .sdk = std::span(static_cast<std::uint8_t*>(out), outSize),
+                      .bytesReturned = bytesReturned});
     if (outSize < row->sdkSize) {
         SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, row->sdkSize);
         return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -90,6 +103,13 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     if (in == nullptr || inSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     const ConfigRow* row = FindCommandRow(command, kDirectionSet, user);
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (const WholeCallHandler whole = WholeCallOf(*row, user))
+        return whole({.row = *row,
+                      .user = user,
+                      .command = command,
+                      .direction = kDirectionSet,
+                      .channel = channel,
+                      .sdk = std::span(static_cast<std::uint8_t*>(in), inSize)});
     if (inSize < row->sdkSize) {
         SDK_LOG_ERR("nInBufferSize[%d]< sdk struct size[%d]", inSize, row->sdkSize);
         return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -108,6 +128,9 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
                           0,
                           channel};
     if (!ConvertConfigStruct(call)) return false;
+    // A record of lists goes out as long as the converter made it.
+    if (call.deviceUsed != 0 && call.deviceUsed <= row->deviceSize)
+        send.resize(static_cast<std::size_t>(lead + call.deviceUsed));
     SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0, row->sdkSize);
     DeviceReply reply;
     return DoSimpleCommandToDvr(user.id, deviceCommand, send.data(), static_cast<std::uint32_t>(send.size()),
@@ -120,12 +143,22 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
     if (count > kMaxItems && !all) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (statusList && !all) std::memset(statusList, 0, std::size_t{count} * kStatusWordSize);
     const ConfigRow* row = FindItemRow(command, kDirectionGet);
-    if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (row == nullptr || !ItemRowServes(*row, user)) return Fail(DUZ_AZU_ERR_PARAMETER);
     std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
+    if (const WholeCallHandler whole = WholeCallOf(*row, user))
+        return whole({.row = *row,
+                      .user = user,
+                      .command = command,
+                      .direction = kDirectionGet,
+                      .channel = 0,
+                      .itemCount = items,
+                      .cond = conditions,
+                      .statusList = statusList,
+                      .sdk = std::span(static_cast<std::uint8_t*>(out), out ? outSize : 0)});
     ItemSizes sizes;
     if (!SizeItems(*row, kDirectionGet, items, conditions, outSize, out != nullptr, sizes)) return false;
-    if (conditions.empty() && !all) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (conditions.empty() && !all && row->options.condItemSize != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (out == nullptr || outSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (outSize < sizes.sdk && !all) {
         SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, sizes.sdk);
@@ -187,8 +220,9 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
         SDK_LOG_ERR("dwCommToDVR[%#x] convert", deviceCommand);
     // The statuses, as far as the reply holds them; the rest stay zero. A count of 0 asks for
     // one item but gave room for no status.
-    if (statusList && sizes.status && count != 0) {
-        const std::size_t from = at + sizes.device;
+    if (statusList && sizes.status && count != 0 && row->options.statusList) {
+        // Behind the records, or behind what a record of lists took.
+        const std::size_t from = at + (call.deviceUsed ? call.deviceUsed : sizes.device);
         const std::size_t words =
             from < length ? std::min<std::size_t>((length - from) / kStatusWordSize, items) : 0;
         ConvertDeviceStatusList(static_cast<std::uint32_t>(words), reply.body.data() + from, statusList);
@@ -208,9 +242,19 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
                           std::uint32_t condSize, DWORD* statusList, const void* in, std::uint32_t inSize) {
     if (count > kMaxItems) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (statusList) std::memset(statusList, 0, std::size_t{count} * kStatusWordSize);
-    if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (row == nullptr || !ItemRowServes(*row, user)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
+    if (const WholeCallHandler whole = WholeCallOf(*row, user))
+        return whole({.row = *row,
+                      .user = user,
+                      .command = row->sdkCommand,
+                      .direction = kDirectionSet,
+                      .channel = 0,
+                      .itemCount = items,
+                      .cond = conditions,
+                      .statusList = statusList,
+                      .sdk = std::span(static_cast<std::uint8_t*>(const_cast<void*>(in)), in ? inSize : 0)});
     ItemSizes sizes;
     if (!SizeItems(*row, kDirectionSet, items, conditions, inSize, in != nullptr, sizes)) return false;
     if (conditions.empty()) return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -236,9 +280,10 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
                                           static_cast<std::uint32_t>(send.size()), 0, reply);
     const std::size_t length = reply.body.size();
     // The reply is the status list of every item; a count of 0 gave room for none.
-    if (statusList && count != 0 && length > sizes.status) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    const bool statuses = statusList && count != 0 && row->options.statusList;
+    if (statuses && length > sizes.status) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     if (sent != 0) return false;
-    if (statusList && count != 0) {
+    if (statuses) {
         if (length < sizes.status) return Fail(DUZ_AZU_ERR_VERSION);
         ConvertDeviceStatusList(items, reply.body.data(), statusList);
     }

@@ -1,6 +1,7 @@
 #include "ListConvert.h"
 
 #include "ConfigLookup.h"
+#include "CountedRecords.h"
 
 #include <SdkLog.h>
 #include <StatusConvertErrorCode.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -20,35 +22,8 @@ constexpr std::uint32_t kSdkCruises = 3225;
 constexpr std::uint32_t kCmdCruises = 0x11301C;
 constexpr std::uint32_t kSdkChanInfo = 3248;
 constexpr std::uint32_t kCmdChanInfo = 0x113034;
-
-// The per-item condition forms and the commands that send them.
-enum class CondForm : std::uint8_t {
-    OnePreset,
-    OneCruise,
-    ChannelWords,
-    ChannelGroup,
-    ChannelGroupEx,
-    KbUserDev,
-    KbUserChan
-};
-
-struct CondRow {
-    std::uint32_t sdkCommand;
-    CondForm form;
-};
-
-// clang-format off
-constexpr CondRow kCondRows[] = {
-    {kSdkPresets, CondForm::OnePreset}, {kSdkCruises, CondForm::OneCruise}, {kSdkChanInfo, CondForm::ChannelWords},
-    {2085, CondForm::KbUserDev}, {2086, CondForm::KbUserDev}, {2087, CondForm::KbUserChan}, {2088, CondForm::KbUserChan},
-    {3352, CondForm::ChannelGroup}, {3353, CondForm::ChannelGroup}, {3356, CondForm::ChannelGroup},
-    {3357, CondForm::ChannelGroup}, {3360, CondForm::ChannelGroup}, {3361, CondForm::ChannelGroup},
-    {3362, CondForm::ChannelGroup}, {3363, CondForm::ChannelGroup}, {3364, CondForm::ChannelGroup},
-    {3365, CondForm::ChannelGroup}, {3366, CondForm::ChannelGroup}, {3367, CondForm::ChannelGroup},
-    {5049, CondForm::ChannelGroup}, {5050, CondForm::ChannelGroup},
-    {5040, CondForm::ChannelGroupEx}, {5041, CondForm::ChannelGroupEx},
-};
-// clang-format on
+constexpr std::uint32_t kSdkItems20000 = 20000;
+constexpr std::uint32_t kCmdItems20000 = 0x200000;
 
 void MapPresetCond(FieldMap& wire, DUZ_AZU_PRESET_COND& host) {
     wire.Number(4, host.dwValue4);
@@ -81,6 +56,11 @@ void MapChanInfo(FieldMap& wire, DUZ_AZU_CHAN_INFO& host) {
     wire.Number(4, host.byValue4);
 }
 
+void MapCmd20000Item(FieldMap& wire, DUZ_AZU_CMD20000_ITEM& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.byValue8);
+}
+
 void MapChannelGroup(FieldMap& wire, DUZ_AZU_CHANNEL_GROUP& host) {
     wire.Number(4, host.dwValue4);
     wire.Number(8, host.dwValue8);
@@ -98,56 +78,52 @@ void MapKbUserCond(FieldMap& wire, DUZ_AZU_KBUSER_COND& host) {
     wire.Number(8, host.dwValue8);
 }
 
-// count condition items (0: none for channel groups, one for the others), consecutive on both
-// sides; converted up to the first that fails. A missing buffer is 17.
+// The condition records of count items under rule, consecutive on both sides; converted up to
+// the first that fails. A missing buffer or one short of the records is 17.
 template <typename Host>
-int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, std::uint32_t count,
-                      bool zeroMeansOne, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk,
+int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, CountRule rule,
+                      std::uint32_t count, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk,
                       std::uint32_t sizeError) {
     if (net.empty() || sdk.empty()) {
         SDK_LOG_DBG("%s buffer is NULL", name);
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
-    const std::uint64_t n = count == 0 ? (zeroMeansOne ? 1 : 0) : count;
-    if (n * sizeof(Host) > sdk.size() || n * mapping.wireSize > net.size())
+    std::uint64_t n = 0;
+    if (!RecordsOf(rule, count, n) || !HoldsRecords(mapping, n, net, sdk))
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    for (std::uint64_t i = 0; i < n; ++i) {
-        auto item = sdk.subspan(static_cast<std::size_t>(i * sizeof(Host)), sizeof(Host));
-        if (ConvertRecord(mapping,
-                          net.subspan(static_cast<std::size_t>(i * mapping.wireSize), mapping.wireSize), item,
-                          true, sizeError) != 0) {
-            SDK_LOG_DBG("%s size[%u] is wrong", name, zrt::LoadU32Le(item.data()));
-            return -1;
-        }
+    std::uint64_t failed = 0;
+    if (ConvertCountedRecords(mapping, n, net, sdk, true, sizeError, &failed) != 0) {
+        SDK_LOG_DBG("%s size[%u] is wrong", name, zrt::LoadU32Le(sdk.data() + failed * sizeof(Host)));
+        return -1;
     }
     return 0;
 }
 
-// count items (0 means one), each converted by the map; the host array is cleared first on a
-// read. Stops at the first item that fails. Both arrays must hold every item.
+// count items (0 means one), each converted by the map; the target array is cleared first.
+// Stops at the first item that fails. Both arrays must hold every item.
 template <typename Host>
 int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const ConfigCall& call,
-                 std::uint32_t setSizeError) {
+                 std::uint32_t setSizeError, std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
     if (call.device.empty() || call.sdk.empty()) {
         SDK_LOG_ERR("%s buffer is NULL", name);
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
-    const std::uint64_t n = call.itemCount == 0 ? 1 : call.itemCount;
-    if (n > kMaxItems || n * sizeof(Host) > call.sdk.size() || n * mapping.wireSize > call.device.size())
-        return Fail(call.direction == kDirectionSet ? DUZ_AZU_ERR_PARAMETER : DUZ_AZU_ERR_VERSION, -1);
     const bool toDevice = call.direction == kDirectionSet;
+    std::uint64_t n = 0;
+    if (!RecordsOf(CountRule::ZeroOne, call.itemCount, n) || n > kMaxItems ||
+        !HoldsRecords(mapping, n, call.device, call.sdk))
+        return Fail(toDevice ? DUZ_AZU_ERR_PARAMETER : DUZ_AZU_ERR_VERSION, -1);
     if (toDevice)
         std::memset(call.device.data(), 0, static_cast<std::size_t>(n * mapping.wireSize));
     else
         std::memset(call.sdk.data(), 0, static_cast<std::size_t>(n * sizeof(Host)));
-    for (std::uint64_t i = 0; i < n; ++i) {
-        auto device = call.device.subspan(static_cast<std::size_t>(i * mapping.wireSize), mapping.wireSize);
-        auto sdk = call.sdk.subspan(static_cast<std::size_t>(i * sizeof(Host)), sizeof(Host));
-        if (ConvertRecord(mapping, device, sdk, toDevice, setSizeError) != 0) {
-            SDK_LOG_ERR("%s IDCount[%u] size[%u] is wrong", name, call.itemCount,
-                        toDevice ? zrt::LoadU32Le(sdk.data()) : zrt::LoadU32Be(device.data()));
-            return -1;
-        }
+    std::uint64_t failed = 0;
+    if (ConvertCountedRecords(mapping, n, call.device, call.sdk, toDevice, setSizeError, &failed,
+                              deviceError) != 0) {
+        SDK_LOG_ERR("%s IDCount[%u] size[%u] is wrong", name, call.itemCount,
+                    toDevice ? zrt::LoadU32Le(call.sdk.data() + failed * sizeof(Host))
+                             : zrt::LoadU32Be(call.device.data() + failed * mapping.wireSize));
+        return -1;
     }
     return 0;
 }
@@ -188,6 +164,9 @@ constexpr FieldMapping<DUZ_AZU_PRESET_CFG> kPresetMap{"preset", 44, kLengthWord,
 constexpr FieldMapping<DUZ_AZU_PTZ_CRUISE_CFG> kPtzCruiseMap{"ptz-cruise", 1448, kLengthWord, MapPtzCruise};
 constexpr FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap{"chan-info", 68, kVersionHead, MapChanInfo,
                                                        kAtLeastSize};
+// Each device item opens with a u16 length of 32.
+constexpr FieldMapping<DUZ_AZU_CMD20000_ITEM> kCmd20000ItemMap{"cmd20000-item", 32, kVersionHead,
+                                                               MapCmd20000Item};
 constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap{"channel-group", 76, kVersionHead,
                                                                MapChannelGroup};
 constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap{"channel-group-ex", 76, kVersionHead,
@@ -195,43 +174,101 @@ constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap{"channel-gro
 constexpr FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 16, kLengthWord,
                                                            MapKbUserCond};
 
+namespace {
+
+// The keyboard-user commands, whose conditions count 0 as one.
+constexpr std::uint32_t kSdkKbUserDev = 2085;
+constexpr std::uint32_t kSdkKbUserDevSet = 2086;
+constexpr std::uint32_t kSdkKbUserChan = 2087;
+constexpr std::uint32_t kSdkKbUserChanSet = 2088;
+// The channel-group commands.
+constexpr std::uint32_t kSdkGroupFirst = 3352;  // 3352, 3353, 3356, 3357, 3360-3367
+constexpr std::uint32_t kSdkGroupEx = 5040;     // and 5041
+constexpr std::uint32_t kSdkGroupAlarm = 5049;  // and 5050
+constexpr std::uint32_t kSdkChannelStatus = 6189;
+
+// A condition form: count condition records from sdk into net (behind the count word, when
+// the row has one) under rule.
+using ConditionForm = int (*)(const char* name, CountRule rule, std::uint32_t count,
+                              std::span<std::uint8_t> net, std::span<std::uint8_t> sdk);
+
+template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t SizeError>
+int CountedConditions(const char* name, CountRule rule, std::uint32_t count, std::span<std::uint8_t> net,
+                      std::span<std::uint8_t> sdk) {
+    return ConvertConditions(name, Mapping, rule, count, net, sdk, SizeError);
+}
+
+int OneCondition(const char* name, CountRule, std::uint32_t, std::span<std::uint8_t> net,
+                 std::span<std::uint8_t> sdk) {
+    return ConvertOneCondition(name, net, sdk);
+}
+
+int ChannelWords(const char*, CountRule, std::uint32_t count, std::span<std::uint8_t> net,
+                 std::span<std::uint8_t> sdk) {
+    return ConvertChanInfoHostToNet(count, net, sdk);
+}
+
+int ChannelStatusCondition(const char*, CountRule, std::uint32_t, std::span<std::uint8_t> net,
+                           std::span<std::uint8_t> sdk) {
+    return ConvertCond6189(net, sdk);
+}
+
+struct CondRow {
+    std::uint32_t sdkCommand;
+    const char* name;
+    ConditionForm convert;
+    CountRule rule;
+};
+
+constexpr ConditionForm kChannelGroupCond =
+    CountedConditions<DUZ_AZU_CHANNEL_GROUP, kChannelGroupMap, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kChannelGroupExCond =
+    CountedConditions<DUZ_AZU_CHANNEL_GROUP_EX, kChannelGroupExMap, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kKbUserCond =
+    CountedConditions<DUZ_AZU_KBUSER_COND, kKbUserCondMap, DUZ_AZU_ERR_VERSION>;
+
+constexpr CondRow Group(std::uint32_t sdkCommand) {
+    return {sdkCommand, "ConvertChannelGroup", kChannelGroupCond, CountRule::ZeroNone};
+}
+
+// clang-format off
+constexpr CondRow kCondRows[] = {
+    {kSdkPresets, "ConvertPrestcfgHostToNet", OneCondition, CountRule::ZeroOne},
+    {kSdkCruises, "ConvertPtzCruiseCfgHostToNet", OneCondition, CountRule::ZeroOne},
+    {kSdkChanInfo, "ConvertChanInfoHostToNet", ChannelWords, CountRule::ZeroNone},
+    {kSdkKbUserDev, "ConvertKBUserDevCond", kKbUserCond, CountRule::ZeroOne},
+    {kSdkKbUserDevSet, "ConvertKBUserDevCond", kKbUserCond, CountRule::ZeroOne},
+    {kSdkKbUserChan, "ConvertKBUserChanCond", kKbUserCond, CountRule::ZeroOne},
+    {kSdkKbUserChanSet, "ConvertKBUserChanCond", kKbUserCond, CountRule::ZeroOne},
+    Group(kSdkGroupFirst), Group(kSdkGroupFirst + 1), Group(kSdkGroupFirst + 4), Group(kSdkGroupFirst + 5),
+    Group(kSdkGroupFirst + 8), Group(kSdkGroupFirst + 9), Group(kSdkGroupFirst + 10), Group(kSdkGroupFirst + 11),
+    Group(kSdkGroupFirst + 12), Group(kSdkGroupFirst + 13), Group(kSdkGroupFirst + 14), Group(kSdkGroupFirst + 15),
+    Group(kSdkGroupAlarm), Group(kSdkGroupAlarm + 1),
+    {kSdkChannelStatus, "ConvertCond6189", ChannelStatusCondition, CountRule::ExactlyOne},
+    {kSdkGroupEx, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
+    {kSdkGroupEx + 1, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
+};
+// clang-format on
+
+}  // namespace
+
 int ConvertCfgCondHostToNet(const ConfigCall& call) {
     const bool condMissing = call.sdk.empty();
-    if (call.device.size() < kCountWordSize || (condMissing && call.itemCount != kAllItems)) {
+    const bool countWord = call.row == nullptr || call.row->options.condLead == CondLead::CountWord;
+    const std::size_t lead = countWord ? kCountWordSize : 0;
+    const bool noCondition = call.row != nullptr && call.row->options.condItemSize == 0;
+    if (call.device.size() < lead || (condMissing && call.itemCount != kAllItems && !noCondition)) {
         SDK_LOG_DBG("ConvertCfgCondHostToNet buffer is NULL");
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
-    zrt::StoreU32Be(call.device.data(), call.itemCount);
-    const std::span<std::uint8_t> net = call.device.subspan(kCountWordSize);
-    const std::span<std::uint8_t> sdk = call.sdk;
+    if (countWord) zrt::StoreU32Be(call.device.data(), call.itemCount);
+    if (noCondition) return 0;
     // A row may borrow the condition form of another command.
     const std::uint32_t condCommand =
         call.row && call.row->options.conditionOf ? call.row->options.conditionOf : call.sdkCommand;
-    const CondRow* row = nullptr;
     for (const CondRow& r : kCondRows)
-        if (r.sdkCommand == condCommand) row = &r;
-    if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    const std::uint32_t n = call.itemCount;
-    switch (row->form) {
-    case CondForm::OnePreset:
-        return ConvertOneCondition("ConvertPrestcfgHostToNet", net, sdk);
-    case CondForm::OneCruise:
-        return ConvertOneCondition("ConvertPtzCruiseCfgHostToNet", net, sdk);
-    case CondForm::ChannelWords:
-        return ConvertChanInfoHostToNet(n, net, sdk);
-    case CondForm::ChannelGroup:
-        return ConvertConditions("ConvertChannelGroup", kChannelGroupMap, n, false, net, sdk,
-                                 DUZ_AZU_ERR_PARAMETER);
-    case CondForm::ChannelGroupEx:
-        return ConvertConditions("ConvertChannelGroup", kChannelGroupExMap, n, false, net, sdk,
-                                 DUZ_AZU_ERR_PARAMETER);
-    case CondForm::KbUserDev:
-        return ConvertConditions("ConvertKBUserDevCond", kKbUserCondMap, n, true, net, sdk,
-                                 DUZ_AZU_ERR_VERSION);
-    case CondForm::KbUserChan:
-        return ConvertConditions("ConvertKBUserChanCond", kKbUserCondMap, n, true, net, sdk,
-                                 DUZ_AZU_ERR_VERSION);
-    }
+        if (r.sdkCommand == condCommand)
+            return r.convert(r.name, r.rule, call.itemCount, call.device.subspan(lead), call.sdk);
     return Fail(DUZ_AZU_ERR_PARAMETER, -1);
 }
 
@@ -257,6 +294,13 @@ int ConvertPtzCruiseCfg(const ConfigCall& call) {
     return ConvertItems("ConvertPtzCruiseCfg", kPtzCruiseMap, call, DUZ_AZU_ERR_PARAMETER);
 }
 
+int ConvertCfg20000(const ConfigCall& call) {
+    if (call.direction == kDirectionSet) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    // A device item of the wrong length is refused as the caller's error.
+    return ConvertItems("ConvertCfg20000", kCmd20000ItemMap, call, DUZ_AZU_ERR_PARAMETER,
+                        DUZ_AZU_ERR_PARAMETER);
+}
+
 int ConvertChanInfoList(const ConfigCall& call) {
     if (call.itemCount == 0) return 0;
     return ConvertItems("ConvertChanInfo", kChanInfoMap, call, DUZ_AZU_ERR_PARAMETER);
@@ -272,6 +316,9 @@ constexpr ConfigRow kItemRows[] = {
         RowUse::Get, kSdkPresets, kCmdPresets, {.condItemSize = kPresetCondSize, .oneCondition = true}),
     Row<DUZ_AZU_PTZ_CRUISE_CFG, kPtzCruiseMap, ConvertPtzCruiseCfg>(
         RowUse::Get, kSdkCruises, kCmdCruises, {.condItemSize = kPresetCondSize, .oneCondition = true}),
+    // Items without a condition: the request is the count word alone.
+    Row<DUZ_AZU_CMD20000_ITEM, kCmd20000ItemMap, ConvertCfg20000>(RowUse::Get, kSdkItems20000, kCmdItems20000,
+                                                                  {.callerSize = CallerSize::AtLeast}),
     Row<DUZ_AZU_CHAN_INFO, kChanInfoMap, ConvertChanInfoList>(
         RowUse::Get, kSdkChanInfo, kCmdChanInfo, {.flags = kRowFreeLength, .condItemSize = kChannelWordSize}),
 };
@@ -279,5 +326,10 @@ constexpr ConfigRow kItemRows[] = {
 }  // namespace
 
 std::span<const ConfigRow> ItemRows() {
-    return kItemRows;
+    static const std::vector<ConfigRow> rows = [] {
+        std::vector<ConfigRow> all(std::begin(kItemRows), std::end(kItemRows));
+        for (const ConfigRow& row : ChannelStatusRows()) all.push_back(row);
+        return all;
+    }();
+    return rows;
 }

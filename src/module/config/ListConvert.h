@@ -30,3 +30,7 @@ int ConvertDeviceStatusList(std::uint32_t count, const std::uint8_t* source, voi
 int ConvertPresetCfg(const ConfigCall& call);
 int ConvertPtzCruiseCfg(const ConfigCall& call);
 int ConvertChanInfoList(const ConfigCall& call);
+// The condition of SDK command 6189 into net. 0, or -1 with last error 17.
+int ConvertCond6189(std::span<std::uint8_t> net, std::span<std::uint8_t> sdk);
+// Items of SDK command 20000, device to host only.
+int ConvertCfg20000(const ConfigCall& call);

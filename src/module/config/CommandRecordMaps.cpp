@@ -1,0 +1,193 @@
+// Configurations of one fixed record each, the same offsets on both sides: a head (a length
+// word or a versioned head) and a few fields. Records of one shape share one map template, one
+// mapping each.
+#include "ConfigLookup.h"
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+namespace {
+
+template <typename Host>
+void MapByte4(FieldMap& wire, Host& host) {
+    wire.Number(4, host.byValue4);
+}
+
+template <typename Host>
+void MapBytes45(FieldMap& wire, Host& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(5, host.byValue5);
+}
+
+template <typename Host>
+void MapByteRange4(FieldMap& wire, Host& host) {
+    wire.Bytes(4, host.byBytes4);
+}
+
+void MapBytes012(FieldMap& wire, DUZ_AZU_CMD3201_CFG& host) {
+    wire.Number(0, host.byValue0);
+    wire.Number(1, host.byValue1);
+    wire.Number(2, host.byValue2);
+}
+
+void Map3305(FieldMap& wire, DUZ_AZU_CMD3305_CFG& host) {
+    MapBytes45(wire, host);
+    wire.Number(6, host.wValue6);
+    wire.Bytes(8, host.byBytes8);
+}
+
+void Map3309(FieldMap& wire, DUZ_AZU_CMD3309_CFG& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.dwValue12);
+    wire.Number(16, host.dwValue16);
+    wire.Bytes(20, host.byBytes20);
+}
+
+void Map3226(FieldMap& wire, DUZ_AZU_CMD3226_CFG& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+}
+
+void Map6134(FieldMap& wire, DUZ_AZU_CMD6134_CFG& host) {
+    wire.Number(4, host.wValue4);
+    wire.Number(6, host.byValue6);
+}
+
+void Map144(FieldMap& wire, DUZ_AZU_CMD144_CFG& host) {
+    wire.Number(7, host.byValue7);
+    wire.Number(8, host.dwValue8);
+}
+
+void Map51103(FieldMap& wire, DUZ_AZU_CMD51103_CFG& host) {
+    wire.Number(4, host.dwValue4);
+    wire.FlagBits(8, host.byFlags8);
+    wire.FlagBits(72, host.byFlags520);
+    wire.FlagBits(136, host.byFlags1032);
+    wire.Bytes(200, host.byBytes1544);
+}
+
+void Map51106(FieldMap& wire, DUZ_AZU_CMD51106_CFG& host) {
+    wire.Number(4, host.wValue4);
+    wire.Number(6, host.wValue6);
+    wire.Bytes(8, host.byBytes8);
+}
+
+void Map21302(FieldMap& wire, DUZ_AZU_CMD21302_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Numbers(8, host.dwValue8);
+}
+
+constexpr std::uint32_t kListWords51004 = 64;
+constexpr std::size_t kCountX51004 = 524;
+constexpr std::size_t kCountY51004 = 525;
+constexpr std::uint8_t kEqualWordsMode = 1;
+
+void Map51004(FieldMap& wire, DUZ_AZU_CMD51004_CFG& host) {
+    if (wire.GetDirection() == FieldMap::Direction::ToWire)
+        wire.Require(host.byMode526 != kEqualWordsMode || host.dwValue4 == host.dwValue8);
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    // The rest comes from the device only: each list as long as its count.
+    wire.NumberFromDevice(kCountX51004, host.byCountX);
+    wire.NumberFromDevice(kCountY51004, host.byCountY);
+    wire.NumberFromDevice(526, host.byMode526);
+    const bool read = wire.GetDirection() == FieldMap::Direction::ToHost;
+    for (std::uint32_t i = 0; i < kListWords51004; ++i) {
+        if (!read || i < host.byCountX) wire.NumberFromDevice(12 + 4 * i, host.dwListX[i]);
+        if (!read || i < host.byCountY) wire.NumberFromDevice(268 + 4 * i, host.dwListY[i]);
+    }
+}
+
+// clang-format off
+constexpr FieldMapping<DUZ_AZU_CMD3201_CFG> k3201Map{"cmd3201", 8, kNoLengthWord, MapBytes012};
+constexpr FieldMapping<DUZ_AZU_CMD3203_CFG> k3203Map{"cmd3203", 12, kLengthWord, MapBytes45<DUZ_AZU_CMD3203_CFG>};
+constexpr FieldMapping<DUZ_AZU_CMD3303_CFG> k3303Map{"cmd3303", 72, kLengthWord, MapBytes45<DUZ_AZU_CMD3303_CFG>};
+constexpr FieldMapping<DUZ_AZU_CMD3305_CFG> k3305Map{"cmd3305", 76, kLengthWord, Map3305};
+constexpr FieldMapping<DUZ_AZU_CMD3307_CFG> k3307Map{"cmd3307", 72, kLengthWord, MapByteRange4<DUZ_AZU_CMD3307_CFG>};
+constexpr FieldMapping<DUZ_AZU_CMD3309_CFG> k3309Map{"cmd3309", 92, kLengthWord, Map3309};
+constexpr FieldMapping<DUZ_AZU_CMD3226_CFG> k3226Map{"cmd3226", 20, kLengthWord, Map3226};
+constexpr FieldMapping<DUZ_AZU_CMD3228_CFG> k3228Map{"cmd3228", 68, kLengthWord, MapByte4<DUZ_AZU_CMD3228_CFG>};
+constexpr FieldMapping<DUZ_AZU_CMD6124_CFG> k6124Map{"cmd6124", 132, kLengthWord, MapByte4<DUZ_AZU_CMD6124_CFG>};
+constexpr FieldMapping<DUZ_AZU_CMD6134_CFG> k6134Map{"cmd6134", 132, kLengthWord, Map6134};
+constexpr FieldMapping<DUZ_AZU_CMD21302_CFG> k21302Map{"cmd21302", 1288, kLengthWord, Map21302};
+constexpr FieldMapping<DUZ_AZU_CMD21304_CFG> k21304Map{"cmd21304", 132, kLengthWord, MapByteRange4<DUZ_AZU_CMD21304_CFG>};
+// The corridor mode refuses a length only at version 0.
+constexpr FieldMapping<DUZ_AZU_CMD3354_CFG> kCorridorModeMap{"corridor-mode", 132, kVersionHead,
+                                                             MapByte4<DUZ_AZU_CMD3354_CFG>, kExactAtVersionZero};
+constexpr FieldMapping<DUZ_AZU_CMD144_CFG> k144Map{"cmd144", 140, kVersionHead, Map144, kAtLeastSize};
+constexpr FieldMapping<DUZ_AZU_CMD51004_CFG> k51004Map{"cmd51004", 556, kVersionHead, Map51004, kAtLeastSize};
+constexpr FieldMapping<DUZ_AZU_CMD51101_CFG> k51101Map{"cmd51101", 36, kVersionHead, MapByte4<DUZ_AZU_CMD51101_CFG>,
+                                                       kAtLeastSize};
+constexpr FieldMapping<DUZ_AZU_CMD51103_CFG> k51103Map{"cmd51103", 2056, kVersionHead, Map51103, kAtLeastSize};
+constexpr FieldMapping<DUZ_AZU_CMD51105_CFG> k51105Map{"cmd51105", 180, kVersionHead,
+                                                       MapByteRange4<DUZ_AZU_CMD51105_CFG>, kAtLeastSize};
+constexpr FieldMapping<DUZ_AZU_CMD51106_CFG> k51106Map{"cmd51106", 200, kVersionHead, Map51106, kAtLeastSize};
+// clang-format on
+
+// SDK commands (the gets) and their device commands.
+constexpr std::uint32_t kSdk144 = 144, kCmd144 = 0x020008;
+constexpr std::uint32_t kSdk3201 = 3201, kCmd3201 = 0x113201;
+constexpr std::uint32_t kSdk3203 = 3203, kCmd3203 = 0x113007;
+constexpr std::uint32_t kSdk3226 = 3226, kCmd3226 = 0x11301D;
+constexpr std::uint32_t kSdk3227 = 3227, kCmd3227 = 0x11301E;
+constexpr std::uint32_t kSdk3228 = 3228, kCmd3228 = 0x11301F;
+constexpr std::uint32_t kSdk3303 = 3303, kCmd3303 = 0x113303;
+constexpr std::uint32_t kSdk3305 = 3305, kCmd3305 = 0x113305;
+constexpr std::uint32_t kSdk3307 = 3307, kCmd3307 = 0x113307;
+constexpr std::uint32_t kSdk3309 = 3309, kCmd3309 = 0x113309;
+constexpr std::uint32_t kSdkCorridorMode = 3354, kCmdCorridorMode = 0x113207;
+constexpr std::uint32_t kSdk6124 = 6124, kCmd6124 = 0x11611B;
+constexpr std::uint32_t kSdk6134 = 6134, kCmd6134 = 0x116127;
+constexpr std::uint32_t kSdk21302 = 21302, kCmd21302 = 0x211502;
+constexpr std::uint32_t kSdk21304 = 21304, kCmd21304 = 0x211504;
+constexpr std::uint32_t kSdk51101 = 51101, kCmd51101 = 0x511101;
+constexpr std::uint32_t kSdk51103 = 51103, kCmd51103 = 0x511103;
+constexpr std::uint32_t kSdk51105 = 51105, kCmd51105 = 0x511105;
+constexpr std::uint32_t kSdk51106 = 51106, kCmd51106 = 0x511106;
+
+// A wrong size word of the caller's structure is 17 for most of these, 6 for some.
+template <typename Host, const FieldMapping<Host>& Mapping>
+constexpr Converter kSize17 = ConvertByMap<Host, Mapping, DUZ_AZU_ERR_PARAMETER>;
+
+// A device list count beyond its 64 words is refused before the record is read.
+int Convert51004(const ConfigCall& call) {
+    const auto& d = call.device;
+    if (call.direction == kDirectionGet && d.size() > kCountY51004 &&
+        (d[kCountX51004] > kListWords51004 || d[kCountY51004] > kListWords51004))
+        return Fail(DUZ_AZU_ERR_VERSION, -1);
+    return kSize17<DUZ_AZU_CMD51004_CFG, k51004Map>(call);
+}
+constexpr std::uint32_t kSdk51004 = 51004, kCmd51004 = 0x511004;
+
+constexpr std::uint8_t kChannelFree = kRowChannel | kRowFreeLength;
+
+// clang-format off
+constexpr ConfigRow kRows[] = {
+    Pair<DUZ_AZU_CMD144_CFG, k144Map, kSize17<DUZ_AZU_CMD144_CFG, k144Map>>(kSdk144, kCmd144, {.flags = kChannelFree}),
+    Pair<DUZ_AZU_CMD3201_CFG, k3201Map>(kSdk3201, kCmd3201, {.flags = kChannelFree}),
+    Pair<DUZ_AZU_CMD3203_CFG, k3203Map, kSize17<DUZ_AZU_CMD3203_CFG, k3203Map>>(kSdk3203, kCmd3203, {.flags = kRowChannel}),
+    Row<DUZ_AZU_CMD3226_CFG, k3226Map, kSize17<DUZ_AZU_CMD3226_CFG, k3226Map>>(RowUse::Either, kSdk3226, kCmd3226, {.flags = kRowChannel}),
+    Row<DUZ_AZU_CMD3226_CFG, k3226Map, kSize17<DUZ_AZU_CMD3226_CFG, k3226Map>>(RowUse::Either, kSdk3227, kCmd3227, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3228_CFG, k3228Map, kSize17<DUZ_AZU_CMD3228_CFG, k3228Map>>(kSdk3228, kCmd3228, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3303_CFG, k3303Map>(kSdk3303, kCmd3303, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3305_CFG, k3305Map>(kSdk3305, kCmd3305, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3307_CFG, k3307Map>(kSdk3307, kCmd3307, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3309_CFG, k3309Map>(kSdk3309, kCmd3309, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3354_CFG, kCorridorModeMap, kSize17<DUZ_AZU_CMD3354_CFG, kCorridorModeMap>>(kSdkCorridorMode, kCmdCorridorMode, {.flags = kRowChannel | kRowFreeLength}),
+    Pair<DUZ_AZU_CMD6124_CFG, k6124Map, kSize17<DUZ_AZU_CMD6124_CFG, k6124Map>>(kSdk6124, kCmd6124, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD6134_CFG, k6134Map>(kSdk6134, kCmd6134),
+    Row<DUZ_AZU_CMD21302_CFG, k21302Map>(RowUse::Get, kSdk21302, kCmd21302, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD21304_CFG, k21304Map, kSize17<DUZ_AZU_CMD21304_CFG, k21304Map>>(kSdk21304, kCmd21304),
+    Pair<DUZ_AZU_CMD51004_CFG, k51004Map, Convert51004>(kSdk51004, kCmd51004, {.flags = kRowFreeLength}),
+    Pair<DUZ_AZU_CMD51101_CFG, k51101Map, kSize17<DUZ_AZU_CMD51101_CFG, k51101Map>>(kSdk51101, kCmd51101),
+    Pair<DUZ_AZU_CMD51103_CFG, k51103Map, kSize17<DUZ_AZU_CMD51103_CFG, k51103Map>>(kSdk51103, kCmd51103, {.flags = kRowChannel}),
+    Row<DUZ_AZU_CMD51105_CFG, k51105Map>(RowUse::Get, kSdk51105, kCmd51105, {.flags = kRowChannel}),
+    Row<DUZ_AZU_CMD51106_CFG, k51106Map>(RowUse::Get, kSdk51106, kCmd51106, {.flags = kRowChannel}),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ConfigRow> CommandRecordRows() {
+    return kRows;
+}

@@ -1,0 +1,104 @@
+// Configurations with identifier lists behind a versioned fixed part: one description of the
+// fixed part and its lists each, read and written by the list engine.
+#include "ConfigLookup.h"
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+namespace {
+
+// Lists of two identifier lists and three pair lists, each counted on both sides.
+void Map6181Fixed(FieldMap& wire, DUZ_AZU_CMD6181_CFG& host) {
+    wire.Bytes(4, host.byBytes4);
+    wire.Number(36, host.byValue36);
+    wire.Number(37, host.byValue37);
+    wire.Number(38, host.byValue38);
+    wire.Bytes(40, host.byBytes16564);
+    wire.Number(264, host.dwValue40);
+    wire.NumberFromDevice(268, host.dwValue44);
+    wire.NumberFromDevice(276, host.dwValue16788);
+    wire.NumberFromDevice(284, host.dwValue18844);
+}
+constexpr FieldMapping<DUZ_AZU_CMD6181_CFG> k6181Fixed{"cmd6181", 560, kNoLengthWord, Map6181Fixed};
+
+using Cfg6181 = DUZ_AZU_CMD6181_CFG;
+// clang-format off
+constexpr AppendedList<Cfg6181> k6181Lists[] = {
+    {.count = {.offset = 272}, .words = [](Cfg6181& h, std::uint32_t) { return std::span<std::uint32_t>(h.dwListA); },
+     .hostCount = [](Cfg6181& h, std::uint32_t) { return &h.dwCountA; }, .countIsRun = true},
+    {.count = {.offset = 280}, .words = [](Cfg6181& h, std::uint32_t) { return std::span<std::uint32_t>(h.dwListB); },
+     .hostCount = [](Cfg6181& h, std::uint32_t) { return &h.dwCountB; }, .countIsRun = true},
+    {.count = {.offset = 288}, .words = [](Cfg6181& h, std::uint32_t) { return std::span<std::uint32_t>(h.dwPairsP1); },
+     .wordsPerEntry = 2, .hostCount = [](Cfg6181& h, std::uint32_t) { return &h.dwCountP1; }},
+    // A reserved pair count: counted in the length, no list of its own, 0 going out.
+    {.count = {.offset = 292}, .wordsPerEntry = 2},
+    {.count = {.offset = 296}, .words = [](Cfg6181& h, std::uint32_t) { return std::span<std::uint32_t>(h.dwPairsP2); },
+     .wordsPerEntry = 2, .hostCount = [](Cfg6181& h, std::uint32_t) { return &h.dwCountP2; }},
+    {.count = {.offset = 300}, .words = [](Cfg6181& h, std::uint32_t) { return std::span<std::uint32_t>(h.dwPairsP3); },
+     .wordsPerEntry = 2, .hostCount = [](Cfg6181& h, std::uint32_t) { return &h.dwCountP3; }},
+};
+// clang-format on
+constexpr ListedMapping<Cfg6181> k6181Map{k6181Fixed, k6181Lists, kHeadUnit65536,
+                                          HeadRule::ExactAtZeroLonger};
+
+// Counted entries of two words and 32 bytes the device does not fill.
+void Map6183Fixed(FieldMap&, DUZ_AZU_CMD6183_CFG&) {}
+constexpr FieldMapping<DUZ_AZU_CMD6183_CFG> k6183Fixed{"cmd6183", 264, kNoLengthWord, Map6183Fixed};
+void Map6183Entry(FieldMap& wire, DUZ_AZU_CMD6183_CFG& host, std::uint32_t, std::uint32_t e) {
+    wire.Number(0, host.struEntry[e].dwValue0);
+    wire.Number(4, host.struEntry[e].dwValue4);
+}
+constexpr AppendedList<DUZ_AZU_CMD6183_CFG> k6183Lists[] = {
+    {.count = {.offset = 4},
+     .capacity = 4096,
+     .hostCount = [](DUZ_AZU_CMD6183_CFG& h, std::uint32_t) { return &h.dwCount; },
+     .mapEntry = Map6183Entry,
+     .entryBytes = 40,
+     .padded = false},
+};
+constexpr ListedMapping<DUZ_AZU_CMD6183_CFG> k6183Map{k6183Fixed, k6183Lists, kHeadUnit65535,
+                                                      HeadRule::ExactAtZeroLonger};
+
+// Thirty-two handling entries, each heading one index list.
+void Map6177Entry(FieldMap& wire, DUZ_AZU_CMD6177_ENTRY& host) {
+    wire.Number(0, host.dwHandling);
+    wire.NumberFromDevice(4, host.dwValueL);
+}
+void Map6177Fixed(FieldMap& wire, DUZ_AZU_CMD6177_CFG& host) {
+    wire.NumberFromDevice(4, host.dwValueH);
+    wire.Records(8, 44, host.struEntry, Map6177Entry);
+}
+constexpr FieldMapping<DUZ_AZU_CMD6177_CFG> k6177Fixed{"cmd6177", 1544, kNoLengthWord, Map6177Fixed};
+constexpr AppendedList<DUZ_AZU_CMD6177_CFG> k6177Lists[] = {
+    {.count = {.offset = 16, .perGroup = 1, .groupStride = 44},
+     .words = [](DUZ_AZU_CMD6177_CFG& h,
+                 std::uint32_t i) { return std::span<std::uint32_t>(h.struEntry[i].dwIndex); },
+     .repeat = 32},
+};
+constexpr ListedMapping<DUZ_AZU_CMD6177_CFG> k6177Map{k6177Fixed, k6177Lists, kHeadUnit65535,
+                                                      HeadRule::ExactAtZeroLonger};
+
+constexpr std::uint32_t kSdk6177 = 6177, kCmd6177 = 0x110122, kDevice6177 = 529928;
+constexpr std::uint32_t kSdk6181 = 6181, kCmd6181 = 0x110052, kDevice6181 = 31408;
+constexpr std::uint32_t kSdk6183 = 6183, kCmd6183 = 0x110162;
+constexpr std::uint32_t kSdk6185 = 6185, kCmd6185 = 0x110172;
+constexpr std::uint32_t kDevice6183 = 164104;
+
+// clang-format off
+constexpr ConfigRow kRows[] = {
+    ListRow<DUZ_AZU_CMD6177_CFG, k6177Map, ConvertListed<DUZ_AZU_CMD6177_CFG, k6177Map>>(
+        RowUse::Pair, kSdk6177, kCmd6177, kDevice6177, {.flags = kRowChannel | kRowFreeLength, .gate = ListForms}),
+    // A count beyond its list is the caller's fault here whichever side it came from.
+    ListRow<Cfg6181, k6181Map, ConvertListed<Cfg6181, k6181Map, DUZ_AZU_ERR_PARAMETER>>(
+        RowUse::Pair, kSdk6181, kCmd6181, kDevice6181, {.flags = kRowChannel | kRowFreeLength, .gate = ListForms}),
+    ListRow<DUZ_AZU_CMD6183_CFG, k6183Map, ConvertListed<DUZ_AZU_CMD6183_CFG, k6183Map>>(
+        RowUse::Get, kSdk6183, kCmd6183, kDevice6183, {.flags = kRowFreeLength, .gate = ListForms}),
+    ListRow<DUZ_AZU_CMD6183_CFG, k6183Map, ConvertListed<DUZ_AZU_CMD6183_CFG, k6183Map>>(
+        RowUse::Get, kSdk6185, kCmd6185, kDevice6183, {.flags = kRowFreeLength, .gate = ListForms}),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ConfigRow> IdListRows() {
+    return kRows;
+}

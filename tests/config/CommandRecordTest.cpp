@@ -1,0 +1,231 @@
+// The one-record configurations through DUZ_AZU_GetDVRConfig and DUZ_AZU_SetDVRConfig against
+// the simulated device; device bytes and host bytes written out by hand.
+#include "ConfigFixture.h"
+
+#include <cstring>
+
+namespace {
+
+using simdev::Bytes;
+
+void Be32At(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+void Le32At(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+struct Edit {
+    std::size_t at;
+    std::uint8_t value;
+};
+
+Bytes With(std::size_t size, std::initializer_list<Edit> edits) {
+    Bytes b(size, 0);
+    for (const Edit& e : edits) b[e.at] = e.value;
+    return b;
+}
+
+class CommandRecordTest : public ConfigFixture {
+protected:
+    // A get answered with reply; the caller's buffer as the SDK gives it back.
+    bool Get(std::uint32_t sdk, std::uint32_t deviceCommand, const Bytes& reply, std::size_t hostSize,
+             Bytes& host) {
+        Answer(deviceCommand, reply);
+        host.assign(hostSize, 0xCC);
+        DWORD returned = 0;
+        return DUZ_AZU_GetDVRConfig(user, sdk, 2, host.data(), static_cast<DWORD>(host.size()), &returned) &&
+               returned == hostSize;
+    }
+};
+
+}  // namespace
+
+TEST_F(CommandRecordTest, GetsConvertTheDeviceRecord) {
+    struct Case {
+        std::uint32_t sdk;
+        std::uint32_t deviceCommand;
+        Bytes reply;  // length word or versioned head written in by the case
+        Bytes host;   // dwSize written in by the case
+        bool channel;
+    };
+    const Case cases[] = {
+        {3201, 0x113201, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 0, 0, 0, 0, 0}, true},
+        {3203, 0x113007, With(12, {{3, 12}, {4, 7}, {5, 8}, {6, 9}}), With(12, {{0, 12}, {4, 7}, {5, 8}}),
+         true},
+        {3305, 0x113305, With(76, {{3, 76}, {4, 1}, {5, 2}, {6, 0x12}, {7, 0x34}, {8, 5}, {11, 6}, {12, 7}}),
+         With(76, {{0, 76}, {4, 1}, {5, 2}, {6, 0x34}, {7, 0x12}, {8, 5}, {11, 6}}), true},
+        {3309, 0x113309, With(92, {{3, 92}, {4, 1}, {7, 2}, {19, 3}, {20, 4}, {26, 5}, {27, 6}}),
+         With(92, {{0, 92}, {4, 2}, {7, 1}, {16, 3}, {20, 4}, {26, 5}}), true},
+        {3226, 0x11301D, With(20, {{3, 20}, {7, 9}, {8, 1}}), With(20, {{0, 20}, {4, 9}, {11, 1}}), true},
+        {6134, 0x116127, With(132, {{3, 132}, {4, 1}, {5, 2}, {6, 3}, {7, 4}}),
+         With(132, {{0, 132}, {4, 2}, {5, 1}, {6, 3}}), false},
+        {144, 0x020008, With(150, {{1, 150}, {7, 5}, {11, 6}}), With(140, {{0, 140}, {7, 5}, {8, 6}}), true},
+        {51106, 0x511106, With(200, {{1, 200}, {5, 1}, {6, 2}, {8, 3}, {135, 4}, {136, 5}}),
+         With(200, {{0, 200}, {4, 1}, {7, 2}, {8, 3}, {135, 4}}), true},
+    };
+    for (const Case& c : cases) {
+        device.ClearRequests();
+        Bytes host;
+        ASSERT_TRUE(Get(c.sdk, c.deviceCommand, c.reply, c.host.size(), host))
+            << c.sdk << ": " << DUZ_AZU_GetLastError();
+        EXPECT_EQ(host, c.host) << c.sdk;
+        const auto sent = RequestsOf(c.deviceCommand);
+        ASSERT_EQ(sent.size(), 1u) << c.sdk;
+        EXPECT_EQ(sent[0].body, c.channel ? (Bytes{0, 0, 0, 2}) : Bytes()) << c.sdk;
+    }
+}
+
+TEST_F(CommandRecordTest, DeviceRecordsOfTheWrongLengthOrVersionAreRefused) {
+    struct Case {
+        const char* what;
+        std::uint32_t sdk;
+        std::uint32_t deviceCommand;
+        Bytes reply;
+        std::size_t hostSize;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"corridor mode at version 1, length 200", 3354, 0x113207, With(200, {{1, 200}, {2, 1}}), 132, true},
+        {"corridor mode at version 0, length 200", 3354, 0x113207, With(200, {{1, 200}}), 132, false},
+        {"corridor mode at version 0, length 132", 3354, 0x113207, With(132, {{1, 132}}), 132, true},
+        {"21302 of 1284 bytes", 21302, 0x211502, With(1284, {{2, 0x05}, {3, 0x04}}), 1288, false},
+        {"3201 one byte short", 3201, 0x113201, Bytes(7, 1), 8, false},
+        {"3303 length word one less", 3303, 0x113303, With(72, {{3, 71}}), 72, false},
+        {"144 versioned head below its size", 144, 0x020008, With(140, {{1, 139}}), 140, false},
+        {"51101 head extended past 65535", 51101, 0x511101, With(36, {{3, 1}}), 36, true},
+    };
+    for (const Case& c : cases) {
+        Bytes host;
+        EXPECT_EQ(Get(c.sdk, c.deviceCommand, c.reply, c.hostSize, host), c.accepted) << c.what;
+        if (!c.accepted) {
+            EXPECT_EQ(DUZ_AZU_GetLastError(), 6u) << c.what;
+        }
+    }
+}
+
+TEST_F(CommandRecordTest, SetsSendTheChannelAndTheRecord) {
+    DUZ_AZU_CMD3309_CFG cfg{};
+    cfg.dwSize = sizeof cfg;
+    cfg.dwValue4 = 0x01020304;
+    cfg.dwValue16 = 5;
+    cfg.byBytes20[6] = 7;
+    cfg.byRes[0] = 0xAA;  // not carried
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 3310, 3, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    Bytes want(4 + 92, 0);
+    Be32At(want, 0, 3);
+    Be32At(want, 4, 92);
+    Be32At(want, 8, 0x01020304);
+    want[4 + 19] = 5;
+    want[4 + 26] = 7;
+    const auto sent = RequestsOf(0x11330A);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, want);
+
+    // The flags of a group travel as bits: flag 9 of the second group is bit 1 of byte 73.
+    auto flags = std::make_unique<DUZ_AZU_CMD51103_CFG>();
+    std::memset(flags.get(), 0, sizeof *flags);
+    flags->dwSize = sizeof *flags;
+    flags->byFlags520[9] = 1;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 51104, 0, flags.get(), sizeof *flags)) << DUZ_AZU_GetLastError();
+    const auto flagSent = RequestsOf(0x511104);
+    ASSERT_EQ(flagSent.size(), 1u);
+    Bytes flagWant(4 + 2056, 0);
+    flagWant[4] = 0x08;
+    flagWant[5] = 0x08;
+    flagWant[4 + 73] = 0x02;
+    EXPECT_EQ(flagSent[0].body, flagWant);
+}
+
+TEST_F(CommandRecordTest, ACallerStructureOfTheWrongSizeWordSendsNothing) {
+    struct Case {
+        std::uint32_t sdk;
+        std::size_t size;
+        std::uint32_t error;
+    };
+    // Each record's own code for a wrong size word.
+    const Case cases[] = {{3304, 72, 6}, {3204, 12, 17}, {3229, 68, 17}, {6135, 132, 6}, {51102, 36, 17}};
+    for (const Case& c : cases) {
+        Bytes host(c.size, 0);
+        Le32At(host, 0, static_cast<std::uint32_t>(c.size - 1));
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.sdk, 1, host.data(), static_cast<DWORD>(host.size())))
+            << c.sdk;
+        EXPECT_EQ(DUZ_AZU_GetLastError(), c.error) << c.sdk;
+    }
+    EXPECT_EQ(CommandsSent(), 0u);
+    Bytes host(180, 0);
+    Le32At(host, 0, 180);
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 51105, 1, host.data(), 180)) << "read only";
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+}
+
+TEST_F(CommandRecordTest, ItemsWithoutConditionsSendTheCountAlone) {
+    Bytes reply(2 * 32 + 2 * 4, 0);
+    for (std::size_t i = 0; i < 2; ++i) {
+        reply[32 * i + 1] = 32;
+        Be32At(reply, 32 * i + 4, 0x10 + static_cast<std::uint32_t>(i));
+        reply[32 * i + 8] = static_cast<std::uint8_t>(7 + i);
+    }
+    Be32At(reply, 64, 1);
+    Be32At(reply, 68, 23);
+    Answer(0x200000, reply);
+    DUZ_AZU_CMD20000_ITEM items[3];
+    std::memset(items, 0xCC, sizeof items);
+    DWORD statuses[2] = {9, 9};
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 20000, 2, nullptr, 0, statuses, items, sizeof items))
+        << "at least two items' room: " << DUZ_AZU_GetLastError();
+    EXPECT_EQ(items[0].dwSize, 32u);
+    EXPECT_EQ(items[1].dwSize, 32u);
+    EXPECT_EQ(items[1].dwValue4, 0x11u);
+    EXPECT_EQ(items[1].byValue8, 8);
+    EXPECT_EQ(items[1].byRes[0], 0);
+    EXPECT_EQ(statuses[0], 0u);
+    EXPECT_EQ(statuses[1], 49u);
+    EXPECT_EQ(RequestsOf(0x200000).at(0).body, (Bytes{0, 0, 0, 2}));
+
+    // A device item whose length is not 32, and a caller's output short of the items.
+    reply[32 + 1] = 31;
+    Answer(0x200000, reply);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 20000, 2, nullptr, 0, statuses, items, sizeof items));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 20000, 2, nullptr, 0, statuses, items, 63));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+TEST_F(CommandRecordTest, TwoListsAsLongAsTheirCounts) {
+    Bytes reply = With(556, {{0, 0x02}, {1, 0x2C}, {7, 4}, {11, 8}, {524, 2}, {525, 1}, {526, 1}});
+    Be32At(reply, 12, 0x1201);
+    Be32At(reply, 16, 0x1202);
+    Be32At(reply, 20, 0x1203);  // beyond count X: not taken
+    Be32At(reply, 268, 0x2601);
+    Answer(0x511004, reply);
+    DUZ_AZU_CMD51004_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 51004, 0, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.dwValue4, 4u);
+    EXPECT_EQ(cfg.dwValue8, 8u);
+    EXPECT_EQ(cfg.dwListX[1], 0x1202u);
+    EXPECT_EQ(cfg.dwListX[2], 0u);
+    EXPECT_EQ(cfg.dwListY[0], 0x2601u);
+    EXPECT_EQ(cfg.byCountX, 2);
+    EXPECT_EQ(cfg.byMode526, 1);
+
+    reply[524] = 65;
+    Answer(0x511004, reply);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 51004, 0, &cfg, sizeof cfg, &returned)) << "65 words of 64";
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+
+    // Out go the head and the two words only; at mode 1 they must be equal.
+    cfg.dwSize = sizeof cfg;
+    cfg.dwValue8 = 4;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 51005, 0, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    const Bytes want = With(556, {{0, 0x02}, {1, 0x2C}, {7, 4}, {11, 4}});
+    EXPECT_EQ(RequestsOf(0x511005).at(0).body, want);
+    cfg.dwValue8 = 5;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 51005, 0, &cfg, sizeof cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(RequestsOf(0x511005).size(), 1u);
+}

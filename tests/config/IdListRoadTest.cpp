@@ -1,0 +1,354 @@
+// The configurations with identifier lists through DUZ_AZU_GetDVRConfig and
+// DUZ_AZU_SetDVRConfig, on a device of the list forms (version 0x040028C1, byte 92 bit 0x04);
+// device bytes written out by hand.
+#include "ConfigFixture.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using simdev::Bytes;
+
+void Be32At(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+// The login body byte that becomes device-information byte 92.
+constexpr std::size_t kLoginBodyListForms = 68;
+
+class IdListRoadTest : public ConfigFixture {
+protected:
+    void SetUp() override { LoginAs(0x040028C1, 0x04); }
+    void LoginAs(std::uint32_t version, std::uint8_t listForms) {
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.deviceVersion = version;
+            l.infoBody.assign(256, 0);
+            l.infoBody[kLoginBodyListForms] = listForms;
+        });
+        ConfigFixture::SetUp();
+    }
+
+    // 6183's device form: n entries of (i + 1, 0x100 + i) and 32 bytes of 0xEE.
+    static Bytes Entries(std::uint32_t n, std::uint32_t length, std::uint8_t version = 0) {
+        Bytes b(264 + 40 * n, 0);
+        b[0] = static_cast<std::uint8_t>(length >> 8);
+        b[1] = static_cast<std::uint8_t>(length);
+        b[2] = version;
+        Be32At(b, 4, n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            Be32At(b, 264 + 40 * i, i + 1);
+            Be32At(b, 268 + 40 * i, 0x100 + i);
+            std::memset(b.data() + 272 + 40 * i, 0xEE, 32);
+        }
+        return b;
+    }
+};
+
+}  // namespace
+
+TEST_F(IdListRoadTest, CountedEntriesComeBackAsTheDeviceCountedThem) {
+    Answer(0x110162, Entries(3, 384));
+    auto cfg = std::make_unique<DUZ_AZU_CMD6183_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof *cfg);
+    EXPECT_EQ(cfg->dwSize, 164104u);
+    EXPECT_EQ(cfg->dwCount, 3u);
+    EXPECT_EQ(cfg->struEntry[2].dwValue0, 3u);
+    EXPECT_EQ(cfg->struEntry[2].dwValue4, 0x102u);
+    EXPECT_EQ(cfg->struEntry[2].byRes[0], 0) << "the device's other 32 bytes are not carried";
+    EXPECT_EQ(cfg->struEntry[3].dwValue0, 0u);
+    EXPECT_EQ(RequestsOf(0x110162).at(0).body, Bytes{}) << "no channel word";
+
+    struct Case {
+        const char* what;
+        Bytes reply;
+        bool accepted;
+    };
+    Bytes over = Entries(0, 264);
+    Be32At(over, 4, 4097);
+    Bytes cut = Entries(3, 384);
+    cut.pop_back();
+    Bytes longer = Entries(3, 385);
+    longer.push_back(0);
+    Bytes longerV1 = Entries(3, 385, 1);
+    longerV1.push_back(0);
+    const Case cases[] = {
+        {"a count above 4096", over, false},
+        {"one byte short of its entries", cut, false},
+        {"one byte longer at version 0", longer, false},
+        {"one byte longer at version 1", longerV1, true},
+        {"head disagreeing with the count", Entries(3, 344), false},
+    };
+    for (const Case& c : cases) {
+        Answer(0x110162, c.reply);
+        EXPECT_EQ(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned), c.accepted)
+            << c.what;
+        if (!c.accepted) {
+            EXPECT_EQ(DUZ_AZU_GetLastError(), 6u) << c.what;
+        }
+    }
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+}
+
+TEST_F(IdListRoadTest, ASetSendsOnlyTheEntriesInUse) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6181_CFG>();
+    std::memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    cfg->byBytes4[0] = 0x41;
+    cfg->dwValue40 = 0x0A0B0C0D;
+    cfg->dwValue44 = 0x55;  // read only: 0 going out
+    std::fill(std::begin(cfg->dwListA), std::end(cfg->dwListA), 0xFFFFFFFFu);
+    std::fill(std::begin(cfg->dwListB), std::end(cfg->dwListB), 0xFFFFFFFFu);
+    cfg->dwListA[0] = 7;
+    cfg->dwListA[1] = 9;
+    cfg->dwCountA = 2;
+    cfg->dwCountP3 = 1;
+    cfg->dwPairsP3[0] = 0x21;
+    cfg->dwPairsP3[1] = 0x22;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6182, 5, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    Bytes want(4 + 560 + 16, 0);
+    Be32At(want, 0, 5);
+    want[4 + 0] = 0x02;
+    want[4 + 1] = 0x40;  // 576
+    want[4 + 4] = 0x41;
+    Be32At(want, 4 + 264, 0x0A0B0C0D);
+    Be32At(want, 4 + 272, 2);
+    Be32At(want, 4 + 300, 1);
+    Be32At(want, 4 + 560, 7);
+    Be32At(want, 4 + 564, 9);
+    Be32At(want, 4 + 568, 0x21);
+    Be32At(want, 4 + 572, 0x22);
+    const auto sent = RequestsOf(0x110053);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, want);
+
+    // Counts that disagree with the lists are refused before anything is sent.
+    device.ClearRequests();
+    cfg->dwCountA = 3;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6182, 5, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    cfg->dwCountA = 2;
+    cfg->dwCountP1 = 513;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6182, 5, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_TRUE(RequestsOf(0x110053).empty());
+}
+
+TEST_F(IdListRoadTest, AGetPadsTheListsAndCountsTheReservedPairsInTheLength) {
+    // A = 3, B = 1, a reserved count of 1 (in the length, no entries), P2 = 1.
+    Bytes reply(560 + 4 * 4 + 8, 0);
+    const std::uint32_t length = 560 + 4 * (3 + 1) + 8 * (1 + 1);
+    reply[0] = static_cast<std::uint8_t>(length >> 8);
+    reply[1] = static_cast<std::uint8_t>(length);
+    Be32At(reply, 268, 0x44);
+    Be32At(reply, 272, 3);
+    Be32At(reply, 280, 1);
+    Be32At(reply, 292, 1);
+    Be32At(reply, 296, 1);
+    for (std::uint32_t i = 0; i < 4; ++i) Be32At(reply, 560 + 4 * i, 10 + i);
+    Be32At(reply, 576, 0x31);
+    Be32At(reply, 580, 0x32);
+    Answer(0x110052, reply);
+    auto cfg = std::make_unique<DUZ_AZU_CMD6181_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6181, 1, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg->dwValue44, 0x44u);
+    EXPECT_EQ(cfg->dwCountA, 3u);
+    EXPECT_EQ(cfg->dwListA[2], 12u);
+    EXPECT_EQ(cfg->dwListA[3], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->dwListB[0], 13u);
+    EXPECT_EQ(cfg->dwCountP2, 1u);
+    EXPECT_EQ(cfg->dwPairsP2[0], 0x31u);
+    EXPECT_EQ(cfg->dwPairsP2[1], 0x32u);
+    EXPECT_EQ(cfg->dwPairsP1[0], 0xFFFFFFFFu);
+    EXPECT_EQ(RequestsOf(0x110052).at(0).body, (Bytes{0, 0, 0, 1}));
+}
+
+class IdListOldDeviceTest : public IdListRoadTest {
+protected:
+    void SetUp() override { LoginAs(0x040028C0, 0x04); }
+};
+
+TEST_F(IdListOldDeviceTest, ADeviceBelowTheListFormsIsNotAsked) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6183_CFG>();
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    auto cond = std::make_unique<DUZ_AZU_CMD6189_COND>();
+    cond->dwSize = sizeof *cond;
+    auto record = std::make_unique<DUZ_AZU_CMD6189_CFG>();
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, nullptr, record.get(),
+                                         sizeof *record));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+TEST_F(IdListRoadTest, IndexListsTravelAsLeadingRunsBothWays) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6177_CFG>();
+    std::memset(cfg.get(), 0xFF, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    cfg->dwValueH = 0x77;  // read only
+    for (std::uint32_t k = 0; k < 32; ++k) cfg->struEntry[k].dwHandling = 0x100 + k;
+    cfg->struEntry[0].dwIndex[0] = 5;
+    cfg->struEntry[0].dwIndex[1] = 9;
+    cfg->struEntry[0].dwIndex[3] = 7;  // behind the end mark: not sent
+    cfg->struEntry[31].dwIndex[0] = 1;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6178, 2, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    Bytes want(4 + 1544 + 12, 0);
+    Be32At(want, 0, 2);
+    want[4 + 0] = 0x06;
+    want[4 + 1] = 0x14;  // 1556
+    for (std::uint32_t k = 0; k < 32; ++k) Be32At(want, 4 + 8 + 44 * k, 0x100 + k);
+    Be32At(want, 4 + 16, 2);
+    Be32At(want, 4 + 16 + 44 * 31, 1);
+    Be32At(want, 4 + 1544, 5);
+    Be32At(want, 4 + 1548, 9);
+    Be32At(want, 4 + 1552, 1);
+    const auto sent = RequestsOf(0x110123);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, want);
+
+    // Back from the device: the lists padded, the read-only words taken.
+    Bytes reply(want.begin() + 4, want.end());
+    reply.at(7) = 0x77;
+    Answer(0x110122, reply);
+    auto back = std::make_unique<DUZ_AZU_CMD6177_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6177, 2, back.get(), sizeof *back, &returned))
+        << DUZ_AZU_GetLastError();
+    cfg->struEntry[0].dwIndex[3] = 0xFFFFFFFFu;
+    std::memset(cfg->byRes, 0, sizeof cfg->byRes);
+    for (auto& e : cfg->struEntry) {
+        e.dwValueL = 0;
+        std::memset(e.byRes, 0, sizeof e.byRes);
+    }
+    EXPECT_EQ(std::memcmp(back.get(), cfg.get(), sizeof *cfg), 0);
+
+    // Four bytes more than the counts make, at version 0.
+    Bytes longer = reply;
+    longer.resize(longer.size() + 4);
+    longer[1] = 0x18;
+    Answer(0x110122, longer);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6177, 2, back.get(), sizeof *back, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+}
+
+TEST_F(IdListRoadTest, FullListsGoBeyondTheSixteenBitLength) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6177_CFG>();
+    std::memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    for (std::uint32_t k = 0; k < 32; ++k)
+        for (std::uint32_t i = 0; i < 4128; ++i) cfg->struEntry[k].dwIndex[i] = k * 4128 + i;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6178, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x110123);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 4u + 529928);
+    // 529928 = 8 x 65535 + 5648.
+    EXPECT_EQ(Bytes(sent[0].body.begin() + 4, sent[0].body.begin() + 8), (Bytes{0x16, 0x10, 0x00, 0x08}));
+    Bytes last(4, 0);
+    Be32At(last, 0, 32 * 4128 - 1);
+    EXPECT_EQ(Bytes(sent[0].body.end() - 4, sent[0].body.end()), last);
+
+    Answer(0x110122, Bytes(sent[0].body.begin() + 4, sent[0].body.end()));
+    auto back = std::make_unique<DUZ_AZU_CMD6177_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6177, 0, back.get(), sizeof *back, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(std::memcmp(back.get(), cfg.get(), sizeof *cfg), 0);
+}
+
+TEST_F(IdListRoadTest, ChannelRecordsByTheirListCondition) {
+    auto cond = std::make_unique<DUZ_AZU_CMD6189_COND>();
+    std::memset(cond.get(), 0xFF, sizeof *cond);
+    cond->dwSize = sizeof *cond;
+    cond->byFlagA = 1;
+    cond->byFlagB = 0;
+    cond->dwListA[0] = 3;
+    cond->dwListA[1] = 5;
+    cond->dwListA[2] = 7;
+
+    // A = 1, B = 2, C = 4, D = 0: 156 + 12 + 344 + 16 = 528 bytes, then the status.
+    Bytes reply(528 + 4, 0);
+    reply[0] = 0x02;
+    reply[1] = 0x10;
+    Be32At(reply, 4, 0x44);
+    Be32At(reply, 8, 1);
+    Be32At(reply, 12, 2);
+    Be32At(reply, 16, 4);
+    Be32At(reply, 24, 0x2424);
+    reply[28] = 0x01;  // the two bytes as they stand
+    reply[29] = 0x02;
+    Be32At(reply, 156, 0xA0);
+    Be32At(reply, 164, 0xA8);
+    const std::size_t b1 = 156 + 12 + 172;
+    reply[b1 + 0] = 9;
+    Be32At(reply, b1 + 4, 0xB4);
+    const std::uint8_t address[] = {64, 1, 168, 192};  // last part first
+    std::memcpy(reply.data() + b1 + 12 + 24, address, 4);
+    Be32At(reply, b1 + 168, 0xB168);
+    const std::size_t c = 156 + 12 + 344;
+    Be32At(reply, c, 1);
+    Be32At(reply, c + 8, 1);
+    Be32At(reply, c + 12, 1);
+    Be32At(reply, 528, 1);
+    Answer(0x111072, reply);
+
+    auto cfg = std::make_unique<DUZ_AZU_CMD6189_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD status = 9;
+    ASSERT_TRUE(
+        DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, &status, cfg.get(), sizeof *cfg))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->dwValue4, 0x44u);
+    EXPECT_EQ(cfg->dwValue490132, 0x2424u);
+    EXPECT_EQ(cfg->wValue490136, 0x0201);
+    EXPECT_EQ(cfg->struA[0].dwValue8, 0xA8u);
+    EXPECT_EQ(cfg->struA[1].dwValue0, 0u);
+    EXPECT_EQ(cfg->struB[1].byValue0, 9);
+    EXPECT_EQ(cfg->struB[1].dwValue4, 0xB4u);
+    EXPECT_STREQ(cfg->struB[1].struAddr[1].sIpV4, "192.168.1.64");
+    EXPECT_EQ(cfg->struB[1].dwValue888, 0xB168u);
+    EXPECT_EQ(cfg->dwListC[0], 1u);
+    EXPECT_EQ(cfg->dwListC[1], 3u);
+    EXPECT_EQ(cfg->dwListC[2], 4u);
+    EXPECT_EQ(cfg->dwListC[3], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->dwListD[0], 0xFFFFFFFFu);
+
+    // The count word, then 92 condition bytes: counts little-endian, list A behind 80.
+    Bytes want(4 + 92, 0);
+    Be32At(want, 0, 1);
+    want[4 + 1] = 92;
+    want[4 + 4] = 1;
+    want[4 + 8] = 3;
+    Be32At(want, 4 + 80, 3);
+    Be32At(want, 4 + 84, 5);
+    Be32At(want, 4 + 88, 7);
+    EXPECT_EQ(RequestsOf(0x111072).at(0).body, want);
+
+    // A device B count above 512, and a caller's buffers of the wrong size.
+    Be32At(reply, 12, 513);
+    Answer(0x111072, reply);
+    EXPECT_FALSE(
+        DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, &status, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, &status, cfg.get(),
+                                         sizeof *cfg + 1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond - 1, &status, cfg.get(),
+                                         sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    DWORD statuses[2] = {};
+    EXPECT_FALSE(
+        DUZ_AZU_GetDeviceConfig(user, 6189, 2, cond.get(), sizeof *cond, statuses, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
