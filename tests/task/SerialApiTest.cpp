@@ -289,7 +289,7 @@ TEST_F(SerialApiTest, StopDuringReconnectWaitAndFromCallback) {
     received.inside = nullptr;
 }
 
-// Sends, stops and a logout racing each other end cleanly.
+// Sends, stops and a logout that closes the user's links racing each other end cleanly.
 TEST_F(SerialApiTest, StopAndLogoutRaceRunningSends) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -310,7 +310,7 @@ TEST_F(SerialApiTest, StopAndLogoutRaceRunningSends) {
         if (round == 0)
             EXPECT_TRUE(DUZ_AZU_SerialStop(handle));
         else
-            EXPECT_TRUE(DUZ_AZU_Logout(user));
+            EXPECT_TRUE(DUZ_AZU_Logout_V30(user));
         go = false;
         for (auto& t : senders) t.join();
         EXPECT_FALSE(SendBytes(Pattern(1, 1)));
