@@ -198,3 +198,28 @@ TEST(ConfigLookup, RepliesOfAnyContentAndLengthStayInsideExactBuffers) {
         }
     }
 }
+
+TEST(ConfigLookup, ARowOfTheSdkCommandIsFoundBeforeARowOfTheConversionId) {
+    // Command 40 names a record that the device also calls conversion id 40: the row of the
+    // command wins; rows 20/21 and 30/31 share conversion id 77, whose shortened form is 78.
+    const ConfigRow shortened{30, 0x30, RowUse::Pair, nullptr, nullptr, 8, 4, {.conversionId = 78}};
+    const ConfigRow rows[] = {
+        {20, 0x20, RowUse::Pair, nullptr, nullptr, 8, 8, {.conversionId = 77}},
+        {30, 0x30, RowUse::Pair, nullptr, nullptr, 8, 8, {.firm7 = &shortened, .conversionId = 77}},
+        {50, 0x50, RowUse::Pair, nullptr, nullptr, 8, 8, {.conversionId = 40}},
+        {40, 0x40, RowUse::Get, nullptr, nullptr, 8, 8, {}},
+    };
+    const ConfigRow* const list[] = {&rows[0], &rows[1], &rows[2], &rows[3]};
+    struct Case {
+        std::uint32_t command, direction, conversion;
+        const ConfigRow* found;
+    } cases[] = {
+        {40, kDirectionGet, 40, &rows[3]},   {41, kDirectionSet, 40, &rows[2]},
+        {99, kDirectionGet, 77, &rows[0]},   {21, kDirectionSet, 77, &rows[0]},
+        {99, kDirectionGet, 78, &shortened}, {99, kDirectionGet, 79, nullptr},
+        {20, kDirectionGet, 0, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindConverterRow(list, c.command, c.direction, c.conversion), c.found)
+            << c.command << " " << c.conversion;
+}
