@@ -418,6 +418,19 @@ public:
         Integer(offset, value, order == Order::BigEndian, &value, 0, false);
     }
 
+    // The own length word of a nested record: size goes out; on a read the word must hold size
+    // (else the read fails) and the host member receives it.
+    template <typename T>
+    void SizeWord(std::uint32_t offset, T& host, std::uint32_t size) {
+        auto value = static_cast<T>(size);
+        m_selects = size;
+        Integer(offset, value, true, &host, sizeof(T));
+        m_selects = -1;
+        if (m_direction != Direction::ToHost) return;
+        Require(value == size);
+        host = value;
+    }
+
     // Fields served on one road only: on the other the target keeps its zero.
     enum class Road : std::uint8_t { Get, Set };
     template <typename Fields>
