@@ -20,6 +20,7 @@
 #include <stdint.h>
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKConfigUsers.h"
 
 #ifdef __cplusplus
 extern "C" {

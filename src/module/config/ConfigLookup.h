@@ -95,6 +95,8 @@ constexpr ConfigRow Pair(std::uint32_t sdkGet, std::uint32_t deviceGet, RowOptio
 std::span<const ConfigRow> AlarmInRows();
 std::span<const ConfigRow> PictureRows();
 std::span<const ConfigRow> FixedLayoutRows();
+std::span<const ConfigRow> UserRows();
+std::span<const ConfigRow> SystemRows();
 std::span<const ConfigRow> ItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
