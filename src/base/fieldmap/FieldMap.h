@@ -277,29 +277,29 @@ public:
             CopyText(p, wireSize, reinterpret_cast<const std::uint8_t*>(host), N);
     }
 
-    // The codes a one-byte field is spelt by on each side: `count` exchanged values, and what
-    // every other value becomes (or, without `other`, it passes unchanged).
+    // The codes a field is spelt by on each side: `count` exchanged values, and what every other
+    // value becomes (or, without `other`, it passes unchanged).
     struct CodeWay {
         std::uint8_t count = 0;
-        std::uint8_t from[4] = {};
-        std::uint8_t to[4] = {};
+        std::uint32_t from[4] = {};
+        std::uint32_t to[4] = {};
         bool otherwise = false;
-        std::uint8_t other = 0;
-        constexpr std::uint8_t Apply(std::uint8_t v) const {
+        std::uint32_t other = 0;
+        constexpr std::uint32_t Apply(std::uint32_t v) const {
             for (std::uint8_t i = 0; i < count; ++i)
                 if (v == from[i]) return to[i];
             return otherwise ? other : v;
         }
     };
     // from becomes to; other values pass, or all become `other`.
-    static constexpr CodeWay Swap(std::uint8_t from, std::uint8_t to) {
+    static constexpr CodeWay Swap(std::uint32_t from, std::uint32_t to) {
         CodeWay w;
         w.count = 1;
         w.from[0] = from;
         w.to[0] = to;
         return w;
     }
-    static constexpr CodeWay Swap(std::uint8_t from, std::uint8_t to, std::uint8_t other) {
+    static constexpr CodeWay Swap(std::uint32_t from, std::uint32_t to, std::uint32_t other) {
         CodeWay w = Swap(from, to);
         w.otherwise = true;
         w.other = other;
@@ -309,16 +309,18 @@ public:
     struct CodeTable {
         CodeWay toWire;
         CodeWay toHost;
-        std::uint8_t bits = 0xFF;
+        std::uint32_t bits = 0xFFFFFFFFu;
     };
-    void CodeMap(std::uint32_t offset, std::uint8_t& host, const CodeTable& table) {
-        const auto way = [&table](const CodeWay& w, std::uint8_t v) {
-            const auto kept = static_cast<std::uint8_t>(v & ~table.bits);
-            return static_cast<std::uint8_t>(
-                kept | (w.Apply(static_cast<std::uint8_t>(v & table.bits)) & table.bits));
+    // An unsigned number of up to 32 bits, big-endian, whose codes the table exchanges.
+    template <typename T>
+    requires(std::is_unsigned_v<T> && sizeof(T) <= 4) void CodeMap(std::uint32_t offset, T& host,
+                                                                   const CodeTable& table) {
+        const auto way = [&table](const CodeWay& w, T v) {
+            const std::uint32_t kept = v & ~table.bits;
+            return static_cast<T>(kept | (w.Apply(v & table.bits) & table.bits));
         };
-        std::uint8_t v = m_direction == Direction::ToWire ? way(table.toWire, host) : host;
-        Integer(offset, v, true, &host, 1, false);
+        T v = m_direction == Direction::ToWire ? way(table.toWire, host) : host;
+        Integer(offset, v, true, &host, sizeof(T), false);
         if (m_direction == Direction::ToHost) host = way(table.toHost, v);
     }
 
