@@ -21,6 +21,7 @@
 
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKConfigUsers.h"
+#include "ZentNetSDKConfigDevice.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -31,6 +31,32 @@ const RowCase kRowCases[] = {
     {2047, 2047, 0x0020ED, 0x0020ED, 88, 88, true, true},     // account of a channel
     {2046, 0, 0x0020EB, 0, 2820, 2820, false, true},          // account list
     {118, 119, 0x020500, 0x020501, 24, 24, false, false},     // time
+    // device parameters
+    {100, 101, 0x020000, 0x020001, 132, 132, false, true},
+    {106, 107, 0x020210, 0x020211, 28, 28, true, true},
+    {132, 133, 0x020212, 0x020213, 28, 28, true, true},
+    {204, 205, 0x020218, 0x020219, 36, 36, true, true},
+    {1040, 1041, 0x110040, 0x110041, 116, 116, true, true},
+    {108, 109, 0x020220, 0x020221, 268, 268, true, true},
+    {110, 111, 0x020230, 0x020231, 400, 64, true, true},
+    {1042, 1043, 0x110070, 0x110071, 784, 112, true, true},
+    {130, 131, 0x020234, 0x020235, 212, 212, true, true},
+    {238, 239, 0x020236, 0x020237, 420, 420, true, true},
+    {140, 141, 0x020610, 0x020611, 92, 92, false, true},
+    {1032, 1033, 0x11007C, 0x11007D, 356, 356, false, true},
+    {222, 223, 0x020110, 0x020111, 692, 680, false, true},
+    {224, 225, 0x020112, 0x020113, 80, 80, false, false},
+    {226, 227, 0x020114, 0x020115, 128, 128, false, false},
+    {228, 229, 0x020116, 0x020117, 464, 464, false, false},
+    {230, 231, 0x020120, 0x020121, 1156, 1060, false, true},
+    {1038, 1039, 0x110090, 0x110091, 5508, 3588, false, true},
+    {244, 245, 0x020108, 0x020109, 68, 44, false, true},
+    {274, 275, 0x02011A, 0x02011B, 196, 196, false, false},
+    {250, 251, 0x090400, 0x090401, 344, 344, false, true},
+    {1012, 1013, 0x1100B0, 0x1100B1, 644, 644, false, true},
+    {1020, 1021, 0x1100E0, 0x1100E1, 148, 196, false, true},
+    {1010, 1011, 0x110140, 0x110141, 1900, 1900, false, false},
+    {1058, 1059, 0x110042, 0x110043, 8, 8, false, false},
 };
 
 // A reply the device could send for the row: its size, its length word, and each nested
@@ -52,6 +78,45 @@ Bytes ChannelWord(std::uint32_t channel) {
 class BaseParamRoadTest : public ConfigFixture {
 protected:
     DWORD Error() const { return DUZ_AZU_GetLastError(); }
+    // Logs in again to a device of another version and firm code.
+    void Relogin(std::uint32_t version) {
+        DUZ_AZU_Logout(user);
+        device.EditLogin([version](simdev::SimLogin& l) { l.deviceVersion = version; });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+        device.ClearRequests();
+    }
+    // Whether a get of command reaches deviceCommand with a reply of size bytes.
+    bool GetReaches(DWORD command, std::uint32_t deviceCommand, std::uint32_t size) {
+        Bytes reply(size, 0);
+        Be32At(reply, 0, size);
+        Answer(deviceCommand, reply);
+        device.ClearRequests();
+        std::vector<std::uint8_t> host(8192, 0);
+        DWORD returned = 0;
+        const bool ok = DUZ_AZU_GetDVRConfig(user, command, 0, host.data(), 8192, &returned) != 0;
+        EXPECT_EQ(RequestsOf(deviceCommand).size(), ok ? 1u : 0u);
+        return ok;
+    }
+    // The device form a set of host sends.
+    template <typename Host>
+    Bytes SetSends(DWORD command, std::uint32_t deviceCommand, const Host& host, bool channel = false) {
+        Answer(deviceCommand, {});
+        device.ClearRequests();
+        EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, command, 0, const_cast<Host*>(&host), sizeof host)) << Error();
+        const auto sent = RequestsOf(deviceCommand);
+        if (sent.size() != 1) return {};
+        return channel ? Bytes(sent[0].body.begin() + 4, sent[0].body.end()) : sent[0].body;
+    }
+    template <typename Host>
+    Host GetReads(DWORD command, std::uint32_t deviceCommand, const Bytes& reply) {
+        Answer(deviceCommand, reply);
+        Host host;
+        std::memset(&host, 0xCC, sizeof host);
+        DWORD returned = 0;
+        EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, command, 0, &host, sizeof host, &returned)) << Error();
+        return host;
+    }
 };
 
 }  // namespace
@@ -223,23 +288,135 @@ TEST_F(BaseParamRoadTest, AccountsAndTheClock) {
               (Bytes{0, 0, 0x07, 0xEA, 0, 0, 0, 12, 0, 0, 0, 29, 0, 0, 0, 8, 0, 0, 0, 5, 0, 0, 0, 59}));
 }
 
-TEST_F(BaseParamRoadTest, TheSecondUserTableNeedsItsVersion) {
-    DUZ_AZU_Logout(user);
-    for (const std::uint32_t version : {0x0104155Du, 0x0104155Eu}) {
-        device.EditLogin([version](simdev::SimLogin& l) { l.deviceVersion = version; });
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-        ASSERT_GE(user, 0);
-        Bytes reply(1220, 0);
-        Be32At(reply, 0, 1220);
-        Answer(0x020802, reply);
-        device.ClearRequests();
-        DUZ_AZU_USER_CFG_EX cfg{};
-        DWORD returned = 0;
-        const bool newer = version == 0x0104155E;
-        EXPECT_EQ(DUZ_AZU_GetDVRConfig(user, 202, 0, &cfg, sizeof cfg, &returned) != 0, newer)
-            << std::hex << version;
-        EXPECT_EQ(RequestsOf(0x020802).size(), newer ? 1u : 0u);
-        DUZ_AZU_Logout(user);
+TEST_F(BaseParamRoadTest, GatesSwitchAtTheirExactVersions) {
+    struct Case {
+        std::uint32_t version;
+        DWORD command;
+        std::uint32_t deviceCommand, size;
+        bool served;
+    } cases[] = {
+        {0x0104155D, 202, 0x020802, 1220, false}, {0x0104155E, 202, 0x020802, 1220, true},
+        {0x01061A0D, 204, 0x020218, 36, false},   {0x01061A0E, 204, 0x020218, 36, true},
+        {0x0200191B, 204, 0x020218, 36, false},   {0x0200191C, 204, 0x020218, 36, true},
+        {0x020224D1, 1040, 0x110040, 116, true},  {0x020224D2, 1040, 0x110040, 116, false},
+        {0x0300209B, 1040, 0x110040, 116, false}, {0x0300209C, 1040, 0x110040, 116, true},
+        {0x0300209B, 1042, 0x110070, 112, false}, {0x0300209C, 1042, 0x110070, 112, true},
+        {0x0300209B, 1012, 0x1100B0, 644, false}, {0x0300209B, 1010, 0x110140, 1900, false},
+        {0x0300209B, 1032, 0x11007C, 356, false}, {0x0300209B, 1038, 0x110090, 3588, false},
+    };
+    for (const Case& c : cases) {
+        Relogin(c.version);
+        EXPECT_EQ(GetReaches(c.command, c.deviceCommand, c.size), c.served)
+            << c.command << " " << std::hex << c.version;
+        if (!c.served) {
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        }
     }
-    user = -1;
+}
+
+TEST_F(BaseParamRoadTest, ModeBytesAndExchangedCodes) {
+    DUZ_AZU_CMD1040_CFG comp{};
+    comp.dwSize = sizeof comp;
+    comp.struRecord[0].byMode = 0x81;  // bit 7 is kept in record 2 only
+    comp.struRecord[1].byMode = 0;
+    comp.struRecord[2].byMode = 0x81;
+    comp.struRecord[3].byMode = 2;
+    comp.struRecord[3].wValue26 = 0x0102;
+    comp.struRecord[3].byRes25 = 0x55;  // not carried
+    Bytes sent = SetSends(1041, 0x110041, comp, true);
+    ASSERT_EQ(sent.size(), 116u);
+    EXPECT_EQ(sent[4], 3);
+    EXPECT_EQ(sent[32], 1);
+    EXPECT_EQ(sent[60], 0x83);
+    EXPECT_EQ(sent[88], 3);
+    EXPECT_EQ(sent[88 + 25], 0);
+    EXPECT_EQ(sent[88 + 26], 0x01);
+    sent[4] = 0, sent[32] = 1, sent[60] = 0x81, sent[88] = 0x83;
+    const auto compBack = GetReads<DUZ_AZU_CMD1040_CFG>(1040, 0x110040, sent);
+    EXPECT_EQ(compBack.struRecord[0].byMode, 1);
+    EXPECT_EQ(compBack.struRecord[1].byMode, 0);
+    EXPECT_EQ(compBack.struRecord[2].byMode, 0x80);
+    EXPECT_EQ(compBack.struRecord[3].byMode, 1);
+
+    Bytes events(28, 0);
+    Be32At(events, 0, 28);
+    events[4] = 0x83;
+    events[16] = 0x83;
+    const auto ev = GetReads<DUZ_AZU_CMD106_CFG>(106, 0x020210, events);
+    EXPECT_EQ(ev.struRecord[0].byMode, 0x81);
+    EXPECT_EQ(ev.struRecord[1].byMode, 1);
+
+    DUZ_AZU_CMD108_CFG kinds{};
+    kinds.dwSize = sizeof kinds;
+    kinds.struDay[0].byKind2 = 6;
+    kinds.struSegment[6][3].byKind4 = 6;
+    kinds.struSegment[6][3].byRes5 = 0x44;  // not carried
+    sent = SetSends(109, 0x020221, kinds, true);
+    ASSERT_EQ(sent.size(), 268u);
+    EXPECT_EQ(sent[10], 9);
+    EXPECT_EQ(sent[36 + 32 * 6 + 24 + 4], 9);
+    EXPECT_EQ(sent[36 + 32 * 6 + 24 + 5], 0);
+    sent[10] = 6;
+    const auto kindsBack = GetReads<DUZ_AZU_CMD108_CFG>(108, 0x020220, sent);
+    EXPECT_EQ(kindsBack.struDay[0].byKind2, 6) << "a device 6 stays 6";
+    EXPECT_EQ(kindsBack.struSegment[6][3].byKind4, 6) << "a device 9 is 6";
+
+    Bytes net(680, 0);
+    Be32At(net, 0, 680);
+    EXPECT_EQ(GetReads<DUZ_AZU_CMD222_CFG>(222, 0x020110, net).wValue90, 123);
+    net[78] = 0, net[79] = 7;
+    EXPECT_EQ(GetReads<DUZ_AZU_CMD222_CFG>(222, 0x020110, net).wValue90, 7);
+    const auto raw = GetReads<DUZ_AZU_CMD224_CFG>(224, 0x020112, Bytes(80, 0));
+    EXPECT_EQ(raw.wValue70, 123);
+    EXPECT_EQ(raw.dwSize, 0u) << "carried as it stands";
+}
+
+TEST_F(BaseParamRoadTest, FlagPackingFollowsTheVersionAndAddressesGoLastPartFirst) {
+    DUZ_AZU_CMD110_CFG flags{};
+    flags.dwSize = sizeof flags;
+    flags.byFlags16[9] = 1;
+    flags.byBytes272[15] = 0xAB;
+    Bytes sent = SetSends(111, 0x020231, flags, true);
+    ASSERT_EQ(sent.size(), 64u);
+    EXPECT_EQ(sent[17], 0x02);
+    EXPECT_EQ(sent[25], 0);
+    EXPECT_EQ(sent[63], 0xAB);
+    Relogin(0x01000000);
+    sent = SetSends(111, 0x020231, flags, true);
+    ASSERT_EQ(sent.size(), 64u);
+    EXPECT_EQ(sent[17], 0);
+    EXPECT_EQ(sent[25], 1) << "older devices take the first 16 flag bytes as they stand";
+    Relogin(0x0300209C);
+
+    DUZ_AZU_CMD230_CFG addresses{};
+    addresses.dwSize = sizeof addresses;
+    std::memcpy(addresses.struRecord[1].sIpV4, "10.1.2.3", 8);
+    std::memcpy(addresses.struRecord[2].sIpV4, "10.1.2.300", 10);
+    sent = SetSends(231, 0x020121, addresses);
+    ASSERT_EQ(sent.size(), 1060u);
+    EXPECT_EQ(Bytes(sent.begin() + 136, sent.begin() + 140), (Bytes{0x03, 0x02, 0x01, 0x0A}));
+    EXPECT_EQ(Bytes(sent.begin() + 268, sent.begin() + 272), Bytes(4, 0)) << "an unreadable text is zero";
+
+    DUZ_AZU_CMD226_CFG any{};
+    any.dwSize = 0x11223344;  // not checked: carried as it stands
+    any.byBytes4[108] = 0x5A;
+    any.byRes113[0] = 0x66;
+    sent = SetSends(227, 0x020115, any);
+    ASSERT_EQ(sent.size(), 128u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), (Bytes{0x44, 0x33, 0x22, 0x11}));
+    EXPECT_EQ(sent[112], 0x5A);
+    EXPECT_EQ(sent[113], 0);
+
+    DUZ_AZU_CMD1038_CFG pairs{};
+    pairs.dwSize = sizeof pairs;
+    std::memcpy(pairs.struRecord[15].struAddress.sIpV4, "192.168.0.10", 12);
+    std::memcpy(pairs.struRecord[15].struAddress.sIpV6, "::1", 3);
+    sent = SetSends(1039, 0x110091, pairs);
+    ASSERT_EQ(sent.size(), 3588u);
+    const std::size_t at = 4 + 224 * 15 + 4;
+    EXPECT_EQ(Bytes(sent.begin() + at, sent.begin() + at + 4), (Bytes{0x0A, 0x00, 0xA8, 0xC0}));
+    Bytes v6(16, 0);
+    v6[15] = 1;
+    EXPECT_EQ(Bytes(sent.begin() + at + 4, sent.begin() + at + 20), v6);
+    EXPECT_EQ(Bytes(sent.begin() + at + 20, sent.begin() + at + 24), Bytes(4, 0));
 }

@@ -97,6 +97,7 @@ std::span<const ConfigRow> PictureRows();
 std::span<const ConfigRow> FixedLayoutRows();
 std::span<const ConfigRow> UserRows();
 std::span<const ConfigRow> SystemRows();
+std::span<const ConfigRow> DeviceParamRows();
 std::span<const ConfigRow> ItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
