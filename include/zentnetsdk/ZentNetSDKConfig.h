@@ -22,6 +22,7 @@
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKConfigUsers.h"
 #include "ZentNetSDKConfigDevice.h"
+#include "ZentNetSDKConfigNetwork.h"
 
 #ifdef __cplusplus
 extern "C" {

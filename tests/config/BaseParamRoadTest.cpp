@@ -3,6 +3,8 @@
 // written out by hand, both ways.
 #include "ConfigFixture.h"
 
+#include <zrt/ZrtAddr.h>
+
 #include <cstring>
 #include <string>
 
@@ -57,6 +59,11 @@ const RowCase kRowCases[] = {
     {1020, 1021, 0x1100E0, 0x1100E1, 148, 196, false, true},
     {1010, 1011, 0x110140, 0x110141, 1900, 1900, false, false},
     {1058, 1059, 0x110042, 0x110043, 8, 8, false, false},
+    // network
+    {102, 103, 0x020100, 0x020101, 380, 264, false, true},
+    {112, 113, 0x020310, 0x020311, 152, 116, false, true},
+    {1000, 1001, 0x110000, 0x110001, 1956, 492, false, true},
+    {1036, 1037, 0x110060, 0x110061, 492, 240, false, true},
 };
 
 // A reply the device could send for the row: its size, its length word, and each nested
@@ -419,4 +426,47 @@ TEST_F(BaseParamRoadTest, FlagPackingFollowsTheVersionAndAddressesGoLastPartFirs
     v6[15] = 1;
     EXPECT_EQ(Bytes(sent.begin() + at + 4, sent.begin() + at + 20), v6);
     EXPECT_EQ(Bytes(sent.begin() + at + 20, sent.begin() + at + 24), Bytes(4, 0));
+}
+
+TEST_F(BaseParamRoadTest, NetworkAddressesInTheirForms) {
+    DUZ_AZU_CMD1000_CFG v30{};
+    v30.dwSize = sizeof v30;
+    std::memcpy(v30.struInterface[0].struAddressX.sIpV4, "192.168.0.10", 12);
+    std::memcpy(v30.struInterface[0].struAddressX.sIpV6, "fe80::2", 7);
+    std::memcpy(v30.struAddress1748.sIpV4, "10.0.0.300", 10);
+    v30.wValue1404 = 7070;  // not carried
+    v30.wValue1898 = 0x0102;
+    Bytes sent = SetSends(1001, 0x110001, v30);
+    ASSERT_EQ(sent.size(), 492u);
+    Bytes expected(492, 0);
+    Be32At(expected, 0, 492);
+    const std::uint8_t interface0[] = {0x0A, 0x00, 0xA8, 0xC0, 0xFE, 0x80, 0, 0, 0, 0,
+                                       0,    0,    0,    0,    0,    0,    0, 0, 0, 2};
+    std::memcpy(&expected[4], interface0, sizeof interface0);
+    expected[474] = 0x01, expected[475] = 0x02;
+    EXPECT_EQ(sent, expected) << "10.0.0.300 and the empty IPv6 texts go as zeros";
+    const auto back = GetReads<DUZ_AZU_CMD1000_CFG>(1000, 0x110000, sent);
+    EXPECT_STREQ(back.struInterface[0].struAddressX.sIpV4, "192.168.0.10");
+    EXPECT_STREQ(back.struAddress1748.sIpV4, "0.0.0.0");
+    EXPECT_EQ(back.wValue1404, 0);
+    std::uint8_t parsed[16] = {};
+    ASSERT_EQ(ZRT_InetPton(ZRT_AF_INET6, back.struInterface[0].struAddressX.sIpV6, parsed), ZRT_OK);
+    EXPECT_EQ(Bytes(parsed, parsed + 16), Bytes(interface0 + 4, interface0 + 20)) << "compared by its bytes";
+
+    Bytes old(264, 0);
+    Be32At(old, 0, 264);
+    Be32At(old, 256, 0xA1B2C3D4);
+    const auto oldHost = GetReads<DUZ_AZU_CMD102_CFG>(102, 0x020100, old);
+    EXPECT_EQ(oldHost.dwValue376, 0xA1B2C3D4u);
+    EXPECT_EQ(SetSends(103, 0x020101, oldHost), old) << "the word at 256 both ways";
+
+    DUZ_AZU_CMD1036_CFG addr{};
+    addr.dwSize = sizeof addr;
+    addr.struEntry[0].dwValue0 = 1;
+    std::memcpy(addr.sIpV4At244, "1.2.3.4", 7);
+    sent = SetSends(1037, 0x110061, addr);
+    ASSERT_EQ(sent.size(), 240u);
+    EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 8), (Bytes{0, 0, 0, 1}));
+    EXPECT_EQ(Bytes(sent.begin() + 124, sent.begin() + 128), (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(Bytes(sent.begin() + 128, sent.begin() + 148), Bytes(20, 0));
 }

@@ -223,3 +223,28 @@ TEST(ConfigLookup, ARowOfTheSdkCommandIsFoundBeforeARowOfTheConversionId) {
         EXPECT_EQ(FindConverterRow(list, c.command, c.direction, c.conversion), c.found)
             << c.command << " " << c.conversion;
 }
+
+TEST(ConfigLookup, CapabilityBytesAndFirmCodeSelectTheNetworkAndLongForms) {
+    struct Case {
+        std::uint32_t version;
+        std::size_t byte;
+        std::uint8_t value;
+        std::uint32_t command;
+        std::uint32_t deviceSize;  // 0: refused
+        std::uint32_t conversion;
+    } cases[] = {
+        {0x0300209C, 55, 0x08, 1161, 852, 4224}, {0x0300209C, 55, 0x07, 1161, 0, 0},
+        {0x0300209B, 55, 0x08, 1161, 0, 0},      {0x0300209C, 56, 7, 1012, 660, 20488},
+        {0x0300209C, 56, 6, 1012, 644, 4180},
+    };
+    for (const Case& c : cases) {
+        UserView user = Device(c.version);
+        user.device.bytes[c.byte] = c.value;
+        const ConfigRow* row = FindCommandRow(c.command, kDirectionGet, user);
+        ASSERT_EQ(row != nullptr, c.deviceSize != 0) << c.command << " " << c.byte;
+        if (!row) continue;
+        EXPECT_EQ(row->deviceSize, c.deviceSize);
+        EXPECT_EQ(row->options.conversionId, c.conversion);
+        EXPECT_EQ(FindConverterRow(0, kDirectionGet, c.conversion), row);
+    }
+}

@@ -98,6 +98,7 @@ std::span<const ConfigRow> FixedLayoutRows();
 std::span<const ConfigRow> UserRows();
 std::span<const ConfigRow> SystemRows();
 std::span<const ConfigRow> DeviceParamRows();
+std::span<const ConfigRow> NetworkRows();
 std::span<const ConfigRow> ItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
