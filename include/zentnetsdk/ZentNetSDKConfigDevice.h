@@ -297,6 +297,33 @@ typedef struct {
     DUZ_AZU_CMD1038_RECORD struRecord[16];
 } DUZ_AZU_CMD1038_CFG;
 
+/* A handling entry of SDK commands 126/127: a handling word and four output flags. */
+typedef struct {
+    DWORD dwHandling;
+    unsigned char byFlags[4];
+} DUZ_AZU_CMD126_ENTRY;
+
+/* SDK commands 126/127; dwSize 132. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_CMD126_ENTRY struEntry[16];
+} DUZ_AZU_CMD126_CFG;
+
+/* A handling entry of SDK commands 1034/1035: a handling word, 96 output flags, 4 bytes. */
+typedef struct {
+    DWORD dwHandling;
+    unsigned char byFlags[96];
+    unsigned char byBytesE[4];
+} DUZ_AZU_CMD1034_ENTRY;
+
+/* SDK commands 1034/1035; dwSize 3332. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_CMD1034_ENTRY struEntry[32];
+} DUZ_AZU_CMD1034_CFG;
+
+typedef char ZentNetSDKCmd126Size[sizeof(DUZ_AZU_CMD126_CFG) == 132 ? 1 : -1];
+typedef char ZentNetSDKCmd1034Size[sizeof(DUZ_AZU_CMD1034_CFG) == 3332 ? 1 : -1];
 typedef char ZentNetSDKCmd100Size[sizeof(DUZ_AZU_CMD100_CFG) == 132 ? 1 : -1];
 typedef char ZentNetSDKCmd106Size[sizeof(DUZ_AZU_CMD106_CFG) == 28 ? 1 : -1];
 typedef char ZentNetSDKCmd204Size[sizeof(DUZ_AZU_CMD204_CFG) == 36 ? 1 : -1];

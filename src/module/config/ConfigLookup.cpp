@@ -22,7 +22,7 @@ std::span<const ConfigRow* const> CommandRows() {
     static const std::vector<const ConfigRow*> rows = [] {
         std::vector<const ConfigRow*> all;
         for (const auto group : {AlarmInRows(), PictureRows(), FixedLayoutRows(), UserRows(), SystemRows(),
-                                 DeviceParamRows(), NetworkRows()})
+                                 DeviceParamRows(), NetworkRows(), HandlingEntryRows()})
             for (const ConfigRow& row : group) all.push_back(&row);
         return all;
     }();

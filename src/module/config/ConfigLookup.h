@@ -99,6 +99,7 @@ std::span<const ConfigRow> UserRows();
 std::span<const ConfigRow> SystemRows();
 std::span<const ConfigRow> DeviceParamRows();
 std::span<const ConfigRow> NetworkRows();
+std::span<const ConfigRow> HandlingEntryRows();
 std::span<const ConfigRow> ItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
