@@ -23,6 +23,7 @@
 #include "ZentNetSDKConfigUsers.h"
 #include "ZentNetSDKConfigDevice.h"
 #include "ZentNetSDKConfigNetwork.h"
+#include "ZentNetSDKConfigSystem.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -24,6 +24,8 @@ struct RowCase {
     std::uint32_t sdkSize, deviceSize;
     bool channel;
     bool lengthWord;
+    bool checksSize = true;  // a set looks at dwSize
+    DWORD sizeError = DUZ_AZU_ERR_VERSION;
 };
 
 const RowCase kRowCases[] = {
@@ -67,6 +69,17 @@ const RowCase kRowCases[] = {
     // handling entries
     {126, 127, 0x020900, 0x020901, 132, 132, false, true},
     {1034, 1035, 0x110120, 0x110121, 3332, 772, false, true},
+    // system
+    {1112, 1113, 0x1110D5, 0x1110D6, 244, 244, false, true, false},
+    {1242, 1243, 0x111132, 0x111133, 276, 136, true, true, false},
+    {1244, 1245, 0x111134, 0x111135, 276, 136, true, true, false},
+    {1246, 1247, 0x111136, 0x111137, 276, 136, true, true, false},
+    {1248, 1249, 0x111138, 0x111139, 276, 136, true, true, false},
+    {1250, 1251, 0x111140, 0x111141, 276, 136, true, true, false},
+    {1278, 1279, 0x111161, 0x111162, 160, 160, true, true, false},
+    {1286, 1287, 0x111166, 0x111167, 248, 248, true, true},
+    {6109, 6110, 0x116109, 0x11611E, 68, 68, false, true, true, DUZ_AZU_ERR_PARAMETER},
+    {6116, 6117, 0x116112, 0x116113, 812, 812, true, true, true, DUZ_AZU_ERR_PARAMETER},
 };
 
 // A reply the device could send for the row: its size, its length word, and each nested
@@ -184,12 +197,12 @@ TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
         if (c.channel) {
             EXPECT_EQ(Bytes(sets[0].body.begin(), sets[0].body.begin() + 4), ChannelWord(5));
         }
-        if (c.lengthWord) {
+        if (c.lengthWord && c.checksSize) {
             size = c.sdkSize + 1;
             std::memcpy(host.data(), &size, 4);
             device.ClearRequests();
             EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.setCommand, 5, host.data(), c.sdkSize));
-            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "a wrong dwSize";
+            EXPECT_EQ(Error(), c.sizeError) << "a wrong dwSize";
             EXPECT_EQ(CommandsSent(), 0u);
         }
     }
@@ -472,4 +485,45 @@ TEST_F(BaseParamRoadTest, NetworkAddressesInTheirForms) {
     EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 8), (Bytes{0, 0, 0, 1}));
     EXPECT_EQ(Bytes(sent.begin() + 124, sent.begin() + 128), (Bytes{4, 3, 2, 1}));
     EXPECT_EQ(Bytes(sent.begin() + 128, sent.begin() + 148), Bytes(20, 0));
+}
+
+TEST_F(BaseParamRoadTest, SystemRecordsAndTheirLengthWords) {
+    DUZ_AZU_CMD1286_CFG host{};
+    host.dwSize = sizeof host;
+    host.byRes6[0] = 0x77;
+    Bytes reply(248, 0);
+    Be32At(reply, 0, 248);
+    reply[4] = 0x12, reply[5] = 0x34;
+    reply[6] = 0x99;  // not carried
+    Answer(0x111166, reply);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1286, 0, &host, sizeof host, &returned)) << Error();
+    EXPECT_EQ(host.wValue4, 0x1234);
+    EXPECT_EQ(host.byRes6[0], 0) << "the road converts into a zeroed work buffer";
+
+    // 12333: a u16 length that only may not be zero; the caller's size is checked with 17.
+    Bytes record(260, 0);
+    record[0] = 0x00, record[1] = 0x07;
+    record[7] = 0x5E;
+    DUZ_AZU_CMD3257_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    Answer(0x113043, record);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 3257, 2, &cfg, sizeof cfg, &returned)) << Error();
+    EXPECT_EQ(cfg.dwSize, 260u);
+    EXPECT_EQ(cfg.byBytes4[3], 0x5E);
+    EXPECT_EQ(cfg.byRes8[0], 0) << "zeroed";
+    record[1] = 0;
+    Answer(0x113043, record);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 3257, 2, &cfg, sizeof cfg, &returned));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    Bytes sent = SetSends(3258, 0x113044, cfg, true);
+    Bytes expected(260, 0);
+    expected[0] = 0x01, expected[1] = 0x04;
+    expected[7] = 0x5E;
+    EXPECT_EQ(sent, expected);
+    cfg.dwSize = 259;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 3258, 2, &cfg, sizeof cfg));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
 }

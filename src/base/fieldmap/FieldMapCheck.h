@@ -77,6 +77,8 @@ std::vector<std::string> CheckPass(const FieldMapping<Host>& mapping,
     // Value rules applied before sending are pinned by their own tests, not here.
     FieldMapping<Host> plain = mapping;
     plain.beforeWire = nullptr;
+    // What a map that zeroes nothing leaves alone is pinned by its own tests, too.
+    plain.zero = kZeroTarget;
     std::vector<std::uint8_t> wire = fieldmap_detail::PatternFor(mapping.wireSize, fields);
     if (mapping.length == kLengthWord) zrt::StoreU32Be(wire.data(), mapping.wireSize);
     if (mapping.length == kVersionHead) {

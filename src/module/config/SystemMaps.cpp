@@ -17,11 +17,100 @@ void MapTime(FieldMap& wire, DUZ_AZU_TIME& host) {
 }
 constexpr FieldMapping<DUZ_AZU_TIME> kTimeMap{"time", 24, kNoLengthWord, MapTime};
 
+void MapCmd1112(FieldMap& wire, DUZ_AZU_CMD1112_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(8, host.wValue8);
+    wire.Number(10, host.wValue10);
+    wire.Bytes(12, host.byBytes12);
+    wire.Number(140, host.wValue140);
+}
+void MapCmd1242(FieldMap& wire, DUZ_AZU_CMD1242_CFG& host) {
+    wire.Bytes(4, host.byBytes4);
+}
+void MapCmd1278Record(FieldMap& wire, DUZ_AZU_CMD1278_RECORD& host) {
+    wire.Number(0, host.byValue0);
+    wire.Numbers(8, host.dwValues8);
+    wire.Number(24, host.byValue24);
+}
+void MapCmd1278(FieldMap& wire, DUZ_AZU_CMD1278_CFG& host) {
+    wire.Records(4, 48, host.struRecord, MapCmd1278Record);
+}
+void MapCmd1286(FieldMap& wire, DUZ_AZU_CMD1286_CFG& host) {
+    wire.Number(4, host.wValue4);
+    wire.Numbers(152, host.dwValues152);
+}
+void MapCmd6109(FieldMap& wire, DUZ_AZU_CMD6109_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(5, host.byValue5);
+    wire.Number(6, host.byValue6);
+}
+void MapCmd6116(FieldMap& wire, DUZ_AZU_CMD6116_CFG& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Bytes(8, host.byBytes8);
+    wire.Number(88, host.dwValue88);
+    wire.Number(92, host.byValue92);
+    wire.Number(93, host.byValue93);
+    wire.Number(94, host.wValue94);
+    wire.Bytes(96, host.byBytes96);
+    wire.Number(352, host.byValue352);
+    wire.Number(353, host.byValue353);
+    wire.Number(354, host.wValue354);
+    wire.Bytes(356, host.byBytes356);
+}
+// The device opens this record with a u16 length; only a zero one is refused.
+void MapCmd3257(FieldMap& wire, DUZ_AZU_CMD3257_CFG& host) {
+    wire.Bytes(4, host.byBytes4);
+}
+
+// Records whose get leaves what they do not carry as the caller had it, and whose set does not
+// look at dwSize.
+template <typename Host>
+constexpr FieldMapping<Host> Kept(const char* name, std::uint32_t size, void (*map)(FieldMap&, Host&),
+                                  FieldMapCheck hostCheck = kAnySize) {
+    return {name, size, kLengthWord, map, kExactSize, nullptr, hostCheck, kZeroNothing};
+}
+
+constexpr auto kCmd1112Map = Kept<DUZ_AZU_CMD1112_CFG>("cfg-4220", 244, MapCmd1112);
+constexpr auto kCmd1242Map = Kept<DUZ_AZU_CMD1242_CFG>("cfg-4243", 136, MapCmd1242);
+constexpr auto kCmd1278Map = Kept<DUZ_AZU_CMD1278_CFG>("cfg-4247", 160, MapCmd1278);
+constexpr auto kCmd1286Map = Kept<DUZ_AZU_CMD1286_CFG>("cfg-4250", 248, MapCmd1286, kExactSize);
+constexpr FieldMapping<DUZ_AZU_CMD6109_CFG> kCmd6109Map{"cfg-20498", 68, kLengthWord, MapCmd6109};
+constexpr FieldMapping<DUZ_AZU_CMD6116_CFG> kCmd6116Map{"cfg-4261", 812, kLengthWord, MapCmd6116};
+constexpr FieldMapping<DUZ_AZU_CMD3257_CFG> kCmd3257Map{"cfg-12333", 260, kVersionHead, MapCmd3257,
+                                                        kNonZeroSize};
+
+// A wrong dwSize going out is the caller's fault here.
+template <typename Host>
+constexpr RecordRule<Host> kCallerSize{.hostSizeError = DUZ_AZU_ERR_PARAMETER};
+
+template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t Id>
+constexpr ConfigRow System(std::uint32_t sdk, std::uint32_t cmd, std::uint8_t flags = kRowPlain) {
+    return Pair<Host, Mapping>(sdk, cmd, {.flags = flags, .conversionId = Id});
+}
+template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t Id>
+constexpr ConfigRow CallerSized(RowUse use, std::uint32_t sdk, std::uint32_t cmd,
+                                std::uint8_t flags = kRowPlain) {
+    return Row<Host, Mapping, ConvertByRule<Host, Mapping, kCallerSize<Host>>>(
+        use, sdk, cmd, {.flags = flags, .conversionId = Id});
+}
+
 constexpr std::uint32_t kSdkTime = 118;
 constexpr std::uint32_t kCmdTime = 0x020500;
 
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_TIME, kTimeMap>(kSdkTime, kCmdTime, {.conversionId = 4105}),
+    System<DUZ_AZU_CMD1112_CFG, kCmd1112Map, 4220>(1112, 0x1110D5),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1242, 0x111132, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1244, 0x111134, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1246, 0x111136, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1248, 0x111138, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1250, 0x111140, kRowChannel),
+    System<DUZ_AZU_CMD1278_CFG, kCmd1278Map, 4247>(1278, 0x111161, kRowChannel),
+    System<DUZ_AZU_CMD1286_CFG, kCmd1286Map, 4250>(1286, 0x111166, kRowChannel),
+    CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map, 20498>(RowUse::Get, 6109, 0x116109),
+    CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map, 20498>(RowUse::Set, 6110, 0x11611E),
+    CallerSized<DUZ_AZU_CMD6116_CFG, kCmd6116Map, 4261>(RowUse::Pair, 6116, 0x116112, kRowChannel),
+    CallerSized<DUZ_AZU_CMD3257_CFG, kCmd3257Map, 12333>(RowUse::Pair, 3257, 0x113043, kRowChannel),
 };
 
 }  // namespace
