@@ -144,18 +144,12 @@ bool ExtendedNetwork(const UserView& user) {
     return V30(user) && (user.device.bytes[kDevInfoNetFlags] & 0x08) != 0;
 }
 
-template <typename Host, const FieldMapping<Host>& Mapping>
-constexpr ConfigRow Network(std::uint32_t sdk, std::uint32_t cmd, std::uint32_t id, RowOptions options = {}) {
-    options.conversionId = id;
-    return Pair<Host, Mapping>(sdk, cmd, options);
-}
-
 constexpr ConfigRow kRows[] = {
-    Network<DUZ_AZU_CMD102_CFG, kCmd102Map>(102, 0x020100, 4097),
-    Network<DUZ_AZU_CMD112_CFG, kCmd112Map>(112, 0x020310, 4102),
-    Network<DUZ_AZU_CMD1000_CFG, kCmd1000Map>(1000, 0x110000, 4174, {.gate = V30}),
-    Network<DUZ_AZU_CMD1161_CFG, kCmd1161Map>(1161, 0x111082, 4224, {.gate = ExtendedNetwork}),
-    Network<DUZ_AZU_CMD1036_CFG, kCmd1036Map>(1036, 0x110060, 4197, {.gate = V30}),
+    Pair<DUZ_AZU_CMD102_CFG, kCmd102Map>(102, 0x020100, {.conversionId = 4097}),
+    Pair<DUZ_AZU_CMD112_CFG, kCmd112Map>(112, 0x020310, {.conversionId = 4102}),
+    Pair<DUZ_AZU_CMD1000_CFG, kCmd1000Map>(1000, 0x110000, {.gate = V30, .conversionId = 4174}),
+    Pair<DUZ_AZU_CMD1161_CFG, kCmd1161Map>(1161, 0x111082, {.gate = ExtendedNetwork, .conversionId = 4224}),
+    Pair<DUZ_AZU_CMD1036_CFG, kCmd1036Map>(1036, 0x110060, {.gate = V30, .conversionId = 4197}),
 };
 
 }  // namespace
