@@ -7,6 +7,7 @@
 #define ZENTNETSDK_CONFIG_SYSTEM_H
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKVca.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -90,6 +91,57 @@ typedef struct {
     unsigned char byRes8[252];
 } DUZ_AZU_CMD3257_CFG;
 
+/* A record of SDK commands 1240/1241: byDateMode says how the date at 4 is laid out (0: 4
+ * bytes, 1: 6 bytes, 2: 8 bytes with two u16). */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byDateMode;
+    unsigned char byRes2[2];
+    unsigned char byDate4[8];
+    unsigned char byRes12[4];
+    unsigned char byBytes16[32];
+    unsigned char byRes48[20];
+} DUZ_AZU_CMD1240_RECORD;
+
+/* SDK commands 1240/1241; dwSize 2340. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_CMD1240_RECORD struRecord[32];
+    unsigned char byRes2180[160];
+} DUZ_AZU_CMD1240_CFG;
+
+/* SDK commands 6111/6112; dwSize 360, zeroed on a get. */
+typedef struct {
+    DWORD dwSize;
+    unsigned short wValue4;
+    unsigned short wValue6;
+    DUZ_AZU_IPADDR struAddress;
+    unsigned short wValue152;
+    unsigned short wValue154;
+    unsigned char byRes156[12];
+    unsigned short wValue168;
+    unsigned short wValue170;
+    unsigned char byRes172[12];
+    unsigned short wValue184;
+    unsigned short wValue186;
+    unsigned char byRes188[12];
+    unsigned char byBytes200[64];
+    unsigned char byValue264;
+    unsigned char byRes265[3];
+    unsigned short wValue268;
+    unsigned short wValue270;
+    unsigned char byRes272[88];
+} DUZ_AZU_CMD6111_CFG;
+
+/* SDK commands 6114/6115: an address, without a size word; zeroed on a get. */
+typedef struct {
+    DUZ_AZU_IPADDR struAddress;
+    unsigned char byRes144[128];
+} DUZ_AZU_CMD6114_CFG;
+
+typedef char ZentNetSDKCmd1240Size[sizeof(DUZ_AZU_CMD1240_CFG) == 2340 ? 1 : -1];
+typedef char ZentNetSDKCmd6111Size[sizeof(DUZ_AZU_CMD6111_CFG) == 360 ? 1 : -1];
+typedef char ZentNetSDKCmd6114Size[sizeof(DUZ_AZU_CMD6114_CFG) == 272 ? 1 : -1];
 typedef char ZentNetSDKCmd1112Size[sizeof(DUZ_AZU_CMD1112_CFG) == 244 ? 1 : -1];
 typedef char ZentNetSDKCmd1242Size[sizeof(DUZ_AZU_CMD1242_CFG) == 276 ? 1 : -1];
 typedef char ZentNetSDKCmd1278Size[sizeof(DUZ_AZU_CMD1278_CFG) == 160 ? 1 : -1];

@@ -79,6 +79,9 @@ const RowCase kRowCases[] = {
     {1278, 1279, 0x111161, 0x111162, 160, 160, true, true, false},
     {1286, 1287, 0x111166, 0x111167, 248, 248, true, true},
     {6109, 6110, 0x116109, 0x11611E, 68, 68, false, true, true, DUZ_AZU_ERR_PARAMETER},
+    {1240, 1241, 0x111130, 0x111131, 2340, 2340, false, true, false},
+    {6111, 6112, 0x11610B, 0x11610C, 360, 240, false, true, true, DUZ_AZU_ERR_PARAMETER},
+    {6114, 6115, 0x116110, 0x116111, 272, 152, false, false},
     {6116, 6117, 0x116112, 0x116113, 812, 812, true, true, true, DUZ_AZU_ERR_PARAMETER},
 };
 
@@ -526,4 +529,37 @@ TEST_F(BaseParamRoadTest, SystemRecordsAndTheirLengthWords) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 3258, 2, &cfg, sizeof cfg));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
+}
+
+TEST_F(BaseParamRoadTest, DatesByTheirModeAndAddressesPrintedLastFirst) {
+    DUZ_AZU_CMD1240_CFG dates{};
+    dates.struRecord[0].byDateMode = 2;
+    const std::uint8_t date8[] = {0xE6, 0x07, 12, 29, 0x34, 0x12, 8, 9};  // two u16 in host order
+    std::memcpy(dates.struRecord[0].byDate4, date8, 8);
+    dates.struRecord[1].byDateMode = 0;
+    std::memcpy(dates.struRecord[1].byDate4, "\x01\x02\x03\x04\x05\x06", 6);
+    dates.struRecord[2].byDateMode = 3;  // no such mode: its date is not carried
+    dates.struRecord[2].byDate4[0] = 0x77;
+    dates.struRecord[2].byBytes16[31] = 0x42;
+    Bytes sent = SetSends(1241, 0x111131, dates);
+    ASSERT_EQ(sent.size(), 2340u);
+    EXPECT_EQ(Bytes(sent.begin() + 8, sent.begin() + 16), (Bytes{0x07, 0xE6, 12, 29, 0x12, 0x34, 8, 9}));
+    EXPECT_EQ(Bytes(sent.begin() + 72 + 4, sent.begin() + 72 + 12), (Bytes{1, 2, 3, 4, 0, 0, 0, 0}));
+    EXPECT_EQ(sent[140 + 1], 3);
+    EXPECT_EQ(sent[140 + 4], 0);
+    EXPECT_EQ(sent[140 + 47], 0x42);
+    const auto back = GetReads<DUZ_AZU_CMD1240_CFG>(1240, 0x111130, sent);
+    EXPECT_EQ(Bytes(back.struRecord[0].byDate4, back.struRecord[0].byDate4 + 8), Bytes(date8, date8 + 8));
+    EXPECT_EQ(back.struRecord[1].byDate4[4], 0);
+
+    DUZ_AZU_CMD6114_CFG address{};
+    std::memcpy(address.struAddress.sIpV4, "10.1.2.3", 8);
+    sent = SetSends(6115, 0x116111, address);
+    ASSERT_EQ(sent.size(), 152u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), (Bytes{3, 2, 1, 10}));
+    EXPECT_STREQ(GetReads<DUZ_AZU_CMD6114_CFG>(6114, 0x116110, sent).struAddress.sIpV4, "10.1.2.3");
+    std::memcpy(address.struAddress.sIpV4, "1.2.3.300", 9);
+    sent = SetSends(6115, 0x116111, address);
+    ASSERT_EQ(sent.size(), 152u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), Bytes(4, 0));
 }

@@ -4,6 +4,8 @@
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zentnetsdk/ZentNetSDKRecordFile.h>
 
+#include <ConvertTime.h>
+
 namespace {
 
 // Six big-endian words: year, month, day, hour, minute, second; no length word.
@@ -62,6 +64,45 @@ void MapCmd3257(FieldMap& wire, DUZ_AZU_CMD3257_CFG& host) {
     wire.Bytes(4, host.byBytes4);
 }
 
+// A date laid out by its record's date mode.
+template <std::uint8_t Mode, std::uint32_t Width>
+void MapDate(FieldMap& wire, DUZ_AZU_CMD1240_RECORD& host) {
+    wire.Converted(4, Width, host.byDate4, [](std::uint8_t* net, unsigned char(*date)[8], int direction) {
+        return ConvertDateByMode(net, *date, Mode, direction);
+    });
+}
+constexpr FieldMap::Branch<DUZ_AZU_CMD1240_RECORD> kDateModes[] = {
+    {0, MapDate<0, 4>}, {1, MapDate<1, 6>}, {2, MapDate<2, 8>}};
+void MapCmd1240Record(FieldMap& wire, DUZ_AZU_CMD1240_RECORD& host) {
+    wire.Number(0, host.byValue0);
+    wire.Union(1, host.byDateMode, host, kDateModes);
+    wire.Bytes(16, host.byBytes16);
+}
+void MapCmd1240(FieldMap& wire, DUZ_AZU_CMD1240_CFG& host) {
+    wire.Records(4, 68, host.struRecord, MapCmd1240Record);
+}
+
+// The address texts of 6111 and 6114 print the device's bytes last first.
+constexpr auto kLastFirst = FieldMap::Ipv4Order::LastPartFirst;
+void MapCmd6111(FieldMap& wire, DUZ_AZU_CMD6111_CFG& host) {
+    wire.Number(4, host.wValue4);
+    wire.Number(6, host.wValue6);
+    wire.AddressPair(8, host.struAddress, kLastFirst);
+    wire.Number(32, host.wValue152);
+    wire.Number(34, host.wValue154);
+    wire.Number(48, host.wValue168);
+    wire.Number(50, host.wValue170);
+    wire.Number(64, host.wValue184);
+    wire.Number(66, host.wValue186);
+    wire.Bytes(80, host.byBytes200);
+    wire.Number(144, host.byValue264);
+    wire.Number(148, host.wValue268);
+    wire.Number(150, host.wValue270);
+}
+void MapCmd6114(FieldMap& wire, DUZ_AZU_CMD6114_CFG& host) {
+    wire.AddressPair(0, host.struAddress, kLastFirst);
+}
+
 // Records whose get leaves what they do not carry as the caller had it, and whose set does not
 // look at dwSize.
 template <typename Host>
@@ -74,6 +115,9 @@ constexpr auto kCmd1112Map = Kept<DUZ_AZU_CMD1112_CFG>("cfg-4220", 244, MapCmd11
 constexpr auto kCmd1242Map = Kept<DUZ_AZU_CMD1242_CFG>("cfg-4243", 136, MapCmd1242);
 constexpr auto kCmd1278Map = Kept<DUZ_AZU_CMD1278_CFG>("cfg-4247", 160, MapCmd1278);
 constexpr auto kCmd1286Map = Kept<DUZ_AZU_CMD1286_CFG>("cfg-4250", 248, MapCmd1286, kExactSize);
+constexpr auto kCmd1240Map = Kept<DUZ_AZU_CMD1240_CFG>("cfg-4242", 2340, MapCmd1240);
+constexpr FieldMapping<DUZ_AZU_CMD6111_CFG> kCmd6111Map{"cfg-20499", 240, kLengthWord, MapCmd6111};
+constexpr FieldMapping<DUZ_AZU_CMD6114_CFG> kCmd6114Map{"cfg-4260", 152, kNoLengthWord, MapCmd6114};
 constexpr FieldMapping<DUZ_AZU_CMD6109_CFG> kCmd6109Map{"cfg-20498", 68, kLengthWord, MapCmd6109};
 constexpr FieldMapping<DUZ_AZU_CMD6116_CFG> kCmd6116Map{"cfg-4261", 812, kLengthWord, MapCmd6116};
 constexpr FieldMapping<DUZ_AZU_CMD3257_CFG> kCmd3257Map{"cfg-12333", 260, kVersionHead, MapCmd3257,
@@ -100,6 +144,9 @@ constexpr std::uint32_t kCmdTime = 0x020500;
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_TIME, kTimeMap>(kSdkTime, kCmdTime, {.conversionId = 4105}),
     System<DUZ_AZU_CMD1112_CFG, kCmd1112Map, 4220>(1112, 0x1110D5),
+    System<DUZ_AZU_CMD1240_CFG, kCmd1240Map, 4242>(1240, 0x111130),
+    CallerSized<DUZ_AZU_CMD6111_CFG, kCmd6111Map, 20499>(RowUse::Pair, 6111, 0x11610B),
+    System<DUZ_AZU_CMD6114_CFG, kCmd6114Map, 4260>(6114, 0x116110),
     System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1242, 0x111132, kRowChannel),
     System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1244, 0x111134, kRowChannel),
     System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1246, 0x111136, kRowChannel),
