@@ -13,6 +13,24 @@
 extern "C" {
 #endif
 
+/* The device information of SDK commands 1100/1101; dwSize 180. A get completes a two-digit
+ * year in the upper half of dwValues92[3], and for a non-zero byDeviceType123 sets wType138 to
+ * it and, where sTypeName140 is empty, names the type there. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byBytes4[32];
+    DWORD dwValue36;
+    DWORD dwValue40;
+    unsigned char byBytes44[48];
+    DWORD dwValues92[6];
+    unsigned char byBytes116[7];
+    unsigned char byDeviceType123;
+    unsigned char byBytes124[14];
+    unsigned short wType138;
+    char sTypeName140[23];
+    unsigned char byBytes163[17];
+} DUZ_AZU_CMD1100_CFG;
+
 /* SDK commands 1112/1113; dwSize 244. */
 typedef struct {
     DWORD dwSize;
@@ -142,6 +160,7 @@ typedef struct {
 typedef char ZentNetSDKCmd1240Size[sizeof(DUZ_AZU_CMD1240_CFG) == 2340 ? 1 : -1];
 typedef char ZentNetSDKCmd6111Size[sizeof(DUZ_AZU_CMD6111_CFG) == 360 ? 1 : -1];
 typedef char ZentNetSDKCmd6114Size[sizeof(DUZ_AZU_CMD6114_CFG) == 272 ? 1 : -1];
+typedef char ZentNetSDKCmd1100Size[sizeof(DUZ_AZU_CMD1100_CFG) == 180 ? 1 : -1];
 typedef char ZentNetSDKCmd1112Size[sizeof(DUZ_AZU_CMD1112_CFG) == 244 ? 1 : -1];
 typedef char ZentNetSDKCmd1242Size[sizeof(DUZ_AZU_CMD1242_CFG) == 276 ? 1 : -1];
 typedef char ZentNetSDKCmd1278Size[sizeof(DUZ_AZU_CMD1278_CFG) == 160 ? 1 : -1];

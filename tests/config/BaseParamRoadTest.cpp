@@ -563,3 +563,32 @@ TEST_F(BaseParamRoadTest, DatesByTheirModeAndAddressesPrintedLastFirst) {
     ASSERT_EQ(sent.size(), 152u);
     EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), Bytes(4, 0));
 }
+
+TEST_F(BaseParamRoadTest, TheDeviceInformationCompletesItsYearAndType) {
+    Relogin(0x040028C0);
+    EXPECT_FALSE(GetReaches(1100, 0x1110C2, 180)) << "one below its version";
+    Relogin(0x040028C1);
+    Bytes info(180, 0);
+    Be32At(info, 0, 180);
+    Be32At(info, 104, 0x00110C1D);  // year 17, then the rest of the word
+    info[123] = 5;
+    Be32At(info, 136, 0x00000203);  // the u16 at 138 is replaced by the type
+    const auto named = GetReads<DUZ_AZU_CMD1100_CFG>(1100, 0x1110C2, info);
+    EXPECT_EQ(named.dwValues92[3], 0x07E10C1Du) << "17 becomes 2017";
+    EXPECT_EQ(named.wType138, 5);
+    EXPECT_STREQ(std::string(named.sTypeName140, 23).c_str(), "UNKNOWN TYPE");
+
+    Be32At(info, 104, 0x07E10C1D);
+    info[123] = 0;
+    std::memcpy(&info[140], "NVR", 3);
+    const auto kept = GetReads<DUZ_AZU_CMD1100_CFG>(1100, 0x1110C2, info);
+    EXPECT_EQ(kept.dwValues92[3], 0x07E10C1Du) << "2017 stays";
+    EXPECT_EQ(kept.wType138, 0x0203);
+    EXPECT_EQ(std::string(kept.sTypeName140, 3), "NVR");
+    info[123] = 9;
+    EXPECT_EQ(std::string(GetReads<DUZ_AZU_CMD1100_CFG>(1100, 0x1110C2, info).sTypeName140, 3), "NVR")
+        << "a name the device gave is kept";
+    const Bytes sent = SetSends(1101, 0x1110C3, kept);
+    EXPECT_EQ(Bytes(sent.begin() + 104, sent.begin() + 108), (Bytes{0x07, 0xE1, 0x0C, 0x1D}));
+    EXPECT_EQ(Bytes(sent.begin() + 138, sent.begin() + 140), (Bytes{0x02, 0x03}));
+}

@@ -6,6 +6,9 @@
 
 #include <ConvertTime.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // Six big-endian words: year, month, day, hour, minute, second; no length word.
@@ -18,6 +21,20 @@ void MapTime(FieldMap& wire, DUZ_AZU_TIME& host) {
     wire.Number(20, host.dwSecond);
 }
 constexpr FieldMapping<DUZ_AZU_TIME> kTimeMap{"time", 24, kNoLengthWord, MapTime};
+
+void MapCmd1100(FieldMap& wire, DUZ_AZU_CMD1100_CFG& host) {
+    wire.Bytes(4, host.byBytes4);
+    wire.Number(36, host.dwValue36);
+    wire.Number(40, host.dwValue40);
+    wire.Bytes(44, host.byBytes44);
+    wire.Numbers(92, host.dwValues92);
+    wire.Bytes(116, host.byBytes116);
+    wire.Number(123, host.byDeviceType123);
+    wire.Bytes(124, host.byBytes124);
+    wire.Number(138, host.wType138);
+    wire.Bytes(140, host.sTypeName140);
+    wire.Bytes(163, host.byBytes163);
+}
 
 void MapCmd1112(FieldMap& wire, DUZ_AZU_CMD1112_CFG& host) {
     wire.Number(4, host.byValue4);
@@ -111,6 +128,8 @@ constexpr FieldMapping<Host> Kept(const char* name, std::uint32_t size, void (*m
     return {name, size, kLengthWord, map, kExactSize, nullptr, hostCheck, kZeroNothing};
 }
 
+constexpr FieldMapping<DUZ_AZU_CMD1100_CFG> kCmd1100Map{"cfg-4219", 180,     kLengthWord, MapCmd1100,
+                                                        kExactSize, nullptr, kAnySize};
 constexpr auto kCmd1112Map = Kept<DUZ_AZU_CMD1112_CFG>("cfg-4220", 244, MapCmd1112);
 constexpr auto kCmd1242Map = Kept<DUZ_AZU_CMD1242_CFG>("cfg-4243", 136, MapCmd1242);
 constexpr auto kCmd1278Map = Kept<DUZ_AZU_CMD1278_CFG>("cfg-4247", 160, MapCmd1278);
@@ -126,6 +145,37 @@ constexpr FieldMapping<DUZ_AZU_CMD3257_CFG> kCmd3257Map{"cfg-12333", 260, kVersi
 // A wrong dwSize going out is the caller's fault here.
 template <typename Host>
 constexpr RecordRule<Host> kCallerSize{.hostSizeError = DUZ_AZU_ERR_PARAMETER};
+
+// What a get of the device information completes: a two-digit year in the upper half of the word
+// at 104, and the type of a device that names it in byte 123.
+constexpr std::uint32_t kCenturyYears = 2000;
+constexpr std::uint32_t kTwoDigitYears = 100;
+
+void CompleteDeviceInfo(DUZ_AZU_CMD1100_CFG& info) {
+    std::uint32_t& dated = info.dwValues92[3];
+    if ((dated >> 16) < kTwoDigitYears) dated += kCenturyYears << 16;
+    if (info.byDeviceType123 == 0) return;
+    info.wType138 = info.byDeviceType123;
+    if (info.sTypeName140[0] != 0) return;
+    const char* name = GlobalCtrl::GetDeviceTypeName(info.byDeviceType123);
+    const std::size_t n = name ? std::min(std::strlen(name), sizeof info.sTypeName140) : 0;
+    std::memcpy(info.sTypeName140, name, n);
+}
+
+int ConvertCfg4219(const ConfigCall& call) {
+    if (ConvertByMap<DUZ_AZU_CMD1100_CFG, kCmd1100Map>(call) != 0) return -1;
+    if (call.direction == kDirectionSet) return 0;
+    DUZ_AZU_CMD1100_CFG info;
+    std::memcpy(&info, call.sdk.data(), sizeof info);
+    CompleteDeviceInfo(info);
+    std::memcpy(call.sdk.data(), &info, sizeof info);
+    return 0;
+}
+
+constexpr std::uint32_t kVersionDeviceInfo = 0x040028C1;
+bool DeviceInfoForm(const UserView& user) {
+    return user.deviceVersion >= kVersionDeviceInfo;
+}
 
 template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t Id>
 constexpr ConfigRow System(std::uint32_t sdk, std::uint32_t cmd, std::uint8_t flags = kRowPlain) {
@@ -143,6 +193,8 @@ constexpr std::uint32_t kCmdTime = 0x020500;
 
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_TIME, kTimeMap>(kSdkTime, kCmdTime, {.conversionId = 4105}),
+    Pair<DUZ_AZU_CMD1100_CFG, kCmd1100Map, ConvertCfg4219>(1100, 0x1110C2,
+                                                           {.gate = DeviceInfoForm, .conversionId = 4219}),
     System<DUZ_AZU_CMD1112_CFG, kCmd1112Map, 4220>(1112, 0x1110D5),
     System<DUZ_AZU_CMD1240_CFG, kCmd1240Map, 4242>(1240, 0x111130),
     CallerSized<DUZ_AZU_CMD6111_CFG, kCmd6111Map, 20499>(RowUse::Pair, 6111, 0x11610B),
