@@ -152,7 +152,7 @@ constexpr std::uint32_t kCenturyYears = 2000;
 constexpr std::uint32_t kTwoDigitYears = 100;
 
 void CompleteDeviceInfo(DUZ_AZU_CMD1100_CFG& info) {
-    std::uint32_t& dated = info.dwValues92[3];
+    DWORD& dated = info.dwValues92[3];
     if ((dated >> 16) < kTwoDigitYears) dated += kCenturyYears << 16;
     if (info.byDeviceType123 == 0) return;
     info.wType138 = info.byDeviceType123;
