@@ -1,6 +1,7 @@
 // Random device replies of any length through every command row's converter (and its shortened
 // form), into host buffers of exactly the row's size, and back out into exact device buffers;
-// then through the per-item rows for a few counts.
+// then through the per-item rows for a few counts. The first input bytes are the device facts
+// the converters read (version, device type and firm code); the rest is the reply.
 #include <ConfigLookup.h>
 
 #include <cstddef>
@@ -10,11 +11,13 @@
 namespace {
 
 // The reply into the host form of count items (0 means one); back out when asked.
-void Convert(const ConfigRow& row, const std::vector<std::uint8_t>& reply, std::uint32_t count, bool back) {
+void Convert(const ConfigRow& row, const UserView& user, const std::vector<std::uint8_t>& reply,
+             std::uint32_t count, bool back) {
     std::vector<std::uint8_t> device(reply);  // exactly as long as it arrived
     std::vector<std::uint8_t> sdk(std::size_t{count == 0 ? 1u : count} * row.sdkSize);
     ConfigCall call;
     call.row = &row;
+    call.user = &user;
     call.sdkCommand = row.sdkCommand;
     call.direction = kDirectionGet;
     call.itemCount = count;
@@ -31,12 +34,19 @@ void Convert(const ConfigRow& row, const std::vector<std::uint8_t>& reply, std::
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::uint8_t> reply(data, data + size);
+    constexpr std::size_t kFacts = 6;
+    if (size < kFacts) return 0;
+    UserView user;
+    user.deviceVersion = (std::uint32_t{data[0]} << 24) | (std::uint32_t{data[1]} << 16) |
+                         (std::uint32_t{data[2]} << 8) | data[3];
+    user.device.bytes[48] = data[4];
+    user.device.bytes[56] = data[5];
+    const std::vector<std::uint8_t> reply(data + kFacts, data + size);
     for (const ConfigRow* row : CommandRows()) {
-        Convert(*row, reply, 0, true);
-        if (row->options.firm7) Convert(*row->options.firm7, reply, 0, true);
+        Convert(*row, user, reply, 0, true);
+        if (row->options.firm7) Convert(*row->options.firm7, user, reply, 0, true);
     }
     for (const ConfigRow& row : ItemRows())
-        for (std::uint32_t count = 0; count <= 3; ++count) Convert(row, reply, count, false);
+        for (std::uint32_t count = 0; count <= 3; ++count) Convert(row, user, reply, count, false);
     return 0;
 }

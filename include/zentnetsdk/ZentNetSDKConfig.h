@@ -23,6 +23,10 @@
 #include "ZentNetSDKIdLists.h"
 #include "ZentNetSDKChannelStatus.h"
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKConfigUsers.h"
+#include "ZentNetSDKConfigDevice.h"
+#include "ZentNetSDKConfigNetwork.h"
+#include "ZentNetSDKConfigSystem.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -249,3 +249,53 @@ TEST(ConfigLookup, RepliesOfAnyContentAndLengthStayInsideExactBuffers) {
         }
     }
 }
+
+TEST(ConfigLookup, ARowOfTheSdkCommandIsFoundBeforeARowOfTheConversionId) {
+    // Command 40 names a record that the device also calls conversion id 40: the row of the
+    // command wins; rows 20/21 and 30/31 share conversion id 77, whose shortened form is 78.
+    const ConfigRow shortened{30, 0x30, RowUse::Pair, nullptr, nullptr, 8, 4, {.conversionId = 78}};
+    const ConfigRow rows[] = {
+        {20, 0x20, RowUse::Pair, nullptr, nullptr, 8, 8, {.conversionId = 77}},
+        {30, 0x30, RowUse::Pair, nullptr, nullptr, 8, 8, {.firm7 = &shortened, .conversionId = 77}},
+        {50, 0x50, RowUse::Pair, nullptr, nullptr, 8, 8, {.conversionId = 40}},
+        {40, 0x40, RowUse::Get, nullptr, nullptr, 8, 8, {}},
+    };
+    const ConfigRow* const list[] = {&rows[0], &rows[1], &rows[2], &rows[3]};
+    struct Case {
+        std::uint32_t command, direction, conversion;
+        const ConfigRow* found;
+    } cases[] = {
+        {40, kDirectionGet, 40, &rows[3]},   {41, kDirectionSet, 40, &rows[2]},
+        {99, kDirectionGet, 77, &rows[0]},   {21, kDirectionSet, 77, &rows[0]},
+        {99, kDirectionGet, 78, &shortened}, {99, kDirectionGet, 79, nullptr},
+        {20, kDirectionGet, 0, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindConverterRow(list, c.command, c.direction, c.conversion), c.found)
+            << c.command << " " << c.conversion;
+}
+
+TEST(ConfigLookup, CapabilityBytesAndFirmCodeSelectTheNetworkAndLongForms) {
+    struct Case {
+        std::uint32_t version;
+        std::size_t byte;
+        std::uint8_t value;
+        std::uint32_t command;
+        std::uint32_t deviceSize;  // 0: refused
+        std::uint32_t conversion;
+    } cases[] = {
+        {0x0300209C, 55, 0x08, 1161, 852, 4224}, {0x0300209C, 55, 0x07, 1161, 0, 0},
+        {0x0300209B, 55, 0x08, 1161, 0, 0},      {0x0300209C, 56, 7, 1012, 660, 20488},
+        {0x0300209C, 56, 6, 1012, 644, 4180},
+    };
+    for (const Case& c : cases) {
+        UserView user = Device(c.version);
+        user.device.bytes[c.byte] = c.value;
+        const ConfigRow* row = FindCommandRow(c.command, kDirectionGet, user);
+        ASSERT_EQ(row != nullptr, c.deviceSize != 0) << c.command << " " << c.byte;
+        if (!row) continue;
+        EXPECT_EQ(row->deviceSize, c.deviceSize);
+        EXPECT_EQ(row->options.conversionId, c.conversion);
+        EXPECT_EQ(FindConverterRow(0, kDirectionGet, c.conversion), row);
+    }
+}

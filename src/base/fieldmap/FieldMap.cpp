@@ -2,7 +2,11 @@
 
 #include "Thousandths.h"
 
+#include <zrt/ZrtAddr.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -63,4 +67,29 @@ void FieldMap::Temperature(std::uint32_t offset, float& host) {
     Integer(offset, v, true, &host, sizeof host, false);
     if (m_direction == Direction::ToHost)
         host = static_cast<float>(static_cast<double>(v) / kTemperatureScale - kTemperatureOffset);
+}
+
+void FieldMap::Ipv6(std::uint8_t* wire, char* host, std::size_t hostSize) {
+    if (m_direction == Direction::ToHost) {
+        char text[ZRT_ADDR_TEXT_MAX + 1] = {};
+        if (!ZRT_InetNtop(ZRT_AF_INET6, wire, text, sizeof text)) text[0] = 0;
+        std::memset(host, 0, hostSize);
+        std::memcpy(host, text, std::min(hostSize - 1, std::strlen(text)));
+        return;
+    }
+    // The text is read within its field: a field without a terminating zero is cut there.
+    char text[ZRT_ADDR_TEXT_MAX + 1] = {};
+    std::memcpy(text, host, std::min<std::size_t>(hostSize, ZRT_ADDR_TEXT_MAX));
+    std::uint8_t raw[16] = {};
+    if (text[0] == 0 || ZRT_InetPton(ZRT_AF_INET6, text, raw) != ZRT_OK) std::memset(raw, 0, sizeof raw);
+    std::memcpy(wire, raw, sizeof raw);
+}
+
+void FieldMap::CopyText(std::uint8_t* to, std::size_t toSize, const std::uint8_t* from,
+                        std::size_t fromSize) {
+    const std::size_t limit = std::min(toSize, fromSize);
+    std::size_t n = 0;
+    while (n < limit && from[n] != 0) ++n;
+    std::memcpy(to, from, n);
+    std::memset(to + n, 0, toSize - n);
 }

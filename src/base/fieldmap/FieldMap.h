@@ -41,6 +41,12 @@ public:
         std::size_t hostOffset;
         std::size_t hostSize;
         bool roundTrip = true;
+        // Flags sharing one word with other such fields at the same place: no overlap.
+        bool sharedWord = false;
+        // Fields of one branch of a union (1 + the branch); 0 for the fields outside any union.
+        std::uint8_t branch = 0;
+        // A union's selector: the value the walker writes there to reach the branch it walks.
+        std::int64_t selects = -1;
     };
     // Receives each field in Walk direction.
     using FieldSink = void (*)(void* context, const Field& field);
@@ -105,6 +111,7 @@ public:
         m_ok = m_ok && inner.m_ok;
         m_blockAt = inner.m_blockAt;
         m_blocksFit = inner.m_blocksFit;
+        m_branchesSeen = inner.m_branchesSeen;
     }
     // An array of nested records, wireStride bytes apart on the wire.
     template <typename H, std::size_t N>
@@ -176,17 +183,13 @@ public:
     // left zero on the wire on the way out.
     template <typename T>
     void NumberFromDevice(std::uint32_t offset, T& host) {
-        if (m_direction == Direction::ToWire) return;
-        Integer(offset, host, true, &host, sizeof(T), false);
+        OnRoad(Road::Get, [&] { Number(offset, host); });
     }
     // A one-byte code that the two sides spell differently: hostValue on the host is sent as
     // wireValue, and a received wireValue becomes hostValue; other values pass unchanged.
     void ExchangedCode(std::uint32_t offset, std::uint8_t& host, std::uint8_t hostValue,
                        std::uint8_t wireValue) {
-        std::uint8_t v = host;
-        if (m_direction == Direction::ToWire && v == hostValue) v = wireValue;
-        Integer(offset, v, true, &host, 1, false);
-        if (m_direction == Direction::ToHost) host = v == wireValue ? hostValue : v;
+        CodeMap(offset, host, {.toWire = Swap(hostValue, wireValue), .toHost = Swap(wireValue, hostValue)});
     }
     // One-byte flags as a bit mask over wireBytes bytes: flag i is bit (i mod 8) of byte i / 8,
     // least significant first. Any non-zero flag sets its own bit only; a read gives 0 or 1.
@@ -280,6 +283,204 @@ public:
     // word / 10 - 100. Going out the field stays zero.
     void Temperature(std::uint32_t offset, float& host);
 
+    // ---- Addresses, texts, codes, flag words, scrambled bytes, parts of arrays, unions,
+    // ---- constants and fields of one road.
+
+    // An IPv6 address: its 16 bytes on the wire, its text on the host (read within the field).
+    // An empty text or one that does not parse is sent as 16 zero bytes.
+    template <std::size_t N>
+    requires(N >= 46) void Ipv6Text(std::uint32_t offset, char (&host)[N]) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, 16, host, N)) return;
+        Ipv6(m_wire.data() + at, host, N);
+    }
+    // An address pair: the IPv4 word, then the 16 bytes of the IPv6 address (20 bytes); the host
+    // record holds the two texts sIpV4 and sIpV6.
+    template <typename A>
+    void AddressPair(std::uint32_t offset, A& host, Ipv4Order order) {
+        Ipv4Text(offset, host.sIpV4, order);
+        Ipv6Text(offset + 4, host.sIpV6);
+    }
+    // A text field: at most the shorter of the two fields is copied, up to its first zero; the
+    // rest of the target is zero.
+    template <std::size_t N>
+    void Text(std::uint32_t offset, std::uint32_t wireSize, char (&host)[N]) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, wireSize, host, N, wireSize <= N)) return;
+        std::uint8_t* p = m_wire.data() + at;
+        if (m_direction == Direction::ToHost)
+            CopyText(reinterpret_cast<std::uint8_t*>(host), N, p, wireSize);
+        else
+            CopyText(p, wireSize, reinterpret_cast<const std::uint8_t*>(host), N);
+    }
+
+    // The codes a field is spelt by on each side: `count` exchanged values, and what every other
+    // value becomes (or, without `other`, it passes unchanged).
+    struct CodeWay {
+        std::uint8_t count = 0;
+        std::uint32_t from[4] = {};
+        std::uint32_t to[4] = {};
+        bool otherwise = false;
+        std::uint32_t other = 0;
+        constexpr std::uint32_t Apply(std::uint32_t v) const {
+            for (std::uint8_t i = 0; i < count; ++i)
+                if (v == from[i]) return to[i];
+            return otherwise ? other : v;
+        }
+    };
+    // from becomes to; other values pass, or all become `other`.
+    static constexpr CodeWay Swap(std::uint32_t from, std::uint32_t to) {
+        CodeWay w;
+        w.count = 1;
+        w.from[0] = from;
+        w.to[0] = to;
+        return w;
+    }
+    static constexpr CodeWay Swap(std::uint32_t from, std::uint32_t to, std::uint32_t other) {
+        CodeWay w = Swap(from, to);
+        w.otherwise = true;
+        w.other = other;
+        return w;
+    }
+    // Both ways of a code, over the bits of `bits`; the other bits are carried as they stand.
+    struct CodeTable {
+        CodeWay toWire;
+        CodeWay toHost;
+        std::uint32_t bits = 0xFFFFFFFFu;
+    };
+    // An unsigned number of up to 32 bits, big-endian, whose codes the table exchanges.
+    template <typename T>
+    requires(std::is_unsigned_v<T> && sizeof(T) <= 4) void CodeMap(std::uint32_t offset, T& host,
+                                                                   const CodeTable& table) {
+        const auto way = [&table](const CodeWay& w, T v) {
+            const std::uint32_t kept = v & ~table.bits;
+            return static_cast<T>(kept | (w.Apply(v & table.bits) & table.bits));
+        };
+        T v = m_direction == Direction::ToWire ? way(table.toWire, host) : host;
+        Integer(offset, v, true, &host, sizeof(T), false);
+        if (m_direction == Direction::ToHost) host = way(table.toHost, v);
+    }
+
+    // `count` flags from bit `first` of a big-endian u32 that other flags may share: flag i is
+    // bit first + i. Any non-zero flag sets its own bit only; a read gives 0 or 1. Host flags are
+    // bytes or u32 words.
+    template <typename T, std::size_t N>
+    requires(sizeof(T) == 1 || sizeof(T) == 4) void WordFlags(std::uint32_t offset, T (&host)[N],
+                                                              std::uint32_t first, std::uint32_t count) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (count > N || first + count > 32) m_ok = false;
+        if (m_direction == Direction::Walk) {
+            Report(at, 4, host, count * sizeof(T), first == 0 && count == 32, true);
+            if (!zrt::RangeFits(at, 4, m_wireSize)) m_ok = false;
+            return;
+        }
+        if (!m_ok || !Place(at, 4, host, N)) return;
+        std::uint8_t* p = m_wire.data() + at;
+        std::uint32_t word = zrt::LoadU32Be(p);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint32_t bit = 1u << (first + i);
+            if (m_direction == Direction::ToHost)
+                host[i] = (word & bit) ? 1 : 0;
+            else if (host[i] != 0)
+                word |= bit;
+        }
+        if (m_direction == Direction::ToWire) zrt::StoreU32Be(p, word);
+    }
+
+    // Bytes that travel scrambled: copied, then the scrambler runs over the copy, on either road.
+    using Scrambler = std::uint8_t* (*)(std::uint8_t* bytes, std::uint32_t length);
+    template <typename T, std::size_t N>
+    requires(sizeof(T) == 1) void Scrambled(std::uint32_t offset, T (&host)[N], Scrambler scramble) {
+        Raw(offset, host, N);
+        if (m_direction == Direction::ToHost)
+            scramble(reinterpret_cast<std::uint8_t*>(host), N);
+        else if (m_direction == Direction::ToWire &&
+                 zrt::RangeFits(std::uint64_t{m_base} + offset, N, m_wire.size()))
+            scramble(m_wire.data() + m_base + offset, N);
+    }
+
+    // The first `count` elements of a longer host array; the rest are not carried.
+    template <typename T, std::size_t N>
+    requires(sizeof(T) == 1) void BytesPart(std::uint32_t offset, T (&host)[N], std::uint32_t count) {
+        BytesFirst(offset, host, count);
+    }
+    enum class Order : std::uint8_t { BigEndian, LittleEndian };
+    template <typename T, std::size_t N>
+    void NumbersPart(std::uint32_t offset, T (&host)[N], std::uint32_t count,
+                     Order order = Order::BigEndian) {
+        if (count > N) m_ok = false;
+        for (std::size_t i = 0; i < N && i < count; ++i)
+            Integer(offset + static_cast<std::uint32_t>(i * sizeof(T)), host[i], order == Order::BigEndian);
+    }
+
+    // A union: the selector (taken from the host going out, from the wire coming in) picks the
+    // branch that maps the rest; a selector no branch names maps nothing more. The walker walks
+    // every branch, one pass each.
+    template <typename H>
+    struct Branch {
+        std::uint32_t selector;
+        void (*map)(FieldMap&, H&);
+    };
+    template <typename S, typename H, std::size_t B>
+    void Union(std::uint32_t offset, S& selector, H& host, const Branch<H> (&branches)[B]) {
+        static_assert(B > 0 && B < 255, "a union has branches");
+        if (m_direction == Direction::Walk) {
+            const std::size_t pass = m_branchPass < B ? m_branchPass : B - 1;
+            if (B > m_branchesSeen) m_branchesSeen = B;
+            m_selects = branches[pass].selector;
+            Number(offset, selector);
+            m_selects = -1;
+            const std::uint8_t outer = m_branch;
+            m_branch = static_cast<std::uint8_t>(pass + 1);
+            branches[pass].map(*this, host);
+            m_branch = outer;
+            return;
+        }
+        Number(offset, selector);
+        for (const Branch<H>& b : branches)
+            if (static_cast<std::uint64_t>(selector) == b.selector) return b.map(*this, host);
+    }
+    // The union branch the walker walks in this pass, and how many passes the map needs.
+    void WalkBranch(std::size_t pass) { m_branchPass = pass; }
+    std::size_t BranchesSeen() const { return m_branchesSeen; }
+
+    // A marker: the host member receives value on a read; nothing of it goes out.
+    template <typename T, typename V>
+    void ConstantOnHost(T& host, V value) {
+        if (m_direction == Direction::Walk) return Report(m_wireSize, 0, &host, sizeof(T), false);
+        if (m_direction == Direction::ToHost) host = static_cast<T>(value);
+    }
+    // A marker: the wire field receives value going out; nothing of it is read.
+    template <typename T>
+    void ConstantOnWire(std::uint32_t offset, T value, Order order = Order::BigEndian) {
+        if (m_direction == Direction::ToHost) return;
+        Integer(offset, value, order == Order::BigEndian, &value, 0, false);
+    }
+
+    // The own length word of a nested record: size goes out; on a read the word must hold size
+    // (else the read fails) and the host member receives it.
+    template <typename T>
+    void SizeWord(std::uint32_t offset, T& host, std::uint32_t size) {
+        auto value = static_cast<T>(size);
+        m_selects = size;
+        Integer(offset, value, true, &host, sizeof(T));
+        m_selects = -1;
+        if (m_direction != Direction::ToHost) return;
+        Require(value == size);
+        host = value;
+    }
+
+    // Fields served on one road only: on the other the target keeps its zero.
+    enum class Road : std::uint8_t { Get, Set };
+    template <typename Fields>
+    void OnRoad(Road road, Fields&& fields) {
+        if (m_direction == Direction::ToHost && road != Road::Get) return;
+        if (m_direction == Direction::ToWire && road != Road::Set) return;
+        ++m_oneWay;
+        fields();
+        --m_oneWay;
+    }
+
 private:
     template <typename T>
     struct UnsignedOf {
@@ -297,13 +498,17 @@ private:
         return inner;
     }
 
-    void Report(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize,
-                bool roundTrip) {
-        const auto hostAt = static_cast<const std::uint8_t*>(host) - m_hostBase;
+    void Report(std::uint64_t at, std::uint32_t size, const void* host, std::size_t hostSize, bool roundTrip,
+                bool sharedWord = false) {
+        const auto hostAt = hostSize ? static_cast<const std::uint8_t*>(host) - m_hostBase : 0;
         if (m_sink)
             m_sink(m_context, {static_cast<std::uint32_t>(at), size, static_cast<std::size_t>(hostAt),
-                               hostSize, roundTrip});
+                               hostSize, roundTrip && m_oneWay == 0, sharedWord, m_branch, m_selects});
     }
+
+    void Ipv6(std::uint8_t* wire, char* host, std::size_t hostSize);
+    static void CopyText(std::uint8_t* to, std::size_t toSize, const std::uint8_t* from,
+                         std::size_t fromSize);
 
     // The next block behind the record, or null for an empty one or one past the delivered bytes.
     const std::uint8_t* NextBlock(std::uint64_t length) {
@@ -394,6 +599,11 @@ private:
     std::span<const std::uint8_t> m_delivered;
     std::uint64_t m_blockAt = 0;
     bool m_blocksFit = true;
+    int m_oneWay = 0;
+    std::uint8_t m_branch = 0;
+    std::int64_t m_selects = -1;
+    std::size_t m_branchPass = 0;
+    std::size_t m_branchesSeen = 0;
 };
 
 // How the wire record opens. kLengthWord: a big-endian u32 holding its own size. kVersionHead:
@@ -402,16 +612,19 @@ private:
 // coming in.
 enum FieldMapLength : std::uint8_t { kNoLengthWord = 0, kLengthWord = 1, kVersionHead = 2 };
 
-// What a read asks of the record's own size: exactly the record's size, or at least it; or,
-// for a versioned head, exactly at version 0 and any size at another. kUncheckedSize trusts
-// neither side's size word: the wire's is written going out, the host's set coming in, and
-// neither is checked.
+// What a size is asked to be: exactly the record's size, at least it, anything, or anything
+// but zero; or, for a versioned head, exactly at version 0 and any size at another. The wire's
+// length word is checked on a read by `check`, the host's dwSize going out by `hostCheck`.
 enum FieldMapCheck : std::uint8_t {
     kExactSize = 0,
     kAtLeastSize = 1,
-    kExactAtVersionZero = 2,
-    kUncheckedSize = 3,
+    kAnySize = 2,
+    kNonZeroSize = 3,
+    kExactAtVersionZero = 4,
 };
+
+// What a conversion zeroes first: the whole target, or nothing (only the fields written change).
+enum FieldMapZero : std::uint8_t { kZeroTarget = 0, kZeroNothing = 1 };
 
 template <typename Host>
 struct FieldMapping {
@@ -423,6 +636,8 @@ struct FieldMapping {
     // A value rule applied to the host before it goes out (clamping to a range, say): on a copy
     // by MapToWire, on the host itself by MapToWireApplyingRule.
     void (*beforeWire)(Host&) = nullptr;
+    FieldMapCheck hostCheck = kExactSize;
+    FieldMapZero zero = kZeroTarget;
 };
 
 enum class FieldMapResult {
@@ -442,6 +657,19 @@ constexpr bool kHasSize = requires(Host& h) {
 constexpr std::uint32_t kVersionHeadSize = 4;
 constexpr std::uint32_t kVersionHeadUnit = 65535;
 
+constexpr bool SizeFits(FieldMapCheck check, std::uint64_t found, std::uint32_t size) {
+    switch (check) {
+    case kAtLeastSize:
+        return found >= size;
+    case kAnySize:
+        return true;
+    case kNonZeroSize:
+        return found != 0;
+    default:
+        return found == size;
+    }
+}
+
 inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint32_t wireSize,
                            std::span<const std::uint8_t> wire) {
     std::uint64_t found = 0;
@@ -452,16 +680,15 @@ inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint
         found = zrt::LoadU16Be(wire.data()) + std::uint64_t{kVersionHeadUnit} * wire[3];
     else
         return true;
-    if (check == kUncheckedSize) return true;
     if (check == kExactAtVersionZero) return (length == kVersionHead && wire[2] != 0) || found == wireSize;
-    return check == kAtLeastSize ? found >= wireSize : found == wireSize;
+    return SizeFits(check, found, wireSize);
 }
 }  // namespace fieldmap_detail
 
 namespace fieldmap_detail {
 template <typename Host>
 FieldMapResult WriteWire(const FieldMapping<Host>& mapping, Host& host, std::span<std::uint8_t> wire) {
-    std::memset(wire.data(), 0, wire.size());
+    if (mapping.zero == kZeroTarget) std::memset(wire.data(), 0, wire.size());
     FieldMap map(FieldMap::Direction::ToWire, wire, &host);
     mapping.map(map, host);
     if (!map.Ok()) return FieldMapResult::MapOutOfRange;
@@ -475,9 +702,9 @@ template <typename Host>
 FieldMapResult CheckBeforeWire(const FieldMapping<Host>& mapping, const Host& host,
                                std::span<std::uint8_t> wire) {
     if (wire.size() < mapping.wireSize) return FieldMapResult::WireTooSmall;
-    if (mapping.length != kNoLengthWord && mapping.check != kUncheckedSize) {
+    if (mapping.length != kNoLengthWord) {
         if constexpr (kHasSize<Host>) {
-            if (host.dwSize != sizeof(Host)) return FieldMapResult::HostSizeWrong;
+            if (!SizeFits(mapping.hostCheck, host.dwSize, sizeof(Host))) return FieldMapResult::HostSizeWrong;
         }
     }
     return FieldMapResult::Ok;
@@ -513,7 +740,8 @@ FieldMapResult MapToWireApplyingRule(const FieldMapping<Host>& mapping, Host& ho
     return fieldmap_detail::WriteWire(mapping, host, wire.first(mapping.wireSize));
 }
 
-// Fills host from wire; members no field names are zero, dwSize is sizeof(Host). wire is every
+// Fills host from wire; members no field names are zero (unless the mapping zeroes nothing),
+// dwSize is sizeof(Host). wire is every
 // byte delivered with the record: blocks behind the fixed record are found there.
 template <typename Host>
 FieldMapResult MapToHost(const FieldMapping<Host>& mapping, std::span<const std::uint8_t> wire, Host& host) {
@@ -521,7 +749,7 @@ FieldMapResult MapToHost(const FieldMapping<Host>& mapping, std::span<const std:
     if (!fieldmap_detail::WireLengthFits(mapping.length, mapping.check, mapping.wireSize, wire))
         return FieldMapResult::WireLengthWrong;
     static_assert(std::is_trivially_copyable_v<Host>, "host structures are plain records");
-    std::memset(static_cast<void*>(&host), 0, sizeof(Host));
+    if (mapping.zero == kZeroTarget) std::memset(static_cast<void*>(&host), 0, sizeof(Host));
     // The ToHost direction never writes the wire span.
     std::span<std::uint8_t> source(const_cast<std::uint8_t*>(wire.data()), mapping.wireSize);
     FieldMap map(FieldMap::Direction::ToHost, source, &host);

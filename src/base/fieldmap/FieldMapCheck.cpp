@@ -5,7 +5,12 @@
 namespace fieldmap_detail {
 namespace {
 
-using Range = std::pair<std::uint64_t, std::uint64_t>;  // start, size
+struct Range {
+    std::uint64_t first;   // start
+    std::uint64_t second;  // size
+    bool shared = false;   // flags of a shared word, which others at the same place may share
+    bool operator<(const Range& o) const { return first != o.first ? first < o.first : second < o.second; }
+};
 
 // Reports the first pair of ranges that share a byte.
 void FindOverlap(const char* name, const char* side, std::vector<Range> ranges,
@@ -13,6 +18,8 @@ void FindOverlap(const char* name, const char* side, std::vector<Range> ranges,
     std::sort(ranges.begin(), ranges.end());
     for (std::size_t i = 1; i < ranges.size(); ++i) {
         const Range& a = ranges[i - 1];
+        const Range& b = ranges[i];
+        if (a.shared && b.shared && a.first == b.first && a.second == b.second) continue;
         if (a.first + a.second > ranges[i].first)
             problems.push_back(std::string(name) + ": " + side + " fields at " + std::to_string(a.first) +
                                " and " + std::to_string(ranges[i].first) + " overlap");
@@ -33,8 +40,8 @@ std::vector<std::string> CheckLayout(const char* name, std::uint32_t wireSize, s
         if (!zrt::RangeFits(f.hostOffset, f.hostSize, hostSize))
             problems.push_back(std::string(name) + ": field at " + std::to_string(f.wireOffset) +
                                " names a host member outside the structure");
-        wire.emplace_back(f.wireOffset, f.wireSize);
-        if (f.hostSize) host.emplace_back(f.hostOffset, f.hostSize);
+        wire.push_back({f.wireOffset, f.wireSize, f.sharedWord});
+        if (f.hostSize) host.push_back({f.hostOffset, f.hostSize});
     }
     FindOverlap(name, "wire", wire, problems);
     FindOverlap(name, "host", host, problems);
@@ -46,7 +53,9 @@ std::vector<std::uint8_t> PatternFor(std::uint32_t wireSize, const std::vector<F
     for (const FieldMap::Field& f : fields)
         for (std::uint32_t i = 0; i < f.wireSize; ++i) {
             const std::uint32_t at = f.wireOffset + i;
-            wire[at] = static_cast<std::uint8_t>(1 + (at * 37u) % 251u);
+            wire[at] = f.selects >= 0 ? static_cast<std::uint8_t>(static_cast<std::uint64_t>(f.selects) >>
+                                                                  (8 * (f.wireSize - 1 - i)))
+                                      : static_cast<std::uint8_t>(1 + (at * 37u) % 251u);
         }
     return wire;
 }

@@ -20,8 +20,11 @@ std::vector<bool> OneWayBytes(std::uint32_t wireSize, const std::vector<FieldMap
 }  // namespace fieldmap_detail
 
 // Every field the mapping names, in the order the map names them. A length word counts as one.
+// A map with unions is walked once for each branch: pass selects the branch, and passes
+// receives how many the map needs.
 template <typename Host>
-std::vector<FieldMap::Field> ListFields(const FieldMapping<Host>& mapping) {
+std::vector<FieldMap::Field> ListFields(const FieldMapping<Host>& mapping, std::size_t pass = 0,
+                                        std::size_t* passes = nullptr) {
     std::vector<FieldMap::Field> fields;
     auto host = std::make_unique<Host>();
     if (mapping.length != kNoLengthWord) {
@@ -34,14 +37,38 @@ std::vector<FieldMap::Field> ListFields(const FieldMapping<Host>& mapping) {
             static_cast<std::vector<FieldMap::Field>*>(context)->push_back(field);
         },
         &fields, mapping.wireSize, host.get());
+    walker.WalkBranch(pass);
     mapping.map(walker, *host);
+    if (passes) *passes = walker.BranchesSeen() ? walker.BranchesSeen() : 1;
     return fields;
 }
 
-// An empty list when the mapping is sound.
+namespace fieldmap_detail {
+template <typename Host>
+std::vector<std::string> CheckPass(const FieldMapping<Host>& mapping,
+                                   const std::vector<FieldMap::Field>& fields);
+}
+
+// An empty list when the mapping is sound; every union branch is walked.
 template <typename Host>
 std::vector<std::string> CheckFieldMapping(const FieldMapping<Host>& mapping) {
-    const std::vector<FieldMap::Field> fields = ListFields(mapping);
+    std::size_t passes = 1;
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        const std::vector<FieldMap::Field> fields = ListFields(mapping, pass, &passes);
+        std::vector<std::string> problems = fieldmap_detail::CheckPass(mapping, fields);
+        if (!problems.empty()) {
+            if (passes > 1)
+                for (std::string& p : problems) p += " (branch " + std::to_string(pass) + ")";
+            return problems;
+        }
+    }
+    return {};
+}
+
+namespace fieldmap_detail {
+template <typename Host>
+std::vector<std::string> CheckPass(const FieldMapping<Host>& mapping,
+                                   const std::vector<FieldMap::Field>& fields) {
     std::vector<std::string> problems =
         fieldmap_detail::CheckLayout(mapping.name, mapping.wireSize, sizeof(Host), fields);
     if (!problems.empty()) return problems;
@@ -50,6 +77,8 @@ std::vector<std::string> CheckFieldMapping(const FieldMapping<Host>& mapping) {
     // Value rules applied before sending are pinned by their own tests, not here.
     FieldMapping<Host> plain = mapping;
     plain.beforeWire = nullptr;
+    // What a map that zeroes nothing leaves alone is pinned by its own tests, too.
+    plain.zero = kZeroTarget;
     std::vector<std::uint8_t> wire = fieldmap_detail::PatternFor(mapping.wireSize, fields);
     if (mapping.length == kLengthWord) zrt::StoreU32Be(wire.data(), mapping.wireSize);
     if (mapping.length == kVersionHead) {
@@ -71,3 +100,4 @@ std::vector<std::string> CheckFieldMapping(const FieldMapping<Host>& mapping) {
                                " does not come back");
     return problems;
 }
+}  // namespace fieldmap_detail

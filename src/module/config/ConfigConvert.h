@@ -46,30 +46,54 @@ struct ConfigCall {
 
 using Converter = int (*)(const ConfigCall& call);
 
+// What a record asks of a conversion beyond its map: the error for a wrong dwSize and for a wrong
+// device length word, the roads it serves (the other is refused with 17), and a rule over the
+// caller's record that runs before its size is checked (it sets its error and returns false).
+enum class RecordRoads : std::uint8_t { Both, GetOnly, SetOnly };
+template <typename Host>
+struct RecordRule {
+    std::uint32_t hostSizeError = DUZ_AZU_ERR_VERSION;
+    std::uint32_t wireLengthError = DUZ_AZU_ERR_VERSION;
+    RecordRoads roads = RecordRoads::Both;
+    bool (*beforeSize)(const Host& host) = nullptr;
+};
+
 // One record between a host structure and its wire form through the map. Host structures are
 // copied in and out, so a caller's buffer need not be aligned; nothing is written on failure.
 template <typename Host>
 int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> device,
-                  std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError,
-                  std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
+                  std::span<std::uint8_t> sdk, bool toDevice, const RecordRule<Host>& rule) {
     if (sdk.size() < sizeof(Host) || device.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (rule.roads == (toDevice ? RecordRoads::GetOnly : RecordRoads::SetOnly))
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     auto host = std::make_unique<Host>();
-    if (toDevice) {
+    // A map that zeroes nothing leaves what the caller's structure held where it maps nothing.
+    if (toDevice || mapping.zero == kZeroNothing)
         std::memcpy(static_cast<void*>(host.get()), sdk.data(), sizeof(Host));
+    if (toDevice) {
+        if (rule.beforeSize && !rule.beforeSize(*host)) return -1;
         switch (MapToWireApplyingRule(mapping, *host, device)) {
         case FieldMapResult::Ok:
             // A value rule may have changed the host; the caller sees what was sent.
             if (mapping.beforeWire) std::memcpy(sdk.data(), host.get(), sizeof(Host));
             return 0;
         case FieldMapResult::HostSizeWrong:
-            return Fail(hostSizeError, -1);
+            return Fail(rule.hostSizeError, -1);
         default:
             return Fail(DUZ_AZU_ERR_PARAMETER, -1);
         }
     }
-    if (MapToHost(mapping, device, *host) != FieldMapResult::Ok) return Fail(deviceError, -1);
+    if (MapToHost(mapping, device, *host) != FieldMapResult::Ok) return Fail(rule.wireLengthError, -1);
     std::memcpy(sdk.data(), host.get(), sizeof(Host));
     return 0;
+}
+
+template <typename Host>
+int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> device,
+                  std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError,
+                  std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
+    return ConvertRecord(mapping, device, sdk, toDevice,
+                         RecordRule<Host>{.hostSizeError = hostSizeError, .wireLengthError = deviceError});
 }
 
 // The converter of a configuration that is one record.
@@ -105,4 +129,10 @@ int ConvertListed(const ConfigCall& call) {
     std::memcpy(call.sdk.data(), host.get(), sizeof(Host));
     call.deviceUsed = used;
     return 0;
+}
+
+// The converter of a configuration that is one record with a rule of its own.
+template <typename Host, const FieldMapping<Host>& Mapping, const RecordRule<Host>& Rule>
+int ConvertByRule(const ConfigCall& call) {
+    return ConvertRecord(Mapping, call.device, call.sdk, call.direction == kDirectionSet, Rule);
 }

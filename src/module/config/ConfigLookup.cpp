@@ -21,8 +21,8 @@ bool Suits(RowUse use, std::uint32_t direction) {
 std::span<const ConfigRow* const> CommandRows() {
     static const std::vector<const ConfigRow*> rows = [] {
         std::vector<const ConfigRow*> all;
-        for (const auto group :
-             {AlarmInRows(), PictureRows(), FixedLayoutRows(), CommandRecordRows(), IdListRows()})
+        for (const auto group : {AlarmInRows(), PictureRows(), FixedLayoutRows(), CommandRecordRows(), IdListRows(),
+                                 UserRows(), SystemRows(), DeviceParamRows(), NetworkRows(), HandlingEntryRows()})
             for (const ConfigRow& row : group) all.push_back(&row);
         return all;
     }();
@@ -57,6 +57,24 @@ const ConfigRow* FindCommandRow(std::uint32_t command, std::uint32_t direction, 
         return row;
     }
     return nullptr;
+}
+
+const ConfigRow* FindConverterRow(std::span<const ConfigRow* const> rows, std::uint32_t command,
+                                  std::uint32_t direction, std::uint32_t conversionId) {
+    for (const ConfigRow* row : rows)
+        if (row->options.conversionId == 0 && RowServes(*row, command, direction)) return row;
+    if (conversionId == 0) return nullptr;
+    for (const ConfigRow* row : rows) {
+        if (row->options.conversionId == conversionId) return row;
+        if (row->options.firm7 && row->options.firm7->options.conversionId == conversionId)
+            return row->options.firm7;
+    }
+    return nullptr;
+}
+
+const ConfigRow* FindConverterRow(std::uint32_t command, std::uint32_t direction,
+                                  std::uint32_t conversionId) {
+    return FindConverterRow(CommandRows(), command, direction, conversionId);
 }
 
 const ConfigRow* FindItemRow(std::uint32_t command, std::uint32_t direction) {

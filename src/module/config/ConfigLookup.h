@@ -88,6 +88,9 @@ struct RowOptions {
     // The handler that completes the call: always when the row has no gate, else where the gate
     // fails (before any fallback).
     WholeCallHandler whole = nullptr;
+    // The device's name for the record's converter, shared by the rows of one record; 0: the
+    // row's converter is chosen by its SDK command alone.
+    std::uint32_t conversionId = 0;
 };
 
 struct ConfigRow {
@@ -156,6 +159,11 @@ std::span<const ConfigRow> PictureRows();
 std::span<const ConfigRow> FixedLayoutRows();
 std::span<const ConfigRow> CommandRecordRows();
 std::span<const ConfigRow> IdListRows();
+std::span<const ConfigRow> UserRows();
+std::span<const ConfigRow> SystemRows();
+std::span<const ConfigRow> DeviceParamRows();
+std::span<const ConfigRow> NetworkRows();
+std::span<const ConfigRow> HandlingEntryRows();
 std::span<const ConfigRow> ItemRows();
 std::span<const ConfigRow> ChannelStatusRows();
 // Every plain row, in the order they are searched.
@@ -194,6 +202,11 @@ std::uint32_t DeviceCommandOf(const ConfigRow& row, std::uint32_t direction);
 // The row for a plain get or set on this device after its gate, fallback and firm-code form, or
 // null (no row, a row of the other road, or a device that needs an older command: not sent).
 const ConfigRow* FindCommandRow(std::uint32_t command, std::uint32_t direction, const UserView& user);
+// The row whose converter serves a record: a row chosen by its SDK command alone is found before
+// a row, or shortened form, of the conversion id; null when there is neither.
+const ConfigRow* FindConverterRow(std::span<const ConfigRow* const> rows, std::uint32_t command,
+                                  std::uint32_t direction, std::uint32_t conversionId);
+const ConfigRow* FindConverterRow(std::uint32_t command, std::uint32_t direction, std::uint32_t conversionId);
 // The row of a per-item command, or null.
 const ConfigRow* FindItemRow(std::uint32_t command, std::uint32_t direction);
 

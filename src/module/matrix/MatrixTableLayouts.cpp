@@ -8,7 +8,8 @@ constexpr auto kLastFirst = FieldMap::Ipv4Order::LastPartFirst;
 // host's size word set coming in.
 template <typename Host>
 constexpr FieldMapping<Host> Unchecked(FieldMapping<Host> mapping) {
-    mapping.check = kUncheckedSize;
+    mapping.check = kAnySize;
+    mapping.hostCheck = kAnySize;
     return mapping;
 }
 

@@ -1,0 +1,219 @@
+// The device's clock and its system records.
+#include "ConfigLookup.h"
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKRecordFile.h>
+
+#include <ConvertTime.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Six big-endian words: year, month, day, hour, minute, second; no length word.
+void MapTime(FieldMap& wire, DUZ_AZU_TIME& host) {
+    wire.Number(0, host.dwYear);
+    wire.Number(4, host.dwMonth);
+    wire.Number(8, host.dwDay);
+    wire.Number(12, host.dwHour);
+    wire.Number(16, host.dwMinute);
+    wire.Number(20, host.dwSecond);
+}
+constexpr FieldMapping<DUZ_AZU_TIME> kTimeMap{"time", 24, kNoLengthWord, MapTime};
+
+void MapCmd1100(FieldMap& wire, DUZ_AZU_CMD1100_CFG& host) {
+    wire.Bytes(4, host.byBytes4);
+    wire.Number(36, host.dwValue36);
+    wire.Number(40, host.dwValue40);
+    wire.Bytes(44, host.byBytes44);
+    wire.Numbers(92, host.dwValues92);
+    wire.Bytes(116, host.byBytes116);
+    wire.Number(123, host.byDeviceType123);
+    wire.Bytes(124, host.byBytes124);
+    wire.Number(138, host.wType138);
+    wire.Bytes(140, host.sTypeName140);
+    wire.Bytes(163, host.byBytes163);
+}
+
+void MapCmd1112(FieldMap& wire, DUZ_AZU_CMD1112_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(8, host.wValue8);
+    wire.Number(10, host.wValue10);
+    wire.Bytes(12, host.byBytes12);
+    wire.Number(140, host.wValue140);
+}
+void MapCmd1242(FieldMap& wire, DUZ_AZU_CMD1242_CFG& host) {
+    wire.Bytes(4, host.byBytes4);
+}
+void MapCmd1278Record(FieldMap& wire, DUZ_AZU_CMD1278_RECORD& host) {
+    wire.Number(0, host.byValue0);
+    wire.Numbers(8, host.dwValues8);
+    wire.Number(24, host.byValue24);
+}
+void MapCmd1278(FieldMap& wire, DUZ_AZU_CMD1278_CFG& host) {
+    wire.Records(4, 48, host.struRecord, MapCmd1278Record);
+}
+void MapCmd1286(FieldMap& wire, DUZ_AZU_CMD1286_CFG& host) {
+    wire.Number(4, host.wValue4);
+    wire.Numbers(152, host.dwValues152);
+}
+void MapCmd6109(FieldMap& wire, DUZ_AZU_CMD6109_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(5, host.byValue5);
+    wire.Number(6, host.byValue6);
+}
+void MapCmd6116(FieldMap& wire, DUZ_AZU_CMD6116_CFG& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Bytes(8, host.byBytes8);
+    wire.Number(88, host.dwValue88);
+    wire.Number(92, host.byValue92);
+    wire.Number(93, host.byValue93);
+    wire.Number(94, host.wValue94);
+    wire.Bytes(96, host.byBytes96);
+    wire.Number(352, host.byValue352);
+    wire.Number(353, host.byValue353);
+    wire.Number(354, host.wValue354);
+    wire.Bytes(356, host.byBytes356);
+}
+// The device opens this record with a u16 length; only a zero one is refused.
+void MapCmd3257(FieldMap& wire, DUZ_AZU_CMD3257_CFG& host) {
+    wire.Bytes(4, host.byBytes4);
+}
+
+// A date laid out by its record's date mode.
+template <std::uint8_t Mode, std::uint32_t Width>
+void MapDate(FieldMap& wire, DUZ_AZU_CMD1240_RECORD& host) {
+    wire.Converted(4, Width, host.byDate4, [](std::uint8_t* net, unsigned char(*date)[8], int direction) {
+        return ConvertDateByMode(net, *date, Mode, direction);
+    });
+}
+constexpr FieldMap::Branch<DUZ_AZU_CMD1240_RECORD> kDateModes[] = {
+    {0, MapDate<0, 4>}, {1, MapDate<1, 6>}, {2, MapDate<2, 8>}};
+void MapCmd1240Record(FieldMap& wire, DUZ_AZU_CMD1240_RECORD& host) {
+    wire.Number(0, host.byValue0);
+    wire.Union(1, host.byDateMode, host, kDateModes);
+    wire.Bytes(16, host.byBytes16);
+}
+void MapCmd1240(FieldMap& wire, DUZ_AZU_CMD1240_CFG& host) {
+    wire.Records(4, 68, host.struRecord, MapCmd1240Record);
+}
+
+// The address texts of 6111 and 6114 print the device's bytes last first.
+constexpr auto kLastFirst = FieldMap::Ipv4Order::LastPartFirst;
+void MapCmd6111(FieldMap& wire, DUZ_AZU_CMD6111_CFG& host) {
+    wire.Number(4, host.wValue4);
+    wire.Number(6, host.wValue6);
+    wire.AddressPair(8, host.struAddress, kLastFirst);
+    wire.Number(32, host.wValue152);
+    wire.Number(34, host.wValue154);
+    wire.Number(48, host.wValue168);
+    wire.Number(50, host.wValue170);
+    wire.Number(64, host.wValue184);
+    wire.Number(66, host.wValue186);
+    wire.Bytes(80, host.byBytes200);
+    wire.Number(144, host.byValue264);
+    wire.Number(148, host.wValue268);
+    wire.Number(150, host.wValue270);
+}
+void MapCmd6114(FieldMap& wire, DUZ_AZU_CMD6114_CFG& host) {
+    wire.AddressPair(0, host.struAddress, kLastFirst);
+}
+
+// Records whose get leaves what they do not carry as the caller had it, and whose set does not
+// look at dwSize.
+template <typename Host>
+constexpr FieldMapping<Host> Kept(const char* name, std::uint32_t size, void (*map)(FieldMap&, Host&),
+                                  FieldMapCheck hostCheck = kAnySize) {
+    return {name, size, kLengthWord, map, kExactSize, nullptr, hostCheck, kZeroNothing};
+}
+
+constexpr FieldMapping<DUZ_AZU_CMD1100_CFG> kCmd1100Map{"cfg-4219", 180,     kLengthWord, MapCmd1100,
+                                                        kExactSize, nullptr, kAnySize};
+constexpr auto kCmd1112Map = Kept<DUZ_AZU_CMD1112_CFG>("cfg-4220", 244, MapCmd1112);
+constexpr auto kCmd1242Map = Kept<DUZ_AZU_CMD1242_CFG>("cfg-4243", 136, MapCmd1242);
+constexpr auto kCmd1278Map = Kept<DUZ_AZU_CMD1278_CFG>("cfg-4247", 160, MapCmd1278);
+constexpr auto kCmd1286Map = Kept<DUZ_AZU_CMD1286_CFG>("cfg-4250", 248, MapCmd1286, kExactSize);
+constexpr auto kCmd1240Map = Kept<DUZ_AZU_CMD1240_CFG>("cfg-4242", 2340, MapCmd1240);
+constexpr FieldMapping<DUZ_AZU_CMD6111_CFG> kCmd6111Map{"cfg-20499", 240, kLengthWord, MapCmd6111};
+constexpr FieldMapping<DUZ_AZU_CMD6114_CFG> kCmd6114Map{"cfg-4260", 152, kNoLengthWord, MapCmd6114};
+constexpr FieldMapping<DUZ_AZU_CMD6109_CFG> kCmd6109Map{"cfg-20498", 68, kLengthWord, MapCmd6109};
+constexpr FieldMapping<DUZ_AZU_CMD6116_CFG> kCmd6116Map{"cfg-4261", 812, kLengthWord, MapCmd6116};
+constexpr FieldMapping<DUZ_AZU_CMD3257_CFG> kCmd3257Map{"cfg-12333", 260, kVersionHead, MapCmd3257,
+                                                        kNonZeroSize};
+
+// A wrong dwSize going out is the caller's fault here.
+template <typename Host>
+constexpr RecordRule<Host> kCallerSize{.hostSizeError = DUZ_AZU_ERR_PARAMETER};
+
+// What a get of the device information completes: a two-digit year in the upper half of the word
+// at 104, and the type of a device that names it in byte 123.
+constexpr std::uint32_t kCenturyYears = 2000;
+constexpr std::uint32_t kTwoDigitYears = 100;
+
+void CompleteDeviceInfo(DUZ_AZU_CMD1100_CFG& info) {
+    DWORD& dated = info.dwValues92[3];
+    if ((dated >> 16) < kTwoDigitYears) dated += kCenturyYears << 16;
+    if (info.byDeviceType123 == 0) return;
+    info.wType138 = info.byDeviceType123;
+    if (info.sTypeName140[0] != 0) return;
+    const char* name = GlobalCtrl::GetDeviceTypeName(info.byDeviceType123);
+    const std::size_t n = name ? std::min(std::strlen(name), sizeof info.sTypeName140) : 0;
+    std::memcpy(info.sTypeName140, name, n);
+}
+
+int ConvertCfg4219(const ConfigCall& call) {
+    if (ConvertByMap<DUZ_AZU_CMD1100_CFG, kCmd1100Map>(call) != 0) return -1;
+    if (call.direction == kDirectionSet) return 0;
+    DUZ_AZU_CMD1100_CFG info;
+    std::memcpy(&info, call.sdk.data(), sizeof info);
+    CompleteDeviceInfo(info);
+    std::memcpy(call.sdk.data(), &info, sizeof info);
+    return 0;
+}
+
+constexpr std::uint32_t kVersionDeviceInfo = 0x040028C1;
+bool DeviceInfoForm(const UserView& user) {
+    return user.deviceVersion >= kVersionDeviceInfo;
+}
+
+template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t Id>
+constexpr ConfigRow System(std::uint32_t sdk, std::uint32_t cmd, std::uint8_t flags = kRowPlain) {
+    return Pair<Host, Mapping>(sdk, cmd, {.flags = flags, .conversionId = Id});
+}
+template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t Id>
+constexpr ConfigRow CallerSized(RowUse use, std::uint32_t sdk, std::uint32_t cmd,
+                                std::uint8_t flags = kRowPlain) {
+    return Row<Host, Mapping, ConvertByRule<Host, Mapping, kCallerSize<Host>>>(
+        use, sdk, cmd, {.flags = flags, .conversionId = Id});
+}
+
+constexpr std::uint32_t kSdkTime = 118;
+constexpr std::uint32_t kCmdTime = 0x020500;
+
+constexpr ConfigRow kRows[] = {
+    Pair<DUZ_AZU_TIME, kTimeMap>(kSdkTime, kCmdTime, {.conversionId = 4105}),
+    Pair<DUZ_AZU_CMD1100_CFG, kCmd1100Map, ConvertCfg4219>(1100, 0x1110C2,
+                                                           {.gate = DeviceInfoForm, .conversionId = 4219}),
+    System<DUZ_AZU_CMD1112_CFG, kCmd1112Map, 4220>(1112, 0x1110D5),
+    System<DUZ_AZU_CMD1240_CFG, kCmd1240Map, 4242>(1240, 0x111130),
+    CallerSized<DUZ_AZU_CMD6111_CFG, kCmd6111Map, 20499>(RowUse::Pair, 6111, 0x11610B),
+    System<DUZ_AZU_CMD6114_CFG, kCmd6114Map, 4260>(6114, 0x116110),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1242, 0x111132, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1244, 0x111134, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1246, 0x111136, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1248, 0x111138, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1250, 0x111140, kRowChannel),
+    System<DUZ_AZU_CMD1278_CFG, kCmd1278Map, 4247>(1278, 0x111161, kRowChannel),
+    System<DUZ_AZU_CMD1286_CFG, kCmd1286Map, 4250>(1286, 0x111166, kRowChannel),
+    CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map, 20498>(RowUse::Get, 6109, 0x116109),
+    CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map, 20498>(RowUse::Set, 6110, 0x11611E),
+    CallerSized<DUZ_AZU_CMD6116_CFG, kCmd6116Map, 4261>(RowUse::Pair, 6116, 0x116112, kRowChannel),
+    CallerSized<DUZ_AZU_CMD3257_CFG, kCmd3257Map, 12333>(RowUse::Pair, 3257, 0x113043, kRowChannel),
+};
+
+}  // namespace
+
+std::span<const ConfigRow> SystemRows() {
+    return kRows;
+}

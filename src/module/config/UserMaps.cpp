@@ -1,0 +1,129 @@
+// The device's user accounts: the two user tables, one account record and the account list.
+#include "ConfigLookup.h"
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Where the fields of one user lie in the device record of each table; the second table adds
+// the words P, Q and R.
+struct UserLayout {
+    std::uint32_t address;
+    std::uint32_t bytes6;
+};
+
+template <typename Entry, UserLayout L>
+void MapUser(FieldMap& wire, Entry& host) {
+    wire.Bytes(0, host.sUserName);
+    wire.Bytes(32, host.byBytes32);
+    wire.WordFlags(48, host.dwFlagsA, 0, 12);
+    wire.WordFlags(48, host.dwFlagsB, 12, 20);
+    if constexpr (requires { host.dwValueP; }) {
+        wire.Number(52, host.dwValueP);
+        wire.Number(56, host.dwValueR);
+        wire.Number(60, host.dwValueQ);
+    }
+    wire.Ipv4Text(L.address, host.sIpV4, FieldMap::Ipv4Order::LastPartFirst);
+    if constexpr (requires { host.byBytes332; })
+        wire.Bytes(L.bytes6, host.byBytes332);
+    else
+        wire.Bytes(L.bytes6, host.byBytes320);
+}
+
+template <typename Table, typename Entry, UserLayout L, std::uint32_t Stride>
+void MapUserTable(FieldMap& wire, Table& host) {
+    wire.Records(4, Stride, host.struUser, MapUser<Entry, L>);
+}
+
+// Two users of one non-empty name, compared byte for byte within the name field, make the
+// table unsendable; it is refused before its size is looked at.
+template <typename Table>
+bool NamesDiffer(const Table& host) {
+    constexpr std::size_t kName = sizeof host.struUser[0].sUserName;
+    const auto length = [](const char* name) {
+        return static_cast<std::size_t>(std::find(name, name + kName, '\0') - name);
+    };
+    for (std::size_t i = 0; i < std::size(host.struUser); ++i) {
+        const char* a = host.struUser[i].sUserName;
+        const std::size_t n = length(a);
+        if (n == 0) continue;
+        for (std::size_t j = i + 1; j < std::size(host.struUser); ++j) {
+            const char* b = host.struUser[j].sUserName;
+            if (length(b) == n && std::memcmp(a, b, n) == 0) return Fail(DUZ_AZU_ERR_SAME_USER_NAME);
+        }
+    }
+    return true;
+}
+
+void MapAccount(FieldMap& wire, DUZ_AZU_ACCOUNT_CFG& host) {
+    wire.Bytes(4, host.byBytes4);
+    wire.Number(36, host.byValue36);
+    wire.Number(37, host.byValue37);
+    wire.Number(38, host.byValue38);
+    wire.Bytes(40, host.byBytes40);
+}
+
+constexpr std::uint32_t kAccountSize = 88;
+
+// One account of the list: its own length word must read 88.
+void MapListedAccount(FieldMap& wire, DUZ_AZU_ACCOUNT_CFG& host) {
+    wire.SizeWord(0, host.dwSize, kAccountSize);
+    MapAccount(wire, host);
+}
+
+void MapAccountList(FieldMap& wire, DUZ_AZU_ACCOUNT_LIST& host) {
+    wire.Records(4, kAccountSize, host.struAccount, MapListedAccount);
+}
+
+constexpr FieldMapping<DUZ_AZU_USER_CFG> kUserTableMap{
+    "user-table", 1028, kLengthWord,
+    MapUserTable<DUZ_AZU_USER_CFG, DUZ_AZU_USER_ENTRY, UserLayout{52, 56}, 64>};
+constexpr FieldMapping<DUZ_AZU_USER_CFG_EX> kUserTableExMap{
+    "user-table-ex", 1220, kLengthWord,
+    MapUserTable<DUZ_AZU_USER_CFG_EX, DUZ_AZU_USER_ENTRY_EX, UserLayout{64, 68}, 76>};
+constexpr FieldMapping<DUZ_AZU_ACCOUNT_CFG> kAccountMap{"account", kAccountSize, kLengthWord, MapAccount};
+constexpr FieldMapping<DUZ_AZU_ACCOUNT_LIST> kAccountListMap{"account-list", 2820, kLengthWord,
+                                                             MapAccountList};
+
+constexpr RecordRule<DUZ_AZU_USER_CFG> kUserTableRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG>};
+constexpr RecordRule<DUZ_AZU_USER_CFG_EX> kUserTableExRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG_EX>};
+constexpr RecordRule<DUZ_AZU_ACCOUNT_LIST> kAccountListRule{.roads = RecordRoads::GetOnly};
+
+constexpr std::uint32_t kSdkUserTable = 124;
+constexpr std::uint32_t kCmdUserTable = 0x020800;
+constexpr std::uint32_t kSdkUserTableEx = 202;
+constexpr std::uint32_t kCmdUserTableEx = 0x020802;
+constexpr std::uint32_t kSdkAccount = 2045;
+constexpr std::uint32_t kCmdAccount = 0x0020EA;
+constexpr std::uint32_t kSdkAccountList = 2046;
+constexpr std::uint32_t kCmdAccountList = 0x0020EB;
+constexpr std::uint32_t kSdkChannelAccount = 2047;
+constexpr std::uint32_t kCmdChannelAccount = 0x0020ED;
+constexpr std::uint32_t kVersionUserTableEx = 0x0104155E;
+
+bool UserTableEx(const UserView& user) {
+    return user.deviceVersion >= kVersionUserTableEx;
+}
+
+constexpr ConfigRow kRows[] = {
+    Pair<DUZ_AZU_USER_CFG, kUserTableMap, ConvertByRule<DUZ_AZU_USER_CFG, kUserTableMap, kUserTableRule>>(
+        kSdkUserTable, kCmdUserTable, {.conversionId = 4108}),
+    Pair<DUZ_AZU_USER_CFG_EX, kUserTableExMap,
+         ConvertByRule<DUZ_AZU_USER_CFG_EX, kUserTableExMap, kUserTableExRule>>(
+        kSdkUserTableEx, kCmdUserTableEx, {.gate = UserTableEx, .conversionId = 4120}),
+    Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkAccount, kCmdAccount, {.conversionId = 2045}),
+    Row<DUZ_AZU_ACCOUNT_LIST, kAccountListMap,
+        ConvertByRule<DUZ_AZU_ACCOUNT_LIST, kAccountListMap, kAccountListRule>>(
+        RowUse::Get, kSdkAccountList, kCmdAccountList, {.conversionId = 2046}),
+    Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkChannelAccount, kCmdChannelAccount,
+                                          {.flags = kRowChannel, .conversionId = 2045}),
+};
+
+}  // namespace
+
+std::span<const ConfigRow> UserRows() {
+    return kRows;
+}

@@ -1,0 +1,594 @@
+// The base device parameters through the exports against the simulated device: every row on
+// its road with its device command, channel word and sizes, and each family's device bytes,
+// written out by hand, both ways.
+#include "ConfigFixture.h"
+
+#include <zrt/ZrtAddr.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using simdev::Bytes;
+
+void Be32At(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+// A get/set command as the device knows it: sizes of both forms and what the request carries.
+struct RowCase {
+    DWORD getCommand;  // 0: none
+    DWORD setCommand;  // 0: none
+    std::uint32_t getDevice, setDevice;
+    std::uint32_t sdkSize, deviceSize;
+    bool channel;
+    bool lengthWord;
+    bool checksSize = true;  // a set looks at dwSize
+    DWORD sizeError = DUZ_AZU_ERR_VERSION;
+};
+
+const RowCase kRowCases[] = {
+    {124, 125, 0x020800, 0x020801, 5252, 1028, false, true},  // user table
+    {202, 203, 0x020802, 0x020803, 5444, 1220, false, true},  // second user table
+    {2045, 2045, 0x0020EA, 0x0020EA, 88, 88, false, true},    // account
+    {2047, 2047, 0x0020ED, 0x0020ED, 88, 88, true, true},     // account of a channel
+    {2046, 0, 0x0020EB, 0, 2820, 2820, false, true},          // account list
+    {118, 119, 0x020500, 0x020501, 24, 24, false, false},     // time
+    // device parameters
+    {100, 101, 0x020000, 0x020001, 132, 132, false, true},
+    {106, 107, 0x020210, 0x020211, 28, 28, true, true},
+    {132, 133, 0x020212, 0x020213, 28, 28, true, true},
+    {204, 205, 0x020218, 0x020219, 36, 36, true, true},
+    {1040, 1041, 0x110040, 0x110041, 116, 116, true, true},
+    {108, 109, 0x020220, 0x020221, 268, 268, true, true},
+    {110, 111, 0x020230, 0x020231, 400, 64, true, true},
+    {1042, 1043, 0x110070, 0x110071, 784, 112, true, true},
+    {130, 131, 0x020234, 0x020235, 212, 212, true, true},
+    {238, 239, 0x020236, 0x020237, 420, 420, true, true},
+    {140, 141, 0x020610, 0x020611, 92, 92, false, true},
+    {1032, 1033, 0x11007C, 0x11007D, 356, 356, false, true},
+    {222, 223, 0x020110, 0x020111, 692, 680, false, true},
+    {224, 225, 0x020112, 0x020113, 80, 80, false, false},
+    {226, 227, 0x020114, 0x020115, 128, 128, false, false},
+    {228, 229, 0x020116, 0x020117, 464, 464, false, false},
+    {230, 231, 0x020120, 0x020121, 1156, 1060, false, true},
+    {1038, 1039, 0x110090, 0x110091, 5508, 3588, false, true},
+    {244, 245, 0x020108, 0x020109, 68, 44, false, true},
+    {274, 275, 0x02011A, 0x02011B, 196, 196, false, false},
+    {250, 251, 0x090400, 0x090401, 344, 344, false, true},
+    {1012, 1013, 0x1100B0, 0x1100B1, 644, 644, false, true},
+    {1020, 1021, 0x1100E0, 0x1100E1, 148, 196, false, true},
+    {1010, 1011, 0x110140, 0x110141, 1900, 1900, false, false},
+    {1058, 1059, 0x110042, 0x110043, 8, 8, false, false},
+    // network
+    {102, 103, 0x020100, 0x020101, 380, 264, false, true},
+    {112, 113, 0x020310, 0x020311, 152, 116, false, true},
+    {1000, 1001, 0x110000, 0x110001, 1956, 492, false, true},
+    {1036, 1037, 0x110060, 0x110061, 492, 240, false, true},
+    // handling entries
+    {126, 127, 0x020900, 0x020901, 132, 132, false, true},
+    {1034, 1035, 0x110120, 0x110121, 3332, 772, false, true},
+    // system
+    {1112, 1113, 0x1110D5, 0x1110D6, 244, 244, false, true, false},
+    {1242, 1243, 0x111132, 0x111133, 276, 136, true, true, false},
+    {1244, 1245, 0x111134, 0x111135, 276, 136, true, true, false},
+    {1246, 1247, 0x111136, 0x111137, 276, 136, true, true, false},
+    {1248, 1249, 0x111138, 0x111139, 276, 136, true, true, false},
+    {1250, 1251, 0x111140, 0x111141, 276, 136, true, true, false},
+    {1278, 1279, 0x111161, 0x111162, 160, 160, true, true, false},
+    {1286, 1287, 0x111166, 0x111167, 248, 248, true, true},
+    {6109, 6110, 0x116109, 0x11611E, 68, 68, false, true, true, DUZ_AZU_ERR_PARAMETER},
+    {1240, 1241, 0x111130, 0x111131, 2340, 2340, false, true, false},
+    {6111, 6112, 0x11610B, 0x11610C, 360, 240, false, true, true, DUZ_AZU_ERR_PARAMETER},
+    {6114, 6115, 0x116110, 0x116111, 272, 152, false, false},
+    {6116, 6117, 0x116112, 0x116113, 812, 812, true, true, true, DUZ_AZU_ERR_PARAMETER},
+};
+
+// A reply the device could send for the row: its size, its length word, and each nested
+// account's own length word.
+Bytes ReplyFor(const RowCase& c) {
+    Bytes b(c.deviceSize, 0);
+    if (c.lengthWord) Be32At(b, 0, c.deviceSize);
+    if (c.getCommand == 2046)
+        for (std::size_t k = 0; k < 32; ++k) Be32At(b, 4 + 88 * k, 88);
+    return b;
+}
+
+Bytes ChannelWord(std::uint32_t channel) {
+    Bytes b(4);
+    Be32At(b, 0, channel);
+    return b;
+}
+
+class BaseParamRoadTest : public ConfigFixture {
+protected:
+    DWORD Error() const { return DUZ_AZU_GetLastError(); }
+    // Logs in again to a device of another version and firm code.
+    void Relogin(std::uint32_t version) {
+        DUZ_AZU_Logout(user);
+        device.EditLogin([version](simdev::SimLogin& l) { l.deviceVersion = version; });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+        device.ClearRequests();
+    }
+    // Whether a get of command reaches deviceCommand with a reply of size bytes.
+    bool GetReaches(DWORD command, std::uint32_t deviceCommand, std::uint32_t size) {
+        Bytes reply(size, 0);
+        Be32At(reply, 0, size);
+        Answer(deviceCommand, reply);
+        device.ClearRequests();
+        std::vector<std::uint8_t> host(8192, 0);
+        DWORD returned = 0;
+        const bool ok = DUZ_AZU_GetDVRConfig(user, command, 0, host.data(), 8192, &returned) != 0;
+        EXPECT_EQ(RequestsOf(deviceCommand).size(), ok ? 1u : 0u);
+        return ok;
+    }
+    // The device form a set of host sends.
+    template <typename Host>
+    Bytes SetSends(DWORD command, std::uint32_t deviceCommand, const Host& host, bool channel = false) {
+        Answer(deviceCommand, {});
+        device.ClearRequests();
+        EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, command, 0, const_cast<Host*>(&host), sizeof host)) << Error();
+        const auto sent = RequestsOf(deviceCommand);
+        if (sent.size() != 1) return {};
+        return channel ? Bytes(sent[0].body.begin() + 4, sent[0].body.end()) : sent[0].body;
+    }
+    template <typename Host>
+    Host GetReads(DWORD command, std::uint32_t deviceCommand, const Bytes& reply) {
+        Answer(deviceCommand, reply);
+        Host host;
+        std::memset(&host, 0xCC, sizeof host);
+        DWORD returned = 0;
+        EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, command, 0, &host, sizeof host, &returned)) << Error();
+        return host;
+    }
+};
+
+}  // namespace
+
+TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
+    for (const RowCase& c : kRowCases) {
+        SCOPED_TRACE(std::to_string(c.getCommand));
+        std::vector<std::uint8_t> host(c.sdkSize + 1, 0);
+        std::uint32_t size = c.sdkSize;
+        std::memcpy(host.data(), &size, 4);
+        DWORD returned = 0;
+        device.ClearRequests();
+
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.getCommand, 5, host.data(), c.sdkSize - 1, &returned));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        if (c.setCommand) {
+            EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.setCommand, 5, host.data(), c.sdkSize - 1));
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        }
+        EXPECT_EQ(CommandsSent(), 0u) << "a short caller's buffer sends nothing";
+
+        Answer(c.getDevice, ReplyFor(c));
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, c.getCommand, 5, host.data(), c.sdkSize, &returned))
+            << Error();
+        EXPECT_EQ(returned, c.sdkSize);
+        const auto gets = RequestsOf(c.getDevice);
+        ASSERT_EQ(gets.size(), 1u);
+        EXPECT_EQ(gets[0].body, c.channel ? ChannelWord(5) : Bytes{});
+
+        Bytes reply = ReplyFor(c);
+        const Bytes wrong[] = {Bytes(reply.begin(), reply.end() - 1), [&] {
+                                   Bytes longer = reply;
+                                   longer.push_back(0);
+                                   return longer;
+                               }()};
+        for (const Bytes& w : wrong) {
+            Answer(c.getDevice, w);
+            EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.getCommand, 5, host.data(), c.sdkSize, &returned));
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << w.size();
+        }
+        if (c.lengthWord) {
+            Be32At(reply, 0, c.deviceSize + 1);
+            Answer(c.getDevice, reply);
+            EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.getCommand, 5, host.data(), c.sdkSize, &returned));
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "length word one off";
+        }
+
+        if (!c.setCommand) continue;
+        Answer(c.setDevice, {});
+        device.ClearRequests();
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, c.setCommand, 5, host.data(), c.sdkSize)) << Error();
+        const auto sets = RequestsOf(c.setDevice);
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].body.size(), c.deviceSize + (c.channel ? 4u : 0u));
+        if (c.channel) {
+            EXPECT_EQ(Bytes(sets[0].body.begin(), sets[0].body.begin() + 4), ChannelWord(5));
+        }
+        if (c.lengthWord && c.checksSize) {
+            size = c.sdkSize + 1;
+            std::memcpy(host.data(), &size, 4);
+            device.ClearRequests();
+            EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.setCommand, 5, host.data(), c.sdkSize));
+            EXPECT_EQ(Error(), c.sizeError) << "a wrong dwSize";
+            EXPECT_EQ(CommandsSent(), 0u);
+        }
+    }
+    DUZ_AZU_ACCOUNT_LIST list{};
+    list.dwSize = sizeof list;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 2046, 0, &list, sizeof list));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << "the list is read only";
+}
+
+TEST_F(BaseParamRoadTest, UserTablesTravelAsTheDeviceLaysThemOut) {
+    DUZ_AZU_USER_CFG_EX cfg{};
+    cfg.dwSize = sizeof cfg;
+    std::memcpy(cfg.struUser[0].sUserName, "admin", 5);
+    std::memcpy(cfg.struUser[1].sUserName, "Admin", 5);  // names are compared exactly
+    for (auto& f : cfg.struUser[1].dwFlagsA) f = 1;
+    cfg.struUser[1].dwFlagsB[19] = 0xFF;  // any non-zero flag sets its own bit only
+    cfg.struUser[1].dwValueP = 0x01020304;
+    cfg.struUser[1].dwValueQ = 0x0A0B0C0D;
+    cfg.struUser[1].dwValueR = 0x11121314;
+    std::memcpy(cfg.struUser[1].sIpV4, "192.168.1.2", 11);
+    std::memcpy(cfg.struUser[1].byBytes332, "\x01\x02\x03\x04\x05\x06", 6);
+    cfg.struUser[1].byRes96[0] = 0x77;  // not carried
+    Answer(0x020803, {});
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 203, 0, &cfg, sizeof cfg)) << Error();
+    const auto sent = RequestsOf(0x020803);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected(1220, 0);
+    Be32At(expected, 0, 1220);
+    std::memcpy(&expected[4], "admin", 5);
+    const std::size_t u = 4 + 76;
+    std::memcpy(&expected[u], "Admin", 5);
+    const std::uint8_t record[] = {0x80, 0x00, 0x0F, 0xFF, 0x01, 0x02, 0x03, 0x04, 0x11,
+                                   0x12, 0x13, 0x14, 0x0A, 0x0B, 0x0C, 0x0D, 0x02, 0x01,
+                                   0xA8, 0xC0, 1,    2,    3,    4,    5,    6};
+    std::memcpy(&expected[u + 48], record, sizeof record);
+    EXPECT_EQ(sent[0].body, expected);
+
+    Answer(0x020802, expected);
+    DUZ_AZU_USER_CFG_EX back;
+    std::memset(&back, 0xCC, sizeof back);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 202, 0, &back, sizeof back, &returned)) << Error();
+    EXPECT_EQ(back.dwSize, sizeof back);
+    EXPECT_STREQ(back.struUser[1].sIpV4, "192.168.1.2");
+    EXPECT_EQ(back.struUser[1].dwFlagsB[19], 1u);
+    EXPECT_EQ(back.struUser[1].dwFlagsB[18], 0u);
+    EXPECT_EQ(back.struUser[1].dwValueQ, 0x0A0B0C0Du);
+    EXPECT_EQ(back.struUser[1].byRes96[0], 0);
+
+    // The older table: flags A all set, B all clear is the mask 0x00000FFF.
+    DUZ_AZU_USER_CFG old{};
+    old.dwSize = sizeof old;
+    for (auto& f : old.struUser[0].dwFlagsA) f = 1;
+    Answer(0x020801, {});
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 125, 0, &old, sizeof old)) << Error();
+    const auto oldSent = RequestsOf(0x020801);
+    ASSERT_EQ(oldSent.size(), 1u);
+    EXPECT_EQ(Bytes(oldSent[0].body.begin() + 52, oldSent[0].body.begin() + 56), (Bytes{0, 0, 0x0F, 0xFF}));
+}
+
+TEST_F(BaseParamRoadTest, TwoUsersOfOneNameAreRefusedBeforeTheSize) {
+    DUZ_AZU_USER_CFG cfg{};
+    cfg.dwSize = sizeof cfg + 1;  // wrong too, but the names are looked at first
+    std::memcpy(cfg.struUser[2].sUserName, "admin", 5);
+    std::memcpy(cfg.struUser[9].sUserName, "admin", 5);
+    cfg.struUser[9].sUserName[31] = 'x';  // after the name's end: not part of it
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 125, 0, &cfg, sizeof cfg));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_SAME_USER_NAME));
+    std::memset(cfg.struUser[9].sUserName, 'a', 32);  // a full field without a zero
+    std::memset(cfg.struUser[10].sUserName, 'a', 32);
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 125, 0, &cfg, sizeof cfg));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_SAME_USER_NAME)) << "read within the field";
+    EXPECT_EQ(CommandsSent(), 0u);
+    cfg.struUser[10].sUserName[31] = 'b';
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 125, 0, &cfg, sizeof cfg));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "no clash, empty names included: the size";
+}
+
+TEST_F(BaseParamRoadTest, AccountsAndTheClock) {
+    Bytes list(2820, 0);
+    Be32At(list, 0, 2820);
+    for (std::size_t k = 0; k < 32; ++k) Be32At(list, 4 + 88 * k, 88);
+    std::memcpy(&list[4 + 88 + 4], "guest", 5);
+    list[4 + 88 + 37] = 0x42;
+    list[4 + 88 + 39] = 0x99;  // not carried
+    Answer(0x0020EB, list);
+    DUZ_AZU_ACCOUNT_LIST accounts{};
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 2046, 0, &accounts, sizeof accounts, &returned)) << Error();
+    EXPECT_EQ(accounts.struAccount[1].dwSize, 88u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(accounts.struAccount[1].byBytes4)), "guest");
+    EXPECT_EQ(accounts.struAccount[1].byValue37, 0x42);
+    EXPECT_EQ(accounts.struAccount[1].byRes39, 0);
+    Be32At(list, 4 + 88 * 31, 87);
+    Answer(0x0020EB, list);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2046, 0, &accounts, sizeof accounts, &returned));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "the last account's length word";
+
+    DUZ_AZU_TIME time{2026, 12, 29, 8, 5, 59};
+    Answer(0x020501, {});
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 119, 0, &time, sizeof time)) << Error();
+    const auto sent = RequestsOf(0x020501);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body,
+              (Bytes{0, 0, 0x07, 0xEA, 0, 0, 0, 12, 0, 0, 0, 29, 0, 0, 0, 8, 0, 0, 0, 5, 0, 0, 0, 59}));
+}
+
+TEST_F(BaseParamRoadTest, GatesSwitchAtTheirExactVersions) {
+    struct Case {
+        std::uint32_t version;
+        DWORD command;
+        std::uint32_t deviceCommand, size;
+        bool served;
+    } cases[] = {
+        {0x0104155D, 202, 0x020802, 1220, false}, {0x0104155E, 202, 0x020802, 1220, true},
+        {0x01061A0D, 204, 0x020218, 36, false},   {0x01061A0E, 204, 0x020218, 36, true},
+        {0x0200191B, 204, 0x020218, 36, false},   {0x0200191C, 204, 0x020218, 36, true},
+        {0x020224D1, 1040, 0x110040, 116, true},  {0x020224D2, 1040, 0x110040, 116, false},
+        {0x0300209B, 1040, 0x110040, 116, false}, {0x0300209C, 1040, 0x110040, 116, true},
+        {0x0300209B, 1042, 0x110070, 112, false}, {0x0300209C, 1042, 0x110070, 112, true},
+        {0x0300209B, 1012, 0x1100B0, 644, false}, {0x0300209B, 1010, 0x110140, 1900, false},
+        {0x0300209B, 1032, 0x11007C, 356, false}, {0x0300209B, 1038, 0x110090, 3588, false},
+    };
+    for (const Case& c : cases) {
+        Relogin(c.version);
+        EXPECT_EQ(GetReaches(c.command, c.deviceCommand, c.size), c.served)
+            << c.command << " " << std::hex << c.version;
+        if (!c.served) {
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        }
+    }
+}
+
+TEST_F(BaseParamRoadTest, ModeBytesAndExchangedCodes) {
+    DUZ_AZU_CMD1040_CFG comp{};
+    comp.dwSize = sizeof comp;
+    comp.struRecord[0].byMode = 0x81;  // bit 7 is kept in record 2 only
+    comp.struRecord[1].byMode = 0;
+    comp.struRecord[2].byMode = 0x81;
+    comp.struRecord[3].byMode = 2;
+    comp.struRecord[3].wValue26 = 0x0102;
+    comp.struRecord[3].byRes25 = 0x55;  // not carried
+    Bytes sent = SetSends(1041, 0x110041, comp, true);
+    ASSERT_EQ(sent.size(), 116u);
+    EXPECT_EQ(sent[4], 3);
+    EXPECT_EQ(sent[32], 1);
+    EXPECT_EQ(sent[60], 0x83);
+    EXPECT_EQ(sent[88], 3);
+    EXPECT_EQ(sent[88 + 25], 0);
+    EXPECT_EQ(sent[88 + 26], 0x01);
+    sent[4] = 0, sent[32] = 1, sent[60] = 0x81, sent[88] = 0x83;
+    const auto compBack = GetReads<DUZ_AZU_CMD1040_CFG>(1040, 0x110040, sent);
+    EXPECT_EQ(compBack.struRecord[0].byMode, 1);
+    EXPECT_EQ(compBack.struRecord[1].byMode, 0);
+    EXPECT_EQ(compBack.struRecord[2].byMode, 0x80);
+    EXPECT_EQ(compBack.struRecord[3].byMode, 1);
+
+    Bytes events(28, 0);
+    Be32At(events, 0, 28);
+    events[4] = 0x83;
+    events[16] = 0x83;
+    const auto ev = GetReads<DUZ_AZU_CMD106_CFG>(106, 0x020210, events);
+    EXPECT_EQ(ev.struRecord[0].byMode, 0x81);
+    EXPECT_EQ(ev.struRecord[1].byMode, 1);
+
+    DUZ_AZU_CMD108_CFG kinds{};
+    kinds.dwSize = sizeof kinds;
+    kinds.struDay[0].byKind2 = 6;
+    kinds.struSegment[6][3].byKind4 = 6;
+    kinds.struSegment[6][3].byRes5 = 0x44;  // not carried
+    sent = SetSends(109, 0x020221, kinds, true);
+    ASSERT_EQ(sent.size(), 268u);
+    EXPECT_EQ(sent[10], 9);
+    EXPECT_EQ(sent[36 + 32 * 6 + 24 + 4], 9);
+    EXPECT_EQ(sent[36 + 32 * 6 + 24 + 5], 0);
+    sent[10] = 6;
+    const auto kindsBack = GetReads<DUZ_AZU_CMD108_CFG>(108, 0x020220, sent);
+    EXPECT_EQ(kindsBack.struDay[0].byKind2, 6) << "a device 6 stays 6";
+    EXPECT_EQ(kindsBack.struSegment[6][3].byKind4, 6) << "a device 9 is 6";
+
+    Bytes net(680, 0);
+    Be32At(net, 0, 680);
+    EXPECT_EQ(GetReads<DUZ_AZU_CMD222_CFG>(222, 0x020110, net).wValue90, 123);
+    net[78] = 0, net[79] = 7;
+    EXPECT_EQ(GetReads<DUZ_AZU_CMD222_CFG>(222, 0x020110, net).wValue90, 7);
+    const auto raw = GetReads<DUZ_AZU_CMD224_CFG>(224, 0x020112, Bytes(80, 0));
+    EXPECT_EQ(raw.wValue70, 123);
+    EXPECT_EQ(raw.dwSize, 0u) << "carried as it stands";
+}
+
+TEST_F(BaseParamRoadTest, FlagPackingFollowsTheVersionAndAddressesGoLastPartFirst) {
+    DUZ_AZU_CMD110_CFG flags{};
+    flags.dwSize = sizeof flags;
+    flags.byFlags16[9] = 1;
+    flags.byBytes272[15] = 0xAB;
+    Bytes sent = SetSends(111, 0x020231, flags, true);
+    ASSERT_EQ(sent.size(), 64u);
+    EXPECT_EQ(sent[17], 0x02);
+    EXPECT_EQ(sent[25], 0);
+    EXPECT_EQ(sent[63], 0xAB);
+    Relogin(0x01000000);
+    sent = SetSends(111, 0x020231, flags, true);
+    ASSERT_EQ(sent.size(), 64u);
+    EXPECT_EQ(sent[17], 0);
+    EXPECT_EQ(sent[25], 1) << "older devices take the first 16 flag bytes as they stand";
+    Relogin(0x0300209C);
+
+    DUZ_AZU_CMD230_CFG addresses{};
+    addresses.dwSize = sizeof addresses;
+    std::memcpy(addresses.struRecord[1].sIpV4, "10.1.2.3", 8);
+    std::memcpy(addresses.struRecord[2].sIpV4, "10.1.2.300", 10);
+    sent = SetSends(231, 0x020121, addresses);
+    ASSERT_EQ(sent.size(), 1060u);
+    EXPECT_EQ(Bytes(sent.begin() + 136, sent.begin() + 140), (Bytes{0x03, 0x02, 0x01, 0x0A}));
+    EXPECT_EQ(Bytes(sent.begin() + 268, sent.begin() + 272), Bytes(4, 0)) << "an unreadable text is zero";
+
+    DUZ_AZU_CMD226_CFG any{};
+    any.dwSize = 0x11223344;  // not checked: carried as it stands
+    any.byBytes4[108] = 0x5A;
+    any.byRes113[0] = 0x66;
+    sent = SetSends(227, 0x020115, any);
+    ASSERT_EQ(sent.size(), 128u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), (Bytes{0x44, 0x33, 0x22, 0x11}));
+    EXPECT_EQ(sent[112], 0x5A);
+    EXPECT_EQ(sent[113], 0);
+
+    DUZ_AZU_CMD1038_CFG pairs{};
+    pairs.dwSize = sizeof pairs;
+    std::memcpy(pairs.struRecord[15].struAddress.sIpV4, "192.168.0.10", 12);
+    std::memcpy(pairs.struRecord[15].struAddress.sIpV6, "::1", 3);
+    sent = SetSends(1039, 0x110091, pairs);
+    ASSERT_EQ(sent.size(), 3588u);
+    const std::size_t at = 4 + 224 * 15 + 4;
+    EXPECT_EQ(Bytes(sent.begin() + at, sent.begin() + at + 4), (Bytes{0x0A, 0x00, 0xA8, 0xC0}));
+    Bytes v6(16, 0);
+    v6[15] = 1;
+    EXPECT_EQ(Bytes(sent.begin() + at + 4, sent.begin() + at + 20), v6);
+    EXPECT_EQ(Bytes(sent.begin() + at + 20, sent.begin() + at + 24), Bytes(4, 0));
+}
+
+TEST_F(BaseParamRoadTest, NetworkAddressesInTheirForms) {
+    DUZ_AZU_CMD1000_CFG v30{};
+    v30.dwSize = sizeof v30;
+    std::memcpy(v30.struInterface[0].struAddressX.sIpV4, "192.168.0.10", 12);
+    std::memcpy(v30.struInterface[0].struAddressX.sIpV6, "fe80::2", 7);
+    std::memcpy(v30.struAddress1748.sIpV4, "10.0.0.300", 10);
+    v30.wValue1404 = 7070;  // not carried
+    v30.wValue1898 = 0x0102;
+    Bytes sent = SetSends(1001, 0x110001, v30);
+    ASSERT_EQ(sent.size(), 492u);
+    Bytes expected(492, 0);
+    Be32At(expected, 0, 492);
+    const std::uint8_t interface0[] = {0x0A, 0x00, 0xA8, 0xC0, 0xFE, 0x80, 0, 0, 0, 0,
+                                       0,    0,    0,    0,    0,    0,    0, 0, 0, 2};
+    std::memcpy(&expected[4], interface0, sizeof interface0);
+    expected[474] = 0x01, expected[475] = 0x02;
+    EXPECT_EQ(sent, expected) << "10.0.0.300 and the empty IPv6 texts go as zeros";
+    const auto back = GetReads<DUZ_AZU_CMD1000_CFG>(1000, 0x110000, sent);
+    EXPECT_STREQ(back.struInterface[0].struAddressX.sIpV4, "192.168.0.10");
+    EXPECT_STREQ(back.struAddress1748.sIpV4, "0.0.0.0");
+    EXPECT_EQ(back.wValue1404, 0);
+    std::uint8_t parsed[16] = {};
+    ASSERT_EQ(ZRT_InetPton(ZRT_AF_INET6, back.struInterface[0].struAddressX.sIpV6, parsed), ZRT_OK);
+    EXPECT_EQ(Bytes(parsed, parsed + 16), Bytes(interface0 + 4, interface0 + 20)) << "compared by its bytes";
+
+    Bytes old(264, 0);
+    Be32At(old, 0, 264);
+    Be32At(old, 256, 0xA1B2C3D4);
+    const auto oldHost = GetReads<DUZ_AZU_CMD102_CFG>(102, 0x020100, old);
+    EXPECT_EQ(oldHost.dwValue376, 0xA1B2C3D4u);
+    EXPECT_EQ(SetSends(103, 0x020101, oldHost), old) << "the word at 256 both ways";
+
+    DUZ_AZU_CMD1036_CFG addr{};
+    addr.dwSize = sizeof addr;
+    addr.struEntry[0].dwValue0 = 1;
+    std::memcpy(addr.sIpV4At244, "1.2.3.4", 7);
+    sent = SetSends(1037, 0x110061, addr);
+    ASSERT_EQ(sent.size(), 240u);
+    EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 8), (Bytes{0, 0, 0, 1}));
+    EXPECT_EQ(Bytes(sent.begin() + 124, sent.begin() + 128), (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(Bytes(sent.begin() + 128, sent.begin() + 148), Bytes(20, 0));
+}
+
+TEST_F(BaseParamRoadTest, SystemRecordsAndTheirLengthWords) {
+    DUZ_AZU_CMD1286_CFG host{};
+    host.dwSize = sizeof host;
+    host.byRes6[0] = 0x77;
+    Bytes reply(248, 0);
+    Be32At(reply, 0, 248);
+    reply[4] = 0x12, reply[5] = 0x34;
+    reply[6] = 0x99;  // not carried
+    Answer(0x111166, reply);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1286, 0, &host, sizeof host, &returned)) << Error();
+    EXPECT_EQ(host.wValue4, 0x1234);
+    EXPECT_EQ(host.byRes6[0], 0) << "the road converts into a zeroed work buffer";
+
+    // 12333: a u16 length that only may not be zero; the caller's size is checked with 17.
+    Bytes record(260, 0);
+    record[0] = 0x00, record[1] = 0x07;
+    record[7] = 0x5E;
+    DUZ_AZU_CMD3257_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    Answer(0x113043, record);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 3257, 2, &cfg, sizeof cfg, &returned)) << Error();
+    EXPECT_EQ(cfg.dwSize, 260u);
+    EXPECT_EQ(cfg.byBytes4[3], 0x5E);
+    EXPECT_EQ(cfg.byRes8[0], 0) << "zeroed";
+    record[1] = 0;
+    Answer(0x113043, record);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 3257, 2, &cfg, sizeof cfg, &returned));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    Bytes sent = SetSends(3258, 0x113044, cfg, true);
+    Bytes expected(260, 0);
+    expected[0] = 0x01, expected[1] = 0x04;
+    expected[7] = 0x5E;
+    EXPECT_EQ(sent, expected);
+    cfg.dwSize = 259;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 3258, 2, &cfg, sizeof cfg));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+TEST_F(BaseParamRoadTest, DatesByTheirModeAndAddressesPrintedLastFirst) {
+    DUZ_AZU_CMD1240_CFG dates{};
+    dates.struRecord[0].byDateMode = 2;
+    const std::uint8_t date8[] = {0xE6, 0x07, 12, 29, 0x34, 0x12, 8, 9};  // two u16 in host order
+    std::memcpy(dates.struRecord[0].byDate4, date8, 8);
+    dates.struRecord[1].byDateMode = 0;
+    std::memcpy(dates.struRecord[1].byDate4, "\x01\x02\x03\x04\x05\x06", 6);
+    dates.struRecord[2].byDateMode = 3;  // no such mode: its date is not carried
+    dates.struRecord[2].byDate4[0] = 0x77;
+    dates.struRecord[2].byBytes16[31] = 0x42;
+    Bytes sent = SetSends(1241, 0x111131, dates);
+    ASSERT_EQ(sent.size(), 2340u);
+    EXPECT_EQ(Bytes(sent.begin() + 8, sent.begin() + 16), (Bytes{0x07, 0xE6, 12, 29, 0x12, 0x34, 8, 9}));
+    EXPECT_EQ(Bytes(sent.begin() + 72 + 4, sent.begin() + 72 + 12), (Bytes{1, 2, 3, 4, 0, 0, 0, 0}));
+    EXPECT_EQ(sent[140 + 1], 3);
+    EXPECT_EQ(sent[140 + 4], 0);
+    EXPECT_EQ(sent[140 + 47], 0x42);
+    const auto back = GetReads<DUZ_AZU_CMD1240_CFG>(1240, 0x111130, sent);
+    EXPECT_EQ(Bytes(back.struRecord[0].byDate4, back.struRecord[0].byDate4 + 8), Bytes(date8, date8 + 8));
+    EXPECT_EQ(back.struRecord[1].byDate4[4], 0);
+
+    DUZ_AZU_CMD6114_CFG address{};
+    std::memcpy(address.struAddress.sIpV4, "10.1.2.3", 8);
+    sent = SetSends(6115, 0x116111, address);
+    ASSERT_EQ(sent.size(), 152u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), (Bytes{3, 2, 1, 10}));
+    EXPECT_STREQ(GetReads<DUZ_AZU_CMD6114_CFG>(6114, 0x116110, sent).struAddress.sIpV4, "10.1.2.3");
+    std::memcpy(address.struAddress.sIpV4, "1.2.3.300", 9);
+    sent = SetSends(6115, 0x116111, address);
+    ASSERT_EQ(sent.size(), 152u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), Bytes(4, 0));
+}
+
+TEST_F(BaseParamRoadTest, TheDeviceInformationCompletesItsYearAndType) {
+    Relogin(0x040028C0);
+    EXPECT_FALSE(GetReaches(1100, 0x1110C2, 180)) << "one below its version";
+    Relogin(0x040028C1);
+    Bytes info(180, 0);
+    Be32At(info, 0, 180);
+    Be32At(info, 104, 0x00110C1D);  // year 17, then the rest of the word
+    info[123] = 5;
+    Be32At(info, 136, 0x00000203);  // the u16 at 138 is replaced by the type
+    const auto named = GetReads<DUZ_AZU_CMD1100_CFG>(1100, 0x1110C2, info);
+    EXPECT_EQ(named.dwValues92[3], 0x07E10C1Du) << "17 becomes 2017";
+    EXPECT_EQ(named.wType138, 5);
+    EXPECT_STREQ(std::string(named.sTypeName140, 23).c_str(), "UNKNOWN TYPE");
+
+    Be32At(info, 104, 0x07E10C1D);
+    info[123] = 0;
+    std::memcpy(&info[140], "NVR", 3);
+    const auto kept = GetReads<DUZ_AZU_CMD1100_CFG>(1100, 0x1110C2, info);
+    EXPECT_EQ(kept.dwValues92[3], 0x07E10C1Du) << "2017 stays";
+    EXPECT_EQ(kept.wType138, 0x0203);
+    EXPECT_EQ(std::string(kept.sTypeName140, 3), "NVR");
+    info[123] = 9;
+    EXPECT_EQ(std::string(GetReads<DUZ_AZU_CMD1100_CFG>(1100, 0x1110C2, info).sTypeName140, 3), "NVR")
+        << "a name the device gave is kept";
+    const Bytes sent = SetSends(1101, 0x1110C3, kept);
+    EXPECT_EQ(Bytes(sent.begin() + 104, sent.begin() + 108), (Bytes{0x07, 0xE1, 0x0C, 0x1D}));
+    EXPECT_EQ(Bytes(sent.begin() + 138, sent.begin() + 140), (Bytes{0x02, 0x03}));
+}
