@@ -273,10 +273,14 @@ TEST(XmlMapWalk, EveryMapIsInBoundsDisjointAndRoundTrips) {
             }
         }
         if (row.method != StdMethod::Put) continue;
+        // A writer with an order of its own is pinned by its tests; the fields go through the
+        // reader's order here.
+        XmlDocument readOrder = doc;
+        readOrder.writeMap = nullptr;
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             XmlSampleDocument(doc, sample.data(), seed);
             Body body;
-            ASSERT_EQ(XmlWriteDocument(doc, sample.data(), doc.size, &body.text, &body.length, 7), 1);
+            ASSERT_EQ(XmlWriteDocument(readOrder, sample.data(), doc.size, &body.text, &body.length, 7), 1);
             ASSERT_EQ(XmlReadDocument(doc, body.text, body.length, back.data(), doc.size), 1);
             ASSERT_EQ(std::memcmp(sample.data(), back.data(), doc.size), 0) << doc.root << " seed " << seed;
         }

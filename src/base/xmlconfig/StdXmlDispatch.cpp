@@ -1,17 +1,22 @@
 #include "StdXmlDispatch.h"
 
 #include "SmartEventXml.h"
+#include "ThermalXml.h"
 
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
 constexpr std::uint32_t kChannelCondSize = 4;
 constexpr std::uint32_t kRegionCondSize = 12;
 constexpr std::uint32_t kRegionIdOffset = 8;
+constexpr std::uint32_t kStreamCondSize = 20;
+constexpr std::uint32_t kStreamChannelOffset = 4;
+constexpr std::uint32_t kStreamIndexOffset = 8;
 
 constexpr std::uint32_t kExchangeTimeoutMs = 10000;
 
@@ -26,13 +31,28 @@ constexpr const char* kAttendedRegion = "/TELOS/Smart/attendedBaggage/%d/regions
 
 constexpr StdMethod G = StdMethod::Get;
 constexpr StdMethod P = StdMethod::Put;
+constexpr StdMethod D = StdMethod::Delete;
 constexpr StdCondition kNone = StdCondition::None;
 constexpr StdCondition kChannel = StdCondition::Channel;
 constexpr StdCondition kRegion = StdCondition::ChannelRegion;
+constexpr StdCondition kStream = StdCondition::ChannelStream;
+constexpr StdCondition kPreset16 = StdCondition::ChannelPreset16;
+constexpr StdCondition kRegionByte = StdCondition::ChannelRegionByte;
+constexpr StdCondition kAny = StdCondition::AnyChannel;
 constexpr StdXmlArgument kNoArgument = StdXmlArgument::None;
 constexpr StdXmlArgument kDeviceChannel = StdXmlArgument::DeviceChannel;
 constexpr StdXmlArgument kRegionId = StdXmlArgument::RegionId;
+constexpr StdXmlArgument kStreamText = StdXmlArgument::ChannelStreamText;
+constexpr StdRefusal M = StdRefusal::Mapped;
+constexpr StdRefusal M17 = StdRefusal::Mapped17;
+constexpr StdRefusal Z = StdRefusal::NonZero;
 constexpr std::uint32_t kWait = kExchangeTimeoutMs;
+
+constexpr const char* kRegionClip = "/TELOS/Streaming/channels/%d0%d/regionClip";
+constexpr const char* kBasicParam = "/TELOS/Thermal/channels/%d/thermometry/basicParam";
+constexpr const char* kScene = "/TELOS/Thermal/channels/%d/thermometry/%d";
+constexpr const char* kAlarmRules = "/TELOS/Thermal/channels/%d/thermometry/%d/alarmRules";
+constexpr const char* kManualBasic = "/TELOS/Thermal/manualThermBasic/channels/%d";
 
 // clang-format off
 constexpr StdXmlRow kRows[] = {
@@ -60,6 +80,35 @@ constexpr StdXmlRow kRows[] = {
     {3567, P, kAttended, kChannel, kWait, &kAttendedBaggageRuleXml, kDeviceChannel},
     {3568, G, kAttendedRegion, kRegion, kWait, &kAttendedBaggageRegionXml, kNoArgument},
     {3569, P, kAttendedRegion, kRegion, kWait, &kAttendedBaggageRegionXml, kRegionId},
+    // Schedules read raw, through the ability export.
+    {3584, G, "/TELOS/Event/schedules/regionEntrances/regionEntrance-%d", kChannel, 0, nullptr, kNoArgument},
+    {3585, G, "/TELOS/Event/schedules/regionExitings/regionExiting-%d", kChannel, 0, nullptr, kNoArgument},
+    {3590, G, "/TELOS/Event/schedules/unattendedBaggages/unattendedBaggage-%d", kChannel, 0, nullptr, kNoArgument},
+    {3591, G, "/TELOS/Event/schedules/attendedBaggages/attendedBaggage-%d", kChannel, 0, nullptr, kNoArgument},
+    {6750, G, "/TELOS/Event/schedules/thermometry/thermometry-%d", kChannel, 0, nullptr, kNoArgument, Z},
+    // Clipping regions of a stream.
+    {3574, G, "/TELOS/Streaming/channels/%d0%d/regionClip/capabilities", kStream, 0, nullptr, kNoArgument},
+    {3575, G, kRegionClip, kStream, 0, &kRegionClipXml, kNoArgument},
+    {3576, P, kRegionClip, kStream, 0, &kRegionClipXml, kStreamText},
+    // Thermometry: capabilities hold -1 in the channel's place.
+    {3620, G, "/TELOS/Thermal/channels/%d/thermometry/basicParam/capabilities", kAny, 0, nullptr, kNoArgument},
+    {3621, G, kBasicParam, kChannel, 0, &kThermometryBasicParamXml, kNoArgument, M17},
+    {3622, P, kBasicParam, kChannel, 0, &kThermometryBasicParamXml, kDeviceChannel, M17},
+    {3623, G, "/TELOS/Thermal/channels/%d/thermometry/1/capabilities", kAny, 0, nullptr, kNoArgument},
+    {3624, G, kScene, kPreset16, 0, &kThermometrySceneXml, kNoArgument, M17},
+    {3625, P, kScene, kPreset16, 0, &kThermometrySceneXml, kNoArgument, M17},
+    {3626, G, "/TELOS/Thermal/channels/%d/thermometry/1/alarmRules/capabilities", kAny, 0, nullptr, kNoArgument},
+    {3627, G, kAlarmRules, kPreset16, 0, &kThermometryAlarmRuleXml, kNoArgument, Z},
+    {3628, P, kAlarmRules, kPreset16, 0, &kThermometryAlarmRuleXml, kNoArgument, Z},
+    {6707, G, "/TELOS/Thermal/manualThermometry/channels/%d/capabilities", kAny, 0, nullptr, kNoArgument},
+    {6708, P, "/TELOS/Thermal/manualThermometry/channels/%d", kChannel, 0, &kManualThermometryXml, kNoArgument, Z},
+    {6715, G, "/TELOS/Thermal/manualThermBasic/channels/%d/capabilities", kAny, 0, nullptr, kNoArgument},
+    {6716, P, kManualBasic, kChannel, 0, &kManualThermBasicXml, kDeviceChannel, Z},
+    {6717, G, kManualBasic, kChannel, 0, &kManualThermBasicXml, kNoArgument, Z},
+    // Fire detection and its shield mask.
+    {3635, G, "/TELOS/Thermal/channels/%d/fireDetection/capabilities", kAny, 0, nullptr, kNoArgument},
+    {6718, G, "/TELOS/Thermal/channels/%d/fireShieldMask/capabilities", kAny, 0, nullptr, kNoArgument},
+    {6737, D, "/TELOS/Thermal/channels/%d/fireShieldMask/regions/%d", kRegionByte, 0, nullptr, kNoArgument, M17},
 };
 // clang-format on
 
@@ -69,8 +118,20 @@ std::int32_t CondWord(const StdXmlExchange& x, std::uint32_t size, std::uint32_t
     return kStdXmlConverted;
 }
 
-std::int32_t WriteArgument(const StdXmlRow& row, const StdXmlExchange& x, std::int32_t* argument) {
+std::int32_t WriteArgument(const StdXmlRow& row, const StdXmlExchange& x, std::int32_t* argument,
+                           std::string* text) {
     switch (row.argument) {
+    case StdXmlArgument::ChannelStreamText: {
+        std::int32_t channel = 0;
+        std::int32_t stream = 0;
+        if (CondWord(x, kStreamCondSize, kStreamChannelOffset, &channel) != kStdXmlConverted ||
+            CondWord(x, kStreamCondSize, kStreamIndexOffset, &stream) != kStdXmlConverted)
+            return kStdXmlFailed;
+        if (x.numbering == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
+        *text = std::to_string(MapSdkChannelToDevice(*x.numbering, channel)) + "0" +
+                std::to_string(static_cast<std::int64_t>(stream) + 1);
+        return kStdXmlConverted;
+    }
     case StdXmlArgument::None:
         return kStdXmlConverted;
     case StdXmlArgument::RegionId:
@@ -128,6 +189,9 @@ std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
     if (x.in != nullptr && x.inSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     if (x.reply != nullptr && x.replyLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     const StdXmlRow* row = FindStdXmlRow(x.stdCommand);
+    // A DELETE carries no body.
+    if (row != nullptr && row->method == StdMethod::Delete && x.exportMethod == StdMethod::Put)
+        return kStdXmlConverted;
     if (row == nullptr || row->document == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlNoConversion);
     if (row->method != x.exportMethod) return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);
     if (row->method == StdMethod::Get) {
@@ -137,7 +201,10 @@ std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
                                                                                          : kStdXmlFailed;
     }
     std::int32_t argument = 0;
-    if (WriteArgument(*row, x, &argument) != kStdXmlConverted) return kStdXmlFailed;
-    return XmlWriteDocument(*row->document, x.in, x.inSize, x.body, x.bodyLength, argument) ? kStdXmlConverted
-                                                                                            : kStdXmlFailed;
+    std::string text;
+    if (WriteArgument(*row, x, &argument, &text) != kStdXmlConverted) return kStdXmlFailed;
+    return XmlWriteDocument(*row->document, x.in, x.inSize, x.body, x.bodyLength, argument,
+                            text.empty() ? nullptr : text.c_str())
+               ? kStdXmlConverted
+               : kStdXmlFailed;
 }

@@ -29,10 +29,12 @@
 #include <type_traits>
 
 // One word of a word table; read and write words may differ (a null write word means the read word).
+// A read-only word is understood in replies but never written.
 struct XmlWord {
     std::uint8_t value;
     const char* read;
     const char* write = nullptr;
+    bool readOnly = false;
 };
 
 class XmlFieldMap;
@@ -129,6 +131,19 @@ public:
     void FlagWords(const char* list, const char* item, std::uint8_t (&flags)[N], const XmlWord (&table)[M]) {
         FlagWordField(list, item, flags, N, std::span<const XmlWord>(table, M));
     }
+    // One-byte bit mask as repeated words in a list: a word names bit `value`; a read sets the
+    // bits it finds, a write lists the bits that are set, in table order.
+    template <std::size_t M>
+    void BitWords(const char* list, const char* item, std::uint8_t& mask, const XmlWord (&table)[M]) {
+        BitWordField(list, item, mask, std::span<const XmlWord>(table, M));
+    }
+    // A measuring shape: "type" names it ("point", "region", "line"), then "Point" holds the point
+    // and "Region" the polygon; a line's polygon is written under `lineWrite`, and a read accepts
+    // `lineRead` where "Region" is missing. A write sends the type and the element of the shape
+    // only; a read takes both elements and then clears the one that the type does not use (an
+    // unknown type changes nothing).
+    void MeasureShape(std::uint8_t& shape, DUZ_AZU_VCA_POINT& point, DUZ_AZU_VCA_POLYGON& polygon,
+                      const char* lineWrite, const char* lineRead);
     // A union whose shape is told by the element present: a read takes the first shape found and
     // sets the selector; a write writes the shape the selector names.
     template <typename U, std::size_t N>
@@ -153,6 +168,7 @@ private:
     void WordField(const char* name, std::uint8_t& host, std::span<const XmlWord> table);
     void FlagWordField(const char* list, const char* item, std::uint8_t* flags, std::size_t count,
                        std::span<const XmlWord> table);
+    void BitWordField(const char* list, const char* item, std::uint8_t& mask, std::span<const XmlWord> table);
     bool EnterGroup(const char* name);
     void LeaveGroup();
     bool EnterItem(const char* item, bool first);

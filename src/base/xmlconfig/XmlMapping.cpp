@@ -27,8 +27,11 @@ int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t leng
     }
     XmlCursor cursor;
     if (!cursor.SetDoc(std::string(text, length))) {
-        SdkSetLastError(DUZ_AZU_ERR_VERSION);
-        SdkLogWrite(kLogErr, __FILE__, __LINE__, "%s xml parse failed, data error", doc.readerName);
+        SdkSetLastError(doc.parseError);
+        if (doc.parseLog == XmlParseLog::DataError)
+            SdkLogWrite(kLogErr, __FILE__, __LINE__, "%s xml parse failed, data error", doc.readerName);
+        else if (doc.parseLog == XmlParseLog::Error)
+            SdkLogWrite(kLogErr, __FILE__, __LINE__, "%s error", doc.readerName);
         return 0;
     }
     std::memset(out, 0, doc.size);

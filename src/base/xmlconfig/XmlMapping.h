@@ -5,7 +5,13 @@
 
 #include "XmlFieldMap.h"
 
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
 #include <cstdint>
+
+// What a reply that does not parse logs: "<reader> xml parse failed, data error", "<reader>
+// error", or nothing.
+enum class XmlParseLog : std::uint8_t { DataError, Error, None };
 
 struct XmlDocument {
     const char* readerName;  // logged when a reply does not parse
@@ -15,7 +21,16 @@ struct XmlDocument {
     void (*map)(XmlFieldMap&, void*);
     // When set, a write takes its fields in this order instead.
     void (*writeMap)(XmlFieldMap&, void*) = nullptr;
+    std::uint32_t parseError = DUZ_AZU_ERR_VERSION;  // the last error of a reply that does not parse
+    XmlParseLog parseLog = XmlParseLog::DataError;
 };
+
+// The document with its own answer to a reply that does not parse.
+constexpr XmlDocument WithParseFailure(XmlDocument doc, std::uint32_t error, XmlParseLog log) {
+    doc.parseError = error;
+    doc.parseLog = log;
+    return doc;
+}
 
 template <typename T, void (*Map)(XmlFieldMap&, T&)>
 void XmlErasedMap(XmlFieldMap& xml, void* host) {
@@ -40,8 +55,8 @@ constexpr XmlDocument MakeXmlDocument(const char* readerName, const char* root, 
 }
 
 // Reply text (length bytes, no terminator needed) into out. 1 on success; 0 with last error
-// 17 for an output buffer below the structure's size, 6 for a text that does not parse, none
-// for a missing text. A missing root element is success with the cleared structure.
+// 17 for an output buffer below the structure's size, the document's parse error (6 unless it
+// says otherwise) for a text that does not parse, none for a missing text. A missing root element is success with the cleared structure.
 int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t length, void* out,
                     std::uint32_t outSize);
 // The structure in as a new body (freed with delete[]), "version" "2.0" on the root, the argument
