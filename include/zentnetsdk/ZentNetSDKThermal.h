@@ -1,6 +1,6 @@
 /* Thermal and streaming documents of the XML configuration road: clipping regions of a stream,
- * thermometry scenes, their alarm rules, manual measurement and the basic thermometry
- * parameters. Valid C99 and C++.
+ * thermometry scenes, their alarm rules, manual measurement, the basic thermometry parameters,
+ * fire detection, fire shield masks and the thermal intelligence mode. Valid C99 and C++.
  *
  * Every record opens with dwSize, which a set checks against sizeof and a get fills in. Texts
  * are NUL-padded in the system code page. Coordinates are fractions 0..1 of the picture, as in
@@ -175,6 +175,62 @@ typedef struct {
     uint8_t byRes4[72];
 } DUZ_AZU_THERMOMETRY_BASIC_PARAM;
 
+/* Fire detection of a thermal channel (136 bytes; STD commands 3636 get, 3637 set, channel
+ * condition). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byEnabled;
+    uint8_t bySensitivity;
+    uint8_t byFireConfirmTime;
+    uint8_t byFireRegionOverlay;
+    uint8_t byDetectionMode; /* 0 multiple frames, 1 single frame */
+    uint8_t byFireFocusMode; /* 0 auto, 1 cruise */
+    uint8_t byZoomMode;      /* 0 auto, 1 manual */
+    /* The zoom level: the device carries bytes 0..3 as one little-endian 32-bit number; the
+     * levels it knows fit in byZoomLevel[0]. */
+    uint8_t byZoomLevel[4];
+    uint8_t byRes1[45];
+    uint8_t byAlarmStrategy; /* 0 any, 1 cooperate, 2 multisystem, 3 appointed fire, 4 appointed smoke */
+    uint8_t byRes2[75];
+} DUZ_AZU_FIRE_DETECTION_CFG;
+
+#define DUZ_AZU_MAX_FIRE_SHIELD_REGIONS 24
+
+/* One fire shield mask region (160 bytes). byRegionId 1..24 names the region; 0 marks an
+ * unused slot, which a set passes over. */
+typedef struct {
+    uint8_t byRegionId;
+    uint8_t byEnabled;
+    uint8_t byShieldZoom;
+    uint8_t byMaskType;   /* 0 gray, 1 red, 2 yellow, 3 blue, 4 orange, 5 green, 6 transparent,
+                             7 half-transparent, 8 mosaic */
+    uint8_t byRegionType; /* 0 quadrilateral, the only type a set sends */
+    uint8_t byShowEnabled;
+    uint8_t byRes1[2];
+    char szMaskName[DUZ_AZU_THERMOMETRY_NAME_LEN]; /* need not be terminated when full */
+    DUZ_AZU_VCA_POLYGON struRegion;
+    uint8_t byRes2[36];
+} DUZ_AZU_FIRE_SHIELD_MASK_REGION;
+
+/* The fire shield masks of a channel (4104 bytes; STD commands 6724 get, 6723 set, channel
+ * condition; 6737 deletes one region through the set export with a 136-byte condition: the
+ * channel at byte 4, the region ID byte at byte 8). Slot i holds the region whose id is i + 1. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byEnabled;
+    uint8_t byRes1[7];
+    DUZ_AZU_FIRE_SHIELD_MASK_REGION struRegion[DUZ_AZU_MAX_FIRE_SHIELD_REGIONS];
+    uint8_t byRes2[252];
+} DUZ_AZU_FIRE_SHIELD_MASK_CFG;
+
+/* The thermal intelligence mode of a channel (132 bytes; STD commands 6712 get, 6713 set,
+ * channel condition). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byIntellType; /* 0 thermometry and smart events, 1 ship detection, 2 fire detection */
+    uint8_t byRes[127];
+} DUZ_AZU_THERM_INTELL_CFG;
+
 typedef char ZentNetSDKRegionClipSize[sizeof(DUZ_AZU_REGION_CLIP_CFG) == 748 ? 1 : -1];
 typedef char ZentNetSDKThermometryRegionSize[sizeof(DUZ_AZU_THERMOMETRY_REGION) == 204 ? 1 : -1];
 typedef char ZentNetSDKThermometrySceneSize[sizeof(DUZ_AZU_THERMOMETRY_SCENE) == 8168 ? 1 : -1];
@@ -183,6 +239,10 @@ typedef char ZentNetSDKThermometryAlarmRuleSize[sizeof(DUZ_AZU_THERMOMETRY_ALARM
 typedef char ZentNetSDKManualThermometrySize[sizeof(DUZ_AZU_MANUAL_THERMOMETRY) == 1240 ? 1 : -1];
 typedef char ZentNetSDKManualThermBasicSize[sizeof(DUZ_AZU_MANUAL_THERM_BASIC) == 76 ? 1 : -1];
 typedef char ZentNetSDKThermometryBasicParamSize[sizeof(DUZ_AZU_THERMOMETRY_BASIC_PARAM) == 136 ? 1 : -1];
+typedef char ZentNetSDKFireDetectionCfgSize[sizeof(DUZ_AZU_FIRE_DETECTION_CFG) == 136 ? 1 : -1];
+typedef char ZentNetSDKFireShieldMaskRegionSize[sizeof(DUZ_AZU_FIRE_SHIELD_MASK_REGION) == 160 ? 1 : -1];
+typedef char ZentNetSDKFireShieldMaskSize[sizeof(DUZ_AZU_FIRE_SHIELD_MASK_CFG) == 4104 ? 1 : -1];
+typedef char ZentNetSDKThermIntellSize[sizeof(DUZ_AZU_THERM_INTELL_CFG) == 132 ? 1 : -1];
 
 #ifdef __cplusplus
 }

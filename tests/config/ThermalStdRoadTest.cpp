@@ -62,6 +62,12 @@ TEST_F(ThermalStdRoadTest, EveryGetSendsItsLineAndFillsItsRecord) {
          4612, "GET /TELOS/Thermal/channels/1/thermometry/2/alarmRules\r\n"},
         {6717, 4, 0, "<ManualThermBasic><distance>9</distance></ManualThermBasic>", 76,
          "GET /TELOS/Thermal/manualThermBasic/channels/1\r\n"},
+        {3636, 4, 0, "<FireDetection><enabled>true</enabled></FireDetection>", 136,
+         "GET /TELOS/Thermal/channels/1/fireDetection\r\n"},
+        {6712, 4, 0, "<ThermIntell><intellType>shipsDetection</intellType></ThermIntell>", 132,
+         "GET /TELOS/Thermal/channels/1/thermIntell\r\n"},
+        {6724, 4, 0, "<FireShieldMask><enabled>true</enabled></FireShieldMask>", 4104,
+         "GET /TELOS/Thermal/channels/1/fireShieldMask\r\n"},
     };
     for (const auto& c : cases) {
         AnswerXml(kCmdStdGet, c.reply);
@@ -110,6 +116,12 @@ TEST_F(ThermalStdRoadTest, EverySetSendsItsLineAndDocument) {
          "<ManualThermometry version=\"2.0\">\n    <id>0</id>\n"},
         {6716, 4, 76, "PUT /TELOS/Thermal/manualThermBasic/channels/1\r\n",
          "<ManualThermBasic version=\"2.0\">\n    <id>1</id>\n"},
+        {3637, 4, 136, "PUT /TELOS/Thermal/channels/1/fireDetection\r\n",
+         "<FireDetection version=\"2.0\">\n    <enabled>false</enabled>\n"},
+        {6713, 4, 132, "PUT /TELOS/Thermal/channels/1/thermIntell\r\n",
+         "<ThermIntell version=\"2.0\">\n    <id>1</id>\n"},
+        {6723, 4, 4104, "PUT /TELOS/Thermal/channels/1/fireShieldMask\r\n",
+         "<FireShieldMask version=\"2.0\">\n    <enabled>false</enabled>\n    <FireShieldMaskRegionList />\n"},
     };
     for (const auto& c : cases) {
         AnswerXml(kCmdStdPut, "<ResponseStatus><statusCode>1</statusCode></ResponseStatus>");

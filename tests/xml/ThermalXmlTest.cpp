@@ -484,6 +484,147 @@ TEST(ThermalXml, AShapeWithoutAKnownTypeKeepsBothElements) {
     EXPECT_EQ(scene->struRegion[0].struRegion.dwPointNum, 1u);
 }
 
+// ---- fire detection, shield mask, thermal intelligence
+
+TEST(ThermalXml, FireDetectionBothWays) {
+    const std::string reply =
+        "<FireDetection version=\"2.0\"><enabled>true</enabled><sensitivity>300</sensitivity>"
+        "<fireComfirmTime>12</fireComfirmTime><fireRegionOverlay>true</fireRegionOverlay>"
+        "<detectionMode>singleFarme</detectionMode><fireFocusMode>cruise</fireFocusMode>"
+        "<FireZoom><zoomMode>manual</zoomMode><zoomLevel>70000</zoomLevel></FireZoom>"
+        "<AlarmStrategy><strategyType>appointSmoke</strategyType></AlarmStrategy></FireDetection>";
+    auto f = Record<DUZ_AZU_FIRE_DETECTION_CFG>();
+    ASSERT_EQ(Get(3636, reply, f.get(), sizeof *f), kStdXmlConverted);
+    EXPECT_EQ(f->byEnabled, 1);
+    EXPECT_EQ(f->bySensitivity, 300 & 0xFF) << "the low 8 bits";
+    EXPECT_EQ(f->byFireConfirmTime, 12);
+    EXPECT_EQ(f->byFireRegionOverlay, 1);
+    EXPECT_EQ(f->byDetectionMode, 1);
+    EXPECT_EQ(f->byFireFocusMode, 1);
+    EXPECT_EQ(f->byZoomMode, 1);
+    const std::uint8_t level[4] = {0x70, 0x11, 0x01, 0x00};  // 70000, little-endian at byte 11
+    EXPECT_EQ(std::memcmp(f->byZoomLevel, level, 4), 0);
+    EXPECT_EQ(f->byAlarmStrategy, 4);
+
+    f->byZoomMode = 2;       // no word: "FireZoom" holds the level only
+    f->byAlarmStrategy = 5;  // no word: an empty "AlarmStrategy"
+    f->byDetectionMode = 0;
+    Body body;
+    const std::int32_t channel = 1;
+    ASSERT_EQ(Put(3637, f.get(), sizeof *f, &channel, sizeof channel, body), kStdXmlConverted);
+    EXPECT_EQ(body.Str(),
+              "<FireDetection version=\"2.0\">\n"
+              "    <enabled>true</enabled>\n"
+              "    <sensitivity>44</sensitivity>\n"
+              "    <fireComfirmTime>12</fireComfirmTime>\n"
+              "    <fireRegionOverlay>true</fireRegionOverlay>\n"
+              "    <detectionMode>multipleFarme</detectionMode>\n"
+              "    <fireFocusMode>cruise</fireFocusMode>\n"
+              "    <FireZoom>\n"
+              "        <zoomLevel>70000</zoomLevel>\n"
+              "    </FireZoom>\n"
+              "    <AlarmStrategy />\n"
+              "</FireDetection>\n");
+    ExpectWellFormed(body.Str());
+    EXPECT_EQ(Get(3636, "<FireDetection><enabled>", f.get(), sizeof *f), kStdXmlFailed);
+    EXPECT_EQ(SdkGetLastError(), DUZ_AZU_ERR_VERSION);
+}
+
+std::string MaskRegion(int id, const char* name = "m") {
+    return "<FireShieldMaskRegion><id>" + std::to_string(id) +
+           "</id><showEnabled>true</showEnabled><enabled>true</enabled><maskName>" + name +
+           "</maskName><shieldZoom>3</shieldZoom><regionType>quadrilateral</regionType><maskType>mosaic</maskType>"
+           "<RegionCoordinatesList><RegionCoordinates><positionX>500</positionX><positionY>1000</positionY>"
+           "</RegionCoordinates></RegionCoordinatesList></FireShieldMaskRegion>";
+}
+
+std::string MaskReply(const std::string& regions) {
+    return "<FireShieldMask><enabled>true</enabled><normalizedScreenSize><normalizedScreenWidth>2000"
+           "</normalizedScreenWidth><normalizedScreenHeight>1000</normalizedScreenHeight></normalizedScreenSize>"
+           "<FireShieldMaskRegionList>" +
+           regions + "</FireShieldMaskRegionList></FireShieldMask>";
+}
+
+TEST(ThermalXml, ShieldMaskReadsBySlotIdAndEndsAtIdZero) {
+    auto m = Record<DUZ_AZU_FIRE_SHIELD_MASK_CFG>();
+    // Region 5 first, a name of 40 bytes, then id 0, after which nothing is read.
+    const std::string longName(40, 'n');
+    ASSERT_EQ(Get(6724, MaskReply(MaskRegion(5, longName.c_str()) + MaskRegion(2) + MaskRegion(0) + MaskRegion(3)),
+                  m.get(), sizeof *m),
+              kStdXmlConverted);
+    EXPECT_EQ(m->byEnabled, 1);
+    const DUZ_AZU_FIRE_SHIELD_MASK_REGION& five = m->struRegion[4];
+    EXPECT_EQ(five.byRegionId, 5);
+    EXPECT_EQ(five.byShowEnabled, 1);
+    EXPECT_EQ(five.byEnabled, 1);
+    EXPECT_EQ(std::string(five.szMaskName, sizeof five.szMaskName), std::string(32, 'n')) << "cut, no terminator";
+    EXPECT_EQ(five.byShieldZoom, 3);
+    EXPECT_EQ(five.byRegionType, 0) << "the word reads as 0";
+    EXPECT_EQ(five.byMaskType, 8);
+    ASSERT_EQ(five.struRegion.dwPointNum, 1u);
+    EXPECT_FLOAT_EQ(five.struRegion.struPos[0].fX, 0.25f);
+    EXPECT_FLOAT_EQ(five.struRegion.struPos[0].fY, 0.0f);
+    EXPECT_EQ(m->struRegion[1].byRegionId, 2);
+    EXPECT_EQ(m->struRegion[2].byRegionId, 0) << "past the id 0";
+
+    // 30 regions, ids 1..30: 24 stored, ids above 24 have no slot.
+    std::string thirty;
+    for (int id = 30; id >= 1; --id) thirty += MaskRegion(id);
+    ASSERT_EQ(Get(6724, MaskReply(thirty), m.get(), sizeof *m), kStdXmlConverted);
+    for (int slot = 0; slot < 24; ++slot) EXPECT_EQ(m->struRegion[slot].byRegionId, slot + 1) << slot;
+    for (std::uint8_t b : m->byRes2) ASSERT_EQ(b, 0);
+}
+
+TEST(ThermalXml, ShieldMaskWritesEveryUsedSlotAcrossGaps) {
+    auto m = Record<DUZ_AZU_FIRE_SHIELD_MASK_CFG>();
+    ASSERT_EQ(Get(6724, MaskReply(MaskRegion(1) + MaskRegion(3)), m.get(), sizeof *m), kStdXmlConverted);
+    std::memset(m->struRegion[2].szMaskName, 'x', 32);  // a full name goes whole
+    m->struRegion[2].byRegionType = 2;                  // no word for it: not sent
+    Body body;
+    const std::int32_t channel = 1;
+    ASSERT_EQ(Put(6723, m.get(), sizeof *m, &channel, sizeof channel, body), kStdXmlConverted);
+    const std::string s = body.Str();
+    ExpectWellFormed(s);
+    EXPECT_EQ(Count(s, "<FireShieldMaskRegion>"), 2u) << s;
+    const std::size_t second = s.find("<id>3</id>");
+    ASSERT_NE(second, std::string::npos) << "the region after the gap is kept";
+    EXPECT_EQ(ValueAfter(s, "maskName", second), std::string(32, 'x'));
+    EXPECT_EQ(ValueAfter(s, "regionType"), "quadrilateral");
+    EXPECT_EQ(ValueAfter(s, "regionType", second), "(none)");
+    EXPECT_EQ(ValueAfter(s, "positionX"), "250");
+    EXPECT_EQ(s.find("normalizedScreen"), std::string::npos);
+    // Get then set then get keeps both regions.
+    auto back = Record<DUZ_AZU_FIRE_SHIELD_MASK_CFG>();
+    ASSERT_EQ(Get(6724, s, back.get(), sizeof *back), kStdXmlConverted);
+    EXPECT_EQ(back->struRegion[0].byRegionId, 1);
+    EXPECT_EQ(back->struRegion[2].byRegionId, 3);
+
+    auto empty = Record<DUZ_AZU_FIRE_SHIELD_MASK_CFG>();
+    Body none;
+    ASSERT_EQ(Put(6723, empty.get(), sizeof *empty, &channel, sizeof channel, none), kStdXmlConverted);
+    EXPECT_NE(none.Str().find("<FireShieldMaskRegionList />"), std::string::npos) << none.Str();
+}
+
+TEST(ThermalXml, ThermalIntelligenceWritesTheCallersChannel) {
+    auto t = Record<DUZ_AZU_THERM_INTELL_CFG>();
+    ASSERT_EQ(Get(6712, "<ThermIntell><id>1</id><intellType>fireDetection</intellType></ThermIntell>", t.get(),
+                  sizeof *t),
+              kStdXmlConverted);
+    EXPECT_EQ(t->byIntellType, 2);
+    const std::int32_t channel = 34;  // not renumbered here
+    Body body;
+    ASSERT_EQ(Put(6713, t.get(), sizeof *t, &channel, sizeof channel, body), kStdXmlConverted);
+    EXPECT_EQ(body.Str(),
+              "<ThermIntell version=\"2.0\">\n    <id>34</id>\n    <intellType>fireDetection</intellType>\n"
+              "</ThermIntell>\n");
+    t->byIntellType = 3;
+    Body idOnly;
+    ASSERT_EQ(Put(6713, t.get(), sizeof *t, &channel, sizeof channel, idOnly), kStdXmlConverted);
+    EXPECT_EQ(idOnly.Str(), "<ThermIntell version=\"2.0\">\n    <id>34</id>\n</ThermIntell>\n");
+    EXPECT_EQ(Get(6712, "<ThermIntell", t.get(), sizeof *t), kStdXmlFailed);
+    EXPECT_EQ(SdkGetLastError(), DUZ_AZU_ERR_VERSION);
+}
+
 // ---- request lines of the condition forms
 
 TEST(StdRequestLine, ConditionFormsOfTheThermalLines) {

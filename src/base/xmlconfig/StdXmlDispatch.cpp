@@ -43,6 +43,7 @@ constexpr StdXmlArgument kNoArgument = StdXmlArgument::None;
 constexpr StdXmlArgument kDeviceChannel = StdXmlArgument::DeviceChannel;
 constexpr StdXmlArgument kRegionId = StdXmlArgument::RegionId;
 constexpr StdXmlArgument kStreamText = StdXmlArgument::ChannelStreamText;
+constexpr StdXmlArgument kSdkChannel = StdXmlArgument::SdkChannel;
 constexpr StdRefusal M = StdRefusal::Mapped;
 constexpr StdRefusal M17 = StdRefusal::Mapped17;
 constexpr StdRefusal Z = StdRefusal::NonZero;
@@ -53,6 +54,9 @@ constexpr const char* kBasicParam = "/TELOS/Thermal/channels/%d/thermometry/basi
 constexpr const char* kScene = "/TELOS/Thermal/channels/%d/thermometry/%d";
 constexpr const char* kAlarmRules = "/TELOS/Thermal/channels/%d/thermometry/%d/alarmRules";
 constexpr const char* kManualBasic = "/TELOS/Thermal/manualThermBasic/channels/%d";
+constexpr const char* kFireDetection = "/TELOS/Thermal/channels/%d/fireDetection";
+constexpr const char* kFireShieldMask = "/TELOS/Thermal/channels/%d/fireShieldMask";
+constexpr const char* kThermIntell = "/TELOS/Thermal/channels/%d/thermIntell";
 
 // clang-format off
 constexpr StdXmlRow kRows[] = {
@@ -102,12 +106,18 @@ constexpr StdXmlRow kRows[] = {
     {3628, P, kAlarmRules, kPreset16, 0, &kThermometryAlarmRuleXml, kNoArgument, Z},
     {6707, G, "/TELOS/Thermal/manualThermometry/channels/%d/capabilities", kAny, 0, nullptr, kNoArgument},
     {6708, P, "/TELOS/Thermal/manualThermometry/channels/%d", kChannel, 0, &kManualThermometryXml, kNoArgument, Z},
+    {6712, G, kThermIntell, kChannel, 0, &kThermIntellXml, kNoArgument, M17},
+    {6713, P, kThermIntell, kChannel, 0, &kThermIntellXml, kSdkChannel, M17},
     {6715, G, "/TELOS/Thermal/manualThermBasic/channels/%d/capabilities", kAny, 0, nullptr, kNoArgument},
     {6716, P, kManualBasic, kChannel, 0, &kManualThermBasicXml, kDeviceChannel, Z},
     {6717, G, kManualBasic, kChannel, 0, &kManualThermBasicXml, kNoArgument, Z},
     // Fire detection and its shield mask.
     {3635, G, "/TELOS/Thermal/channels/%d/fireDetection/capabilities", kAny, 0, nullptr, kNoArgument},
+    {3636, G, kFireDetection, kChannel, 0, &kFireDetectionXml, kNoArgument, M17},
+    {3637, P, kFireDetection, kChannel, 0, &kFireDetectionXml, kNoArgument, M17},
     {6718, G, "/TELOS/Thermal/channels/%d/fireShieldMask/capabilities", kAny, 0, nullptr, kNoArgument},
+    {6723, P, kFireShieldMask, kChannel, 0, &kFireShieldMaskXml, kNoArgument, M17},
+    {6724, G, kFireShieldMask, kChannel, 0, &kFireShieldMaskXml, kNoArgument, M17},
     {6737, D, "/TELOS/Thermal/channels/%d/fireShieldMask/regions/%d", kRegionByte, 0, nullptr, kNoArgument, M17},
 };
 // clang-format on
@@ -136,6 +146,8 @@ std::int32_t WriteArgument(const StdXmlRow& row, const StdXmlExchange& x, std::i
         return kStdXmlConverted;
     case StdXmlArgument::RegionId:
         return CondWord(x, kRegionCondSize, kRegionIdOffset, argument);
+    case StdXmlArgument::SdkChannel:
+        return CondWord(x, kChannelCondSize, 0, argument);
     case StdXmlArgument::DeviceChannel: {
         std::int32_t channel = 0;
         if (CondWord(x, kChannelCondSize, 0, &channel) != kStdXmlConverted) return kStdXmlFailed;

@@ -34,9 +34,10 @@ std::int32_t MapDeviceChannelToSdk(const DeviceNumbering& numbering, std::int32_
 std::int32_t MapSdkAlarmOutToDevice(const DeviceNumbering& numbering, std::int32_t index);
 std::int32_t MapDeviceAlarmOutToSdk(const DeviceNumbering& numbering, std::int32_t number);
 
-// The write argument: the renumbered channel, the region ID, or the text of the renumbered
-// channel, a 0 and the stream index plus 1 (channel 1, stream index 0: "101").
-enum class StdXmlArgument : std::uint8_t { None, DeviceChannel, RegionId, ChannelStreamText };
+// The write argument: the renumbered channel, the channel as the application gave it, the region
+// ID, or the text of the renumbered channel, a 0 and the stream index plus 1 (channel 1, stream
+// index 0: "101").
+enum class StdXmlArgument : std::uint8_t { None, DeviceChannel, SdkChannel, RegionId, ChannelStreamText };
 
 // What the condition of a request line carries, and so its exact size: nothing; a channel (4);
 // a channel and a region (12); a channel and a stream index (20); a channel and a 16-bit preset

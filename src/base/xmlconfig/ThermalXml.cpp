@@ -21,6 +21,11 @@ static_assert(offsetof(DUZ_AZU_THERMOMETRY_BASIC_PARAM, byColorAlarmType) == 20)
 static_assert(offsetof(DUZ_AZU_THERMOMETRY_BASIC_PARAM, iEnviroTemperature) == 40);
 static_assert(offsetof(DUZ_AZU_THERMOMETRY_BASIC_PARAM, bySpecialPoints) == 48);
 static_assert(offsetof(DUZ_AZU_THERMOMETRY_BASIC_PARAM, fAlarm) == 60);
+static_assert(offsetof(DUZ_AZU_FIRE_DETECTION_CFG, byZoomLevel) == 11);
+static_assert(offsetof(DUZ_AZU_FIRE_DETECTION_CFG, byAlarmStrategy) == 60);
+static_assert(offsetof(DUZ_AZU_FIRE_SHIELD_MASK_REGION, szMaskName) == 8);
+static_assert(offsetof(DUZ_AZU_FIRE_SHIELD_MASK_REGION, struRegion) == 40);
+static_assert(offsetof(DUZ_AZU_FIRE_SHIELD_MASK_CFG, struRegion) == 12);
 
 constexpr std::uint32_t kTwoDecimals = 2;
 constexpr std::uint32_t kOneDecimal = 1;
@@ -198,6 +203,84 @@ void WriteBasicParam(XmlFieldMap& xml, DUZ_AZU_THERMOMETRY_BASIC_PARAM& host) {
     MapBasicParamTail(xml, host);
 }
 
+// ---- fire detection, fire shield mask, thermal intelligence
+
+constexpr XmlWord kDetectionModes[] = {{0, "multipleFarme"}, {1, "singleFarme"}};
+constexpr XmlWord kFocusModes[] = {{0, "auto"}, {1, "cruise"}};
+constexpr XmlWord kZoomModes[] = {{0, "auto"}, {1, "manual"}};
+constexpr XmlWord kStrategies[] = {
+    {0, "any"}, {1, "cooperate"}, {2, "multisystem"}, {3, "appointFire"}, {4, "appointSmoke"},
+};
+
+void MapFireZoom(XmlFieldMap& xml, DUZ_AZU_FIRE_DETECTION_CFG& host) {
+    xml.Words("zoomMode", host.byZoomMode, kZoomModes);
+    xml.Int32Bytes("zoomLevel", host.byZoomLevel);
+}
+
+void MapAlarmStrategy(XmlFieldMap& xml, DUZ_AZU_FIRE_DETECTION_CFG& host) {
+    xml.Words("strategyType", host.byAlarmStrategy, kStrategies);
+}
+
+void MapFireDetection(XmlFieldMap& xml, DUZ_AZU_FIRE_DETECTION_CFG& host) {
+    xml.Bool("enabled", host.byEnabled);
+    xml.Number("sensitivity", host.bySensitivity);
+    xml.Number("fireComfirmTime", host.byFireConfirmTime);
+    xml.Bool("fireRegionOverlay", host.byFireRegionOverlay);
+    xml.Words("detectionMode", host.byDetectionMode, kDetectionModes);
+    xml.Words("fireFocusMode", host.byFireFocusMode, kFocusModes);
+    xml.Group("FireZoom", host, MapFireZoom);
+    xml.Group("AlarmStrategy", host, MapAlarmStrategy);
+}
+
+constexpr XmlWord kMaskTypes[] = {
+    {0, "gray"},        {1, "red"},         {2, "yellow"},           {3, "blue"},   {4, "orange"},
+    {5, "green"},       {6, "transparent"}, {7, "half-transparent"}, {8, "mosaic"},
+};
+constexpr std::uint8_t kQuadrilateral = 0;
+
+// The device reads the region type as a number but the set sends the word "quadrilateral", the
+// only type it takes, which reads back as 0.
+void MapRegionType(XmlFieldMap& xml, std::uint8_t& host) {
+    switch (xml.GetDirection()) {
+    case XmlFieldMap::Direction::Write: {
+        const std::uint8_t quadrilateral = host == kQuadrilateral ? 0 : 1;
+        constexpr XmlWord kWord[] = {{0, "quadrilateral"}};
+        std::uint8_t word = quadrilateral;
+        return xml.Words("regionType", word, kWord);
+    }
+    case XmlFieldMap::Direction::Sample:
+        host = kQuadrilateral;
+        return;
+    default:
+        return xml.Number("regionType", host);
+    }
+}
+
+void MapMaskRegion(XmlFieldMap& xml, DUZ_AZU_FIRE_SHIELD_MASK_REGION& host) {
+    xml.Number("id", host.byRegionId);
+    xml.Bool("showEnabled", host.byShowEnabled);
+    xml.Bool("enabled", host.byEnabled);
+    xml.Text("maskName", host.szMaskName);
+    xml.Number("shieldZoom", host.byShieldZoom);
+    MapRegionType(xml, host.byRegionType);
+    xml.Words("maskType", host.byMaskType, kMaskTypes);
+    xml.Polygon(host.struRegion);
+}
+
+void MapFireShieldMask(XmlFieldMap& xml, DUZ_AZU_FIRE_SHIELD_MASK_CFG& host) {
+    xml.Bool("enabled", host.byEnabled);
+    xml.ScreenSize("normalizedScreenSize", "normalizedScreenWidth", "normalizedScreenHeight");
+    xml.KeyedList("FireShieldMaskRegionList", "FireShieldMaskRegion", host.struRegion, MapMaskRegion,
+                  &DUZ_AZU_FIRE_SHIELD_MASK_REGION::byRegionId);
+}
+
+constexpr XmlWord kIntellTypes[] = {{0, "thermometryAndSmart"}, {1, "shipsDetection"}, {2, "fireDetection"}};
+
+void MapThermIntell(XmlFieldMap& xml, DUZ_AZU_THERM_INTELL_CFG& host) {
+    xml.Argument("id");
+    xml.Words("intellType", host.byIntellType, kIntellTypes);
+}
+
 }  // namespace
 
 const XmlDocument kRegionClipXml =
@@ -220,3 +303,11 @@ const XmlDocument kManualThermBasicXml = WithParseFailure(
 const XmlDocument kThermometryBasicParamXml =
     MakeXmlDocument<DUZ_AZU_THERMOMETRY_BASIC_PARAM, ReadBasicParam, WriteBasicParam>(
         "ConvertThermometryBasicParamXmlToStruct", "ThermometryBasicParam", true);
+const XmlDocument kFireDetectionXml = MakeXmlDocument<DUZ_AZU_FIRE_DETECTION_CFG, MapFireDetection>(
+    "ConvertFireDetectionXmlToStruct", "FireDetection", true);
+const XmlDocument kFireShieldMaskXml = MakeXmlDocument<DUZ_AZU_FIRE_SHIELD_MASK_CFG, MapFireShieldMask>(
+    "ConvertFireShieldMaskXmlToStruct", "FireShieldMask", true);
+const XmlDocument kThermIntellXml =
+    WithParseFailure(MakeXmlDocument<DUZ_AZU_THERM_INTELL_CFG, MapThermIntell>("ConvertThermIntellXmlToStruct",
+                                                                               "ThermIntell", true),
+                     DUZ_AZU_ERR_VERSION, XmlParseLog::None);

@@ -52,6 +52,26 @@ void XmlFieldMap::WriteNumber(const char* name, const void* host, std::size_t si
     STDXmlNodeValue(const_cast<void*>(host), m_cursor, name, type, 0);
 }
 
+void XmlFieldMap::Int32Bytes(const char* name, std::uint8_t (&host)[4]) {
+    std::int32_t value = 0;
+    switch (m_direction) {
+    case Direction::Read:
+        if (STDXmlNodeValue(&value, m_cursor, name, XVT_READ_INT32, 0) != 0) std::memcpy(host, &value, sizeof value);
+        return;
+    case Direction::Write:
+        std::memcpy(&value, host, sizeof value);
+        STDXmlNodeValue(&value, m_cursor, name, XVT_WRITE_INT32, 0);
+        return;
+    case Direction::Sample:
+        value = static_cast<std::int32_t>(NextSample()) - 0x400000;
+        std::memcpy(host, &value, sizeof value);
+        return;
+    case Direction::Walk:
+        Report(host, sizeof host);
+        return;
+    }
+}
+
 void XmlFieldMap::Float(const char* name, float& host, std::uint32_t decimals) {
     switch (m_direction) {
     case Direction::Read:

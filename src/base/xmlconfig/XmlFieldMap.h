@@ -95,6 +95,9 @@ public:
             return Report(&host, sizeof(T));
         }
     }
+    // A signed 32-bit decimal kept in four bytes of a record that need not be aligned
+    // (little-endian).
+    void Int32Bytes(const char* name, std::uint8_t (&host)[4]);
     // A float with 1 to 6 decimals.
     void Float(const char* name, float& host, std::uint32_t decimals);
     // A string bounded by its field; the field need not be terminated.
@@ -119,6 +122,13 @@ public:
     template <typename T, std::size_t N>
     void SlotList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&),
                   bool (*used)(const T&) = nullptr);
+    // Slots of a list keyed by an id byte of the slot itself (1..N; 0 marks an unused slot). The
+    // slot's map reads and writes "id" with its other fields. A read stores each item in the slot
+    // of its id and ends the whole list at an id of 0 or once N items are stored; an id above N
+    // is passed over. A write sends every used slot, in slot order, passing over unused ones.
+    template <typename T, std::size_t N>
+    void KeyedList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&),
+                   std::uint8_t T::*id);
     // Items of a list by position: the i-th item read fills slot i (items past N are ignored);
     // the first *count slots are written (all N without a count). A read stores the number of
     // items read in *count.
@@ -216,6 +226,51 @@ void XmlFieldMap::SlotList(const char* list, const char* item, T (&slots)[N], vo
         }
     }
     LeaveGroup();
+}
+
+template <typename T, std::size_t N>
+void XmlFieldMap::KeyedList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&),
+                            std::uint8_t T::*id) {
+    switch (m_direction) {
+    case Direction::Walk:
+        for (T& slot : slots) map(*this, slot);
+        return;
+    case Direction::Sample:
+        // Used slots with gaps between them, each under its own id.
+        for (std::size_t i = 0; i < N; ++i) {
+            if ((NextSample() & 3) == 0) continue;
+            map(*this, slots[i]);
+            slots[i].*id = static_cast<std::uint8_t>(i + 1);
+        }
+        return;
+    case Direction::Write:
+        if (!EnterGroup(list)) return;
+        for (T& slot : slots) {
+            if (slot.*id == 0 || !m_cursor.AddChildNode(item)) continue;
+            map(*this, slot);
+            m_cursor.OutOfElem();
+        }
+        LeaveGroup();
+        return;
+    case Direction::Read: {
+        if (!EnterGroup(list)) return;
+        std::size_t stored = 0;
+        for (bool first = true; stored < N && EnterItem(item, first); first = false) {
+            const auto key = static_cast<std::uint8_t>(ReadItemId());
+            if (key == 0) {
+                m_cursor.OutOfElem();
+                break;
+            }
+            if (key <= N) {
+                map(*this, slots[key - 1]);
+                ++stored;
+            }
+            m_cursor.OutOfElem();
+        }
+        LeaveGroup();
+        return;
+    }
+    }
 }
 
 template <typename T, std::size_t N, typename C>
