@@ -65,6 +65,35 @@ typedef struct {
     uint8_t byRes2[128];
 } DUZ_AZU_BAGGAGE_RULE;
 
+#define DUZ_AZU_SCHEDULE_DAYS 7
+#define DUZ_AZU_SCHEDULE_DAY_SEGMENTS 8
+#define DUZ_AZU_SCHEDULE_HOLIDAY_SEGMENTS 8
+
+/* One time segment of an arming schedule (4 bytes). */
+typedef struct {
+    uint8_t byBeginHour;
+    uint8_t byBeginMin;
+    uint8_t byEndHour;
+    uint8_t byEndMin;
+} DUZ_AZU_SCHEDULE_SEGMENT;
+
+/* The arming schedule of one event of a channel (388 bytes; dwSize = sizeof). Day 0 is the
+ * device's day 1 (Monday). A get fills a day's segments in the order its blocks come, whether
+ * or not they stand together, and keeps the first eight; a set sends all 56 week segments and
+ * the 8 holiday segments, and a scene number only where it is not 0. STD commands, each pair
+ * get / set with a channel condition: 3509/3510 region entrance, 3518/3519 region exiting,
+ * 3563/3564 unattended baggage, 3572/3573 attended baggage, 6622/6623 black list, 6624/6625
+ * white list, 6672/6673 fire detection, 6751/6752 thermometry. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_SCHEDULE_SEGMENT struWeek[DUZ_AZU_SCHEDULE_DAYS][DUZ_AZU_SCHEDULE_DAY_SEGMENTS];
+    DUZ_AZU_SCHEDULE_SEGMENT struHoliday[DUZ_AZU_SCHEDULE_HOLIDAY_SEGMENTS];
+    uint8_t bySceneId[DUZ_AZU_SCHEDULE_DAYS][DUZ_AZU_SCHEDULE_DAY_SEGMENTS];
+    uint8_t byRes[72];
+} DUZ_AZU_EVENT_SCHEDULE;
+
+typedef char ZentNetSDKScheduleSegmentSize[sizeof(DUZ_AZU_SCHEDULE_SEGMENT) == 4 ? 1 : -1];
+typedef char ZentNetSDKEventScheduleSize[sizeof(DUZ_AZU_EVENT_SCHEDULE) == 388 ? 1 : -1];
 typedef char ZentNetSDKCrossRegionSize[sizeof(DUZ_AZU_CROSS_REGION) == 148 ? 1 : -1];
 typedef char ZentNetSDKBaggageRegionSize[sizeof(DUZ_AZU_BAGGAGE_REGION) == 148 ? 1 : -1];
 typedef char ZentNetSDKCrossRuleSize[sizeof(DUZ_AZU_CROSS_RULE) == 1320 ? 1 : -1];

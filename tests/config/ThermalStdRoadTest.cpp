@@ -1,4 +1,4 @@
-// The thermal and region-clip STD commands through the exports against the simulated device:
+// The thermal, region-clip and schedule STD commands through the exports against the simulated device:
 // each sends its exact line, a get fills its record from a hand-written reply, a set sends its
 // document, and the capability and raw schedule lines come back as they stand.
 #include "ConfigFixture.h"
@@ -25,6 +25,10 @@ std::vector<std::uint8_t> Cond(std::uint32_t size, std::int32_t channel, std::in
     c.resize(size);
     return c;
 }
+
+const char* const kScheduleReply =
+    "<Schedule><TimeBlockList><TimeBlock><dayOfWeek>1</dayOfWeek><TimeRange><beginTime>01:00</beginTime>"
+    "<endTime>02:00</endTime></TimeRange></TimeBlock></TimeBlockList></Schedule>";
 
 class ThermalStdRoadTest : public ConfigFixture {
 protected:
@@ -68,6 +72,14 @@ TEST_F(ThermalStdRoadTest, EveryGetSendsItsLineAndFillsItsRecord) {
          "GET /TELOS/Thermal/channels/1/thermIntell\r\n"},
         {6724, 4, 0, "<FireShieldMask><enabled>true</enabled></FireShieldMask>", 4104,
          "GET /TELOS/Thermal/channels/1/fireShieldMask\r\n"},
+        {3509, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/regionEntrances/regionEntrance-1\r\n"},
+        {3518, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/regionExitings/regionExiting-1\r\n"},
+        {3563, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/unattendedBaggages/unattendedBaggage-1\r\n"},
+        {3572, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/attendedBaggages/attendedBaggage-1\r\n"},
+        {6622, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/blackList/blackList-1\r\n"},
+        {6624, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/whiteList/whiteList-1\r\n"},
+        {6672, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/fireDetections/fireDetection-1\r\n"},
+        {6751, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/thermometry/thermometry-1\r\n"},
     };
     for (const auto& c : cases) {
         AnswerXml(kCmdStdGet, c.reply);
@@ -122,6 +134,22 @@ TEST_F(ThermalStdRoadTest, EverySetSendsItsLineAndDocument) {
          "<ThermIntell version=\"2.0\">\n    <id>1</id>\n"},
         {6723, 4, 4104, "PUT /TELOS/Thermal/channels/1/fireShieldMask\r\n",
          "<FireShieldMask version=\"2.0\">\n    <enabled>false</enabled>\n    <FireShieldMaskRegionList />\n"},
+        {3510, 4, 388, "PUT /TELOS/Event/schedules/regionEntrances/regionEntrance-1\r\n",
+         "<Schedule version=\"2.0\">\n    <id>regionEntrance-1</id>\n    <eventType>regionEntrance</eventType>\n"},
+        {3519, 4, 388, "PUT /TELOS/Event/schedules/regionExitings/regionExiting-1\r\n",
+         "<Schedule version=\"2.0\">\n    <id>regionExiting-1</id>\n    <eventType>regionExiting</eventType>\n"},
+        {3564, 4, 388, "PUT /TELOS/Event/schedules/unattendedBaggages/unattendedBaggage-1\r\n",
+         "<Schedule version=\"2.0\">\n    <id>unattendedBaggage-1</id>\n    <eventType>unattendedBaggage</eventType>\n"},
+        {3573, 4, 388, "PUT /TELOS/Event/schedules/attendedBaggages/attendedBaggage-1\r\n",
+         "<Schedule version=\"2.0\">\n    <id>attendedBaggage-1</id>\n    <eventType>attendedBaggage</eventType>\n"},
+        {6623, 4, 388, "PUT /TELOS/Event/schedules/blackList/blackList-1\r\n",
+         "<Schedule version=\"2.0\">\n    <id>blackList-1</id>\n    <eventType>blackList</eventType>\n"},
+        {6625, 4, 388, "PUT /TELOS/Event/schedules/whiteList/whiteList-1\r\n",
+         "<Schedule version=\"2.0\">\n    <id>whiteList-1</id>\n    <eventType>whiteList</eventType>\n"},
+        {6673, 4, 388, "PUT /TELOS/Event/schedules/fireDetections/fireDetection-1\r\n",
+         "<Schedule version=\"2.0\">\n    <id>fireDetection-1</id>\n    <eventType>fireDetection</eventType>\n"},
+        {6752, 4, 388, "PUT /TELOS/Event/schedules/thermometry/thermometry-1\r\n",
+         "<Schedule version=\"2.0\">\n    <id>thermometry-1</id>\n    <eventType>thermometry</eventType>\n"},
     };
     for (const auto& c : cases) {
         AnswerXml(kCmdStdPut, "<ResponseStatus><statusCode>1</statusCode></ResponseStatus>");

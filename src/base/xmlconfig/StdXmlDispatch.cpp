@@ -1,6 +1,7 @@
 #include "StdXmlDispatch.h"
 
 #include "SmartEventXml.h"
+#include "ScheduleXml.h"
 #include "ThermalXml.h"
 
 #include <GlobalCtrl.h>
@@ -49,6 +50,14 @@ constexpr StdRefusal M17 = StdRefusal::Mapped17;
 constexpr StdRefusal Z = StdRefusal::NonZero;
 constexpr std::uint32_t kWait = kExchangeTimeoutMs;
 
+constexpr const char* kEntranceSchedule = "/TELOS/Event/schedules/regionEntrances/regionEntrance-%d";
+constexpr const char* kExitingSchedule = "/TELOS/Event/schedules/regionExitings/regionExiting-%d";
+constexpr const char* kUnattendedSchedule = "/TELOS/Event/schedules/unattendedBaggages/unattendedBaggage-%d";
+constexpr const char* kAttendedSchedule = "/TELOS/Event/schedules/attendedBaggages/attendedBaggage-%d";
+constexpr const char* kBlackListSchedule = "/TELOS/Event/schedules/blackList/blackList-%d";
+constexpr const char* kWhiteListSchedule = "/TELOS/Event/schedules/whiteList/whiteList-%d";
+constexpr const char* kFireSchedule = "/TELOS/Event/schedules/fireDetections/fireDetection-%d";
+constexpr const char* kThermometrySchedule = "/TELOS/Event/schedules/thermometry/thermometry-%d";
 constexpr const char* kRegionClip = "/TELOS/Streaming/channels/%d0%d/regionClip";
 constexpr const char* kBasicParam = "/TELOS/Thermal/channels/%d/thermometry/basicParam";
 constexpr const char* kScene = "/TELOS/Thermal/channels/%d/thermometry/%d";
@@ -84,12 +93,29 @@ constexpr StdXmlRow kRows[] = {
     {3567, P, kAttended, kChannel, kWait, &kAttendedBaggageRuleXml, kDeviceChannel},
     {3568, G, kAttendedRegion, kRegion, kWait, &kAttendedBaggageRegionXml, kNoArgument},
     {3569, P, kAttendedRegion, kRegion, kWait, &kAttendedBaggageRegionXml, kRegionId},
+    // Arming schedules: one document for every event.
+    {3509, G, kEntranceSchedule, kChannel, 0, &kEventScheduleXml, kNoArgument},
+    {3510, P, kEntranceSchedule, kChannel, 0, &kEventScheduleXml, kDeviceChannel, M, "regionEntrance"},
+    {3518, G, kExitingSchedule, kChannel, 0, &kEventScheduleXml, kNoArgument},
+    {3519, P, kExitingSchedule, kChannel, 0, &kEventScheduleXml, kDeviceChannel, M, "regionExiting"},
+    {3563, G, kUnattendedSchedule, kChannel, 0, &kEventScheduleXml, kNoArgument},
+    {3564, P, kUnattendedSchedule, kChannel, 0, &kEventScheduleXml, kDeviceChannel, M, "unattendedBaggage"},
+    {3572, G, kAttendedSchedule, kChannel, 0, &kEventScheduleXml, kNoArgument},
+    {3573, P, kAttendedSchedule, kChannel, 0, &kEventScheduleXml, kDeviceChannel, M, "attendedBaggage"},
+    {6622, G, kBlackListSchedule, kChannel, 0, &kEventScheduleXml, kNoArgument},
+    {6623, P, kBlackListSchedule, kChannel, 0, &kEventScheduleXml, kDeviceChannel, M, "blackList"},
+    {6624, G, kWhiteListSchedule, kChannel, 0, &kEventScheduleXml, kNoArgument},
+    {6625, P, kWhiteListSchedule, kChannel, 0, &kEventScheduleXml, kDeviceChannel, M, "whiteList"},
+    {6672, G, kFireSchedule, kChannel, 0, &kEventScheduleXml, kNoArgument, M17},
+    {6673, P, kFireSchedule, kChannel, 0, &kEventScheduleXml, kDeviceChannel, M17, "fireDetection"},
+    {6751, G, kThermometrySchedule, kChannel, 0, &kEventScheduleXml, kNoArgument, Z},
+    {6752, P, kThermometrySchedule, kChannel, 0, &kEventScheduleXml, kDeviceChannel, Z, "thermometry"},
     // Schedules read raw, through the ability export.
-    {3584, G, "/TELOS/Event/schedules/regionEntrances/regionEntrance-%d", kChannel, 0, nullptr, kNoArgument},
-    {3585, G, "/TELOS/Event/schedules/regionExitings/regionExiting-%d", kChannel, 0, nullptr, kNoArgument},
-    {3590, G, "/TELOS/Event/schedules/unattendedBaggages/unattendedBaggage-%d", kChannel, 0, nullptr, kNoArgument},
-    {3591, G, "/TELOS/Event/schedules/attendedBaggages/attendedBaggage-%d", kChannel, 0, nullptr, kNoArgument},
-    {6750, G, "/TELOS/Event/schedules/thermometry/thermometry-%d", kChannel, 0, nullptr, kNoArgument, Z},
+    {3584, G, kEntranceSchedule, kChannel, 0, nullptr, kNoArgument},
+    {3585, G, kExitingSchedule, kChannel, 0, nullptr, kNoArgument},
+    {3590, G, kUnattendedSchedule, kChannel, 0, nullptr, kNoArgument},
+    {3591, G, kAttendedSchedule, kChannel, 0, nullptr, kNoArgument},
+    {6750, G, kThermometrySchedule, kChannel, 0, nullptr, kNoArgument, Z},
     // Clipping regions of a stream.
     {3574, G, "/TELOS/Streaming/channels/%d0%d/regionClip/capabilities", kStream, 0, nullptr, kNoArgument},
     {3575, G, kRegionClip, kStream, 0, &kRegionClipXml, kNoArgument},
@@ -215,6 +241,7 @@ std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
     std::int32_t argument = 0;
     std::string text;
     if (WriteArgument(*row, x, &argument, &text) != kStdXmlConverted) return kStdXmlFailed;
+    if (row->eventWord != nullptr) text = row->eventWord;
     return XmlWriteDocument(*row->document, x.in, x.inSize, x.body, x.bodyLength, argument,
                             text.empty() ? nullptr : text.c_str())
                ? kStdXmlConverted

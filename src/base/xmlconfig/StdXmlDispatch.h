@@ -67,6 +67,7 @@ struct StdXmlRow {
     const XmlDocument* document;  // null: a document the SDK does not convert (capabilities)
     StdXmlArgument argument;
     StdRefusal refusal = StdRefusal::Mapped;
+    const char* eventWord = nullptr;  // the event a schedule or trigger set names, its text argument
 };
 
 // One exchange as the dispatcher sees it; buffers are the caller's.

@@ -68,6 +68,14 @@ public:
           m_context(context) {}
 
     Direction GetDirection() const { return m_direction; }
+    // For a document written by hand on the cursor: the cursor, the write arguments, and the
+    // next sample value.
+    XmlCursor& Cursor() { return m_cursor; }
+    std::int32_t ArgumentValue() const { return m_argument; }
+    const std::string& ArgumentTextValue() const { return m_argumentText; }
+    std::uint32_t Sample() { return NextSample(); }
+    // Walk only: reports one host field.
+    void ReportField(const void* member, std::size_t size) { Report(member, size); }
     bool Reading() const { return m_direction == Direction::Read; }
     // The number written as a write-only argument (channel, region, formatted id).
     void SetArgument(std::int32_t argument) { m_argument = argument; }
