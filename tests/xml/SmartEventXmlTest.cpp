@@ -277,12 +277,18 @@ TEST(XmlMapWalk, EveryMapIsInBoundsDisjointAndRoundTrips) {
         // reader's order here.
         XmlDocument readOrder = doc;
         readOrder.writeMap = nullptr;
+        constexpr DeviceNumbering kWithOutputs{4, 1, 33, 8, 16};
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-            XmlSampleDocument(doc, sample.data(), seed);
+            XmlSampleDocument(doc, sample.data(), seed, &kWithOutputs);
             Body body;
-            ASSERT_EQ(XmlWriteDocument(readOrder, sample.data(), doc.size, &body.text, &body.length, 7), 1);
-            ASSERT_EQ(XmlReadDocument(doc, body.text, body.length, back.data(), doc.size), 1);
-            ASSERT_EQ(std::memcmp(sample.data(), back.data(), doc.size), 0) << doc.root << " seed " << seed;
+            ASSERT_EQ(XmlWriteDocument(readOrder, sample.data(), doc.size, &body.text, &body.length, 7, nullptr,
+                                       &kWithOutputs),
+                      1);
+            ASSERT_EQ(XmlReadDocument(doc, body.text, body.length, back.data(), doc.size, &kWithOutputs), 1);
+            std::size_t firstDiff = 0;
+            while (firstDiff < doc.size && sample[firstDiff] == back[firstDiff]) ++firstDiff;
+            ASSERT_EQ(std::memcmp(sample.data(), back.data(), doc.size), 0)
+                << doc.root << " seed " << seed << ", first difference at byte " << firstDiff;
         }
     }
     std::setlocale(LC_ALL, "C");

@@ -105,5 +105,6 @@ std::int32_t BuildSTDRequestLine(std::uint32_t stdCommand, StdMethod exportMetho
     const std::int32_t second =
         form.secondOffset != 0 ? Word(cond, form.secondOffset, form.secondWidth) + form.secondAdd : 0;
     const std::int32_t values[2] = {channel, second};
-    return Finish(*row, Fill(row->path, values, 2), line);
+    const char* path = row->presetPath != nullptr && second != 0 ? row->presetPath : row->path;
+    return Finish(*row, Fill(path, values, 2), line);
 }

@@ -3,6 +3,7 @@
 #include "SmartEventXml.h"
 #include "ScheduleXml.h"
 #include "ThermalXml.h"
+#include "TriggerXml.h"
 
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -15,6 +16,8 @@ namespace {
 constexpr std::uint32_t kChannelCondSize = 4;
 constexpr std::uint32_t kRegionCondSize = 12;
 constexpr std::uint32_t kRegionIdOffset = 8;
+constexpr std::uint32_t kPresetCondSize = 268;
+constexpr std::uint32_t kPresetChannelOffset = 4;
 constexpr std::uint32_t kStreamCondSize = 20;
 constexpr std::uint32_t kStreamChannelOffset = 4;
 constexpr std::uint32_t kStreamIndexOffset = 8;
@@ -38,6 +41,7 @@ constexpr StdCondition kChannel = StdCondition::Channel;
 constexpr StdCondition kRegion = StdCondition::ChannelRegion;
 constexpr StdCondition kStream = StdCondition::ChannelStream;
 constexpr StdCondition kPreset16 = StdCondition::ChannelPreset16;
+constexpr StdCondition kPreset32 = StdCondition::ChannelPreset32;
 constexpr StdCondition kRegionByte = StdCondition::ChannelRegionByte;
 constexpr StdCondition kAny = StdCondition::AnyChannel;
 constexpr StdXmlArgument kNoArgument = StdXmlArgument::None;
@@ -50,6 +54,15 @@ constexpr StdRefusal M17 = StdRefusal::Mapped17;
 constexpr StdRefusal Z = StdRefusal::NonZero;
 constexpr std::uint32_t kWait = kExchangeTimeoutMs;
 
+constexpr const char* kEntranceTrigger = "/TELOS/Event/triggers/regionEntrance-%d";
+constexpr const char* kExitingTrigger = "/TELOS/Event/triggers/regionExiting-%d";
+constexpr const char* kUnattendedTrigger = "/TELOS/Event/triggers/unattendedBaggage-%d";
+constexpr const char* kAttendedTrigger = "/TELOS/Event/triggers/attendedBaggage-%d";
+constexpr const char* kThermometryTrigger = "/TELOS/Event/triggers/thermometry-%d";
+constexpr const char* kThermometryPresetTrigger = "/TELOS/Event/triggers/thermometry-%d/preset/%d";
+constexpr const char* kFireTrigger = "/TELOS/Event/triggers/fireDetection-%d";
+constexpr const char* kBlackListTrigger = "/TELOS/Event/triggers/blackList-%d";
+constexpr const char* kWhiteListTrigger = "/TELOS/Event/triggers/whiteList-%d";
 constexpr const char* kEntranceSchedule = "/TELOS/Event/schedules/regionEntrances/regionEntrance-%d";
 constexpr const char* kExitingSchedule = "/TELOS/Event/schedules/regionExitings/regionExiting-%d";
 constexpr const char* kUnattendedSchedule = "/TELOS/Event/schedules/unattendedBaggages/unattendedBaggage-%d";
@@ -93,6 +106,24 @@ constexpr StdXmlRow kRows[] = {
     {3567, P, kAttended, kChannel, kWait, &kAttendedBaggageRuleXml, kDeviceChannel},
     {3568, G, kAttendedRegion, kRegion, kWait, &kAttendedBaggageRegionXml, kNoArgument},
     {3569, P, kAttendedRegion, kRegion, kWait, &kAttendedBaggageRegionXml, kRegionId},
+    // Triggers: one document for every event.
+    {3507, G, kEntranceTrigger, kChannel, kWait, &kEventTriggerXml, kNoArgument},
+    {3508, P, kEntranceTrigger, kChannel, kWait, &kEventTriggerXml, kSdkChannel, M, "regionEntrance"},
+    {3516, G, kExitingTrigger, kChannel, kWait, &kEventTriggerXml, kNoArgument},
+    {3517, P, kExitingTrigger, kChannel, kWait, &kEventTriggerXml, kSdkChannel, M, "regionExiting"},
+    {3561, G, kUnattendedTrigger, kChannel, kWait, &kEventTriggerXml, kNoArgument},
+    {3562, P, kUnattendedTrigger, kChannel, kWait, &kEventTriggerXml, kSdkChannel, M, "unattendedBaggage"},
+    {3570, G, kAttendedTrigger, kChannel, kWait, &kEventTriggerXml, kNoArgument},
+    {3571, P, kAttendedTrigger, kChannel, kWait, &kEventTriggerXml, kSdkChannel, M, "attendedBaggage"},
+    {3632, G, kThermometryTrigger, kPreset32, 0, &kEventTriggerXml, kNoArgument, Z, nullptr, kThermometryPresetTrigger},
+    {3633, P, kThermometryTrigger, kPreset32, 0, &kEventTriggerXml, kSdkChannel, Z, "thermometry",
+     kThermometryPresetTrigger},
+    {3638, G, kFireTrigger, kChannel, 0, &kEventTriggerXml, kNoArgument, M17},
+    {3639, P, kFireTrigger, kChannel, 0, &kEventTriggerXml, kSdkChannel, M17, "fireDetection"},
+    {6626, G, kBlackListTrigger, kChannel, 0, &kEventTriggerXml, kNoArgument},
+    {6627, P, kBlackListTrigger, kChannel, 0, &kEventTriggerXml, kSdkChannel, M, "blackList"},
+    {6628, G, kWhiteListTrigger, kChannel, 0, &kEventTriggerXml, kNoArgument},
+    {6629, P, kWhiteListTrigger, kChannel, 0, &kEventTriggerXml, kSdkChannel, M, "whiteList"},
     // Arming schedules: one document for every event.
     {3509, G, kEntranceSchedule, kChannel, 0, &kEventScheduleXml, kNoArgument},
     {3510, P, kEntranceSchedule, kChannel, 0, &kEventScheduleXml, kDeviceChannel, M, "regionEntrance"},
@@ -173,6 +204,8 @@ std::int32_t WriteArgument(const StdXmlRow& row, const StdXmlExchange& x, std::i
     case StdXmlArgument::RegionId:
         return CondWord(x, kRegionCondSize, kRegionIdOffset, argument);
     case StdXmlArgument::SdkChannel:
+        if (row.cond == StdCondition::ChannelPreset32)
+            return CondWord(x, kPresetCondSize, kPresetChannelOffset, argument);
         return CondWord(x, kChannelCondSize, 0, argument);
     case StdXmlArgument::DeviceChannel: {
         std::int32_t channel = 0;
@@ -235,7 +268,8 @@ std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
     if (row->method == StdMethod::Get) {
         if (x.reply == nullptr)
             return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);  // a failure must not keep a stale error
-        return XmlReadDocument(*row->document, x.reply, x.replyLength, x.out, x.outSize) ? kStdXmlConverted
+        return XmlReadDocument(*row->document, x.reply, x.replyLength, x.out, x.outSize, x.numbering)
+                   ? kStdXmlConverted
                                                                                          : kStdXmlFailed;
     }
     std::int32_t argument = 0;
@@ -243,7 +277,7 @@ std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
     if (WriteArgument(*row, x, &argument, &text) != kStdXmlConverted) return kStdXmlFailed;
     if (row->eventWord != nullptr) text = row->eventWord;
     return XmlWriteDocument(*row->document, x.in, x.inSize, x.body, x.bodyLength, argument,
-                            text.empty() ? nullptr : text.c_str())
+                            text.empty() ? nullptr : text.c_str(), x.numbering)
                ? kStdXmlConverted
                : kStdXmlFailed;
 }

@@ -68,6 +68,7 @@ struct StdXmlRow {
     StdXmlArgument argument;
     StdRefusal refusal = StdRefusal::Mapped;
     const char* eventWord = nullptr;  // the event a schedule or trigger set names, its text argument
+    const char* presetPath = nullptr;  // the path when the condition names a preset other than 0
 };
 
 // One exchange as the dispatcher sees it; buffers are the caller's.

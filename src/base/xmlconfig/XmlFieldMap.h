@@ -38,6 +38,7 @@ struct XmlWord {
 };
 
 class XmlFieldMap;
+struct DeviceNumbering;
 
 // One shape of a union: the element that holds it, the selector value that names it, and the
 // map of its fields.
@@ -76,6 +77,15 @@ public:
     std::uint32_t Sample() { return NextSample(); }
     // Walk only: reports one host field.
     void ReportField(const void* member, std::size_t size) { Report(member, size); }
+    // How the device numbers channels and alarm outputs, for documents that renumber them; null
+    // when the caller gave none.
+    void SetNumbering(const DeviceNumbering* numbering) { m_numbering = numbering; }
+    const DeviceNumbering* Numbering() const { return m_numbering; }
+    // Ends the conversion as failed with the given last error; the mechanism reports it.
+    void Refuse(std::uint32_t error) {
+        if (m_refusal == 0) m_refusal = error;
+    }
+    std::uint32_t Refusal() const { return m_refusal; }
     bool Reading() const { return m_direction == Direction::Read; }
     // The number written as a write-only argument (channel, region, formatted id).
     void SetArgument(std::int32_t argument) { m_argument = argument; }
@@ -204,6 +214,8 @@ private:
     std::int32_t m_screenWidth = 1000;
     std::int32_t m_screenHeight = 1000;
     std::uint32_t m_seed = 1;
+    const DeviceNumbering* m_numbering = nullptr;
+    std::uint32_t m_refusal = 0;
 };
 
 template <typename T, std::size_t N>
