@@ -1,4 +1,4 @@
-// The thermal, region-clip and schedule STD commands through the exports against the simulated device:
+// The thermal, region-clip, schedule and trigger STD commands through the exports against the simulated device:
 // each sends its exact line, a get fills its record from a hand-written reply, a set sends its
 // document, and the capability and raw schedule lines come back as they stand.
 #include "ConfigFixture.h"
@@ -29,6 +29,11 @@ std::vector<std::uint8_t> Cond(std::uint32_t size, std::int32_t channel, std::in
 const char* const kScheduleReply =
     "<Schedule><TimeBlockList><TimeBlock><dayOfWeek>1</dayOfWeek><TimeRange><beginTime>01:00</beginTime>"
     "<endTime>02:00</endTime></TimeRange></TimeBlock></TimeBlockList></Schedule>";
+
+const char* const kTriggerReply =
+    "<EventTrigger><EventTriggerNotificationList><EventTriggerNotification><id>beep</id>"
+    "<notificationMethod>beep</notificationMethod></EventTriggerNotification></EventTriggerNotificationList>"
+    "</EventTrigger>";
 
 class ThermalStdRoadTest : public ConfigFixture {
 protected:
@@ -80,6 +85,14 @@ TEST_F(ThermalStdRoadTest, EveryGetSendsItsLineAndFillsItsRecord) {
         {6624, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/whiteList/whiteList-1\r\n"},
         {6672, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/fireDetections/fireDetection-1\r\n"},
         {6751, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/thermometry/thermometry-1\r\n"},
+        {3507, 4, 0, kTriggerReply, 31180, "GET /TELOS/Event/triggers/regionEntrance-1\r\n"},
+        {3516, 4, 0, kTriggerReply, 31180, "GET /TELOS/Event/triggers/regionExiting-1\r\n"},
+        {3561, 4, 0, kTriggerReply, 31180, "GET /TELOS/Event/triggers/unattendedBaggage-1\r\n"},
+        {3570, 4, 0, kTriggerReply, 31180, "GET /TELOS/Event/triggers/attendedBaggage-1\r\n"},
+        {3632, 268, 0, kTriggerReply, 31180, "GET /TELOS/Event/triggers/thermometry-1\r\n"},
+        {3638, 4, 0, kTriggerReply, 31180, "GET /TELOS/Event/triggers/fireDetection-1\r\n"},
+        {6626, 4, 0, kTriggerReply, 31180, "GET /TELOS/Event/triggers/blackList-1\r\n"},
+        {6628, 4, 0, kTriggerReply, 31180, "GET /TELOS/Event/triggers/whiteList-1\r\n"},
     };
     for (const auto& c : cases) {
         AnswerXml(kCmdStdGet, c.reply);
@@ -150,12 +163,36 @@ TEST_F(ThermalStdRoadTest, EverySetSendsItsLineAndDocument) {
          "<Schedule version=\"2.0\">\n    <id>fireDetection-1</id>\n    <eventType>fireDetection</eventType>\n"},
         {6752, 4, 388, "PUT /TELOS/Event/schedules/thermometry/thermometry-1\r\n",
          "<Schedule version=\"2.0\">\n    <id>thermometry-1</id>\n    <eventType>thermometry</eventType>\n"},
+        {3508, 4, 31180, "PUT /TELOS/Event/triggers/regionEntrance-1\r\n",
+         "<EventTrigger version=\"2.0\">\n    <id>regionEntrance-1</id>\n    <eventType>regionEntrance</eventType>\n"},
+        {3517, 4, 31180, "PUT /TELOS/Event/triggers/regionExiting-1\r\n",
+         "<EventTrigger version=\"2.0\">\n    <id>regionExiting-1</id>\n    <eventType>regionExiting</eventType>\n"},
+        {3562, 4, 31180, "PUT /TELOS/Event/triggers/unattendedBaggage-1\r\n",
+         "<EventTrigger version=\"2.0\">\n    <id>unattendedBaggage-1</id>\n    <eventType>unattendedBaggage</eventType>\n"},
+        {3571, 4, 31180, "PUT /TELOS/Event/triggers/attendedBaggage-1\r\n",
+         "<EventTrigger version=\"2.0\">\n    <id>attendedBaggage-1</id>\n    <eventType>attendedBaggage</eventType>\n"},
+        {3633, 268, 31180, "PUT /TELOS/Event/triggers/thermometry-1\r\n",
+         "<EventTrigger version=\"2.0\">\n    <id>thermometry-1</id>\n    <eventType>thermometry</eventType>\n"},
+        {3639, 4, 31180, "PUT /TELOS/Event/triggers/fireDetection-1\r\n",
+         "<EventTrigger version=\"2.0\">\n    <id>fireDetection-1</id>\n    <eventType>fireDetection</eventType>\n"},
+        {6627, 4, 31180, "PUT /TELOS/Event/triggers/blackList-1\r\n",
+         "<EventTrigger version=\"2.0\">\n    <id>blackList-1</id>\n    <eventType>blackList</eventType>\n"},
+        {6629, 4, 31180, "PUT /TELOS/Event/triggers/whiteList-1\r\n",
+         "<EventTrigger version=\"2.0\">\n    <id>whiteList-1</id>\n    <eventType>whiteList</eventType>\n"},
     };
     for (const auto& c : cases) {
         AnswerXml(kCmdStdPut, "<ResponseStatus><statusCode>1</statusCode></ResponseStatus>");
         std::vector<std::uint8_t> cond = Cond(c.condSize, 1);
         std::vector<std::uint8_t> record(c.recordSize, 0);
         std::memcpy(record.data(), &c.recordSize, sizeof c.recordSize);
+        if (c.recordSize == sizeof(DUZ_AZU_EVENT_TRIGGER)) {  // a trigger's empty lists hold their end mark
+            auto* t = reinterpret_cast<DUZ_AZU_EVENT_TRIGGER*>(record.data());
+            std::memset(t->dwAlarmOut, 0xFF, sizeof t->dwAlarmOut);
+            std::memset(t->dwRecordChannel, 0xFF, sizeof t->dwRecordChannel);
+            std::memset(t->struPreset, 0xFF, sizeof t->struPreset);
+            std::memset(t->struPatrol, 0xFF, sizeof t->struPatrol);
+            std::memset(t->struPattern, 0xFF, sizeof t->struPattern);
+        }
         DUZ_AZU_STD_CONFIG param{};
         param.lpCondBuffer = cond.data();
         param.dwCondSize = c.condSize;

@@ -10,7 +10,8 @@
 
 namespace stdxml {
 
-inline constexpr DeviceNumbering kFourPlusEight{4, 1, 33, 8};
+// Four analog channels from 1, eight digital ones from 33, sixteen alarm outputs.
+inline constexpr DeviceNumbering kFourPlusEight{4, 1, 33, 8, 16};
 
 struct Body {
     char* text = nullptr;
