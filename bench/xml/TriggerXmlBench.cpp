@@ -21,8 +21,8 @@ constexpr int kRounds = 15;
 constexpr DeviceNumbering kNumbering{64, 1, 65, 64, DUZ_AZU_TRIGGER_MAX_ALARM_OUTPUTS};
 
 std::string Notification(const std::string& id, const std::string& method, const std::string& inner) {
-    return "<EventTriggerNotification><id>" + id + "</id><notificationMethod>" + method + "</notificationMethod>" +
-           inner + "</EventTriggerNotification>\n";
+    return "<EventTriggerNotification><id>" + id + "</id><notificationMethod>" + method +
+           "</notificationMethod>" + inner + "</EventTriggerNotification>\n";
 }
 
 std::string FullReply(std::size_t* notifications) {
@@ -35,13 +35,14 @@ std::string FullReply(std::size_t* notifications) {
     for (const char* action : {"preset", "pattern", "patrol"}) {
         for (int i = 0; i < DUZ_AZU_TRIGGER_MAX_CHANNELS; ++i, ++n) {
             const std::string ch = std::to_string(i % 128 + 1);
-            list += Notification("ptz" + ch + "-" + action + std::to_string(i), "ptz",
-                                 "<ptzAction><ptzChannelID>" + ch + "</ptzChannelID><actionName>" + action +
-                                     "</actionName><actionNum>" + std::to_string(i) + "</actionNum></ptzAction>");
+            list +=
+                Notification("ptz" + ch + "-" + action + std::to_string(i), "ptz",
+                             "<ptzAction><ptzChannelID>" + ch + "</ptzChannelID><actionName>" + action +
+                                 "</actionName><actionNum>" + std::to_string(i) + "</actionNum></ptzAction>");
         }
     }
-    for (const char* word : {"monitorAlarm", "beep", "center", "email", "LightAudioAlarm", "FTP", "focus", "trace",
-                             "cloud"}) {
+    for (const char* word :
+         {"monitorAlarm", "beep", "center", "email", "LightAudioAlarm", "FTP", "focus", "trace", "cloud"}) {
         list += Notification(word, word, "");
         ++n;
     }
@@ -50,7 +51,8 @@ std::string FullReply(std::size_t* notifications) {
         list += Notification("IO-" + p, "IO", "<outputIOPortID>" + p + "</outputIOPortID>");
     }
     *notifications = n;
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EventTrigger version=\"2.0\">\n<id>regionEntrance-1</id>\n"
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EventTrigger "
+           "version=\"2.0\">\n<id>regionEntrance-1</id>\n"
            "<eventType>regionEntrance</eventType>\n<videoInputChannelID>1</videoInputChannelID>\n"
            "<EventTriggerNotificationList>\n" +
            list + "</EventTriggerNotificationList>\n</EventTrigger>\n";
@@ -88,14 +90,16 @@ int main() {
         doc.Parse(reply.c_str());
         ok = ok && !doc.Error();
     });
-    const bool full = record->dwAlarmOut[DUZ_AZU_TRIGGER_MAX_ALARM_OUTPUTS - 1] == DUZ_AZU_TRIGGER_MAX_ALARM_OUTPUTS - 1 &&
-                      record->struPatrol[DUZ_AZU_TRIGGER_MAX_CHANNELS - 1].dwNumber == DUZ_AZU_TRIGGER_MAX_CHANNELS - 1;
+    const bool full =
+        record->dwAlarmOut[DUZ_AZU_TRIGGER_MAX_ALARM_OUTPUTS - 1] == DUZ_AZU_TRIGGER_MAX_ALARM_OUTPUTS - 1 &&
+        record->struPatrol[DUZ_AZU_TRIGGER_MAX_CHANNELS - 1].dwNumber == DUZ_AZU_TRIGGER_MAX_CHANNELS - 1;
     if (!ok || !full) {
         std::fprintf(stderr, "the trigger reply was not read whole\n");
         return 1;
     }
-    std::printf("event trigger: %zu notifications, %zu bytes; read into the record %.2f ms, parser alone %.2f ms, "
-                "ratio %.2f (goal 2.0 or less)\n",
-                notifications, reply.size(), ours * 1e3, parser * 1e3, ours / parser);
+    std::printf(
+        "event trigger: %zu notifications, %zu bytes; read into the record %.2f ms, parser alone %.2f ms, "
+        "ratio %.2f (goal 2.0 or less)\n",
+        notifications, reply.size(), ours * 1e3, parser * 1e3, ours / parser);
     return 0;
 }

@@ -51,7 +51,7 @@ typedef struct {
     uint8_t byEnabled;
     uint8_t byRegionId;
     uint16_t wDistance;
-    float fEmissivity;   /* 2 decimals on the wire */
+    float fEmissivity; /* 2 decimals on the wire */
     uint8_t byRes1[3];
     uint8_t byReflectiveEnable;
     float fReflectiveTemperature; /* 1 decimal on the wire */
@@ -155,7 +155,7 @@ typedef struct {
     uint8_t byTemperatureCurve; /* 0 off, 1 transverse trend, 2 longitudinal trend */
     uint8_t byFireImageMode;    /* 1 black and white, 2 thermal probe, 3 fire ground */
     uint8_t byShowTempStripEnable;
-    float fEmissivity; /* 2 decimals on the wire */
+    float fEmissivity;      /* 2 decimals on the wire */
     uint8_t byDistanceUnit; /* 0 metre, 1 feet */
     uint8_t byEnviroHumidity;
     uint8_t byRes1[2];

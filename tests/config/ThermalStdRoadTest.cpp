@@ -1,5 +1,5 @@
-// The thermal, region-clip, schedule and trigger STD commands through the exports against the simulated device:
-// each sends its exact line, a get fills its record from a hand-written reply, a set sends its
+// The thermal, region-clip, schedule and trigger STD commands through the exports against the simulated
+// device: each sends its exact line, a get fills its record from a hand-written reply, a set sends its
 // document, and the capability and raw schedule lines come back as they stand.
 #include "ConfigFixture.h"
 
@@ -79,8 +79,10 @@ TEST_F(ThermalStdRoadTest, EveryGetSendsItsLineAndFillsItsRecord) {
          "GET /TELOS/Thermal/channels/1/fireShieldMask\r\n"},
         {3509, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/regionEntrances/regionEntrance-1\r\n"},
         {3518, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/regionExitings/regionExiting-1\r\n"},
-        {3563, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/unattendedBaggages/unattendedBaggage-1\r\n"},
-        {3572, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/attendedBaggages/attendedBaggage-1\r\n"},
+        {3563, 4, 0, kScheduleReply, 388,
+         "GET /TELOS/Event/schedules/unattendedBaggages/unattendedBaggage-1\r\n"},
+        {3572, 4, 0, kScheduleReply, 388,
+         "GET /TELOS/Event/schedules/attendedBaggages/attendedBaggage-1\r\n"},
         {6622, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/blackList/blackList-1\r\n"},
         {6624, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/whiteList/whiteList-1\r\n"},
         {6672, 4, 0, kScheduleReply, 388, "GET /TELOS/Event/schedules/fireDetections/fireDetection-1\r\n"},
@@ -103,7 +105,8 @@ TEST_F(ThermalStdRoadTest, EveryGetSendsItsLineAndFillsItsRecord) {
         param.dwCondSize = c.condSize;
         param.lpOutBuffer = out.data();
         param.dwOutSize = c.recordSize;
-        ASSERT_TRUE(DUZ_AZU_GetSTDConfig(user, c.command, &param)) << c.command << " " << DUZ_AZU_GetLastError();
+        ASSERT_TRUE(DUZ_AZU_GetSTDConfig(user, c.command, &param))
+            << c.command << " " << DUZ_AZU_GetLastError();
         EXPECT_EQ(LastLine(kCmdStdGet), c.line);
         std::uint32_t size = 0;
         std::memcpy(&size, out.data(), sizeof size);
@@ -146,35 +149,47 @@ TEST_F(ThermalStdRoadTest, EverySetSendsItsLineAndDocument) {
         {6713, 4, 132, "PUT /TELOS/Thermal/channels/1/thermIntell\r\n",
          "<ThermIntell version=\"2.0\">\n    <id>1</id>\n"},
         {6723, 4, 4104, "PUT /TELOS/Thermal/channels/1/fireShieldMask\r\n",
-         "<FireShieldMask version=\"2.0\">\n    <enabled>false</enabled>\n    <FireShieldMaskRegionList />\n"},
+         "<FireShieldMask version=\"2.0\">\n    <enabled>false</enabled>\n    <FireShieldMaskRegionList "
+         "/>\n"},
         {3510, 4, 388, "PUT /TELOS/Event/schedules/regionEntrances/regionEntrance-1\r\n",
-         "<Schedule version=\"2.0\">\n    <id>regionEntrance-1</id>\n    <eventType>regionEntrance</eventType>\n"},
+         "<Schedule version=\"2.0\">\n    <id>regionEntrance-1</id>\n    "
+         "<eventType>regionEntrance</eventType>\n"},
         {3519, 4, 388, "PUT /TELOS/Event/schedules/regionExitings/regionExiting-1\r\n",
-         "<Schedule version=\"2.0\">\n    <id>regionExiting-1</id>\n    <eventType>regionExiting</eventType>\n"},
+         "<Schedule version=\"2.0\">\n    <id>regionExiting-1</id>\n    "
+         "<eventType>regionExiting</eventType>\n"},
         {3564, 4, 388, "PUT /TELOS/Event/schedules/unattendedBaggages/unattendedBaggage-1\r\n",
-         "<Schedule version=\"2.0\">\n    <id>unattendedBaggage-1</id>\n    <eventType>unattendedBaggage</eventType>\n"},
+         "<Schedule version=\"2.0\">\n    <id>unattendedBaggage-1</id>\n    "
+         "<eventType>unattendedBaggage</eventType>\n"},
         {3573, 4, 388, "PUT /TELOS/Event/schedules/attendedBaggages/attendedBaggage-1\r\n",
-         "<Schedule version=\"2.0\">\n    <id>attendedBaggage-1</id>\n    <eventType>attendedBaggage</eventType>\n"},
+         "<Schedule version=\"2.0\">\n    <id>attendedBaggage-1</id>\n    "
+         "<eventType>attendedBaggage</eventType>\n"},
         {6623, 4, 388, "PUT /TELOS/Event/schedules/blackList/blackList-1\r\n",
          "<Schedule version=\"2.0\">\n    <id>blackList-1</id>\n    <eventType>blackList</eventType>\n"},
         {6625, 4, 388, "PUT /TELOS/Event/schedules/whiteList/whiteList-1\r\n",
          "<Schedule version=\"2.0\">\n    <id>whiteList-1</id>\n    <eventType>whiteList</eventType>\n"},
         {6673, 4, 388, "PUT /TELOS/Event/schedules/fireDetections/fireDetection-1\r\n",
-         "<Schedule version=\"2.0\">\n    <id>fireDetection-1</id>\n    <eventType>fireDetection</eventType>\n"},
+         "<Schedule version=\"2.0\">\n    <id>fireDetection-1</id>\n    "
+         "<eventType>fireDetection</eventType>\n"},
         {6752, 4, 388, "PUT /TELOS/Event/schedules/thermometry/thermometry-1\r\n",
          "<Schedule version=\"2.0\">\n    <id>thermometry-1</id>\n    <eventType>thermometry</eventType>\n"},
         {3508, 4, 31180, "PUT /TELOS/Event/triggers/regionEntrance-1\r\n",
-         "<EventTrigger version=\"2.0\">\n    <id>regionEntrance-1</id>\n    <eventType>regionEntrance</eventType>\n"},
+         "<EventTrigger version=\"2.0\">\n    <id>regionEntrance-1</id>\n    "
+         "<eventType>regionEntrance</eventType>\n"},
         {3517, 4, 31180, "PUT /TELOS/Event/triggers/regionExiting-1\r\n",
-         "<EventTrigger version=\"2.0\">\n    <id>regionExiting-1</id>\n    <eventType>regionExiting</eventType>\n"},
+         "<EventTrigger version=\"2.0\">\n    <id>regionExiting-1</id>\n    "
+         "<eventType>regionExiting</eventType>\n"},
         {3562, 4, 31180, "PUT /TELOS/Event/triggers/unattendedBaggage-1\r\n",
-         "<EventTrigger version=\"2.0\">\n    <id>unattendedBaggage-1</id>\n    <eventType>unattendedBaggage</eventType>\n"},
+         "<EventTrigger version=\"2.0\">\n    <id>unattendedBaggage-1</id>\n    "
+         "<eventType>unattendedBaggage</eventType>\n"},
         {3571, 4, 31180, "PUT /TELOS/Event/triggers/attendedBaggage-1\r\n",
-         "<EventTrigger version=\"2.0\">\n    <id>attendedBaggage-1</id>\n    <eventType>attendedBaggage</eventType>\n"},
+         "<EventTrigger version=\"2.0\">\n    <id>attendedBaggage-1</id>\n    "
+         "<eventType>attendedBaggage</eventType>\n"},
         {3633, 268, 31180, "PUT /TELOS/Event/triggers/thermometry-1\r\n",
-         "<EventTrigger version=\"2.0\">\n    <id>thermometry-1</id>\n    <eventType>thermometry</eventType>\n"},
+         "<EventTrigger version=\"2.0\">\n    <id>thermometry-1</id>\n    "
+         "<eventType>thermometry</eventType>\n"},
         {3639, 4, 31180, "PUT /TELOS/Event/triggers/fireDetection-1\r\n",
-         "<EventTrigger version=\"2.0\">\n    <id>fireDetection-1</id>\n    <eventType>fireDetection</eventType>\n"},
+         "<EventTrigger version=\"2.0\">\n    <id>fireDetection-1</id>\n    "
+         "<eventType>fireDetection</eventType>\n"},
         {6627, 4, 31180, "PUT /TELOS/Event/triggers/blackList-1\r\n",
          "<EventTrigger version=\"2.0\">\n    <id>blackList-1</id>\n    <eventType>blackList</eventType>\n"},
         {6629, 4, 31180, "PUT /TELOS/Event/triggers/whiteList-1\r\n",
@@ -198,7 +213,8 @@ TEST_F(ThermalStdRoadTest, EverySetSendsItsLineAndDocument) {
         param.dwCondSize = c.condSize;
         param.lpInBuffer = record.data();
         param.dwInSize = c.recordSize;
-        ASSERT_TRUE(DUZ_AZU_SetSTDConfig(user, c.command, &param)) << c.command << " " << DUZ_AZU_GetLastError();
+        ASSERT_TRUE(DUZ_AZU_SetSTDConfig(user, c.command, &param))
+            << c.command << " " << DUZ_AZU_GetLastError();
         const auto sent = RequestsOf(kCmdStdPut);
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(Text(sent.back().stdRequest), c.line);
@@ -271,7 +287,8 @@ TEST_F(ThermalStdRoadTest, CapabilityAndRawScheduleLinesComeBackAsTheyStand) {
         param.dwCondSize = c.condSize;
         param.lpOutBuffer = out.data();
         param.dwOutSize = static_cast<DWORD>(out.size());
-        ASSERT_TRUE(DUZ_AZU_GetSTDAbility(user, c.command, &param)) << c.command << " " << DUZ_AZU_GetLastError();
+        ASSERT_TRUE(DUZ_AZU_GetSTDAbility(user, c.command, &param))
+            << c.command << " " << DUZ_AZU_GetLastError();
         EXPECT_EQ(out, xml);
         EXPECT_EQ(LastLine(kCmdStdGet), c.line);
         // No conversion: the get export refuses the same command with 17.

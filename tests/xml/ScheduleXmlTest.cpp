@@ -17,8 +17,10 @@ using stdxml::Put;
 
 std::string Block(const std::string& day, const char* begin, const char* end, int scene = -1) {
     std::string b = "<TimeBlock>" + (day.empty() ? std::string() : "<dayOfWeek>" + day + "</dayOfWeek>") +
-                    "<TimeRange><beginTime>" + begin + "</beginTime><endTime>" + end + "</endTime></TimeRange>";
-    if (scene >= 0) b += "<ScheduleProperity><sceneID>" + std::to_string(scene) + "</sceneID></ScheduleProperity>";
+                    "<TimeRange><beginTime>" + begin + "</beginTime><endTime>" + end +
+                    "</endTime></TimeRange>";
+    if (scene >= 0)
+        b += "<ScheduleProperity><sceneID>" + std::to_string(scene) + "</sceneID></ScheduleProperity>";
     return b + "</TimeBlock>";
 }
 
@@ -36,11 +38,11 @@ DUZ_AZU_EVENT_SCHEDULE Read(const std::string& reply) {
 }
 
 TEST(ScheduleXml, EachDayFillsItsOwnSegmentsInBlockOrder) {
-    const DUZ_AZU_EVENT_SCHEDULE s =
-        Read(Schedule(Block("1", "08:30:00", "12:00") + Block("1", "13:00", "14:15", 9) + Block("1", "15:00", "16:00") +
-                      Block("2", " 7:05", "23:59") + Block("1", "20:00", "21:00") +  // Monday again: segment 3
-                      Block("", "22:00", "23:00") +                                  // no day: Monday still
-                      Block("0", "01:00", "02:00") + Block("8", "01:00", "02:00")));
+    const DUZ_AZU_EVENT_SCHEDULE s = Read(Schedule(
+        Block("1", "08:30:00", "12:00") + Block("1", "13:00", "14:15", 9) + Block("1", "15:00", "16:00") +
+        Block("2", " 7:05", "23:59") + Block("1", "20:00", "21:00") +  // Monday again: segment 3
+        Block("", "22:00", "23:00") +                                  // no day: Monday still
+        Block("0", "01:00", "02:00") + Block("8", "01:00", "02:00")));
     EXPECT_EQ(s.dwSize, 388u);
     const DUZ_AZU_SCHEDULE_SEGMENT& first = s.struWeek[0][0];
     EXPECT_EQ(first.byBeginHour, 8);
@@ -115,11 +117,13 @@ TEST(ScheduleXml, WritesEveryBlockWithItsEventAndChannel) {
               0u)
         << x;
     std::size_t blocks = 0;
-    for (std::size_t at = x.find("<TimeBlock>"); at != std::string::npos; at = x.find("<TimeBlock>", at + 1)) ++blocks;
+    for (std::size_t at = x.find("<TimeBlock>"); at != std::string::npos; at = x.find("<TimeBlock>", at + 1))
+        ++blocks;
     EXPECT_EQ(blocks, 56u + 8u);
     EXPECT_EQ(x.find("<ScheduleProperity>", x.find("</ScheduleProperity>")), std::string::npos)
         << "only the one segment with a scene";
-    EXPECT_NE(x.find("<beginTime>00:00</beginTime>\n                <endTime>24:00</endTime>\n            </TimeRange>\n"
+    EXPECT_NE(x.find("<beginTime>00:00</beginTime>\n                <endTime>24:00</endTime>\n            "
+                     "</TimeRange>\n"
                      "        </TimeBlock>\n    </HolidayBlockList>"),
               std::string::npos);
     EXPECT_NE(stdxml::XmlLint(x), 1);

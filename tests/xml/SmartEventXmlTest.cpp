@@ -281,8 +281,8 @@ TEST(XmlMapWalk, EveryMapIsInBoundsDisjointAndRoundTrips) {
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             XmlSampleDocument(doc, sample.data(), seed, &kWithOutputs);
             Body body;
-            ASSERT_EQ(XmlWriteDocument(readOrder, sample.data(), doc.size, &body.text, &body.length, 7, nullptr,
-                                       &kWithOutputs),
+            ASSERT_EQ(XmlWriteDocument(readOrder, sample.data(), doc.size, &body.text, &body.length, 7,
+                                       nullptr, &kWithOutputs),
                       1);
             ASSERT_EQ(XmlReadDocument(doc, body.text, body.length, back.data(), doc.size, &kWithOutputs), 1);
             std::size_t firstDiff = 0;

@@ -51,9 +51,13 @@ std::unique_ptr<T> Record() {
 constexpr const char* kBasicParamReply =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<ThermometryBasicParam version=\"2.0\">\n"
-    "  <id>1</id><enabled>true</enabled><streamOverlay>true</streamOverlay><pictureOverlay>false</pictureOverlay>\n"
+    "  "
+    "<id>1</id><enabled>true</enabled><streamOverlay>true</streamOverlay><pictureOverlay>false</"
+    "pictureOverlay>\n"
     "  <temperatureRange>0~650</temperatureRange><temperatureUnit>degreeKelvin</temperatureUnit>\n"
-    "  <temperatureCurve>transverseTemperatureTrend</temperatureCurve><fireImageMode>thermalProbe</fireImageMode>\n"
+    "  "
+    "<temperatureCurve>transverseTemperatureTrend</temperatureCurve><fireImageMode>thermalProbe</"
+    "fireImageMode>\n"
     "  <emissivity>0.97</emissivity><distanceUnit>feet</distanceUnit>\n"
     "  <TemperatureColor><type>nullAlarm</type><highTemperature>70</highTemperature>"
     "<lowTemperature>-20</lowTemperature></TemperatureColor>\n"
@@ -111,7 +115,8 @@ TEST(ThermalXml, BasicParameterWordsAndOrderEdges) {
     };
     for (const auto& c : cases) {
         auto p = Record<DUZ_AZU_THERMOMETRY_BASIC_PARAM>();
-        const std::string reply = std::string("<ThermometryBasicParam>") + c.body + "</ThermometryBasicParam>";
+        const std::string reply =
+            std::string("<ThermometryBasicParam>") + c.body + "</ThermometryBasicParam>";
         ASSERT_EQ(Get(3621, reply, p.get(), sizeof *p), kStdXmlConverted) << c.body;
         EXPECT_EQ(p->byTemperatureRange, c.range) << c.body;
         EXPECT_EQ(p->byDistanceUnit, c.distanceUnit) << c.body;
@@ -204,8 +209,10 @@ TEST(ThermalXml, RegionClipReadsEightRegionsInOrder) {
         "<videoResolutionWidth>1920</videoResolutionWidth><videoResolutionHeight>1080</videoResolutionHeight>"
         "<ClipRegionList>";
     for (int i = 0; i < 9; ++i) {  // a ninth region has no place
-        reply += "<ClipRegion><RegionCoordinatesList><RegionCoordinates><positionX>" + std::to_string(100 * (i + 1)) +
-                 "</positionX><positionY>250</positionY></RegionCoordinates></RegionCoordinatesList></ClipRegion>";
+        reply +=
+            "<ClipRegion><RegionCoordinatesList><RegionCoordinates><positionX>" +
+            std::to_string(100 * (i + 1)) +
+            "</positionX><positionY>250</positionY></RegionCoordinates></RegionCoordinatesList></ClipRegion>";
     }
     reply += "</ClipRegionList></RegionClip>";
     auto clip = Record<DUZ_AZU_REGION_CLIP_CFG>();
@@ -437,7 +444,8 @@ TEST(ThermalXml, ManualThermometryWritesOneRuleWithItsLine) {
     Body point;
     ASSERT_EQ(Put(6708, m.get(), sizeof *m, &channel, sizeof channel, point), kStdXmlConverted);
     EXPECT_EQ(ValueAfter(point.Str(), "temperatureUnit"), "degreeCentigrade");
-    EXPECT_NE(point.Str().find("<Point>\n                <CalibratingCoordinates>"), std::string::npos) << point.Str();
+    EXPECT_NE(point.Str().find("<Point>\n                <CalibratingCoordinates>"), std::string::npos)
+        << point.Str();
 
     std::string reply = "<ManualThermometry/>";
     EXPECT_EQ(Get(6708, reply, m.get(), sizeof *m), kStdXmlFailed) << "set only";
@@ -533,14 +541,16 @@ TEST(ThermalXml, FireDetectionBothWays) {
 std::string MaskRegion(int id, const char* name = "m") {
     return "<FireShieldMaskRegion><id>" + std::to_string(id) +
            "</id><showEnabled>true</showEnabled><enabled>true</enabled><maskName>" + name +
-           "</maskName><shieldZoom>3</shieldZoom><regionType>quadrilateral</regionType><maskType>mosaic</maskType>"
+           "</maskName><shieldZoom>3</shieldZoom><regionType>quadrilateral</regionType><maskType>mosaic</"
+           "maskType>"
            "<RegionCoordinatesList><RegionCoordinates><positionX>500</positionX><positionY>1000</positionY>"
            "</RegionCoordinates></RegionCoordinatesList></FireShieldMaskRegion>";
 }
 
 std::string MaskReply(const std::string& regions) {
     return "<FireShieldMask><enabled>true</enabled><normalizedScreenSize><normalizedScreenWidth>2000"
-           "</normalizedScreenWidth><normalizedScreenHeight>1000</normalizedScreenHeight></normalizedScreenSize>"
+           "</normalizedScreenWidth><normalizedScreenHeight>1000</normalizedScreenHeight></"
+           "normalizedScreenSize>"
            "<FireShieldMaskRegionList>" +
            regions + "</FireShieldMaskRegionList></FireShieldMask>";
 }
@@ -549,15 +559,17 @@ TEST(ThermalXml, ShieldMaskReadsBySlotIdAndEndsAtIdZero) {
     auto m = Record<DUZ_AZU_FIRE_SHIELD_MASK_CFG>();
     // Region 5 first, a name of 40 bytes, then id 0, after which nothing is read.
     const std::string longName(40, 'n');
-    ASSERT_EQ(Get(6724, MaskReply(MaskRegion(5, longName.c_str()) + MaskRegion(2) + MaskRegion(0) + MaskRegion(3)),
-                  m.get(), sizeof *m),
-              kStdXmlConverted);
+    ASSERT_EQ(
+        Get(6724, MaskReply(MaskRegion(5, longName.c_str()) + MaskRegion(2) + MaskRegion(0) + MaskRegion(3)),
+            m.get(), sizeof *m),
+        kStdXmlConverted);
     EXPECT_EQ(m->byEnabled, 1);
     const DUZ_AZU_FIRE_SHIELD_MASK_REGION& five = m->struRegion[4];
     EXPECT_EQ(five.byRegionId, 5);
     EXPECT_EQ(five.byShowEnabled, 1);
     EXPECT_EQ(five.byEnabled, 1);
-    EXPECT_EQ(std::string(five.szMaskName, sizeof five.szMaskName), std::string(32, 'n')) << "cut, no terminator";
+    EXPECT_EQ(std::string(five.szMaskName, sizeof five.szMaskName), std::string(32, 'n'))
+        << "cut, no terminator";
     EXPECT_EQ(five.byShieldZoom, 3);
     EXPECT_EQ(five.byRegionType, 0) << "the word reads as 0";
     EXPECT_EQ(five.byMaskType, 8);
@@ -607,8 +619,8 @@ TEST(ThermalXml, ShieldMaskWritesEveryUsedSlotAcrossGaps) {
 
 TEST(ThermalXml, ThermalIntelligenceWritesTheCallersChannel) {
     auto t = Record<DUZ_AZU_THERM_INTELL_CFG>();
-    ASSERT_EQ(Get(6712, "<ThermIntell><id>1</id><intellType>fireDetection</intellType></ThermIntell>", t.get(),
-                  sizeof *t),
+    ASSERT_EQ(Get(6712, "<ThermIntell><id>1</id><intellType>fireDetection</intellType></ThermIntell>",
+                  t.get(), sizeof *t),
               kStdXmlConverted);
     EXPECT_EQ(t->byIntellType, 2);
     const std::int32_t channel = 34;  // not renumbered here
@@ -640,7 +652,8 @@ TEST(StdRequestLine, ConditionFormsOfTheThermalLines) {
     } cases[] = {
         {3575, StdMethod::Get, 2, 1, 20, "GET /TELOS/Streaming/channels/202/regionClip\r\n"},
         {3576, StdMethod::Put, 34, 0, 20, "PUT /TELOS/Streaming/channels/601/regionClip\r\n"},
-        {3620, StdMethod::Get, 5, 0, 0, "GET /TELOS/Thermal/channels/-1/thermometry/basicParam/capabilities\r\n"},
+        {3620, StdMethod::Get, 5, 0, 0,
+         "GET /TELOS/Thermal/channels/-1/thermometry/basicParam/capabilities\r\n"},
         {3621, StdMethod::Get, 33, 0, 4, "GET /TELOS/Thermal/channels/5/thermometry/basicParam\r\n"},
         // The preset is 16 bits: the word 0x10003 reads as preset 3.
         {3624, StdMethod::Get, 1, 0x10003, 72, "GET /TELOS/Thermal/channels/1/thermometry/3\r\n"},
@@ -648,7 +661,8 @@ TEST(StdRequestLine, ConditionFormsOfTheThermalLines) {
         {6708, StdMethod::Put, 1, 0, 4, "PUT /TELOS/Thermal/manualThermometry/channels/1\r\n"},
         {6717, StdMethod::Get, 1, 0, 4, "GET /TELOS/Thermal/manualThermBasic/channels/1\r\n"},
         // The region is one byte: 0x105 reads as region 5; the DELETE goes through the set export.
-        {6737, StdMethod::Put, 1, 0x105, 136, "DELETE /TELOS/Thermal/channels/1/fireShieldMask/regions/5\r\n"},
+        {6737, StdMethod::Put, 1, 0x105, 136,
+         "DELETE /TELOS/Thermal/channels/1/fireShieldMask/regions/5\r\n"},
         {6750, StdMethod::Get, 1, 0, 4, "GET /TELOS/Event/schedules/thermometry/thermometry-1\r\n"},
     };
     for (const auto& c : cases) {
@@ -656,7 +670,8 @@ TEST(StdRequestLine, ConditionFormsOfTheThermalLines) {
         put32(c.condSize == 4 ? 0 : 4, c.channel);
         put32(8, c.second);
         StdRequestLine line;
-        ASSERT_EQ(BuildSTDRequestLine(c.command, c.method, cond, c.condSize, &kFourPlusEight, line), kStdLineBuilt)
+        ASSERT_EQ(BuildSTDRequestLine(c.command, c.method, cond, c.condSize, &kFourPlusEight, line),
+                  kStdLineBuilt)
             << c.command;
         EXPECT_EQ(std::string(line.szRequestLine, line.dwRequestLineLen), c.line);
         EXPECT_EQ(line.dwTimeout, 0u) << c.command;
@@ -674,20 +689,21 @@ TEST(StdRequestLine, ThermalRefusals) {
         std::uint32_t condSize;
         std::int32_t result;
     } cases[] = {
-        {3624, StdMethod::Get, cond, 68, kStdLineRefused},   // the preset condition is 72 bytes
+        {3624, StdMethod::Get, cond, 68, kStdLineRefused},  // the preset condition is 72 bytes
         {3624, StdMethod::Get, cond, 73, kStdLineRefused},
         {3575, StdMethod::Get, cond, 19, kStdLineRefused},
         {6737, StdMethod::Put, cond, 135, kStdLineRefused},
         {6737, StdMethod::Get, cond, 136, kStdLineRefused},  // not a get line
         {3627, StdMethod::Get, cond, 72, kStdLineRefused},   // a channel that maps to 0
         {6716, StdMethod::Put, &zero, 4, kStdLineRefused},
-        {3621, StdMethod::Get, &zero, 4, kStdLineBuilt},     // 0 passes where 0 is not refused
+        {3621, StdMethod::Get, &zero, 4, kStdLineBuilt},  // 0 passes where 0 is not refused
         {3503, StdMethod::Get, &zero, 4, kStdLineBuilt},
         {3620, StdMethod::Get, nullptr, 0, kStdLineBuilt},  // no condition needed
     };
     for (const auto& c : cases) {
         SdkSetLastError(0);
-        EXPECT_EQ(BuildSTDRequestLine(c.command, c.method, c.cond, c.condSize, &kFourPlusEight, line), c.result)
+        EXPECT_EQ(BuildSTDRequestLine(c.command, c.method, c.cond, c.condSize, &kFourPlusEight, line),
+                  c.result)
             << c.command << " " << c.condSize;
         EXPECT_EQ(SdkGetLastError(), c.result == kStdLineRefused ? DUZ_AZU_ERR_PARAMETER : 0u) << c.command;
     }

@@ -21,14 +21,15 @@ using stdxml::Put;
 constexpr DWORD kEnd = DUZ_AZU_TRIGGER_LIST_END;
 
 std::string Notification(const std::string& method, const std::string& inner = "") {
-    return "<EventTriggerNotification><id>x</id><notificationMethod>" + method + "</notificationMethod>" + inner +
-           "</EventTriggerNotification>";
+    return "<EventTriggerNotification><id>x</id><notificationMethod>" + method + "</notificationMethod>" +
+           inner + "</EventTriggerNotification>";
 }
 
 std::string Trigger(const std::string& notifications, const std::string& head = "") {
     return "<EventTrigger version=\"2.0\"><id>blackList-1</id><eventType>blackList</eventType>"
            "<videoInputChannelID>1</videoInputChannelID>" +
-           head + "<EventTriggerNotificationList>" + notifications + "</EventTriggerNotificationList></EventTrigger>";
+           head + "<EventTriggerNotificationList>" + notifications +
+           "</EventTriggerNotificationList></EventTrigger>";
 }
 
 std::unique_ptr<DUZ_AZU_EVENT_TRIGGER> Read(const std::string& reply) {
@@ -88,7 +89,8 @@ TEST(TriggerXml, NotificationsFillTheListsInSdkNumbers) {
 
 TEST(TriggerXml, ListsStopAtTheirCapacity) {
     std::string many;
-    for (int i = 0; i < DUZ_AZU_TRIGGER_MAX_CHANNELS + 3; ++i) many += Notification("ptz", Ptz(1, "preset", i));
+    for (int i = 0; i < DUZ_AZU_TRIGGER_MAX_CHANNELS + 3; ++i)
+        many += Notification("ptz", Ptz(1, "preset", i));
     const auto t = Read(Trigger(many));
     EXPECT_EQ(t->struPreset[DUZ_AZU_TRIGGER_MAX_CHANNELS - 1].dwNumber, DUZ_AZU_TRIGGER_MAX_CHANNELS - 1u);
     EXPECT_EQ(t->struPatrol[0].dwChannel, kEnd) << "nothing spills into the next list";
@@ -162,8 +164,9 @@ TEST(TriggerXml, DirectionOnlyForListsAndUnknownOutputsAreRefused) {
     const std::int32_t channel = 1;
     Body black;
     ASSERT_EQ(Put(6627, t.get(), sizeof *t, &channel, sizeof channel, black), kStdXmlConverted);
-    EXPECT_NE(black.Str().find("    <videoInputChannelID>1</videoInputChannelID>\n    <direction>forward</direction>\n"
-                               "    <EventTriggerNotificationList />\n"),
+    EXPECT_NE(black.Str().find(
+                  "    <videoInputChannelID>1</videoInputChannelID>\n    <direction>forward</direction>\n"
+                  "    <EventTriggerNotificationList />\n"),
               std::string::npos)
         << black.Str();
 
@@ -187,11 +190,13 @@ TEST(TriggerXml, TheThermometryTriggerTakesItsPresetAndChannelFromTheLongConditi
     const std::int32_t channel = 33;
     std::memcpy(cond + 4, &channel, 4);
     StdRequestLine line;
-    ASSERT_EQ(BuildSTDRequestLine(3632, StdMethod::Get, cond, sizeof cond, &kFourPlusEight, line), kStdLineBuilt);
+    ASSERT_EQ(BuildSTDRequestLine(3632, StdMethod::Get, cond, sizeof cond, &kFourPlusEight, line),
+              kStdLineBuilt);
     EXPECT_EQ(std::string(line.szRequestLine), "GET /TELOS/Event/triggers/thermometry-5\r\n");
     const std::int32_t preset = 3;
     std::memcpy(cond + 8, &preset, 4);
-    ASSERT_EQ(BuildSTDRequestLine(3633, StdMethod::Put, cond, sizeof cond, &kFourPlusEight, line), kStdLineBuilt);
+    ASSERT_EQ(BuildSTDRequestLine(3633, StdMethod::Put, cond, sizeof cond, &kFourPlusEight, line),
+              kStdLineBuilt);
     EXPECT_EQ(std::string(line.szRequestLine), "PUT /TELOS/Event/triggers/thermometry-5/preset/3\r\n");
     EXPECT_EQ(BuildSTDRequestLine(3632, StdMethod::Get, cond, 267, &kFourPlusEight, line), kStdLineRefused);
 

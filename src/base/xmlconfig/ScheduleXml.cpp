@@ -16,7 +16,8 @@ void ReadTime(XmlCursor& cursor, const char* name, std::uint8_t& hour, std::uint
     const std::string text = cursor.GetData();
     const std::size_t colon = text.find(':');
     hour = static_cast<std::uint8_t>(XmlParseInt32(text.substr(0, colon)));
-    minute = static_cast<std::uint8_t>(colon == std::string::npos ? 0 : XmlParseInt32(text.substr(colon + 1)));
+    minute =
+        static_cast<std::uint8_t>(colon == std::string::npos ? 0 : XmlParseInt32(text.substr(colon + 1)));
 }
 
 void WriteTime(XmlCursor& cursor, const char* name, std::uint8_t hour, std::uint8_t minute) {
@@ -51,7 +52,8 @@ void ReadWeek(XmlCursor& cursor, DUZ_AZU_EVENT_SCHEDULE& host) {
 void ReadHolidays(XmlCursor& cursor, DUZ_AZU_EVENT_SCHEDULE& host) {
     if (!cursor.FindElem("HolidayBlockList") || !cursor.IntoElem()) return;
     std::uint32_t n = 0;
-    for (bool first = true; n < DUZ_AZU_SCHEDULE_HOLIDAY_SEGMENTS && EnterBlock(cursor, first); first = false) {
+    for (bool first = true; n < DUZ_AZU_SCHEDULE_HOLIDAY_SEGMENTS && EnterBlock(cursor, first);
+         first = false) {
         ReadScheduleTimeRange(cursor, host.struHoliday[n++]);
         cursor.OutOfElem();
     }
@@ -63,7 +65,8 @@ void WriteSchedule(XmlFieldMap& xml, DUZ_AZU_EVENT_SCHEDULE& host) {
     std::int32_t channel = xml.ArgumentValue();
     const std::string id = xml.ArgumentTextValue() + "-" + std::to_string(channel);
     STDXmlNodeValue(const_cast<char*>(id.c_str()), cursor, "id", XVT_WRITE_STRING, 0);
-    STDXmlNodeValue(const_cast<char*>(xml.ArgumentTextValue().c_str()), cursor, "eventType", XVT_WRITE_STRING, 0);
+    STDXmlNodeValue(const_cast<char*>(xml.ArgumentTextValue().c_str()), cursor, "eventType", XVT_WRITE_STRING,
+                    0);
     STDXmlNodeValue(&channel, cursor, "videoInputChannelID", XVT_WRITE_INT32, 0);
     if (cursor.AddChildNode("TimeBlockList")) {
         for (std::int32_t day = kFirstDay; day <= kLastDay; ++day) {

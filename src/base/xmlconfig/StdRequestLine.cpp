@@ -101,7 +101,8 @@ std::int32_t BuildSTDRequestLine(std::uint32_t stdCommand, StdMethod exportMetho
     if (cond == nullptr || condSize != form.size || numbering == nullptr)
         return Fail(DUZ_AZU_ERR_PARAMETER, kStdLineRefused);
     const std::int32_t channel = MapSdkChannelToDevice(*numbering, Word(cond, form.channelOffset));
-    if (row->refusal == StdRefusal::NonZero && channel == 0) return Fail(DUZ_AZU_ERR_PARAMETER, kStdLineRefused);
+    if (row->refusal == StdRefusal::NonZero && channel == 0)
+        return Fail(DUZ_AZU_ERR_PARAMETER, kStdLineRefused);
     const std::int32_t second =
         form.secondOffset != 0 ? Word(cond, form.secondOffset, form.secondWidth) + form.secondAdd : 0;
     const std::int32_t values[2] = {channel, second};

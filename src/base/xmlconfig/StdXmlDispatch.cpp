@@ -1,7 +1,7 @@
 #include "StdXmlDispatch.h"
 
-#include "SmartEventXml.h"
 #include "ScheduleXml.h"
+#include "SmartEventXml.h"
 #include "ThermalXml.h"
 #include "TriggerXml.h"
 
@@ -270,7 +270,7 @@ std::int32_t ConvertSTDXmlByCommand(const StdXmlExchange& x) {
             return Fail(DUZ_AZU_ERR_PARAMETER, kStdXmlFailed);  // a failure must not keep a stale error
         return XmlReadDocument(*row->document, x.reply, x.replyLength, x.out, x.outSize, x.numbering)
                    ? kStdXmlConverted
-                                                                                         : kStdXmlFailed;
+                   : kStdXmlFailed;
     }
     std::int32_t argument = 0;
     std::string text;

@@ -67,7 +67,7 @@ struct StdXmlRow {
     const XmlDocument* document;  // null: a document the SDK does not convert (capabilities)
     StdXmlArgument argument;
     StdRefusal refusal = StdRefusal::Mapped;
-    const char* eventWord = nullptr;  // the event a schedule or trigger set names, its text argument
+    const char* eventWord = nullptr;   // the event a schedule or trigger set names, its text argument
     const char* presetPath = nullptr;  // the path when the condition names a preset other than 0
 };
 

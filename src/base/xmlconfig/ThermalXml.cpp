@@ -143,11 +143,12 @@ constexpr XmlWord kRanges[] = {
     {DUZ_AZU_THERMOMETRY_RANGE_M20_650, "-20~650", "-20-650"},
     {DUZ_AZU_THERMOMETRY_RANGE_M20_1500, "-20~1500"},
 };
-constexpr XmlWord kCurves[] = {{0, "close"}, {1, "transverseTemperatureTrend"}, {2, "longitudinalTemperatureTrend"}};
+constexpr XmlWord kCurves[] = {
+    {0, "close"}, {1, "transverseTemperatureTrend"}, {2, "longitudinalTemperatureTrend"}};
 constexpr XmlWord kFireImageModes[] = {{1, "blackWhite"}, {2, "thermalProbe"}, {3, "fireGround"}};
 constexpr XmlWord kDistanceUnits[] = {{0, "meter"}, {1, "feet"}};
 constexpr XmlWord kColorAlarmTypes[] = {
-    {0, "highTemperature"}, {1, "lowTemperature"}, {2, "rangeTemperature"},
+    {0, "highTemperature"},  {1, "lowTemperature"},           {2, "rangeTemperature"},
     {3, "heatPreservation"}, {4, "nullAlarm", nullptr, true},
 };
 constexpr XmlWord kSpecialPoints[] = {
@@ -233,8 +234,8 @@ void MapFireDetection(XmlFieldMap& xml, DUZ_AZU_FIRE_DETECTION_CFG& host) {
 }
 
 constexpr XmlWord kMaskTypes[] = {
-    {0, "gray"},        {1, "red"},         {2, "yellow"},           {3, "blue"},   {4, "orange"},
-    {5, "green"},       {6, "transparent"}, {7, "half-transparent"}, {8, "mosaic"},
+    {0, "gray"},  {1, "red"},         {2, "yellow"},           {3, "blue"},   {4, "orange"},
+    {5, "green"}, {6, "transparent"}, {7, "half-transparent"}, {8, "mosaic"},
 };
 constexpr std::uint8_t kQuadrilateral = 0;
 
@@ -290,16 +291,16 @@ const XmlDocument kThermometrySceneXml = WithParseFailure(
     MakeXmlDocument<DUZ_AZU_THERMOMETRY_SCENE, MapScene<ReadSceneRegion>, MapScene<WriteSceneRegion>>(
         "ConvertThermometryPresetinfoXmlToStruct", "ThermometryScene", true),
     DUZ_AZU_ERR_PARAMETER, XmlParseLog::Error);
-const XmlDocument kThermometryAlarmRuleXml = WithParseFailure(
-    MakeXmlDocument<DUZ_AZU_THERMOMETRY_ALARM_RULE, MapAlarmRule>("ConvertThermometryAlarmRuleXmlToStruct",
-                                                                   "ThermometryAlarmRule", true),
-    DUZ_AZU_ERR_VERSION, XmlParseLog::None);
+const XmlDocument kThermometryAlarmRuleXml =
+    WithParseFailure(MakeXmlDocument<DUZ_AZU_THERMOMETRY_ALARM_RULE, MapAlarmRule>(
+                         "ConvertThermometryAlarmRuleXmlToStruct", "ThermometryAlarmRule", true),
+                     DUZ_AZU_ERR_VERSION, XmlParseLog::None);
 const XmlDocument kManualThermometryXml = MakeXmlDocument<DUZ_AZU_MANUAL_THERMOMETRY, MapManualThermometry>(
     "ConvertManualThermometryStructToXml", "ManualThermometry", true);
-const XmlDocument kManualThermBasicXml = WithParseFailure(
-    MakeXmlDocument<DUZ_AZU_MANUAL_THERM_BASIC, MapManualThermBasic>("ConvertManualThermBasicXmlToStruct",
-                                                                     "ManualThermBasic", true),
-    DUZ_AZU_ERR_VERSION, XmlParseLog::None);
+const XmlDocument kManualThermBasicXml =
+    WithParseFailure(MakeXmlDocument<DUZ_AZU_MANUAL_THERM_BASIC, MapManualThermBasic>(
+                         "ConvertManualThermBasicXmlToStruct", "ManualThermBasic", true),
+                     DUZ_AZU_ERR_VERSION, XmlParseLog::None);
 const XmlDocument kThermometryBasicParamXml =
     MakeXmlDocument<DUZ_AZU_THERMOMETRY_BASIC_PARAM, ReadBasicParam, WriteBasicParam>(
         "ConvertThermometryBasicParamXmlToStruct", "ThermometryBasicParam", true);
@@ -308,6 +309,6 @@ const XmlDocument kFireDetectionXml = MakeXmlDocument<DUZ_AZU_FIRE_DETECTION_CFG
 const XmlDocument kFireShieldMaskXml = MakeXmlDocument<DUZ_AZU_FIRE_SHIELD_MASK_CFG, MapFireShieldMask>(
     "ConvertFireShieldMaskXmlToStruct", "FireShieldMask", true);
 const XmlDocument kThermIntellXml =
-    WithParseFailure(MakeXmlDocument<DUZ_AZU_THERM_INTELL_CFG, MapThermIntell>("ConvertThermIntellXmlToStruct",
-                                                                               "ThermIntell", true),
+    WithParseFailure(MakeXmlDocument<DUZ_AZU_THERM_INTELL_CFG, MapThermIntell>(
+                         "ConvertThermIntellXmlToStruct", "ThermIntell", true),
                      DUZ_AZU_ERR_VERSION, XmlParseLog::None);

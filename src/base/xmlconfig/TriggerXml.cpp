@@ -20,11 +20,16 @@ struct MethodWord {
 };
 // In the order a write sends them.
 constexpr MethodWord kMethods[] = {
-    {DUZ_AZU_TRIGGER_MONITOR_ALARM, "monitorAlarm"}, {DUZ_AZU_TRIGGER_BEEP, "beep"},
-    {DUZ_AZU_TRIGGER_CENTER, "center"},              {DUZ_AZU_TRIGGER_ALARM_OUTPUT, "IO"},
-    {DUZ_AZU_TRIGGER_EMAIL, "email"},                {DUZ_AZU_TRIGGER_LIGHT_AUDIO, "LightAudioAlarm"},
-    {DUZ_AZU_TRIGGER_FTP, "FTP"},                    {DUZ_AZU_TRIGGER_FOCUS, "focus"},
-    {DUZ_AZU_TRIGGER_TRACE, "trace"},                {DUZ_AZU_TRIGGER_CLOUD, "cloud"},
+    {DUZ_AZU_TRIGGER_MONITOR_ALARM, "monitorAlarm"},
+    {DUZ_AZU_TRIGGER_BEEP, "beep"},
+    {DUZ_AZU_TRIGGER_CENTER, "center"},
+    {DUZ_AZU_TRIGGER_ALARM_OUTPUT, "IO"},
+    {DUZ_AZU_TRIGGER_EMAIL, "email"},
+    {DUZ_AZU_TRIGGER_LIGHT_AUDIO, "LightAudioAlarm"},
+    {DUZ_AZU_TRIGGER_FTP, "FTP"},
+    {DUZ_AZU_TRIGGER_FOCUS, "focus"},
+    {DUZ_AZU_TRIGGER_TRACE, "trace"},
+    {DUZ_AZU_TRIGGER_CLOUD, "cloud"},
 };
 constexpr XmlWord kDirections[] = {{1, "both"}, {2, "forward"}, {3, "reverse"}};
 
@@ -101,7 +106,8 @@ void ReadPtzAction(XmlCursor& cursor, const DeviceNumbering& n, DUZ_AZU_EVENT_TR
     cursor.OutOfElem();
 }
 
-void ReadNotification(XmlCursor& cursor, const DeviceNumbering& n, DUZ_AZU_EVENT_TRIGGER& host, ListFill& fill) {
+void ReadNotification(XmlCursor& cursor, const DeviceNumbering& n, DUZ_AZU_EVENT_TRIGGER& host,
+                      ListFill& fill) {
     if (!cursor.FindElem("notificationMethod")) return;
     const std::string method = cursor.GetData();
     for (const MethodWord& m : kMethods)
@@ -190,7 +196,8 @@ void SampleTrigger(XmlFieldMap& xml, DUZ_AZU_EVENT_TRIGGER& host) {
     const std::uint32_t outputs = n->alarmOutputCount == 0 ? 0 : xml.Sample() % 6;
     for (std::uint32_t i = 0; i < outputs; ++i) host.dwAlarmOut[i] = xml.Sample() % n->alarmOutputCount;
     if (outputs != 0) host.dwHandleType |= DUZ_AZU_TRIGGER_ALARM_OUTPUT;
-    for (std::uint32_t i = 0, k = xml.Sample() % 6; i < k; ++i) host.dwRecordChannel[i] = SampleChannel(xml, *n);
+    for (std::uint32_t i = 0, k = xml.Sample() % 6; i < k; ++i)
+        host.dwRecordChannel[i] = SampleChannel(xml, *n);
     for (PtzList* list : {&host.struPreset, &host.struPattern, &host.struPatrol}) {
         for (std::uint32_t i = 0, k = xml.Sample() % 4; i < k; ++i)
             (*list)[i] = {SampleChannel(xml, *n), xml.Sample() % 60000};
@@ -286,6 +293,6 @@ int WriteTriggerMethodNotification(XmlCursor& cursor, const char* word) {
     return 1;
 }
 
-const XmlDocument kEventTriggerXml = WithPrepare(
-    MakeXmlDocument<DUZ_AZU_EVENT_TRIGGER, MapTrigger>("ConvertEventTriggerXmlToStruct", "EventTrigger", true),
-    &PrepareTrigger);
+const XmlDocument kEventTriggerXml = WithPrepare(MakeXmlDocument<DUZ_AZU_EVENT_TRIGGER, MapTrigger>(
+                                                     "ConvertEventTriggerXmlToStruct", "EventTrigger", true),
+                                                 &PrepareTrigger);

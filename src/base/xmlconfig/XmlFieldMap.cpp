@@ -56,7 +56,8 @@ void XmlFieldMap::Int32Bytes(const char* name, std::uint8_t (&host)[4]) {
     std::int32_t value = 0;
     switch (m_direction) {
     case Direction::Read:
-        if (STDXmlNodeValue(&value, m_cursor, name, XVT_READ_INT32, 0) != 0) std::memcpy(host, &value, sizeof value);
+        if (STDXmlNodeValue(&value, m_cursor, name, XVT_READ_INT32, 0) != 0)
+            std::memcpy(host, &value, sizeof value);
         return;
     case Direction::Write:
         std::memcpy(&value, host, sizeof value);

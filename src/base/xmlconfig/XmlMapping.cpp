@@ -78,7 +78,8 @@ int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSiz
     return XmlDocToTextBuffer(body, bodyLength, cursor);
 }
 
-void XmlSampleDocument(const XmlDocument& doc, void* host, std::uint32_t seed, const DeviceNumbering* numbering) {
+void XmlSampleDocument(const XmlDocument& doc, void* host, std::uint32_t seed,
+                       const DeviceNumbering* numbering) {
     std::memset(host, 0, doc.size);
     SetSizeWord(doc, host);
     if (doc.prepare) doc.prepare(host);

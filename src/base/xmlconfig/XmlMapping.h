@@ -65,9 +65,9 @@ constexpr XmlDocument MakeXmlDocument(const char* readerName, const char* root, 
 
 // Reply text (length bytes, no terminator needed) into out. 1 on success; 0 with last error
 // 17 for an output buffer below the structure's size, the document's parse error (6 unless it
-// says otherwise) for a text that does not parse, none for a missing text. A missing root element is success with the cleared structure.
-// A map that refuses the conversion fails it with its own error (a document that renumbers
-// without a numbering, a value the device cannot take).
+// says otherwise) for a text that does not parse, none for a missing text. A missing root element is success
+// with the cleared structure. A map that refuses the conversion fails it with its own error (a document that
+// renumbers without a numbering, a value the device cannot take).
 int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t length, void* out,
                     std::uint32_t outSize, const DeviceNumbering* numbering = nullptr);
 // The structure in as a new body (freed with delete[]), "version" "2.0" on the root, the argument
