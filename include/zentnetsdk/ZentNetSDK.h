@@ -13,6 +13,7 @@
 #include "ZentNetSDKDecoder.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
+#include "ZentNetSDKFirm.h"
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKMaintenance.h"
 #include "ZentNetSDKMatrix.h"

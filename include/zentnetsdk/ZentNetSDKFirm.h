@@ -1,0 +1,65 @@
+/* Commands of one firm's recorders: event masks, OEM events, archiving jobs and devices, video
+ * retention, search sensitivity and index maintenance. Valid C99 and C++.
+ *
+ * The values these commands carry (masks, event numbers, job and device numbers, states) are the
+ * device's own; the SDK passes them through as 32-bit words. Every call is one exchange with the
+ * device, made on the caller's thread; none has a callback. Errors common to all: 3 before
+ * initialisation, 17 for a user ID outside the table or a required pointer that is null, 47 for
+ * a user not logged in, and the exchange's own (connection, time-out, the device's refusal). A
+ * BOOL call returns TRUE on success; a LONG call returns -1 on every failure. No output is
+ * written when the call fails; a reply shorter than expected leaves the missing words 0. */
+#ifndef ZENTNETSDK_FIRM_H
+#define ZENTNETSDK_FIRM_H
+
+#include "ZentNetSDKDefs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Sets the event mask given by five device words. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
+                                             DWORD dwValue4, DWORD dwValue5);
+/* Reads the two mask words that belong to dwValue; both outputs are required. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetEventMask(LONG lUserID, DWORD dwValue, DWORD* lpMask1, DWORD* lpMask2);
+/* The recording state of dwValue: the device's four reply bytes as they came, read as a host
+ * word (no byte swap); -1 on failure. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetDVRRecordingState(LONG lUserID, DWORD dwValue);
+/* Sets an OEM event from four device words. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetOEMEvent(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
+                                            DWORD dwValue4);
+/* Reads the three words of OEM event dwValue; all outputs are required. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetOEMEvent(LONG lUserID, DWORD dwValue, DWORD* lpValue1, DWORD* lpValue2,
+                                            DWORD* lpValue3);
+/* Creates an archiving job; returns the device's job number, or -1. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_CreateArchivingJob(LONG lUserID, DWORD dwValue);
+/* Adds a time span to job dwJob: lpStart and lpEnd each hold six words (year, month, day, hour,
+ * minute, second); both are required. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_AddToArchivingJobByTime(LONG lUserID, DWORD dwJob, DWORD dwValue,
+                                                        const DWORD* lpStart, const DWORD* lpEnd);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StartArchivingJob(LONG lUserID, DWORD dwJob);
+/* Returns the status of job dwJob (-1 on failure) and, when lpValue is given, the second word
+ * of the reply into it. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetArchivingJobStatus(LONG lUserID, DWORD dwJob, DWORD* lpValue);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_DeleteEventTriggerAudioFile(LONG lUserID, DWORD dwValue);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_FormatArchivingDevice(LONG lUserID, DWORD dwDevice);
+/* The space of archiving device dwDevice into lpSpace (five words, required): four device words,
+ * then the fifth reply word as it came. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_QueryArchivingDeviceSpace(LONG lUserID, DWORD dwDevice, DWORD* lpSpace);
+/* The last archiving job: its time into lpTime (six words) and the word after it into lpValue;
+ * both are required. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_QueryArchivingDeviceLastJob(LONG lUserID, DWORD* lpValue, DWORD* lpTime);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetAlarmInput(LONG lUserID, DWORD dwValue);
+/* Days that recordings are kept. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVideoSaveDays(LONG lUserID, DWORD* lpDays);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetVideoSaveDays(LONG lUserID, DWORD dwDays);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSearchSensitivity(LONG lUserID, DWORD* lpSensitivity);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSearchSensitivity(LONG lUserID, DWORD dwSensitivity);
+/* Asks the device to rebuild the index of disk dwValue. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_RefreshHDIndex(LONG lUserID, DWORD dwValue);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,140 @@
+#include <ExportGuard.h>
+#include <FirmCommands.h>
+#include <zentnetsdk/ZentNetSDKFirm.h>
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+using Words = std::span<const std::uint32_t>;
+
+// A row that sends words and reads none.
+int SendWords(const FirmWordRow& row, LONG userId, Words in) {
+    return ExportUserBool(userId, [&](const UserView& user) { return RunFirmWords(user, row, in, {}); });
+}
+
+// A row that sends words and reads its reply into the given outputs, all required.
+template <std::size_t N>
+int ReadWords(const FirmWordRow& row, LONG userId, Words in, const std::array<DWORD*, N>& outs) {
+    for (DWORD* out : outs)
+        if (out == nullptr) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
+    return ExportUserBool(userId, [&](const UserView& user) {
+        std::array<std::uint32_t, N> got{};
+        if (!RunFirmWords(user, row, in, got)) return false;
+        for (std::size_t i = 0; i < N; ++i) *outs[i] = got[i];
+        return true;
+    });
+}
+
+// A row whose first reply word is the call's result; -1 on failure.
+LONG ValueOf(const FirmWordRow& row, LONG userId, Words in, DWORD* second = nullptr) {
+    return ExportUserCall(userId, LONG{-1}, [&](const UserView& user) -> LONG {
+        std::array<std::uint32_t, 2> got{};
+        if (!RunFirmWords(user, row, in, got)) return -1;
+        if (second != nullptr) *second = got[1];
+        return static_cast<LONG>(got[0]);
+    });
+}
+
+}  // namespace
+
+BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3, DWORD dwValue4,
+                                    DWORD dwValue5) {
+    const std::uint32_t in[] = {dwValue1, dwValue2, dwValue3, dwValue4, dwValue5};
+    return SendWords(firm::kSetEventMask, lUserID, in);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetEventMask(LONG lUserID, DWORD dwValue, DWORD* lpMask1, DWORD* lpMask2) {
+    const std::uint32_t in[] = {dwValue};
+    return ReadWords<2>(firm::kGetEventMask, lUserID, in, {lpMask1, lpMask2});
+}
+
+LONG ZENT_CALL DUZ_AZU_GetDVRRecordingState(LONG lUserID, DWORD dwValue) {
+    const std::uint32_t in[] = {dwValue};
+    return ValueOf(firm::kGetDvrRecordingState, lUserID, in);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetOEMEvent(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3, DWORD dwValue4) {
+    const std::uint32_t in[] = {dwValue1, dwValue2, dwValue3, dwValue4};
+    return SendWords(firm::kSetOemEvent, lUserID, in);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetOEMEvent(LONG lUserID, DWORD dwValue, DWORD* lpValue1, DWORD* lpValue2, DWORD* lpValue3) {
+    const std::uint32_t in[] = {dwValue};
+    return ReadWords<3>(firm::kGetOemEvent, lUserID, in, {lpValue1, lpValue2, lpValue3});
+}
+
+LONG ZENT_CALL DUZ_AZU_CreateArchivingJob(LONG lUserID, DWORD dwValue) {
+    const std::uint32_t in[] = {dwValue};
+    return ValueOf(firm::kCreateArchivingJob, lUserID, in);
+}
+
+BOOL ZENT_CALL DUZ_AZU_AddToArchivingJobByTime(LONG lUserID, DWORD dwJob, DWORD dwValue, const DWORD* lpStart,
+                                               const DWORD* lpEnd) {
+    if (lpStart == nullptr || lpEnd == nullptr) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return AddToArchivingJobByTime(user, dwJob, dwValue, lpStart, lpEnd);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StartArchivingJob(LONG lUserID, DWORD dwJob) {
+    const std::uint32_t in[] = {dwJob};
+    return SendWords(firm::kStartArchivingJob, lUserID, in);
+}
+
+LONG ZENT_CALL DUZ_AZU_GetArchivingJobStatus(LONG lUserID, DWORD dwJob, DWORD* lpValue) {
+    const std::uint32_t in[] = {dwJob};
+    return ValueOf(firm::kGetArchivingJobStatus, lUserID, in, lpValue);
+}
+
+BOOL ZENT_CALL DUZ_AZU_DeleteEventTriggerAudioFile(LONG lUserID, DWORD dwValue) {
+    const std::uint32_t in[] = {dwValue};
+    return SendWords(firm::kDeleteEventTriggerAudioFile, lUserID, in);
+}
+
+BOOL ZENT_CALL DUZ_AZU_FormatArchivingDevice(LONG lUserID, DWORD dwDevice) {
+    const std::uint32_t in[] = {dwDevice};
+    return SendWords(firm::kFormatArchivingDevice, lUserID, in);
+}
+
+BOOL ZENT_CALL DUZ_AZU_QueryArchivingDeviceSpace(LONG lUserID, DWORD dwDevice, DWORD* lpSpace) {
+    const std::uint32_t in[] = {dwDevice};
+    if (lpSpace == nullptr) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
+    return ReadWords<5>(firm::kQueryArchivingDeviceSpace, lUserID, in,
+                        {lpSpace, lpSpace + 1, lpSpace + 2, lpSpace + 3, lpSpace + 4});
+}
+
+BOOL ZENT_CALL DUZ_AZU_QueryArchivingDeviceLastJob(LONG lUserID, DWORD* lpValue, DWORD* lpTime) {
+    if (lpTime == nullptr) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
+    return ReadWords<7>(firm::kQueryArchivingDeviceLastJob, lUserID, {},
+                        {lpTime, lpTime + 1, lpTime + 2, lpTime + 3, lpTime + 4, lpTime + 5, lpValue});
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetAlarmInput(LONG lUserID, DWORD dwValue) {
+    const std::uint32_t in[] = {dwValue};
+    return SendWords(firm::kSetAlarmInput, lUserID, in);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetVideoSaveDays(LONG lUserID, DWORD* lpDays) {
+    return ReadWords<1>(firm::kGetVideoSaveDays, lUserID, {}, {lpDays});
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetVideoSaveDays(LONG lUserID, DWORD dwDays) {
+    const std::uint32_t in[] = {dwDays};
+    return SendWords(firm::kSetVideoSaveDays, lUserID, in);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetSearchSensitivity(LONG lUserID, DWORD* lpSensitivity) {
+    return ReadWords<1>(firm::kGetSearchSensitivity, lUserID, {}, {lpSensitivity});
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetSearchSensitivity(LONG lUserID, DWORD dwSensitivity) {
+    const std::uint32_t in[] = {dwSensitivity};
+    return SendWords(firm::kSetSearchSensitivity, lUserID, in);
+}
+
+BOOL ZENT_CALL DUZ_AZU_RefreshHDIndex(LONG lUserID, DWORD dwValue) {
+    const std::uint32_t in[] = {dwValue};
+    return SendWords(firm::kRefreshHdIndex, lUserID, in);
+}

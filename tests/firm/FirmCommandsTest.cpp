@@ -1,0 +1,147 @@
+// The firm's word commands through the exports against the simulated device: the exact request
+// words, hand-written replies into the outputs, and the refusals that send nothing.
+#include "ConfigFixture.h"
+
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using simdev::Bytes;
+
+Bytes Be(std::initializer_list<std::uint32_t> words) {
+    Bytes out;
+    for (std::uint32_t w : words) {
+        out.push_back(static_cast<std::uint8_t>(w >> 24));
+        out.push_back(static_cast<std::uint8_t>(w >> 16));
+        out.push_back(static_cast<std::uint8_t>(w >> 8));
+        out.push_back(static_cast<std::uint8_t>(w));
+    }
+    return out;
+}
+
+class FirmCommandsTest : public ConfigFixture {
+protected:
+    Bytes Sent(std::uint32_t command) {
+        const auto r = RequestsOf(command);
+        EXPECT_EQ(r.size(), 1u) << std::hex << command;
+        return r.empty() ? Bytes{} : r.back().body;
+    }
+};
+
+}  // namespace
+
+TEST_F(FirmCommandsTest, SetsSendTheirWordsBigEndian) {
+    const struct {
+        std::uint32_t command;
+        std::function<BOOL()> call;
+        Bytes body;
+    } cases[] = {
+        {0x121001, [&] { return DUZ_AZU_SetEventMask(user, 1, 2, 3, 4, 0x01020304); }, Be({1, 2, 3, 4, 0x01020304})},
+        {0x12100b, [&] { return DUZ_AZU_SetOEMEvent(user, 9, 8, 7, 6); }, Be({9, 8, 7, 6})},
+        {0x121011, [&] { return DUZ_AZU_StartArchivingJob(user, 12); }, Be({12})},
+        {0x121016, [&] { return DUZ_AZU_DeleteEventTriggerAudioFile(user, 3); }, Be({3})},
+        {0x12101a, [&] { return DUZ_AZU_FormatArchivingDevice(user, 2); }, Be({2})},
+        {0x30d02, [&] { return DUZ_AZU_SetAlarmInput(user, 0xA0B0C0D0); }, Be({0xA0B0C0D0})},
+        {0x90407, [&] { return DUZ_AZU_SetVideoSaveDays(user, 30); }, Be({30})},
+        {0x90412, [&] { return DUZ_AZU_SetSearchSensitivity(user, 5); }, Be({5})},
+        {0x9090a, [&] { return DUZ_AZU_RefreshHDIndex(user, 1); }, Be({1})},
+    };
+    for (const auto& c : cases) {
+        Answer(c.command, {});
+        ASSERT_TRUE(c.call()) << std::hex << c.command << " " << std::dec << DUZ_AZU_GetLastError();
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+        EXPECT_EQ(Sent(c.command), c.body) << std::hex << c.command;
+    }
+    const DWORD start[6] = {2026, 12, 29, 8, 0, 0};
+    const DWORD end[6] = {2026, 12, 29, 9, 30, 59};
+    Answer(0x121010, {});
+    ASSERT_TRUE(DUZ_AZU_AddToArchivingJobByTime(user, 4, 1, start, end));
+    EXPECT_EQ(Sent(0x121010), Be({4, 1, 2026, 12, 29, 8, 0, 0, 2026, 12, 29, 9, 30, 59}));
+}
+
+TEST_F(FirmCommandsTest, GetsReadTheirReplies) {
+    Answer(0x121002, Be({0x11, 0x22}));
+    DWORD a = 0, b = 0, c = 0;
+    ASSERT_TRUE(DUZ_AZU_GetEventMask(user, 7, &a, &b));
+    EXPECT_EQ(Sent(0x121002), Be({7}));
+    EXPECT_EQ(a, 0x11u);
+    EXPECT_EQ(b, 0x22u);
+
+    Answer(0x12100c, Be({1, 2, 3}));
+    ASSERT_TRUE(DUZ_AZU_GetOEMEvent(user, 5, &a, &b, &c));
+    EXPECT_EQ(a + 10 * b + 100 * c, 321u);
+
+    Answer(0x121007, Bytes{0, 0, 0, 1});
+    EXPECT_EQ(DUZ_AZU_GetDVRRecordingState(user, 2), 0x01000000) << "the state bytes as they came";
+
+    Answer(0x12100e, Be({42}));
+    EXPECT_EQ(DUZ_AZU_CreateArchivingJob(user, 1), 42);
+
+    Answer(0x121012, Be({3, 77}));
+    EXPECT_EQ(DUZ_AZU_GetArchivingJobStatus(user, 42, nullptr), 3) << "the second word is optional";
+    DWORD progress = 0;
+    EXPECT_EQ(DUZ_AZU_GetArchivingJobStatus(user, 42, &progress), 3);
+    EXPECT_EQ(progress, 77u);
+
+    Answer(0x12101c, Bytes{0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5});
+    DWORD space[5] = {};
+    ASSERT_TRUE(DUZ_AZU_QueryArchivingDeviceSpace(user, 1, space));
+    EXPECT_EQ(space[3], 4u);
+    EXPECT_EQ(space[4], 0x05000000u) << "the fifth word as it came";
+
+    Answer(0x12101d, Be({2026, 1, 2, 3, 4, 5, 99}));
+    DWORD time[6] = {};
+    DWORD last = 0;
+    ASSERT_TRUE(DUZ_AZU_QueryArchivingDeviceLastJob(user, &last, time));
+    EXPECT_TRUE(RequestsOf(0x12101d).at(0).body.empty());
+    EXPECT_EQ(time[0], 2026u);
+    EXPECT_EQ(time[5], 5u);
+    EXPECT_EQ(last, 99u);
+
+    Answer(0x90406, Be({30}));
+    ASSERT_TRUE(DUZ_AZU_GetVideoSaveDays(user, &a));
+    EXPECT_EQ(a, 30u);
+    Answer(0x90411, Bytes{0, 0});  // short: the missing bytes read as 0
+    ASSERT_TRUE(DUZ_AZU_GetSearchSensitivity(user, &a));
+    EXPECT_EQ(a, 0u);
+}
+
+TEST_F(FirmCommandsTest, RefusalsSendNothing) {
+    DWORD a = 0;
+    const DWORD six[6] = {};
+    const struct {
+        const char* what;
+        std::function<bool()> refused;
+    } cases[] = {
+        {"null mask", [&] { return !DUZ_AZU_GetEventMask(user, 1, &a, nullptr); }},
+        {"null event", [&] { return !DUZ_AZU_GetOEMEvent(user, 1, &a, &a, nullptr); }},
+        {"null space", [&] { return !DUZ_AZU_QueryArchivingDeviceSpace(user, 1, nullptr); }},
+        {"null job value", [&] { return !DUZ_AZU_QueryArchivingDeviceLastJob(user, nullptr, &a); }},
+        {"null start", [&] { return !DUZ_AZU_AddToArchivingJobByTime(user, 1, 0, nullptr, six); }},
+        {"null days", [&] { return !DUZ_AZU_GetVideoSaveDays(user, nullptr); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.refused()) << c.what;
+        EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << c.what;
+    }
+    EXPECT_EQ(DUZ_AZU_CreateArchivingJob(user + 1, 1), -1);
+    EXPECT_EQ(DUZ_AZU_GetDVRRecordingState(-1, 1), -1);
+    EXPECT_EQ(DUZ_AZU_GetArchivingJobStatus(4096, 1, &a), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetVideoSaveDays(-1, 1));
+    EXPECT_EQ(CommandsSent(), 0u);
+
+    // A device that refuses: FALSE or -1, and the outputs untouched.
+    Answer(0x121002, Be({5, 6}), 0x10);
+    a = 0xABCD;
+    DWORD b = 0xABCD;
+    EXPECT_FALSE(DUZ_AZU_GetEventMask(user, 1, &a, &b));
+    EXPECT_NE(DUZ_AZU_GetLastError(), 0u);
+    EXPECT_EQ(a, 0xABCDu);
+    Answer(0x12100e, Be({5}), 0x10);
+    EXPECT_EQ(DUZ_AZU_CreateArchivingJob(user, 1), -1);
+}
