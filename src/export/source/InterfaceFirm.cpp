@@ -2,8 +2,10 @@
 #include <FirmCommands.h>
 #include <zentnetsdk/ZentNetSDKFirm.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace {
 
@@ -14,15 +16,17 @@ int SendWords(const FirmWordRow& row, LONG userId, Words in) {
     return ExportUserBool(userId, [&](const UserView& user) { return RunFirmWords(user, row, in, {}); });
 }
 
-// A row that sends words and reads its reply into the given outputs, all required.
-template <std::size_t N>
-int ReadWords(const FirmWordRow& row, LONG userId, Words in, const std::array<DWORD*, N>& outs) {
-    for (DWORD* out : outs)
-        if (out == nullptr) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
+// A row that sends words and hands its N reply words to store; every pointer in required must be
+// given (17 after the user check, nothing sent).
+template <std::size_t N, typename Store>
+int ReadWords(const FirmWordRow& row, LONG userId, Words in, std::initializer_list<const void*> required,
+              Store&& store) {
     return ExportUserBool(userId, [&](const UserView& user) {
+        for (const void* p : required)
+            if (p == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
         std::array<std::uint32_t, N> got{};
         if (!RunFirmWords(user, row, in, got)) return false;
-        for (std::size_t i = 0; i < N; ++i) *outs[i] = got[i];
+        store(got);
         return true;
     });
 }
@@ -39,15 +43,18 @@ LONG ValueOf(const FirmWordRow& row, LONG userId, Words in, DWORD* second = null
 
 }  // namespace
 
-BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3, DWORD dwValue4,
-                                    DWORD dwValue5) {
+BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
+                                    DWORD dwValue4, DWORD dwValue5) {
     const std::uint32_t in[] = {dwValue1, dwValue2, dwValue3, dwValue4, dwValue5};
     return SendWords(firm::kSetEventMask, lUserID, in);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetEventMask(LONG lUserID, DWORD dwValue, DWORD* lpMask1, DWORD* lpMask2) {
     const std::uint32_t in[] = {dwValue};
-    return ReadWords<2>(firm::kGetEventMask, lUserID, in, {lpMask1, lpMask2});
+    return ReadWords<2>(firm::kGetEventMask, lUserID, in, {lpMask1, lpMask2}, [&](const auto& got) {
+        *lpMask1 = got[0];
+        *lpMask2 = got[1];
+    });
 }
 
 LONG ZENT_CALL DUZ_AZU_GetDVRRecordingState(LONG lUserID, DWORD dwValue) {
@@ -55,14 +62,21 @@ LONG ZENT_CALL DUZ_AZU_GetDVRRecordingState(LONG lUserID, DWORD dwValue) {
     return ValueOf(firm::kGetDvrRecordingState, lUserID, in);
 }
 
-BOOL ZENT_CALL DUZ_AZU_SetOEMEvent(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3, DWORD dwValue4) {
+BOOL ZENT_CALL DUZ_AZU_SetOEMEvent(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
+                                   DWORD dwValue4) {
     const std::uint32_t in[] = {dwValue1, dwValue2, dwValue3, dwValue4};
     return SendWords(firm::kSetOemEvent, lUserID, in);
 }
 
-BOOL ZENT_CALL DUZ_AZU_GetOEMEvent(LONG lUserID, DWORD dwValue, DWORD* lpValue1, DWORD* lpValue2, DWORD* lpValue3) {
+BOOL ZENT_CALL DUZ_AZU_GetOEMEvent(LONG lUserID, DWORD dwValue, DWORD* lpValue1, DWORD* lpValue2,
+                                   DWORD* lpValue3) {
     const std::uint32_t in[] = {dwValue};
-    return ReadWords<3>(firm::kGetOemEvent, lUserID, in, {lpValue1, lpValue2, lpValue3});
+    return ReadWords<3>(firm::kGetOemEvent, lUserID, in, {lpValue1, lpValue2, lpValue3},
+                        [&](const auto& got) {
+                            *lpValue1 = got[0];
+                            *lpValue2 = got[1];
+                            *lpValue3 = got[2];
+                        });
 }
 
 LONG ZENT_CALL DUZ_AZU_CreateArchivingJob(LONG lUserID, DWORD dwValue) {
@@ -72,7 +86,6 @@ LONG ZENT_CALL DUZ_AZU_CreateArchivingJob(LONG lUserID, DWORD dwValue) {
 
 BOOL ZENT_CALL DUZ_AZU_AddToArchivingJobByTime(LONG lUserID, DWORD dwJob, DWORD dwValue, const DWORD* lpStart,
                                                const DWORD* lpEnd) {
-    if (lpStart == nullptr || lpEnd == nullptr) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
     return ExportUserBool(lUserID, [&](const UserView& user) {
         return AddToArchivingJobByTime(user, dwJob, dwValue, lpStart, lpEnd);
     });
@@ -100,15 +113,16 @@ BOOL ZENT_CALL DUZ_AZU_FormatArchivingDevice(LONG lUserID, DWORD dwDevice) {
 
 BOOL ZENT_CALL DUZ_AZU_QueryArchivingDeviceSpace(LONG lUserID, DWORD dwDevice, DWORD* lpSpace) {
     const std::uint32_t in[] = {dwDevice};
-    if (lpSpace == nullptr) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ReadWords<5>(firm::kQueryArchivingDeviceSpace, lUserID, in,
-                        {lpSpace, lpSpace + 1, lpSpace + 2, lpSpace + 3, lpSpace + 4});
+    return ReadWords<5>(firm::kQueryArchivingDeviceSpace, lUserID, in, {lpSpace},
+                        [&](const auto& got) { std::copy(got.begin(), got.end(), lpSpace); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_QueryArchivingDeviceLastJob(LONG lUserID, DWORD* lpValue, DWORD* lpTime) {
-    if (lpTime == nullptr) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ReadWords<7>(firm::kQueryArchivingDeviceLastJob, lUserID, {},
-                        {lpTime, lpTime + 1, lpTime + 2, lpTime + 3, lpTime + 4, lpTime + 5, lpValue});
+    return ReadWords<7>(firm::kQueryArchivingDeviceLastJob, lUserID, {}, {lpValue, lpTime},
+                        [&](const auto& got) {
+                            std::copy(got.begin(), got.begin() + 6, lpTime);
+                            *lpValue = got[6];
+                        });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetAlarmInput(LONG lUserID, DWORD dwValue) {
@@ -117,7 +131,8 @@ BOOL ZENT_CALL DUZ_AZU_SetAlarmInput(LONG lUserID, DWORD dwValue) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetVideoSaveDays(LONG lUserID, DWORD* lpDays) {
-    return ReadWords<1>(firm::kGetVideoSaveDays, lUserID, {}, {lpDays});
+    return ReadWords<1>(firm::kGetVideoSaveDays, lUserID, {}, {lpDays},
+                        [&](const auto& got) { *lpDays = got[0]; });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetVideoSaveDays(LONG lUserID, DWORD dwDays) {
@@ -126,7 +141,8 @@ BOOL ZENT_CALL DUZ_AZU_SetVideoSaveDays(LONG lUserID, DWORD dwDays) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetSearchSensitivity(LONG lUserID, DWORD* lpSensitivity) {
-    return ReadWords<1>(firm::kGetSearchSensitivity, lUserID, {}, {lpSensitivity});
+    return ReadWords<1>(firm::kGetSearchSensitivity, lUserID, {}, {lpSensitivity},
+                        [&](const auto& got) { *lpSensitivity = got[0]; });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetSearchSensitivity(LONG lUserID, DWORD dwSensitivity) {
