@@ -234,6 +234,28 @@ void XmlFieldMap::ArgumentText(const char* name) {
     STDXmlNodeValue(text, m_cursor, name, XVT_WRITE_STRING, kArgumentTextMax);
 }
 
+namespace {
+
+// A list of repeated words: a write appends one item for each word that isSet names, a read
+// hands every word of the table that an item holds to set.
+template <typename IsSet, typename Set>
+void ListWords(XmlCursor& cursor, bool writing, const char* item, std::span<const XmlWord> table, IsSet isSet,
+               Set set) {
+    if (writing) {
+        for (const XmlWord& w : table)
+            if (isSet(w) && cursor.AddChildElem(item, w.write ? w.write : w.read)) cursor.OutOfElem();
+        return;
+    }
+    for (bool first = true; first ? cursor.FindElem(item) : (cursor.NextElem() && cursor.FindElem(item));
+         first = false) {
+        const std::string text = cursor.GetData();
+        for (const XmlWord& w : table)
+            if (text == w.read) set(w);
+    }
+}
+
+}  // namespace
+
 void XmlFieldMap::FlagWordField(const char* list, const char* item, std::uint8_t* flags, std::size_t count,
                                 std::span<const XmlWord> table) {
     switch (m_direction) {
@@ -245,22 +267,14 @@ void XmlFieldMap::FlagWordField(const char* list, const char* item, std::uint8_t
             if (w.value < count) flags[w.value] = static_cast<std::uint8_t>(NextSample() & 1);
         return;
     case Direction::Write:
-        if (!EnterGroup(list)) return;
-        for (const XmlWord& w : table)
-            if (w.value < count && flags[w.value] != 0 &&
-                m_cursor.AddChildElem(item, w.write ? w.write : w.read))
-                m_cursor.OutOfElem();
-        LeaveGroup();
-        return;
     case Direction::Read:
         if (!EnterGroup(list)) return;
-        for (bool first = true;
-             first ? m_cursor.FindElem(item) : (m_cursor.NextElem() && m_cursor.FindElem(item));
-             first = false) {
-            const std::string text = m_cursor.GetData();
-            for (const XmlWord& w : table)
-                if (w.value < count && text == w.read) flags[w.value] = 1;
-        }
+        ListWords(
+            m_cursor, m_direction == Direction::Write, item, table,
+            [&](const XmlWord& w) { return w.value < count && flags[w.value] != 0; },
+            [&](const XmlWord& w) {
+                if (w.value < count) flags[w.value] = 1;
+            });
         LeaveGroup();
         return;
     }
@@ -277,21 +291,12 @@ void XmlFieldMap::BitWordField(const char* list, const char* item, std::uint8_t&
             if ((NextSample() & 1) != 0) mask = static_cast<std::uint8_t>(mask | w.value);
         return;
     case Direction::Write:
-        if (!EnterGroup(list)) return;
-        for (const XmlWord& w : table)
-            if ((mask & w.value) != 0 && m_cursor.AddChildElem(item, w.write ? w.write : w.read))
-                m_cursor.OutOfElem();
-        LeaveGroup();
-        return;
     case Direction::Read:
         if (!EnterGroup(list)) return;
-        for (bool first = true;
-             first ? m_cursor.FindElem(item) : (m_cursor.NextElem() && m_cursor.FindElem(item));
-             first = false) {
-            const std::string text = m_cursor.GetData();
-            for (const XmlWord& w : table)
-                if (text == w.read) mask = static_cast<std::uint8_t>(mask | w.value);
-        }
+        ListWords(
+            m_cursor, m_direction == Direction::Write, item, table,
+            [&](const XmlWord& w) { return (mask & w.value) != 0; },
+            [&](const XmlWord& w) { mask = static_cast<std::uint8_t>(mask | w.value); });
         LeaveGroup();
         return;
     }
