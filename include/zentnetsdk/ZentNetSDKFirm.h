@@ -55,6 +55,21 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVideoSaveDays(LONG lUserID, DWORD* lpDays);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetVideoSaveDays(LONG lUserID, DWORD dwDays);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSearchSensitivity(LONG lUserID, DWORD* lpSensitivity);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSearchSensitivity(LONG lUserID, DWORD dwSensitivity);
+/* Adds the file sFileName (at most 32 characters, else 17) to job dwJob. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_AddToArchivingJobByFile(LONG lUserID, DWORD dwJob, const char* sFileName);
+/* Deletes the files under sPath (at most 260 characters, else 17) on archiving device dwDevice;
+ * dwValue is the device's. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_DeleteArchivingDeviceFiles(LONG lUserID, DWORD dwDevice, DWORD dwValue,
+                                                           const char* sPath);
+/* The OEM configuration as the device sends it into lpBuffer (required), which must hold at
+ * least 65536 bytes (else 43 and nothing is sent); the rest of the buffer is zeroed. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetOEMConfig(LONG lUserID, void* lpBuffer, DWORD dwBufferSize);
+/* Sends dwLength bytes of OEM information from lpData (required). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetOEMInfo(LONG lUserID, const void* lpData, DWORD dwLength);
+/* The OEM information into lpBuffer (required) and its length into lpReturned (required); 43
+ * when it is longer than dwBufferSize, with the length still given. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetOEMInfo(LONG lUserID, void* lpBuffer, DWORD dwBufferSize,
+                                           DWORD* lpReturned);
 /* Asks the device to rebuild the index of disk dwValue. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_RefreshHDIndex(LONG lUserID, DWORD dwValue);
 

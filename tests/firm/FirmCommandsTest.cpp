@@ -40,7 +40,8 @@ TEST_F(FirmCommandsTest, SetsSendTheirWordsBigEndian) {
         std::function<BOOL()> call;
         Bytes body;
     } cases[] = {
-        {0x121001, [&] { return DUZ_AZU_SetEventMask(user, 1, 2, 3, 4, 0x01020304); }, Be({1, 2, 3, 4, 0x01020304})},
+        {0x121001, [&] { return DUZ_AZU_SetEventMask(user, 1, 2, 3, 4, 0x01020304); },
+         Be({1, 2, 3, 4, 0x01020304})},
         {0x12100b, [&] { return DUZ_AZU_SetOEMEvent(user, 9, 8, 7, 6); }, Be({9, 8, 7, 6})},
         {0x121011, [&] { return DUZ_AZU_StartArchivingJob(user, 12); }, Be({12})},
         {0x121016, [&] { return DUZ_AZU_DeleteEventTriggerAudioFile(user, 3); }, Be({3})},
@@ -144,4 +145,66 @@ TEST_F(FirmCommandsTest, RefusalsSendNothing) {
     EXPECT_EQ(a, 0xABCDu);
     Answer(0x12100e, Be({5}), 0x10);
     EXPECT_EQ(DUZ_AZU_CreateArchivingJob(user, 1), -1);
+}
+
+TEST_F(FirmCommandsTest, NamesAndPathsFillTheirFields) {
+    Answer(0x12100f, {});
+    const std::string full(32, 'f');
+    ASSERT_TRUE(DUZ_AZU_AddToArchivingJobByFile(user, 3, full.c_str()));
+    Bytes want = Be({3});
+    want.insert(want.end(), full.begin(), full.end());  // full and unterminated
+    EXPECT_EQ(Sent(0x12100f), want);
+    EXPECT_FALSE(DUZ_AZU_AddToArchivingJobByFile(user, 3, std::string(33, 'f').c_str()));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_AddToArchivingJobByFile(user, 3, nullptr));
+    EXPECT_EQ(RequestsOf(0x12100f).size(), 1u);
+
+    Answer(0x12101b, {});
+    ASSERT_TRUE(DUZ_AZU_DeleteArchivingDeviceFiles(user, 2, 0x01020304, "/a/b"));
+    const Bytes sent = Sent(0x12101b);
+    ASSERT_EQ(sent.size(), 268u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), Be({2}));
+    DWORD asIs = 0;
+    std::memcpy(&asIs, sent.data() + 4, 4);
+    EXPECT_EQ(asIs, 0x01020304u) << "the value travels in host order";
+    EXPECT_EQ(std::string(sent.begin() + 8, sent.begin() + 12), "/a/b");
+    EXPECT_EQ(Bytes(sent.begin() + 12, sent.end()), Bytes(256, 0));
+    EXPECT_TRUE(DUZ_AZU_DeleteArchivingDeviceFiles(user, 2, 0, std::string(260, 'p').c_str()));
+    EXPECT_FALSE(DUZ_AZU_DeleteArchivingDeviceFiles(user, 2, 0, std::string(261, 'p').c_str()));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(RequestsOf(0x12101b).size(), 2u);
+}
+
+TEST_F(FirmCommandsTest, OemConfigurationAndInformation) {
+    std::vector<std::uint8_t> buffer(65536, 0xEE);
+    EXPECT_FALSE(DUZ_AZU_GetOEMConfig(user, buffer.data(), 65535));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+    EXPECT_FALSE(DUZ_AZU_GetOEMConfig(user, nullptr, 65536));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+    Answer(0x121006, Bytes{1, 2, 3});
+    ASSERT_TRUE(DUZ_AZU_GetOEMConfig(user, buffer.data(), 65536));
+    EXPECT_EQ(buffer[2], 3);
+    EXPECT_EQ(buffer[3], 0) << "the rest is zeroed";
+
+    Answer(0x90002, {});
+    const std::uint8_t info[] = {9, 8, 7};
+    ASSERT_TRUE(DUZ_AZU_SetOEMInfo(user, info, sizeof info));
+    EXPECT_EQ(Sent(0x90002), (Bytes{0, 0, 0, 3, 9, 8, 7}));
+    EXPECT_FALSE(DUZ_AZU_SetOEMInfo(user, info, 0xFFFFFFFD)) << "the body's length would wrap";
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetOEMInfo(user, nullptr, 1));
+
+    Answer(0x90003, Bytes{5, 6, 7, 8});
+    std::uint8_t out[4] = {};
+    DWORD length = 0;
+    ASSERT_TRUE(DUZ_AZU_GetOEMInfo(user, out, sizeof out, &length));
+    EXPECT_EQ(length, 4u);
+    EXPECT_EQ(out[3], 8);
+    EXPECT_FALSE(DUZ_AZU_GetOEMInfo(user, out, 3, &length));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+    EXPECT_EQ(length, 4u);
+    EXPECT_FALSE(DUZ_AZU_GetOEMInfo(user, nullptr, 4, &length));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_GetOEMInfo(user, out, 4, nullptr));
 }

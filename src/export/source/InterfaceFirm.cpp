@@ -154,3 +154,29 @@ BOOL ZENT_CALL DUZ_AZU_RefreshHDIndex(LONG lUserID, DWORD dwValue) {
     const std::uint32_t in[] = {dwValue};
     return SendWords(firm::kRefreshHdIndex, lUserID, in);
 }
+
+BOOL ZENT_CALL DUZ_AZU_AddToArchivingJobByFile(LONG lUserID, DWORD dwJob, const char* sFileName) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return AddToArchivingJobByFile(user, dwJob, sFileName); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_DeleteArchivingDeviceFiles(LONG lUserID, DWORD dwDevice, DWORD dwValue,
+                                                  const char* sPath) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return DeleteArchivingDeviceFiles(user, dwDevice, dwValue, sPath);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetOEMConfig(LONG lUserID, void* lpBuffer, DWORD dwBufferSize) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return GetOemConfig(user, lpBuffer, dwBufferSize); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetOEMInfo(LONG lUserID, const void* lpData, DWORD dwLength) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return SetOemInfo(user, lpData, dwLength); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetOEMInfo(LONG lUserID, void* lpBuffer, DWORD dwBufferSize, DWORD* lpReturned) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return GetOemInfo(user, lpBuffer, dwBufferSize, lpReturned); });
+}

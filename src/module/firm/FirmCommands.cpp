@@ -2,10 +2,11 @@
 
 #include <GlobalCtrl.h>
 #include <OneShot.h>
-#include <zrt/ZrtBytes.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace firm {
@@ -31,6 +32,28 @@ const FirmWordRow kSetSearchSensitivity{0x90412, 1, 0};
 const FirmWordRow kRefreshHdIndex{0x9090a, 1, 0};
 
 }  // namespace firm
+
+namespace {
+
+constexpr std::uint32_t kCmdAddToArchivingJobByFile = 0x12100f;
+constexpr std::uint32_t kCmdDeleteArchivingDeviceFiles = 0x12101b;
+constexpr std::uint32_t kCmdGetOemConfig = 0x121006;
+constexpr std::uint32_t kCmdSetOemInfo = 0x90002;
+constexpr std::uint32_t kCmdGetOemInfo = 0x90003;
+constexpr std::size_t kJobFileNameField = 32;
+constexpr std::size_t kArchivePathField = 260;
+constexpr std::uint32_t kOemConfigBufferMin = 65536;
+
+// A text into a field of its own length: at most the field, the rest zero; false when longer.
+bool TextField(COneShotRequest& request, const char* text, std::size_t field) {
+    if (text == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const std::size_t length = strnlen(text, field + 1);
+    if (length > field) return Fail(DUZ_AZU_ERR_PARAMETER);
+    request.Raw(std::span(reinterpret_cast<const std::uint8_t*>(text), length)).Zeros(field - length);
+    return true;
+}
+
+}  // namespace
 
 bool RunFirmWords(const UserView& user, const FirmWordRow& row, std::span<const std::uint32_t> in,
                   std::span<std::uint32_t> out) {
@@ -58,4 +81,50 @@ bool AddToArchivingJobByTime(const UserView& user, std::uint32_t job, std::uint3
     std::copy(start, start + kTimeWords, words + 2);
     std::copy(end, end + kTimeWords, words + 2 + kTimeWords);
     return RunFirmWords(user, firm::kAddToArchivingJobByTime, words, {});
+}
+
+bool AddToArchivingJobByFile(const UserView& user, std::uint32_t job, const char* name) {
+    COneShotRequest request;
+    request.Word(job);
+    if (!TextField(request, name, kJobFileNameField)) return false;
+    DeviceReply reply;
+    return OneShotExchange(user.id, kCmdAddToArchivingJobByFile, request, reply);
+}
+
+bool DeleteArchivingDeviceFiles(const UserView& user, std::uint32_t device, std::uint32_t value,
+                                const char* path) {
+    COneShotRequest request;
+    std::uint8_t asIs[4];
+    std::memcpy(asIs, &value, sizeof asIs);
+    request.Word(device).Raw(asIs);
+    if (!TextField(request, path, kArchivePathField)) return false;
+    DeviceReply reply;
+    return OneShotExchange(user.id, kCmdDeleteArchivingDeviceFiles, request, reply);
+}
+
+bool GetOemConfig(const UserView& user, void* buffer, std::uint32_t size) {
+    if (buffer == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (size < kOemConfigBufferMin) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdGetOemConfig, COneShotRequest{}, reply)) return false;
+    CopyReply(reply, buffer, size);
+    return true;
+}
+
+bool SetOemInfo(const UserView& user, const void* data, std::uint32_t length) {
+    if (data == nullptr || std::uint64_t{length} + 4 > UINT32_MAX) return Fail(DUZ_AZU_ERR_PARAMETER);
+    COneShotRequest request;
+    request.Word(length).Raw(std::span(static_cast<const std::uint8_t*>(data), length));
+    DeviceReply reply;
+    return OneShotExchange(user.id, kCmdSetOemInfo, request, reply);
+}
+
+bool GetOemInfo(const UserView& user, void* buffer, std::uint32_t size, DWORD* returned) {
+    if (buffer == nullptr || returned == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdGetOemInfo, COneShotRequest{}, reply)) return false;
+    *returned = static_cast<DWORD>(reply.body.size());
+    if (reply.body.size() > size) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    if (!reply.body.empty()) std::memcpy(buffer, reply.body.data(), reply.body.size());
+    return true;
 }

@@ -48,3 +48,19 @@ bool RunFirmWords(const UserView& user, const FirmWordRow& row, std::span<const 
 // words (year, month, day, hour, minute, second; both required), all sent big-endian.
 bool AddToArchivingJobByTime(const UserView& user, std::uint32_t job, std::uint32_t value, const DWORD* start,
                              const DWORD* end);
+
+// Adds the file `name` (at most 32 characters, else 17) to an archiving job.
+bool AddToArchivingJobByFile(const UserView& user, std::uint32_t job, const char* name);
+// Deletes the files under `path` (at most 260 characters, else 17) on an archiving device; value
+// travels as it stands.
+bool DeleteArchivingDeviceFiles(const UserView& user, std::uint32_t device, std::uint32_t value,
+                                const char* path);
+// The OEM configuration as the device sends it into buffer, which must hold 65536 bytes (else
+// 43, nothing sent); the rest of the buffer is zeroed.
+bool GetOemConfig(const UserView& user, void* buffer, std::uint32_t size);
+// Sends length bytes of OEM information behind their length word; 17 for a length whose body
+// would not fit 32 bits.
+bool SetOemInfo(const UserView& user, const void* data, std::uint32_t length);
+// The OEM information into buffer and its length into *returned; 43 when it does not fit (the
+// length is still given).
+bool GetOemInfo(const UserView& user, void* buffer, std::uint32_t size, DWORD* returned);
