@@ -305,7 +305,8 @@ TEST_F(ThermalStdRoadTest, CapabilityAndRawScheduleLinesComeBackAsTheyStand) {
 TEST_F(ThermalStdRoadTest, FloatsIgnoreACommaDecimalLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    const bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    const bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr ||
+                       std::setlocale(LC_ALL, "German_Germany.1252") != nullptr;
     AnswerXml(kCmdStdGet,
               "<ThermometryBasicParam><emissivity>0.95</emissivity><reflectiveTemperature>20.5"
               "</reflectiveTemperature></ThermometryBasicParam>");
