@@ -11,11 +11,33 @@
 #ifndef ZENTNETSDK_FIRM_H
 #define ZENTNETSDK_FIRM_H
 
+#include <stdint.h>
+
 #include "ZentNetSDKDefs.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* The event-trigger audio configuration (844 bytes, the device's layout). dwLength is the length
+ * the device gave on a get; a set sends 844 whatever it holds. The two words and the data (sixteen
+ * 36-byte entries, then 256 bytes) are the device's own. */
+typedef struct {
+    DWORD dwLength;
+    DWORD dwValue1;
+    DWORD dwValue2;
+    uint8_t byEntries[16 * 36];
+    uint8_t byTail[256];
+} DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG;
+
+typedef char ZentNetSDKEventTriggerAudioCfgSize[sizeof(DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG) == 844 ? 1 : -1];
+
+/* Reads and sets the event-trigger audio configuration; the record is required (17). A reply
+ * shorter than 844 bytes fails with 6 and leaves the record. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetEventTriggerAudioConfig(LONG lUserID,
+                                                           DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG* lpConfig);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetEventTriggerAudioConfig(LONG lUserID,
+                                                           const DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG* lpConfig);
 
 /* Sets the event mask given by five device words. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,

@@ -208,3 +208,36 @@ TEST_F(FirmCommandsTest, OemConfigurationAndInformation) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_FALSE(DUZ_AZU_GetOEMInfo(user, out, 4, nullptr));
 }
+
+TEST_F(FirmCommandsTest, TriggerAudioConfigurationBothWays) {
+    Bytes reply = Be({900, 0x01020304, 7});  // a length word that is not 844 is kept as it came
+    for (int i = 0; i < 832; ++i) reply.push_back(static_cast<std::uint8_t>(i));
+    Answer(0x121014, reply);
+    DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG cfg;
+    std::memset(&cfg, 0xEE, sizeof cfg);
+    ASSERT_TRUE(DUZ_AZU_GetEventTriggerAudioConfig(user, &cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_TRUE(RequestsOf(0x121014).at(0).body.empty());
+    EXPECT_EQ(cfg.dwLength, 900u);
+    EXPECT_EQ(cfg.dwValue1, 0x01020304u);
+    EXPECT_EQ(cfg.dwValue2, 7u);
+    EXPECT_EQ(cfg.byEntries[1], 1);
+    EXPECT_EQ(cfg.byTail[255], static_cast<std::uint8_t>(831));
+
+    cfg.dwLength = 5;
+    Answer(0x121013, {});
+    ASSERT_TRUE(DUZ_AZU_SetEventTriggerAudioConfig(user, &cfg));
+    Bytes want = Be({844, 0x01020304, 7});
+    want.insert(want.end(), reply.begin() + 12, reply.end());
+    EXPECT_EQ(Sent(0x121013), want);
+    EXPECT_EQ(cfg.dwLength, 5u) << "the caller's record is left as it was";
+
+    Answer(0x121014, Bytes(reply.begin(), reply.end() - 1));
+    cfg.dwValue2 = 0x5A;
+    EXPECT_FALSE(DUZ_AZU_GetEventTriggerAudioConfig(user, &cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(cfg.dwValue2, 0x5Au) << "a short reply leaves the record";
+    EXPECT_FALSE(DUZ_AZU_GetEventTriggerAudioConfig(user, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetEventTriggerAudioConfig(user, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}

@@ -1,5 +1,6 @@
 #include <ExportGuard.h>
 #include <FirmCommands.h>
+#include <FirmRecords.h>
 #include <zentnetsdk/ZentNetSDKFirm.h>
 
 #include <algorithm>
@@ -179,4 +180,15 @@ BOOL ZENT_CALL DUZ_AZU_SetOEMInfo(LONG lUserID, const void* lpData, DWORD dwLeng
 BOOL ZENT_CALL DUZ_AZU_GetOEMInfo(LONG lUserID, void* lpBuffer, DWORD dwBufferSize, DWORD* lpReturned) {
     return ExportUserBool(
         lUserID, [&](const UserView& user) { return GetOemInfo(user, lpBuffer, dwBufferSize, lpReturned); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetEventTriggerAudioConfig(LONG lUserID, DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG* lpConfig) {
+    return ExportOneShot(firm::kGetEventTriggerAudioConfig, lUserID, lpConfig);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetEventTriggerAudioConfig(LONG lUserID,
+                                                  const DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG* lpConfig) {
+    // The send map only reads the record; the length rule works on a copy.
+    return ExportOneShot(firm::kSetEventTriggerAudioConfig, lUserID,
+                         const_cast<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG*>(lpConfig));
 }

@@ -1,0 +1,12 @@
+// The firm's record maps: bounds, overlap and set-then-get through the walker.
+#include <FieldMapCheck.h>
+#include <FirmRecords.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(FirmRecords, EveryMapIsSound) {
+    const std::vector<std::string> problems = CheckFieldMapping(firm::kTriggerAudioMap);
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+}
