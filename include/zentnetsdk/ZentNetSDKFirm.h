@@ -39,6 +39,27 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetEventTriggerAudioConfig(LONG lUserID,
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetEventTriggerAudioConfig(LONG lUserID,
                                                            const DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG* lpConfig);
 
+/* A video output's configuration (288 bytes, the device's layout). dwLength is the length the
+ * device gave on a get; a set sends 288 whatever it holds. The other fields are the device's own. */
+typedef struct {
+    DWORD dwLength;
+    uint8_t byValue4;
+    uint8_t byValue5;
+    uint16_t wValue6;
+    uint8_t byData[256];
+    uint8_t byTail[24];
+} DUZ_AZU_VIDEO_OUTPUT_CFG;
+
+typedef char ZentNetSDKVideoOutputCfgSize[sizeof(DUZ_AZU_VIDEO_OUTPUT_CFG) == 288 ? 1 : -1];
+
+/* Sets video output dwOutput from lpConfig (required). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetVideoOutput(LONG lUserID, DWORD dwOutput,
+                                               const DUZ_AZU_VIDEO_OUTPUT_CFG* lpConfig);
+/* Reads the device's video output: its number into lpOutput and its configuration into lpConfig
+ * (both required). A reply shorter than 292 bytes fails with 6 and leaves both. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVideoOutput(LONG lUserID, DWORD* lpOutput,
+                                               DUZ_AZU_VIDEO_OUTPUT_CFG* lpConfig);
+
 /* Sets the event mask given by five device words. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
                                              DWORD dwValue4, DWORD dwValue5);

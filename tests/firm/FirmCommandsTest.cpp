@@ -241,3 +241,37 @@ TEST_F(FirmCommandsTest, TriggerAudioConfigurationBothWays) {
     EXPECT_FALSE(DUZ_AZU_SetEventTriggerAudioConfig(user, nullptr));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 }
+
+TEST_F(FirmCommandsTest, VideoOutputBothWays) {
+    Bytes reply = Be({3, 300});  // the output number, a length word kept as it came
+    reply.insert(reply.end(), {0x11, 0x22, 0x01, 0x02});
+    for (int i = 0; i < 280; ++i) reply.push_back(static_cast<std::uint8_t>(i));
+    Answer(0x121004, reply);
+    DUZ_AZU_VIDEO_OUTPUT_CFG cfg{};
+    DWORD output = 0;
+    ASSERT_TRUE(DUZ_AZU_GetVideoOutput(user, &output, &cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(output, 3u);
+    EXPECT_EQ(cfg.dwLength, 300u);
+    EXPECT_EQ(cfg.byValue4, 0x11);
+    EXPECT_EQ(cfg.byValue5, 0x22);
+    EXPECT_EQ(cfg.wValue6, 0x0102);
+    EXPECT_EQ(cfg.byData[0], 0);
+    EXPECT_EQ(cfg.byTail[23], static_cast<std::uint8_t>(279));
+
+    Answer(0x121003, {});
+    ASSERT_TRUE(DUZ_AZU_SetVideoOutput(user, 5, &cfg));
+    Bytes want = Be({5, 288});
+    want.insert(want.end(), reply.begin() + 8, reply.end());
+    EXPECT_EQ(Sent(0x121003), want);
+    EXPECT_EQ(cfg.dwLength, 300u);
+
+    Answer(0x121004, Bytes(reply.begin(), reply.end() - 1));
+    output = 77;
+    EXPECT_FALSE(DUZ_AZU_GetVideoOutput(user, &output, &cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(output, 77u);
+    EXPECT_FALSE(DUZ_AZU_GetVideoOutput(user, nullptr, &cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetVideoOutput(user, 1, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}

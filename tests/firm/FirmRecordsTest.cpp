@@ -7,6 +7,7 @@
 #include <vector>
 
 TEST(FirmRecords, EveryMapIsSound) {
-    const std::vector<std::string> problems = CheckFieldMapping(firm::kTriggerAudioMap);
-    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+    for (const std::vector<std::string>& problems :
+         {CheckFieldMapping(firm::kTriggerAudioMap), CheckFieldMapping(firm::kVideoOutputMap)})
+        EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
 }

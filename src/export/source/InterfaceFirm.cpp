@@ -192,3 +192,15 @@ BOOL ZENT_CALL DUZ_AZU_SetEventTriggerAudioConfig(LONG lUserID,
     return ExportOneShot(firm::kSetEventTriggerAudioConfig, lUserID,
                          const_cast<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG*>(lpConfig));
 }
+
+BOOL ZENT_CALL DUZ_AZU_SetVideoOutput(LONG lUserID, DWORD dwOutput,
+                                      const DUZ_AZU_VIDEO_OUTPUT_CFG* lpConfig) {
+    // The send map only reads the record; the length rule works on a copy.
+    return ExportOneShot(firm::kSetVideoOutput, lUserID, dwOutput,
+                         const_cast<DUZ_AZU_VIDEO_OUTPUT_CFG*>(lpConfig));
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetVideoOutput(LONG lUserID, DWORD* lpOutput, DUZ_AZU_VIDEO_OUTPUT_CFG* lpConfig) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return GetVideoOutput(user, lpOutput, lpConfig); });
+}

@@ -1,5 +1,11 @@
 #include "FirmRecords.h"
 
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
+
+#include <span>
+
 namespace {
 
 constexpr std::uint32_t kTriggerAudioWire = 844;
@@ -19,6 +25,24 @@ void SendOwnLength(DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG& host) {
     host.dwLength = kTriggerAudioWire;
 }
 
+constexpr std::uint32_t kVideoOutputWire = 288;  // behind the output number
+constexpr std::uint32_t kOutputNumberSize = 4;
+constexpr std::uint32_t kCmdSetVideoOutput = 0x121003;
+constexpr std::uint32_t kCmdGetVideoOutput = 0x121004;
+
+void MapVideoOutput(FieldMap& wire, DUZ_AZU_VIDEO_OUTPUT_CFG& host) {
+    wire.Number(0, host.dwLength);
+    wire.Number(4, host.byValue4);
+    wire.Number(5, host.byValue5);
+    wire.Number(6, host.wValue6);
+    wire.Bytes(8, host.byData);
+    wire.Bytes(264, host.byTail);
+}
+
+void SendVideoOutputLength(DUZ_AZU_VIDEO_OUTPUT_CFG& host) {
+    host.dwLength = kVideoOutputWire;
+}
+
 }  // namespace
 
 namespace firm {
@@ -26,8 +50,26 @@ namespace firm {
 const FieldMapping<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kTriggerAudioMap{
     "trigger-audio", kTriggerAudioWire, kNoLengthWord, MapTriggerAudio, kExactSize, &SendOwnLength};
 const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kGetEventTriggerAudioConfig{.command = kCmdGetTriggerAudio,
-                                                                             .reply = &kTriggerAudioMap};
+                                                                              .reply = &kTriggerAudioMap};
 const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kSetEventTriggerAudioConfig{.command = kCmdSetTriggerAudio,
-                                                                             .send = &kTriggerAudioMap};
+                                                                              .send = &kTriggerAudioMap};
+
+const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap{
+    "video-output", kVideoOutputWire, kNoLengthWord, MapVideoOutput, kExactSize, &SendVideoOutputLength};
+const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput{
+    .command = kCmdSetVideoOutput, .lead = OneShotLead::ChannelWord, .send = &kVideoOutputMap};
 
 }  // namespace firm
+
+bool GetVideoOutput(const UserView& user, DWORD* output, DUZ_AZU_VIDEO_OUTPUT_CFG* config) {
+    if (output == nullptr || config == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdGetVideoOutput, COneShotRequest{}, reply)) return false;
+    if (reply.body.size() < kOutputNumberSize + kVideoOutputWire) return Fail(DUZ_AZU_ERR_VERSION);
+    DUZ_AZU_VIDEO_OUTPUT_CFG read{};
+    const auto body = std::span<const std::uint8_t>(reply.body).subspan(kOutputNumberSize);
+    if (!FailMapping(MapToHost(firm::kVideoOutputMap, body, read))) return false;
+    *output = zrt::LoadU32Be(reply.body.data());
+    *config = read;
+    return true;
+}
