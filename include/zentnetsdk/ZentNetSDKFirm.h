@@ -60,6 +60,23 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetVideoOutput(LONG lUserID, DWORD dwOutput,
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVideoOutput(LONG lUserID, DWORD* lpOutput,
                                                DUZ_AZU_VIDEO_OUTPUT_CFG* lpConfig);
 
+/* One archiving device as the device lists it: five words of its own. */
+typedef struct {
+    DWORD dwValue[5];
+} DUZ_AZU_ARCHIVING_DEVICE;
+
+/* The archiving devices (1284 bytes): four bytes as the device sent them, then 64 entries. */
+typedef struct {
+    uint8_t byHead[4];
+    DUZ_AZU_ARCHIVING_DEVICE struDevice[64];
+} DUZ_AZU_ARCHIVING_DEVICE_LIST;
+
+typedef char ZentNetSDKArchivingDeviceListSize[sizeof(DUZ_AZU_ARCHIVING_DEVICE_LIST) == 1284 ? 1 : -1];
+
+/* Lists the archiving devices into lpList (required); a reply shorter than 1284 bytes fails with
+ * 6 and leaves the list. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_QueryArchivingDevices(LONG lUserID, DUZ_AZU_ARCHIVING_DEVICE_LIST* lpList);
+
 /* Sets the event mask given by five device words. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
                                              DWORD dwValue4, DWORD dwValue5);

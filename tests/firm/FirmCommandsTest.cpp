@@ -275,3 +275,25 @@ TEST_F(FirmCommandsTest, VideoOutputBothWays) {
     EXPECT_FALSE(DUZ_AZU_SetVideoOutput(user, 1, nullptr));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 }
+
+TEST_F(FirmCommandsTest, ArchivingDevicesKeepTheHeadAndSwapTheWords) {
+    Bytes reply{0xDE, 0xAD, 0xBE, 0xEF};
+    for (std::uint32_t i = 0; i < 64 * 5; ++i) {
+        const Bytes w = Be({i});
+        reply.insert(reply.end(), w.begin(), w.end());
+    }
+    Answer(0x12100d, reply);
+    DUZ_AZU_ARCHIVING_DEVICE_LIST list{};
+    ASSERT_TRUE(DUZ_AZU_QueryArchivingDevices(user, &list)) << DUZ_AZU_GetLastError();
+    EXPECT_TRUE(RequestsOf(0x12100d).at(0).body.empty());
+    EXPECT_EQ(list.byHead[0], 0xDE);
+    EXPECT_EQ(list.byHead[3], 0xEF);
+    EXPECT_EQ(list.struDevice[0].dwValue[1], 1u);
+    EXPECT_EQ(list.struDevice[63].dwValue[4], 319u);
+    Answer(0x12100d, Bytes(reply.begin(), reply.end() - 1));
+    EXPECT_FALSE(DUZ_AZU_QueryArchivingDevices(user, &list));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(list.struDevice[63].dwValue[4], 319u);
+    EXPECT_FALSE(DUZ_AZU_QueryArchivingDevices(user, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}

@@ -8,6 +8,7 @@
 
 TEST(FirmRecords, EveryMapIsSound) {
     for (const std::vector<std::string>& problems :
-         {CheckFieldMapping(firm::kTriggerAudioMap), CheckFieldMapping(firm::kVideoOutputMap)})
+         {CheckFieldMapping(firm::kTriggerAudioMap), CheckFieldMapping(firm::kVideoOutputMap),
+          CheckFieldMapping(firm::kArchivingDevicesMap)})
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
 }

@@ -204,3 +204,7 @@ BOOL ZENT_CALL DUZ_AZU_GetVideoOutput(LONG lUserID, DWORD* lpOutput, DUZ_AZU_VID
     return ExportUserBool(lUserID,
                           [&](const UserView& user) { return GetVideoOutput(user, lpOutput, lpConfig); });
 }
+
+BOOL ZENT_CALL DUZ_AZU_QueryArchivingDevices(LONG lUserID, DUZ_AZU_ARCHIVING_DEVICE_LIST* lpList) {
+    return ExportOneShot(firm::kQueryArchivingDevices, lUserID, lpList);
+}

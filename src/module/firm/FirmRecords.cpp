@@ -43,6 +43,19 @@ void SendVideoOutputLength(DUZ_AZU_VIDEO_OUTPUT_CFG& host) {
     host.dwLength = kVideoOutputWire;
 }
 
+constexpr std::uint32_t kArchivingDevicesWire = 1284;
+constexpr std::uint32_t kArchivingDeviceWire = 20;
+constexpr std::uint32_t kCmdQueryArchivingDevices = 0x12100d;
+
+void MapArchivingDevice(FieldMap& wire, DUZ_AZU_ARCHIVING_DEVICE& host) {
+    wire.Numbers(0, host.dwValue);
+}
+
+void MapArchivingDevices(FieldMap& wire, DUZ_AZU_ARCHIVING_DEVICE_LIST& host) {
+    wire.Bytes(0, host.byHead);
+    wire.Records(4, kArchivingDeviceWire, host.struDevice, MapArchivingDevice);
+}
+
 }  // namespace
 
 namespace firm {
@@ -54,6 +67,10 @@ const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kGetEventTriggerAudioConfig{.c
 const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kSetEventTriggerAudioConfig{.command = kCmdSetTriggerAudio,
                                                                               .send = &kTriggerAudioMap};
 
+const FieldMapping<DUZ_AZU_ARCHIVING_DEVICE_LIST> kArchivingDevicesMap{
+    "archiving-devices", kArchivingDevicesWire, kNoLengthWord, MapArchivingDevices};
+const OneShotRow<DUZ_AZU_ARCHIVING_DEVICE_LIST> kQueryArchivingDevices{.command = kCmdQueryArchivingDevices,
+                                                                       .reply = &kArchivingDevicesMap};
 const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap{
     "video-output", kVideoOutputWire, kNoLengthWord, MapVideoOutput, kExactSize, &SendVideoOutputLength};
 const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput{
