@@ -77,6 +77,40 @@ typedef char ZentNetSDKArchivingDeviceListSize[sizeof(DUZ_AZU_ARCHIVING_DEVICE_L
  * 6 and leaves the list. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_QueryArchivingDevices(LONG lUserID, DUZ_AZU_ARCHIVING_DEVICE_LIST* lpList);
 
+/* An OEM event's configuration (704 bytes). byEvent names the event: a get asks for the event
+ * the record holds there. dwLength is the length the device gave on a get; a set sends the
+ * device's length whatever it holds. byFlags are 96 one-byte flags (a set takes bit 0 of each);
+ * the other fields are the device's own. */
+typedef struct {
+    DWORD dwLength;
+    uint8_t byData4[32];
+    uint8_t byEvent;
+    uint8_t byValue37;
+    uint8_t byValue38;
+    uint8_t byRes39;
+    DWORD dwValue40;
+    uint8_t byFlags[96];
+    uint8_t byValue140;
+    uint8_t byData141[2];
+    uint8_t byValue143;
+    uint8_t byData144[256];
+    DWORD dwValue400;
+    DWORD dwValue404;
+    uint8_t byData408[4];
+    DWORD dwValue412;
+    uint8_t byData416[96];
+    uint16_t wValues512[32];
+    uint8_t byData576[128];
+} DUZ_AZU_OEM_EVENT_CFG;
+
+typedef char ZentNetSDKOemEventCfgSize[sizeof(DUZ_AZU_OEM_EVENT_CFG) == 704 ? 1 : -1];
+
+/* Reads the configuration of the event lpConfig->byEvent into lpConfig (required); a reply
+ * shorter than the device's 624 bytes fails with 6 and leaves the record. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetOEMEventConfig(LONG lUserID, DUZ_AZU_OEM_EVENT_CFG* lpConfig);
+/* Sets an OEM event's configuration from lpConfig (required). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetOEMEventConfig(LONG lUserID, const DUZ_AZU_OEM_EVENT_CFG* lpConfig);
+
 /* Sets the event mask given by five device words. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
                                              DWORD dwValue4, DWORD dwValue5);

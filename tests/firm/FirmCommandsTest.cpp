@@ -297,3 +297,48 @@ TEST_F(FirmCommandsTest, ArchivingDevicesKeepTheHeadAndSwapTheWords) {
     EXPECT_FALSE(DUZ_AZU_QueryArchivingDevices(user, nullptr));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 }
+
+TEST_F(FirmCommandsTest, OemEventConfigurationAsksForItsEventAndPacksTheFlags) {
+    Bytes reply(624, 0);
+    const Bytes length = Be({700});
+    std::copy(length.begin(), length.end(), reply.begin());
+    reply[36] = 9;
+    reply[44] = 0x01;  // flags 0 and 8
+    reply[45] = 0x01;
+    reply[320] = 0x12;  // a BE word at device 320: SDK 400
+    reply[432] = 0x01;  // the first 16-bit value, 0x0102
+    reply[433] = 0x02;
+    reply[623] = 0x77;
+    Answer(0x121018, reply);
+    DUZ_AZU_OEM_EVENT_CFG cfg{};
+    cfg.byEvent = 9;
+    ASSERT_TRUE(DUZ_AZU_GetOEMEventConfig(user, &cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Sent(0x121018), Be({9}));
+    EXPECT_EQ(cfg.dwLength, 700u);
+    EXPECT_EQ(cfg.byFlags[0], 1);
+    EXPECT_EQ(cfg.byFlags[8], 1);
+    EXPECT_EQ(cfg.byFlags[1], 0);
+    EXPECT_EQ(cfg.dwValue400, 0x12000000u);
+    EXPECT_EQ(cfg.wValues512[0], 0x0102);
+    EXPECT_EQ(cfg.byData576[127], 0x77);
+
+    cfg.byFlags[8] = 2;  // bit 0 clear: not sent
+    cfg.byFlags[95] = 3;
+    Answer(0x121017, {});
+    ASSERT_TRUE(DUZ_AZU_SetOEMEventConfig(user, &cfg));
+    Bytes want = reply;
+    const Bytes own = Be({624});
+    std::copy(own.begin(), own.end(), want.begin());
+    want[45] = 0x00;
+    want[55] = 0x80;
+    EXPECT_EQ(Sent(0x121017), want);
+    EXPECT_EQ(cfg.dwLength, 700u);
+    EXPECT_EQ(cfg.byFlags[8], 2) << "the caller's record is left as it was";
+
+    EXPECT_FALSE(DUZ_AZU_GetOEMEventConfig(user, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    Answer(0x121018, Bytes(623, 0));
+    EXPECT_FALSE(DUZ_AZU_GetOEMEventConfig(user, &cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(cfg.dwLength, 700u);
+}

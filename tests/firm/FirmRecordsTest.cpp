@@ -9,6 +9,6 @@
 TEST(FirmRecords, EveryMapIsSound) {
     for (const std::vector<std::string>& problems :
          {CheckFieldMapping(firm::kTriggerAudioMap), CheckFieldMapping(firm::kVideoOutputMap),
-          CheckFieldMapping(firm::kArchivingDevicesMap)})
+          CheckFieldMapping(firm::kArchivingDevicesMap), CheckFieldMapping(firm::kOemEventMap)})
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
 }

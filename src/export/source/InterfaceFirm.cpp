@@ -208,3 +208,12 @@ BOOL ZENT_CALL DUZ_AZU_GetVideoOutput(LONG lUserID, DWORD* lpOutput, DUZ_AZU_VID
 BOOL ZENT_CALL DUZ_AZU_QueryArchivingDevices(LONG lUserID, DUZ_AZU_ARCHIVING_DEVICE_LIST* lpList) {
     return ExportOneShot(firm::kQueryArchivingDevices, lUserID, lpList);
 }
+
+BOOL ZENT_CALL DUZ_AZU_GetOEMEventConfig(LONG lUserID, DUZ_AZU_OEM_EVENT_CFG* lpConfig) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return GetOemEventConfig(user, lpConfig); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetOEMEventConfig(LONG lUserID, const DUZ_AZU_OEM_EVENT_CFG* lpConfig) {
+    // The send map only reads the record; the rules before sending work on a copy.
+    return ExportOneShot(firm::kSetOemEventConfig, lUserID, const_cast<DUZ_AZU_OEM_EVENT_CFG*>(lpConfig));
+}

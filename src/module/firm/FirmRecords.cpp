@@ -56,6 +56,39 @@ void MapArchivingDevices(FieldMap& wire, DUZ_AZU_ARCHIVING_DEVICE_LIST& host) {
     wire.Records(4, kArchivingDeviceWire, host.struDevice, MapArchivingDevice);
 }
 
+constexpr std::uint32_t kOemEventWire = 624;
+constexpr std::uint32_t kOemEventFlagBytes = 12;
+constexpr std::uint32_t kCmdSetOemEventConfig = 0x121017;
+constexpr std::uint32_t kCmdGetOemEventConfig = 0x121018;
+
+// Device bytes 39 and 56..59 carry nothing.
+void MapOemEvent(FieldMap& wire, DUZ_AZU_OEM_EVENT_CFG& host) {
+    wire.Number(0, host.dwLength);
+    wire.Bytes(4, host.byData4);
+    wire.Number(36, host.byEvent);
+    wire.Number(37, host.byValue37);
+    wire.Number(38, host.byValue38);
+    wire.Number(40, host.dwValue40);
+    wire.FlagBits(44, host.byFlags, kOemEventFlagBytes);
+    wire.Number(60, host.byValue140);
+    wire.Bytes(61, host.byData141);
+    wire.Number(63, host.byValue143);
+    wire.Bytes(64, host.byData144);
+    wire.Number(320, host.dwValue400);
+    wire.Number(324, host.dwValue404);
+    wire.Bytes(328, host.byData408);
+    wire.Number(332, host.dwValue412);
+    wire.Bytes(336, host.byData416);
+    wire.Numbers(432, host.wValues512);
+    wire.Bytes(496, host.byData576);
+}
+
+// A set states the device's length and sends a flag's bit only when bit 0 of its byte is set.
+void BeforeOemEventWire(DUZ_AZU_OEM_EVENT_CFG& host) {
+    host.dwLength = kOemEventWire;
+    for (std::uint8_t& flag : host.byFlags) flag &= 1u;
+}
+
 }  // namespace
 
 namespace firm {
@@ -71,6 +104,10 @@ const FieldMapping<DUZ_AZU_ARCHIVING_DEVICE_LIST> kArchivingDevicesMap{
     "archiving-devices", kArchivingDevicesWire, kNoLengthWord, MapArchivingDevices};
 const OneShotRow<DUZ_AZU_ARCHIVING_DEVICE_LIST> kQueryArchivingDevices{.command = kCmdQueryArchivingDevices,
                                                                        .reply = &kArchivingDevicesMap};
+const FieldMapping<DUZ_AZU_OEM_EVENT_CFG> kOemEventMap{"oem-event", kOemEventWire, kNoLengthWord,
+                                                       MapOemEvent, kExactSize,    &BeforeOemEventWire};
+const OneShotRow<DUZ_AZU_OEM_EVENT_CFG> kSetOemEventConfig{.command = kCmdSetOemEventConfig,
+                                                           .send = &kOemEventMap};
 const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap{
     "video-output", kVideoOutputWire, kNoLengthWord, MapVideoOutput, kExactSize, &SendVideoOutputLength};
 const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput{
@@ -89,4 +126,13 @@ bool GetVideoOutput(const UserView& user, DWORD* output, DUZ_AZU_VIDEO_OUTPUT_CF
     *output = zrt::LoadU32Be(reply.body.data());
     *config = read;
     return true;
+}
+
+bool GetOemEventConfig(const UserView& user, DUZ_AZU_OEM_EVENT_CFG* config) {
+    if (config == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    COneShotRequest request;
+    request.Word(config->byEvent);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdGetOemEventConfig, request, reply)) return false;
+    return ReadReply(reply, firm::kOemEventMap, *config);
 }

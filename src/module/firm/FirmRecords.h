@@ -11,6 +11,8 @@ extern const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kGetEventTriggerAudioCo
 extern const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kSetEventTriggerAudioConfig;
 extern const FieldMapping<DUZ_AZU_ARCHIVING_DEVICE_LIST> kArchivingDevicesMap;
 extern const OneShotRow<DUZ_AZU_ARCHIVING_DEVICE_LIST> kQueryArchivingDevices;
+extern const FieldMapping<DUZ_AZU_OEM_EVENT_CFG> kOemEventMap;
+extern const OneShotRow<DUZ_AZU_OEM_EVENT_CFG> kSetOemEventConfig;
 extern const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap;
 extern const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput;
 }  // namespace firm
@@ -18,3 +20,7 @@ extern const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput;
 // The device's video output: the number that leads the reply, then its configuration. False
 // with 17 for a missing output, 6 for a short reply (both left), or the exchange's error.
 bool GetVideoOutput(const UserView& user, DWORD* output, DUZ_AZU_VIDEO_OUTPUT_CFG* config);
+
+// The configuration of the event config->byEvent into config. False with 17 for a missing
+// record, 6 for a short reply (the record left), or the exchange's error.
+bool GetOemEventConfig(const UserView& user, DUZ_AZU_OEM_EVENT_CFG* config);
