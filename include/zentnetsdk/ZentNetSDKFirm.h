@@ -111,6 +111,40 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetOEMEventConfig(LONG lUserID, DUZ_AZU_OEM_EVEN
 /* Sets an OEM event's configuration from lpConfig (required). */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetOEMEventConfig(LONG lUserID, const DUZ_AZU_OEM_EVENT_CFG* lpConfig);
 
+/* One entry of the archiving-device configuration (104 bytes); byFlags are 96 one-byte flags (a
+ * set takes bit 0 of each). */
+typedef struct {
+    DWORD dwValue;
+    uint8_t byFlags[96];
+    uint8_t byValue100;
+    uint8_t byData101[2];
+    uint8_t byValue103;
+} DUZ_AZU_ARCHIVE_DEVICE_ENTRY;
+
+/* The archiving-device configuration (1004 bytes); the fields are the device's own. */
+typedef struct {
+    uint8_t byData0[68];
+    DUZ_AZU_ARCHIVE_DEVICE_ENTRY struEntry[5];
+    DWORD dwValues588[64];
+    DWORD dwValue844;
+    uint8_t byData848[16];
+    DWORD dwValue864;
+    DWORD dwValue868;
+    uint8_t byData872[64];
+    DWORD dwValues936[13];
+    uint8_t byData988[12];
+    DWORD dwValue1000;
+} DUZ_AZU_ARCHIVE_DEVICE_CFG;
+
+typedef char ZentNetSDKArchiveDeviceEntrySize[sizeof(DUZ_AZU_ARCHIVE_DEVICE_ENTRY) == 104 ? 1 : -1];
+typedef char ZentNetSDKArchiveDeviceCfgSize[sizeof(DUZ_AZU_ARCHIVE_DEVICE_CFG) == 1004 ? 1 : -1];
+
+/* Reads and sets the archiving-device configuration (record required); a reply shorter than the
+ * device's 604 bytes fails with 6 and leaves the record. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetArchiveDeviceConfig(LONG lUserID, DUZ_AZU_ARCHIVE_DEVICE_CFG* lpConfig);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetArchiveDeviceConfig(LONG lUserID,
+                                                       const DUZ_AZU_ARCHIVE_DEVICE_CFG* lpConfig);
+
 /* Sets the event mask given by five device words. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
                                              DWORD dwValue4, DWORD dwValue5);

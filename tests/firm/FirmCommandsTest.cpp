@@ -342,3 +342,36 @@ TEST_F(FirmCommandsTest, OemEventConfigurationAsksForItsEventAndPacksTheFlags) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
     EXPECT_EQ(cfg.dwLength, 700u);
 }
+
+TEST_F(FirmCommandsTest, ArchiveDeviceConfigurationWidensItsEntries) {
+    Bytes reply(604, 0);
+    reply[0] = 0xAB;                 // as is
+    reply[68 + 3] = 5;               // entry 0's word
+    reply[68 + 24 + 4] = 0x02;       // entry 1, flag 1
+    reply[68 + 24 + 16] = 0x99;      // entry 1's unused bytes are not read
+    reply[68 + 4 * 24 + 20] = 0x44;  // entry 4's byte 20: SDK 100
+    reply[188 + 3] = 1;              // the first of 64 words
+    reply[600] = 0x80;               // the last word
+    Answer(0x121020, reply);
+    DUZ_AZU_ARCHIVE_DEVICE_CFG cfg{};
+    ASSERT_TRUE(DUZ_AZU_GetArchiveDeviceConfig(user, &cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.byData0[0], 0xAB);
+    EXPECT_EQ(cfg.struEntry[0].dwValue, 5u);
+    EXPECT_EQ(cfg.struEntry[1].byFlags[1], 1);
+    EXPECT_EQ(cfg.struEntry[4].byValue100, 0x44);
+    EXPECT_EQ(cfg.dwValues588[0], 1u);
+    EXPECT_EQ(cfg.dwValue1000, 0x80000000u);
+
+    Answer(0x121021, {});
+    ASSERT_TRUE(DUZ_AZU_SetArchiveDeviceConfig(user, &cfg));
+    Bytes want = reply;
+    want[68 + 24 + 16] = 0;  // unused bytes go out as zero
+    EXPECT_EQ(Sent(0x121021), want);
+
+    Answer(0x121020, Bytes(603, 0));
+    EXPECT_FALSE(DUZ_AZU_GetArchiveDeviceConfig(user, &cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(cfg.dwValues588[0], 1u);
+    EXPECT_FALSE(DUZ_AZU_SetArchiveDeviceConfig(user, nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}

@@ -9,6 +9,7 @@
 TEST(FirmRecords, EveryMapIsSound) {
     for (const std::vector<std::string>& problems :
          {CheckFieldMapping(firm::kTriggerAudioMap), CheckFieldMapping(firm::kVideoOutputMap),
-          CheckFieldMapping(firm::kArchivingDevicesMap), CheckFieldMapping(firm::kOemEventMap)})
+          CheckFieldMapping(firm::kArchivingDevicesMap), CheckFieldMapping(firm::kOemEventMap),
+          CheckFieldMapping(firm::kArchiveDeviceMap)})
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
 }

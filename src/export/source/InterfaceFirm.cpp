@@ -217,3 +217,13 @@ BOOL ZENT_CALL DUZ_AZU_SetOEMEventConfig(LONG lUserID, const DUZ_AZU_OEM_EVENT_C
     // The send map only reads the record; the rules before sending work on a copy.
     return ExportOneShot(firm::kSetOemEventConfig, lUserID, const_cast<DUZ_AZU_OEM_EVENT_CFG*>(lpConfig));
 }
+
+BOOL ZENT_CALL DUZ_AZU_GetArchiveDeviceConfig(LONG lUserID, DUZ_AZU_ARCHIVE_DEVICE_CFG* lpConfig) {
+    return ExportOneShot(firm::kGetArchiveDeviceConfig, lUserID, lpConfig);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetArchiveDeviceConfig(LONG lUserID, const DUZ_AZU_ARCHIVE_DEVICE_CFG* lpConfig) {
+    // The send map only reads the record; the flag rule works on a copy.
+    return ExportOneShot(firm::kSetArchiveDeviceConfig, lUserID,
+                         const_cast<DUZ_AZU_ARCHIVE_DEVICE_CFG*>(lpConfig));
+}

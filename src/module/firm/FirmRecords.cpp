@@ -57,7 +57,7 @@ void MapArchivingDevices(FieldMap& wire, DUZ_AZU_ARCHIVING_DEVICE_LIST& host) {
 }
 
 constexpr std::uint32_t kOemEventWire = 624;
-constexpr std::uint32_t kOemEventFlagBytes = 12;
+constexpr std::uint32_t kFlagMaskBytes = 12;  // 96 one-byte flags as bits
 constexpr std::uint32_t kCmdSetOemEventConfig = 0x121017;
 constexpr std::uint32_t kCmdGetOemEventConfig = 0x121018;
 
@@ -69,7 +69,7 @@ void MapOemEvent(FieldMap& wire, DUZ_AZU_OEM_EVENT_CFG& host) {
     wire.Number(37, host.byValue37);
     wire.Number(38, host.byValue38);
     wire.Number(40, host.dwValue40);
-    wire.FlagBits(44, host.byFlags, kOemEventFlagBytes);
+    wire.FlagBits(44, host.byFlags, kFlagMaskBytes);
     wire.Number(60, host.byValue140);
     wire.Bytes(61, host.byData141);
     wire.Number(63, host.byValue143);
@@ -87,6 +87,40 @@ void MapOemEvent(FieldMap& wire, DUZ_AZU_OEM_EVENT_CFG& host) {
 void BeforeOemEventWire(DUZ_AZU_OEM_EVENT_CFG& host) {
     host.dwLength = kOemEventWire;
     for (std::uint8_t& flag : host.byFlags) flag &= 1u;
+}
+
+constexpr std::uint32_t kArchiveDeviceWire = 604;
+constexpr std::uint32_t kArchiveEntryWire = 24;
+constexpr std::uint32_t kCmdGetArchiveDeviceConfig = 0x121020;
+constexpr std::uint32_t kCmdSetArchiveDeviceConfig = 0x121021;
+
+// Device bytes 16..19 of an entry carry nothing.
+void MapArchiveEntry(FieldMap& wire, DUZ_AZU_ARCHIVE_DEVICE_ENTRY& host) {
+    wire.Number(0, host.dwValue);
+    wire.FlagBits(4, host.byFlags, kFlagMaskBytes);
+    wire.Number(20, host.byValue100);
+    wire.Bytes(21, host.byData101);
+    wire.Number(23, host.byValue103);
+}
+
+void MapArchiveDevice(FieldMap& wire, DUZ_AZU_ARCHIVE_DEVICE_CFG& host) {
+    wire.Bytes(0, host.byData0);
+    wire.Records(68, kArchiveEntryWire, host.struEntry, MapArchiveEntry);
+    wire.Numbers(188, host.dwValues588);
+    wire.Number(444, host.dwValue844);
+    wire.Bytes(448, host.byData848);
+    wire.Number(464, host.dwValue864);
+    wire.Number(468, host.dwValue868);
+    wire.Bytes(472, host.byData872);
+    wire.Numbers(536, host.dwValues936);
+    wire.Bytes(588, host.byData988);
+    wire.Number(600, host.dwValue1000);
+}
+
+// A flag's bit is sent only when bit 0 of its byte is set.
+void BeforeArchiveDeviceWire(DUZ_AZU_ARCHIVE_DEVICE_CFG& host) {
+    for (DUZ_AZU_ARCHIVE_DEVICE_ENTRY& entry : host.struEntry)
+        for (std::uint8_t& flag : entry.byFlags) flag &= 1u;
 }
 
 }  // namespace
@@ -108,6 +142,13 @@ const FieldMapping<DUZ_AZU_OEM_EVENT_CFG> kOemEventMap{"oem-event", kOemEventWir
                                                        MapOemEvent, kExactSize,    &BeforeOemEventWire};
 const OneShotRow<DUZ_AZU_OEM_EVENT_CFG> kSetOemEventConfig{.command = kCmdSetOemEventConfig,
                                                            .send = &kOemEventMap};
+const FieldMapping<DUZ_AZU_ARCHIVE_DEVICE_CFG> kArchiveDeviceMap{"archive-device", kArchiveDeviceWire,
+                                                                 kNoLengthWord,    MapArchiveDevice,
+                                                                 kExactSize,       &BeforeArchiveDeviceWire};
+const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kGetArchiveDeviceConfig{.command = kCmdGetArchiveDeviceConfig,
+                                                                     .reply = &kArchiveDeviceMap};
+const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kSetArchiveDeviceConfig{.command = kCmdSetArchiveDeviceConfig,
+                                                                     .send = &kArchiveDeviceMap};
 const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap{
     "video-output", kVideoOutputWire, kNoLengthWord, MapVideoOutput, kExactSize, &SendVideoOutputLength};
 const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput{

@@ -13,6 +13,9 @@ extern const FieldMapping<DUZ_AZU_ARCHIVING_DEVICE_LIST> kArchivingDevicesMap;
 extern const OneShotRow<DUZ_AZU_ARCHIVING_DEVICE_LIST> kQueryArchivingDevices;
 extern const FieldMapping<DUZ_AZU_OEM_EVENT_CFG> kOemEventMap;
 extern const OneShotRow<DUZ_AZU_OEM_EVENT_CFG> kSetOemEventConfig;
+extern const FieldMapping<DUZ_AZU_ARCHIVE_DEVICE_CFG> kArchiveDeviceMap;
+extern const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kGetArchiveDeviceConfig;
+extern const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kSetArchiveDeviceConfig;
 extern const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap;
 extern const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput;
 }  // namespace firm
