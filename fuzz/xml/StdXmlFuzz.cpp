@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
+    constexpr DeviceNumbering kNumbering{4, 1, 33, 8, 16};  // readers that renumber need one
     for (const StdXmlRow& row : StdXmlRows()) {
         if (row.method != StdMethod::Get || row.document == nullptr) continue;
         std::vector<std::uint8_t> out(row.document->size);  // exact size: the sanitizer sees any overrun
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         x.replyLength = static_cast<std::uint32_t>(size);
         x.out = out.data();
         x.outSize = static_cast<std::uint32_t>(out.size());
+        x.numbering = &kNumbering;
         ConvertSTDXmlByCommand(x);
     }
     XmlCursor cursor;

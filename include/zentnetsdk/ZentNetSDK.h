@@ -13,6 +13,7 @@
 #include "ZentNetSDKDecoder.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKErrors.h"
+#include "ZentNetSDKFirm.h"
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKMaintenance.h"
 #include "ZentNetSDKMatrix.h"
@@ -24,6 +25,7 @@
 #include "ZentNetSDKSearch.h"
 #include "ZentNetSDKSerial.h"
 #include "ZentNetSDKSmartEvent.h"
+#include "ZentNetSDKThermal.h"
 #include "ZentNetSDKVca.h"
 #include "ZentNetSDKVoice.h"
 

@@ -1,5 +1,7 @@
 // Region-rule smart events through the STD XML dispatcher: hand-written replies into the public
 // structures, structures into hand-written bodies, size refusals and the walk over every map.
+#include "StdXmlCalls.h"
+
 #include <GlobalCtrl.h>
 #include <StdXmlDispatch.h>
 #include <gtest/gtest.h>
@@ -14,40 +16,10 @@
 
 namespace {
 
-constexpr DeviceNumbering kFourPlusEight{4, 1, 33, 8};
-
-struct Body {
-    char* text = nullptr;
-    std::uint32_t length = 0;
-    ~Body() { delete[] text; }
-    std::string Str() const { return std::string(text, length); }
-};
-
-std::int32_t Get(std::uint32_t command, const std::string& reply, void* out, std::uint32_t outSize) {
-    StdXmlExchange x{};
-    x.stdCommand = command;
-    x.exportMethod = StdMethod::Get;
-    x.reply = reply.data();
-    x.replyLength = static_cast<std::uint32_t>(reply.size());
-    x.out = out;
-    x.outSize = outSize;
-    return ConvertSTDXmlByCommand(x);
-}
-
-std::int32_t Put(std::uint32_t command, const void* in, std::uint32_t inSize, const void* cond,
-                 std::uint32_t condSize, Body& body) {
-    StdXmlExchange x{};
-    x.stdCommand = command;
-    x.exportMethod = StdMethod::Put;
-    x.in = in;
-    x.inSize = inSize;
-    x.cond = cond;
-    x.condSize = condSize;
-    x.body = &body.text;
-    x.bodyLength = &body.length;
-    x.numbering = &kFourPlusEight;
-    return ConvertSTDXmlByCommand(x);
-}
+using stdxml::Body;
+using stdxml::Get;
+using stdxml::kFourPlusEight;
+using stdxml::Put;
 
 std::uint32_t LastError() {
     return SdkGetLastError();
@@ -273,12 +245,22 @@ TEST(XmlMapWalk, EveryMapIsInBoundsDisjointAndRoundTrips) {
             }
         }
         if (row.method != StdMethod::Put) continue;
+        // A writer with an order of its own is pinned by its tests; the fields go through the
+        // reader's order here.
+        XmlDocument readOrder = doc;
+        readOrder.writeMap = nullptr;
+        constexpr DeviceNumbering kWithOutputs{4, 1, 33, 8, 16};
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-            XmlSampleDocument(doc, sample.data(), seed);
+            XmlSampleDocument(doc, sample.data(), seed, &kWithOutputs);
             Body body;
-            ASSERT_EQ(XmlWriteDocument(doc, sample.data(), doc.size, &body.text, &body.length, 7), 1);
-            ASSERT_EQ(XmlReadDocument(doc, body.text, body.length, back.data(), doc.size), 1);
-            ASSERT_EQ(std::memcmp(sample.data(), back.data(), doc.size), 0) << doc.root << " seed " << seed;
+            ASSERT_EQ(XmlWriteDocument(readOrder, sample.data(), doc.size, &body.text, &body.length, 7,
+                                       nullptr, &kWithOutputs),
+                      1);
+            ASSERT_EQ(XmlReadDocument(doc, body.text, body.length, back.data(), doc.size, &kWithOutputs), 1);
+            std::size_t firstDiff = 0;
+            while (firstDiff < doc.size && sample[firstDiff] == back[firstDiff]) ++firstDiff;
+            ASSERT_EQ(std::memcmp(sample.data(), back.data(), doc.size), 0)
+                << doc.root << " seed " << seed << ", first difference at byte " << firstDiff;
         }
     }
     std::setlocale(LC_ALL, "C");

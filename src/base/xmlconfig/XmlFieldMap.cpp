@@ -1,5 +1,7 @@
 #include "XmlFieldMap.h"
 
+#include <zentnetsdk/ZentNetSDKThermal.h>
+
 #include <algorithm>
 #include <string>
 
@@ -48,6 +50,27 @@ void XmlFieldMap::WriteNumber(const char* name, const void* host, std::size_t si
     if (size == 2) type = XVT_WRITE_UINT16;
     if (size == 4) type = isSigned ? XVT_WRITE_INT32 : XVT_WRITE_UINT32;
     STDXmlNodeValue(const_cast<void*>(host), m_cursor, name, type, 0);
+}
+
+void XmlFieldMap::Int32Bytes(const char* name, std::uint8_t (&host)[4]) {
+    std::int32_t value = 0;
+    switch (m_direction) {
+    case Direction::Read:
+        if (STDXmlNodeValue(&value, m_cursor, name, XVT_READ_INT32, 0) != 0)
+            std::memcpy(host, &value, sizeof value);
+        return;
+    case Direction::Write:
+        std::memcpy(&value, host, sizeof value);
+        STDXmlNodeValue(&value, m_cursor, name, XVT_WRITE_INT32, 0);
+        return;
+    case Direction::Sample:
+        value = static_cast<std::int32_t>(NextSample()) - 0x400000;
+        std::memcpy(host, &value, sizeof value);
+        return;
+    case Direction::Walk:
+        Report(host, sizeof host);
+        return;
+    }
 }
 
 void XmlFieldMap::Float(const char* name, float& host, std::uint32_t decimals) {
@@ -101,15 +124,27 @@ void XmlFieldMap::WordField(const char* name, std::uint8_t& host, std::span<cons
     }
     case Direction::Write:
         for (const XmlWord& w : table) {
-            if (host == w.value && m_cursor.AddChildElem(name, w.write != nullptr ? w.write : w.read)) {
+            if (w.readOnly || host != w.value) continue;
+            if (m_cursor.AddChildElem(name, w.write != nullptr ? w.write : w.read)) {
                 m_cursor.OutOfElem();
                 return;
             }
         }
         return;
-    case Direction::Sample:
-        host = table[NextSample() % table.size()].value;
+    case Direction::Sample: {
+        // Only a word that a write sends and a read takes back comes through text unchanged.
+        const auto returns = [](const XmlWord& w) {
+            return !w.readOnly && (w.write == nullptr || std::strcmp(w.write, w.read) == 0);
+        };
+        const auto count = static_cast<std::uint32_t>(std::count_if(table.begin(), table.end(), returns));
+        if (count == 0) return;
+        std::uint32_t pick = NextSample() % count;
+        for (const XmlWord& w : table) {
+            if (!returns(w)) continue;
+            if (pick-- == 0) host = w.value;
+        }
         return;
+    }
     case Direction::Walk:
         Report(&host, sizeof host);
         return;
@@ -199,6 +234,28 @@ void XmlFieldMap::ArgumentText(const char* name) {
     STDXmlNodeValue(text, m_cursor, name, XVT_WRITE_STRING, kArgumentTextMax);
 }
 
+namespace {
+
+// A list of repeated words: a write appends one item for each word that isSet names, a read
+// hands every word of the table that an item holds to set.
+template <typename IsSet, typename Set>
+void ListWords(XmlCursor& cursor, bool writing, const char* item, std::span<const XmlWord> table, IsSet isSet,
+               Set set) {
+    if (writing) {
+        for (const XmlWord& w : table)
+            if (isSet(w) && cursor.AddChildElem(item, w.write ? w.write : w.read)) cursor.OutOfElem();
+        return;
+    }
+    for (bool first = true; first ? cursor.FindElem(item) : (cursor.NextElem() && cursor.FindElem(item));
+         first = false) {
+        const std::string text = cursor.GetData();
+        for (const XmlWord& w : table)
+            if (text == w.read) set(w);
+    }
+}
+
+}  // namespace
+
 void XmlFieldMap::FlagWordField(const char* list, const char* item, std::uint8_t* flags, std::size_t count,
                                 std::span<const XmlWord> table) {
     switch (m_direction) {
@@ -210,23 +267,97 @@ void XmlFieldMap::FlagWordField(const char* list, const char* item, std::uint8_t
             if (w.value < count) flags[w.value] = static_cast<std::uint8_t>(NextSample() & 1);
         return;
     case Direction::Write:
-        if (!EnterGroup(list)) return;
-        for (const XmlWord& w : table)
-            if (w.value < count && flags[w.value] != 0 &&
-                m_cursor.AddChildElem(item, w.write ? w.write : w.read))
-                m_cursor.OutOfElem();
-        LeaveGroup();
-        return;
     case Direction::Read:
         if (!EnterGroup(list)) return;
-        for (bool first = true;
-             first ? m_cursor.FindElem(item) : (m_cursor.NextElem() && m_cursor.FindElem(item));
-             first = false) {
-            const std::string text = m_cursor.GetData();
-            for (const XmlWord& w : table)
-                if (w.value < count && text == w.read) flags[w.value] = 1;
+        ListWords(
+            m_cursor, m_direction == Direction::Write, item, table,
+            [&](const XmlWord& w) { return w.value < count && flags[w.value] != 0; },
+            [&](const XmlWord& w) {
+                if (w.value < count) flags[w.value] = 1;
+            });
+        LeaveGroup();
+        return;
+    }
+}
+
+void XmlFieldMap::BitWordField(const char* list, const char* item, std::uint8_t& mask,
+                               std::span<const XmlWord> table) {
+    switch (m_direction) {
+    case Direction::Walk:
+        Report(&mask, sizeof mask);
+        return;
+    case Direction::Sample:
+        for (const XmlWord& w : table)
+            if ((NextSample() & 1) != 0) mask = static_cast<std::uint8_t>(mask | w.value);
+        return;
+    case Direction::Write:
+    case Direction::Read:
+        if (!EnterGroup(list)) return;
+        ListWords(
+            m_cursor, m_direction == Direction::Write, item, table,
+            [&](const XmlWord& w) { return (mask & w.value) != 0; },
+            [&](const XmlWord& w) { mask = static_cast<std::uint8_t>(mask | w.value); });
+        LeaveGroup();
+        return;
+    }
+}
+
+namespace {
+
+constexpr std::uint8_t kShapePoint = DUZ_AZU_THERMOMETRY_SHAPE_POINT;
+constexpr std::uint8_t kShapeRegion = DUZ_AZU_THERMOMETRY_SHAPE_REGION;
+constexpr std::uint8_t kShapeLine = DUZ_AZU_THERMOMETRY_SHAPE_LINE;
+constexpr std::uint8_t kShapeUnknown = 0xFF;
+
+constexpr XmlWord kShapeWords[] = {{kShapePoint, "point"}, {kShapeRegion, "region"}, {kShapeLine, "line"}};
+
+}  // namespace
+
+void XmlFieldMap::MeasureShape(std::uint8_t& shape, DUZ_AZU_VCA_POINT& point, DUZ_AZU_VCA_POLYGON& polygon,
+                               const char* lineWrite, const char* lineRead) {
+    switch (m_direction) {
+    case Direction::Walk:
+        Report(&shape, sizeof shape);
+        Report(&point, sizeof point);
+        Report(&polygon, sizeof polygon);
+        return;
+    case Direction::Sample:
+        shape = static_cast<std::uint8_t>(NextSample() % 3);
+        if (shape == kShapePoint)
+            Point(point);
+        else
+            Polygon(polygon);
+        return;
+    case Direction::Write:
+        if (shape > kShapeLine) return;
+        Words("type", shape, kShapeWords);
+        if (shape == kShapePoint) {
+            if (!EnterGroup("Point")) return;
+            Point(point);
+        } else {
+            if (!EnterGroup(shape == kShapeLine ? lineWrite : "Region")) return;
+            Polygon(polygon);
         }
         LeaveGroup();
         return;
+    case Direction::Read: {
+        std::uint8_t named = kShapeUnknown;
+        Words("type", named, kShapeWords);
+        if (EnterGroup("Point")) {
+            Point(point);
+            LeaveGroup();
+        }
+        if (EnterGroup("Region") || EnterGroup(lineRead)) {
+            Polygon(polygon);
+            LeaveGroup();
+        }
+        if (named == kShapeUnknown) return;
+        shape = named;
+        if (shape == kShapePoint)
+            polygon = DUZ_AZU_VCA_POLYGON{};
+        else
+            point = DUZ_AZU_VCA_POINT{};
+        return;
+    }
     }
 }

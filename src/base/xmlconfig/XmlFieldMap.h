@@ -29,13 +29,16 @@
 #include <type_traits>
 
 // One word of a word table; read and write words may differ (a null write word means the read word).
+// A read-only word is understood in replies but never written.
 struct XmlWord {
     std::uint8_t value;
     const char* read;
     const char* write = nullptr;
+    bool readOnly = false;
 };
 
 class XmlFieldMap;
+struct DeviceNumbering;
 
 // One shape of a union: the element that holds it, the selector value that names it, and the
 // map of its fields.
@@ -66,6 +69,23 @@ public:
           m_context(context) {}
 
     Direction GetDirection() const { return m_direction; }
+    // For a document written by hand on the cursor: the cursor, the write arguments, and the
+    // next sample value.
+    XmlCursor& Cursor() { return m_cursor; }
+    std::int32_t ArgumentValue() const { return m_argument; }
+    const std::string& ArgumentTextValue() const { return m_argumentText; }
+    std::uint32_t Sample() { return NextSample(); }
+    // Walk only: reports one host field.
+    void ReportField(const void* member, std::size_t size) { Report(member, size); }
+    // How the device numbers channels and alarm outputs, for documents that renumber them; null
+    // when the caller gave none.
+    void SetNumbering(const DeviceNumbering* numbering) { m_numbering = numbering; }
+    const DeviceNumbering* Numbering() const { return m_numbering; }
+    // Ends the conversion as failed with the given last error; the mechanism reports it.
+    void Refuse(std::uint32_t error) {
+        if (m_refusal == 0) m_refusal = error;
+    }
+    std::uint32_t Refusal() const { return m_refusal; }
     bool Reading() const { return m_direction == Direction::Read; }
     // The number written as a write-only argument (channel, region, formatted id).
     void SetArgument(std::int32_t argument) { m_argument = argument; }
@@ -93,6 +113,9 @@ public:
             return Report(&host, sizeof(T));
         }
     }
+    // A signed 32-bit decimal kept in four bytes of a record that need not be aligned
+    // (little-endian).
+    void Int32Bytes(const char* name, std::uint8_t (&host)[4]);
     // A float with 1 to 6 decimals.
     void Float(const char* name, float& host, std::uint32_t decimals);
     // A string bounded by its field; the field need not be terminated.
@@ -117,6 +140,13 @@ public:
     template <typename T, std::size_t N>
     void SlotList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&),
                   bool (*used)(const T&) = nullptr);
+    // Slots of a list keyed by an id byte of the slot itself (1..N; 0 marks an unused slot). The
+    // slot's map reads and writes "id" with its other fields. A read stores each item in the slot
+    // of its id and ends the whole list at an id of 0 or once N items are stored; an id above N
+    // is passed over. A write sends every used slot, in slot order, passing over unused ones.
+    template <typename T, std::size_t N>
+    void KeyedList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&),
+                   std::uint8_t T::*id);
     // Items of a list by position: the i-th item read fills slot i (items past N are ignored);
     // the first *count slots are written (all N without a count). A read stores the number of
     // items read in *count.
@@ -129,6 +159,19 @@ public:
     void FlagWords(const char* list, const char* item, std::uint8_t (&flags)[N], const XmlWord (&table)[M]) {
         FlagWordField(list, item, flags, N, std::span<const XmlWord>(table, M));
     }
+    // One-byte bit mask as repeated words in a list: a word names bit `value`; a read sets the
+    // bits it finds, a write lists the bits that are set, in table order.
+    template <std::size_t M>
+    void BitWords(const char* list, const char* item, std::uint8_t& mask, const XmlWord (&table)[M]) {
+        BitWordField(list, item, mask, std::span<const XmlWord>(table, M));
+    }
+    // A measuring shape: "type" names it ("point", "region", "line"), then "Point" holds the point
+    // and "Region" the polygon; a line's polygon is written under `lineWrite`, and a read accepts
+    // `lineRead` where "Region" is missing. A write sends the type and the element of the shape
+    // only; a read takes both elements and then clears the one that the type does not use (an
+    // unknown type changes nothing).
+    void MeasureShape(std::uint8_t& shape, DUZ_AZU_VCA_POINT& point, DUZ_AZU_VCA_POLYGON& polygon,
+                      const char* lineWrite, const char* lineRead);
     // A union whose shape is told by the element present: a read takes the first shape found and
     // sets the selector; a write writes the shape the selector names.
     template <typename U, std::size_t N>
@@ -153,6 +196,7 @@ private:
     void WordField(const char* name, std::uint8_t& host, std::span<const XmlWord> table);
     void FlagWordField(const char* list, const char* item, std::uint8_t* flags, std::size_t count,
                        std::span<const XmlWord> table);
+    void BitWordField(const char* list, const char* item, std::uint8_t& mask, std::span<const XmlWord> table);
     bool EnterGroup(const char* name);
     void LeaveGroup();
     bool EnterItem(const char* item, bool first);
@@ -170,6 +214,8 @@ private:
     std::int32_t m_screenWidth = 1000;
     std::int32_t m_screenHeight = 1000;
     std::uint32_t m_seed = 1;
+    const DeviceNumbering* m_numbering = nullptr;
+    std::uint32_t m_refusal = 0;
 };
 
 template <typename T, std::size_t N>
@@ -200,6 +246,51 @@ void XmlFieldMap::SlotList(const char* list, const char* item, T (&slots)[N], vo
         }
     }
     LeaveGroup();
+}
+
+template <typename T, std::size_t N>
+void XmlFieldMap::KeyedList(const char* list, const char* item, T (&slots)[N], void (*map)(XmlFieldMap&, T&),
+                            std::uint8_t T::*id) {
+    switch (m_direction) {
+    case Direction::Walk:
+        for (T& slot : slots) map(*this, slot);
+        return;
+    case Direction::Sample:
+        // Used slots with gaps between them, each under its own id.
+        for (std::size_t i = 0; i < N; ++i) {
+            if ((NextSample() & 3) == 0) continue;
+            map(*this, slots[i]);
+            slots[i].*id = static_cast<std::uint8_t>(i + 1);
+        }
+        return;
+    case Direction::Write:
+        if (!EnterGroup(list)) return;
+        for (T& slot : slots) {
+            if (slot.*id == 0 || !m_cursor.AddChildNode(item)) continue;
+            map(*this, slot);
+            m_cursor.OutOfElem();
+        }
+        LeaveGroup();
+        return;
+    case Direction::Read: {
+        if (!EnterGroup(list)) return;
+        std::size_t stored = 0;
+        for (bool first = true; stored < N && EnterItem(item, first); first = false) {
+            const auto key = static_cast<std::uint8_t>(ReadItemId());
+            if (key == 0) {
+                m_cursor.OutOfElem();
+                break;
+            }
+            if (key <= N) {
+                map(*this, slots[key - 1]);
+                ++stored;
+            }
+            m_cursor.OutOfElem();
+        }
+        LeaveGroup();
+        return;
+    }
+    }
 }
 
 template <typename T, std::size_t N, typename C>

@@ -19,7 +19,7 @@ void SetSizeWord(const XmlDocument& doc, void* host) {
 }  // namespace
 
 int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t length, void* out,
-                    std::uint32_t outSize) {
+                    std::uint32_t outSize, const DeviceNumbering* numbering) {
     if (text == nullptr) return 0;
     if (out == nullptr || outSize < doc.size) {
         SdkSetLastError(DUZ_AZU_ERR_PARAMETER);
@@ -27,20 +27,30 @@ int XmlReadDocument(const XmlDocument& doc, const char* text, std::uint32_t leng
     }
     XmlCursor cursor;
     if (!cursor.SetDoc(std::string(text, length))) {
-        SdkSetLastError(DUZ_AZU_ERR_VERSION);
-        SdkLogWrite(kLogErr, __FILE__, __LINE__, "%s xml parse failed, data error", doc.readerName);
+        SdkSetLastError(doc.parseError);
+        if (doc.parseLog == XmlParseLog::DataError)
+            SdkLogWrite(kLogErr, __FILE__, __LINE__, "%s xml parse failed, data error", doc.readerName);
+        else if (doc.parseLog == XmlParseLog::Error)
+            SdkLogWrite(kLogErr, __FILE__, __LINE__, "%s error", doc.readerName);
         return 0;
     }
     std::memset(out, 0, doc.size);
     SetSizeWord(doc, out);
+    if (doc.prepare) doc.prepare(out);
     if (!cursor.FindElem(doc.root) || !cursor.IntoElem()) return 1;
     XmlFieldMap xml(XmlFieldMap::Direction::Read, cursor, out);
+    xml.SetNumbering(numbering);
     doc.map(xml, out);
+    if (xml.Refusal() != 0) {
+        SdkSetLastError(xml.Refusal());
+        return 0;
+    }
     return 1;
 }
 
 int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSize, char** body,
-                     std::uint32_t* bodyLength, std::int32_t argument, const char* argumentText) {
+                     std::uint32_t* bodyLength, std::int32_t argument, const char* argumentText,
+                     const DeviceNumbering* numbering) {
     std::uint32_t sizeWord = doc.size;
     if (in != nullptr && doc.sizeWord && inSize >= sizeof sizeWord)
         std::memcpy(&sizeWord, in, sizeof sizeWord);
@@ -57,18 +67,26 @@ int XmlWriteDocument(const XmlDocument& doc, const void* in, std::uint32_t inSiz
     XmlFieldMap xml(XmlFieldMap::Direction::Write, cursor, in);
     xml.SetArgument(argument);
     if (argumentText) xml.SetArgumentText(argumentText);
+    xml.SetNumbering(numbering);
     (doc.writeMap ? doc.writeMap : doc.map)(xml,
                                             const_cast<void*>(in));  // Write direction only reads the host
+    if (xml.Refusal() != 0) {
+        SdkSetLastError(xml.Refusal());
+        return 0;
+    }
     cursor.ResetPos();
     return XmlDocToTextBuffer(body, bodyLength, cursor);
 }
 
-void XmlSampleDocument(const XmlDocument& doc, void* host, std::uint32_t seed) {
+void XmlSampleDocument(const XmlDocument& doc, void* host, std::uint32_t seed,
+                       const DeviceNumbering* numbering) {
     std::memset(host, 0, doc.size);
     SetSizeWord(doc, host);
+    if (doc.prepare) doc.prepare(host);
     XmlCursor unused;
     XmlFieldMap xml(XmlFieldMap::Direction::Sample, unused, host);
     xml.SetSeed(seed);
+    xml.SetNumbering(numbering);
     doc.map(xml, host);
 }
 
