@@ -66,12 +66,13 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-// Sends the request with the command's own wait; true when the device accepted it.
+// Sends the request and waits waitMs for the reply (0: the command's own wait; a command with a
+// fixed wait keeps it, SimpleCommandWait); true when the device accepted it.
 inline bool OneShotExchange(std::int32_t user, std::uint32_t command, const COneShotRequest& request,
-                            DeviceReply& reply) {
+                            DeviceReply& reply, std::uint32_t waitMs = 0) {
     const auto& bytes = request.Bytes();
     return DoSimpleCommandToDvr(user, command, bytes.empty() ? nullptr : bytes.data(),
-                                static_cast<std::uint32_t>(bytes.size()), 0, reply) == 0;
+                                static_cast<std::uint32_t>(bytes.size()), waitMs, reply) == 0;
 }
 
 // The reply's record into host; false (6) when the reply is shorter or its length word wrong.
