@@ -23,6 +23,7 @@
 #include "ZentNetSDKRecordFile.h"
 #include "ZentNetSDKSearch.h"
 #include "ZentNetSDKSmartEvent.h"
+#include "ZentNetSDKTools.h"
 #include "ZentNetSDKVca.h"
 #include "ZentNetSDKVoice.h"
 
