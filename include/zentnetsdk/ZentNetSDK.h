@@ -12,6 +12,7 @@
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKDecoder.h"
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKDiskArray.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKMaintenance.h"
