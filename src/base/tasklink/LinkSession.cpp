@@ -34,7 +34,7 @@ int CLinkSession::OpenTaskLink(std::uint32_t command, zrt::ByteSpan body, TaskSt
     open.context = this;
     if (reply || requestCommand != 0) {
         const std::uint32_t startCommand = requestCommand != 0 ? requestCommand : command;
-        open.exchange = [&](std::int32_t handle, std::uint32_t& status) {
+        open.exchange = [body, reply, startCommand](std::int32_t handle, std::uint32_t& status) {
             SendDesc send;
             send.buffer = body.empty() ? nullptr : body.data();
             send.length = static_cast<std::uint32_t>(body.size());
