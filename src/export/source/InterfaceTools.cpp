@@ -1,6 +1,8 @@
 // Device control exports.
 #include <DeviceControl.h>
+#include <Download.h>
 #include <ExportGuard.h>
+#include <zentnetsdk/ZentNetSDKMaintenance.h>
 #include <zentnetsdk/ZentNetSDKTools.h>
 
 namespace {
@@ -184,4 +186,27 @@ BOOL ZENT_CALL DUZ_AZU_ManualSnap(LONG lUserID, DUZ_AZU_MANUALSNAP* lpRequest,
 LONG ZENT_CALL DUZ_AZU_GetBMPByTime(LONG /*lUserID*/, LONG /*lChannel*/, DUZ_AZU_TIME* lpTime,
                                     char* sFileName) {
     return ExportCall<LONG>(-1, [&]() -> LONG { return control::PictureByTime(lpTime, sFileName) ? 0 : -1; });
+}
+
+LONG ZENT_CALL DUZ_AZU_StartDownload(LONG lUserID, DWORD dwDownloadType, void* /*lpInBuffer*/,
+                                     DWORD /*dwInBufferSize*/, char* sFileName) {
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        return CDownloadEngine::StartDownload(user.id, dwDownloadType, sFileName, handle);
+    });
+}
+
+LONG ZENT_CALL DUZ_AZU_GetDownloadState(LONG lDownloadHandle, DWORD* pProgress) {
+    if (!pProgress) return ExportCall(LONG{-1}, [] { return Fail(DUZ_AZU_ERR_PARAMETER, LONG{-1}); });
+    return ExportOnSessionValue<CDownloadEngine>(lDownloadHandle, LONG{-1}, [&](const CDownloadSession& s) {
+        const std::int32_t state = s.State();
+        const std::uint32_t progress = s.Progress();
+        *pProgress = progress;
+        SdkSetLastError(DUZ_AZU_NOERROR);
+        return static_cast<LONG>(state == kDownloadUnknownStatus && progress == 100 ? kDownloadFinished
+                                                                                    : state);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopDownload(LONG lDownloadHandle) {
+    return ExportStop<CDownloadEngine>(lDownloadHandle);
 }
