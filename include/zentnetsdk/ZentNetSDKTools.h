@@ -148,6 +148,29 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_ManualSnap(LONG lUserID, DUZ_AZU_MANUALSNAP* lpR
 ZENT_API LONG ZENT_CALL DUZ_AZU_GetBMPByTime(LONG lUserID, LONG lChannel, DUZ_AZU_TIME* lpTime,
                                              char* sFileName);
 
+/* The device's configuration file, byte for byte as the device gives it (the device may take up
+ * to 60 s). Into a local file, created or truncated: 17 for a null name, 34 when it cannot be
+ * created, 77 when it cannot be written (the partial file is deleted). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetConfigFile(LONG lUserID, char* sFileName);
+/* Into the caller's buffer with its length in *lpBytesReturned; a null buffer with size 0 asks
+ * for the length only. 17 for a null lpBytesReturned, or a buffer without a size or a size
+ * without a buffer; 43 when the file does not fit. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetConfigFile_V30(LONG lUserID, char* sOutBuffer, DWORD dwOutSize,
+                                                  DWORD* lpBytesReturned);
+/* The same without the length: 17 for a null buffer, 43 when the file does not fit. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetConfigFile_EX(LONG lUserID, char* sOutBuffer, DWORD dwOutSize);
+/* Sends a configuration file back to the device unchanged: 17 for a null name, 35 when it cannot
+ * be opened or read whole, 39 when it is empty or 4 GB or longer, 41 for memory. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetConfigFile(LONG lUserID, char* sFileName);
+/* The same from a buffer: 17 for a null buffer or a size of 0. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetConfigFile_EX(LONG lUserID, char* sInBuffer, DWORD dwInSize);
+/* Restores the device's default configuration. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_RestoreConfig(LONG lUserID);
+/* Mode 0 as DUZ_AZU_RestoreConfig, mode 1 the device's other restore; any other mode gives 17. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_RestoreConfig_V30(LONG lUserID, DWORD dwMode);
+/* Makes the device save its configuration. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SaveConfig(LONG lUserID);
+
 #ifdef __cplusplus
 }
 #endif

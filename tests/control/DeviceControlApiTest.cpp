@@ -375,4 +375,81 @@ TEST_F(DeviceControlApiTest, ALostLoginIsRecoveredAndTheCommandResent) {
     EXPECT_EQ(reboots, 2u);
 }
 
+TEST_F(DeviceControlApiTest, ConfigurationFileRoundTrip) {
+    Login();
+    Bytes config(3000);
+    for (std::size_t i = 0; i < config.size(); ++i) config[i] = static_cast<std::uint8_t>(i * 13);
+    Reply(0x20A00, config);
+    // Into a file that was longer, and back from it unchanged.
+    const std::string file = (Dir() / "device.cfg").string();
+    { std::ofstream(file, std::ios::binary) << std::string(5000, 'x'); }
+    ASSERT_TRUE(DUZ_AZU_GetConfigFile(user, const_cast<char*>(file.c_str()))) << Error();
+    EXPECT_EQ(Sent().back().command, 0x20A00u);
+    EXPECT_TRUE(Sent().back().body.empty());
+    {
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), config);
+    }
+    simdev::SimScript upload;
+    upload.expectContent = true;
+    device.SetScript(0x20A01, upload);
+    ASSERT_TRUE(DUZ_AZU_SetConfigFile(user, const_cast<char*>(file.c_str()))) << Error();
+    EXPECT_EQ(Sent().back().command, 0x20A01u);
+    EXPECT_EQ(Sent().back().body, Be32({3000}));
+    EXPECT_EQ(Sent().back().content, config);
+
+    // Buffers: the size alone, the whole file, one byte short.
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetConfigFile_V30(user, nullptr, 0, &returned)) << Error();
+    EXPECT_EQ(returned, 3000u);
+    std::vector<char> buffer(3000);
+    ASSERT_TRUE(DUZ_AZU_GetConfigFile_V30(user, buffer.data(), 3000, &returned)) << Error();
+    EXPECT_EQ(0, std::memcmp(buffer.data(), config.data(), config.size()));
+    EXPECT_FALSE(DUZ_AZU_GetConfigFile_EX(user, buffer.data(), 2999));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+    ASSERT_TRUE(DUZ_AZU_GetConfigFile_EX(user, buffer.data(), 3000)) << Error();
+    ASSERT_TRUE(DUZ_AZU_SetConfigFile_EX(user, buffer.data(), 10)) << Error();
+    EXPECT_EQ(Sent().back().content, Bytes(config.begin(), config.begin() + 10));
+
+    // Refusals before anything is sent.
+    device.ClearRequests();
+    const std::string empty = (Dir() / "empty.cfg").string();
+    { std::ofstream(empty, std::ios::binary); }
+    const std::string missing = (Dir() / "missing.cfg").string();
+    const struct {
+        std::function<BOOL()> call;
+        DWORD error;
+    } refused[] = {
+        {[&] { return DUZ_AZU_GetConfigFile(user, nullptr); }, DUZ_AZU_ERR_PARAMETER},
+        {[&] { return DUZ_AZU_GetConfigFile_V30(user, nullptr, 0, nullptr); }, DUZ_AZU_ERR_PARAMETER},
+        {[&] { return DUZ_AZU_GetConfigFile_V30(user, buffer.data(), 0, &returned); }, DUZ_AZU_ERR_PARAMETER},
+        {[&] { return DUZ_AZU_GetConfigFile_V30(user, nullptr, 10, &returned); }, DUZ_AZU_ERR_PARAMETER},
+        {[&] { return DUZ_AZU_GetConfigFile_EX(user, nullptr, 10); }, DUZ_AZU_ERR_PARAMETER},
+        {[&] { return DUZ_AZU_SetConfigFile(user, nullptr); }, DUZ_AZU_ERR_PARAMETER},
+        {[&] { return DUZ_AZU_SetConfigFile(user, const_cast<char*>(missing.c_str())); },
+         DUZ_AZU_ERR_FILE_OPEN},
+        {[&] { return DUZ_AZU_SetConfigFile(user, const_cast<char*>(empty.c_str())); },
+         DUZ_AZU_ERR_FILE_FORMAT},
+        {[&] { return DUZ_AZU_SetConfigFile_EX(user, nullptr, 10); }, DUZ_AZU_ERR_PARAMETER},
+        {[&] { return DUZ_AZU_SetConfigFile_EX(user, buffer.data(), 0); }, DUZ_AZU_ERR_PARAMETER},
+        {[&] { return DUZ_AZU_RestoreConfig_V30(user, 2); }, DUZ_AZU_ERR_PARAMETER},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(c.call());
+        EXPECT_EQ(Error(), c.error);
+    }
+    EXPECT_TRUE(Sent().empty());
+
+    for (const auto& [call, command] : std::vector<std::pair<std::function<BOOL()>, std::uint32_t>>{
+             {[&] { return DUZ_AZU_RestoreConfig(user); }, 0x30700},
+             {[&] { return DUZ_AZU_RestoreConfig_V30(user, 0); }, 0x30700},
+             {[&] { return DUZ_AZU_RestoreConfig_V30(user, 1); }, 0x30701},
+             {[&] { return DUZ_AZU_SaveConfig(user); }, 0x30800},
+         }) {
+        ASSERT_TRUE(call()) << Error();
+        EXPECT_EQ(Sent().back().command, command);
+        EXPECT_TRUE(Sent().back().body.empty());
+    }
+}
+
 }  // namespace

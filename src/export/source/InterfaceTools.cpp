@@ -1,4 +1,5 @@
 // Device control exports.
+#include <ConfigFile.h>
 #include <DeviceControl.h>
 #include <Download.h>
 #include <ExportGuard.h>
@@ -209,4 +210,44 @@ LONG ZENT_CALL DUZ_AZU_GetDownloadState(LONG lDownloadHandle, DWORD* pProgress) 
 
 BOOL ZENT_CALL DUZ_AZU_StopDownload(LONG lDownloadHandle) {
     return ExportStop<CDownloadEngine>(lDownloadHandle);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetConfigFile(LONG lUserID, char* sFileName) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::GetConfigFile(user, sFileName); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetConfigFile_V30(LONG lUserID, char* sOutBuffer, DWORD dwOutSize,
+                                         DWORD* lpBytesReturned) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::GetConfigFileV30(user, sOutBuffer, dwOutSize, lpBytesReturned);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetConfigFile_EX(LONG lUserID, char* sOutBuffer, DWORD dwOutSize) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return control::GetConfigFileEx(user, sOutBuffer, dwOutSize); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetConfigFile(LONG lUserID, char* sFileName) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::SetConfigFile(user, sFileName); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetConfigFile_EX(LONG lUserID, char* sInBuffer, DWORD dwInSize) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return control::SetConfigFileEx(user, sInBuffer, dwInSize); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_RestoreConfig(LONG lUserID) {
+    return ExportOneShot(control::kRestoreConfig, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_RestoreConfig_V30(LONG lUserID, DWORD dwMode) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::RestoreConfigMode(user, dwMode); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SaveConfig(LONG lUserID) {
+    return ExportOneShot(control::kSaveConfig, lUserID, 0);
 }
