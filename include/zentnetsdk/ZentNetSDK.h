@@ -17,6 +17,7 @@
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKMaintenance.h"
 #include "ZentNetSDKMatrix.h"
+#include "ZentNetSDKModem.h"
 #include "ZentNetSDKPlayback.h"
 #include "ZentNetSDKPlayer.h"
 #include "ZentNetSDKPreview.h"

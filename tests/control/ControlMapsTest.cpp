@@ -3,6 +3,7 @@
 #include <DiskArrayMaps.h>
 #include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
+#include <Modem.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ TEST(ControlMapsTest, EveryMapIsSound) {
     add(CheckFieldMapping(kArrayParamMap));
     add(CheckFieldMapping(kVirtualDiskParamMap));
     add(CheckFieldMapping(kSpareDiskParamMap));
+    add(CheckFieldMapping(control::kDialParamMap));
+    add(CheckFieldMapping(control::kSmsRecordMap));
     for (const auto& p : problems) ADD_FAILURE() << p;
 }
 
