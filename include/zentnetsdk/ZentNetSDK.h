@@ -14,6 +14,7 @@
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKDiskArray.h"
 #include "ZentNetSDKErrors.h"
+#include "ZentNetSDKInquest.h"
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKMaintenance.h"
 #include "ZentNetSDKMatrix.h"

@@ -3,6 +3,7 @@
 #include <DiskArrayMaps.h>
 #include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
+#include <Inquest.h>
 #include <Modem.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
@@ -25,6 +26,11 @@ TEST(ControlMapsTest, EveryMapIsSound) {
     add(CheckFieldMapping(kSpareDiskParamMap));
     add(CheckFieldMapping(control::kDialParamMap));
     add(CheckFieldMapping(control::kSmsRecordMap));
+    add(CheckFieldMapping(control::kCdrwSchemeMap));
+    add(CheckFieldMapping(control::kInquestFilesMap));
+    add(CheckFieldMapping(control::kCdwStateMap));
+    add(CheckFieldMapping(control::kPipStatusMap));
+    add(CheckFieldMapping(control::kSecretKeyMap));
     for (const auto& p : problems) ADD_FAILURE() << p;
 }
 
