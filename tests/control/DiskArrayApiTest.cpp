@@ -1,10 +1,6 @@
 // The disk-array exports against the simulated device: request bytes and list replies written by
 // hand.
-#include <zentnetsdk/ZentNetSDK.h>
-
-#include <SimDevice.h>
-
-#include <gtest/gtest.h>
+#include "ControlFixture.h"
 
 #include <chrono>
 #include <cstring>
@@ -14,52 +10,8 @@
 
 namespace {
 
-using simdev::Bytes;
-using namespace std::chrono_literals;
-
-Bytes Be32(std::initializer_list<std::uint32_t> words) {
-    Bytes b;
-    for (std::uint32_t v : words)
-        for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
-    return b;
-}
-Bytes Cat(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-class DiskArrayApiTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));
-        ASSERT_TRUE(DUZ_AZU_Init());
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-        ASSERT_GE(user, 0) << DUZ_AZU_GetLastError();
-        device.ClearRequests();
-    }
-    void TearDown() override {
-        DUZ_AZU_Cleanup();
-        device.Stop();
-    }
-    void Reply(std::uint32_t command, Bytes body, std::uint32_t status = 1,
-               std::chrono::milliseconds delay = 0ms) {
-        simdev::SimScript s;
-        s.reply.status = status;
-        s.reply.body = std::move(body);
-        s.delay = delay;
-        device.SetScript(command, s);
-    }
-    simdev::SimRequest Last() const {
-        simdev::SimRequest last;
-        for (const auto& r : device.Requests())
-            if (r.kind == simdev::SimRequestKind::kCommand && r.command != 0x10200) last = r;
-        return last;
-    }
-    static DWORD Error() { return DUZ_AZU_GetLastError(); }
-
-    simdev::SimDevice device;
-    LONG user = -1;
-};
+using namespace controltest;
+using DiskArrayApiTest = LoggedInTest;
 
 // A physical-disk record of 172 bytes: u16 at 0, the words at 44 and 48, 16 bytes at 52.
 Bytes PhysicalDisk(std::uint16_t id, std::uint32_t word44) {

@@ -1,9 +1,5 @@
 // The inquest recorder exports against the simulated device, with hand-written records.
-#include <zentnetsdk/ZentNetSDK.h>
-
-#include <SimDevice.h>
-
-#include <gtest/gtest.h>
+#include "ControlFixture.h"
 
 #include <cstring>
 #include <functional>
@@ -11,48 +7,8 @@
 
 namespace {
 
-using simdev::Bytes;
-
-Bytes Be32(std::initializer_list<std::uint32_t> words) {
-    Bytes b;
-    for (std::uint32_t v : words)
-        for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
-    return b;
-}
-void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
-    const Bytes w = Be32({v});
-    std::copy(w.begin(), w.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-class InquestApiTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));
-        ASSERT_TRUE(DUZ_AZU_Init());
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-        ASSERT_GE(user, 0) << DUZ_AZU_GetLastError();
-        device.ClearRequests();
-    }
-    void TearDown() override {
-        DUZ_AZU_Cleanup();
-        device.Stop();
-    }
-    void Reply(std::uint32_t command, Bytes body) {
-        simdev::SimScript s;
-        s.reply.body = std::move(body);
-        device.SetScript(command, s);
-    }
-    simdev::SimRequest Last() const {
-        simdev::SimRequest last;
-        for (const auto& r : device.Requests())
-            if (r.kind == simdev::SimRequestKind::kCommand && r.command != 0x10200) last = r;
-        return last;
-    }
-    static DWORD Error() { return DUZ_AZU_GetLastError(); }
-
-    simdev::SimDevice device;
-    LONG user = -1;
-};
+using namespace controltest;
+using InquestApiTest = LoggedInTest;
 
 TEST_F(InquestApiTest, SchemeBothWays) {
     Bytes wire(368, 0);

@@ -1,53 +1,14 @@
 // The 3G modem exports against the simulated device: dial parameters and message lists written
 // by hand.
-#include <zentnetsdk/ZentNetSDK.h>
-
-#include <SimDevice.h>
-
-#include <gtest/gtest.h>
+#include "ControlFixture.h"
 
 #include <cstring>
 #include <vector>
 
 namespace {
 
-using simdev::Bytes;
-
-Bytes Be32(std::initializer_list<std::uint32_t> words) {
-    Bytes b;
-    for (std::uint32_t v : words)
-        for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
-    return b;
-}
-
-class ModemApiTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));
-        ASSERT_TRUE(DUZ_AZU_Init());
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-        ASSERT_GE(user, 0) << DUZ_AZU_GetLastError();
-    }
-    void TearDown() override {
-        DUZ_AZU_Cleanup();
-        device.Stop();
-    }
-    void Reply(std::uint32_t command, Bytes body) {
-        simdev::SimScript s;
-        s.reply.body = std::move(body);
-        device.SetScript(command, s);
-    }
-    simdev::SimRequest Last() const {
-        simdev::SimRequest last;
-        for (const auto& r : device.Requests())
-            if (r.kind == simdev::SimRequestKind::kCommand && r.command != 0x10200) last = r;
-        return last;
-    }
-    static DWORD Error() { return DUZ_AZU_GetLastError(); }
-
-    simdev::SimDevice device;
-    LONG user = -1;
-};
+using namespace controltest;
+using ModemApiTest = LoggedInTest;
 
 // The device's 292 bytes: length, version, a few fields and the first address.
 Bytes DialWire(std::uint16_t length, std::uint8_t version) {

@@ -75,6 +75,8 @@ TEST_F(DownloadApiTest, TheFileIsWhatTheDeviceSent) {
         SCOPED_TRACE(t.name);
         Login(t.capability);
         ASSERT_TRUE(DUZ_AZU_SetNetworkEnvironment(t.environment));
+        // The receive time-out outlives a clean-up too: the default, for a slow device.
+        ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(5000, 6));
         device.ClearRequests();
         const Bytes data =
             Pattern(t.pieceBytes ? 6000 : 70000, static_cast<std::uint8_t>(t.environment + t.capability));
@@ -90,7 +92,8 @@ TEST_F(DownloadApiTest, TheFileIsWhatTheDeviceSent) {
         const std::size_t half = data.size() / 2;
         Push(Frame(20, Bytes(data.begin(), data.begin() + half)), fault);
         DWORD progress = 0;
-        ASSERT_TRUE(Eventually([&] { return State(h, &progress), progress == 50; })) << progress;
+        ASSERT_TRUE(Eventually([&] { return State(h, &progress), progress == 50; }))
+            << progress << " " << State(h);
         Push(Frame(24), fault);
         Push(Frame(20, Bytes(data.begin() + half, data.end())), fault);
         Push(Frame(21), fault);
