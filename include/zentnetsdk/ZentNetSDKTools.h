@@ -14,6 +14,7 @@
 #include "ZentNetSDKConfig.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKRecordFile.h"
+#include "ZentNetSDKVca.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -170,6 +171,64 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_RestoreConfig(LONG lUserID);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_RestoreConfig_V30(LONG lUserID, DWORD dwMode);
 /* Makes the device save its configuration. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SaveConfig(LONG lUserID);
+
+/* The device's running state: disks, channels, alarm inputs and outputs, as the device reports
+ * them; the fields are named by their place. */
+typedef struct {
+    DWORD dwValue0;
+    DWORD dwValue4;
+    DWORD dwValue8;
+} DUZ_AZU_WORKSTATE_ENTRY;
+
+typedef struct {
+    unsigned char byBytes0[4];
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DWORD dwAddress12[6]; /* IPv4 addresses, the first part in the lowest byte */
+} DUZ_AZU_WORKSTATE_CHAN;
+
+typedef struct {
+    DWORD dwValue0;
+    DUZ_AZU_WORKSTATE_ENTRY struEntry4[16];
+    DUZ_AZU_WORKSTATE_CHAN struChan196[16];
+    unsigned char byBytes772[16];
+    unsigned char byBytes788[4];
+    DWORD dwValue792;
+} DUZ_AZU_WORKSTATE;
+
+typedef struct {
+    unsigned char byBytes0[4];
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DUZ_AZU_IPADDR struAddress12[6];
+    DWORD dwValue876;
+    unsigned char byValue880;
+    unsigned char byRes881[11];
+} DUZ_AZU_WORKSTATE_CHAN_V30;
+
+/* Large (57760 bytes): keep it off the stack. */
+typedef struct {
+    DWORD dwValue0;
+    DUZ_AZU_WORKSTATE_ENTRY struEntry4[33];
+    DUZ_AZU_WORKSTATE_CHAN_V30 struChan400[64];
+    unsigned char byBytes57488[160];
+    unsigned char byBytes57648[96];
+    DWORD dwValue57744;
+    unsigned char byFlag57748; /* 0 or 1; 0xFF from an older device */
+    unsigned char byFlag57749;
+    unsigned char byRes57750[10];
+} DUZ_AZU_WORKSTATE_V30;
+
+typedef char ZentNetSDKWorkStateSize[sizeof(DUZ_AZU_WORKSTATE) == 796 ? 1 : -1];
+typedef char ZentNetSDKWorkStateChanV30Size[sizeof(DUZ_AZU_WORKSTATE_CHAN_V30) == 892 ? 1 : -1];
+typedef char ZentNetSDKWorkStateV30Size[sizeof(DUZ_AZU_WORKSTATE_V30) == 57760 ? 1 : -1];
+
+/* The older form, in the device's form of its version. 17 for a null pointer, 6 for a reply
+ * shorter than its form. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState(LONG lUserID, DUZ_AZU_WORKSTATE* lpWorkState);
+/* The V30 form: read whole from a device of version 0x0300209C or later, else lifted from the
+ * older form. 17 for a null pointer, 6 for a reply shorter than its form. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState_V30(LONG lUserID, DUZ_AZU_WORKSTATE_V30* lpWorkState);
 
 #ifdef __cplusplus
 }

@@ -5,6 +5,7 @@
 #include <GlobalCtrl.h>
 #include <Inquest.h>
 #include <Modem.h>
+#include <WorkStateMaps.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@ TEST(ControlMapsTest, EveryMapIsSound) {
     add(CheckFieldMapping(control::kCdwStateMap));
     add(CheckFieldMapping(control::kPipStatusMap));
     add(CheckFieldMapping(control::kSecretKeyMap));
+    add(CheckFieldMapping(kWorkState700Map));
+    add(CheckFieldMapping(kWorkState796Map));
+    add(CheckFieldMapping(kWorkStateV30Map));
     for (const auto& p : problems) ADD_FAILURE() << p;
 }
 

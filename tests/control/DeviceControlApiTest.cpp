@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <system_error>
@@ -385,6 +386,94 @@ TEST_F(DeviceControlApiTest, ConfigurationFileRoundTrip) {
         EXPECT_EQ(Sent().back().command, command);
         EXPECT_TRUE(Sent().back().body.empty());
     }
+}
+
+// A work-state channel entry of the older forms: its bytes, two words and six addresses.
+void PutChannel(Bytes& b, std::size_t at, std::uint8_t mark) {
+    b[at] = mark;
+    Put32(b, at + 4, 0x11);
+    Put32(b, at + 8, 0x22);
+    Put32(b, at + 12, 0xC0A80105);  // 5.1.168.192 read as it lies
+}
+
+TEST_F(DeviceControlApiTest, WorkStateByDeviceVersion) {
+    struct Case {
+        std::uint32_t version;
+        std::uint32_t command;
+        std::size_t size;
+    };
+    for (const Case c : {Case{0x010214CE, 0x40000, 700}, Case{0x010214CF, 0x40000, 796}}) {
+        SCOPED_TRACE(c.size);
+        Login(c.version);
+        Bytes wire(c.size, 0);
+        Put32(wire, 0, 0x01020304);
+        Put32(wire, 4 + 12 * 7 + 8, 0x77);  // the eighth entry's last word
+        const std::size_t chans = c.size == 700 ? 100 : 196;
+        PutChannel(wire, chans + 36 * 15, 0x5A);
+        wire[c.size == 700 ? 676 : 772] = 0x66;
+        Put32(wire, c.size - 4, 0x0A0B0C0D);
+        Reply(c.command, wire);
+        DUZ_AZU_WORKSTATE older;
+        ASSERT_TRUE(DUZ_AZU_GetDVRWorkState(user, &older)) << Error();
+        EXPECT_EQ(Last().command, c.command);
+        EXPECT_EQ(older.dwValue0, 0x01020304u);
+        EXPECT_EQ(older.struEntry4[7].dwValue8, 0x77u);
+        EXPECT_EQ(older.struChan196[15].byBytes0[0], 0x5A);
+        EXPECT_EQ(older.struChan196[15].dwValue8, 0x22u);
+        EXPECT_EQ(older.struChan196[15].dwAddress12[0], 0xC0A80105u);
+        EXPECT_EQ(older.byBytes772[0], 0x66);
+        EXPECT_EQ(older.dwValue792, 0x0A0B0C0Du);
+
+        auto v30 = std::make_unique<DUZ_AZU_WORKSTATE_V30>();
+        ASSERT_TRUE(DUZ_AZU_GetDVRWorkState_V30(user, v30.get())) << Error();
+        EXPECT_EQ(Last().command, c.command);
+        EXPECT_EQ(v30->struEntry4[7].dwValue8, 0x77u);
+        EXPECT_EQ(v30->struChan400[15].dwValue4, 0x11u);
+        EXPECT_STREQ(v30->struChan400[15].struAddress12[0].sIpV4, "5.1.168.192");
+        EXPECT_EQ(v30->byBytes57488[0], 0x66);
+        EXPECT_EQ(v30->dwValue57744, 0x0A0B0C0Du);
+        EXPECT_EQ(v30->byFlag57748, 0xFF);
+        EXPECT_EQ(v30->byFlag57749, 0xFF);
+
+        Reply(c.command, Bytes(c.size - 1, 0));
+        EXPECT_FALSE(DUZ_AZU_GetDVRWorkState(user, &older));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+        DUZ_AZU_Cleanup();
+    }
+
+    Login(0x0300209C);
+    Bytes wire(11704, 0);
+    Put32(wire, 4 + 12 * 32, 0x33);  // the last of the 33 entries
+    const std::size_t chan = 400 + 172 * 63;
+    wire[chan] = 0x5A;
+    Put32(wire, chan + 8, 0x22);
+    Put32(wire, chan + 12 + 24 * 5, 0xC0A80105);
+    Put32(wire, chan + 156, 0x44);
+    wire[chan + 160] = 0x55;
+    wire[11408] = 0x66;
+    wire[11663] = 0x67;
+    Put32(wire, 11664, 0x0A0B0C0D);
+    wire[11668] = 0x02;
+    Reply(0x111070, wire);
+    auto v30 = std::make_unique<DUZ_AZU_WORKSTATE_V30>();
+    ASSERT_TRUE(DUZ_AZU_GetDVRWorkState_V30(user, v30.get())) << Error();
+    EXPECT_EQ(Last().command, 0x111070u);
+    EXPECT_EQ(v30->struEntry4[32].dwValue0, 0x33u);
+    EXPECT_EQ(v30->struChan400[63].byBytes0[0], 0x5A);
+    EXPECT_EQ(v30->struChan400[63].dwValue8, 0x22u);
+    EXPECT_STREQ(v30->struChan400[63].struAddress12[5].sIpV4, "5.1.168.192");
+    EXPECT_EQ(v30->struChan400[63].dwValue876, 0x44u);
+    EXPECT_EQ(v30->struChan400[63].byValue880, 0x55);
+    EXPECT_EQ(v30->byBytes57488[0], 0x66);
+    EXPECT_EQ(v30->byBytes57648[95], 0x67);
+    EXPECT_EQ(v30->dwValue57744, 0x0A0B0C0Du);
+    EXPECT_EQ(v30->byFlag57748, 0);
+    EXPECT_EQ(v30->byFlag57749, 1);
+    Reply(0x111070, Bytes(11703, 0));
+    EXPECT_FALSE(DUZ_AZU_GetDVRWorkState_V30(user, v30.get()));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_FALSE(DUZ_AZU_GetDVRWorkState_V30(user, nullptr));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
 }
 
 }  // namespace

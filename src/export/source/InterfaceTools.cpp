@@ -251,3 +251,13 @@ BOOL ZENT_CALL DUZ_AZU_RestoreConfig_V30(LONG lUserID, DWORD dwMode) {
 BOOL ZENT_CALL DUZ_AZU_SaveConfig(LONG lUserID) {
     return ExportOneShot(control::kSaveConfig, lUserID, 0);
 }
+
+BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState(LONG lUserID, DUZ_AZU_WORKSTATE* lpWorkState) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::GetWorkState(user, lpWorkState); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState_V30(LONG lUserID, DUZ_AZU_WORKSTATE_V30* lpWorkState) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::GetWorkStateV30(user, lpWorkState); });
+}
