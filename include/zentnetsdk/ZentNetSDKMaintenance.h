@@ -118,6 +118,29 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_StartNetworkFlowTest(LONG lUserID, DUZ_AZU_NETWO
                                                      DUZ_AZU_NETWORKFLOWCALLBACK fCallBack, void* pUser);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_StopNetworkFlowTest(LONG lHandle);
 
+/* States of DUZ_AZU_GetDownloadState. */
+#define DUZ_AZU_DOWNLOAD_STARTING 0
+#define DUZ_AZU_DOWNLOAD_FINISHED 1
+#define DUZ_AZU_DOWNLOAD_RUNNING 2
+#define DUZ_AZU_DOWNLOAD_FAILED 3         /* the device's failure, a write, receive error or time-outs */
+#define DUZ_AZU_DOWNLOAD_UNKNOWN_STATUS 4 /* the device sent a status the SDK does not know */
+
+/* Downloads a device file of type dwDownloadType (1, 4, 8 or 15; its meaning is the device's)
+ * into a local file, which is created, or truncated, only once the device has accepted. The
+ * condition arguments are not used by these types. Returns the handle or -1: 17 for a null name,
+ * one over 256 characters or an unknown type (nothing is sent), 23 for types 22 and 99, whose
+ * condition this build cannot convert, 35 when the file cannot be created (the link is closed),
+ * 46 when 512 downloads run, else the link's or the device's error (a refusal leaves an existing
+ * file untouched). The data is written on the link's receive thread. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartDownload(LONG lUserID, DWORD dwDownloadType, void* lpInBuffer,
+                                              DWORD dwInBufferSize, char* sFileName);
+/* DUZ_AZU_DOWNLOAD_*, with the percent that arrived in *pProgress; a status the SDK does not
+ * know that came after the whole length reads as finished. -1: 17 for a null pointer or a handle
+ * outside the table, 12 for a free handle or one being stopped. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetDownloadState(LONG lDownloadHandle, DWORD* pProgress);
+/* Closes the link, then the local file, and frees the handle. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopDownload(LONG lDownloadHandle);
+
 #ifdef __cplusplus
 }
 #endif

@@ -6,6 +6,8 @@
 #include <Logonoff.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <algorithm>
+
 bool SplitTaskFrame(const std::uint8_t* buffer, std::uint32_t length, TaskFrame& out) {
     if (!buffer || length < kTaskFrameHead) return false;
     out.length = zrt::LoadU32Be(buffer);
@@ -19,10 +21,37 @@ CLinkSession::~CLinkSession() {
     Uncount();
 }
 
-int CLinkSession::OpenTaskLink(std::uint32_t command, zrt::ByteSpan body) {
+int CLinkSession::OpenTaskLink(std::uint32_t command, zrt::ByteSpan body, TaskStartReply* reply,
+                               std::uint32_t requestCommand) {
     if (m_link.load() != -1) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (reply) *reply = TaskStartReply{};
+    const LinkTimeouts timeouts = LinkTimeoutsByEnvironment();
+    LinkOpen open;
+    if (!MakeUserLink(m_userId, command, open.link)) return -1;
+    open.body = body;
+    open.recvTimeoutMs = timeouts.receiveMs;
+    open.receive = &LinkCallback;
+    open.context = this;
+    if (reply || requestCommand != 0) {
+        const std::uint32_t startCommand = requestCommand != 0 ? requestCommand : command;
+        open.exchange = [body, reply, startCommand](std::int32_t handle, std::uint32_t& status) {
+            SendDesc send;
+            send.buffer = body.empty() ? nullptr : body.data();
+            send.length = static_cast<std::uint32_t>(body.size());
+            RecvDesc recv;
+            const int result = SendCommandWithRecv(handle, startCommand, &send, &recv);
+            status = recv.status;
+            if (reply) {
+                reply->status = recv.status;
+                const std::size_t n = recv.buffer ? std::min(recv.bodyLength, recv.bufferSize) : 0;
+                reply->body.assign(recv.buffer, recv.buffer + n);
+            }
+            return result;
+        };
+    }
+    m_timeoutLimit = timeouts.limit;
     LinkOpened opened;
-    if (OpenUserLink(m_userId, command, body, &LinkCallback, this, opened, m_timeoutLimit) != 0) return -1;
+    if (OpenDeviceLink(open, opened) != 0) return -1;
     m_timeouts = 0;
     m_link = opened.handle;
     return 0;

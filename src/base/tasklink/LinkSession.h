@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 // One device frame: u32 length, u32 code, then the payload (big-endian).
 struct TaskFrame {
@@ -25,6 +26,12 @@ struct TaskFrame {
     zrt::ByteSpan payload;  // the bytes after the code
 };
 constexpr std::uint32_t kTaskFrameHead = 8;
+
+// The device's answer to a task's start: the reply status and its body as received.
+struct TaskStartReply {
+    std::uint32_t status = 0;
+    std::vector<std::uint8_t> body;
+};
 
 // False for a piece too short to hold length and code.
 bool SplitTaskFrame(const std::uint8_t* buffer, std::uint32_t length, TaskFrame& out);
@@ -49,8 +56,11 @@ protected:
         m_userId = userId;
     }
     // Opens the link with the command and body, paused, and applies the time-out. 0, or -1 with
-    // the last error (12 when a link is already open).
-    int OpenTaskLink(std::uint32_t command, zrt::ByteSpan body);
+    // the last error (12 when a link is already open). reply, when given, gets the device's
+    // answer to the last start sent, also when it refused it. requestCommand, when not 0, is
+    // the start's command on a link made for command (the link's command decides encipherment).
+    int OpenTaskLink(std::uint32_t command, zrt::ByteSpan body, TaskStartReply* reply = nullptr,
+                     std::uint32_t requestCommand = 0);
     // Counts the link for the user (once) and lets the device's frames through.
     void StartDelivery(bool countLink, LinkKind kind);
     // A receive time-out: true when it reached the limit.

@@ -325,7 +325,8 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         c.streaming = answer.stream || script.holdLink;
         c.voice = (answer.stream && answer.voice) || script.holdLink;
         c.searching = answer.search;
-        c.taskLink = script.holdLink;
+        // A refused start (a lost login, say) leaves no task link behind.
+        c.taskLink = script.holdLink && answer.reply.status == kStatusOk;
         c.ackFrame = script.ackFrame;
         c.plainFrames = script.plainFrames;
         c.readPause = script.readPause;

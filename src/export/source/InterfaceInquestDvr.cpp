@@ -1,0 +1,67 @@
+// Inquest recorder exports.
+#include <ExportGuard.h>
+#include <Inquest.h>
+#include <zentnetsdk/ZentNetSDKInquest.h>
+
+BOOL ZENT_CALL DUZ_AZU_InquestGetCDRWScheme(LONG lUserID, DUZ_AZU_INQUEST_CDRW_SCHEME* lpScheme) {
+    return ExportOneShot(control::kGetCdrwScheme, lUserID, lpScheme);
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestSetCDRWScheme(LONG lUserID, DUZ_AZU_INQUEST_CDRW_SCHEME* lpScheme) {
+    return ExportOneShot(control::kSetCdrwScheme, lUserID, lpScheme);
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestDeleteFile(LONG lUserID, DUZ_AZU_INQUEST_FILES* lpFiles) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::SendInquestFiles(user, control::InquestFilesUse::Delete, lpFiles);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestCDWByFile(LONG lUserID, DUZ_AZU_INQUEST_FILES* lpFiles) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::SendInquestFiles(user, control::InquestFilesUse::Burn, lpFiles);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestStartCDW(LONG lUserID, DWORD dwValue) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::SwitchDiscWriting(user, control::DiscWriting::Start, dwValue);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestStopCDW(LONG lUserID, DWORD dwValue) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::SwitchDiscWriting(user, control::DiscWriting::Stop, dwValue);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestGetCDWState(LONG lUserID, DUZ_AZU_INQUEST_CDW_STATUS* lpStatus) {
+    return ExportOneShot(control::kGetCdwState, lUserID, lpStatus);
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestGetPIPStatus(LONG lUserID, DUZ_AZU_INQUEST_PIP_STATUS* lpStatus) {
+    return ExportOneShot(control::kGetPipStatus, lUserID, lpStatus);
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestSetPIPStatus(LONG lUserID, DUZ_AZU_INQUEST_PIP_STATUS* lpStatus) {
+    return ExportOneShot(control::kSetPipStatus, lUserID, lpStatus);
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestCheckSecretKey(LONG lUserID, DWORD* lpResult) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::CheckSecretKey(user, lpResult); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestSetSecretKey(LONG lUserID, DUZ_AZU_INQUEST_SECRET_KEY* lpKey) {
+    return ExportOneShot(control::kSetSecretKey, lUserID, lpKey);
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestStreamEncrypt(LONG lUserID, LONG lChannel, DWORD dwSwitch) {
+    return ExportOneShot(control::kStreamEncrypt, lUserID, static_cast<std::uint32_t>(lChannel), dwSwitch);
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestGetEncryptState(LONG lUserID, LONG lChannel, DWORD* lpState) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::GetEncryptState(user, static_cast<std::uint32_t>(lChannel), lpState);
+    });
+}

@@ -1,0 +1,263 @@
+// Device control exports.
+#include <ConfigFile.h>
+#include <DeviceControl.h>
+#include <Download.h>
+#include <ExportGuard.h>
+#include <zentnetsdk/ZentNetSDKMaintenance.h>
+#include <zentnetsdk/ZentNetSDKTools.h>
+
+namespace {
+std::uint32_t Word(LONG value) {
+    return static_cast<std::uint32_t>(value);
+}
+}  // namespace
+
+BOOL ZENT_CALL DUZ_AZU_RebootDVR(LONG lUserID) {
+    return ExportOneShot(control::kRebootDvr, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_ShutDownDVR(LONG lUserID) {
+    return ExportOneShot(control::kShutDownDvr, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_ClickKey(LONG lUserID, LONG lKeyIndex) {
+    return ExportOneShot(control::kClickKey, lUserID, 0, Word(lKeyIndex));
+}
+
+BOOL ZENT_CALL DUZ_AZU_LockPanel(LONG lUserID) {
+    return ExportOneShot(control::kLockPanel, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_UnLockPanel(LONG lUserID) {
+    return ExportOneShot(control::kUnlockPanel, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_StartPanelKey(LONG lUserID) {
+    return ExportOneShot(control::kStartPanelKey, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopPanelKey(LONG lUserID) {
+    return ExportOneShot(control::kStopPanelKey, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_DoorBellControl(LONG lUserID) {
+    return ExportOneShot(control::kDoorBell, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_TestDVRAlive(LONG lUserID) {
+    return ExportOneShot(control::kTestAlive, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_StartDVRRecord(LONG lUserID, LONG lChannel, LONG /*lRecordType*/) {
+    return ExportOneShot(control::kStartDvrRecord, lUserID, Word(lChannel));
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopDVRRecord(LONG lUserID, LONG lChannel) {
+    return ExportOneShot(control::kStopDvrRecord, lUserID, Word(lChannel));
+}
+
+BOOL ZENT_CALL DUZ_AZU_StartManualRecord(LONG lUserID, DUZ_AZU_MANUAL_RECORD_PARA* lpManualRecordPara) {
+    return ExportOneShot(control::kStartManualRecord, lUserID, lpManualRecordPara);
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopManualRecord(LONG lUserID, DUZ_AZU_MANUAL_RECORD_PARA* lpManualRecordPara) {
+    return ExportOneShot(control::kStopManualRecord, lUserID, lpManualRecordPara);
+}
+
+BOOL ZENT_CALL DUZ_AZU_Preview(LONG lUserID, DWORD dwValue) {
+    return ExportOneShot(control::kPreview, lUserID, 0, dwValue);
+}
+
+BOOL ZENT_CALL DUZ_AZU_PreviewOne(LONG lUserID, DWORD dwValue) {
+    return ExportOneShot(control::kPreviewOne, lUserID, 0, dwValue);
+}
+
+BOOL ZENT_CALL DUZ_AZU_PlayBackByNameLocDisplay(LONG lUserID, char* sFileName) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::PlayLocalByName(user, sFileName); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_PlayBackByTimeLocDisplay(LONG lUserID, LONG lChannel, DUZ_AZU_TIME* lpStartTime,
+                                                DUZ_AZU_TIME* lpStopTime) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::PlayLocalByTime(user, Word(lChannel), lpStartTime, lpStopTime);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopLocDisplayPlay(LONG lUserID) {
+    return ExportOneShot(control::kStopLocalPlay, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_PlayControlLocDisplay(LONG lUserID, DWORD dwControlCode) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return control::PlayLocalControl(user, dwControlCode); });
+}
+
+LONG ZENT_CALL DUZ_AZU_ControlKeyBoard(LONG lUserID, unsigned char byMode) {
+    return ExportUserCall<LONG>(lUserID, 0, [&](const UserView& user) -> LONG {
+        std::uint32_t answer = 0;
+        if (!control::ControlKeyBoard(user, byMode, answer)) return 0;
+        SdkSetLastError(DUZ_AZU_NOERROR);
+        return static_cast<LONG>(answer);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_IntantReplay(LONG lUserID, unsigned char byChannel) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::InstantReplay(user, byChannel); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_IntantReplaySkip(LONG lUserID, DUZ_AZU_INSTANT_REPLAY_SKIP struSkip) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::InstantReplaySkip(user, struSkip); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_IntantPlayControl(LONG lUserID) {
+    return ExportOneShot(control::kInstantPlayControl, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SplitScreen(LONG lUserID, unsigned char bySplitMode) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::SplitScreen(user, bySplitMode); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_FocusOnePush(LONG lUserID, LONG lChannel) {
+    return ExportOneShot(control::kFocusOnePush, lUserID, Word(lChannel));
+}
+
+BOOL ZENT_CALL DUZ_AZU_ResetLens(LONG lUserID, LONG lChannel) {
+    return ExportOneShot(control::kResetLens, lUserID, Word(lChannel));
+}
+
+BOOL ZENT_CALL DUZ_AZU_RebootIPChannelDevice(LONG lUserID, LONG lChannel) {
+    return ExportOneShot(control::kRebootIpChannel, lUserID, Word(lChannel));
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetIPCInfoFromNVR(LONG lUserID, LONG lChannel, DUZ_AZU_IPC_INFO_FROM_NVR* lpInfo) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return control::GetIpcInfo(user, Word(lChannel), lpInfo); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetAlarmOut(LONG lUserID, LONG lAlarmOutPort, LONG lAlarmOutStatic) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::SetAlarmOut(user, Word(lAlarmOutPort), Word(lAlarmOutStatic));
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetAlarmOut(LONG lUserID, DUZ_AZU_ALARMOUTSTATUS* lpAlarmOutState) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::GetAlarmOut(user, lpAlarmOutState); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetAlarmOut_V30(LONG lUserID, DUZ_AZU_ALARMOUTSTATUS_V30* lpAlarmOutState) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return control::GetAlarmOutV30(user, lpAlarmOutState); });
+}
+
+LONG ZENT_CALL DUZ_AZU_InitLog(LONG lUserID, unsigned char byFlag) {
+    return ExportUserCall<LONG>(lUserID, -1, [&](const UserView& user) -> LONG {
+        std::uint32_t answer = 0;
+        if (!control::InitLog(user, byFlag, answer)) return -1;
+        SdkSetLastError(DUZ_AZU_NOERROR);
+        return static_cast<LONG>(answer);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_CaptureJPEGPicture(LONG lUserID, LONG lChannel, DUZ_AZU_JPEGPARA* lpJpegPara,
+                                          char* sPicFileName) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::CapturePictureToFile(user, Word(lChannel), lpJpegPara, sPicFileName);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_CaptureJPEGPicture_NEW(LONG lUserID, LONG lChannel, DUZ_AZU_JPEGPARA* lpJpegPara,
+                                              char* sJpegPicBuffer, DWORD dwPicSize, DWORD* lpSizeReturned) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::CapturePicture(user, Word(lChannel), lpJpegPara, sJpegPicBuffer, dwPicSize,
+                                       lpSizeReturned);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_ManualSnap(LONG lUserID, DUZ_AZU_MANUALSNAP* lpRequest,
+                                  DUZ_AZU_SNAP_RESULT* lpResult) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return control::ManualSnap(user, lpRequest, lpResult); });
+}
+
+LONG ZENT_CALL DUZ_AZU_GetBMPByTime(LONG /*lUserID*/, LONG /*lChannel*/, DUZ_AZU_TIME* lpTime,
+                                    char* sFileName) {
+    return ExportCall<LONG>(-1, [&]() -> LONG { return control::PictureByTime(lpTime, sFileName) ? 0 : -1; });
+}
+
+LONG ZENT_CALL DUZ_AZU_StartDownload(LONG lUserID, DWORD dwDownloadType, void* /*lpInBuffer*/,
+                                     DWORD /*dwInBufferSize*/, char* sFileName) {
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        return CDownloadEngine::StartDownload(user.id, dwDownloadType, sFileName, handle);
+    });
+}
+
+LONG ZENT_CALL DUZ_AZU_GetDownloadState(LONG lDownloadHandle, DWORD* pProgress) {
+    if (!pProgress) return ExportCall(LONG{-1}, [] { return Fail(DUZ_AZU_ERR_PARAMETER, LONG{-1}); });
+    return ExportOnSessionValue<CDownloadEngine>(lDownloadHandle, LONG{-1}, [&](const CDownloadSession& s) {
+        const std::int32_t state = s.State();
+        const std::uint32_t progress = s.Progress();
+        *pProgress = progress;
+        SdkSetLastError(DUZ_AZU_NOERROR);
+        return static_cast<LONG>(state == kDownloadUnknownStatus && progress == 100 ? kDownloadFinished
+                                                                                    : state);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopDownload(LONG lDownloadHandle) {
+    return ExportStop<CDownloadEngine>(lDownloadHandle);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetConfigFile(LONG lUserID, char* sFileName) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::GetConfigFile(user, sFileName); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetConfigFile_V30(LONG lUserID, char* sOutBuffer, DWORD dwOutSize,
+                                         DWORD* lpBytesReturned) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::GetConfigFileV30(user, sOutBuffer, dwOutSize, lpBytesReturned);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetConfigFile_EX(LONG lUserID, char* sOutBuffer, DWORD dwOutSize) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return control::GetConfigFileEx(user, sOutBuffer, dwOutSize); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetConfigFile(LONG lUserID, char* sFileName) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::SetConfigFile(user, sFileName); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetConfigFile_EX(LONG lUserID, char* sInBuffer, DWORD dwInSize) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return control::SetConfigFileEx(user, sInBuffer, dwInSize); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_RestoreConfig(LONG lUserID) {
+    return ExportOneShot(control::kRestoreConfig, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_RestoreConfig_V30(LONG lUserID, DWORD dwMode) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::RestoreConfigMode(user, dwMode); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SaveConfig(LONG lUserID) {
+    return ExportOneShot(control::kSaveConfig, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState(LONG lUserID, DUZ_AZU_WORKSTATE* lpWorkState) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::GetWorkState(user, lpWorkState); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState_V30(LONG lUserID, DUZ_AZU_WORKSTATE_V30* lpWorkState) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::GetWorkStateV30(user, lpWorkState); });
+}

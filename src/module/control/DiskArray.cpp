@@ -1,0 +1,153 @@
+#include "DiskArray.h"
+
+#include <DiskArrayMaps.h>
+#include <GlobalCtrl.h>
+#include <OneShot.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <memory>
+#include <span>
+
+namespace control {
+
+namespace {
+
+constexpr std::uint32_t kCmdSetSpareDisk = 0x111100;
+constexpr std::uint32_t kCmdCreateArray = 0x111101;
+constexpr std::uint32_t kCmdDeleteArray = 0x111102;
+constexpr std::uint32_t kCmdRebuildArray = 0x111103;
+constexpr std::uint32_t kCmdMigrateArray = 0x111104;
+constexpr std::uint32_t kCmdArrayList = 0x111105;
+constexpr std::uint32_t kCmdCalcArraySize = 0x111107;
+constexpr std::uint32_t kCmdCreateVirtualDisk = 0x111111;
+constexpr std::uint32_t kCmdDeleteVirtualDisk = 0x111112;
+constexpr std::uint32_t kCmdRepairVirtualDisk = 0x111113;
+constexpr std::uint32_t kCmdVirtualDiskList = 0x111114;
+constexpr std::uint32_t kCmdArraySpace = 0x111116;
+constexpr std::uint32_t kCmdPhysicalDiskList = 0x111123;
+
+// Deleting a virtual disk takes the device longer than the others.
+constexpr std::uint32_t kDeleteVirtualDiskWaitMs = 15000;
+constexpr std::size_t kListHead = 4;   // the reply's count word
+constexpr std::size_t kSpaceHead = 4;  // the count byte and three bytes
+constexpr std::size_t kSpaceReplyMost = 2052;
+constexpr std::size_t kSpaceMost = 128;
+
+template <typename Host>
+bool SendRecord(const UserView& user, std::uint32_t command, const FieldMapping<Host>& mapping,
+                const Host* host) {
+    if (!host) return Fail(DUZ_AZU_ERR_PARAMETER);
+    COneShotRequest request;
+    if (!request.Record(mapping, *host)) return false;
+    DeviceReply reply;
+    return OneShotExchange(user.id, command, request, reply);
+}
+
+bool SendId(const UserView& user, std::uint32_t command, std::uint32_t id, std::uint32_t waitMs = 0) {
+    DeviceReply reply;
+    return OneShotExchange(user.id, command, COneShotRequest().Word(id), reply, waitMs);
+}
+
+// A list reply: u32 count, then count records. The block (size, count, records, the rest zero)
+// reaches the caller whole, or not at all.
+template <typename List, typename Record, std::size_t N>
+bool ReadList(const UserView& user, std::uint32_t command, const FieldMapping<Record>& mapping,
+              Record (List::*records)[N], List* out) {
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, command, COneShotRequest(), reply)) return false;
+    const std::span<const std::uint8_t> body(reply.body);
+    if (body.size() > kListHead + std::size_t{N} * mapping.wireSize)
+        return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    if (body.size() < kListHead) return Fail(DUZ_AZU_ERR_VERSION);
+    const std::uint32_t count = zrt::LoadU32Be(body.data());
+    if (count > N || body.size() - kListHead != std::size_t{count} * mapping.wireSize)
+        return Fail(DUZ_AZU_ERR_VERSION);
+    auto block = std::make_unique<List>();
+    block->dwSize = sizeof(List);
+    block->dwCount = count;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto wire = body.subspan(kListHead + std::size_t{i} * mapping.wireSize, mapping.wireSize);
+        if (!FailMapping(MapToHost(mapping, wire, ((*block).*records)[i]))) return false;
+    }
+    *out = *block;
+    return true;
+}
+
+}  // namespace
+
+bool SetSpareDisk(const UserView& user, const DUZ_AZU_SPARE_DISK_PARAM* param) {
+    return SendRecord(user, kCmdSetSpareDisk, kSpareDiskParamMap, param);
+}
+
+bool RunArrayCommand(const UserView& user, ArrayCommand which, const DUZ_AZU_ARRAY_PARAM* param) {
+    const std::uint32_t command = which == ArrayCommand::Create    ? kCmdCreateArray
+                                  : which == ArrayCommand::Rebuild ? kCmdRebuildArray
+                                                                   : kCmdMigrateArray;
+    return SendRecord(user, command, kArrayParamMap, param);
+}
+
+bool DeleteArray(const UserView& user, std::uint32_t arrayId) {
+    return SendId(user, kCmdDeleteArray, arrayId);
+}
+
+bool CalcArraySize(const UserView& user, const DUZ_AZU_ARRAY_PARAM* param, uint64_t* size) {
+    if (!param || !size) return Fail(DUZ_AZU_ERR_PARAMETER);
+    COneShotRequest request;
+    if (!request.Record(kArrayParamMap, *param)) return false;
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdCalcArraySize, request, reply)) return false;
+    if (reply.body.size() > sizeof(std::uint64_t)) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    std::uint8_t value[8];
+    CopyReply(reply, value, sizeof value);
+    *size = (std::uint64_t{zrt::LoadU32Be(value)} << 32) | zrt::LoadU32Be(value + 4);
+    return true;
+}
+
+bool CreateVirtualDisk(const UserView& user, const DUZ_AZU_VD_PARAM* param) {
+    return SendRecord(user, kCmdCreateVirtualDisk, kVirtualDiskParamMap, param);
+}
+
+bool DeleteVirtualDisk(const UserView& user, std::uint32_t diskId) {
+    return SendId(user, kCmdDeleteVirtualDisk, diskId, kDeleteVirtualDiskWaitMs);
+}
+
+bool RepairVirtualDisk(const UserView& user, std::uint32_t diskId) {
+    return SendId(user, kCmdRepairVirtualDisk, diskId);
+}
+
+bool GetPhysicalDisks(const UserView& user, DUZ_AZU_PHY_DISK_LIST* list) {
+    return ReadList(user, kCmdPhysicalDiskList, kPhysicalDiskMap, &DUZ_AZU_PHY_DISK_LIST::struPhyDiskInfo,
+                    list);
+}
+
+bool GetArrays(const UserView& user, DUZ_AZU_ARRAY_LIST* list) {
+    return ReadList(user, kCmdArrayList, kArrayInfoMap, &DUZ_AZU_ARRAY_LIST::struArrayInfo, list);
+}
+
+bool GetVirtualDisks(const UserView& user, DUZ_AZU_VD_LIST* list) {
+    return ReadList(user, kCmdVirtualDiskList, kVirtualDiskMap, &DUZ_AZU_VD_LIST::struVDInfo, list);
+}
+
+bool GetArraySpace(const UserView& user, std::uint32_t arrayId, DUZ_AZU_ARRAY_SPACE_ALLOC_INFO* space) {
+    if (!space) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdArraySpace, COneShotRequest().Word(arrayId), reply)) return false;
+    const std::span<const std::uint8_t> body(reply.body);
+    if (body.size() > kSpaceReplyMost) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    if (body.size() < kSpaceHead) return Fail(DUZ_AZU_ERR_VERSION);
+    const std::uint8_t count = body[0];
+    const std::size_t stride = kArraySpaceMap.wireSize;
+    if (count > kSpaceMost || body.size() - kSpaceHead != count * stride) return Fail(DUZ_AZU_ERR_VERSION);
+    // Only the count and the records are the caller's to receive: the rest of the block stays.
+    DUZ_AZU_ARRAY_SPACE records[kSpaceMost] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto wire = body.subspan(kSpaceHead + i * stride, stride);
+        if (!FailMapping(MapToHost(kArraySpaceMap, wire, records[i]))) return false;
+    }
+    space->byCount = count;
+    for (std::size_t i = 0; i < count; ++i) space->struSpace[i] = records[i];
+    return true;
+}
+
+}  // namespace control

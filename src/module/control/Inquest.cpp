@@ -1,0 +1,152 @@
+#include "Inquest.h"
+
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <cstring>
+#include <span>
+
+namespace control {
+
+namespace {
+
+constexpr std::uint32_t kCmdGetCdrwScheme = 0x20C00;
+constexpr std::uint32_t kCmdSetCdrwScheme = 0x20C01;
+constexpr std::uint32_t kCmdStartCdw = 0x30D03;
+constexpr std::uint32_t kCmdStopCdw = 0x30D04;
+constexpr std::uint32_t kCmdDeleteFiles = 0x30D0A;
+constexpr std::uint32_t kCmdBurnFiles = 0x30D0B;
+constexpr std::uint32_t kCmdCdwState = 0x30D0D;
+constexpr std::uint32_t kCmdGetPipStatus = 0x30D0E;
+constexpr std::uint32_t kCmdSetPipStatus = 0x30D0F;
+constexpr std::uint32_t kCmdStreamEncrypt = 0x30E11;
+constexpr std::uint32_t kCmdEncryptState = 0x30E12;
+constexpr std::uint32_t kCmdCheckSecretKey = 0x30E13;
+constexpr std::uint32_t kCmdSetSecretKey = 0x30E14;
+
+constexpr std::uint32_t kInquestFilesMost = 20;
+constexpr std::uint32_t kFileStride = 40;
+constexpr std::uint32_t kWriterStride = 24;
+constexpr std::uint32_t kPipEntryStride = 8;
+
+void MapCdrwScheme(FieldMap& w, DUZ_AZU_INQUEST_CDRW_SCHEME& h) {
+    w.Number(4, h.dwValue4);
+    w.Numbers(8, h.dwValue8);
+    w.Number(264, h.dwValue264);
+    w.Numbers(292, h.dwValue292);
+    w.Bytes(304, h.byBytes304);
+}
+
+void MapInquestFile(FieldMap& w, DUZ_AZU_INQUEST_FILE& h) {
+    w.Bytes(0, h.sFileName);
+    w.Number(36, h.dwValue36);
+}
+
+void MapInquestFiles(FieldMap& w, DUZ_AZU_INQUEST_FILES& h) {
+    w.Number(0, h.dwFileNum);
+    w.Records(4, kFileStride, h.struFile, MapInquestFile);
+    w.Number(804, h.dwValue804);
+    w.Number(808, h.dwValue808);
+}
+
+void MapCdwWriter(FieldMap& w, DUZ_AZU_INQUEST_CDW_WRITER& h) {
+    w.Number(0, h.dwValue0);
+    w.Number(4, h.dwValue4);
+}
+
+void MapCdwState(FieldMap& w, DUZ_AZU_INQUEST_CDW_STATUS& h) {
+    w.Number(0, h.dwValue0);
+    w.Records(4, kWriterStride, h.struWriter, MapCdwWriter);
+}
+
+void MapPipEntry(FieldMap& w, DUZ_AZU_INQUEST_PIP_ENTRY& h) {
+    w.Number(0, h.byValue0);
+    w.Number(4, h.wValue4);
+    w.Number(6, h.wValue6);
+}
+
+void MapPipStatus(FieldMap& w, DUZ_AZU_INQUEST_PIP_STATUS& h) {
+    w.Number(0, h.byValue0);
+    w.Number(1, h.byValue1);
+    w.Number(2, h.byValue2);
+    w.Records(4, kPipEntryStride, h.struEntry, MapPipEntry);
+}
+
+// The key fills the first 16 bytes of the device's 80; the rest stays zero.
+void MapSecretKey(FieldMap& w, DUZ_AZU_INQUEST_SECRET_KEY& h) {
+    w.Bytes(0, h.sSecretKey);
+}
+
+// A reply word stored in host order; a shorter reply gives the zeros the copy leaves.
+bool AnswerWord(const UserView& user, std::uint32_t command, const COneShotRequest& request, DWORD* out) {
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, command, request, reply)) return false;
+    std::uint8_t word[4];
+    CopyReply(reply, word, sizeof word);
+    *out = zrt::LoadU32Be(word);
+    return true;
+}
+
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_INQUEST_CDRW_SCHEME> kCdrwSchemeMap{"cdrw-scheme", 368, kLengthWord,
+                                                                   MapCdrwScheme};
+constexpr FieldMapping<DUZ_AZU_INQUEST_FILES> kInquestFilesMap{"inquest-files", 812, kNoLengthWord,
+                                                               MapInquestFiles};
+constexpr FieldMapping<DUZ_AZU_INQUEST_CDW_STATUS> kCdwStateMap{"cdw-state", 124, kNoLengthWord, MapCdwState};
+constexpr FieldMapping<DUZ_AZU_INQUEST_PIP_STATUS> kPipStatusMap{"pip-status", 28, kNoLengthWord,
+                                                                 MapPipStatus};
+constexpr FieldMapping<DUZ_AZU_INQUEST_SECRET_KEY> kSecretKeyMap{"secret-key", 80, kNoLengthWord,
+                                                                 MapSecretKey};
+
+const OneShotRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kGetCdrwScheme{.command = kCmdGetCdrwScheme,
+                                                             .reply = &kCdrwSchemeMap};
+const OneShotRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kSetCdrwScheme{.command = kCmdSetCdrwScheme,
+                                                             .send = &kCdrwSchemeMap};
+const OneShotRow<DUZ_AZU_INQUEST_CDW_STATUS> kGetCdwState{.command = kCmdCdwState, .reply = &kCdwStateMap};
+const OneShotRow<DUZ_AZU_INQUEST_PIP_STATUS> kGetPipStatus{.command = kCmdGetPipStatus,
+                                                           .reply = &kPipStatusMap};
+const OneShotRow<DUZ_AZU_INQUEST_PIP_STATUS> kSetPipStatus{.command = kCmdSetPipStatus,
+                                                           .send = &kPipStatusMap};
+const OneShotRow<DUZ_AZU_INQUEST_SECRET_KEY> kSetSecretKey{.command = kCmdSetSecretKey,
+                                                           .send = &kSecretKeyMap};
+const OneShotRow<> kStreamEncrypt{
+    .command = kCmdStreamEncrypt, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
+
+int ConvertCDWState(std::uint8_t* device, DUZ_AZU_INQUEST_CDW_STATUS* sdk, int direction) {
+    if (!device || !sdk) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    const std::span<std::uint8_t> wire(device, kCdwStateMap.wireSize);
+    const FieldMapResult r =
+        direction == 0 ? MapToWire(kCdwStateMap, *sdk, wire) : MapToHost(kCdwStateMap, wire, *sdk);
+    return FailMapping(r) ? 0 : -1;
+}
+
+bool SendInquestFiles(const UserView& user, InquestFilesUse use, const DUZ_AZU_INQUEST_FILES* files) {
+    if (!files || files->dwFileNum == 0 || files->dwFileNum > kInquestFilesMost)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    COneShotRequest request;
+    if (!request.Record(kInquestFilesMap, *files)) return false;
+    DeviceReply reply;
+    return OneShotExchange(user.id, use == InquestFilesUse::Delete ? kCmdDeleteFiles : kCmdBurnFiles, request,
+                           reply);
+}
+
+bool SwitchDiscWriting(const UserView& user, DiscWriting which, std::uint32_t word) {
+    // The word travels as it lies in memory.
+    std::uint8_t bytes[sizeof word];
+    std::memcpy(bytes, &word, sizeof word);
+    DeviceReply reply;
+    return OneShotExchange(user.id, which == DiscWriting::Start ? kCmdStartCdw : kCmdStopCdw,
+                           COneShotRequest().Raw(bytes), reply);
+}
+
+bool CheckSecretKey(const UserView& user, DWORD* result) {
+    return AnswerWord(user, kCmdCheckSecretKey, COneShotRequest(), result);
+}
+
+bool GetEncryptState(const UserView& user, std::uint32_t channel, DWORD* state) {
+    return AnswerWord(user, kCmdEncryptState, COneShotRequest().Word(channel), state);
+}
+
+}  // namespace control
