@@ -2,7 +2,12 @@
 // and the replies written by hand.
 #include "ControlFixture.h"
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +16,34 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
+
+#ifndef _WIN32
+// Caps the size of the files this process may write while it lives; a write past the cap fails
+// (the signal it would raise is ignored meanwhile).
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = m_old;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+#endif
 
 using namespace controltest;
 using DeviceControlApiTest = ControlTest;
@@ -242,13 +271,18 @@ TEST_F(DeviceControlApiTest, PictureCaptureIntoBufferAndFile) {
     EXPECT_FALSE(DUZ_AZU_CaptureJPEGPicture(user, 3, &para, const_cast<char*>(missing.c_str())));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_FILE_CREATE));
     EXPECT_FALSE(std::filesystem::exists(missing));
-    // Linux's always-full device refuses every write (only where it is the device).
-    std::error_code noDevice;
-    if (std::filesystem::is_character_file("/dev/full", noDevice)) {
-        char full[] = "/dev/full";
-        EXPECT_FALSE(DUZ_AZU_CaptureJPEGPicture(user, 3, &para, full));
-        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_FILE_WRITE));
+#ifndef _WIN32
+    // A write that fails part-way (the process may write no more than 100 bytes to a file)
+    // gives 77 and leaves no partial file. The failing file is one of the test's own: the capture
+    // deletes what it could not write.
+    const std::string capped = (Dir() / "capped.jpg").string();
+    {
+        FileSizeCap cap(100);
+        EXPECT_FALSE(DUZ_AZU_CaptureJPEGPicture(user, 3, &para, const_cast<char*>(capped.c_str())));
     }
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_FILE_WRITE));
+    EXPECT_FALSE(std::filesystem::exists(capped));
+#endif
 }
 
 // A snap record of 220 bytes: its length word, the lengths at 44 and 48, the announced length
