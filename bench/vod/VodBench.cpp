@@ -3,8 +3,8 @@
 //     core (goal: under 2). The recorder runs as a program of its own, so that only the SDK's
 //     threads are counted.
 //   - a 1 GB download: its throughput against a bare loopback socket copied into a file with the
-//     same frames from the same generator and the device's own send (goal: 0.8 or more), and the resident
-//     memory it grows.
+//     same frames from the same generator and the device's own send (goal: 0.9 or more against 64 KB and 256
+//     KB reads), and the resident memory it grows.
 #include <SimConnection.h>
 #include <SimDevice.h>
 #include <zentnetsdk/ZentNetSDK.h>
@@ -215,7 +215,7 @@ void Download() {
     const double mb = static_cast<double>(kDownloadBytes) / (1 << 20);
     std::printf(
         "download 1 GB: ours %.2f s (%.0f MB/s); bare socket-to-file with 64 KB reads %.2f s: %.2f x, with "
-        "256 KB reads %.2f s: %.2f x (goal >= 0.8)\n",
+        "256 KB reads %.2f s: %.2f x (goal >= 0.9)\n",
         oursBest.seconds, mb / oursBest.seconds, frameBest, frameBest / oursBest.seconds, largeBest,
         largeBest / oursBest.seconds);
     std::printf("download memory: resident %ld KB before, at most %ld KB during (+%ld KB)\n",

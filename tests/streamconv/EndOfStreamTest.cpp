@@ -410,6 +410,12 @@ const std::vector<Source>& Sources() {
                        {SourceHeader(REMUXER_CONTAINER_ASF, Audio::kMulaw), asf, {}},
                        CountPackets(asf),
                        Audio::kMulaw});
+        // FFmpeg's ASF: 3-byte start codes, and the parameter sets only in the stream's header.
+        std::string ffmpegAsf = MakeSource("asf", Audio::kMulaw, "asf");
+        all.push_back({"asf-ffmpeg",
+                       {SourceHeader(REMUXER_CONTAINER_ASF, Audio::kMulaw), ffmpegAsf, {}},
+                       CountPackets(ffmpegAsf),
+                       Audio::kMulaw});
         return all;
     }();
     return sources;

@@ -24,6 +24,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
 
 constexpr std::uint32_t kStdInputLimitDefault = 32768;
@@ -146,7 +148,15 @@ private:
     // Stream framing.
     StreamFraming m_framing = StreamFraming::OwnArea;
     bool m_plainStream = true;  // pieces are not deciphered
-    std::vector<std::uint8_t> m_streamBuffer;
+    // The stream buffer starts on a cache line, where the kernel's copies into it and out of it
+    // run at full speed; a framed piece starts kPieceLead bytes in, so that the data behind its
+    // 8-byte head (what a download writes to its file) is the part on the line.
+    static constexpr std::size_t kLineSize = 64;
+    static constexpr std::size_t kPieceLead = kLineSize - 8;
+    struct LineDelete {
+        void operator()(std::uint8_t* p) const { ::operator delete[](p, std::align_val_t{kLineSize}); }
+    };
+    std::unique_ptr<std::uint8_t[], LineDelete> m_streamBuffer;
     std::array<std::uint8_t, kOwnAreaSize> m_ownArea{};
     std::vector<std::uint8_t> m_piece;  // a piece longer than the stream buffer
     std::uint32_t m_pieceLength = 0;

@@ -101,12 +101,10 @@ bool CQorProtocolInstance::PrepareStreamBuffer() {
     m_pieceOffset = 0;
     m_broken = false;
     if (m_framing == StreamFraming::OwnArea) return true;
-    try {
-        m_streamBuffer.resize(kStreamBufferSize);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
+    if (!m_streamBuffer)
+        m_streamBuffer.reset(static_cast<std::uint8_t*>(
+            ::operator new[](kStreamBufferSize + kPieceLead, std::align_val_t{kLineSize}, std::nothrow)));
+    return m_streamBuffer != nullptr;
 }
 
 void CQorProtocolInstance::RunReceiver() {
@@ -158,7 +156,7 @@ int CQorProtocolInstance::ReceiveRawChunk() {
     const int ready = ZRT_Select(s + 1, &set, nullptr, nullptr, &limit);
     if (m_stopping.load()) return 0;
     if (ready > 0 && ZRT_FdIsSet(s, &set)) {
-        count = ZRT_Recv(s, m_streamBuffer.data(), static_cast<int>(m_streamBuffer.size()));
+        count = ZRT_Recv(s, m_streamBuffer.get(), static_cast<int>(kStreamBufferSize));
         if (m_stopping.load()) return 0;
         if (count == 0) {
             status = DUZ_AZU_ERR_SOCKET_CLOSED;
@@ -179,14 +177,15 @@ int CQorProtocolInstance::ReceiveRawChunk() {
         SDK_LOG_DBG("qor[%d] RealStreamRecv select timeout!!! timeout[%u], [syserr: %d]", s, wait,
                     ZRT_GetSysError());
     }
-    Deliver(m_streamBuffer.data(), static_cast<std::uint32_t>(count), status);
+    Deliver(m_streamBuffer.get(), static_cast<std::uint32_t>(count), status);
     if (status == 0) return 0;
     RestAfterError();
     return Fail(status, -1);
 }
 
 int CQorProtocolInstance::ReceiveFramedPiece() {
-    std::uint8_t* buffer = m_framing == StreamFraming::OwnArea ? m_ownArea.data() : m_streamBuffer.data();
+    std::uint8_t* buffer =
+        m_framing == StreamFraming::OwnArea ? m_ownArea.data() : m_streamBuffer.get() + kPieceLead;
     const std::uint32_t bufferSize = m_framing == StreamFraming::OwnArea ? kOwnAreaSize : kStreamBufferSize;
     std::uint32_t status = 0;
     std::uint32_t count = 0;

@@ -1,7 +1,9 @@
 #include "demux_asf/AsfDemuxer.h"
 
+#include "common/H264StartCodes.h"
 #include "session/RemuxerMuxer.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -27,6 +29,11 @@ constexpr std::uint64_t kMaxHeaderObject = 16u << 20;  // header objects are rea
 constexpr std::uint32_t kDurationHighMs = 429497;      // 2^32 x 100 ns in ms
 constexpr std::uint32_t k100nsPerMs = 10000;
 constexpr std::chrono::milliseconds kIdleWait(10);
+// Video type-specific data: width 4, height 4, flags 1, format size 2, then the bitmap header
+// (its compression code 16 bytes in) and the codec's own data behind its 40 bytes.
+constexpr std::size_t kVideoFormatSize = 9, kVideoFormat = 11, kBitmapCompression = 16, kBitmapHeader = 40;
+constexpr std::uint32_t kH264Fourccs[] = {0x34363248 /* H264 */, 0x34363268 /* h264 */,
+                                          0x31637661 /* avc1 */};
 
 bool Is(Bytes b, const Guid& g) {
     return b.size() >= 16 && std::memcmp(b.data(), g.data(), 16) == 0;
@@ -77,6 +84,9 @@ std::uint32_t AsfDemuxer::Stop() {
     m_file.Close();
     m_fileSize = m_dataStart = m_dataEnd = 0;
     m_durationMs = m_packetSize = m_totalPackets = m_width = m_height = 0;
+    m_h264 = false;
+    m_parameterSets.clear();
+    m_frame.Release();
     m_video = {};
     m_audio = {};
     m_packet.clear();
@@ -162,6 +172,14 @@ void AsfDemuxer::ReadStreamProperties(Bytes b) {
     m_video.number = number;
     m_width = Le32(specific, 0);
     m_height = Le32(specific, 4);
+    if (specific.size() < kVideoFormat + kBitmapHeader) return;
+    std::uint32_t fourcc = Le32(specific, kVideoFormat + kBitmapCompression);
+    m_h264 = std::find(std::begin(kH264Fourccs), std::end(kH264Fourccs), fourcc) != std::end(kH264Fourccs);
+    std::size_t formatSize = Le16(specific, kVideoFormatSize);
+    if (!m_h264 || formatSize <= kBitmapHeader || kVideoFormat + formatSize > specific.size()) return;
+    // Only parameter sets in start-code form are handed on.
+    Bytes extra = specific.subspan(kVideoFormat + kBitmapHeader, formatSize - kBitmapHeader);
+    if (HoldsH264Sps(extra)) m_parameterSets.assign(extra.begin(), extra.end());
 }
 
 std::uint32_t AsfDemuxer::ReadPacket(std::uint32_t stream, std::int64_t index, std::vector<Payload>& out) {
@@ -291,7 +309,21 @@ std::uint32_t AsfDemuxer::HandOn(Stream& s, std::uint32_t frameType) {
     m_info.frameNumber = ++s.objects;
     m_info.width = m_width;
     m_info.height = m_height;
-    return m_sink ? m_sink->InputFrame({m_object.data(), size}, m_info) : kErrState;
+    if (!m_sink) return kErrState;
+    Bytes object(m_object.data(), size);
+    if (frameType == kFrameAudio || !m_h264) return m_sink->InputFrame(object, m_info);
+    if (!NormaliseH264(object, m_info.frameType == kFrameI)) return kErrNoMemory;
+    return m_sink->InputFrame(m_frame.View(), m_info);
+}
+
+bool AsfDemuxer::NormaliseH264(Bytes object, bool key) {
+    bool withSets = key && !m_parameterSets.empty() && !HoldsH264Sps(object);
+    Bytes sets = withSets ? Bytes(m_parameterSets.data(), m_parameterSets.size()) : Bytes{};
+    // Each widened start code takes one byte more, and a unit is at least four bytes long.
+    std::size_t need = 2 * (sets.size() + object.size()) / 4 + sets.size() + object.size() + 8;
+    if (m_frame.Capacity() < need && !m_frame.Allocate(std::max(need, 2 * m_frame.Capacity()))) return false;
+    m_frame.Clear();
+    return AppendWidenedH264(sets, m_frame) && AppendWidenedH264(object, m_frame);
 }
 
 void AsfDemuxer::ReadLoop() {

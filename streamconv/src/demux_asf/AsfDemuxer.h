@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/ByteReader.h"
+#include "common/FixedBuffer.h"
 #include "common/RemuxerCodes.h"
 #include "os/RemuxerFile.h"
 #include "os/RemuxerThread.h"
@@ -64,6 +65,9 @@ private:
     std::uint32_t NextObject(Stream& s, std::uint32_t& size, RemuxerFrameInfo& info);
     bool PeekNextTime(const Stream& s, std::uint32_t& time);
     std::uint32_t HandOn(Stream& s, std::uint32_t frameType);
+    // The H.264 object as the other readers hand it on: parameter sets from the stream's header
+    // in front of a key frame without its own, start codes widened. False when out of memory.
+    bool NormaliseH264(Bytes object, bool key);
     void ReadLoop();
 
     RemuxerMuxer* m_sink = nullptr;
@@ -79,6 +83,9 @@ private:
     std::uint64_t m_dataEnd = 0;
     std::uint32_t m_totalPackets = 0;
     std::uint32_t m_width = 0, m_height = 0;
+    bool m_h264 = false;
+    std::vector<std::uint8_t> m_parameterSets;  // start-code form, from the stream's header
+    FixedBuffer m_frame;
     Stream m_video, m_audio;
     std::vector<std::uint8_t> m_packet;
     std::vector<std::uint8_t> m_object;

@@ -1,6 +1,7 @@
 #include "demux_avi/AviDemuxer.h"
 
 #include "codec_headers/CodecHeaders.h"
+#include "common/H264StartCodes.h"
 #include "session/RemuxerMuxer.h"
 
 namespace streamconv {
@@ -46,10 +47,6 @@ long FindWord(Bytes b, std::size_t from, std::uint32_t w) {
 
 std::uint32_t Millis(std::uint32_t scale, std::uint32_t rate, std::uint64_t unit) {
     return rate == 0 ? 40 : std::uint32_t(std::uint64_t(scale) * unit / rate);
-}
-
-bool Start3(Bytes b, std::size_t i) {
-    return i + 3 <= b.size() && b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 1;
 }
 
 }  // namespace
@@ -199,24 +196,7 @@ std::uint32_t AviDemuxer::VideoCodec() const {
 
 bool AviDemuxer::NormaliseH264(Bytes d) {
     m_frame.Clear();
-    std::size_t at = 0;
-    while (at < d.size() && !Start3(d, at)) ++at;
-    if (at > 0 && d[at - 1] == 0) --at;  // keep a four-byte start code whole
-    bool sliceSeen = false;
-    std::size_t copied = at;
-    for (std::size_t i = at; i < d.size(); ++i) {
-        if (!Start3(d, i) || i + 3 >= d.size()) continue;
-        bool longCode = i > at && d[i - 1] == 0;
-        if (i == at && i > 0 && d[i - 1] == 0) longCode = true;
-        std::uint32_t type = d[i + 3] & 31;
-        bool slice = type == 1 || type == 5;
-        bool widen = !longCode && ((type >= 6 && type <= 9) || (slice && !sliceSeen));
-        if (slice) sliceSeen = true;
-        if (!widen) continue;
-        if (!m_frame.Append(d.subspan(copied, i - copied)) || !m_frame.AppendByte(0)) return false;
-        copied = i;
-    }
-    return m_frame.Append(d.subspan(copied));
+    return AppendWidenedH264(d, m_frame);
 }
 
 void AviDemuxer::HandVideo(Bytes data) {
