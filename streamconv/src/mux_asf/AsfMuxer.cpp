@@ -158,7 +158,10 @@ std::uint32_t AsfMuxer::InputFrame(std::span<const std::uint8_t> frame, const Re
         if (std::uint32_t code = WriteHeaders(); code != kOk) return code;
         m_headersWritten = true;
     }
-    float interval = info.frameInterval >= kUnknownIntervalMs ? kDefaultIntervalMs : info.frameInterval;
+    // A source that cannot tell (or tells a negative span, as a last object past the file's
+    // stated duration does) gets the default interval.
+    const bool known = info.frameInterval >= 0.0f && info.frameInterval < kUnknownIntervalMs;
+    float interval = known ? info.frameInterval : kDefaultIntervalMs;
     return audio ? AddAudio(frame, interval) : AddVideo(frame, info, interval);
 }
 
