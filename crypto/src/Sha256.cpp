@@ -1,5 +1,7 @@
 // SHA-256 and SHA-224 (FIPS 180-4).
 #include "BlockHash.h"
+#include "CryCpu.h"
+#include "Sha256Hardware.h"
 #include "Sha2Core.h"
 
 namespace {
@@ -34,7 +36,18 @@ struct Sha256Traits {
     static constexpr Word BigSigma1(Word x) { return Rotr32(x, 6) ^ Rotr32(x, 11) ^ Rotr32(x, 25); }
 };
 
-using Sha256Hash = cry::BlockHash<cry::Sha2Core<Sha256Traits>>;
+// The portable compression, or the processor's SHA instructions where it has them.
+struct Sha256Core : cry::Sha2Core<Sha256Traits> {
+    static void Compress(Word* state, const std::uint8_t* block) {
+        if (cry::CrySha256Hardware()) {
+            cry::Sha256HardwareCompress(state, block, 1);
+        } else {
+            cry::Sha2Core<Sha256Traits>::Compress(state, block);
+        }
+    }
+};
+
+using Sha256Hash = cry::BlockHash<Sha256Core>;
 
 }  // namespace
 
