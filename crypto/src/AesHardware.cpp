@@ -50,6 +50,20 @@ CRY_AES_TARGET inline __m128i LastRound(__m128i s, __m128i k) {
     }
 }
 
+// The eight lanes by name, so that they stay in registers through the rounds.
+template <bool kDecrypt, bool kLast>
+CRY_AES_TARGET inline void Step(__m128i (&s)[kLanes], __m128i k) {
+    auto f = [k](__m128i v) CRY_AES_TARGET { return kLast ? LastRound<kDecrypt>(v, k) : Round<kDecrypt>(v, k); };
+    s[0] = f(s[0]);
+    s[1] = f(s[1]);
+    s[2] = f(s[2]);
+    s[3] = f(s[3]);
+    s[4] = f(s[4]);
+    s[5] = f(s[5]);
+    s[6] = f(s[6]);
+    s[7] = f(s[7]);
+}
+
 template <bool kDecrypt>
 CRY_AES_TARGET void Crypt(const std::uint32_t* roundKeys, int rounds, const std::uint8_t* in, std::uint8_t* out,
                           std::size_t blocks) {
@@ -57,11 +71,12 @@ CRY_AES_TARGET void Crypt(const std::uint32_t* roundKeys, int rounds, const std:
     LoadKeys(keys, roundKeys, rounds);
     const __m128i* k = keys.k;
     for (; blocks >= kLanes; blocks -= kLanes, in += kLanes * 16, out += kLanes * 16) {
-        __m128i s[kLanes];
-        for (std::size_t j = 0; j < kLanes; ++j) s[j] = _mm_xor_si128(Load(in + 16 * j), k[0]);
-        for (int r = 1; r < rounds; ++r)
-            for (std::size_t j = 0; j < kLanes; ++j) s[j] = Round<kDecrypt>(s[j], k[r]);
-        for (std::size_t j = 0; j < kLanes; ++j) Store(out + 16 * j, LastRound<kDecrypt>(s[j], k[rounds]));
+        __m128i s[kLanes] = {Load(in),       Load(in + 16),  Load(in + 32),  Load(in + 48),
+                             Load(in + 64),  Load(in + 80),  Load(in + 96),  Load(in + 112)};
+        for (auto& v : s) v = _mm_xor_si128(v, k[0]);
+        for (int r = 1; r < rounds; ++r) Step<kDecrypt, false>(s, k[r]);
+        Step<kDecrypt, true>(s, k[rounds]);
+        for (std::size_t j = 0; j < kLanes; ++j) Store(out + 16 * j, s[j]);
     }
     for (; blocks > 0; --blocks, in += 16, out += 16) {
         __m128i s = _mm_xor_si128(Load(in), k[0]);

@@ -45,6 +45,13 @@ struct Sha256Core : cry::Sha2Core<Sha256Traits> {
             cry::Sha2Core<Sha256Traits>::Compress(state, block);
         }
     }
+    static void CompressBlocks(Word* state, const std::uint8_t* data, std::size_t blocks) {
+        if (cry::CrySha256Hardware()) {
+            cry::Sha256HardwareCompress(state, data, blocks);
+            return;
+        }
+        for (; blocks > 0; --blocks, data += kBlockBytes) cry::Sha2Core<Sha256Traits>::Compress(state, data);
+    }
 };
 
 using Sha256Hash = cry::BlockHash<Sha256Core>;

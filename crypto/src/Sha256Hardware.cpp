@@ -32,6 +32,10 @@ CRY_SHA_TARGET inline __m128i NextWords(__m128i w0, __m128i w1, __m128i w2, __m1
     return _mm_sha256msg2_epu32(x, w3);
 }
 
+CRY_SHA_TARGET inline __m128i Load(const std::uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
 }  // namespace
 
 CRY_SHA_TARGET void Sha256HardwareCompress(std::uint32_t* state, const std::uint8_t* data, std::size_t blocks) {
@@ -45,15 +49,23 @@ CRY_SHA_TARGET void Sha256HardwareCompress(std::uint32_t* state, const std::uint
     __m128i cdgh = _mm_blend_epi16(hgfe, badc, 0xF0);
     for (; blocks > 0; --blocks, data += 64) {
         const __m128i savedAbef = abef, savedCdgh = cdgh;
-        __m128i w[4];
-        for (int i = 0; i < 4; ++i)
-            w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i)), byteSwap);
-        for (int i = 0; i < 4; ++i) FourRounds(abef, cdgh, w[i], 4 * i);
+        __m128i w0 = _mm_shuffle_epi8(Load(data), byteSwap);
+        __m128i w1 = _mm_shuffle_epi8(Load(data + 16), byteSwap);
+        __m128i w2 = _mm_shuffle_epi8(Load(data + 32), byteSwap);
+        __m128i w3 = _mm_shuffle_epi8(Load(data + 48), byteSwap);
+        FourRounds(abef, cdgh, w0, 0);
+        FourRounds(abef, cdgh, w1, 4);
+        FourRounds(abef, cdgh, w2, 8);
+        FourRounds(abef, cdgh, w3, 12);
         for (int t = 16; t < 64; t += 16) {
-            for (int i = 0; i < 4; ++i) {
-                w[i] = NextWords(w[i], w[(i + 1) & 3], w[(i + 2) & 3], w[(i + 3) & 3]);
-                FourRounds(abef, cdgh, w[i], t + 4 * i);
-            }
+            w0 = NextWords(w0, w1, w2, w3);
+            FourRounds(abef, cdgh, w0, t);
+            w1 = NextWords(w1, w2, w3, w0);
+            FourRounds(abef, cdgh, w1, t + 4);
+            w2 = NextWords(w2, w3, w0, w1);
+            FourRounds(abef, cdgh, w2, t + 8);
+            w3 = NextWords(w3, w0, w1, w2);
+            FourRounds(abef, cdgh, w3, t + 12);
         }
         abef = _mm_add_epi32(abef, savedAbef);
         cdgh = _mm_add_epi32(cdgh, savedCdgh);
