@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>

@@ -207,7 +207,8 @@ void AesDecryptBlocks(const AesTableView& t, const std::uint32_t* rk, int rounds
         return;
     }
     for (std::size_t i = 0; i < blocks; ++i)
-        CryptBlock<true>(t.inverse, t.inverseSbox, rk, rounds, in + kAesBlockBytes * i, out + kAesBlockBytes * i);
+        CryptBlock<true>(t.inverse, t.inverseSbox, rk, rounds, in + kAesBlockBytes * i,
+                         out + kAesBlockBytes * i);
 }
 
 }  // namespace cry

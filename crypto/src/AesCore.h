@@ -1,6 +1,7 @@
 // The one AES core (FIPS-197) of the tree, with any round count from 1 to 14: table-driven,
-// or on the processor's AES instructions where it has them (the same bytes either way). The crypto library's block cipher, the command-link cipher and the stream decryption
-// all run on it; callers with shortened ciphers pass their own round count.
+// or on the processor's AES instructions where it has them (the same bytes either way). The
+// crypto library's block cipher, the command-link cipher and the stream decryption all run on
+// it; callers with shortened ciphers pass their own round count.
 #pragma once
 
 #include <cstddef>

@@ -53,7 +53,8 @@ CRY_AES_TARGET inline __m128i LastRound(__m128i s, __m128i k) {
 // The eight lanes by name, so that they stay in registers through the rounds.
 template <bool kDecrypt, bool kLast>
 CRY_AES_TARGET inline void Step(__m128i (&s)[kLanes], __m128i k) {
-    auto f = [k](__m128i v) CRY_AES_TARGET { return kLast ? LastRound<kDecrypt>(v, k) : Round<kDecrypt>(v, k); };
+    auto f = [k](__m128i v)
+                 CRY_AES_TARGET { return kLast ? LastRound<kDecrypt>(v, k) : Round<kDecrypt>(v, k); };
     s[0] = f(s[0]);
     s[1] = f(s[1]);
     s[2] = f(s[2]);
@@ -65,14 +66,14 @@ CRY_AES_TARGET inline void Step(__m128i (&s)[kLanes], __m128i k) {
 }
 
 template <bool kDecrypt>
-CRY_AES_TARGET void Crypt(const std::uint32_t* roundKeys, int rounds, const std::uint8_t* in, std::uint8_t* out,
-                          std::size_t blocks) {
+CRY_AES_TARGET void Crypt(const std::uint32_t* roundKeys, int rounds, const std::uint8_t* in,
+                          std::uint8_t* out, std::size_t blocks) {
     RoundKeys keys;
     LoadKeys(keys, roundKeys, rounds);
     const __m128i* k = keys.k;
     for (; blocks >= kLanes; blocks -= kLanes, in += kLanes * 16, out += kLanes * 16) {
-        __m128i s[kLanes] = {Load(in),       Load(in + 16),  Load(in + 32),  Load(in + 48),
-                             Load(in + 64),  Load(in + 80),  Load(in + 96),  Load(in + 112)};
+        __m128i s[kLanes] = {Load(in),      Load(in + 16), Load(in + 32), Load(in + 48),
+                             Load(in + 64), Load(in + 80), Load(in + 96), Load(in + 112)};
         for (auto& v : s) v = _mm_xor_si128(v, k[0]);
         for (int r = 1; r < rounds; ++r) Step<kDecrypt, false>(s, k[r]);
         Step<kDecrypt, true>(s, k[rounds]);

@@ -38,7 +38,8 @@ CRY_SHA_TARGET inline __m128i Load(const std::uint8_t* p) {
 
 }  // namespace
 
-CRY_SHA_TARGET void Sha256HardwareCompress(std::uint32_t* state, const std::uint8_t* data, std::size_t blocks) {
+CRY_SHA_TARGET void Sha256HardwareCompress(std::uint32_t* state, const std::uint8_t* data,
+                                           std::size_t blocks) {
     const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
     // a b c d / e f g h into the instruction's F E B A / H G D C order (highest lane first).
     __m128i abcd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state));

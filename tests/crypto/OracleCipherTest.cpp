@@ -108,9 +108,10 @@ TEST_P(OracleCipher, CommandLinkCipherMatchesOpenSslAndTheOtherPath) {
             std::vector<std::uint8_t> buffer(data), out(padded);
             buffer.resize(padded, 0xCC);
             std::uint32_t outLength = 0;
-            EXPECT_EQ(ENCRYPT_AesEcbEncryptRounds(buffer.data(), std::int32_t(padded), std::int32_t(data.size()),
-                                                  out.data(), std::int32_t(padded), &outLength, key.data(), rounds),
-                      0);
+            EXPECT_EQ(
+                ENCRYPT_AesEcbEncryptRounds(buffer.data(), std::int32_t(padded), std::int32_t(data.size()),
+                                            out.data(), std::int32_t(padded), &outLength, key.data(), rounds),
+                0);
             EXPECT_EQ(outLength, padded);
             EXPECT_EQ(buffer, out);  // the buffer holds the ciphertext too
             return out;
@@ -126,8 +127,8 @@ TEST_P(OracleCipher, CommandLinkCipherMatchesOpenSslAndTheOtherPath) {
 
         std::vector<std::uint8_t> back(padded);
         std::uint32_t backLength = 0;
-        ASSERT_EQ(ENCRYPT_AesEcbDecryptRounds(ours.data(), std::int32_t(padded), back.data(), std::int32_t(padded),
-                                              &backLength, key.data(), rounds),
+        ASSERT_EQ(ENCRYPT_AesEcbDecryptRounds(ours.data(), std::int32_t(padded), back.data(),
+                                              std::int32_t(padded), &backLength, key.data(), rounds),
                   0);
         back.resize(data.size());
         ASSERT_EQ(back, data);
