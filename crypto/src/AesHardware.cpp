@@ -32,29 +32,20 @@ CRY_AES_TARGET void Store(std::uint8_t* p, __m128i v) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
 }
 
-template <bool kDecrypt>
+// One round of either direction; the last round has no MixColumns.
+template <bool kDecrypt, bool kLast>
 CRY_AES_TARGET inline __m128i Round(__m128i s, __m128i k) {
     if constexpr (kDecrypt) {
-        return _mm_aesdec_si128(s, k);
+        return kLast ? _mm_aesdeclast_si128(s, k) : _mm_aesdec_si128(s, k);
     } else {
-        return _mm_aesenc_si128(s, k);
-    }
-}
-
-template <bool kDecrypt>
-CRY_AES_TARGET inline __m128i LastRound(__m128i s, __m128i k) {
-    if constexpr (kDecrypt) {
-        return _mm_aesdeclast_si128(s, k);
-    } else {
-        return _mm_aesenclast_si128(s, k);
+        return kLast ? _mm_aesenclast_si128(s, k) : _mm_aesenc_si128(s, k);
     }
 }
 
 // The eight lanes by name, so that they stay in registers through the rounds.
 template <bool kDecrypt, bool kLast>
 CRY_AES_TARGET inline void Step(__m128i (&s)[kLanes], __m128i k) {
-    auto f = [k](__m128i v)
-                 CRY_AES_TARGET { return kLast ? LastRound<kDecrypt>(v, k) : Round<kDecrypt>(v, k); };
+    auto f = [k](__m128i v) CRY_AES_TARGET { return Round<kDecrypt, kLast>(v, k); };
     s[0] = f(s[0]);
     s[1] = f(s[1]);
     s[2] = f(s[2]);
@@ -81,8 +72,8 @@ CRY_AES_TARGET void Crypt(const std::uint32_t* roundKeys, int rounds, const std:
     }
     for (; blocks > 0; --blocks, in += 16, out += 16) {
         __m128i s = _mm_xor_si128(Load(in), k[0]);
-        for (int r = 1; r < rounds; ++r) s = Round<kDecrypt>(s, k[r]);
-        Store(out, LastRound<kDecrypt>(s, k[rounds]));
+        for (int r = 1; r < rounds; ++r) s = Round<kDecrypt, false>(s, k[r]);
+        Store(out, Round<kDecrypt, true>(s, k[rounds]));
     }
     Wipe(&keys, sizeof(keys));
 }
