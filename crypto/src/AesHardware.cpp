@@ -2,6 +2,8 @@
 
 #include <immintrin.h>
 
+#include <utility>
+
 #include "AesCore.h"
 #include "CryBytes.h"
 
@@ -10,8 +12,13 @@
 namespace cry {
 namespace {
 
-// Eight blocks in flight hide the latency of the round instruction.
+// Blocks in flight to hide the latency of the round instruction: eight, or seven where the
+// 32-bit build has only eight vector registers.
+#if defined(__x86_64__)
 constexpr std::size_t kLanes = 8;
+#else
+constexpr std::size_t kLanes = 7;
+#endif
 
 struct RoundKeys {
     __m128i k[kAesMaxRounds + 1];
@@ -42,18 +49,22 @@ CRY_AES_TARGET inline __m128i Round(__m128i s, __m128i k) {
     }
 }
 
-// The eight lanes by name, so that they stay in registers through the rounds.
-template <bool kDecrypt, bool kLast>
-CRY_AES_TARGET inline void Step(__m128i (&s)[kLanes], __m128i k) {
-    auto f = [k](__m128i v) CRY_AES_TARGET { return Round<kDecrypt, kLast>(v, k); };
-    s[0] = f(s[0]);
-    s[1] = f(s[1]);
-    s[2] = f(s[2]);
-    s[3] = f(s[3]);
-    s[4] = f(s[4]);
-    s[5] = f(s[5]);
-    s[6] = f(s[6]);
-    s[7] = f(s[7]);
+// The lanes by name, so that they stay in registers through the rounds.
+template <bool kDecrypt, bool kLast, std::size_t... kLane>
+CRY_AES_TARGET inline void Step(__m128i (&s)[kLanes], __m128i k, std::index_sequence<kLane...>) {
+    ((s[kLane] = Round<kDecrypt, kLast>(s[kLane], k)), ...);
+}
+
+template <std::size_t... kLane>
+CRY_AES_TARGET inline void LoadLanes(__m128i (&s)[kLanes], const std::uint8_t* in, __m128i k,
+                                     std::index_sequence<kLane...>) {
+    ((s[kLane] = _mm_xor_si128(Load(in + 16 * kLane), k)), ...);
+}
+
+template <std::size_t... kLane>
+CRY_AES_TARGET inline void StoreLanes(std::uint8_t* out, const __m128i (&s)[kLanes],
+                                      std::index_sequence<kLane...>) {
+    (Store(out + 16 * kLane, s[kLane]), ...);
 }
 
 template <bool kDecrypt>
@@ -63,12 +74,12 @@ CRY_AES_TARGET void Crypt(const std::uint32_t* roundKeys, int rounds, const std:
     LoadKeys(keys, roundKeys, rounds);
     const __m128i* k = keys.k;
     for (; blocks >= kLanes; blocks -= kLanes, in += kLanes * 16, out += kLanes * 16) {
-        __m128i s[kLanes] = {Load(in),      Load(in + 16), Load(in + 32), Load(in + 48),
-                             Load(in + 64), Load(in + 80), Load(in + 96), Load(in + 112)};
-        for (auto& v : s) v = _mm_xor_si128(v, k[0]);
-        for (int r = 1; r < rounds; ++r) Step<kDecrypt, false>(s, k[r]);
-        Step<kDecrypt, true>(s, k[rounds]);
-        for (std::size_t j = 0; j < kLanes; ++j) Store(out + 16 * j, s[j]);
+        constexpr auto lanes = std::make_index_sequence<kLanes>();
+        __m128i s[kLanes];
+        LoadLanes(s, in, k[0], lanes);
+        for (int r = 1; r < rounds; ++r) Step<kDecrypt, false>(s, k[r], lanes);
+        Step<kDecrypt, true>(s, k[rounds], lanes);
+        StoreLanes(out, s, lanes);
     }
     for (; blocks > 0; --blocks, in += 16, out += 16) {
         __m128i s = _mm_xor_si128(Load(in), k[0]);

@@ -9,7 +9,7 @@ namespace {
 
 using AesPaths = BothCryptoPaths;
 
-// Nine copies of the block: a run of eight and a single one.
+// Nine copies of the block: a run of blocks in flight and single blocks after it.
 TEST_P(AesPaths, Fips197Examples) {
     std::vector<std::uint8_t> plain;
     for (int i = 0; i < 9; ++i) {
