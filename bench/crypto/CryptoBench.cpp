@@ -1,6 +1,7 @@
-// AES-128 and SHA-256 beside OpenSSL in the same run, with OpenSSL's CPU extensions (AES-NI,
-// SHA, SSSE3, AVX and their relatives) masked so that both sides run portable code. The
-// ratios at the end are ours over OpenSSL's throughput.
+// AES-128 and SHA-256 beside OpenSSL in the same run: first both as they run (OpenSSL with
+// its CPU extensions, ours on the processor's instructions where it has them), then, in a child
+// started with the same arguments, both masked to portable code (OpenSSL's extensions beyond
+// SSE2 off, ZENT_CRYPTO_PORTABLE set). The ratios at the end are ours over OpenSSL's throughput.
 #include <qorcrypt/CryHash.h>
 #include <qorcrypt/ProtocolCiphers.h>
 #include <qorcrypt/QorCrypto.h>
@@ -8,9 +9,12 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,8 +22,12 @@
 namespace {
 
 constexpr std::size_t kBytes = 16 * 1024;
-// CPUID(1) ECX bits 57 (AES-NI), 41 (SSSE3), 60 (AVX); CPUID(7) EBX SHA, AVX2, BMI1, BMI2, AVX-512F.
-constexpr const char* kMaskedCaps = "~0x1200020000000000:~0x20010128";
+// Every CPUID(1) ECX feature (SSE3 up, AES-NI, AVX) off and every CPUID(7) feature (SHA, AVX2,
+// BMI, AVX-512) cleared: OpenSSL keeps its SSE2 baseline code.
+constexpr const char* kMaskedCaps = "~0xFFFFFFFF00000000:0";
+constexpr const char* kRateLine = "rate %s %.17g\n";
+
+using Rates = std::map<std::string, double>;
 
 std::vector<std::uint8_t> Data() {
     return std::vector<std::uint8_t>(kBytes, 0x5A);
@@ -124,38 +132,86 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatios() const {
-        Ratio("AES-128 ECB, library", "OursAes128Ecb", "OpenSslAes128Ecb");
-        Ratio("AES-128 ECB, command-link entry", "OursLevelFive", "OpenSslAes128Ecb");
-        Ratio("SHA-256", "OursSha256", "OpenSslSha256");
-    }
+    const Rates& rates() const { return m_rates; }
 
 private:
-    void Ratio(const char* label, const std::string& ours, const std::string& theirs) const {
-        auto a = m_rates.find(ours), b = m_rates.find(theirs);
-        if (a == m_rates.end() || b == m_rates.end() || b->second <= 0) return;
-        std::printf("%-34s ours %8.1f MB/s  OpenSSL %8.1f MB/s  ratio %.2f\n", label, a->second / 1e6,
-                    b->second / 1e6, a->second / b->second);
-    }
-    std::map<std::string, double> m_rates;
+    Rates m_rates;
 };
+
+void Ratio(const Rates& rates, const char* label, const std::string& ours, const std::string& theirs) {
+    auto a = rates.find(ours), b = rates.find(theirs);
+    if (a == rates.end() || b == rates.end() || b->second <= 0) return;
+    std::printf("  %-34s ours %8.1f MB/s  OpenSSL %8.1f MB/s  ratio %.2f\n", label, a->second / 1e6,
+                b->second / 1e6, a->second / b->second);
+}
+
+void PrintRatios(const char* title, const Rates& rates) {
+    std::printf("%s\n", title);
+    Ratio(rates, "AES-128 ECB, library", "OursAes128Ecb", "OpenSslAes128Ecb");
+    Ratio(rates, "AES-128 ECB, command-link entry", "OursLevelFive", "OpenSslAes128Ecb");
+    Ratio(rates, "SHA-256", "OursSha256", "OpenSslSha256");
+}
+
+bool IsMaskedChild() {
+    const char* caps = std::getenv("OPENSSL_ia32cap");
+    return caps && std::string(caps) == kMaskedCaps && std::getenv("ZENT_CRYPTO_PORTABLE");
+}
+
+// Runs this program again with both sides masked and reads the rates it writes on its output;
+// its tables go to the shared error stream.
+Rates RunMaskedChild(char** argv) {
+    Rates rates;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return rates;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        setenv("OPENSSL_ia32cap", kMaskedCaps, 1);
+        setenv("ZENT_CRYPTO_PORTABLE", "1", 1);
+        execv("/proc/self/exe", argv);
+        std::perror("execv");
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    if (pid < 0) {
+        close(pipeFds[0]);
+        return rates;
+    }
+    FILE* in = fdopen(pipeFds[0], "r");
+    char name[128];
+    double value = 0;
+    while (in && std::fscanf(in, "rate %127s %lg\n", name, &value) == 2) rates[name] = value;
+    if (in) std::fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return rates;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // OpenSSL reads the mask when it is loaded, before main: start again with it set.
-    const char* caps = std::getenv("OPENSSL_ia32cap");
-    if (!caps || std::string(caps) != kMaskedCaps) {
-        setenv("OPENSSL_ia32cap", kMaskedCaps, 1);
-        execv("/proc/self/exe", argv);
-        std::perror("execv");
-        return 1;
-    }
-    std::printf("OPENSSL_ia32cap=%s\n", kMaskedCaps);
+    const bool masked = IsMaskedChild();
+    std::vector<char*> childArgs(argv, argv + argc);
+    childArgs.push_back(nullptr);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
+    if (masked) {
+        reporter.SetOutputStream(&std::cerr);
+        std::cerr << "Masked: OPENSSL_ia32cap=" << kMaskedCaps << " ZENT_CRYPTO_PORTABLE=1\n";
+    } else {
+        std::printf("As they run: OpenSSL with its CPU extensions, ours with the processor's instructions\n");
+    }
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
     benchmark::Shutdown();
+    if (masked) {
+        for (const auto& [name, rate] : reporter.rates()) std::printf(kRateLine, name.c_str(), rate);
+        return 0;
+    }
+    std::fflush(stdout);
+    Rates maskedRates = RunMaskedChild(childArgs.data());
+    PrintRatios("As they run:", reporter.rates());
+    PrintRatios("Masked (both portable):", maskedRates);
     return 0;
 }

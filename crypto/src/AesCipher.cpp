@@ -30,4 +30,12 @@ void AesCipher::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
     AesDecryptBlock(AesConstantTables(), m_roundKeys, m_rounds, in, out);
 }
 
+void AesCipher::EncryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const {
+    AesEncryptBlocks(AesConstantTables(), m_roundKeys, m_rounds, in, out, blocks);
+}
+
+void AesCipher::DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const {
+    AesDecryptBlocks(AesConstantTables(), m_roundKeys, m_rounds, in, out, blocks);
+}
+
 }  // namespace cry

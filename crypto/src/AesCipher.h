@@ -19,6 +19,9 @@ public:
     bool ExpandKey(const std::uint8_t* key16, int rounds, bool forDecryption);
     void EncryptBlock(std::uint8_t* block) const;
     void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
+    // Whole blocks at once; in and out the same buffer or apart.
+    void EncryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const;
+    void DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const;
 
 private:
     std::uint32_t m_roundKeys[4 * (kAesCipherMaxRounds + 1)] = {};

@@ -1,6 +1,8 @@
 #include "AesCore.h"
 
+#include "AesHardware.h"
 #include "CryBytes.h"
+#include "CryCpu.h"
 
 namespace cry {
 namespace {
@@ -85,13 +87,17 @@ const AesTableView& AesConstantTables() {
 
 void AesExpandEncryptKey(const std::uint8_t* key, int keyWords, int rounds, std::uint32_t* w) {
     const int total = 4 * (rounds + 1);
+    const bool hardware = CryAesHardware();
+    auto subWord = [hardware](std::uint32_t v) {
+        return hardware ? AesHardwareSubWord(v) : SubWord(kTables.sbox, v);
+    };
     for (int i = 0; i < keyWords && i < total; ++i) w[i] = Load32Le(key + 4 * i);
     for (int i = keyWords; i < total; ++i) {
         std::uint32_t temp = w[i - 1];
         if (i % keyWords == 0) {
-            temp = SubWord(kTables.sbox, Rotr32(temp, 8)) ^ kRoundConstant[i / keyWords];
+            temp = subWord(Rotr32(temp, 8)) ^ kRoundConstant[i / keyWords];
         } else if (keyWords > 6 && i % keyWords == 4) {
-            temp = SubWord(kTables.sbox, temp);
+            temp = subWord(temp);
         }
         w[i] = w[i - keyWords] ^ temp;
     }
@@ -101,6 +107,10 @@ void AesExpandDecryptKey(const AesTableView& t, const std::uint32_t* enc, int ro
     for (int j = 0; j < 4; ++j) {
         dec[j] = enc[4 * rounds + j];
         dec[4 * rounds + j] = enc[j];
+    }
+    if (CryAesHardware()) {
+        for (int r = 1; r < rounds; ++r) AesHardwareInverseMix(enc + 4 * (rounds - r), dec + 4 * r);
+        return;
     }
     for (int r = 1; r < rounds; ++r) {
         for (int j = 0; j < 4; ++j) {
@@ -172,12 +182,33 @@ void CryptBlock(const std::uint32_t* const* T, const std::uint8_t* S, const std:
 
 void AesEncryptBlock(const AesTableView& t, const std::uint32_t* rk, int rounds, const std::uint8_t* in,
                      std::uint8_t* out) {
-    CryptBlock<false>(t.forward, t.sbox, rk, rounds, in, out);
+    AesEncryptBlocks(t, rk, rounds, in, out, 1);
 }
 
 void AesDecryptBlock(const AesTableView& t, const std::uint32_t* rk, int rounds, const std::uint8_t* in,
                      std::uint8_t* out) {
-    CryptBlock<true>(t.inverse, t.inverseSbox, rk, rounds, in, out);
+    AesDecryptBlocks(t, rk, rounds, in, out, 1);
+}
+
+void AesEncryptBlocks(const AesTableView& t, const std::uint32_t* rk, int rounds, const std::uint8_t* in,
+                      std::uint8_t* out, std::size_t blocks) {
+    if (CryAesHardware()) {
+        AesHardwareEncrypt(rk, rounds, in, out, blocks);
+        return;
+    }
+    for (std::size_t i = 0; i < blocks; ++i)
+        CryptBlock<false>(t.forward, t.sbox, rk, rounds, in + kAesBlockBytes * i, out + kAesBlockBytes * i);
+}
+
+void AesDecryptBlocks(const AesTableView& t, const std::uint32_t* rk, int rounds, const std::uint8_t* in,
+                      std::uint8_t* out, std::size_t blocks) {
+    if (CryAesHardware()) {
+        AesHardwareDecrypt(rk, rounds, in, out, blocks);
+        return;
+    }
+    for (std::size_t i = 0; i < blocks; ++i)
+        CryptBlock<true>(t.inverse, t.inverseSbox, rk, rounds, in + kAesBlockBytes * i,
+                         out + kAesBlockBytes * i);
 }
 
 }  // namespace cry

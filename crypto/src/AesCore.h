@@ -1,6 +1,7 @@
-// The one AES core (FIPS-197) of the tree, in table-driven form with any round count from 1
-// to 14. The crypto library's block cipher, the command-link cipher and the stream decryption
-// all run on it; callers with shortened ciphers pass their own round count.
+// The one AES core (FIPS-197) of the tree, with any round count from 1 to 14: table-driven,
+// or on the processor's AES instructions where it has them (the same bytes either way). The
+// crypto library's block cipher, the command-link cipher and the stream decryption all run on
+// it; callers with shortened ciphers pass their own round count.
 #pragma once
 
 #include <cstddef>
@@ -47,9 +48,15 @@ void AesExpandEncryptKey(const std::uint8_t* key, int keyWords, int rounds, std:
 void AesExpandDecryptKey(const AesTableView& t, const std::uint32_t* encryptKeys, int rounds,
                          std::uint32_t* decryptKeys);
 
+// One block, or a run of whole blocks (in and out the same buffer or apart). Where the
+// processor has AES instructions these run on them and the tables go unread.
 void AesEncryptBlock(const AesTableView& t, const std::uint32_t* roundKeys, int rounds,
                      const std::uint8_t* in, std::uint8_t* out);
 void AesDecryptBlock(const AesTableView& t, const std::uint32_t* roundKeys, int rounds,
                      const std::uint8_t* in, std::uint8_t* out);
+void AesEncryptBlocks(const AesTableView& t, const std::uint32_t* roundKeys, int rounds,
+                      const std::uint8_t* in, std::uint8_t* out, std::size_t blocks);
+void AesDecryptBlocks(const AesTableView& t, const std::uint32_t* roundKeys, int rounds,
+                      const std::uint8_t* in, std::uint8_t* out, std::size_t blocks);
 
 }  // namespace cry

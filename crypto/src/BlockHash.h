@@ -42,7 +42,12 @@ struct BlockHash {
             in += room;
             length -= room;
         }
-        for (; length >= kBlock; in += kBlock, length -= kBlock) Core::Compress(c->state, in);
+        if (length >= kBlock) {
+            std::size_t blocks = length / kBlock;
+            CompressBlocks(c->state, in, blocks);
+            in += blocks * kBlock;
+            length -= blocks * kBlock;
+        }
         if (length) std::memcpy(c->buffer, in, length);
     }
 
@@ -67,6 +72,15 @@ struct BlockHash {
     }
 
 private:
+    // A core with a function for a run of blocks gets the run in one call.
+    static void CompressBlocks(Word* state, const std::uint8_t* in, std::size_t blocks) {
+        if constexpr (requires { Core::CompressBlocks(state, in, blocks); }) {
+            Core::CompressBlocks(state, in, blocks);
+        } else {
+            for (; blocks > 0; --blocks, in += kBlock) Core::Compress(state, in);
+        }
+    }
+
     static void AddCount(Context* c, std::size_t length) {
         if constexpr (sizeof(std::size_t) > sizeof(Word)) {
             Word low = static_cast<Word>(length);

@@ -96,6 +96,17 @@ std::uint32_t AesProcess(AesContext* ctx, bool decrypt, const QORCRY_PROC_IN& in
         if (in.ivLength < static_cast<std::int32_t>(kBlockBytes)) return CRY_ERR_DATA_LENGTH;
     }
     if (ctx->rounds == 0) return CRY_ERR_FAIL;  // no key yet
+    if (mode == BlockMode::kEcb) {
+        // Blocks independent of each other go to the core as one run.
+        std::size_t blocks = static_cast<std::size_t>(in.dataLength) / kBlockBytes;
+        int rounds = static_cast<int>(ctx->rounds);
+        if (decrypt) {
+            AesDecryptBlocks(ctx->tables, ctx->roundKeys, rounds, in.data, out.out, blocks);
+        } else {
+            AesEncryptBlocks(ctx->tables, ctx->roundKeys, rounds, in.data, out.out, blocks);
+        }
+        return CRY_OK;
+    }
     auto encrypt = [ctx](const std::uint8_t* i, std::uint8_t* o) { ctx->block(ctx, false, i, o); };
     auto decryptBlock = [ctx](const std::uint8_t* i, std::uint8_t* o) { ctx->block(ctx, true, i, o); };
     RunBlockMode(mode, decrypt, encrypt, decryptBlock, in, out);

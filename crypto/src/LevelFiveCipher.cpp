@@ -33,11 +33,11 @@ int ENCRYPT_AesEcbEncryptRounds(std::uint8_t* buffer, std::int32_t capacity, std
     AesCipher cipher;
     // The key is expanded before the driver so that a refused round count writes nothing.
     if (!Expand(cipher, key, rounds, false)) return kDriverFailed;
-    return ZeroPadEncrypt(buffer, capacity, length, out, outCapacity, outLength,
-                          [&cipher](std::uint8_t* block, std::uint8_t* to) {
-                              cipher.EncryptBlock(block);
-                              std::memcpy(to, block, kPadBlockBytes);
-                          });
+    return ZeroPadEncryptRun(buffer, capacity, length, out, outCapacity, outLength,
+                             [&cipher](std::uint8_t* from, std::uint8_t* to, std::size_t blocks) {
+                                 cipher.EncryptBlocks(from, from, blocks);
+                                 if (to != from) std::memmove(to, from, blocks * kPadBlockBytes);
+                             });
 }
 
 int ENCRYPT_AesEcbDecryptRounds(const std::uint8_t* in, std::int32_t length, std::uint8_t* out,
@@ -46,9 +46,10 @@ int ENCRYPT_AesEcbDecryptRounds(const std::uint8_t* in, std::int32_t length, std
     if (!in || !out || !outLength || rounds < 1 || rounds > kAesCipherMaxRounds) return kDriverFailed;
     AesCipher cipher;
     if (!Expand(cipher, key, rounds, true)) return kDriverFailed;
-    return BlockDecrypt(
-        in, length, out, outCapacity, outLength,
-        [&cipher](const std::uint8_t* from, std::uint8_t* to) { cipher.DecryptBlock(from, to); });
+    return BlockDecryptRun(in, length, out, outCapacity, outLength,
+                           [&cipher](const std::uint8_t* from, std::uint8_t* to, std::size_t blocks) {
+                               cipher.DecryptBlocks(from, to, blocks);
+                           });
 }
 
 int ENCRYPT_LevelFiveEncrypt(std::uint8_t* buffer, std::int32_t capacity, std::int32_t length,

@@ -2,12 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "CryInstanceFixture.h"
+#include "CryPaths.h"
 #include "TestHex.h"
 
 namespace {
 
-TEST(BlockCipher, AesFips197Examples) {
-    const auto plain = FromHex("00112233445566778899aabbccddeeff");
+using AesPaths = BothCryptoPaths;
+
+// Nine copies of the block: a run of blocks in flight and single blocks after it.
+TEST_P(AesPaths, Fips197Examples) {
+    std::vector<std::uint8_t> plain;
+    for (int i = 0; i < 9; ++i) {
+        auto block = FromHex("00112233445566778899aabbccddeeff");
+        plain.insert(plain.end(), block.begin(), block.end());
+    }
     struct Case {
         const char* key;
         const char* cipher;
@@ -20,14 +28,18 @@ TEST(BlockCipher, AesFips197Examples) {
     for (const auto& c : cases) {
         CryTestInstance cry(CRY_ALG_AES);
         std::vector<std::uint8_t> out, back;
+        std::string expected;
+        for (int i = 0; i < 9; ++i) expected += c.cipher;
         ASSERT_EQ(cry.Set(CRY_SET_CFG_AES_ENC_KEY, FromHex(c.key)), CRY_OK);
         ASSERT_EQ(cry.Cipher(CRY_PROC_AES_ENCRYPT, plain, out), CRY_OK);
-        EXPECT_EQ(ToHex(out), c.cipher);
+        EXPECT_EQ(ToHex(out), expected);
         ASSERT_EQ(cry.Set(CRY_SET_CFG_AES_DEC_KEY, FromHex(c.key)), CRY_OK);
         ASSERT_EQ(cry.Cipher(CRY_PROC_AES_DECRYPT, out, back), CRY_OK);
         EXPECT_EQ(back, plain);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, AesPaths, ::testing::Bool(), CryptoPathName);
 
 TEST(BlockCipher, Sm4StandardExample) {
     const auto key = FromHex("0123456789abcdeffedcba9876543210");

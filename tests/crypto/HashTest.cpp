@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CryPaths.h"
 #include "TestHex.h"
 
 namespace {
@@ -70,13 +71,17 @@ const Vector kVectors[] = {
      "debe9ff92275b8a138604889c18e5a4d6fdb70e5387e5765293dcba39c0c5732"},
 };
 
-TEST(Hash, PublishedVectorsWholeAndBytewise) {
+using HashPaths = BothCryptoPaths;
+
+TEST_P(HashPaths, PublishedVectorsWholeAndBytewise) {
     for (const auto& v : kVectors) {
         SCOPED_TRACE(testing::Message() << "id " << v.id << " length " << v.text.size());
         EXPECT_EQ(DigestHex(v.id, v.text, false), v.digest);
         EXPECT_EQ(DigestHex(v.id, v.text, true), v.digest);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, HashPaths, ::testing::Bool(), CryptoPathName);
 
 TEST(Hash, UnknownIdLeavesDescriptorAlone) {
     int marker = 0;

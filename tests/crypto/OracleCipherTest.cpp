@@ -1,10 +1,12 @@
 // AES and SM4 in ECB, CBC and OFB against OpenSSL on random data given in random pieces.
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <qorcrypt/ProtocolCiphers.h>
 
 #include <random>
 
 #include "CryInstanceFixture.h"
+#include "CryPaths.h"
 #include "TestHex.h"
 
 namespace {
@@ -52,7 +54,7 @@ std::vector<std::uint8_t> InPieces(CryTestInstance& cry, std::uint32_t op,
                                    std::mt19937& rng) {
     std::vector<std::uint8_t> all;
     for (std::size_t at = 0; at < data.size();) {
-        std::size_t piece = std::min<std::size_t>(data.size() - at, 16 * (rng() % 6));
+        std::size_t piece = std::min<std::size_t>(data.size() - at, 16 * (rng() % 20));
         std::vector<std::uint8_t> part(data.begin() + at, data.begin() + at + piece), out;
         EXPECT_EQ(cry.Cipher(op, part, out, iv), CRY_OK);
         all.insert(all.end(), out.begin(), out.end());
@@ -61,7 +63,9 @@ std::vector<std::uint8_t> InPieces(CryTestInstance& cry, std::uint32_t op,
     return all;
 }
 
-TEST(OracleCipher, AllModesMatchOpenSsl) {
+using OracleCipher = BothCryptoPaths;
+
+TEST_P(OracleCipher, AllModesMatchOpenSsl) {
     std::mt19937 rng(7);
     for (const auto& s : kSuites) {
         SCOPED_TRACE(s.name);
@@ -86,5 +90,51 @@ TEST(OracleCipher, AllModesMatchOpenSsl) {
         }
     }
 }
+
+// The command-link cipher: AES-128 against OpenSSL, and every shortened round count the same
+// on both paths, on random lengths (zero padding included).
+TEST_P(OracleCipher, CommandLinkCipherMatchesOpenSslAndTheOtherPath) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::uint8_t> key(16), data(rng() % 600);
+        for (auto& b : key) b = static_cast<std::uint8_t>(rng());
+        for (auto& b : data) b = static_cast<std::uint8_t>(rng());
+        const std::int32_t rounds = 1 + static_cast<std::int32_t>(round % 10);
+        const std::size_t padded = data.empty() ? 16 : (data.size() + 15) / 16 * 16;
+        SCOPED_TRACE(testing::Message() << "length " << data.size() << " rounds " << rounds);
+
+        auto encrypt = [&](bool portable) {
+            cry::CryForcePortable(portable);
+            std::vector<std::uint8_t> buffer(data), out(padded);
+            buffer.resize(padded, 0xCC);
+            std::uint32_t outLength = 0;
+            EXPECT_EQ(
+                ENCRYPT_AesEcbEncryptRounds(buffer.data(), std::int32_t(padded), std::int32_t(data.size()),
+                                            out.data(), std::int32_t(padded), &outLength, key.data(), rounds),
+                0);
+            EXPECT_EQ(outLength, padded);
+            EXPECT_EQ(buffer, out);  // the buffer holds the ciphertext too
+            return out;
+        };
+        const auto other = encrypt(!GetParam());
+        const auto ours = encrypt(GetParam());
+        ASSERT_EQ(ToHex(ours), ToHex(other));
+        if (rounds == 10) {
+            std::vector<std::uint8_t> plain(data);
+            plain.resize(padded, 0);
+            ASSERT_EQ(ToHex(ours), ToHex(Oracle(EVP_aes_128_ecb(), key, nullptr, plain)));
+        }
+
+        std::vector<std::uint8_t> back(padded);
+        std::uint32_t backLength = 0;
+        ASSERT_EQ(ENCRYPT_AesEcbDecryptRounds(ours.data(), std::int32_t(padded), back.data(),
+                                              std::int32_t(padded), &backLength, key.data(), rounds),
+                  0);
+        back.resize(data.size());
+        ASSERT_EQ(back, data);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, OracleCipher, ::testing::Bool(), CryptoPathName);
 
 }  // namespace

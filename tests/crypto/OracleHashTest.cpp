@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "CryPaths.h"
 #include "TestHex.h"
 
 namespace {
@@ -30,7 +31,9 @@ const EVP_MD* OracleFor(std::uint32_t id) {
     }
 }
 
-TEST(OracleHash, RandomMessagesInRandomPieces) {
+using OracleHash = BothCryptoPaths;
+
+TEST_P(OracleHash, RandomMessagesInRandomPieces) {
     std::mt19937 rng(20240611);
     for (std::uint32_t id = 0; id <= kCryHashIdLast; ++id) {
         for (int round = 0; round < 60; ++round) {
@@ -59,5 +62,7 @@ TEST(OracleHash, RandomMessagesInRandomPieces) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, OracleHash, ::testing::Bool(), CryptoPathName);
 
 }  // namespace
