@@ -1,0 +1,55 @@
+/* Long remote configuration: one long exchange with a device on a link of its own, whose
+ * statuses and records reach the application through a callback. */
+#ifndef ZENTNETSDK_REMOTECONFIG_H
+#define ZENTNETSDK_REMOTECONFIG_H
+
+#include "ZentNetSDKDefs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Callback types and status words of a long configuration. */
+#define DUZ_AZU_LONGCFG_TYPE_STATUS 0u /* the buffer holds one DWORD status word */
+#define DUZ_AZU_LONGCFG_TYPE_DATA 2u   /* the buffer holds one record */
+#define DUZ_AZU_LONGCFG_STATUS_SUCCESS 1000u
+#define DUZ_AZU_LONGCFG_STATUS_PROCESSING 1001u
+#define DUZ_AZU_LONGCFG_STATUS_FAILED 1002u
+#define DUZ_AZU_LONGCFG_STATUS_EXCEPTION 1003u
+
+/* A status or a record of the session; called on the session's receive thread, standard-call
+ * on Windows. The buffer is valid for the call only. The callback may stop the session. */
+typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK)(DWORD dwType, void* lpBuffer, DWORD dwBufLen,
+                                                      void* pUserData);
+/* The same with a subtype: 0 for a status, the record's kind for a record. */
+typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK_EX)(DWORD dwType, DWORD dwSubType, void* lpBuffer,
+                                                         DWORD dwBufLen, void* pUserData);
+
+/* Starts a long configuration of SDK command dwCommand with its input structure. Returns the
+ * handle, or -1 with the last error: 3, 17/47 for the user, 17 for a command that has no long
+ * configuration or an input of the wrong size, 46 with 512 sessions open, else the device's
+ * refusal or the link's error. A device that lost the login gets it again, at most 3 times. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfig(LONG lUserID, DWORD dwCommand, void* lpInBuffer,
+                                                  DWORD dwInBufferLen,
+                                                  DUZ_AZU_REMOTECONFIGCALLBACK cbStateCallback,
+                                                  void* pUserData);
+/* The same with the extended callback. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwCommand, void* lpInBuffer,
+                                                    DWORD dwInBufferLen,
+                                                    DUZ_AZU_REMOTECONFIGCALLBACK_EX cbStateCallback,
+                                                    void* pUserData);
+/* The session's state: 0 running, 1000 finished, 1002 failed (a device failure, a malformed
+ * message, the receive time-out limit or a lost link). FALSE with 17 for a null pointer or a
+ * negative handle, 12 for a closed handle. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState);
+/* Ends the session and closes its link; no callback runs once it returns. FALSE with 12 for a
+ * handle already closed. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRemoteConfig(LONG lHandle);
+/* The same as DUZ_AZU_StopRemoteConfig. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
