@@ -17,6 +17,35 @@ extern "C" {
 #define DUZ_AZU_LONGCFG_STATUS_FAILED 1002u
 #define DUZ_AZU_LONGCFG_STATUS_EXCEPTION 1003u
 
+/* What DUZ_AZU_GetNextRemoteConfig answers. */
+#define DUZ_AZU_LONGCFG_NEXT_RECORD 1000u   /* one record was copied */
+#define DUZ_AZU_LONGCFG_NEXT_WAIT 1001u     /* none yet, ask again */
+#define DUZ_AZU_LONGCFG_NEXT_FINISHED 1002u /* the device sent every record and all were taken */
+#define DUZ_AZU_LONGCFG_NEXT_FAILED 1003u   /* the session failed and every record was taken */
+
+/* Condition of the people-count results (SDK command 5089, 152 bytes): the times are 8-byte
+ * date records whose meaning the device knows (a u16 year, then six bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byStartTime[8];
+    uint8_t byEndTime[8];
+    uint8_t byValue24;
+    uint8_t byValue25; /* not sent */
+    uint8_t byValue26; /* not sent */
+    uint8_t byRes[125];
+} DUZ_AZU_PDC_RESULT_COND;
+
+/* One people-count result (284 bytes), as DUZ_AZU_GetNextRemoteConfig hands it out. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byStartTime[8];
+    uint8_t byEndTime[8];
+    DWORD dwValue20;
+    DWORD dwValue24;
+    uint8_t byRes[256];
+} DUZ_AZU_PDC_RESULT;
+
 /* A status or a record of the session; called on the session's receive thread, standard-call
  * on Windows. The buffer is valid for the call only. The callback may stop the session. */
 typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK)(DWORD dwType, void* lpBuffer, DWORD dwBufLen,
@@ -38,6 +67,12 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwComman
                                                     DWORD dwInBufferLen,
                                                     DUZ_AZU_REMOTECONFIGCALLBACK_EX cbStateCallback,
                                                     void* pUserData);
+/* Takes the next record of a session whose records are pulled (SDK command 5089) into
+ * lpOutBuff: one whole record, never part of one. Returns one of DUZ_AZU_LONGCFG_NEXT_*, or -1
+ * with 17 for a null buffer, 43 when the next record is larger than dwOutBuffSize (it stays
+ * for a larger buffer), 12 for a closed handle. The device sends its next batch once the whole
+ * batch was stored, so a slow reader slows the device down and loses nothing. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize);
 /* The session's state: 0 running, 1000 finished, 1002 failed (a device failure, a malformed
  * message, the receive time-out limit or a lost link). FALSE with 17 for a null pointer or a
  * negative handle, 12 for a closed handle. */
@@ -47,6 +82,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState
 ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRemoteConfig(LONG lHandle);
 /* The same as DUZ_AZU_StopRemoteConfig. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle);
+
+typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 ? 1 : -1];
+typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
 
 #ifdef __cplusplus
 }

@@ -1,9 +1,11 @@
 // Long remote configurations: start, state and stop of a session by handle.
 #include <ExportGuard.h>
 #include <LongCfgLookup.h>
+#include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zentnetsdk/ZentNetSDKRemoteConfig.h>
 
+#include <span>
 #include <utility>
 
 namespace {
@@ -37,6 +39,19 @@ LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwCommand, void* 
     start.callbackEx = cbStateCallback;
     start.user = pUserData;
     return StartRemote(lUserID, dwCommand, lpInBuffer, dwInBufferLen, std::move(start));
+}
+
+LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize) {
+    if (!lpOutBuff) return ExportCall<LONG>(-1, [] { return Fail(DUZ_AZU_ERR_PARAMETER, -1); });
+    return ExportOnSessionValue<CLongCfgEngine>(lHandle, LONG{-1}, [&](CLongCfgSession& s) -> LONG {
+        const int status =
+            s.GetNext(std::span<std::uint8_t>(static_cast<std::uint8_t*>(lpOutBuff), dwOutBuffSize));
+        if (status < 0)
+            SDK_LOG_ERR("[DUZ_AZU_GetNext] GetNext FAILED, handle=%d", static_cast<int>(lHandle));
+        else
+            SdkSetLastError(DUZ_AZU_NOERROR);
+        return status;
+    });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState) {

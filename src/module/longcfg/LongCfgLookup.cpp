@@ -1,5 +1,6 @@
 #include "LongCfgLookup.h"
 
+#include "LongCfgRecords.h"
 #include "Processors.h"
 
 #include <GlobalCtrl.h>
@@ -13,6 +14,7 @@ namespace {
 
 const std::array kCommands{
     LongCfgCommand{3370, 0x113408, 68, LongCfgInput::Exact, &ConvertCfg3370, &ProcessValueReport},
+    LongCfgCommand{5089, 0x113431, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond5089, &ProcessConfigList},
 };
 
 }  // namespace

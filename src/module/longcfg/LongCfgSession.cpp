@@ -1,8 +1,11 @@
 #include "LongCfgSession.h"
 
 #include <CommandConnections.h>
+#include <GlobalCtrl.h>
 #include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
+#include <zrt/ZrtError.h>
 
 namespace {
 constexpr std::uint32_t kControlSendWaitMs = 5000;
@@ -15,7 +18,38 @@ CLongCfgSession::~CLongCfgSession() {
 
 bool CLongCfgSession::InitSession(std::int32_t index) {
     Bind(index, -1);
+    if (!m_ring.Allocate()) {
+        SDK_LOG_ERR("Alloc memory error, err = %d", ZRT_GetSysError());
+        return Fail(DUZ_AZU_ERR_RESOURCES);
+    }
     return true;
+}
+
+void CLongCfgSession::EndWith(std::uint32_t state) {
+    m_state.Finish(static_cast<std::int32_t>(state));
+    if (state == kLongCfgFailed) m_ring.MarkFailed();
+}
+
+void CLongCfgSession::MarkFinished() {
+    m_finished = true;
+    m_ring.MarkFinished();
+}
+
+int CLongCfgSession::GetNext(std::span<std::uint8_t> out) {
+    std::uint32_t size = 0;
+    switch (m_ring.Read(out, size)) {
+    case CRecordRing::Take::Record:
+        return DUZ_AZU_LONGCFG_NEXT_RECORD;
+    case CRecordRing::Take::TooSmall:
+        return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
+    case CRecordRing::Take::Waiting:
+        return DUZ_AZU_LONGCFG_NEXT_WAIT;
+    case CRecordRing::Take::Finished:
+        return DUZ_AZU_LONGCFG_STATUS_FAILED;
+    case CRecordRing::Take::Failed:
+        break;
+    }
+    return DUZ_AZU_LONGCFG_NEXT_FAILED;
 }
 
 int CLongCfgSession::Start(const LongCfgStart& start) {
@@ -29,6 +63,8 @@ int CLongCfgSession::Start(const LongCfgStart& start) {
 
 int CLongCfgSession::Stop() {
     if (m_stopping.exchange(true)) return 0;
+    // A receive thread waiting for room in the ring lets go, so the link can close.
+    m_ring.Stop();
     StopDelivery();
     if (Link() != -1 && !m_finished.load()) SendControl(kControlEnd);
     CloseLink();

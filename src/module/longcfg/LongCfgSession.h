@@ -7,11 +7,14 @@
 
 #include <BaseEngine.h>
 #include <LinkSession.h>
+#include "RecordRing.h"
+
 #include <TaskState.h>
 #include <zentnetsdk/ZentNetSDKRemoteConfig.h>
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 constexpr std::uint32_t kLongCfgSuccess = 1000;
@@ -54,11 +57,18 @@ public:
     // 0, or -1 with the last error.
     int Start(const LongCfgStart& start);
     std::uint32_t State() const { return static_cast<std::uint32_t>(m_state.Value()); }
+    // The next record of a pull session: 1000 with the record copied, 1001 none yet, 1002 the
+    // device finished, 1003 the session failed (both once every record was taken). -1 with 43
+    // when the next record is larger than the buffer; it stays for a larger one.
+    int GetNext(std::span<std::uint8_t> out);
 
     // For the processors, on the receive thread.
     std::uint32_t DeviceCommand() const { return m_start.deviceCommand; }
     // The final state; later ones change nothing.
-    void EndWith(std::uint32_t state) { m_state.Finish(static_cast<std::int32_t>(state)); }
+    void EndWith(std::uint32_t state);
+    // Stores one converted record for GetNext, waiting while the ring is full; false once the
+    // session stops.
+    bool StoreRecord(std::span<const std::uint8_t> record) { return m_ring.Write(record); }
     // Type 0 with the status word in the buffer, through whichever callback the start gave.
     void StatusCallback(std::uint32_t status);
     // Type 2 with one record; kind is the extended form's subtype.
@@ -66,7 +76,7 @@ public:
     bool HasOrdinaryCallback() const { return m_start.callback != nullptr; }
     // The 8-byte control frame; false when it could not be sent.
     bool SendControl(std::uint32_t code);
-    void MarkFinished() { m_finished = true; }
+    void MarkFinished();
 
 private:
     int OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) override;
@@ -74,6 +84,7 @@ private:
 
     LongCfgStart m_start;
     CTaskState m_state{0};
+    CRecordRing m_ring;
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_stopping{false};
 };
