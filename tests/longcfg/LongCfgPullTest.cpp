@@ -246,4 +246,69 @@ TEST_F(LongCfgPullTest, StopReleasesAWriterWaitingOnAFullRing) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
 }
 
+// Time-outs in a row up to the limit end the session, as does a lost link; a message between
+// time-outs starts the count again.
+TEST_F(LongCfgPullTest, TheTimeoutLimitAndALostLinkFailTheSession) {
+    Login();
+    ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(1000, 2));
+    HoldLink(kCmdPdcResults);
+    const LONG kept = Start();
+    ASSERT_GE(kept, 0) << DUZ_AZU_GetLastError();
+    DWORD state = 0;
+    for (int i = 0; i < 5; ++i) {
+        std::this_thread::sleep_for(700ms);
+        ASSERT_EQ(device.PushFrame(Batch(0, 0, 0)), 1);
+    }
+    ASSERT_TRUE(DUZ_AZU_GetRemoteConfigState(kept, &state));
+    EXPECT_EQ(state, 0u);
+    EXPECT_TRUE(Eventually([&] { return DUZ_AZU_GetRemoteConfigState(kept, &state) && state == 1002; }, 6s));
+    DUZ_AZU_PDC_RESULT r{};
+    EXPECT_EQ(Next(kept, r), static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_FAILED));
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(kept));
+
+    ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(5000, 6));
+    const LONG cut = Start();
+    ASSERT_GE(cut, 0) << DUZ_AZU_GetLastError();
+    ASSERT_EQ(device.PushFrame(Batch(1, 0, 1)), 1);
+    ASSERT_TRUE(device.WaitVoiceBytes(8, 5s));
+    EXPECT_GE(device.CutLinks(), 1);
+    EXPECT_TRUE(Eventually([&] { return DUZ_AZU_GetRemoteConfigState(cut, &state) && state == 1002; }));
+    EXPECT_EQ(Next(cut, r), static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_RECORD));
+    EXPECT_EQ(Next(cut, r), static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_FAILED));
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(cut));
+}
+
+// A logout while a reader pulls and the device pushes closes the session; the reader then gets
+// 12 and nothing hangs.
+TEST_F(LongCfgPullTest, LogoutRacesTheReader) {
+    Login();
+    HoldLink(kCmdPdcResults);
+    const LONG handle = Start();
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    std::atomic<bool> run{true};
+    std::atomic<int> records{0};
+    std::thread deviceSide([&] {
+        for (std::uint32_t b = 0; run; ++b) {
+            device.PushFrame(Batch(128, 0, 128));
+            device.WaitVoiceBytes(8 * (b + 1), 200ms);
+        }
+    });
+    std::thread reader([&] {
+        DUZ_AZU_PDC_RESULT r{};
+        while (run) {
+            const LONG status = Next(handle, r);
+            if (status == -1) break;
+            if (status == static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_RECORD)) ++records;
+        }
+    });
+    ASSERT_TRUE(Eventually([&] { return records.load() > 1000; }));
+    EXPECT_TRUE(DUZ_AZU_Logout_V30(user));
+    reader.join();
+    run = false;
+    deviceSide.join();
+    DUZ_AZU_PDC_RESULT r{};
+    EXPECT_EQ(Next(handle, r), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
+}
+
 }  // namespace
