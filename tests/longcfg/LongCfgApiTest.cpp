@@ -132,6 +132,42 @@ TEST_F(LongCfgTest, ValueReportsReachTheCallbackUntilTheDeviceEnds) {
     EXPECT_FALSE(DUZ_AZU_GetRemoteConfigState(handle, nullptr));
 }
 
+// A device that lost the login gets it again and the whole start again, at most three times.
+TEST_F(LongCfgTest, AStartLogsInAgainAtMostThreeTimes) {
+    Login();
+    struct Case {
+        std::vector<std::uint32_t> refusals;
+        std::size_t starts;
+        bool started;
+    };
+    const Case cases[] = {
+        {{30}, 2, true},
+        {{30, 151, 30}, 4, true},
+        {{30, 30, 30, 30}, 4, false},
+    };
+    for (const Case& c : cases) {
+        device.ClearRequests();
+        simdev::SimScript s;
+        s.holdLink = true;
+        for (std::uint32_t status : c.refusals) s.once.push_back(simdev::SimReply{status, {}, 0, 0});
+        device.SetScript(kCmdValueReport, s);
+        Seen seen;
+        const LONG handle = StartValueReport(3, seen);
+        const auto starts = RequestsOf(kCmdValueReport);
+        ASSERT_EQ(starts.size(), c.starts) << c.refusals.size();
+        for (const auto& start : starts) EXPECT_EQ(start.body.at(4), 3);
+        if (!c.started) {
+            EXPECT_EQ(handle, -1);
+            EXPECT_NE(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_NOERROR));
+            continue;
+        }
+        ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+        ASSERT_EQ(device.PushFrame(Frame(2, Words({11}))), 1);
+        EXPECT_TRUE(Eventually([&] { return seen.Count() == 1; }));
+        EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+    }
+}
+
 TEST_F(LongCfgTest, MalformedMessagesFailTheSession) {
     Login();
     HoldLink(kCmdValueReport);
