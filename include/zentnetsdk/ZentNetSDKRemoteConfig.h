@@ -9,13 +9,8 @@
 extern "C" {
 #endif
 
-/* Callback types and status words of a long configuration. */
-#define DUZ_AZU_LONGCFG_TYPE_STATUS 0u /* the buffer holds one DWORD status word */
-#define DUZ_AZU_LONGCFG_TYPE_DATA 2u   /* the buffer holds one record */
-#define DUZ_AZU_LONGCFG_STATUS_SUCCESS 1000u
-#define DUZ_AZU_LONGCFG_STATUS_PROCESSING 1001u
-#define DUZ_AZU_LONGCFG_STATUS_FAILED 1002u
-#define DUZ_AZU_LONGCFG_STATUS_EXCEPTION 1003u
+/* Callback type of a record: the buffer holds one record. */
+#define DUZ_AZU_LONGCFG_TYPE_DATA 2u
 
 /* What DUZ_AZU_GetNextRemoteConfig answers. */
 #define DUZ_AZU_LONGCFG_NEXT_RECORD 1000u   /* one record was copied */
@@ -46,11 +41,12 @@ typedef struct {
     uint8_t byRes[256];
 } DUZ_AZU_PDC_RESULT;
 
-/* A status or a record of the session; called on the session's receive thread, standard-call
- * on Windows. The buffer is valid for the call only. The callback may stop the session. */
+/* A record of the session (SDK command 3370: one DWORD value); called on the session's receive
+ * thread, standard-call on Windows. The buffer is valid for the call only. The callback may stop
+ * the session. */
 typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK)(DWORD dwType, void* lpBuffer, DWORD dwBufLen,
                                                       void* pUserData);
-/* The same with a subtype: 0 for a status, the record's kind for a record. */
+/* The same with a subtype, the record's kind (1 for SDK command 3370). */
 typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK_EX)(DWORD dwType, DWORD dwSubType, void* lpBuffer,
                                                          DWORD dwBufLen, void* pUserData);
 
@@ -73,8 +69,9 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwComman
  * for a larger buffer), 12 for a closed handle. The device sends its next batch once the whole
  * batch was stored, so a slow reader slows the device down and loses nothing. */
 ZENT_API LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize);
-/* The session's state: 0 running, 1000 finished, 1002 failed (a device failure, a malformed
- * message, the receive time-out limit or a lost link). FALSE with 17 for a null pointer or a
+/* The session's state: 1002 once it failed (a device failure, a malformed message, the receive
+ * time-out limit or a lost link), else 0; a pull session tells its end through
+ * DUZ_AZU_GetNextRemoteConfig. FALSE with 17 for a null pointer or a
  * negative handle, 12 for a closed handle. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState);
 /* Ends the session and closes its link; no callback runs once it returns. FALSE with 12 for a

@@ -45,7 +45,7 @@ int CLongCfgSession::GetNext(std::span<std::uint8_t> out) {
     case CRecordRing::Take::Waiting:
         return DUZ_AZU_LONGCFG_NEXT_WAIT;
     case CRecordRing::Take::Finished:
-        return DUZ_AZU_LONGCFG_STATUS_FAILED;
+        return DUZ_AZU_LONGCFG_NEXT_FINISHED;
     case CRecordRing::Take::Failed:
         break;
     }
@@ -82,16 +82,6 @@ bool CLongCfgSession::SendControl(std::uint32_t code) {
     send.buffer = frame;
     send.length = kControlFrameSize;
     return SendContentWithoutRecv(link, &send, kControlSendWaitMs) == 0;
-}
-
-void CLongCfgSession::StatusCallback(std::uint32_t status) {
-    const CCallbackScope scope = CLongCfgEngine::CallbackScope(Index());
-    if (!scope.Entered()) return;
-    std::uint32_t word = status;
-    if (m_start.callback)
-        m_start.callback(DUZ_AZU_LONGCFG_TYPE_STATUS, &word, sizeof word, m_start.user);
-    else if (m_start.callbackEx)
-        m_start.callbackEx(DUZ_AZU_LONGCFG_TYPE_STATUS, 0, &word, sizeof word, m_start.user);
 }
 
 void CLongCfgSession::RecordCallback(void* record, std::uint32_t size, std::uint32_t kind) {

@@ -17,10 +17,7 @@
 #include <span>
 #include <vector>
 
-constexpr std::uint32_t kLongCfgSuccess = 1000;
 constexpr std::uint32_t kLongCfgFailed = 1002;
-constexpr std::uint32_t kLongCfgTimeoutLimit = 1500;
-constexpr std::uint32_t kLongCfgRecvError = 1501;
 
 // The control frames the session answers with: a batch was processed, the exchange is over.
 constexpr std::uint32_t kControlNextBatch = 0x2000;
@@ -69,11 +66,8 @@ public:
     // Stores one converted record for GetNext, waiting while the ring is full; false once the
     // session stops.
     bool StoreRecord(std::span<const std::uint8_t> record) { return m_ring.Write(record); }
-    // Type 0 with the status word in the buffer, through whichever callback the start gave.
-    void StatusCallback(std::uint32_t status);
     // Type 2 with one record; kind is the extended form's subtype.
     void RecordCallback(void* record, std::uint32_t size, std::uint32_t kind = 1);
-    bool HasOrdinaryCallback() const { return m_start.callback != nullptr; }
     // The 8-byte control frame; false when it could not be sent.
     bool SendControl(std::uint32_t code);
     void MarkFinished();
