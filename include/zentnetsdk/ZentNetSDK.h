@@ -25,6 +25,7 @@
 #include "ZentNetSDKPreview.h"
 #include "ZentNetSDKPtz.h"
 #include "ZentNetSDKRecordFile.h"
+#include "ZentNetSDKRemoteConfig.h"
 #include "ZentNetSDKSearch.h"
 #include "ZentNetSDKSerial.h"
 #include "ZentNetSDKSmartEvent.h"

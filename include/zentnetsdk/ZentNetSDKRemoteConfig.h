@@ -1,0 +1,90 @@
+/* Long remote configuration: one long exchange with a device on a link of its own, whose
+ * statuses and records reach the application through a callback. */
+#ifndef ZENTNETSDK_REMOTECONFIG_H
+#define ZENTNETSDK_REMOTECONFIG_H
+
+#include "ZentNetSDKDefs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Callback type of a record: the buffer holds one record. */
+#define DUZ_AZU_LONGCFG_TYPE_DATA 2u
+
+/* What DUZ_AZU_GetNextRemoteConfig answers. */
+#define DUZ_AZU_LONGCFG_NEXT_RECORD 1000u   /* one record was copied */
+#define DUZ_AZU_LONGCFG_NEXT_WAIT 1001u     /* none yet, ask again */
+#define DUZ_AZU_LONGCFG_NEXT_FINISHED 1002u /* the device sent every record and all were taken */
+#define DUZ_AZU_LONGCFG_NEXT_FAILED 1003u   /* the session failed and every record was taken */
+
+/* Condition of the people-count results (SDK command 5089, 152 bytes): the times are 8-byte
+ * date records whose meaning the device knows (a u16 year, then six bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byStartTime[8];
+    uint8_t byEndTime[8];
+    uint8_t byValue24;
+    uint8_t byValue25; /* not sent */
+    uint8_t byValue26; /* not sent */
+    uint8_t byRes[125];
+} DUZ_AZU_PDC_RESULT_COND;
+
+/* One people-count result (284 bytes), as DUZ_AZU_GetNextRemoteConfig hands it out. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byStartTime[8];
+    uint8_t byEndTime[8];
+    DWORD dwValue20;
+    DWORD dwValue24;
+    uint8_t byRes[256];
+} DUZ_AZU_PDC_RESULT;
+
+/* A record of the session (SDK command 3370: one DWORD value); called on the session's receive
+ * thread, standard-call on Windows. The buffer is valid for the call only. The callback may stop
+ * the session. */
+typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK)(DWORD dwType, void* lpBuffer, DWORD dwBufLen,
+                                                      void* pUserData);
+/* The same with a subtype, the record's kind (1 for SDK command 3370). */
+typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK_EX)(DWORD dwType, DWORD dwSubType, void* lpBuffer,
+                                                         DWORD dwBufLen, void* pUserData);
+
+/* Starts a long configuration of SDK command dwCommand with its input structure. Returns the
+ * handle, or -1 with the last error: 3, 17/47 for the user, 17 for a command that has no long
+ * configuration or an input of the wrong size, 46 with 512 sessions open, else the device's
+ * refusal or the link's error. A device that lost the login gets it again, at most 3 times. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfig(LONG lUserID, DWORD dwCommand, void* lpInBuffer,
+                                                  DWORD dwInBufferLen,
+                                                  DUZ_AZU_REMOTECONFIGCALLBACK cbStateCallback,
+                                                  void* pUserData);
+/* The same with the extended callback. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwCommand, void* lpInBuffer,
+                                                    DWORD dwInBufferLen,
+                                                    DUZ_AZU_REMOTECONFIGCALLBACK_EX cbStateCallback,
+                                                    void* pUserData);
+/* Takes the next record of a session whose records are pulled (SDK command 5089) into
+ * lpOutBuff: one whole record, never part of one. Returns one of DUZ_AZU_LONGCFG_NEXT_*, or -1
+ * with 17 for a null buffer, 43 when the next record is larger than dwOutBuffSize (it stays
+ * for a larger buffer), 12 for a closed handle. The device sends its next batch once the whole
+ * batch was stored, so a slow reader slows the device down and loses nothing. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize);
+/* The session's state: 1002 once it failed (a device failure, a malformed message, the receive
+ * time-out limit or a lost link), else 0; a pull session tells its end through
+ * DUZ_AZU_GetNextRemoteConfig. FALSE with 17 for a null pointer or a
+ * negative handle, 12 for a closed handle. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState);
+/* Ends the session and closes its link; no callback runs once it returns. FALSE with 12 for a
+ * handle already closed. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRemoteConfig(LONG lHandle);
+/* The same as DUZ_AZU_StopRemoteConfig. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle);
+
+typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 ? 1 : -1];
+typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

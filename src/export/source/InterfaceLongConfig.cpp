@@ -1,0 +1,71 @@
+// Long remote configurations: start, state and stop of a session by handle.
+#include <ExportGuard.h>
+#include <LongCfgLookup.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zentnetsdk/ZentNetSDKRemoteConfig.h>
+
+#include <span>
+#include <utility>
+
+namespace {
+
+LONG StartRemote(LONG lUserID, DWORD dwCommand, const void* input, DWORD inputLength, LongCfgStart start) {
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        const LongCfgCommand* row = FindLongCfgCommand(dwCommand);
+        if (!row) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        if (MakeLongCfgRequest(*row, user, input, inputLength, start.request) != 0) return -1;
+        start.userId = user.id;
+        start.deviceCommand = row->deviceCommand;
+        start.processor = row->processor;
+        return CLongCfgEngine::StartLongCfg(start, handle);
+    });
+}
+
+}  // namespace
+
+LONG ZENT_CALL DUZ_AZU_StartRemoteConfig(LONG lUserID, DWORD dwCommand, void* lpInBuffer, DWORD dwInBufferLen,
+                                         DUZ_AZU_REMOTECONFIGCALLBACK cbStateCallback, void* pUserData) {
+    LongCfgStart start;
+    start.callback = cbStateCallback;
+    start.user = pUserData;
+    return StartRemote(lUserID, dwCommand, lpInBuffer, dwInBufferLen, std::move(start));
+}
+
+LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwCommand, void* lpInBuffer,
+                                           DWORD dwInBufferLen,
+                                           DUZ_AZU_REMOTECONFIGCALLBACK_EX cbStateCallback, void* pUserData) {
+    LongCfgStart start;
+    start.callbackEx = cbStateCallback;
+    start.user = pUserData;
+    return StartRemote(lUserID, dwCommand, lpInBuffer, dwInBufferLen, std::move(start));
+}
+
+LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize) {
+    if (!lpOutBuff) return ExportCall<LONG>(-1, [] { return Fail(DUZ_AZU_ERR_PARAMETER, -1); });
+    return ExportOnSessionValue<CLongCfgEngine>(lHandle, LONG{-1}, [&](CLongCfgSession& s) -> LONG {
+        const int status =
+            s.GetNext(std::span<std::uint8_t>(static_cast<std::uint8_t*>(lpOutBuff), dwOutBuffSize));
+        if (status < 0)
+            SDK_LOG_ERR("[DUZ_AZU_GetNext] GetNext FAILED, handle=%d", static_cast<int>(lHandle));
+        else
+            SdkSetLastError(DUZ_AZU_NOERROR);
+        return status;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState) {
+    if (lHandle < 0 || !pState) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
+    return ExportOnSession<CLongCfgEngine>(lHandle, [&](CLongCfgSession& s) {
+        *pState = s.State();
+        return true;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopRemoteConfig(LONG lHandle) {
+    return ExportStop<CLongCfgEngine>(lHandle);
+}
+
+BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle) {
+    return ExportStop<CLongCfgEngine>(lHandle);
+}

@@ -1,0 +1,55 @@
+#include "LongCfgLookup.h"
+
+#include "LongCfgRecords.h"
+#include "Processors.h"
+
+#include <GlobalCtrl.h>
+#include <RemoteControlMaps.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const std::array kCommands{
+    LongCfgCommand{3370, 0x113408, 68, LongCfgInput::Exact, &ConvertCfg3370, &ProcessValueReport},
+    LongCfgCommand{5089, 0x113431, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond5089, &ProcessConfigList},
+};
+
+}  // namespace
+
+std::span<const LongCfgCommand> LongCfgCommands() {
+    return kCommands;
+}
+
+const LongCfgCommand* FindLongCfgCommand(std::uint32_t sdkCommand) {
+    const auto it = std::ranges::find(kCommands, sdkCommand, &LongCfgCommand::sdkCommand);
+    return it == kCommands.end() ? nullptr : &*it;
+}
+
+int MakeLongCfgRequest(const LongCfgCommand& row, const UserView& user, const void* input,
+                       std::uint32_t inputLength, std::vector<std::uint8_t>& request) {
+    request.clear();
+    const bool given = input && inputLength > 0;
+    if (row.input == LongCfgInput::Exact && inputLength != row.requestSize)
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (row.input == LongCfgInput::AtLeast && (!input || inputLength < row.requestSize))
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (!given) return 0;
+    if (!row.convert) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    request.assign(row.requestSize, 0);
+    // The converter reads the caller's structure and never writes it.
+    auto* sdk = static_cast<std::uint8_t*>(const_cast<void*>(input));
+    ConfigCall call;
+    call.user = &user;
+    call.sdkCommand = row.sdkCommand;
+    call.direction = kDirectionSet;
+    call.device = std::span<std::uint8_t>(request);
+    call.sdk = std::span<std::uint8_t>(sdk, std::min(inputLength, row.requestSize));
+    if (row.convert(call) != 0) {
+        request.clear();
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "LongCfgRecords.h"
+
+#include <ConvertTime.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+namespace {
+
+constexpr std::uint32_t kTimeSize = 8;
+
+// An 8-byte date record: a u16 year, then six bytes as they stand.
+template <std::size_t N>
+void Time8(FieldMap& wire, std::uint32_t offset, std::uint8_t (&host)[N]) {
+    static_assert(N == kTimeSize);
+    wire.Converted(offset, kTimeSize, host, [](std::uint8_t* net, std::uint8_t(*h)[N], int direction) {
+        return ConvertTime8(net, *h, direction);
+    });
+}
+
+void MapPdcResultCond5089(FieldMap& wire, DUZ_AZU_PDC_RESULT_COND& host) {
+    wire.Number(4, host.dwValue4);
+    Time8(wire, 8, host.byStartTime);
+    Time8(wire, 16, host.byEndTime);
+    wire.Number(24, host.byValue24);
+}
+
+void MapPdcResultInfo(FieldMap& wire, DUZ_AZU_PDC_RESULT& host) {
+    Time8(wire, 4, host.byStartTime);
+    Time8(wire, 12, host.byEndTime);
+    wire.Number(20, host.dwValue20);
+    wire.Number(24, host.dwValue24);
+}
+
+}  // namespace
+
+const FieldMapping<DUZ_AZU_PDC_RESULT_COND> kPdcResultCond5089Map{"pdc-result-cond-5089", 152, kVersionHead,
+                                                                  MapPdcResultCond5089};
+const FieldMapping<DUZ_AZU_PDC_RESULT> kPdcResultInfoMap{"pdc-result-info", 284, kVersionHead,
+                                                         MapPdcResultInfo, kAtLeastSize};
+
+int ConvertPdcResultCond5089(const ConfigCall& call) {
+    if (call.device.empty() || call.sdk.empty()) {
+        SDK_LOG_DBG("ConvertPdcResultCond buffer is NULL");
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    }
+    return ConvertRecord(kPdcResultCond5089Map, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertPdcResultInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    if (device.empty() || sdk.empty()) {
+        SDK_LOG_DBG("ConvertPdcResultInfo buffer is NULL");
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    }
+    return ConvertRecord(kPdcResultInfoMap, device, sdk, false, DUZ_AZU_ERR_PARAMETER);
+}

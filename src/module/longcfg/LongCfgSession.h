@@ -1,0 +1,90 @@
+// A long remote configuration: one link to the device that stays open after its start, on
+// which the device sends framed messages of status words and record batches. The processor of
+// the session's device command (Processors.cpp) reads each message and reports its statuses and
+// records through the session's callback; the session owns the link, the state word, the
+// time-outs, the control frames and the stop.
+#pragma once
+
+#include <BaseEngine.h>
+#include <LinkSession.h>
+#include "RecordRing.h"
+
+#include <TaskState.h>
+#include <zentnetsdk/ZentNetSDKRemoteConfig.h>
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+constexpr std::uint32_t kLongCfgFailed = 1002;
+
+// The control frames the session answers with: a batch was processed, the exchange is over.
+constexpr std::uint32_t kControlNextBatch = 0x2000;
+constexpr std::uint32_t kControlEnd = 0x2001;
+
+class CLongCfgSession;
+// A record processor: the message (null for a link event), its received length and the link
+// status. 1: the exchange goes on; 0: it is over or failed, the link stops delivering.
+using LongCfgProcessor = int (*)(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                                 std::uint32_t linkStatus);
+
+struct LongCfgStart {
+    std::int32_t userId = -1;
+    std::uint32_t deviceCommand = 0;
+    std::vector<std::uint8_t> request;  // the device form; empty sends the header alone
+    LongCfgProcessor processor = nullptr;
+    DUZ_AZU_REMOTECONFIGCALLBACK callback = nullptr;
+    DUZ_AZU_REMOTECONFIGCALLBACK_EX callbackEx = nullptr;
+    void* user = nullptr;
+};
+
+class CLongCfgSession final : public CBaseSession,
+                              public CLinkSession,
+                              public CPooled<CLongCfgSession, 4, 512> {
+public:
+    CLongCfgSession() = default;
+    ~CLongCfgSession() override;
+
+    std::int32_t GetUserID() override { return UserId(); }
+    int Stop() override;
+    int FiniSession() override { return 0; }
+
+    bool InitSession(std::int32_t index);
+    // 0, or -1 with the last error.
+    int Start(const LongCfgStart& start);
+    std::uint32_t State() const { return static_cast<std::uint32_t>(m_state.Value()); }
+    // The next record of a pull session: 1000 with the record copied, 1001 none yet, 1002 the
+    // device finished, 1003 the session failed (both once every record was taken). -1 with 43
+    // when the next record is larger than the buffer; it stays for a larger one.
+    int GetNext(std::span<std::uint8_t> out);
+
+    // For the processors, on the receive thread.
+    std::uint32_t DeviceCommand() const { return m_start.deviceCommand; }
+    // The final state; later ones change nothing.
+    void EndWith(std::uint32_t state);
+    // Stores one converted record for GetNext, waiting while the ring is full; false once the
+    // session stops.
+    bool StoreRecord(std::span<const std::uint8_t> record) { return m_ring.Write(record); }
+    // Type 2 with one record; kind is the extended form's subtype.
+    void RecordCallback(void* record, std::uint32_t size, std::uint32_t kind = 1);
+    // The 8-byte control frame; false when it could not be sent.
+    bool SendControl(std::uint32_t code);
+    void MarkFinished();
+
+private:
+    int OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) override;
+    int LinkEnded(std::uint32_t status);
+
+    LongCfgStart m_start;
+    CTaskState m_state{0};
+    CRecordRing m_ring;
+    std::atomic<bool> m_finished{false};
+    std::atomic<bool> m_stopping{false};
+};
+
+class CLongCfgEngine : public CBaseModule<CLongCfgSession, kModuleLongConfig, CLongCfgSession, 512> {
+public:
+    // The handle, or -1 with the last error.
+    static int StartLongCfg(const LongCfgStart& start, std::int32_t* handle);
+};

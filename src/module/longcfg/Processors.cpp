@@ -1,0 +1,108 @@
+#include "Processors.h"
+
+#include "LongCfgRecords.h"
+
+#include <SdkLog.h>
+#include <zrt/ZrtBytes.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every message: u32 total length, counting itself; u32 status; then the status's content.
+constexpr std::uint32_t kMessageHead = 8;
+
+// Statuses of the record streams.
+constexpr std::uint32_t kStreamFinished = 1000;
+constexpr std::uint32_t kStreamBatch = 1001;
+constexpr std::uint32_t kStreamFailed = 1002;
+// A batch: the head, u32 record count, then the records.
+constexpr std::uint32_t kBatchRecords = kMessageHead + 4;
+constexpr std::uint32_t kMaxBatchRecords = 128;
+
+constexpr std::uint32_t kPdcResultSize = 284;
+
+constexpr std::uint32_t kValueGoesOn = 1;
+constexpr std::uint32_t kValueReported = 2;
+constexpr std::uint32_t kValueEnd = kMessageHead + 4;
+
+// The status of a message whose length word is the length received; false (state 1002) for a
+// link event or a malformed message.
+bool CheckMessage(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                  std::uint32_t& status) {
+    if (!message || length < kMessageHead || zrt::LoadU32Be(message) != length) {
+        session.EndWith(kLongCfgFailed);
+        return false;
+    }
+    status = zrt::LoadU32Be(message + 4);
+    return true;
+}
+
+}  // namespace
+
+int ProcessValueReport(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                       std::uint32_t /*linkStatus*/) {
+    std::uint32_t status = 0;
+    if (!CheckMessage(session, message, length, status)) return 0;
+    if (status == kValueGoesOn) return 1;
+    if (status != kValueReported) return 0;
+    // The value word follows the head; a message that ends before it is malformed.
+    if (length < kValueEnd) {
+        session.EndWith(kLongCfgFailed);
+        return 0;
+    }
+    std::uint32_t value = zrt::LoadU32Be(message + kMessageHead);
+    session.RecordCallback(&value, sizeof value);
+    return 1;
+}
+
+int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                      std::uint32_t /*linkStatus*/) {
+    std::uint32_t status = 0;
+    if (!CheckMessage(session, message, length, status)) return 0;
+    if (status == kStreamFinished) {
+        session.MarkFinished();
+        session.SendControl(kControlEnd);
+        return 0;
+    }
+    if (status != kStreamBatch) {
+        if (status == kStreamFailed) session.EndWith(kLongCfgFailed);
+        return 0;
+    }
+    if (length < kBatchRecords) {
+        session.EndWith(kLongCfgFailed);
+        return 0;
+    }
+    const std::uint32_t count = zrt::LoadU32Be(message + kMessageHead);
+    if (count > kMaxBatchRecords) {
+        SDK_LOG_ERR(
+            "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, struct number = %d",
+            static_cast<int>(count));
+        session.EndWith(kLongCfgFailed);
+        return 0;
+    }
+    // Records are copied out of the message: the converter takes writable spans.
+    std::vector<std::uint8_t> device(kPdcResultSize);
+    std::vector<std::uint8_t> host(sizeof(DUZ_AZU_PDC_RESULT));
+    const std::uint64_t room = length - kBatchRecords;
+    const std::uint32_t whole =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(count, room / kPdcResultSize));
+    for (std::uint32_t i = 0; i < whole; ++i) {
+        std::copy_n(message + kBatchRecords + std::uint64_t{i} * kPdcResultSize, kPdcResultSize,
+                    device.begin());
+        if (ConvertPdcResultInfo(device, host) != 0) {
+            SDK_LOG_ERR("CLongCfgSession::ProcessConfigList data error");
+            session.EndWith(kLongCfgFailed);
+            return 0;
+        }
+        if (!session.StoreRecord(host)) return 0;  // stopped while the ring was full
+    }
+    // A count that promises more than the message holds: its whole records are kept.
+    if (whole < count) {
+        session.EndWith(kLongCfgFailed);
+        return 0;
+    }
+    session.SendControl(kControlNextBatch);
+    return 1;
+}

@@ -1,0 +1,11 @@
+// The processors of the device's messages, one for each kind of long configuration.
+#pragma once
+
+#include "LongCfgSession.h"
+
+// Device command 0x113408: status 1 goes on, status 2 carries one value for the callback.
+int ProcessValueReport(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                       std::uint32_t linkStatus);
+// Device command 0x113431: batches of 284-byte people-count results pulled through GetNext.
+int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                      std::uint32_t linkStatus);
