@@ -49,6 +49,8 @@ Bytes Record(std::uint32_t status) {
 class Decoder {
 public:
     explicit Decoder(simdev::SimDevice& device) : device_(device) {}
+    // The data come as datagrams to the device's UDP end, the link carries announcements only.
+    void Udp() { udp_ = true; }
     ~Decoder() { Halt(); }
     void Run() {
         thread_ = std::thread([this] { Loop(); });
@@ -68,6 +70,12 @@ public:
     }
     std::size_t Announcements() const { return announcements_; }
     Bytes Data() const {
+        if (udp_) {
+            Bytes all;
+            for (const auto& r : device_.Requests())
+                if (r.kind == simdev::SimRequestKind::kUdp) all.insert(all.end(), r.raw.begin(), r.raw.end());
+            return all;
+        }
         const std::lock_guard<std::mutex> lock(mutex_);
         return data_;
     }
@@ -101,6 +109,7 @@ private:
             if (halt_) return;
             Push(Record(1));
             at += 20;
+            if (udp_) continue;
             for (;;) {
                 const auto now = device_.VoiceBytesByLink();
                 if (now.back().size() >= at + length || halt_) {
@@ -121,6 +130,7 @@ private:
     std::thread thread_;
     std::atomic<bool> halt_{false};
     std::atomic<bool> permit_{true};
+    bool udp_ = false;
     std::atomic<std::size_t> split_{16};
     std::atomic<std::size_t> announcements_{0};
     mutable std::mutex mutex_;
@@ -141,12 +151,13 @@ Bytes ReadFile(const std::string& path) {
 class PassiveDecodeTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(device.Start(simdev::SimFamily::kIPv4));
+        ASSERT_TRUE(device.Start(family));
         simdev::SimScript start;
         start.holdLink = true;
         device.SetScript(kCmdStart, start);
         ASSERT_TRUE(DUZ_AZU_Init());
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        user = DUZ_AZU_Login_V30(family == simdev::SimFamily::kIPv4 ? "127.0.0.1" : "127.0.0.2",
+                                 device.Port(), "admin", "12345", nullptr);
         ASSERT_GE(user, 0);
     }
     void TearDown() override {
@@ -154,10 +165,11 @@ protected:
         DUZ_AZU_Cleanup();
         device.Stop();
     }
-    LONG StartTcp(std::uint8_t option = 0) {
+    // UDP data go to the device's address on the block's port: the device's own UDP end.
+    LONG StartPassive(std::uint8_t option = 0, std::uint16_t protocol = 0) {
         DUZ_AZU_MATRIX_PASSIVE_START block{};
-        block.wTransProtocol = 0;
-        block.wPassivePort = 8000;
+        block.wTransProtocol = protocol;
+        block.wPassivePort = protocol == 1 ? device.Port() : 8000;
         std::strcpy(block.sIPv4, "10.1.2.3");
         block.byOption = option;
         return DUZ_AZU_MatrixStartPassiveDecode(user, 0x105, &block);
@@ -173,13 +185,14 @@ protected:
                                       static_cast<DWORD>(b.size()));
     }
 
+    simdev::SimFamily family = simdev::SimFamily::kIPv4;
     simdev::SimDevice device;
     Decoder decoder{device};
     LONG user = -1;
 };
 
 TEST_F(PassiveDecodeTest, StartRequestCarriesTheBlockAndStopSendsTheChannel) {
-    const LONG handle = StartTcp(0x5A);
+    const LONG handle = StartPassive(0x5A);
     ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
     EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
     EXPECT_EQ(DUZ_AZU_MatrixGetPassiveDecodeStatus(handle), -1);
@@ -216,14 +229,14 @@ TEST_F(PassiveDecodeTest, BadStartsAndSendsAreRefusedBeforeAnythingGoes) {
     simdev::SimScript refuse;
     refuse.reply.status = 5;
     device.SetScript(kCmdStart, refuse);
-    EXPECT_EQ(StartTcp(), -1);
+    EXPECT_EQ(StartPassive(), -1);
     device.SetScript(kCmdStart, [] {
         simdev::SimScript s;
         s.holdLink = true;
         return s;
     }());
 
-    const LONG handle = StartTcp();
+    const LONG handle = StartPassive();
     ASSERT_GE(handle, 0);
     Bytes big(153600, 1);
     EXPECT_FALSE(SendBytes(handle, big));
@@ -237,7 +250,27 @@ TEST_F(PassiveDecodeTest, BadStartsAndSendsAreRefusedBeforeAnythingGoes) {
     EXPECT_TRUE(device.VoiceBytes().empty());
 }
 
-TEST_F(PassiveDecodeTest, AnFfmpegStreamArrivesWholeInBuffersOfEverySize) {
+void SelectLoopback() {
+    char ips[16][16] = {};
+    DWORD count = 0;
+    ASSERT_TRUE(DUZ_AZU_GetLocalIP(ips, &count, nullptr));
+    for (DWORD i = 0; i < count; ++i) {
+        if (std::strcmp(ips[i], "127.0.0.1") == 0) {
+            ASSERT_TRUE(DUZ_AZU_SetValidIP(i, FALSE));
+        }
+    }
+}
+
+class PassiveStreamTest : public PassiveDecodeTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        if (GetParam() == 1) family = simdev::SimFamily::kIPv4Second;
+        PassiveDecodeTest::SetUp();
+        if (GetParam() == 1) SelectLoopback();
+    }
+};
+
+TEST_P(PassiveStreamTest, AnFfmpegStreamArrivesWholeInBuffersOfEverySize) {
     const std::string dir = TempDir();
     ASSERT_FALSE(dir.empty());
     const std::string made = dir + "/made.ts", arrived = dir + "/arrived.ts";
@@ -250,8 +283,9 @@ TEST_F(PassiveDecodeTest, AnFfmpegStreamArrivesWholeInBuffersOfEverySize) {
     ASSERT_GT(ts.size(), 2u * 153599u);
 
     decoder.SplitAt(5);  // the permissions come split across receives
+    if (GetParam() == 1) decoder.Udp();
     decoder.Run();
-    const LONG handle = StartTcp();
+    const LONG handle = StartPassive(0, static_cast<std::uint16_t>(GetParam()));
     ASSERT_GE(handle, 0);
     const std::size_t sizes[] = {153599, 0, 1, 1023, 1024, 1025, 70000};
     std::size_t at = 0;
@@ -291,9 +325,12 @@ TEST_F(PassiveDecodeTest, AnFfmpegStreamArrivesWholeInBuffersOfEverySize) {
     std::system(("rm -rf " + dir).c_str());
 }
 
+INSTANTIATE_TEST_SUITE_P(Transports, PassiveStreamTest, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& i) { return i.param == 0 ? "Tcp" : "Udp"; });
+
 TEST_F(PassiveDecodeTest, PauseRefusesSendsAndTheAnnouncedBufferStillCompletes) {
     decoder.Run();
-    const LONG handle = StartTcp();
+    const LONG handle = StartPassive();
     ASSERT_GE(handle, 0);
     const Bytes first(5000, 0x11), second(3000, 0x22), third(100, 0x33);
     ASSERT_TRUE(SendBytes(handle, first));
@@ -327,7 +364,7 @@ TEST_F(PassiveDecodeTest, PauseRefusesSendsAndTheAnnouncedBufferStillCompletes) 
 }
 
 TEST_F(PassiveDecodeTest, AStalePermissionCompletesNoLaterSend) {
-    const LONG handle = StartTcp();
+    const LONG handle = StartPassive();
     ASSERT_GE(handle, 0);
     decoder.Push(Record(1));  // nothing announced
     std::this_thread::sleep_for(100ms);
@@ -348,7 +385,7 @@ TEST_F(PassiveDecodeTest, AStalePermissionCompletesNoLaterSend) {
 TEST_F(PassiveDecodeTest, ASendNotPermittedInTimeGivesTenAndAStopEndsAWaitingSend) {
     decoder.Permit(false);
     decoder.Run();
-    const LONG handle = StartTcp();
+    const LONG handle = StartPassive();
     ASSERT_GE(handle, 0);
     const auto begun = std::chrono::steady_clock::now();
     EXPECT_FALSE(SendBytes(handle, Bytes(10, 1)));

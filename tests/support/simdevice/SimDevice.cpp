@@ -26,12 +26,14 @@ constexpr std::size_t kResolveMax = 4096;
 constexpr std::size_t kHttpHeadMax = 8192;
 
 bool MakeLoopback(SimFamily family, std::uint16_t port, ZRT_ADDR_T* addr) {
+    if (family == SimFamily::kIPv4Second)
+        return ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.2", port, addr) == 0;
     return family == SimFamily::kIPv4 ? ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", port, addr) == 0
                                       : ZRT_MakeAddrByString(ZRT_AF_INET6, "::1", port, addr) == 0;
 }
 
 std::uint16_t FamilyOf(SimFamily family) {
-    return family == SimFamily::kIPv4 ? ZRT_AF_INET : ZRT_AF_INET6;
+    return family == SimFamily::kIPv6 ? ZRT_AF_INET6 : ZRT_AF_INET;
 }
 
 }  // namespace
