@@ -19,6 +19,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,9 +91,13 @@ public:
 
 private:
     void Loop() {
-        std::size_t at = 0;
+        std::size_t at = 0, linksSeen = 0;
         while (!halt_) {
             const auto links = device_.VoiceBytesByLink();
+            if (links.size() != linksSeen) {  // a relink starts on a new link
+                linksSeen = links.size();
+                at = 0;
+            }
             if (links.empty()) {
                 std::this_thread::sleep_for(1ms);
                 continue;
@@ -398,6 +403,102 @@ TEST_F(PassiveDecodeTest, ASendNotPermittedInTimeGivesTenAndAStopEndsAWaitingSen
     EXPECT_TRUE(DUZ_AZU_MatrixStopPassiveDecode(handle));
     sender.join();
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
+}
+
+struct Exceptions {
+    std::mutex mutex;
+    std::vector<std::pair<DWORD, LONG>> seen;
+    static void ZENT_CALL On(DWORD type, LONG, LONG handle, void* user) {
+        auto* e = static_cast<Exceptions*>(user);
+        const std::lock_guard<std::mutex> lock(e->mutex);
+        e->seen.emplace_back(type, handle);
+    }
+    std::vector<std::pair<DWORD, LONG>> Seen() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return seen;
+    }
+};
+
+template <typename Done>
+bool WaitFor(Done&& done, std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+// A lost link counts as the idle limit reached: the session links again at once, or gives up.
+TEST_F(PassiveDecodeTest, ALostLinkRelinksOrEndsInTheException) {
+    struct Case {
+        const char* name;
+        BOOL reconnect;
+        std::uint32_t relinkStatus;  // the decoder's answer to the relink; 1 accepts it
+        bool relinked;
+        bool exception;
+    };
+    const Case cases[] = {
+        {"relinked", TRUE, 1, true, false},
+        {"reconnecting off", FALSE, 1, false, true},
+        {"relink refused without permission", TRUE, 5, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exceptions exceptions;
+        ASSERT_TRUE(DUZ_AZU_SetExceptionCallBack_V30(0, nullptr, &Exceptions::On, &exceptions));
+        ASSERT_TRUE(DUZ_AZU_SetReconnect(50, c.reconnect));
+        device.ClearRequests();
+        device.ClearVoiceBytes();
+        simdev::SimScript start;
+        start.holdLink = true;
+        device.SetScript(kCmdStart, start);
+        Decoder decoder(device);
+        decoder.Run();
+        const LONG handle = StartPassive();
+        ASSERT_GE(handle, 0);
+        ASSERT_TRUE(SendBytes(handle, Bytes(3000, 0x55)));
+        simdev::SimScript relink;
+        relink.holdLink = c.relinkStatus == 1;
+        relink.reply.status = c.relinkStatus;
+        device.SetScript(kCmdStart, relink);
+        ASSERT_GE(device.CutLinks(), 1);
+        if (c.relinked) {
+            ASSERT_TRUE(WaitFor([&] { return DUZ_AZU_MatrixGetPassiveDecodeStatus(handle) == 3; }, 3s));
+            const auto starts = Sent(kCmdStart);
+            ASSERT_EQ(starts.size(), 2u);
+            EXPECT_EQ(starts[0].body.at(33), 0);
+            EXPECT_EQ(starts[1].body.at(33), 1);  // a relink says so
+            EXPECT_TRUE(SendBytes(handle, Bytes(2000, 0x66))) << DUZ_AZU_GetLastError();
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return !exceptions.Seen().empty(); }, 3s));
+            std::this_thread::sleep_for(200ms);
+            EXPECT_EQ(exceptions.Seen(), (std::vector<std::pair<DWORD, LONG>>{{0x8012, handle}}));
+            EXPECT_FALSE(SendBytes(handle, Bytes(10, 1)));  // the handle stays until stopped
+        }
+        if (!c.exception) {
+            EXPECT_TRUE(exceptions.Seen().empty());
+        }
+        EXPECT_TRUE(DUZ_AZU_MatrixStopPassiveDecode(handle));
+    }
+}
+
+TEST_F(PassiveDecodeTest, AStopDuringTheRelinkReportsNothing) {
+    Exceptions exceptions;
+    ASSERT_TRUE(DUZ_AZU_SetExceptionCallBack_V30(0, nullptr, &Exceptions::On, &exceptions));
+    ASSERT_TRUE(DUZ_AZU_SetReconnect(100, TRUE));
+    const LONG handle = StartPassive();
+    ASSERT_GE(handle, 0);
+    simdev::SimScript refuse;
+    refuse.reply.status = 2;  // refused, tried again every interval
+    device.SetScript(kCmdStart, refuse);
+    ASSERT_GE(device.CutLinks(), 1);
+    ASSERT_TRUE(WaitFor([&] { return Sent(kCmdStart).size() >= 3; }, 3s));
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_TRUE(DUZ_AZU_MatrixStopPassiveDecode(handle));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(exceptions.Seen().empty());
 }
 
 }  // namespace
