@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -143,9 +143,12 @@ private:
 };
 
 std::string TempDir() {
-    char path[] = "/tmp/passive-XXXXXX";
-    const char* made = mkdtemp(path);
-    return made ? made : "";
+    static int counter = 0;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("passive-" + std::to_string(std::random_device{}()) + "-" + std::to_string(++counter));
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    return error ? std::string() : dir.string();
 }
 
 Bytes ReadFile(const std::string& path) {
@@ -278,12 +281,18 @@ protected:
 TEST_P(PassiveStreamTest, AnFfmpegStreamArrivesWholeInBuffersOfEverySize) {
     const std::string dir = TempDir();
     ASSERT_FALSE(dir.empty());
-    const std::string made = dir + "/made.ts", arrived = dir + "/arrived.ts";
+    const std::string arrived = dir + "/arrived.ts";
+#ifdef PASSIVE_TS_FILE
+    // Under Wine the stream is the one FFmpeg made on the build host.
+    const std::string made = PASSIVE_TS_FILE;
+#else
+    const std::string made = dir + "/made.ts";
     const std::string make =
         "ffmpeg -loglevel error -y -f lavfi -i testsrc2=duration=4:size=640x480:rate=25 "
         "-c:v mpeg2video -q:v 2 -f mpegts " +
         made;
     ASSERT_EQ(std::system(make.c_str()), 0);
+#endif
     const Bytes ts = ReadFile(made);
     ASSERT_GT(ts.size(), 2u * 153599u);
 
@@ -308,6 +317,7 @@ TEST_P(PassiveStreamTest, AnFfmpegStreamArrivesWholeInBuffersOfEverySize) {
     const Bytes got = decoder.Data();
     ASSERT_EQ(got.size(), ts.size());
     EXPECT_TRUE(got == ts);
+#ifndef PASSIVE_TS_FILE
     {
         std::ofstream out(arrived, std::ios::binary);
         out.write(reinterpret_cast<const char*>(got.data()), static_cast<std::streamsize>(got.size()));
@@ -326,8 +336,10 @@ TEST_P(PassiveStreamTest, AnFfmpegStreamArrivesWholeInBuffersOfEverySize) {
     const std::string expected = probe(made);
     EXPECT_NE(expected.find("codec_name=mpeg2video"), std::string::npos);
     EXPECT_EQ(probe(arrived), expected);
+#endif
     EXPECT_TRUE(DUZ_AZU_MatrixStopPassiveDecode(handle));
-    std::system(("rm -rf " + dir).c_str());
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, PassiveStreamTest, testing::Values(0, 1),

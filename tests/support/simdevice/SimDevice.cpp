@@ -70,6 +70,8 @@ bool SimDevice::Start(SimFamily family, std::uint16_t port) {
     }
     port_ = ZRT_GetAddrPort(&bound);
     udpSocket_ = ZRT_CreateSocket(FamilyOf(family), ZRT_SOCK_DGRAM, 0);
+    // Room for bursts of datagrams (a passive decoding buffer is 150 of them).
+    if (udpSocket_ != -1) ZRT_SetBuffSize(udpSocket_, 0, 4 * 1024 * 1024);
     ZRT_SetAddrPort(&addr, port_);
     if (udpSocket_ != -1 && ZRT_Bind(udpSocket_, &addr) != 0) {
         ZRT_CloseSocket(udpSocket_, 0);
