@@ -495,6 +495,23 @@ TEST_F(PassiveDecodeTest, ALostLinkRelinksOrEndsInTheException) {
     }
 }
 
+TEST_F(PassiveDecodeTest, ALogoutEndsAWaitingSendAndItsSession) {
+    decoder.Permit(false);
+    decoder.Run();
+    const LONG handle = StartPassive();
+    ASSERT_GE(handle, 0);
+    std::atomic<int> result{-1};
+    std::thread sender([&] { result = SendBytes(handle, Bytes(4000, 3)); });
+    while (decoder.Announcements() < 1) std::this_thread::sleep_for(1ms);
+    const auto leaving = std::chrono::steady_clock::now();
+    EXPECT_TRUE(DUZ_AZU_Logout_V30(user));  // the logout that closes the user's sessions
+    sender.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - leaving, 2s);
+    EXPECT_EQ(result.load(), FALSE);
+    EXPECT_EQ(DUZ_AZU_MatrixGetPassiveDecodeStatus(handle), -1);
+    EXPECT_FALSE(DUZ_AZU_MatrixStopPassiveDecode(handle));
+}
+
 TEST_F(PassiveDecodeTest, AStopDuringTheRelinkReportsNothing) {
     Exceptions exceptions;
     ASSERT_TRUE(DUZ_AZU_SetExceptionCallBack_V30(0, nullptr, &Exceptions::On, &exceptions));
