@@ -380,6 +380,30 @@ TEST_F(PassiveDecodeTest, PauseRefusesSendsAndTheAnnouncedBufferStillCompletes) 
     EXPECT_TRUE(decoder.Data() == expected);
 }
 
+// Sends from several threads go one at a time, each with its own result.
+TEST_F(PassiveDecodeTest, ConcurrentSendsEachGetTheirOwnResult) {
+    decoder.Run();
+    const LONG handle = StartPassive();
+    ASSERT_GE(handle, 0);
+    constexpr int kThreads = 3, kBuffers = 20;
+    std::atomic<int> sent{0};
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t)
+        senders.emplace_back([&, t] {
+            for (int i = 0; i < kBuffers; ++i)
+                if (SendBytes(handle, Bytes(1500 + 100 * t, static_cast<std::uint8_t>(t + 1)))) ++sent;
+        });
+    for (auto& t : senders) t.join();
+    EXPECT_EQ(sent.load(), kThreads * kBuffers);
+    const std::size_t total = kBuffers * (1500 + 1600 + 1700);
+    ASSERT_TRUE(decoder.WaitData(total, 3s));
+    const Bytes got = decoder.Data();
+    EXPECT_EQ(got.size(), total);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(std::count(got.begin(), got.end(), static_cast<std::uint8_t>(t + 1)),
+                  kBuffers * (1500 + 100 * t));
+}
+
 TEST_F(PassiveDecodeTest, AStalePermissionCompletesNoLaterSend) {
     const LONG handle = StartPassive();
     ASSERT_GE(handle, 0);

@@ -181,7 +181,7 @@ int CPassiveDecodeSession::Stop() {
 std::uint32_t CPassiveDecodeSession::Send(const std::uint8_t* data, std::size_t size) {
     if (!data || size >= kPassiveBufferSize) return DUZ_AZU_ERR_PARAMETER;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSendWaitMs);
-    const std::unique_lock<std::mutex> one(m_senders, std::defer_lock);
+    const std::lock_guard<std::mutex> one(m_senders);
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_paused) return DUZ_AZU_ERR_DEVICE_BUSY;
     SDK_LOG_DBG("CPassiveDecodeSession PassiveDecodeSend, dwSendLen: %d!", static_cast<int>(size));
