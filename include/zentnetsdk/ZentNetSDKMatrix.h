@@ -483,6 +483,20 @@ typedef struct {
 } DUZ_AZU_MATRIX_PASSIVE_CONTROL;
 typedef char ZentNetSDKMatrixPassiveControlSize[sizeof(DUZ_AZU_MATRIX_PASSIVE_CONTROL) == 28 ? 1 : -1];
 
+/* The start of a passive decoding (DUZ_AZU_MatrixStartPassiveDecode); 152 bytes. wTransProtocol
+ * 0 sends the data on the command link (TCP), 1 on a UDP link from the selected local IPv4
+ * address to the decoder, both on wPassivePort; sIPv4 is a dotted text; sIPv6 is not read;
+ * byOption goes to the decoder unchanged. */
+typedef struct {
+    unsigned short wTransProtocol;
+    unsigned short wPassivePort;
+    char sIPv4[16];
+    char sIPv6[128];
+    unsigned char byOption;
+    unsigned char byRes[3];
+} DUZ_AZU_MATRIX_PASSIVE_START;
+typedef char ZentNetSDKMatrixPassiveStartSize[sizeof(DUZ_AZU_MATRIX_PASSIVE_START) == 152 ? 1 : -1];
+
 /* Matrix exports. Each is one exchange with the logged-in matrix and returns TRUE, or FALSE with
  * the last error: 3 before initialisation, 17 for a user outside the table or a missing
  * structure (checked before anything is sent), 47 for a user not logged in, 6 where a reply's
@@ -593,6 +607,21 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetCodeSplitterAssociate(LONG lUserID, DWORD dwW
 /* Steers the passive decoding of a decoding channel; no session is needed. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixPassiveDecodeControl(LONG lUserID, DWORD dwDecChanNum,
                                                            DUZ_AZU_MATRIX_PASSIVE_CONTROL* lpControl);
+/* Passive decoding: the application's own stream data to a decoding channel. The start returns
+ * a handle (0..511) or -1 with the last error (17 for a missing block or a transport protocol
+ * other than 0 or 1, the decoder's refusal, the link's error). A send hands over one buffer of
+ * less than 153600 bytes and returns TRUE once the decoder permitted it and it went out whole;
+ * FALSE with 17 for a bad buffer or handle, 24 while the decoder pauses, 10 when not confirmed
+ * within 5000 ms, 8 for a failed send, 12 for a session being stopped. A decoder silent for 1800
+ * idle rounds of 100 ms is linked again (status 3 after it), or, with reconnecting off or the
+ * relink refused, exception DUZ_AZU_EXCEPTION_PASSIVEDECODE; the handle then stays until stopped.
+ * The status is the decoder's last reported state: -1 before any, or for a bad handle; 0 before
+ * initialisation. The stop returns TRUE for a valid handle even when the decoder refused it. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_MatrixStartPassiveDecode(LONG lUserID, DWORD dwDecChanNum,
+                                                        DUZ_AZU_MATRIX_PASSIVE_START* lpPassiveMode);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixSendData(LONG lPassiveHandle, char* pSendBuf, DWORD dwBufSize);
+ZENT_API LONG ZENT_CALL DUZ_AZU_MatrixGetPassiveDecodeStatus(LONG lPassiveHandle);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixStopPassiveDecode(LONG lPassiveHandle);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixStartDynamicAssociateDecode(LONG lUserID, DWORD dwDecChanNum,
                                                                   DUZ_AZU_MATRIX_ASSOCIATE_DECODE* lpRequest);
 

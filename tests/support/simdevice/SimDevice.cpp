@@ -26,12 +26,14 @@ constexpr std::size_t kResolveMax = 4096;
 constexpr std::size_t kHttpHeadMax = 8192;
 
 bool MakeLoopback(SimFamily family, std::uint16_t port, ZRT_ADDR_T* addr) {
+    if (family == SimFamily::kIPv4Second)
+        return ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.2", port, addr) == 0;
     return family == SimFamily::kIPv4 ? ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", port, addr) == 0
                                       : ZRT_MakeAddrByString(ZRT_AF_INET6, "::1", port, addr) == 0;
 }
 
 std::uint16_t FamilyOf(SimFamily family) {
-    return family == SimFamily::kIPv4 ? ZRT_AF_INET : ZRT_AF_INET6;
+    return family == SimFamily::kIPv6 ? ZRT_AF_INET6 : ZRT_AF_INET;
 }
 
 }  // namespace
@@ -68,6 +70,8 @@ bool SimDevice::Start(SimFamily family, std::uint16_t port) {
     }
     port_ = ZRT_GetAddrPort(&bound);
     udpSocket_ = ZRT_CreateSocket(FamilyOf(family), ZRT_SOCK_DGRAM, 0);
+    // Room for bursts of datagrams (a passive decoding buffer is 150 of them).
+    if (udpSocket_ != -1) ZRT_SetBuffSize(udpSocket_, 0, 4 * 1024 * 1024);
     ZRT_SetAddrPort(&addr, port_);
     if (udpSocket_ != -1 && ZRT_Bind(udpSocket_, &addr) != 0) {
         ZRT_CloseSocket(udpSocket_, 0);

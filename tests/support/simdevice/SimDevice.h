@@ -79,7 +79,9 @@
 
 namespace simdev {
 
-enum class SimFamily { kIPv4, kIPv6 };
+// kIPv4Second serves on 127.0.0.2, so that a peer on 127.0.0.1 can use the same port number
+// (passive decoding's UDP data, which goes to the device's address on the caller's port).
+enum class SimFamily { kIPv4, kIPv6, kIPv4Second };
 
 // How the device answers the first (public-key) login request.
 enum class LoginMode {
