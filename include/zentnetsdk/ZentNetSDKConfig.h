@@ -19,14 +19,14 @@
 
 #include <stdint.h>
 
-#include "ZentNetSDKCommandRecords.h"
-#include "ZentNetSDKIdLists.h"
 #include "ZentNetSDKChannelStatus.h"
-#include "ZentNetSDKDefs.h"
-#include "ZentNetSDKConfigUsers.h"
+#include "ZentNetSDKCommandRecords.h"
 #include "ZentNetSDKConfigDevice.h"
 #include "ZentNetSDKConfigNetwork.h"
 #include "ZentNetSDKConfigSystem.h"
+#include "ZentNetSDKConfigUsers.h"
+#include "ZentNetSDKDefs.h"
+#include "ZentNetSDKIdLists.h"
 
 #ifdef __cplusplus
 extern "C" {

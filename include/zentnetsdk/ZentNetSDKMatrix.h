@@ -618,7 +618,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixPassiveDecodeControl(LONG lUserID, DWORD d
  * The status is the decoder's last reported state: -1 before any, or for a bad handle; 0 before
  * initialisation. The stop returns TRUE for a valid handle even when the decoder refused it. */
 ZENT_API LONG ZENT_CALL DUZ_AZU_MatrixStartPassiveDecode(LONG lUserID, DWORD dwDecChanNum,
-                                                        DUZ_AZU_MATRIX_PASSIVE_START* lpPassiveMode);
+                                                         DUZ_AZU_MATRIX_PASSIVE_START* lpPassiveMode);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixSendData(LONG lPassiveHandle, char* pSendBuf, DWORD dwBufSize);
 ZENT_API LONG ZENT_CALL DUZ_AZU_MatrixGetPassiveDecodeStatus(LONG lPassiveHandle);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_MatrixStopPassiveDecode(LONG lPassiveHandle);
