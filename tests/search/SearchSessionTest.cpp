@@ -99,12 +99,16 @@ TEST(SearchFrames, MalformedFramesFailTheLinkAfterTheWholeRecords) {
     };
     Bytes shortTail = OldFiles(0, 2);
     shortTail.resize(shortTail.size() - 1);
+    // The piece carries a count and a whole record, but its length word ends the frame at 8.
+    Bytes lengthEight = Frame(27, 1, OldFiles(0, 1));
+    lengthEight[3] = 8;
     const Case cases[] = {
         {"count above the records", Frame(27, 3, OldFiles(0, 2)), 2},
         {"record cut short", Frame(27, 2, shortTail), 1},
         {"length past the piece", Frame(27, 1, OldFiles(0, 1), 4), 0},
         {"length below a header", Bytes{0, 0, 0, 4, 0, 0, 0, 27}, 0},
         {"no count", Bytes{0, 0, 0, 8, 0, 0, 0, 27}, 0},
+        {"count and record behind a length of 8", lengthEight, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -144,8 +144,9 @@ void CSearchSession::OnLinkData(std::span<const std::uint8_t> frame, std::uint32
         const std::int32_t link = m_link.load();
         if (link != -1) EnableRecvCallBack(link, 0);
     } else if (type == kFrameData) {
+        // The count word lies inside the frame: a data frame shorter than its header is broken.
         std::uint32_t count = 0;
-        if (!reader.U32Be(count)) {
+        if (frame.size() < kFrameHeader || !reader.U32Be(count)) {
             FailLink();
             return;
         }
