@@ -12,6 +12,7 @@
 
 #include "CommandTable.h"
 #include "ICommandInterface.h"
+#include "LinkBytes.h"
 #include "PauseGate.h"
 #include "PrivatePacket.h"
 
@@ -64,6 +65,11 @@ public:
     std::uint16_t LinkValue() const { return m_countNum; }
     bool HasSocket() const { return m_socket.load() != ZRT_INVALID_SOCKET; }
 
+    // Runs the receive loop of param's command over bytes on the calling thread until they end,
+    // delivering to callback as the receive thread would, with the user's facts taken as a
+    // connect takes them: the stream framing without a socket. The link must not be connected.
+    int ReceiveOver(const LinkParam& param, ILinkBytes& bytes, LinkDataCallBack callback, void* context);
+
 private:
     // Set-up.
     int CreateSocket();
@@ -109,6 +115,21 @@ private:
     int DoReplyRecvTELOS(RecvDesc* recv);
 
     // Receive thread.
+    // The socket as the receive thread's source of bytes.
+    class CSocketBytes final : public ILinkBytes {
+    public:
+        explicit CSocketBytes(CQorProtocolInstance& link) : m_link(link) {}
+        int Exactly(std::uint8_t* buffer, std::uint32_t wanted, std::uint32_t waitMs,
+                    std::uint32_t* count) override;
+        std::uint32_t Waiting(std::uint8_t* buffer, std::uint32_t room, std::uint32_t waitMs,
+                              std::uint32_t& status) override;
+        void Rest() override;
+
+    private:
+        CQorProtocolInstance& m_link;
+    };
+    // Takes the user's facts (capability, link key) once, as a connection starts.
+    void TakeUserFacts();
     static std::uint32_t RecvThreadFunc(void* self);
     void RunReceiver();
     bool PrepareStreamBuffer();
@@ -118,7 +139,6 @@ private:
     int ReceiveFramedPiece();
     int Deliver(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
     void StopReceiver();
-    void RestAfterError();
 
     std::atomic<ZRT_SOCKET> m_socket{ZRT_INVALID_SOCKET};
     ZRT_SOCKET m_heldSocket = ZRT_INVALID_SOCKET;  // shut down, closed with the link
@@ -144,6 +164,8 @@ private:
     std::atomic<bool> m_callbackEnabled{true};
     CPauseGate m_gate;
     std::atomic<std::uint32_t> m_recvTimeOut{kStreamRecvTimeOutDefault};
+    CSocketBytes m_socketBytes{*this};
+    ILinkBytes* m_bytes = &m_socketBytes;
 
     // Stream framing.
     StreamFraming m_framing = StreamFraming::OwnArea;
@@ -158,7 +180,7 @@ private:
     };
     std::unique_ptr<std::uint8_t[], LineDelete> m_streamBuffer;
     std::array<std::uint8_t, kOwnAreaSize> m_ownArea{};
-    std::vector<std::uint8_t> m_piece;  // a piece longer than the stream buffer
+    std::unique_ptr<std::uint8_t[]> m_piece;  // a piece longer than the stream buffer
     std::uint32_t m_pieceLength = 0;
     std::uint32_t m_pieceOffset = 0;  // bytes of the current piece, prefix included
     std::uint8_t m_prefix[4] = {};

@@ -84,7 +84,13 @@ int CQorProtocolInstance::CreateSocket() {
     }
     m_socket = s;
     m_stopping = false;
-    // The user's facts are taken once: a logout later cannot change the key under this link.
+    TakeUserFacts();
+    ZRT_SetReuseAddr(s, 1);
+    return 0;
+}
+
+// The user's facts are taken once: a logout later cannot change the key under this link.
+void CQorProtocolInstance::TakeUserFacts() {
     m_encrypted = false;
     LinkUserFacts facts;
     const bool login = IsLoginCommand(m_param.command);
@@ -98,8 +104,6 @@ int CQorProtocolInstance::CreateSocket() {
         }
     }
     CryWipe(&facts, sizeof facts);
-    ZRT_SetReuseAddr(s, 1);
-    return 0;
 }
 
 int CQorProtocolInstance::BindLocal() {

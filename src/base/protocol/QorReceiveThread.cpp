@@ -115,7 +115,7 @@ void CQorProtocolInstance::RunReceiver() {
     } else {
         while (!m_threadStop.load()) {
             int result = 0;
-            if (m_socket.load() == ZRT_INVALID_SOCKET) {
+            if (m_bytes == &m_socketBytes && m_socket.load() == ZRT_INVALID_SOCKET) {
                 m_stopSem.TimedWait(kNoSocketRestMs);
                 result = -1;
             } else {
@@ -126,6 +126,30 @@ void CQorProtocolInstance::RunReceiver() {
     }
     m_running = false;
     SDK_LOG_INF("[%p] qor RecvThreadFunc exit", static_cast<void*>(this));
+}
+
+int CQorProtocolInstance::ReceiveOver(const LinkParam& param, ILinkBytes& bytes, LinkDataCallBack callback,
+                                      void* context) {
+    if (!callback) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (m_socket.load() != ZRT_INVALID_SOCKET || m_thread != 0) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    m_param = param;
+    m_sdkUserId = param.sdkUserId;
+    m_stopping = false;
+    TakeUserFacts();
+    m_callback = callback;
+    m_context = context;
+    m_threadStop = false;
+    m_gate.Rearm();
+    m_gate.Resume();
+    m_bytes = &bytes;
+    m_running = true;
+    t_receiving = this;
+    RunReceiver();
+    t_receiving = nullptr;
+    m_bytes = &m_socketBytes;
+    m_callback = nullptr;
+    m_context = nullptr;
+    return 0;
 }
 
 int CQorProtocolInstance::Deliver(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
@@ -139,34 +163,34 @@ int CQorProtocolInstance::Deliver(std::uint8_t* buffer, std::uint32_t length, st
     return result;
 }
 
-void CQorProtocolInstance::RestAfterError() {
-    m_stopSem.TimedWait(kRestAfterErrorMs);
+int CQorProtocolInstance::CSocketBytes::Exactly(std::uint8_t* buffer, std::uint32_t wanted,
+                                                std::uint32_t waitMs, std::uint32_t* count) {
+    return m_link.Recv(buffer, wanted, waitMs, count);
 }
 
-int CQorProtocolInstance::ReceiveRawChunk() {
-    const ZRT_SOCKET s = m_socket.load();
-    std::uint32_t status = 0;
-    int count = 0;
+std::uint32_t CQorProtocolInstance::CSocketBytes::Waiting(std::uint8_t* buffer, std::uint32_t room,
+                                                          std::uint32_t wait, std::uint32_t& status) {
+    const ZRT_SOCKET s = m_link.m_socket.load();
+    status = 0;
     ZRT_FD_SET set;
     ZRT_FdZero(&set);
     ZRT_FdSet(s, &set);
-    const std::uint32_t wait = m_recvTimeOut.load();
     ZRT_TIMEVAL_T limit{static_cast<std::int32_t>(wait / 1000),
                         static_cast<std::int32_t>(wait % 1000 * 1000)};
     const int ready = ZRT_Select(s + 1, &set, nullptr, nullptr, &limit);
-    if (m_stopping.load()) return 0;
+    if (m_link.m_stopping.load()) return 0;
     if (ready > 0 && ZRT_FdIsSet(s, &set)) {
-        count = ZRT_Recv(s, m_streamBuffer.get(), static_cast<int>(kStreamBufferSize));
-        if (m_stopping.load()) return 0;
+        const int count = ZRT_Recv(s, buffer, static_cast<int>(room));
+        if (m_link.m_stopping.load()) return 0;
+        if (count > 0) return static_cast<std::uint32_t>(count);
         if (count == 0) {
             status = DUZ_AZU_ERR_SOCKET_CLOSED;
             SDK_LOG_DBG("qor[%d] RealStreamRecv but socket close!!! timeout[%u], [syserr: %d]", s, wait,
                         ZRT_GetSysError());
-        } else if (count < 0) {
+        } else {
             status = DUZ_AZU_ERR_RECEIVE;
             SDK_LOG_DBG("qor[%d] RealStreamRecv recv error!!! timeout[%u], [syserr: %d]", s, wait,
                         ZRT_GetSysError());
-            count = 0;
         }
     } else if (ready < 0) {
         status = DUZ_AZU_ERR_RECEIVE;
@@ -177,9 +201,21 @@ int CQorProtocolInstance::ReceiveRawChunk() {
         SDK_LOG_DBG("qor[%d] RealStreamRecv select timeout!!! timeout[%u], [syserr: %d]", s, wait,
                     ZRT_GetSysError());
     }
-    Deliver(m_streamBuffer.get(), static_cast<std::uint32_t>(count), status);
+    return 0;
+}
+
+void CQorProtocolInstance::CSocketBytes::Rest() {
+    m_link.m_stopSem.TimedWait(kRestAfterErrorMs);
+}
+
+int CQorProtocolInstance::ReceiveRawChunk() {
+    std::uint32_t status = 0;
+    const std::uint32_t count = m_bytes->Waiting(
+        m_streamBuffer.get(), static_cast<std::uint32_t>(kStreamBufferSize), m_recvTimeOut.load(), status);
+    if (m_stopping.load()) return 0;
+    Deliver(m_streamBuffer.get(), count, status);
     if (status == 0) return 0;
-    RestAfterError();
+    m_bytes->Rest();
     return Fail(status, -1);
 }
 
@@ -199,7 +235,7 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
         status = DUZ_AZU_ERR_RECEIVE;
     } else if (m_pieceOffset < 4) {
         std::uint32_t got = 0;
-        const int rc = Recv(m_prefix + m_pieceOffset, 4 - m_pieceOffset, wait, &got);
+        const int rc = m_bytes->Exactly(m_prefix + m_pieceOffset, 4 - m_pieceOffset, wait, &got);
         if (rc == kRecvTimedOut) {
             if (!m_stopping.load())
                 SDK_LOG_ERR(
@@ -226,9 +262,9 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
                 m_broken = true;
                 status = DUZ_AZU_ERR_RECEIVE;
             } else if (m_pieceLength > bufferSize) {
-                try {
-                    m_piece.resize(m_pieceLength);
-                } catch (const std::bad_alloc&) {
+                // Not zeroed: only the bytes received are written, and only those are handed on.
+                m_piece.reset(new (std::nothrow) std::uint8_t[m_pieceLength]);
+                if (!m_piece) {
                     SDK_LOG_ERR("qor[%d] CommonRecvInFollow alloc memory[%u] failed", m_socket.load(),
                                 m_pieceLength);
                     m_pieceOffset = 0;
@@ -238,11 +274,11 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
         }
     }
     if (status == 0) {
-        std::uint8_t* piece = m_pieceLength > bufferSize ? m_piece.data() : buffer;
+        std::uint8_t* piece = m_pieceLength > bufferSize ? m_piece.get() : buffer;
         std::uint32_t got = 0;
         const std::uint64_t spent = ZRT_GetTimeTickMs() - start;
         const std::uint32_t left = spent >= wait ? 0 : static_cast<std::uint32_t>(wait - spent);
-        const int rc = Recv(piece + m_pieceOffset, m_pieceLength - m_pieceOffset, left, &got);
+        const int rc = m_bytes->Exactly(piece + m_pieceOffset, m_pieceLength - m_pieceOffset, left, &got);
         if (rc == kRecvOk) {
             zrt::StoreU32Be(piece, m_pieceLength);
             pieceDone = true;
@@ -285,9 +321,9 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
     const int result = Deliver(status == 0 ? delivered : buffer, count, status);
     if (pieceDone || m_pieceOffset == 0) {
         m_pieceOffset = 0;
-        if (m_piece.size() > 0) std::vector<std::uint8_t>().swap(m_piece);
+        m_piece.reset();
     }
     if (status == 0) return 0;
-    RestAfterError();
+    m_bytes->Rest();
     return result;
 }

@@ -3,11 +3,14 @@
 #include "LinkFixture.h"
 
 #include <CommandConnections.h>
+#include <LinkBytes.h>
+#include <QorProtocolInstance.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtSystem.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -280,4 +283,45 @@ TEST_F(LinkTest, CloseRacesTheReceiveThread) {
             EXPECT_EQ(late, 0) << "no callback once the close returned";
         }
     }
+}
+
+// The framing alone, over bytes that trickle in three at a time: every cut is a time-out in the
+// middle of a prefix or a piece, and each piece still comes whole, in place, then the close.
+TEST_F(LinkTest, FramingOverTrickledBytesResumesEveryCutPiece) {
+    Bytes stream;
+    for (const Bytes& piece : {Piece(1, 0x11), Piece(1996, 0x22), Piece(10, 0x33)})
+        stream.insert(stream.end(), piece.begin(), piece.end());
+    for (const std::uint32_t command : {kCmdAlarm, kCmdPlayback}) {
+        SCOPED_TRACE(command);
+        Sink sink;
+        sink.answer = -1;  // ends the run at the close
+        CLinkBytesInMemory bytes(stream, 3);
+        LinkParam p;
+        p.command = command;
+        auto link = std::make_unique<CQorProtocolInstance>();
+        ASSERT_EQ(link->ReceiveOver(p, bytes, &Sink::Callback, &sink), 0);
+        std::vector<Bytes> whole;
+        std::size_t timeOuts = 0;
+        for (const Event& e : sink.events) {
+            if (e.status == 0) whole.push_back(e.data);
+            timeOuts += e.status == DUZ_AZU_ERR_RECEIVE_TIMEOUT;
+        }
+        ASSERT_EQ(whole.size(), 3u);
+        EXPECT_EQ(whole[0], Piece(1, 0x11));
+        EXPECT_EQ(whole[1], Piece(1996, 0x22));
+        EXPECT_EQ(whole[2], Piece(10, 0x33));
+        EXPECT_GT(timeOuts, 600u) << "every three bytes a cut";
+        EXPECT_EQ(sink.events.back().status, static_cast<std::uint32_t>(DUZ_AZU_ERR_SOCKET_CLOSED));
+    }
+    // Raw: what each receive gave, as it came.
+    Sink sink;
+    sink.answer = -1;
+    CLinkBytesInMemory bytes(stream, 0);
+    LinkParam p;
+    p.command = kCmdLive;
+    auto link = std::make_unique<CQorProtocolInstance>();
+    ASSERT_EQ(link->ReceiveOver(p, bytes, &Sink::Callback, &sink), 0);
+    ASSERT_EQ(sink.events.size(), 2u);
+    EXPECT_EQ(sink.events[0].data, stream);
+    EXPECT_EQ(sink.events[1].status, static_cast<std::uint32_t>(DUZ_AZU_ERR_SOCKET_CLOSED));
 }
