@@ -52,6 +52,11 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     if (out == nullptr || outSize == 0 || bytesReturned == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     const ConfigRow* row = FindCommandRow(command, kDirectionGet, user);
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    // The caller's buffer is checked before anything runs for it, a fallback included.
+    if (outSize < row->sdkSize) {
+        SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, row->sdkSize);
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    }
     if (const WholeCallHandler whole = WholeCallOf(*row, user))
         return whole({.row = *row,
                       .user = user,
@@ -60,10 +65,6 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
                       .channel = channel,
                       .sdk = std::span(static_cast<std::uint8_t*>(out), outSize),
                       .bytesReturned = bytesReturned});
-    if (outSize < row->sdkSize) {
-        SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, row->sdkSize);
-        return Fail(DUZ_AZU_ERR_PARAMETER);
-    }
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionGet);
     const bool sendChannel = Flag(*row, kRowChannel);
     const bool freeLength = Flag(*row, kRowFreeLength);
@@ -103,6 +104,10 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     if (in == nullptr || inSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     const ConfigRow* row = FindCommandRow(command, kDirectionSet, user);
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (inSize < row->sdkSize) {
+        SDK_LOG_ERR("nInBufferSize[%d]< sdk struct size[%d]", inSize, row->sdkSize);
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    }
     if (const WholeCallHandler whole = WholeCallOf(*row, user))
         return whole({.row = *row,
                       .user = user,
@@ -110,10 +115,6 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
                       .direction = kDirectionSet,
                       .channel = channel,
                       .sdk = std::span(static_cast<std::uint8_t*>(in), inSize)});
-    if (inSize < row->sdkSize) {
-        SDK_LOG_ERR("nInBufferSize[%d]< sdk struct size[%d]", inSize, row->sdkSize);
-        return Fail(DUZ_AZU_ERR_PARAMETER);
-    }
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionSet);
     // The channel word, when the row asks for one, then the device form.
     const std::uint32_t lead = Flag(*row, kRowChannel) ? kChannelWordSize : 0;

@@ -1,6 +1,7 @@
 // Fixed-layout device parameters: records that differ from their device forms only in byte
 // order, packed flags, address forms, exchanged codes and dropped bytes.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -274,17 +275,6 @@ std::vector<std::string> WalkCmd110(const ConfigRow& row) {
     return problems;
 }
 
-constexpr std::uint32_t kVersionEventComp = 0x01061A0E;
-constexpr std::uint32_t kVersionEventCompOld = 0x0200191B;
-constexpr std::uint32_t kVersionEventCompV30 = 0x020224D1;
-
-bool EventComp(const UserView& user) {
-    return user.deviceVersion >= kVersionEventComp && user.deviceVersion != kVersionEventCompOld;
-}
-bool EventCompV30(const UserView& user) {
-    return V30(user) || user.deviceVersion == kVersionEventCompV30;
-}
-
 constexpr ConfigRow kCmd1012Firm7 =
     Pair<DUZ_AZU_CMD1012_CFG, kCmd1012LongMap>(1012, 0x1100B0, {.conversionId = 20488});
 
@@ -292,10 +282,12 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD100_CFG, kCmd100Map>(100, 0x020000, {.conversionId = 4096}),
     Pair<DUZ_AZU_CMD106_CFG, kCmd106Map>(106, 0x020210, {.flags = kRowChannel, .conversionId = 4099}),
     Pair<DUZ_AZU_CMD106_CFG, kCmd106Map>(132, 0x020212, {.flags = kRowChannel, .conversionId = 4099}),
-    Pair<DUZ_AZU_CMD204_CFG, kCmd204Map>(204, 0x020218,
-                                         {.flags = kRowChannel, .gate = EventComp, .conversionId = 4123}),
+    Pair<DUZ_AZU_CMD204_CFG, kCmd204Map>(
+        204, 0x020218,
+        {.flags = kRowChannel, .gate = EventComp, .whole = CfgFallbackEventComp, .conversionId = 4123}),
     Pair<DUZ_AZU_CMD1040_CFG, kCmd1040Map>(
-        1040, 0x110040, {.flags = kRowChannel, .gate = EventCompV30, .conversionId = 4199}),
+        1040, 0x110040,
+        {.flags = kRowChannel, .gate = EventCompV30, .whole = CfgFallbackEventComp, .conversionId = 4199}),
     Pair<DUZ_AZU_CMD108_CFG, kCmd108Map>(108, 0x020220, {.flags = kRowChannel, .conversionId = 4100}),
     {110,
      0x020230,
@@ -310,7 +302,8 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD130_CFG, kCmd130Map>(130, 0x020234, {.flags = kRowChannel, .conversionId = 4117}),
     Pair<DUZ_AZU_CMD238_CFG, kCmd238Map>(238, 0x020236, {.flags = kRowChannel, .conversionId = 4153}),
     Pair<DUZ_AZU_CMD140_CFG, kCmd140Map>(140, 0x020610, {.conversionId = 4122}),
-    Pair<DUZ_AZU_CMD1032_CFG, kCmd1032Map>(1032, 0x11007C, {.gate = V30, .conversionId = 4192}),
+    Pair<DUZ_AZU_CMD1032_CFG, kCmd1032Map>(1032, 0x11007C,
+                                           {.gate = V30, .whole = CfgFallback4192, .conversionId = 4192}),
     Pair<DUZ_AZU_CMD222_CFG, kCmd222Map>(222, 0x020110, {.conversionId = 4131}),
     Pair<DUZ_AZU_CMD224_CFG, kCmd224Map>(224, 0x020112, {.conversionId = 4132}),
     Pair<DUZ_AZU_CMD226_CFG, kCmd226Map>(226, 0x020114, {.conversionId = 4133}),

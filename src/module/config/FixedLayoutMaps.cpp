@@ -1,6 +1,7 @@
 // Fixed-layout configurations: the same offsets on both sides (or a plain shift), with only
 // byte order, flag packing, a code exchange or a shortened list to decide.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -236,8 +237,10 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD120_CFG, kBytes16Map>(kSdkCfg142, kCmdCfg142),
     Pair<DUZ_AZU_CMD122_CFG, kRecord10PairMap>(kSdkCfg122, kCmdCfg122),
     Pair<DUZ_AZU_CMD128_CFG, kWords10Map>(kSdkCfg128, kCmdCfg128),
-    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1044, kCmdCfg1044, {.gate = V30}),
-    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1046, kCmdCfg1046, {.gate = V30}),
+    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1044, kCmdCfg1044,
+                                            {.gate = V30, .whole = CfgFallback4178Via120}),
+    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1046, kCmdCfg1046,
+                                            {.gate = V30, .whole = CfgFallback4178Via142}),
     Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1104, kCmdCfg1104, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1284, kCmdCfg1284, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD1028_CFG, kGroupedItemsMap>(kSdkCfg1028, kCmdCfg1028, {.gate = V30}),

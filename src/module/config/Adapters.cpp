@@ -1,0 +1,201 @@
+// The adapters of the device parameters, the fixed-layout parameters and the handling entries:
+// what the older structure holds is copied, what it cannot hold is dropped, and on the road
+// from the older form the fields it lacks receive the device's markers.
+#include "Adapters.h"
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+namespace {
+
+constexpr std::uint8_t kMarkerByte = 0xFF;
+constexpr std::uint16_t kMarkerWord = 0xFFFF;
+constexpr std::uint32_t kMarkerDword = 0xFFFFFFFF;
+
+// The first twelve bytes of an event-compensation record: its mode, three bytes and two words.
+template <typename Record>
+void MapRecordHead(FieldMap& older, Record& host) {
+    older.Number(0, host.byMode);
+    older.Bytes(1, host.byBytes1);
+    older.NumberLe(4, host.dwValue4);
+    older.NumberLe(8, host.dwValue8);
+}
+
+template <typename Record>
+void MapRecordHead16(FieldMap& older, Record& host) {
+    MapRecordHead(older, host);
+    older.NumberLe(12, host.wValue12);
+    older.BytesPart(14, host.byBytes14, 2);
+}
+
+// Markers of the bytes the older forms do not carry, from byte `from` of byBytes14 on.
+template <typename Record>
+void MarkBytes14(FieldMap& older, Record& host, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) older.ConstantOnHost(host.byBytes14[i], kMarkerByte);
+}
+
+void MarkRecord(FieldMap& older, DUZ_AZU_CMD1040_RECORD& host) {
+    older.ConstantOnHost(host.byMode, kMarkerByte);
+    for (unsigned char& b : host.byBytes1) older.ConstantOnHost(b, kMarkerByte);
+    older.ConstantOnHost(host.dwValue4, kMarkerDword);
+    older.ConstantOnHost(host.dwValue8, kMarkerDword);
+    older.ConstantOnHost(host.wValue12, kMarkerWord);
+    MarkBytes14(older, host, 0, sizeof host.byBytes14);
+    older.ConstantOnHost(host.byRes25, kMarkerByte);
+    older.ConstantOnHost(host.wValue26, kMarkerWord);
+}
+
+// A record the 28-byte older forms carry only in its first twelve bytes.
+void MapHeadMarked(FieldMap& older, DUZ_AZU_CMD1040_RECORD& host) {
+    MapRecordHead(older, host);
+    older.ConstantOnHost(host.wValue12, kMarkerWord);
+    MarkBytes14(older, host, 0, 4);
+}
+void MapHead16Marked(FieldMap& older, DUZ_AZU_CMD1040_RECORD& host) {
+    MapRecordHead16(older, host);
+    MarkBytes14(older, host, 2, 4);
+}
+
+// 204's two 16-byte records are records 0 and 3 of the newer form; 132's first is record 2.
+void Map1040Via204(FieldMap& older, DUZ_AZU_CMD1040_CFG& host) {
+    older.Record(4, host.struRecord[0], MapHead16Marked);
+    MarkRecord(older, host.struRecord[1]);
+    older.Record(20, host.struRecord[3], MapHead16Marked);
+}
+void Map1040Via106(FieldMap& older, DUZ_AZU_CMD1040_CFG& host) {
+    older.Record(4, host.struRecord[0], MapHeadMarked);
+    MarkRecord(older, host.struRecord[1]);
+    older.Record(16, host.struRecord[3], MapHeadMarked);
+}
+void Map1040Via132(FieldMap& older, DUZ_AZU_CMD1040_CFG& host) {
+    older.Record(4, host.struRecord[2], MapHeadMarked);
+}
+void Map1040Via132After204(FieldMap& older, DUZ_AZU_CMD1040_CFG& host) {
+    older.Record(4, host.struRecord[2], MapRecordHead<DUZ_AZU_CMD1040_RECORD>);
+    MarkBytes14(older, host.struRecord[2], 2, 4);
+}
+
+constexpr std::uint32_t kSize106 = sizeof(DUZ_AZU_CMD106_CFG);
+constexpr std::uint32_t kSize204 = sizeof(DUZ_AZU_CMD204_CFG);
+constexpr FieldMapping<DUZ_AZU_CMD1040_CFG> k1040Via204{"adapt-4199-204", kSize204, kNoLengthWord,
+                                                        Map1040Via204};
+constexpr FieldMapping<DUZ_AZU_CMD1040_CFG> k1040Via132After204{"adapt-4199-132-after-204",
+                                                                kSize106,
+                                                                kNoLengthWord,
+                                                                Map1040Via132After204,
+                                                                kExactSize,
+                                                                nullptr,
+                                                                kExactSize,
+                                                                kZeroNothing};
+constexpr FieldMapping<DUZ_AZU_CMD1040_CFG> k1040Via106{"adapt-4199-106", kSize106, kNoLengthWord,
+                                                        Map1040Via106};
+constexpr FieldMapping<DUZ_AZU_CMD1040_CFG> k1040Via132{
+    "adapt-4199-132", kSize106, kNoLengthWord, Map1040Via132, kExactSize, nullptr, kExactSize, kZeroNothing};
+
+// 204 on 106: the first twelve bytes of each record; the rest is marked on a get.
+void MapRecord204Via106(FieldMap& older, DUZ_AZU_CMD204_RECORD& host) {
+    MapRecordHead(older, host);
+    older.ConstantOnHost(host.wValue12, kMarkerWord);
+    MarkBytes14(older, host, 0, sizeof host.byBytes14);
+}
+void Map204Via106(FieldMap& older, DUZ_AZU_CMD204_CFG& host) {
+    older.Record(4, host.struRecord[0], MapRecord204Via106);
+    older.Record(16, host.struRecord[1], MapRecord204Via106);
+}
+constexpr FieldMapping<DUZ_AZU_CMD204_CFG> k204Via106{"adapt-4123-106", kSize106, kNoLengthWord,
+                                                      Map204Via106};
+// The older form holds values up to 13 in the last word of each record.
+constexpr DWORD kMaxValue8Via106 = 13;
+bool Refuses204Via106(const DUZ_AZU_CMD204_CFG& host) {
+    return host.struRecord[0].dwValue8 > kMaxValue8Via106 || host.struRecord[1].dwValue8 > kMaxValue8Via106;
+}
+
+// 1044 and 1046 on 120 and 142: the first sixteen of the 256 bytes.
+constexpr std::uint32_t kBytes8Via120 = sizeof(DUZ_AZU_CMD120_CFG::byBytes8);
+void Map1044Via120(FieldMap& older, DUZ_AZU_CMD1044_CFG& host) {
+    older.Number(4, host.byValue4);
+    older.Number(5, host.byValue5);
+    older.NumberLe(6, host.wValue6);
+    older.BytesPart(8, host.byBytes8, kBytes8Via120);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1044_CFG> k1044Via120{"adapt-4178-120", sizeof(DUZ_AZU_CMD120_CFG),
+                                                        kNoLengthWord, Map1044Via120};
+
+// 1032 on 140: two words, the first four of sixteen words and of sixteen blocks.
+constexpr std::uint32_t kKeptVia140 = 4;
+void Map1032Via140(FieldMap& older, DUZ_AZU_CMD1032_CFG& host) {
+    older.NumberLe(4, host.dwValue4);
+    older.NumberLe(8, host.dwValue8);
+    older.NumbersPart(12, host.dwValues12, kKeptVia140, FieldMap::Order::LittleEndian);
+    for (std::uint32_t k = 0; k < kKeptVia140; ++k) older.Bytes(28 + 16 * k, host.byBlocks76[k]);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1032_CFG> k1032Via140{"adapt-4192-140", sizeof(DUZ_AZU_CMD140_CFG),
+                                                        kNoLengthWord, Map1032Via140};
+
+// 1034 on 126: the first sixteen entries, each its handling word and four flags.
+constexpr std::uint32_t kEntriesVia126 = 16;
+constexpr std::uint32_t kEntry126 = sizeof(DUZ_AZU_CMD126_ENTRY);
+void MapEntryVia126(FieldMap& older, DUZ_AZU_CMD1034_ENTRY& host) {
+    older.NumberLe(0, host.dwHandling);
+    older.BytesPart(4, host.byFlags, sizeof(DUZ_AZU_CMD126_ENTRY::byFlags));
+}
+void Map1034Via126(FieldMap& older, DUZ_AZU_CMD1034_CFG& host) {
+    older.RecordsFirst(4, kEntry126, host.struEntry, kEntriesVia126, MapEntryVia126);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1034_CFG> k1034Via126{"adapt-4193-126", sizeof(DUZ_AZU_CMD126_CFG),
+                                                        kNoLengthWord, Map1034Via126};
+
+template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
+          AdapterRefusal<Newer> Refuses = nullptr>
+constexpr Adapter MakeAdapter(const char* name) {
+    return {name,
+            sizeof(Newer),
+            sizeof(Older),
+            AdaptNewerToOlder<Newer, sizeof(Older), Map, Size, Refuses>,
+            AdaptOlderToNewer<Newer, sizeof(Older), Map, Size>,
+            WalkAdapter<Newer, sizeof(Older), Map>};
+}
+
+template <typename Older, const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapA,
+          const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapB>
+constexpr PairAdapter MakeEventCompAdapter(const char* name) {
+    using Newer = DUZ_AZU_CMD1040_CFG;
+    return {name,
+            sizeof(Newer),
+            sizeof(Older),
+            kSize106,
+            AdaptNewerToOlderPair<Newer, sizeof(Older), MapA, kSize106, MapB>,
+            AdaptOlderPairToNewer<Newer, sizeof(Older), MapA, kSize106, MapB>,
+            WalkPairAdapter<Newer, sizeof(Older), MapA, kSize106, MapB>};
+}
+
+}  // namespace
+
+const Adapter kConvertCfg4123ViaCmd106 =
+    MakeAdapter<DUZ_AZU_CMD204_CFG, DUZ_AZU_CMD106_CFG, k204Via106, AdapterSize::Checked, Refuses204Via106>(
+        "ConvertCfg4123ViaCmd106");
+const Adapter kConvertCfg4178ViaCmd120 =
+    MakeAdapter<DUZ_AZU_CMD1044_CFG, DUZ_AZU_CMD120_CFG, k1044Via120, AdapterSize::Checked>(
+        "ConvertCfg4178ViaCmd120");
+const Adapter kConvertCfg4192ViaCmd140 =
+    MakeAdapter<DUZ_AZU_CMD1032_CFG, DUZ_AZU_CMD140_CFG, k1032Via140, AdapterSize::Checked>(
+        "ConvertCfg4192ViaCmd140");
+const Adapter kConvertCfg4193ViaCmd126 =
+    MakeAdapter<DUZ_AZU_CMD1034_CFG, DUZ_AZU_CMD126_CFG, k1034Via126, AdapterSize::Checked>(
+        "ConvertCfg4193ViaCmd126");
+const PairAdapter kConvertEventCompCfgViaCmd204And132 =
+    MakeEventCompAdapter<DUZ_AZU_CMD204_CFG, k1040Via204, k1040Via132After204>(
+        "ConvertEventCompCfgViaCmd204And132");
+const PairAdapter kConvertEventCompCfgViaCmd106And132 =
+    MakeEventCompAdapter<DUZ_AZU_CMD106_CFG, k1040Via106, k1040Via132>("ConvertEventCompCfgViaCmd106And132");
+
+std::span<const Adapter* const> Adapters() {
+    static const Adapter* const all[] = {&kConvertCfg4123ViaCmd106, &kConvertCfg4178ViaCmd120,
+                                         &kConvertCfg4192ViaCmd140, &kConvertCfg4193ViaCmd126};
+    return all;
+}
+
+std::span<const PairAdapter* const> PairAdapters() {
+    static const PairAdapter* const all[] = {&kConvertEventCompCfgViaCmd204And132,
+                                             &kConvertEventCompCfgViaCmd106And132};
+    return all;
+}

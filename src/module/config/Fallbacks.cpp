@@ -1,0 +1,141 @@
+#include "Fallbacks.h"
+
+#include "Adapters.h"
+#include "ConfigRoad.h"
+
+#include <GlobalCtrl.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// How far one call may descend through older commands.
+constexpr int kMaxGenerations = 4;
+thread_local int t_generation = 0;
+
+// One branch of a plain fallback: the record it serves (its conversion id; 0: any), the devices
+// it serves (version below `below`; 0: any), and the older commands, structure and adapter.
+struct FallbackBranch {
+    std::uint32_t conversionId;
+    std::uint32_t below;
+    std::uint32_t olderGet;
+    std::uint32_t olderSet;  // 0: the set road is refused with setRefusal
+    std::uint32_t olderSize;
+    const Adapter& adapter;
+    std::uint32_t setRefusal = DUZ_AZU_ERR_PARAMETER;
+};
+
+// Counts the generations of one call while a fallback runs.
+class CGeneration {
+public:
+    CGeneration() { ++t_generation; }
+    ~CGeneration() { --t_generation; }
+    CGeneration(const CGeneration&) = delete;
+    CGeneration& operator=(const CGeneration&) = delete;
+    bool TooDeep() const { return t_generation > kMaxGenerations; }
+};
+
+bool Serves(const FallbackBranch& b, const WholeCall& call) {
+    return (b.conversionId == 0 || b.conversionId == call.row.options.conversionId) &&
+           (b.below == 0 || call.user.deviceVersion < b.below);
+}
+
+bool GetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older) {
+    DWORD returned = 0;
+    return GetDvrConfig(call.user, command, call.channel, older.data(),
+                        static_cast<std::uint32_t>(older.size()), &returned);
+}
+
+bool SetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older) {
+    return SetDvrConfig(call.user, command, call.channel, older.data(),
+                        static_cast<std::uint32_t>(older.size()));
+}
+
+bool Delivered(const WholeCall& call) {
+    if (call.bytesReturned) *call.bytesReturned = call.row.sdkSize;
+    return true;
+}
+
+// The common shape: the older structure zeroed, read and carried into the caller's output, or
+// filled from the caller's input and written. A branch that serves nothing here refuses (23).
+bool RunFallback(const WholeCall& call, std::span<const FallbackBranch> branches) {
+    const CGeneration generation;
+    if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    for (const FallbackBranch& b : branches) {
+        if (!Serves(b, call)) continue;
+        std::vector<std::uint8_t> older(b.olderSize, 0);
+        if (call.direction == kDirectionGet)
+            return GetOlder(call, b.olderGet, older) && b.adapter.toNewer(older, call.sdk) && Delivered(call);
+        if (b.olderSet == 0) return Fail(b.setRefusal);
+        return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older);
+    }
+    return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+}
+
+constexpr std::uint32_t kId4123 = 4123;
+constexpr std::uint32_t kId4192 = 4192;
+constexpr std::uint32_t kId4193 = 4193;
+constexpr std::uint32_t kId4199 = 4199;
+
+const FallbackBranch kFallback4178Via120[] = {{0, kVersionV30, 120, 121, 24, kConvertCfg4178ViaCmd120}};
+const FallbackBranch kFallback4178Via142[] = {{0, kVersionV30, 142, 143, 24, kConvertCfg4178ViaCmd120}};
+const FallbackBranch kFallback4192[] = {{kId4192, kVersionV30, 140, 141, 92, kConvertCfg4192ViaCmd140}};
+const FallbackBranch kFallback4193[] = {{kId4193, kVersionV30, 126, 127, 132, kConvertCfg4193ViaCmd126}};
+// 204 on the devices its gate refuses.
+const FallbackBranch kFallback4123[] = {{kId4123, 0, 106, 107, 28, kConvertCfg4123ViaCmd106}};
+
+// The event-compensation pair: part A (204 or 106) and part B (132).
+constexpr std::uint32_t kGetPartBefore204 = 106;
+constexpr std::uint32_t kGetPart204 = 204;
+constexpr std::uint32_t kGetPartB = 132;
+
+// Part B is kept by devices that know it; one that answers "not supported" leaves it zero.
+bool PartBFailed(const char* road) {
+    const std::uint32_t error = SdkGetLastError();
+    SDK_LOG_DBG("%s event compensation cfg part 132 failed, error[%u]", road, error);
+    return error != DUZ_AZU_ERR_NOT_SUPPORTED;
+}
+
+}  // namespace
+
+bool CfgFallback4178Via120(const WholeCall& call) {
+    return RunFallback(call, kFallback4178Via120);
+}
+
+bool CfgFallback4178Via142(const WholeCall& call) {
+    return RunFallback(call, kFallback4178Via142);
+}
+
+bool CfgFallback4192(const WholeCall& call) {
+    return RunFallback(call, kFallback4192);
+}
+
+bool CfgFallback4193(const WholeCall& call) {
+    return RunFallback(call, kFallback4193);
+}
+
+bool CfgFallbackEventComp(const WholeCall& call) {
+    if (call.row.options.conversionId == kId4123) return RunFallback(call, kFallback4123);
+    if (call.row.options.conversionId != kId4199) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const CGeneration generation;
+    if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const bool before204 = !EventComp(call.user);
+    const PairAdapter& adapter =
+        before204 ? kConvertEventCompCfgViaCmd106And132 : kConvertEventCompCfgViaCmd204And132;
+    const std::uint32_t getA = before204 ? kGetPartBefore204 : kGetPart204;
+    std::vector<std::uint8_t> partA(adapter.sizeA, 0);
+    std::vector<std::uint8_t> partB(adapter.sizeB, 0);
+    if (call.direction == kDirectionGet) {
+        if (!GetOlder(call, getA, partA)) return false;
+        if (!GetOlder(call, kGetPartB, partB)) {
+            if (PartBFailed("get")) return false;
+            std::fill(partB.begin(), partB.end(), 0);
+        }
+        return adapter.toNewer(partA, partB, call.sdk) && Delivered(call);
+    }
+    if (!adapter.toOlder(call.sdk, partA, partB) || !SetOlder(call, getA + 1, partA)) return false;
+    return SetOlder(call, kGetPartB + 1, partB) || !PartBFailed("set");
+}

@@ -1,0 +1,227 @@
+// The adapters between newer SDK structures and the structures of older commands, from
+// hand-written older and newer bytes in both directions: what is carried, what is dropped,
+// every marker and every refusal; and the walk of every adapter's map.
+#include <Adapters.h>
+#include <ConfigLookup.h>
+#include <Fallbacks.h>
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Le32At(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+template <typename T>
+Bytes BytesOf(const T& host) {
+    Bytes b(sizeof host);
+    std::memcpy(b.data(), &host, sizeof host);
+    return b;
+}
+
+// A run of distinct bytes from first.
+void Sequence(Bytes& b, std::size_t at, std::size_t n, std::uint8_t first) {
+    for (std::size_t i = 0; i < n; ++i) b[at + i] = static_cast<std::uint8_t>(first + i);
+}
+
+void Fill(Bytes& b, std::size_t at, std::size_t n, std::uint8_t v) {
+    std::memset(b.data() + at, v, n);
+}
+
+}  // namespace
+
+TEST(Adapters, EveryAdapterMapWalksClean) {
+    for (const Adapter* a : Adapters()) {
+        EXPECT_EQ(a->walk(), std::vector<std::string>{}) << a->name;
+        EXPECT_GT(a->newerSize, a->olderSize) << a->name;
+    }
+    for (const PairAdapter* a : PairAdapters()) EXPECT_EQ(a->walk(), std::vector<std::string>{}) << a->name;
+}
+
+TEST(Adapters, EventRecordsKeepTheirFirstTwelveBytesAndMarkTheRest) {
+    DUZ_AZU_CMD204_CFG newer{};
+    newer.dwSize = sizeof newer;
+    newer.struRecord[0] = {1, {2, 3, 4}, 0x11223344, 13, 0x5566, {7, 8}};
+    newer.struRecord[1] = {9, {10, 11, 12}, 0x01020304, 5, 0x7788, {13, 14}};
+    Bytes older(28, 0xAA);
+    ASSERT_TRUE(kConvertCfg4123ViaCmd106.toOlder(BytesOf(newer), older));
+    const Bytes expected = {0x1C, 0, 0, 0,  1,  2,  3, 4, 0x44, 0x33, 0x22, 0x11, 13, 0,
+                            0,    0, 9, 10, 11, 12, 4, 3, 2,    1,    5,    0,    0,  0};
+    EXPECT_EQ(older, expected);
+
+    Bytes back(sizeof newer, 0xAA);
+    ASSERT_TRUE(kConvertCfg4123ViaCmd106.toNewer(expected, back));
+    Bytes want(36, 0);
+    Le32At(want, 0, 36);
+    std::memcpy(want.data() + 4, expected.data() + 4, 12);
+    std::memcpy(want.data() + 20, expected.data() + 16, 12);
+    Fill(want, 16, 4, 0xFF);  // u16 at 16, bytes 18 and 19
+    Fill(want, 32, 4, 0xFF);  // u16 at 32, bytes 34 and 35
+    EXPECT_EQ(back, want);
+
+    // Values the older form cannot hold, and a wrong size, are refused before anything is written.
+    for (const auto& [record, value, error] :
+         {std::tuple{0, 14u, DUZ_AZU_ERR_PARAMETER}, std::tuple{1, 14u, DUZ_AZU_ERR_PARAMETER}}) {
+        DUZ_AZU_CMD204_CFG refused = newer;
+        refused.struRecord[record].dwValue8 = value;
+        Bytes untouched(28, 0xAA);
+        EXPECT_FALSE(kConvertCfg4123ViaCmd106.toOlder(BytesOf(refused), untouched)) << record;
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(error));
+        EXPECT_EQ(untouched, Bytes(28, 0xAA));
+    }
+    newer.dwSize = 35;
+    EXPECT_FALSE(kConvertCfg4123ViaCmd106.toOlder(BytesOf(newer), older));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+    Bytes wrongOlder = expected;
+    wrongOlder[0] = 27;
+    EXPECT_FALSE(kConvertCfg4123ViaCmd106.toNewer(wrongOlder, back));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+}
+
+TEST(Adapters, EventCompensationLivesInTwoOlderStructures) {
+    struct Case {
+        const PairAdapter& adapter;
+        std::uint32_t sizeA;
+        // Newer ranges filled from part A (newer offset, part A offset, length) and the newer
+        // ranges marked 0xFF on a get.
+        std::array<std::array<std::uint32_t, 3>, 2> fromA;
+        std::vector<std::array<std::uint32_t, 2>> marked;
+    };
+    const Case cases[] = {
+        {kConvertEventCompCfgViaCmd204And132,
+         36,
+         {{{4, 4, 16}, {88, 20, 16}}},
+         {{20, 2}, {32, 28}, {76, 2}, {104, 2}}},
+        {kConvertEventCompCfgViaCmd106And132,
+         28,
+         {{{4, 4, 12}, {88, 16, 12}}},
+         {{16, 6}, {32, 28}, {72, 6}, {100, 6}}},
+    };
+    for (const Case& c : cases) {
+        Bytes a(c.sizeA, 0), b(28, 0);
+        Le32At(a, 0, c.sizeA);
+        Le32At(b, 0, 28);
+        Sequence(a, 4, c.sizeA - 4, 0x10);
+        Sequence(b, 4, 24, 0x80);
+        Bytes newer(116, 0xAA);
+        ASSERT_TRUE(c.adapter.toNewer(a, b, newer)) << c.adapter.name;
+        Bytes want(116, 0);
+        Le32At(want, 0, 116);
+        for (const auto& [at, from, n] : c.fromA) std::memcpy(want.data() + at, a.data() + from, n);
+        std::memcpy(want.data() + 60, b.data() + 4, 12);  // part B's first record is record 2
+        for (const auto& [at, n] : c.marked) Fill(want, at, n, 0xFF);
+        EXPECT_EQ(newer, want) << c.adapter.name;
+
+        // Back: part A whole, part B's first twelve bytes of its record; nothing else.
+        Bytes a2(c.sizeA, 0xAA), b2(28, 0xAA);
+        ASSERT_TRUE(c.adapter.toOlder(newer, a2, b2)) << c.adapter.name;
+        EXPECT_EQ(a2, a) << c.adapter.name;
+        Bytes wantB(28, 0);
+        Le32At(wantB, 0, 28);
+        std::memcpy(wantB.data() + 4, b.data() + 4, 12);
+        EXPECT_EQ(b2, wantB) << c.adapter.name;
+
+        // A part B the device does not keep arrives zero: record 2 stays zero but for its markers.
+        ASSERT_TRUE(c.adapter.toNewer(a, Bytes(28, 0), newer));
+        for (std::size_t i = 60; i < 72; ++i) EXPECT_EQ(newer[i], 0) << c.adapter.name << " " << i;
+        newer[0] = 115;
+        EXPECT_FALSE(c.adapter.toOlder(newer, a2, b2));
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+    }
+}
+
+TEST(Adapters, ShortenedListsCarryTheirFirstEntries) {
+    // 1044 on 120: two bytes, a word and the first 16 of 256 bytes.
+    Bytes newer(288, 0);
+    Le32At(newer, 0, 288);
+    newer[4] = 0xA1, newer[5] = 0xA2, newer[6] = 0x34, newer[7] = 0x12;
+    Sequence(newer, 8, 256, 1);
+    newer[287] = 5;
+    Bytes older(24, 0xAA);
+    ASSERT_TRUE(kConvertCfg4178ViaCmd120.toOlder(newer, older));
+    Bytes want = {24, 0, 0, 0, 0xA1, 0xA2, 0x34, 0x12};
+    for (std::uint8_t i = 1; i <= 16; ++i) want.push_back(i);
+    EXPECT_EQ(older, want);
+    Bytes back(288, 0xAA);
+    ASSERT_TRUE(kConvertCfg4178ViaCmd120.toNewer(older, back));
+    Bytes wantBack(288, 0);
+    std::memcpy(wantBack.data(), want.data(), 24);
+    Le32At(wantBack, 0, 288);
+    EXPECT_EQ(back, wantBack);
+
+    // 1032 on 140: two words, four of sixteen words and four of sixteen blocks.
+    Bytes n1032(356, 0);
+    Le32At(n1032, 0, 356);
+    Sequence(n1032, 4, 352, 0x20);
+    Bytes o140(92, 0);
+    ASSERT_TRUE(kConvertCfg4192ViaCmd140.toOlder(n1032, o140));
+    Bytes w140(92, 0);
+    Le32At(w140, 0, 92);
+    std::memcpy(w140.data() + 4, n1032.data() + 4, 24);
+    std::memcpy(w140.data() + 28, n1032.data() + 76, 64);
+    EXPECT_EQ(o140, w140);
+    ASSERT_TRUE(kConvertCfg4192ViaCmd140.toNewer(w140, n1032));
+    Bytes w1032(356, 0);
+    Le32At(w1032, 0, 356);
+    std::memcpy(w1032.data() + 4, w140.data() + 4, 24);
+    std::memcpy(w1032.data() + 76, w140.data() + 28, 64);
+    EXPECT_EQ(n1032, w1032);
+
+    // 1034 on 126: thirty-two entries set, the first sixteen sent as word and four flags each.
+    Bytes n1034(3332, 0);
+    Le32At(n1034, 0, 3332);
+    for (std::uint32_t k = 0; k < 32; ++k) {
+        Le32At(n1034, 4 + 104 * k, 0x100 + k);
+        Fill(n1034, 8 + 104 * k, 100, static_cast<std::uint8_t>(k + 1));
+    }
+    Bytes o126(132, 0xAA);
+    ASSERT_TRUE(kConvertCfg4193ViaCmd126.toOlder(n1034, o126));
+    Bytes w126(132, 0);
+    Le32At(w126, 0, 132);
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        Le32At(w126, 4 + 8 * k, 0x100 + k);
+        Fill(w126, 8 + 8 * k, 4, static_cast<std::uint8_t>(k + 1));
+    }
+    EXPECT_EQ(o126, w126);
+    ASSERT_TRUE(kConvertCfg4193ViaCmd126.toNewer(w126, n1034));
+    Bytes w1034(3332, 0);
+    Le32At(w1034, 0, 3332);
+    for (std::uint32_t k = 0; k < 16; ++k)
+        std::memcpy(w1034.data() + 4 + 104 * k, w126.data() + 4 + 8 * k, 8);
+    EXPECT_EQ(n1034, w1034);
+}
+
+TEST(Adapters, AGateThatRefusesTheDeviceHandsTheCallToTheFallback) {
+    UserView old;
+    old.deviceVersion = 0x02000000;
+    UserView firm7 = old;
+    firm7.device.bytes[kDevInfoFirmCode] = kFirmCode7;
+    UserView firm7V30 = firm7;
+    firm7V30.deviceVersion = kVersionV30;
+    struct Case {
+        std::uint32_t command;
+        const UserView& user;
+        WholeCallHandler whole;
+    } cases[] = {
+        {1040, old, CfgFallbackEventComp},  {205, old, nullptr},          {1044, old, CfgFallback4178Via120},
+        {1047, old, CfgFallback4178Via142}, {1032, old, CfgFallback4192}, {1034, firm7, CfgFallback4193},
+        {1035, firm7V30, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t direction = c.command % 2 ? kDirectionSet : kDirectionGet;
+        const ConfigRow* row = FindCommandRow(c.command, direction, c.user);
+        ASSERT_NE(row, nullptr) << c.command;
+        EXPECT_EQ(WholeCallOf(*row, c.user), c.whole) << c.command;
+    }
+    // Firm code 7 on a device its gate admits takes the shortened form.
+    EXPECT_EQ(FindCommandRow(1034, kDirectionGet, firm7V30)->deviceSize, 644u);
+}
