@@ -200,6 +200,77 @@ TEST(Adapters, ShortenedListsCarryTheirFirstEntries) {
     EXPECT_EQ(n1034, w1034);
 }
 
+TEST(Adapters, RangesMoveAndSelectedRecordsTravelAlone) {
+    // 1012 on 250: (older offset, newer offset, length) by hand.
+    const std::uint32_t ranges[][3] = {{4, 4, 144},    {148, 292, 32}, {180, 388, 32},
+                                       {212, 324, 48}, {260, 420, 48}, {308, 164, 32},
+                                       {341, 581, 1},  {342, 580, 1},  {343, 582, 1}};
+    Bytes older(344, 0);
+    Le32At(older, 0, 344);
+    Sequence(older, 4, 340, 1);
+    Bytes newer(644, 0xAA);
+    ASSERT_TRUE(kConvertCfg4180ViaCmd250.toNewer(older, newer));
+    Bytes want(644, 0);
+    Le32At(want, 0, 644);
+    for (const auto& [o, n, len] : ranges) std::memcpy(want.data() + n, older.data() + o, len);
+    EXPECT_EQ(newer, want);
+    Bytes back(344, 0xAA);
+    ASSERT_TRUE(kConvertCfg4180ViaCmd250.toOlder(newer, back));
+    older[340] = 0;  // the one byte no range names
+    EXPECT_EQ(back, older);
+
+    // 1010 on 274: the record the index selects, its word in front; record 0 comes back marked.
+    Bytes n1010(1900, 0);
+    n1010[0] = 0x5A;
+    n1010[1] = 3;
+    for (std::uint32_t k = 0; k < 10; ++k) {
+        Fill(n1010, 4 + 188 * k, 176, static_cast<std::uint8_t>(0x10 + k));
+        n1010[4 + 188 * k + 176] = static_cast<std::uint8_t>(k);
+        n1010[4 + 188 * k + 177] = 0x12;
+    }
+    Bytes o274(196, 0xAA);
+    ASSERT_TRUE(kConvertCfg4208ViaCmd274.toOlder(n1010, o274));
+    Bytes w274(196, 0);
+    w274[0] = 3, w274[1] = 0x5A, w274[2] = 3, w274[3] = 0x12;
+    Fill(w274, 4, 176, 0x13);
+    EXPECT_EQ(o274, w274);
+    Bytes g1010(1900, 0xAA);
+    ASSERT_TRUE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010));
+    Bytes w1010(1900, 0);
+    w1010[0] = 0x5A, w1010[1] = 3;
+    std::memcpy(w1010.data() + 4 + 188 * 3, w274.data() + 4, 176);
+    w1010[4 + 188 * 3 + 176] = 3, w1010[4 + 188 * 3 + 177] = 0x12;
+    EXPECT_EQ(g1010, w1010);
+    w274[0] = 0;
+    ASSERT_TRUE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010));
+    EXPECT_EQ(g1010[4 + 176] | g1010[4 + 177] << 8, 7070);
+    EXPECT_EQ(g1010[4], 0x13);
+    n1010[1] = 10;
+    EXPECT_FALSE(kConvertCfg4208ViaCmd274.toOlder(n1010, o274));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+
+    // 202's users on 124's: per user (older offset, newer offset, length); P, Q, R come back 65535.
+    const std::uint32_t user[][3] = {
+        {0, 0, 48}, {48, 48, 128}, {176, 180, 128}, {304, 316, 16}, {320, 332, 6}};
+    Bytes o124(5252, 0);
+    Le32At(o124, 0, 5252);
+    for (std::uint32_t k = 0; k < 16; ++k) Sequence(o124, 4 + 328 * k, 326, static_cast<std::uint8_t>(k));
+    Bytes n202(5444, 0xAA);
+    ASSERT_TRUE(kConvertCfg4120ViaCmd124.toNewer(o124, n202));
+    Bytes w202(5444, 0);
+    Le32At(w202, 0, 5444);
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        for (const auto& [o, n, len] : user)
+            std::memcpy(w202.data() + 4 + 340 * k + n, o124.data() + 4 + 328 * k + o, len);
+        for (const std::uint32_t at : {176u, 308u, 312u}) Le32At(w202, 4 + 340 * k + at, 65535);
+    }
+    EXPECT_EQ(n202, w202);
+    Bytes b124(5252, 0xAA);
+    ASSERT_TRUE(kConvertCfg4120ViaCmd124.toOlder(n202, b124));
+    for (std::uint32_t k = 0; k < 16; ++k) o124[4 + 328 * k + 326] = o124[4 + 328 * k + 327] = 0;
+    EXPECT_EQ(b124, o124);
+}
+
 TEST(Adapters, AGateThatRefusesTheDeviceHandsTheCallToTheFallback) {
     UserView old;
     old.deviceVersion = 0x02000000;
@@ -214,7 +285,7 @@ TEST(Adapters, AGateThatRefusesTheDeviceHandsTheCallToTheFallback) {
     } cases[] = {
         {1040, old, CfgFallbackEventComp},  {205, old, nullptr},          {1044, old, CfgFallback4178Via120},
         {1047, old, CfgFallback4178Via142}, {1032, old, CfgFallback4192}, {1034, firm7, CfgFallback4193},
-        {1035, firm7V30, nullptr},
+        {1035, firm7V30, nullptr},          {1010, old, CfgFallback4208}, {1013, old, CfgFallback4180},
     };
     for (const Case& c : cases) {
         const std::uint32_t direction = c.command % 2 ? kDirectionSet : kDirectionGet;

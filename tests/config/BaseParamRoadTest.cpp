@@ -314,13 +314,13 @@ TEST_F(BaseParamRoadTest, GatesSwitchAtTheirExactVersions) {
         bool served;
         bool fallsBack = false;  // an older command serves the device (FallbackRoadTest)
     } cases[] = {
-        {0x0104155D, 202, 0x020802, 1220, false},       {0x0104155E, 202, 0x020802, 1220, true},
+        {0x0104155D, 202, 0x020802, 1220, false, true}, {0x0104155E, 202, 0x020802, 1220, true},
         {0x01061A0D, 204, 0x020218, 36, false, true},   {0x01061A0E, 204, 0x020218, 36, true},
         {0x0200191B, 204, 0x020218, 36, false, true},   {0x0200191C, 204, 0x020218, 36, true},
         {0x020224D1, 1040, 0x110040, 116, true},        {0x020224D2, 1040, 0x110040, 116, false, true},
         {0x0300209B, 1040, 0x110040, 116, false, true}, {0x0300209C, 1040, 0x110040, 116, true},
         {0x0300209B, 1042, 0x110070, 112, false},       {0x0300209C, 1042, 0x110070, 112, true},
-        {0x0300209B, 1012, 0x1100B0, 644, false},       {0x0300209B, 1010, 0x110140, 1900, false},
+        {0x0300209B, 1012, 0x1100B0, 644, false, true}, {0x0300209B, 1010, 0x110140, 1900, false, true},
         {0x0300209B, 1032, 0x11007C, 356, false, true}, {0x0300209B, 1038, 0x110090, 3588, false},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,8 @@
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr std::uint8_t kMarkerByte = 0xFF;
@@ -144,6 +146,76 @@ void Map1034Via126(FieldMap& older, DUZ_AZU_CMD1034_CFG& host) {
 constexpr FieldMapping<DUZ_AZU_CMD1034_CFG> k1034Via126{"adapt-4193-126", sizeof(DUZ_AZU_CMD126_CFG),
                                                         kNoLengthWord, Map1034Via126};
 
+// 1012 on 250: ranges of the newer record in another order, and three bytes exchanged.
+void Map1012Via250(FieldMap& older, DUZ_AZU_CMD1012_CFG& host) {
+    older.Bytes(4, host.byBytes4);
+    older.BytesPart(148, host.byBytes292, 32);
+    older.BytesPart(180, host.byBytes388, 32);
+    older.BytesInBytes(212, host.byBytes292, 32, 48);
+    older.BytesInBytes(260, host.byBytes388, 32, 48);
+    older.BytesPart(308, host.byBytes164, 32);
+    older.Number(341, host.byBytes580[1]);
+    older.Number(342, host.byBytes580[0]);
+    older.Number(343, host.byBytes580[2]);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1012_CFG> k1012Via250{"adapt-4180-250", sizeof(DUZ_AZU_CMD250_CFG),
+                                                        kNoLengthWord, Map1012Via250};
+
+// 1010 on 274: the older form holds the one record its index byte selects. Record 0 comes back
+// with the device's marker in its word.
+constexpr std::uint16_t kRecord0Marker = 7070;
+constexpr std::size_t kRecords1010 = std::size(DUZ_AZU_CMD1010_CFG{}.struRecord);
+template <std::size_t K>
+void MapSelected1010(FieldMap& older, DUZ_AZU_CMD1010_CFG& host) {
+    DUZ_AZU_CMD1010_RECORD& r = host.struRecord[K];
+    older.Bytes(4, r.byBytes0);
+    if constexpr (K == 0) {
+        // One field, two roads: the walker sees the word that goes out.
+        older.OnRoad(FieldMap::Road::Set, [&] { older.NumberLe(2, r.wValue176); });
+        if (older.GetDirection() != FieldMap::Direction::Walk)
+            older.ConstantOnHost(r.wValue176, kRecord0Marker);
+    } else {
+        older.NumberLe(2, r.wValue176);
+    }
+}
+constexpr FieldMap::Branch<DUZ_AZU_CMD1010_CFG> kSelected1010[] = {
+    {0, MapSelected1010<0>}, {1, MapSelected1010<1>}, {2, MapSelected1010<2>}, {3, MapSelected1010<3>},
+    {4, MapSelected1010<4>}, {5, MapSelected1010<5>}, {6, MapSelected1010<6>}, {7, MapSelected1010<7>},
+    {8, MapSelected1010<8>}, {9, MapSelected1010<9>}};
+static_assert(std::size(kSelected1010) == kRecords1010);
+void Map1010Via274(FieldMap& older, DUZ_AZU_CMD1010_CFG& host) {
+    older.Number(1, host.bySize[0]);
+    older.Union(0, host.bySize[1], host, kSelected1010);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1010_CFG> k1010Via274{"adapt-4208-274", sizeof(DUZ_AZU_CMD274_CFG),
+                                                        kNoLengthWord, Map1010Via274};
+// An index that selects no record cannot be sent.
+bool Refuses1010Via274(const DUZ_AZU_CMD1010_CFG& host) {
+    return host.bySize[1] >= kRecords1010;
+}
+
+// 202's table on 124's: per user the name and bytes, the flag words and the address text; the
+// words P, Q and R the older table lacks come back as the device's marker.
+constexpr DWORD kUserWordMarker = 65535;
+void MapUserVia124(FieldMap& older, DUZ_AZU_USER_ENTRY_EX& host) {
+    older.Bytes(0, host.sUserName);
+    older.Bytes(32, host.byBytes32);
+    older.NumbersPart(48, host.dwFlagsA, std::size(host.dwFlagsA), FieldMap::Order::LittleEndian);
+    older.Bytes(96, host.byRes96);
+    older.NumbersPart(176, host.dwFlagsB, std::size(host.dwFlagsB), FieldMap::Order::LittleEndian);
+    older.Bytes(256, host.byRes260);
+    older.Bytes(304, host.sIpV4);
+    older.Bytes(320, host.byBytes332);
+    older.ConstantOnHost(host.dwValueP, kUserWordMarker);
+    older.ConstantOnHost(host.dwValueQ, kUserWordMarker);
+    older.ConstantOnHost(host.dwValueR, kUserWordMarker);
+}
+void MapUsersVia124(FieldMap& older, DUZ_AZU_USER_CFG_EX& host) {
+    older.Records(4, sizeof(DUZ_AZU_USER_ENTRY), host.struUser, MapUserVia124);
+}
+constexpr FieldMapping<DUZ_AZU_USER_CFG_EX> kUsersVia124{"adapt-4120-124", sizeof(DUZ_AZU_USER_CFG),
+                                                         kNoLengthWord, MapUsersVia124};
+
 template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
           AdapterRefusal<Newer> Refuses = nullptr>
 constexpr Adapter MakeAdapter(const char* name) {
@@ -182,6 +254,15 @@ const Adapter kConvertCfg4192ViaCmd140 =
 const Adapter kConvertCfg4193ViaCmd126 =
     MakeAdapter<DUZ_AZU_CMD1034_CFG, DUZ_AZU_CMD126_CFG, k1034Via126, AdapterSize::Checked>(
         "ConvertCfg4193ViaCmd126");
+const Adapter kConvertCfg4180ViaCmd250 =
+    MakeAdapter<DUZ_AZU_CMD1012_CFG, DUZ_AZU_CMD250_CFG, k1012Via250, AdapterSize::Checked>(
+        "ConvertCfg4180ViaCmd250");
+const Adapter kConvertCfg4208ViaCmd274 =
+    MakeAdapter<DUZ_AZU_CMD1010_CFG, DUZ_AZU_CMD274_CFG, k1010Via274, AdapterSize::Unchecked,
+                Refuses1010Via274>("ConvertCfg4208ViaCmd274");
+const Adapter kConvertCfg4120ViaCmd124 =
+    MakeAdapter<DUZ_AZU_USER_CFG_EX, DUZ_AZU_USER_CFG, kUsersVia124, AdapterSize::Checked>(
+        "ConvertCfg4120ViaCmd124");
 const PairAdapter kConvertEventCompCfgViaCmd204And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD204_CFG, k1040Via204, k1040Via132After204>(
         "ConvertEventCompCfgViaCmd204And132");
@@ -190,7 +271,9 @@ const PairAdapter kConvertEventCompCfgViaCmd106And132 =
 
 std::span<const Adapter* const> Adapters() {
     static const Adapter* const all[] = {&kConvertCfg4123ViaCmd106, &kConvertCfg4178ViaCmd120,
-                                         &kConvertCfg4192ViaCmd140, &kConvertCfg4193ViaCmd126};
+                                         &kConvertCfg4192ViaCmd140, &kConvertCfg4193ViaCmd126,
+                                         &kConvertCfg4180ViaCmd250, &kConvertCfg4208ViaCmd274,
+                                         &kConvertCfg4120ViaCmd124};
     return all;
 }
 

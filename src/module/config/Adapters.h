@@ -169,6 +169,9 @@ extern const Adapter kConvertCfg4123ViaCmd106;
 extern const Adapter kConvertCfg4178ViaCmd120;
 extern const Adapter kConvertCfg4192ViaCmd140;
 extern const Adapter kConvertCfg4193ViaCmd126;
+extern const Adapter kConvertCfg4180ViaCmd250;
+extern const Adapter kConvertCfg4208ViaCmd274;
+extern const Adapter kConvertCfg4120ViaCmd124;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
 

@@ -313,10 +313,12 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD244_CFG, kCmd244Map>(244, 0x020108, {.conversionId = 4138}),
     Pair<DUZ_AZU_CMD274_CFG, kCmd274Map>(274, 0x02011A, {.conversionId = 4140}),
     Pair<DUZ_AZU_CMD250_CFG, kCmd250Map>(250, 0x090400, {.conversionId = 4162}),
-    Pair<DUZ_AZU_CMD1012_CFG, kCmd1012Map>(1012, 0x1100B0,
-                                           {.gate = V30, .firm7 = &kCmd1012Firm7, .conversionId = 4180}),
+    Pair<DUZ_AZU_CMD1012_CFG, kCmd1012Map>(
+        1012, 0x1100B0,
+        {.gate = V30, .firm7 = &kCmd1012Firm7, .whole = CfgFallback4180, .conversionId = 4180}),
     Pair<DUZ_AZU_CMD1020_CFG, kCmd1020Map>(1020, 0x1100E0, {.conversionId = 4184}),
-    Pair<DUZ_AZU_CMD1010_CFG, kCmd1010Map>(1010, 0x110140, {.gate = V30, .conversionId = 4208}),
+    Pair<DUZ_AZU_CMD1010_CFG, kCmd1010Map>(1010, 0x110140,
+                                           {.gate = V30, .whole = CfgFallback4208, .conversionId = 4208}),
     Pair<DUZ_AZU_CMD1058_CFG, kCmd1058Map>(1058, 0x110042, {.conversionId = 4215}),
 };
 

@@ -75,7 +75,10 @@ bool RunFallback(const WholeCall& call, std::span<const FallbackBranch> branches
     return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
 }
 
+constexpr std::uint32_t kId4120 = 4120;
 constexpr std::uint32_t kId4123 = 4123;
+constexpr std::uint32_t kId4180 = 4180;
+constexpr std::uint32_t kId4208 = 4208;
 constexpr std::uint32_t kId4192 = 4192;
 constexpr std::uint32_t kId4193 = 4193;
 constexpr std::uint32_t kId4199 = 4199;
@@ -84,6 +87,10 @@ const FallbackBranch kFallback4178Via120[] = {{0, kVersionV30, 120, 121, 24, kCo
 const FallbackBranch kFallback4178Via142[] = {{0, kVersionV30, 142, 143, 24, kConvertCfg4178ViaCmd120}};
 const FallbackBranch kFallback4192[] = {{kId4192, kVersionV30, 140, 141, 92, kConvertCfg4192ViaCmd140}};
 const FallbackBranch kFallback4193[] = {{kId4193, kVersionV30, 126, 127, 132, kConvertCfg4193ViaCmd126}};
+const FallbackBranch kFallback4180[] = {{kId4180, kVersionV30, 250, 251, 344, kConvertCfg4180ViaCmd250}};
+const FallbackBranch kFallback4208[] = {{kId4208, kVersionV30, 274, 275, 196, kConvertCfg4208ViaCmd274}};
+// 202 on the devices its gate refuses; 1006, the other table of this family, has no row yet.
+const FallbackBranch kFallback4177[] = {{kId4120, 0, 124, 125, 5252, kConvertCfg4120ViaCmd124}};
 // 204 on the devices its gate refuses.
 const FallbackBranch kFallback4123[] = {{kId4123, 0, 106, 107, 28, kConvertCfg4123ViaCmd106}};
 
@@ -115,6 +122,18 @@ bool CfgFallback4192(const WholeCall& call) {
 
 bool CfgFallback4193(const WholeCall& call) {
     return RunFallback(call, kFallback4193);
+}
+
+bool CfgFallback4180(const WholeCall& call) {
+    return RunFallback(call, kFallback4180);
+}
+
+bool CfgFallback4208(const WholeCall& call) {
+    return RunFallback(call, kFallback4208);
+}
+
+bool CfgFallback4177(const WholeCall& call) {
+    return RunFallback(call, kFallback4177);
 }
 
 bool CfgFallbackEventComp(const WholeCall& call) {

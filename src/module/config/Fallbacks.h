@@ -13,5 +13,9 @@ bool CfgFallback4178Via120(const WholeCall& call);
 bool CfgFallback4178Via142(const WholeCall& call);
 bool CfgFallback4192(const WholeCall& call);
 bool CfgFallback4193(const WholeCall& call);
+bool CfgFallback4180(const WholeCall& call);
+bool CfgFallback4208(const WholeCall& call);
+// The user tables; so far 202 on 124.
+bool CfgFallback4177(const WholeCall& call);
 // Event compensation: 1040 kept in two older structures (204 or 106, and 132), and 204 on 106.
 bool CfgFallbackEventComp(const WholeCall& call);
