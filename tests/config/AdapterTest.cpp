@@ -271,6 +271,79 @@ TEST(Adapters, RangesMoveAndSelectedRecordsTravelAlone) {
     EXPECT_EQ(b124, o124);
 }
 
+TEST(Adapters, NetworkAndAddressRecordsMoveByRange) {
+    struct Range {
+        std::uint32_t older, newer, length;
+    };
+    struct Case {
+        const Adapter& adapter;
+        std::vector<Range> ranges;
+        std::vector<std::uint32_t> ones;  // newer bytes set to 1 on a get
+    };
+    const Case cases[] = {
+        {kConvertCfg4197ViaCmd112, {{4, 4, 12}, {16, 100, 16}, {32, 244, 16}, {48, 388, 104}}, {}},
+        {kConvertCfg4224ViaCmd1000,
+         {{4, 8, 292},
+          {298, 302, 8},
+          {1050, 312, 1},
+          {1552, 316, 144},
+          {1052, 460, 144},
+          {1196, 604, 144},
+          {308, 748, 292},
+          {602, 1042, 8},
+          {612, 2968, 438},
+          {1340, 3406, 66},
+          {296, 3472, 2},
+          {1406, 3474, 2},
+          {1408, 3482, 144},
+          {1696, 3628, 196}},
+         {5}},
+    };
+    for (const Case& c : cases) {
+        Bytes older(c.adapter.olderSize, 0);
+        for (std::size_t i = 4; i < older.size(); ++i) older[i] = static_cast<std::uint8_t>(i * 7 + 1);
+        Le32At(older, 0, c.adapter.olderSize);
+        Bytes newer(c.adapter.newerSize, 0xAA);
+        ASSERT_TRUE(c.adapter.toNewer(older, newer)) << c.adapter.name;
+        Bytes want(c.adapter.newerSize, 0);
+        Le32At(want, 0, c.adapter.newerSize);
+        for (const Range& r : c.ranges) std::memcpy(want.data() + r.newer, older.data() + r.older, r.length);
+        for (const std::uint32_t at : c.ones) want[at] = 1;
+        EXPECT_EQ(newer, want) << c.adapter.name;
+
+        // Back, only the ranges return; the older bytes no range names stay zero.
+        Bytes back(c.adapter.olderSize, 0xAA);
+        ASSERT_TRUE(c.adapter.toOlder(newer, back)) << c.adapter.name;
+        Bytes wantBack(c.adapter.olderSize, 0);
+        Le32At(wantBack, 0, c.adapter.olderSize);
+        for (const Range& r : c.ranges)
+            std::memcpy(wantBack.data() + r.older, older.data() + r.older, r.length);
+        EXPECT_EQ(back, wantBack) << c.adapter.name;
+    }
+
+    // 1038 on 230: eight of sixteen records; a record with its first byte set has no older form.
+    Bytes n1038(5508, 0);
+    Le32At(n1038, 0, 5508);
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        Fill(n1038, 4 + 344 * k + 4, 16, static_cast<std::uint8_t>(0x30 + k));
+        Fill(n1038, 4 + 344 * k + 148, 128, static_cast<std::uint8_t>(0x60 + k));
+        n1038[4 + 344 * k + 276] = 0x77;
+    }
+    n1038[4 + 344 * 8] = 1;  // dropped with its record
+    Bytes o230(1156, 0xAA);
+    ASSERT_TRUE(kConvertCfg4198ViaCmd230.toOlder(n1038, o230));
+    Bytes w230(1156, 0);
+    Le32At(w230, 0, 1156);
+    for (std::uint32_t k = 0; k < 8; ++k) {
+        Fill(w230, 4 + 144 * k, 16, static_cast<std::uint8_t>(0x30 + k));
+        Fill(w230, 4 + 144 * k + 16, 128, static_cast<std::uint8_t>(0x60 + k));
+    }
+    EXPECT_EQ(o230, w230);
+    n1038[4 + 344 * 7] = 1;
+    EXPECT_FALSE(kConvertCfg4198ViaCmd230.toOlder(n1038, o230));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+}
+
 TEST(Adapters, AGateThatRefusesTheDeviceHandsTheCallToTheFallback) {
     UserView old;
     old.deviceVersion = 0x02000000;

@@ -3,6 +3,7 @@
 // caller gets its structure's size, and refusals send nothing. Device bytes written by hand.
 #include "ConfigFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -185,15 +186,20 @@ TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
         ASSERT_EQ(RequestsOf(deviceCommand + 1).size(), 1u);
         EXPECT_EQ(RequestsOf(deviceCommand + 1)[0].body, reply);
     }
-    // 1032 on 140, 1034 on 126, 1012 on 250, 1010 on 274 (no length word) and, on a device
-    // below 1.4, 202 on 124. The first word behind the length word travels to host byte 4.
+    // 1032 on 140, 1034 on 126, 1012 on 250, 1010 on 274 (no length word), 1038 on 230, 1036 on
+    // 112; on a device below 1.4, 202 on 124; on a V30 device without the extended network, 1161
+    // on 1000. The word behind the length word reaches the caller's structure.
+    std::uint32_t current = kVersion20;
     for (const auto& [version, command, deviceCommand, size, sdkSize, lengthWord] :
          {std::tuple{kVersion20, 1032u, 0x020610u, 92u, 356u, true},
           std::tuple{kVersion20, 1034u, 0x020900u, 132u, 3332u, true},
           std::tuple{kVersion20, 1012u, 0x090400u, 344u, 644u, true},
           std::tuple{kVersion20, 1010u, 0x02011Au, 196u, 1900u, false},
-          std::tuple{kVersion13, 202u, 0x020800u, 1028u, 5444u, true}}) {
-        if (version != kVersion20) Relogin(version);
+          std::tuple{kVersion20, 1038u, 0x020120u, 1060u, 5508u, true},
+          std::tuple{kVersion20, 1036u, 0x020310u, 116u, 492u, true},
+          std::tuple{kVersion13, 202u, 0x020800u, 1028u, 5444u, true},
+          std::tuple{kVersion30, 1161u, 0x110000u, 492u, 3848u, true}}) {
+        if (version != current) Relogin(current = version);
         Bytes reply(size, 0);
         if (lengthWord) Be32At(reply, 0, size);
         Be32At(reply, 4, 0x01020304);
@@ -204,7 +210,8 @@ TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
         ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, command, 0, host.data(), sdkSize, &returned)) << command;
         EXPECT_EQ(Log(), std::vector<std::uint32_t>{deviceCommand});
         EXPECT_EQ(returned, sdkSize);
-        EXPECT_NE(host[4] | host[5] | host[6] | host[7], 0) << command;
+        EXPECT_TRUE(std::any_of(host.begin() + 4, host.end(), [](std::uint8_t b) { return b != 0; }))
+            << command;
         EXPECT_EQ(host[sdkSize - 1], 0) << command;
     }
     // On a device its gate admits, the row's own command.

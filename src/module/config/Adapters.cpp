@@ -216,6 +216,83 @@ void MapUsersVia124(FieldMap& older, DUZ_AZU_USER_CFG_EX& host) {
 constexpr FieldMapping<DUZ_AZU_USER_CFG_EX> kUsersVia124{"adapt-4120-124", sizeof(DUZ_AZU_USER_CFG),
                                                          kNoLengthWord, MapUsersVia124};
 
+// 1038 on 230: the first eight records, each its IPv4 text and 128 bytes. A record whose first
+// byte is set has no older form.
+constexpr std::uint32_t kRecordsVia230 = std::size(DUZ_AZU_CMD230_CFG{}.struRecord);
+void MapRecordVia230(FieldMap& older, DUZ_AZU_CMD1038_RECORD& host) {
+    older.Bytes(0, host.struAddress.sIpV4);
+    older.Bytes(16, host.byBytes148);
+}
+void Map1038Via230(FieldMap& older, DUZ_AZU_CMD1038_CFG& host) {
+    older.RecordsFirst(4, sizeof(DUZ_AZU_CMD230_RECORD), host.struRecord, kRecordsVia230, MapRecordVia230);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1038_CFG> k1038Via230{"adapt-4198-230", sizeof(DUZ_AZU_CMD230_CFG),
+                                                        kNoLengthWord, Map1038Via230};
+bool Refuses1038Via230(const DUZ_AZU_CMD1038_CFG& host) {
+    for (std::uint32_t k = 0; k < kRecordsVia230; ++k)
+        if (host.struRecord[k].byValue0 != 0) return true;
+    return false;
+}
+
+// Network addresses: an IPv4 text and an IPv6 text.
+void MapAddressTexts(FieldMap& older, DUZ_AZU_IPADDR& host) {
+    older.Bytes(0, host.sIpV4);
+    older.Bytes(16, host.sIpV6);
+}
+
+// 1036 on 112: the first entry, two IPv4 texts without their IPv6 ones, and the tail.
+void Map1036Via112(FieldMap& older, DUZ_AZU_CMD1036_CFG& host) {
+    older.NumberLe(4, host.struEntry[0].dwValue0);
+    older.Bytes(8, host.struEntry[0].byBytes4);
+    older.NumberLe(12, host.struEntry[0].dwValue8);
+    older.Bytes(16, host.sIpV4At100);
+    older.Bytes(32, host.sIpV4At244);
+    older.Bytes(48, host.sIpV4At388);
+    older.Bytes(64, host.byBytes404);
+    older.Bytes(96, host.byBytes436);
+    older.Bytes(112, host.byBytes452);
+    older.NumberLe(116, host.dwValue456);
+    older.Bytes(120, host.byBytes460);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1036_CFG> k1036Via112{"adapt-4197-112", sizeof(DUZ_AZU_CMD112_CFG),
+                                                        kNoLengthWord, Map1036Via112};
+
+// 1161 on 1000: two interfaces of four, and the fields of 1000 in the places 1161 moved them to.
+constexpr std::uint32_t kInterfacesVia1000 = std::size(DUZ_AZU_CMD1000_CFG{}.struInterface);
+constexpr std::uint32_t kInterface1000 = sizeof(DUZ_AZU_CMD1000_INTERFACE);
+void MapInterfaceVia1000(FieldMap& older, DUZ_AZU_CMD1161_INTERFACE& host) {
+    older.Record(0, host.struAddress0, MapAddressTexts);
+    older.Record(144, host.struAddress144, MapAddressTexts);
+    older.NumberLe(288, host.dwValue288);
+    older.NumberLe(294, host.wValue294);
+    older.Bytes(296, host.byBytes296);
+}
+void Map1161Via1000(FieldMap& older, DUZ_AZU_CMD1161_CFG& host) {
+    older.ConstantOnHost(host.byBytes4[1], 1);
+    older.RecordsFirst(4, kInterface1000, host.struInterface, kInterfacesVia1000, MapInterfaceVia1000);
+    DUZ_AZU_CMD1161_INTERFACE& first = host.struInterface[0];
+    older.NumberLe(296, host.wValue3472);
+    older.Record(612, host.struAddress2968, MapAddressTexts);
+    older.Record(756, host.struAddress3112, MapAddressTexts);
+    older.Record(900, host.struAddress3256, MapAddressTexts);
+    older.NumberLe(1044, host.wValue3400);
+    older.NumberLe(1046, host.wValue3402);
+    older.NumberLe(1048, host.wValue3404);
+    older.Number(1050, first.byValue304);
+    older.Record(1052, first.struAddress452, MapAddressTexts);
+    older.Record(1196, first.struAddress596, MapAddressTexts);
+    older.Bytes(1340, host.byBytes3406);
+    older.NumberLe(1404, host.wValue3470);
+    older.NumberLe(1406, host.wValue3474);
+    older.Record(1408, host.struAddress3482, MapAddressTexts);
+    older.Record(1552, first.struAddress308, MapAddressTexts);
+    older.NumberLe(1696, host.dwValue3628);
+    older.Bytes(1700, host.byBytes3632);
+    older.Record(1748, host.struAddress3680, MapAddressTexts);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1161_CFG> k1161Via1000{"adapt-4224-1000", sizeof(DUZ_AZU_CMD1000_CFG),
+                                                         kNoLengthWord, Map1161Via1000};
+
 template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
           AdapterRefusal<Newer> Refuses = nullptr>
 constexpr Adapter MakeAdapter(const char* name) {
@@ -263,6 +340,15 @@ const Adapter kConvertCfg4208ViaCmd274 =
 const Adapter kConvertCfg4120ViaCmd124 =
     MakeAdapter<DUZ_AZU_USER_CFG_EX, DUZ_AZU_USER_CFG, kUsersVia124, AdapterSize::Checked>(
         "ConvertCfg4120ViaCmd124");
+const Adapter kConvertCfg4198ViaCmd230 =
+    MakeAdapter<DUZ_AZU_CMD1038_CFG, DUZ_AZU_CMD230_CFG, k1038Via230, AdapterSize::Checked,
+                Refuses1038Via230>("ConvertCfg4198ViaCmd230");
+const Adapter kConvertCfg4197ViaCmd112 =
+    MakeAdapter<DUZ_AZU_CMD1036_CFG, DUZ_AZU_CMD112_CFG, k1036Via112, AdapterSize::Checked>(
+        "ConvertCfg4197ViaCmd112");
+const Adapter kConvertCfg4224ViaCmd1000 =
+    MakeAdapter<DUZ_AZU_CMD1161_CFG, DUZ_AZU_CMD1000_CFG, k1161Via1000, AdapterSize::Checked>(
+        "ConvertCfg4224ViaCmd1000");
 const PairAdapter kConvertEventCompCfgViaCmd204And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD204_CFG, k1040Via204, k1040Via132After204>(
         "ConvertEventCompCfgViaCmd204And132");
@@ -273,7 +359,8 @@ std::span<const Adapter* const> Adapters() {
     static const Adapter* const all[] = {&kConvertCfg4123ViaCmd106, &kConvertCfg4178ViaCmd120,
                                          &kConvertCfg4192ViaCmd140, &kConvertCfg4193ViaCmd126,
                                          &kConvertCfg4180ViaCmd250, &kConvertCfg4208ViaCmd274,
-                                         &kConvertCfg4120ViaCmd124};
+                                         &kConvertCfg4120ViaCmd124, &kConvertCfg4198ViaCmd230,
+                                         &kConvertCfg4197ViaCmd112, &kConvertCfg4224ViaCmd1000};
     return all;
 }
 

@@ -172,6 +172,9 @@ extern const Adapter kConvertCfg4193ViaCmd126;
 extern const Adapter kConvertCfg4180ViaCmd250;
 extern const Adapter kConvertCfg4208ViaCmd274;
 extern const Adapter kConvertCfg4120ViaCmd124;
+extern const Adapter kConvertCfg4198ViaCmd230;
+extern const Adapter kConvertCfg4197ViaCmd112;
+extern const Adapter kConvertCfg4224ViaCmd1000;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
 

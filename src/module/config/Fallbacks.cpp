@@ -79,6 +79,9 @@ constexpr std::uint32_t kId4120 = 4120;
 constexpr std::uint32_t kId4123 = 4123;
 constexpr std::uint32_t kId4180 = 4180;
 constexpr std::uint32_t kId4208 = 4208;
+constexpr std::uint32_t kId4197 = 4197;
+constexpr std::uint32_t kId4198 = 4198;
+constexpr std::uint32_t kId4224 = 4224;
 constexpr std::uint32_t kId4192 = 4192;
 constexpr std::uint32_t kId4193 = 4193;
 constexpr std::uint32_t kId4199 = 4199;
@@ -91,6 +94,10 @@ const FallbackBranch kFallback4180[] = {{kId4180, kVersionV30, 250, 251, 344, kC
 const FallbackBranch kFallback4208[] = {{kId4208, kVersionV30, 274, 275, 196, kConvertCfg4208ViaCmd274}};
 // 202 on the devices its gate refuses; 1006, the other table of this family, has no row yet.
 const FallbackBranch kFallback4177[] = {{kId4120, 0, 124, 125, 5252, kConvertCfg4120ViaCmd124}};
+const FallbackBranch kFallback4198[] = {{kId4198, kVersionV30, 230, 231, 1156, kConvertCfg4198ViaCmd230}};
+const FallbackBranch kFallback4197[] = {{kId4197, kVersionV30, 112, 113, 152, kConvertCfg4197ViaCmd112}};
+// The network configurations: 1161 on 1000 (1000's own fallback to 102 is not built yet).
+const FallbackBranch kFallback4174[] = {{kId4224, 0, 1000, 1001, 1956, kConvertCfg4224ViaCmd1000}};
 // 204 on the devices its gate refuses.
 const FallbackBranch kFallback4123[] = {{kId4123, 0, 106, 107, 28, kConvertCfg4123ViaCmd106}};
 
@@ -134,6 +141,18 @@ bool CfgFallback4208(const WholeCall& call) {
 
 bool CfgFallback4177(const WholeCall& call) {
     return RunFallback(call, kFallback4177);
+}
+
+bool CfgFallback4198(const WholeCall& call) {
+    return RunFallback(call, kFallback4198);
+}
+
+bool CfgFallback4197(const WholeCall& call) {
+    return RunFallback(call, kFallback4197);
+}
+
+bool CfgFallback4174(const WholeCall& call) {
+    return RunFallback(call, kFallback4174);
 }
 
 bool CfgFallbackEventComp(const WholeCall& call) {
