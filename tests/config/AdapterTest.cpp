@@ -271,17 +271,50 @@ TEST(Adapters, RangesMoveAndSelectedRecordsTravelAlone) {
     EXPECT_EQ(b124, o124);
 }
 
-TEST(Adapters, NetworkAndAddressRecordsMoveByRange) {
-    struct Range {
-        std::uint32_t older, newer, length;
-    };
+namespace {
+
+struct Range {
+    std::uint32_t older, newer, length;
+};
+
+// Seven short day blocks from older `older` (16 bytes apart) to newer `newer` (32 apart).
+std::vector<Range> DayBlocks(std::vector<Range> ranges, std::uint32_t older, std::uint32_t newer,
+                             std::uint32_t olderStep = 16, std::uint32_t newerStep = 32,
+                             std::uint32_t length = 16) {
+    for (std::uint32_t k = 0; k < 7; ++k)
+        ranges.push_back({older + olderStep * k, newer + newerStep * k, length});
+    return ranges;
+}
+
+}  // namespace
+
+TEST(Adapters, RangesTravelBothWaysAndMarkersComeBack) {
     struct Case {
         const Adapter& adapter;
         std::vector<Range> ranges;
-        std::vector<std::uint32_t> ones;  // newer bytes set to 1 on a get
+        std::vector<std::pair<std::uint32_t, std::uint8_t>> markers;  // newer bytes set on a get
     };
     const Case cases[] = {
         {kConvertCfg4197ViaCmd112, {{4, 4, 12}, {16, 100, 16}, {32, 244, 16}, {48, 388, 104}}, {}},
+        {kConvertAlarmInCfgViaCmd114,
+         DayBlocks({{4, 4, 34},
+                    {40, 40, 8},
+                    {160, 400, 16},
+                    {176, 464, 16},
+                    {192, 528, 16},
+                    {208, 784, 16},
+                    {224, 848, 16},
+                    {240, 912, 16},
+                    {256, 976, 16}},
+                   48, 144),
+         {}},
+        {kConvertCfg4187ViaCmd116, DayBlocks({{4, 4, 36}}, 40, 40), {}},
+        {kConvertCfg4189ViaCmd122, {{4, 4, 20}, {24, 44, 8}}, {}},
+        {kConvertCfg4191ViaCmd130, {{4, 4, 208}}, {}},
+        {kConvertCfg4200ViaCmd110, {{4, 4, 28}, {144, 272, 16}, {272, 528, 16}}, {}},
+        {kConvertCfg4176ViaCmd108,
+         DayBlocks({{4, 4, 32}, {260, 552, 8}}, 36, 40, 32, 64, 32),
+         {{560, 0xFF}, {561, 0xFF}, {562, 0xFF}, {563, 0xFF}, {565, 1}}},
         {kConvertCfg4224ViaCmd1000,
          {{4, 8, 292},
           {298, 302, 8},
@@ -297,7 +330,7 @@ TEST(Adapters, NetworkAndAddressRecordsMoveByRange) {
           {1406, 3474, 2},
           {1408, 3482, 144},
           {1696, 3628, 196}},
-         {5}},
+         {{5, 1}}},
     };
     for (const Case& c : cases) {
         Bytes older(c.adapter.olderSize, 0);
@@ -308,7 +341,7 @@ TEST(Adapters, NetworkAndAddressRecordsMoveByRange) {
         Bytes want(c.adapter.newerSize, 0);
         Le32At(want, 0, c.adapter.newerSize);
         for (const Range& r : c.ranges) std::memcpy(want.data() + r.newer, older.data() + r.older, r.length);
-        for (const std::uint32_t at : c.ones) want[at] = 1;
+        for (const auto& [at, value] : c.markers) want[at] = value;
         EXPECT_EQ(newer, want) << c.adapter.name;
 
         // Back, only the ranges return; the older bytes no range names stay zero.

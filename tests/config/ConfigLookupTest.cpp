@@ -68,7 +68,8 @@ TEST(ConfigLookup, RowsMapCommandsGatesAndFirmCodes) {
     };
     for (const Case& c : cases) {
         const ConfigRow* row = FindCommandRow(c.command, c.direction, c.user);
-        ASSERT_EQ(row != nullptr, c.found) << c.name;
+        // A row whose fallback serves the device sends none of its own commands.
+        ASSERT_EQ(row != nullptr && WholeCallOf(*row, c.user) == nullptr, c.found) << c.name;
         if (!c.found) continue;
         EXPECT_EQ(DeviceCommandOf(*row, c.direction), c.deviceCommand) << c.name;
         EXPECT_EQ(row->deviceSize, c.deviceSize) << c.name;

@@ -187,8 +187,8 @@ TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
         EXPECT_EQ(RequestsOf(deviceCommand + 1)[0].body, reply);
     }
     // 1032 on 140, 1034 on 126, 1012 on 250, 1010 on 274 (no length word), 1038 on 230, 1036 on
-    // 112; on a device below 1.4, 202 on 124; on a V30 device without the extended network, 1161
-    // on 1000. The word behind the length word reaches the caller's structure.
+    // 112, 1042 on 110, 1004 on 108; on a device below 1.4, 202 on 124; on a V30 device without the extended
+    // network, 1161 on 1000. The word behind the length word reaches the caller's structure.
     std::uint32_t current = kVersion20;
     for (const auto& [version, command, deviceCommand, size, sdkSize, lengthWord] :
          {std::tuple{kVersion20, 1032u, 0x020610u, 92u, 356u, true},
@@ -197,6 +197,8 @@ TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
           std::tuple{kVersion20, 1010u, 0x02011Au, 196u, 1900u, false},
           std::tuple{kVersion20, 1038u, 0x020120u, 1060u, 5508u, true},
           std::tuple{kVersion20, 1036u, 0x020310u, 116u, 492u, true},
+          std::tuple{kVersion20, 1042u, 0x020230u, 64u, 784u, true},
+          std::tuple{kVersion20, 1004u, 0x020220u, 268u, 576u, true},
           std::tuple{kVersion13, 202u, 0x020800u, 1028u, 5444u, true},
           std::tuple{kVersion30, 1161u, 0x110000u, 492u, 3848u, true}}) {
         if (version != current) Relogin(current = version);

@@ -293,6 +293,119 @@ void Map1161Via1000(FieldMap& older, DUZ_AZU_CMD1161_CFG& host) {
 constexpr FieldMapping<DUZ_AZU_CMD1161_CFG> k1161Via1000{"adapt-4224-1000", sizeof(DUZ_AZU_CMD1000_CFG),
                                                          kNoLengthWord, Map1161Via1000};
 
+// Day blocks: the older blocks hold the first 16 bytes of a newer one, and one block less.
+constexpr std::uint32_t kShortDayBlock = sizeof(DUZ_AZU_DAY_BLOCK_SHORT);
+constexpr std::uint32_t kShortDayBlocks = 7;
+void MapDayBlockShort(FieldMap& older, DUZ_AZU_DAY_BLOCK& host) {
+    older.BytesPart(0, host.byEntry, kShortDayBlock);
+}
+
+// 1024 on 114: the name, the handling, the first flags of each list and seven short day blocks.
+constexpr std::uint32_t kGroupVia114 = 16;
+void MapAlarmInVia114(FieldMap& older, DUZ_AZU_ALARMINCFG_V30& host) {
+    older.Bytes(4, host.sAlarmInName);
+    older.Number(36, host.byValueA);
+    older.Number(37, host.byValueB);
+    older.NumberLe(40, host.dwHandling);
+    older.BytesPart(44, host.struFlags96.byFlag, sizeof(DUZ_AZU_ALARMINCFG::byFlags4));
+    older.RecordsFirst(48, kShortDayBlock, host.struDayBlock, kShortDayBlocks, MapDayBlockShort);
+    older.BytesPart(160, host.byFlags64, kGroupVia114);
+    older.BytesPart(176, host.byArrayG1, kGroupVia114);
+    older.BytesPart(192, host.byArrayG2, kGroupVia114);
+    older.BytesPart(208, host.byArrayG4, kGroupVia114);
+    older.BytesPart(224, host.byArrayG5, kGroupVia114);
+    older.BytesPart(240, host.byArrayG6, kGroupVia114);
+    older.BytesPart(256, host.byArrayG7, kGroupVia114);
+}
+constexpr FieldMapping<DUZ_AZU_ALARMINCFG_V30> kAlarmInVia114{"adapt-4186-114", sizeof(DUZ_AZU_ALARMINCFG),
+                                                              kNoLengthWord, MapAlarmInVia114};
+
+// 1026 on 116: the name, the word and seven short day blocks.
+void MapDayBlocksVia116(FieldMap& older, DUZ_AZU_DAYBLOCKCFG_V30& host) {
+    older.Bytes(4, host.sName);
+    older.NumberLe(36, host.dwValue);
+    older.RecordsFirst(40, kShortDayBlock, host.struDayBlock, kShortDayBlocks, MapDayBlockShort);
+}
+constexpr FieldMapping<DUZ_AZU_DAYBLOCKCFG_V30> kDayBlocksVia116{
+    "adapt-4187-116", sizeof(DUZ_AZU_DAYBLOCKCFG), kNoLengthWord, MapDayBlocksVia116};
+
+// 1028 on 122: two of four records and the first group.
+void MapRecord10(FieldMap& older, DUZ_AZU_CFG_RECORD10& host) {
+    older.Number(0, host.byValue0);
+    older.Number(1, host.byValue1);
+    older.NumberLe(2, host.wValue2);
+    older.NumberLe(4, host.wValue4);
+    older.NumberLe(6, host.wValue6);
+    older.Number(8, host.byValue8);
+    older.Number(9, host.byValue9);
+}
+void Map1028Via122(FieldMap& older, DUZ_AZU_CMD1028_CFG& host) {
+    older.RecordsFirst(4, sizeof(DUZ_AZU_CFG_RECORD10), host.struRecord,
+                       std::size(DUZ_AZU_CMD122_CFG{}.struRecord), MapRecord10);
+    older.NumberLe(24, host.struGroup[0].wValue0);
+    older.NumberLe(26, host.struGroup[0].wValue2);
+    older.NumberLe(28, host.struGroup[0].dwValue4);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1028_CFG> k1028Via122{"adapt-4189-122", sizeof(DUZ_AZU_CMD122_CFG),
+                                                        kNoLengthWord, Map1028Via122};
+
+// 1030 on 130: four of eight items.
+void MapItemVia130(FieldMap& older, DUZ_AZU_CMD1030_ITEM& host) {
+    older.NumbersPart(0, host.wValue, std::size(host.wValue), FieldMap::Order::LittleEndian);
+    older.Bytes(8, host.byBytes8);
+}
+void Map1030Via130(FieldMap& older, DUZ_AZU_CMD1030_CFG& host) {
+    older.RecordsFirst(4, sizeof(DUZ_AZU_CMD130_ENTRY), host.struItem,
+                       std::size(DUZ_AZU_CMD130_CFG{}.struEntry), MapItemVia130);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1030_CFG> k1030Via130{"adapt-4191-130", sizeof(DUZ_AZU_CMD130_CFG),
+                                                        kNoLengthWord, Map1030Via130};
+
+// 1042 on 110: the head and the first 16 flags of each of the three arrays.
+constexpr std::uint32_t kFlagsVia110 = 16;
+void Map1042Via110(FieldMap& older, DUZ_AZU_CMD1042_CFG& host) {
+    older.NumberLe(4, host.dwValue4);
+    older.Bytes(8, host.byBytes8);
+    older.NumberLe(12, host.wValue12);
+    older.NumberLe(14, host.wValue14);
+    older.BytesPart(16, host.byFlags16, kFlagsVia110);
+    older.BytesPart(144, host.byFlags272, kFlagsVia110);
+    older.BytesPart(272, host.byFlags528, kFlagsVia110);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1042_CFG> k1042Via110{"adapt-4200-110", sizeof(DUZ_AZU_CMD110_CFG),
+                                                        kNoLengthWord, Map1042Via110};
+
+// 1004 on 108: seven of eight entries, four of eight segments of each day, the two words; the
+// fields 108 lacks come back as the device's markers.
+constexpr std::uint32_t kDaysVia108 = 7;
+constexpr std::uint32_t kSegmentsVia108 = 4;
+constexpr std::uint32_t kSubEntriesPerDay = 8;
+void MapEntryVia108(FieldMap& older, DUZ_AZU_CMD1004_ENTRY& host) {
+    older.NumberLe(0, host.wValue0);
+    older.Number(2, host.byCode);
+    older.Number(3, host.byValue3);
+}
+void MapSubEntryVia108(FieldMap& older, DUZ_AZU_CMD1004_SUBENTRY& host) {
+    older.NumberLe(0, host.dwRaw0);
+    older.Number(4, host.byCode);
+    older.Number(5, host.byValue5);
+    older.Bytes(6, host.byRes6);
+}
+void Map1004Via108(FieldMap& older, DUZ_AZU_CMD1004_CFG& host) {
+    older.NumberLe(4, host.dwValue4);
+    older.RecordsFirst(8, sizeof(DUZ_AZU_CMD108_DAY), host.struEntry, kDaysVia108, MapEntryVia108);
+    for (std::uint32_t d = 0; d < kDaysVia108; ++d)
+        for (std::uint32_t k = 0; k < kSegmentsVia108; ++k)
+            older.Record(36 + sizeof(DUZ_AZU_CMD108_SEGMENT) * (kSegmentsVia108 * d + k),
+                         host.struSubEntry[kSubEntriesPerDay * d + k], MapSubEntryVia108);
+    older.NumberLe(260, host.dwValue552);
+    older.NumberLe(264, host.dwValue556);
+    older.ConstantOnHost(host.dwValue560, kMarkerDword);
+    older.ConstantOnHost(host.byBytes564[1], 1);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1004_CFG> k1004Via108{"adapt-4176-108", sizeof(DUZ_AZU_CMD108_CFG),
+                                                        kNoLengthWord, Map1004Via108};
+
 template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
           AdapterRefusal<Newer> Refuses = nullptr>
 constexpr Adapter MakeAdapter(const char* name) {
@@ -349,6 +462,24 @@ const Adapter kConvertCfg4197ViaCmd112 =
 const Adapter kConvertCfg4224ViaCmd1000 =
     MakeAdapter<DUZ_AZU_CMD1161_CFG, DUZ_AZU_CMD1000_CFG, k1161Via1000, AdapterSize::Checked>(
         "ConvertCfg4224ViaCmd1000");
+const Adapter kConvertAlarmInCfgViaCmd114 =
+    MakeAdapter<DUZ_AZU_ALARMINCFG_V30, DUZ_AZU_ALARMINCFG, kAlarmInVia114, AdapterSize::Checked>(
+        "ConvertAlarmInCfgViaCmd114");
+const Adapter kConvertCfg4187ViaCmd116 =
+    MakeAdapter<DUZ_AZU_DAYBLOCKCFG_V30, DUZ_AZU_DAYBLOCKCFG, kDayBlocksVia116, AdapterSize::Checked>(
+        "ConvertCfg4187ViaCmd116");
+const Adapter kConvertCfg4189ViaCmd122 =
+    MakeAdapter<DUZ_AZU_CMD1028_CFG, DUZ_AZU_CMD122_CFG, k1028Via122, AdapterSize::Checked>(
+        "ConvertCfg4189ViaCmd122");
+const Adapter kConvertCfg4191ViaCmd130 =
+    MakeAdapter<DUZ_AZU_CMD1030_CFG, DUZ_AZU_CMD130_CFG, k1030Via130, AdapterSize::Checked>(
+        "ConvertCfg4191ViaCmd130");
+const Adapter kConvertCfg4200ViaCmd110 =
+    MakeAdapter<DUZ_AZU_CMD1042_CFG, DUZ_AZU_CMD110_CFG, k1042Via110, AdapterSize::Checked>(
+        "ConvertCfg4200ViaCmd110");
+const Adapter kConvertCfg4176ViaCmd108 =
+    MakeAdapter<DUZ_AZU_CMD1004_CFG, DUZ_AZU_CMD108_CFG, k1004Via108, AdapterSize::Checked>(
+        "ConvertCfg4176ViaCmd108");
 const PairAdapter kConvertEventCompCfgViaCmd204And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD204_CFG, k1040Via204, k1040Via132After204>(
         "ConvertEventCompCfgViaCmd204And132");
@@ -356,11 +487,13 @@ const PairAdapter kConvertEventCompCfgViaCmd106And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD106_CFG, k1040Via106, k1040Via132>("ConvertEventCompCfgViaCmd106And132");
 
 std::span<const Adapter* const> Adapters() {
-    static const Adapter* const all[] = {&kConvertCfg4123ViaCmd106, &kConvertCfg4178ViaCmd120,
-                                         &kConvertCfg4192ViaCmd140, &kConvertCfg4193ViaCmd126,
-                                         &kConvertCfg4180ViaCmd250, &kConvertCfg4208ViaCmd274,
-                                         &kConvertCfg4120ViaCmd124, &kConvertCfg4198ViaCmd230,
-                                         &kConvertCfg4197ViaCmd112, &kConvertCfg4224ViaCmd1000};
+    static const Adapter* const all[] = {
+        &kConvertCfg4123ViaCmd106,  &kConvertCfg4178ViaCmd120,    &kConvertCfg4192ViaCmd140,
+        &kConvertCfg4193ViaCmd126,  &kConvertCfg4180ViaCmd250,    &kConvertCfg4208ViaCmd274,
+        &kConvertCfg4120ViaCmd124,  &kConvertCfg4198ViaCmd230,    &kConvertCfg4197ViaCmd112,
+        &kConvertCfg4224ViaCmd1000, &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
+        &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
+        &kConvertCfg4176ViaCmd108};
     return all;
 }
 

@@ -175,6 +175,12 @@ extern const Adapter kConvertCfg4120ViaCmd124;
 extern const Adapter kConvertCfg4198ViaCmd230;
 extern const Adapter kConvertCfg4197ViaCmd112;
 extern const Adapter kConvertCfg4224ViaCmd1000;
+extern const Adapter kConvertAlarmInCfgViaCmd114;
+extern const Adapter kConvertCfg4187ViaCmd116;
+extern const Adapter kConvertCfg4189ViaCmd122;
+extern const Adapter kConvertCfg4191ViaCmd130;
+extern const Adapter kConvertCfg4200ViaCmd110;
+extern const Adapter kConvertCfg4176ViaCmd108;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
 

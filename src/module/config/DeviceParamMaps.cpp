@@ -297,8 +297,8 @@ constexpr ConfigRow kRows[] = {
      sizeof(DUZ_AZU_CMD110_CFG),
      kCmd110Map.wireSize,
      {.flags = kRowChannel, .conversionId = 4101}},
-    Pair<DUZ_AZU_CMD1042_CFG, kCmd1042Map>(1042, 0x110070,
-                                           {.flags = kRowChannel, .gate = V30, .conversionId = 4200}),
+    Pair<DUZ_AZU_CMD1042_CFG, kCmd1042Map>(
+        1042, 0x110070, {.flags = kRowChannel, .gate = V30, .whole = CfgFallback4200, .conversionId = 4200}),
     Pair<DUZ_AZU_CMD130_CFG, kCmd130Map>(130, 0x020234, {.flags = kRowChannel, .conversionId = 4117}),
     Pair<DUZ_AZU_CMD238_CFG, kCmd238Map>(238, 0x020236, {.flags = kRowChannel, .conversionId = 4153}),
     Pair<DUZ_AZU_CMD140_CFG, kCmd140Map>(140, 0x020610, {.conversionId = 4122}),

@@ -82,6 +82,7 @@ constexpr std::uint32_t kId4208 = 4208;
 constexpr std::uint32_t kId4197 = 4197;
 constexpr std::uint32_t kId4198 = 4198;
 constexpr std::uint32_t kId4224 = 4224;
+constexpr std::uint32_t kId4200 = 4200;
 constexpr std::uint32_t kId4192 = 4192;
 constexpr std::uint32_t kId4193 = 4193;
 constexpr std::uint32_t kId4199 = 4199;
@@ -98,6 +99,13 @@ const FallbackBranch kFallback4198[] = {{kId4198, kVersionV30, 230, 231, 1156, k
 const FallbackBranch kFallback4197[] = {{kId4197, kVersionV30, 112, 113, 152, kConvertCfg4197ViaCmd112}};
 // The network configurations: 1161 on 1000 (1000's own fallback to 102 is not built yet).
 const FallbackBranch kFallback4174[] = {{kId4224, 0, 1000, 1001, 1956, kConvertCfg4224ViaCmd1000}};
+// The alarm inputs and day blocks: 1024 and 1026 (4263's branch of 4186 has no row yet).
+const FallbackBranch kFallback4186[] = {{0, kVersionV30, 114, 115, 272, kConvertAlarmInCfgViaCmd114}};
+const FallbackBranch kFallback4187[] = {{0, kVersionV30, 116, 117, 152, kConvertCfg4187ViaCmd116}};
+const FallbackBranch kFallback4189[] = {{0, kVersionV30, 122, 123, 36, kConvertCfg4189ViaCmd122}};
+const FallbackBranch kFallback4191[] = {{0, kVersionV30, 130, 131, 212, kConvertCfg4191ViaCmd130}};
+const FallbackBranch kFallback4200[] = {{kId4200, kVersionV30, 110, 111, 400, kConvertCfg4200ViaCmd110}};
+const FallbackBranch kFallback4176[] = {{0, kVersionV30, 108, 109, 268, kConvertCfg4176ViaCmd108}};
 // 204 on the devices its gate refuses.
 const FallbackBranch kFallback4123[] = {{kId4123, 0, 106, 107, 28, kConvertCfg4123ViaCmd106}};
 
@@ -153,6 +161,30 @@ bool CfgFallback4197(const WholeCall& call) {
 
 bool CfgFallback4174(const WholeCall& call) {
     return RunFallback(call, kFallback4174);
+}
+
+bool CfgFallback4186(const WholeCall& call) {
+    return RunFallback(call, kFallback4186);
+}
+
+bool CfgFallback4187(const WholeCall& call) {
+    return RunFallback(call, kFallback4187);
+}
+
+bool CfgFallback4189(const WholeCall& call) {
+    return RunFallback(call, kFallback4189);
+}
+
+bool CfgFallback4191(const WholeCall& call) {
+    return RunFallback(call, kFallback4191);
+}
+
+bool CfgFallback4200(const WholeCall& call) {
+    return RunFallback(call, kFallback4200);
+}
+
+bool CfgFallback4176(const WholeCall& call) {
+    return RunFallback(call, kFallback4176);
 }
 
 bool CfgFallbackEventComp(const WholeCall& call) {

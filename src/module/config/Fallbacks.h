@@ -16,6 +16,12 @@ bool CfgFallback4193(const WholeCall& call);
 bool CfgFallback4180(const WholeCall& call);
 bool CfgFallback4208(const WholeCall& call);
 bool CfgFallback4198(const WholeCall& call);
+bool CfgFallback4186(const WholeCall& call);
+bool CfgFallback4187(const WholeCall& call);
+bool CfgFallback4189(const WholeCall& call);
+bool CfgFallback4191(const WholeCall& call);
+bool CfgFallback4200(const WholeCall& call);
+bool CfgFallback4176(const WholeCall& call);
 bool CfgFallback4197(const WholeCall& call);
 // The network configurations; so far 1161 on 1000.
 bool CfgFallback4174(const WholeCall& call);
