@@ -42,7 +42,7 @@ void Fill(Bytes& b, std::size_t at, std::size_t n, std::uint8_t v) {
 TEST(Adapters, EveryAdapterMapWalksClean) {
     for (const Adapter* a : Adapters()) {
         EXPECT_EQ(a->walk(), std::vector<std::string>{}) << a->name;
-        EXPECT_GT(a->newerSize, a->olderSize) << a->name;
+        EXPECT_GE(a->newerSize, a->olderSize) << a->name;
     }
     for (const PairAdapter* a : PairAdapters()) EXPECT_EQ(a->walk(), std::vector<std::string>{}) << a->name;
 }
@@ -312,6 +312,7 @@ TEST(Adapters, RangesTravelBothWaysAndMarkersComeBack) {
         {kConvertCfg4189ViaCmd122, {{4, 4, 20}, {24, 44, 8}}, {}},
         {kConvertCfg4191ViaCmd130, {{4, 4, 208}}, {}},
         {kConvertCfg4200ViaCmd110, {{4, 4, 28}, {144, 272, 16}, {272, 528, 16}}, {}},
+        {kConvertCfg20500ViaCmd1002, {{4, 4, 7828}, {7892, 7890, 3}, {7895, 7895, 1}}, {}},
         {kConvertCfg4176ViaCmd108,
          DayBlocks({{4, 4, 32}, {260, 552, 8}}, 36, 40, 32, 64, 32),
          {{560, 0xFF}, {561, 0xFF}, {562, 0xFF}, {563, 0xFF}, {565, 1}}},

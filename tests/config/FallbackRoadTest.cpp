@@ -216,6 +216,24 @@ TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
             << command;
         EXPECT_EQ(host[sdkSize - 1], 0) << command;
     }
+    // 2022 on a device without the mode form: 1002, itself served on V30 devices only.
+    Relogin(kVersion30);
+    Bytes picture(2112, 0);
+    Be32At(picture, 0, 2112);
+    picture[4] = 'P';
+    Answer(0x110010, picture);
+    auto modes = std::make_unique<DUZ_AZU_PICCFG_V30>();
+    DWORD modesReturned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 2022, kChannel, modes.get(), sizeof *modes, &modesReturned))
+        << Error();
+    EXPECT_EQ(Log(), std::vector<std::uint32_t>{0x110010});
+    EXPECT_EQ(modesReturned, sizeof *modes);
+    EXPECT_EQ(modes->sName[0], 'P');
+    Relogin(kVersion20);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2022, kChannel, modes.get(), sizeof *modes, &modesReturned));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+
     // On a device its gate admits, the row's own command.
     Relogin(kVersion30);
     Bytes reply(356, 0);

@@ -406,6 +406,69 @@ void Map1004Via108(FieldMap& older, DUZ_AZU_CMD1004_CFG& host) {
 constexpr FieldMapping<DUZ_AZU_CMD1004_CFG> k1004Via108{"adapt-4176-108", sizeof(DUZ_AZU_CMD108_CFG),
                                                         kNoLengthWord, Map1004Via108};
 
+// 2022 on 1002: one structure, the mode bytes two places on in the picture form; the bytes
+// between them are not carried.
+void MapFlags96Le(FieldMap& older, DUZ_AZU_FLAGS96& host) {
+    older.Bytes(0, host.byFlag);
+}
+void MapDayBlockLe(FieldMap& older, DUZ_AZU_DAY_BLOCK& host) {
+    older.Bytes(0, host.byEntry);
+}
+void MapPosLe(FieldMap& older, DUZ_AZU_PIC_POS& host) {
+    older.NumberLe(0, host.wX);
+    older.NumberLe(2, host.wY);
+}
+void MapRectLe(FieldMap& older, DUZ_AZU_PIC_RECT& host) {
+    older.NumberLe(0, host.wX);
+    older.NumberLe(2, host.wY);
+    older.NumberLe(4, host.wWidth);
+    older.NumberLe(6, host.wHeight);
+}
+constexpr std::uint32_t kFlags96 = sizeof(DUZ_AZU_FLAGS96);
+constexpr std::uint32_t kDayBlock = sizeof(DUZ_AZU_DAY_BLOCK);
+void MapModesVia1002(FieldMap& older, DUZ_AZU_PICCFG_V30& host) {
+    older.Bytes(4, host.sName);
+    older.NumberLe(36, host.dwValue36);
+    older.Bytes(40, host.byBytes40);
+    older.NumberLe(104, host.dwValue104);
+    older.Record(108, host.unPos1.struPos1, MapPosLe);
+    older.Number(112, host.byValue112);
+    older.Bytes(113, host.byRes113);
+    older.NumberLe(116, host.dwValue116);
+    older.Record(120, host.struFlags120, MapFlags96Le);
+    older.Bytes(216, host.byBytes216);
+    older.Records(220, kDayBlock, host.struDayBlock220, MapDayBlockLe);
+    older.Number(476, host.byValue476);
+    older.Bytes(477, host.byRes477);
+    older.NumberLe(480, host.dwValue480);
+    older.Record(484, host.struFlags484, MapFlags96Le);
+    older.Bytes(580, host.byBytes580);
+    older.Records(584, kDayBlock, host.struDayBlock584, MapDayBlockLe);
+    older.Records(840, kFlags96, host.unArea840.struFlagRows, MapFlags96Le);
+    older.Bytes(6984, host.byBytes6984);
+    older.NumberLe(6988, host.dwValue6988);
+    older.Record(6992, host.struFlags6992, MapFlags96Le);
+    older.Bytes(7088, host.byBytes7088);
+    older.Records(7092, kDayBlock, host.struDayBlock7092, MapDayBlockLe);
+    older.Bytes(7348, host.byFlags7348);
+    older.NumberLe(7412, host.dwValue7412);
+    older.Record(7416, host.struRect7416, MapRectLe);
+    older.NumberLe(7424, host.dwValue7424);
+    older.Record(7428, host.struFlags7428, MapFlags96Le);
+    older.Bytes(7524, host.byBytes7524);
+    older.Records(7528, kDayBlock, host.struDayBlock7528, MapDayBlockLe);
+    older.NumberLe(7784, host.dwValue7784);
+    older.Records(7788, sizeof(DUZ_AZU_PIC_RECT), host.struRect7788, MapRectLe);
+    older.NumberLe(7820, host.dwValue7820);
+    older.Record(7824, host.unPos2.struPos2, MapPosLe);
+    older.Bytes(7828, host.byBytes7828);
+    for (std::uint32_t i = 0; i < std::size(host.byBytes7890); ++i)
+        older.Number(7892 + i, host.byBytes7890[i]);
+    older.Number(7895, host.byValue7895);
+}
+constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kModesVia1002{"adapt-20500-1002", sizeof(DUZ_AZU_PICCFG_V30),
+                                                         kNoLengthWord, MapModesVia1002};
+
 template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
           AdapterRefusal<Newer> Refuses = nullptr>
 constexpr Adapter MakeAdapter(const char* name) {
@@ -480,6 +543,9 @@ const Adapter kConvertCfg4200ViaCmd110 =
 const Adapter kConvertCfg4176ViaCmd108 =
     MakeAdapter<DUZ_AZU_CMD1004_CFG, DUZ_AZU_CMD108_CFG, k1004Via108, AdapterSize::Checked>(
         "ConvertCfg4176ViaCmd108");
+const Adapter kConvertCfg20500ViaCmd1002 =
+    MakeAdapter<DUZ_AZU_PICCFG_V30, DUZ_AZU_PICCFG_V30, kModesVia1002, AdapterSize::Checked>(
+        "ConvertCfg20500ViaCmd1002");
 const PairAdapter kConvertEventCompCfgViaCmd204And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD204_CFG, k1040Via204, k1040Via132After204>(
         "ConvertEventCompCfgViaCmd204And132");
@@ -493,7 +559,7 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4120ViaCmd124,  &kConvertCfg4198ViaCmd230,    &kConvertCfg4197ViaCmd112,
         &kConvertCfg4224ViaCmd1000, &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
         &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
-        &kConvertCfg4176ViaCmd108};
+        &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002};
     return all;
 }
 

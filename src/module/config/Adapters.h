@@ -181,6 +181,7 @@ extern const Adapter kConvertCfg4189ViaCmd122;
 extern const Adapter kConvertCfg4191ViaCmd130;
 extern const Adapter kConvertCfg4200ViaCmd110;
 extern const Adapter kConvertCfg4176ViaCmd108;
+extern const Adapter kConvertCfg20500ViaCmd1002;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
 

@@ -106,6 +106,8 @@ const FallbackBranch kFallback4189[] = {{0, kVersionV30, 122, 123, 36, kConvertC
 const FallbackBranch kFallback4191[] = {{0, kVersionV30, 130, 131, 212, kConvertCfg4191ViaCmd130}};
 const FallbackBranch kFallback4200[] = {{kId4200, kVersionV30, 110, 111, 400, kConvertCfg4200ViaCmd110}};
 const FallbackBranch kFallback4176[] = {{0, kVersionV30, 108, 109, 268, kConvertCfg4176ViaCmd108}};
+// The pictures: 2022 on 1002 (1002's own descent to 200 and 104 has no rows yet).
+const FallbackBranch kFallback4175[] = {{0, 0, 1002, 1003, 7896, kConvertCfg20500ViaCmd1002}};
 // 204 on the devices its gate refuses.
 const FallbackBranch kFallback4123[] = {{kId4123, 0, 106, 107, 28, kConvertCfg4123ViaCmd106}};
 
@@ -185,6 +187,10 @@ bool CfgFallback4200(const WholeCall& call) {
 
 bool CfgFallback4176(const WholeCall& call) {
     return RunFallback(call, kFallback4176);
+}
+
+bool CfgFallback4175(const WholeCall& call) {
+    return RunFallback(call, kFallback4175);
 }
 
 bool CfgFallbackEventComp(const WholeCall& call) {

@@ -25,6 +25,8 @@ bool CfgFallback4176(const WholeCall& call);
 bool CfgFallback4197(const WholeCall& call);
 // The network configurations; so far 1161 on 1000.
 bool CfgFallback4174(const WholeCall& call);
+// The pictures; so far 2022 on 1002.
+bool CfgFallback4175(const WholeCall& call);
 // The user tables; so far 202 on 124.
 bool CfgFallback4177(const WholeCall& call);
 // Event compensation: 1040 kept in two older structures (204 or 106, and 132), and 204 on 106.
