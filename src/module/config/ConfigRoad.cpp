@@ -147,6 +147,9 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
     if (row == nullptr || !ItemRowServes(*row, user)) return Fail(DUZ_AZU_ERR_PARAMETER);
     std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
+    // The caller's buffers are checked before anything runs for them, a handler included.
+    ItemSizes sizes;
+    if (!SizeItems(*row, kDirectionGet, items, conditions, outSize, out != nullptr, sizes)) return false;
     if (const WholeCallHandler whole = WholeCallOf(*row, user))
         return whole({.row = *row,
                       .user = user,
@@ -157,8 +160,6 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
                       .cond = conditions,
                       .statusList = statusList,
                       .sdk = std::span(static_cast<std::uint8_t*>(out), out ? outSize : 0)});
-    ItemSizes sizes;
-    if (!SizeItems(*row, kDirectionGet, items, conditions, outSize, out != nullptr, sizes)) return false;
     if (conditions.empty() && !all && row->options.condItemSize != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (out == nullptr || outSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (outSize < sizes.sdk && !all) {
@@ -246,6 +247,8 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
     if (row == nullptr || !ItemRowServes(*row, user)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
+    ItemSizes sizes;
+    if (!SizeItems(*row, kDirectionSet, items, conditions, inSize, in != nullptr, sizes)) return false;
     if (const WholeCallHandler whole = WholeCallOf(*row, user))
         return whole({.row = *row,
                       .user = user,
@@ -256,8 +259,6 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
                       .cond = conditions,
                       .statusList = statusList,
                       .sdk = std::span(static_cast<std::uint8_t*>(const_cast<void*>(in)), in ? inSize : 0)});
-    ItemSizes sizes;
-    if (!SizeItems(*row, kDirectionSet, items, conditions, inSize, in != nullptr, sizes)) return false;
     if (conditions.empty()) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionSet);
     // The count word and the conditions, then the device form of all items at its end.
