@@ -158,6 +158,16 @@ TEST_F(FallbackRoadTest, ASetTravelsInTheOlderFormsAndARefusalSendsNothing) {
     EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, 205, 0, &cfg204, sizeof cfg204)) << Error();
     ASSERT_EQ(RequestsOf(0x020211).size(), 1u);
     EXPECT_EQ(Be32(RequestsOf(0x020211)[0].body, 4 + 24), 13u);
+
+    // Its get reads 106 and marks what 106 does not keep.
+    AnswerEventForms();
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 204, 0, &cfg204, sizeof cfg204, &returned)) << Error();
+    EXPECT_EQ(Log(), std::vector<std::uint32_t>{kDev106});
+    EXPECT_EQ(returned, sizeof cfg204);
+    EXPECT_EQ(cfg204.struRecord[1].dwValue4, 0x01020304u);
+    EXPECT_EQ(cfg204.struRecord[1].wValue12, 0xFFFF);
+    EXPECT_EQ(cfg204.struRecord[1].byBytes14[1], 0xFF);
 }
 
 TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
