@@ -117,7 +117,7 @@ constexpr std::uint32_t kGetPartB = 132;
 // Part B is kept by devices that know it; one that answers "not supported" leaves it zero.
 bool PartBFailed(const char* road) {
     const std::uint32_t error = SdkGetLastError();
-    SDK_LOG_DBG("%s event compensation cfg part 132 failed, error[%u]", road, error);
+    SDK_LOG_DBG("%s event compensation cfg 132 failed, error[%u]", road, error);
     return error != DUZ_AZU_ERR_NOT_SUPPORTED;
 }
 
