@@ -1,9 +1,13 @@
 // Random device replies of any length through every command row's converter (and its shortened
 // form), into host buffers of exactly the row's size, and back out into exact device buffers;
 // then through the per-item rows for a few counts. The first input bytes are the device facts
-// the converters read (version, device type and firm code); the rest is the reply.
+// the converters read (version, device type and firm code); the rest is the reply. The same
+// bytes, cut or padded to each older and newer structure, run through every adapter both ways.
+#include <Adapters.h>
 #include <ConfigLookup.h>
+#include <zrt/ZrtBytes.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,6 +35,32 @@ void Convert(const ConfigRow& row, const UserView& user, const std::vector<std::
     ConvertConfigStruct(call);
 }
 
+// bytes as a structure of exactly size bytes: cut, or padded with zeros; when the first byte is
+// odd, with its own size in its leading word, so that the checks of dwSize pass.
+std::vector<std::uint8_t> Exactly(const std::vector<std::uint8_t>& bytes, std::uint32_t size) {
+    std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), size));
+    out.resize(size, 0);
+    if (!bytes.empty() && (bytes[0] & 1) && size >= 4) zrt::StoreU32Le(out.data(), size);
+    return out;
+}
+
+void Adapt(const std::vector<std::uint8_t>& bytes) {
+    for (const Adapter* a : Adapters()) {
+        const std::vector<std::uint8_t> older = Exactly(bytes, a->olderSize);
+        std::vector<std::uint8_t> newer = Exactly(bytes, a->newerSize);
+        std::vector<std::uint8_t> out(a->olderSize);
+        a->toOlder(newer, out);
+        a->toNewer(older, newer);
+    }
+    for (const PairAdapter* a : PairAdapters()) {
+        const std::vector<std::uint8_t> partA = Exactly(bytes, a->sizeA), partB = Exactly(bytes, a->sizeB);
+        std::vector<std::uint8_t> newer = Exactly(bytes, a->newerSize);
+        std::vector<std::uint8_t> outA(a->sizeA), outB(a->sizeB);
+        a->toOlder(newer, outA, outB);
+        a->toNewer(partA, partB, newer);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,5 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const ConfigRow& row : ItemRows())
         for (std::uint32_t count = 0; count <= 3; ++count) Convert(row, user, reply, count, false);
+    Adapt(reply);
     return 0;
 }

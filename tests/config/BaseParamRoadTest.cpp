@@ -104,14 +104,6 @@ Bytes ChannelWord(std::uint32_t channel) {
 class BaseParamRoadTest : public ConfigFixture {
 protected:
     DWORD Error() const { return DUZ_AZU_GetLastError(); }
-    // Logs in again to a device of another version and firm code.
-    void Relogin(std::uint32_t version) {
-        DUZ_AZU_Logout(user);
-        device.EditLogin([version](simdev::SimLogin& l) { l.deviceVersion = version; });
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-        ASSERT_GE(user, 0);
-        device.ClearRequests();
-    }
     // Whether a get of command reaches deviceCommand with a reply of size bytes.
     bool GetReaches(DWORD command, std::uint32_t deviceCommand, std::uint32_t size) {
         Bytes reply(size, 0);
@@ -320,21 +312,22 @@ TEST_F(BaseParamRoadTest, GatesSwitchAtTheirExactVersions) {
         DWORD command;
         std::uint32_t deviceCommand, size;
         bool served;
+        bool fallsBack = false;  // an older command serves the device (FallbackRoadTest)
     } cases[] = {
-        {0x0104155D, 202, 0x020802, 1220, false}, {0x0104155E, 202, 0x020802, 1220, true},
-        {0x01061A0D, 204, 0x020218, 36, false},   {0x01061A0E, 204, 0x020218, 36, true},
-        {0x0200191B, 204, 0x020218, 36, false},   {0x0200191C, 204, 0x020218, 36, true},
-        {0x020224D1, 1040, 0x110040, 116, true},  {0x020224D2, 1040, 0x110040, 116, false},
-        {0x0300209B, 1040, 0x110040, 116, false}, {0x0300209C, 1040, 0x110040, 116, true},
-        {0x0300209B, 1042, 0x110070, 112, false}, {0x0300209C, 1042, 0x110070, 112, true},
-        {0x0300209B, 1012, 0x1100B0, 644, false}, {0x0300209B, 1010, 0x110140, 1900, false},
-        {0x0300209B, 1032, 0x11007C, 356, false}, {0x0300209B, 1038, 0x110090, 3588, false},
+        {0x0104155D, 202, 0x020802, 1220, false, true}, {0x0104155E, 202, 0x020802, 1220, true},
+        {0x01061A0D, 204, 0x020218, 36, false, true},   {0x01061A0E, 204, 0x020218, 36, true},
+        {0x0200191B, 204, 0x020218, 36, false, true},   {0x0200191C, 204, 0x020218, 36, true},
+        {0x020224D1, 1040, 0x110040, 116, true},        {0x020224D2, 1040, 0x110040, 116, false, true},
+        {0x0300209B, 1040, 0x110040, 116, false, true}, {0x0300209C, 1040, 0x110040, 116, true},
+        {0x0300209B, 1042, 0x110070, 112, false, true}, {0x0300209C, 1042, 0x110070, 112, true},
+        {0x0300209B, 1012, 0x1100B0, 644, false, true}, {0x0300209B, 1010, 0x110140, 1900, false, true},
+        {0x0300209B, 1032, 0x11007C, 356, false, true}, {0x0300209B, 1038, 0x110090, 3588, false, true},
     };
     for (const Case& c : cases) {
         Relogin(c.version);
         EXPECT_EQ(GetReaches(c.command, c.deviceCommand, c.size), c.served)
             << c.command << " " << std::hex << c.version;
-        if (!c.served) {
+        if (!c.served && !c.fallsBack) {
             EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
         }
     }

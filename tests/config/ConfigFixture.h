@@ -31,6 +31,15 @@ protected:
         device.Stop();
     }
 
+    // Logs in again to a device of another version.
+    void Relogin(std::uint32_t version) {
+        DUZ_AZU_Logout(user);
+        device.EditLogin([version](simdev::SimLogin& l) { l.deviceVersion = version; });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+        device.ClearRequests();
+    }
+
     // The requests of one command that reached the device.
     std::vector<simdev::SimRequest> RequestsOf(std::uint32_t command) const {
         std::vector<simdev::SimRequest> out;

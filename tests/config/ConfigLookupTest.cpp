@@ -68,7 +68,8 @@ TEST(ConfigLookup, RowsMapCommandsGatesAndFirmCodes) {
     };
     for (const Case& c : cases) {
         const ConfigRow* row = FindCommandRow(c.command, c.direction, c.user);
-        ASSERT_EQ(row != nullptr, c.found) << c.name;
+        // A row whose fallback serves the device sends none of its own commands.
+        ASSERT_EQ(row != nullptr && WholeCallOf(*row, c.user) == nullptr, c.found) << c.name;
         if (!c.found) continue;
         EXPECT_EQ(DeviceCommandOf(*row, c.direction), c.deviceCommand) << c.name;
         EXPECT_EQ(row->deviceSize, c.deviceSize) << c.name;
@@ -281,7 +282,7 @@ TEST(ConfigLookup, CapabilityBytesAndFirmCodeSelectTheNetworkAndLongForms) {
         std::size_t byte;
         std::uint8_t value;
         std::uint32_t command;
-        std::uint32_t deviceSize;  // 0: refused
+        std::uint32_t deviceSize;  // 0: the row's own command is not sent
         std::uint32_t conversion;
     } cases[] = {
         {0x0300209C, 55, 0x08, 1161, 852, 4224}, {0x0300209C, 55, 0x07, 1161, 0, 0},
@@ -292,8 +293,9 @@ TEST(ConfigLookup, CapabilityBytesAndFirmCodeSelectTheNetworkAndLongForms) {
         UserView user = Device(c.version);
         user.device.bytes[c.byte] = c.value;
         const ConfigRow* row = FindCommandRow(c.command, kDirectionGet, user);
-        ASSERT_EQ(row != nullptr, c.deviceSize != 0) << c.command << " " << c.byte;
-        if (!row) continue;
+        const bool own = row != nullptr && WholeCallOf(*row, user) == nullptr;
+        ASSERT_EQ(own, c.deviceSize != 0) << c.command << " " << c.byte;
+        if (!own) continue;
         EXPECT_EQ(row->deviceSize, c.deviceSize);
         EXPECT_EQ(row->options.conversionId, c.conversion);
         EXPECT_EQ(FindConverterRow(0, kDirectionGet, c.conversion), row);

@@ -234,3 +234,15 @@ TEST_F(ConfigSetRoadTest, AWholeCallHandlerCompletesTheCallWhereTheGateFails) {
     EXPECT_EQ(statuses[0], 0x55u);
     EXPECT_EQ(CommandsSent(), 0u) << "the road sends nothing of its own";
 }
+
+TEST_F(ConfigSetRoadTest, AWholeCallHandlerRunsOnlyForBuffersOfTheRightSize) {
+    g_seenCount = 0;
+    DWORD statuses[2] = {};
+    EXPECT_FALSE(ExportUserBool(user, [&](const UserView& view) {
+        return SetDeviceConfigByRow(view, &kWholeRow, 2, conds, sizeof conds, statuses, presets,
+                                    sizeof presets - 1);
+    }));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(g_seenCount, 0u) << "the handler never ran";
+    EXPECT_EQ(CommandsSent(), 0u);
+}

@@ -1,5 +1,6 @@
 // Alarm inputs and day-block configurations, in their older, V30 and shortened device forms.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
@@ -117,10 +118,12 @@ constexpr ConfigRow kDayBlockV30Short = Pair<DUZ_AZU_DAYBLOCKCFG_V30, kDayBlockV
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_ALARMINCFG, kAlarmInMap>(kSdkAlarmIn, kCmdAlarmIn, {.flags = kRowChannel}),
     Pair<DUZ_AZU_ALARMINCFG_V30, kAlarmInV30Map, ConvertAlarmInV30<kAlarmInV30Map>>(
-        kSdkAlarmInV30, kCmdAlarmInV30, {.flags = kRowChannel, .gate = V30, .firm7 = &kAlarmInV30Short}),
+        kSdkAlarmInV30, kCmdAlarmInV30,
+        {.flags = kRowChannel, .gate = V30, .firm7 = &kAlarmInV30Short, .whole = CfgFallback4186}),
     Pair<DUZ_AZU_DAYBLOCKCFG, kDayBlockMap>(kSdkDayBlock, kCmdDayBlock, {.flags = kRowChannel}),
     Pair<DUZ_AZU_DAYBLOCKCFG_V30, kDayBlockV30Map>(
-        kSdkDayBlockV30, kCmdDayBlockV30, {.flags = kRowChannel, .gate = V30, .firm7 = &kDayBlockV30Short}),
+        kSdkDayBlockV30, kCmdDayBlockV30,
+        {.flags = kRowChannel, .gate = V30, .firm7 = &kDayBlockV30Short, .whole = CfgFallback4187}),
 };
 
 }  // namespace

@@ -190,6 +190,17 @@ inline bool ListForms(const UserView& user) {
 inline bool ChannelList(const UserView& user) {
     return (user.device.bytes[kDevInfoListFlags] & 0x10) != 0;
 }
+// The event-compensation commands: 204 from 1.6 of 2006-08-14 except 2.0 of 2006-04-27, 1040
+// from the V30 version and on 2.2 of 2009-01-17.
+constexpr std::uint32_t kVersionEventComp = 0x01061A0E;
+constexpr std::uint32_t kVersionEventCompOld = 0x0200191B;
+constexpr std::uint32_t kVersionEventCompV30 = 0x020224D1;
+inline bool EventComp(const UserView& user) {
+    return user.deviceVersion >= kVersionEventComp && user.deviceVersion != kVersionEventCompOld;
+}
+inline bool EventCompV30(const UserView& user) {
+    return V30(user) || user.deviceVersion == kVersionEventCompV30;
+}
 
 // The whole-call handler that serves row on this device, or null.
 WholeCallHandler WholeCallOf(const ConfigRow& row, const UserView& user);

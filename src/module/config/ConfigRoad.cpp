@@ -52,6 +52,11 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     if (out == nullptr || outSize == 0 || bytesReturned == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     const ConfigRow* row = FindCommandRow(command, kDirectionGet, user);
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    // The caller's buffer is checked before anything runs for it, a fallback included.
+    if (outSize < row->sdkSize) {
+        SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, row->sdkSize);
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    }
     if (const WholeCallHandler whole = WholeCallOf(*row, user))
         return whole({.row = *row,
                       .user = user,
@@ -60,10 +65,6 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
                       .channel = channel,
                       .sdk = std::span(static_cast<std::uint8_t*>(out), outSize),
                       .bytesReturned = bytesReturned});
-    if (outSize < row->sdkSize) {
-        SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, row->sdkSize);
-        return Fail(DUZ_AZU_ERR_PARAMETER);
-    }
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionGet);
     const bool sendChannel = Flag(*row, kRowChannel);
     const bool freeLength = Flag(*row, kRowFreeLength);
@@ -103,6 +104,10 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     if (in == nullptr || inSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     const ConfigRow* row = FindCommandRow(command, kDirectionSet, user);
     if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (inSize < row->sdkSize) {
+        SDK_LOG_ERR("nInBufferSize[%d]< sdk struct size[%d]", inSize, row->sdkSize);
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    }
     if (const WholeCallHandler whole = WholeCallOf(*row, user))
         return whole({.row = *row,
                       .user = user,
@@ -110,10 +115,6 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
                       .direction = kDirectionSet,
                       .channel = channel,
                       .sdk = std::span(static_cast<std::uint8_t*>(in), inSize)});
-    if (inSize < row->sdkSize) {
-        SDK_LOG_ERR("nInBufferSize[%d]< sdk struct size[%d]", inSize, row->sdkSize);
-        return Fail(DUZ_AZU_ERR_PARAMETER);
-    }
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionSet);
     // The channel word, when the row asks for one, then the device form.
     const std::uint32_t lead = Flag(*row, kRowChannel) ? kChannelWordSize : 0;
@@ -146,6 +147,9 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
     if (row == nullptr || !ItemRowServes(*row, user)) return Fail(DUZ_AZU_ERR_PARAMETER);
     std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
+    // The caller's buffers are checked before anything runs for them, a handler included.
+    ItemSizes sizes;
+    if (!SizeItems(*row, kDirectionGet, items, conditions, outSize, out != nullptr, sizes)) return false;
     if (const WholeCallHandler whole = WholeCallOf(*row, user))
         return whole({.row = *row,
                       .user = user,
@@ -156,8 +160,6 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
                       .cond = conditions,
                       .statusList = statusList,
                       .sdk = std::span(static_cast<std::uint8_t*>(out), out ? outSize : 0)});
-    ItemSizes sizes;
-    if (!SizeItems(*row, kDirectionGet, items, conditions, outSize, out != nullptr, sizes)) return false;
     if (conditions.empty() && !all && row->options.condItemSize != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (out == nullptr || outSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (outSize < sizes.sdk && !all) {
@@ -245,6 +247,8 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
     if (row == nullptr || !ItemRowServes(*row, user)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t items = count == 0 ? 1 : count;
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
+    ItemSizes sizes;
+    if (!SizeItems(*row, kDirectionSet, items, conditions, inSize, in != nullptr, sizes)) return false;
     if (const WholeCallHandler whole = WholeCallOf(*row, user))
         return whole({.row = *row,
                       .user = user,
@@ -255,8 +259,6 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
                       .cond = conditions,
                       .statusList = statusList,
                       .sdk = std::span(static_cast<std::uint8_t*>(const_cast<void*>(in)), in ? inSize : 0)});
-    ItemSizes sizes;
-    if (!SizeItems(*row, kDirectionSet, items, conditions, inSize, in != nullptr, sizes)) return false;
     if (conditions.empty()) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionSet);
     // The count word and the conditions, then the device form of all items at its end.

@@ -1,6 +1,7 @@
 // Fixed-layout configurations: the same offsets on both sides (or a plain shift), with only
 // byte order, flag packing, a code exchange or a shortened list to decide.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -236,12 +237,16 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD120_CFG, kBytes16Map>(kSdkCfg142, kCmdCfg142),
     Pair<DUZ_AZU_CMD122_CFG, kRecord10PairMap>(kSdkCfg122, kCmdCfg122),
     Pair<DUZ_AZU_CMD128_CFG, kWords10Map>(kSdkCfg128, kCmdCfg128),
-    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1044, kCmdCfg1044, {.gate = V30}),
-    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1046, kCmdCfg1046, {.gate = V30}),
+    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1044, kCmdCfg1044,
+                                            {.gate = V30, .whole = CfgFallback4178Via120}),
+    Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1046, kCmdCfg1046,
+                                            {.gate = V30, .whole = CfgFallback4178Via142}),
     Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1104, kCmdCfg1104, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD1044_CFG, kBytes256Map>(kSdkCfg1284, kCmdCfg1284, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_CMD1028_CFG, kGroupedItemsMap>(kSdkCfg1028, kCmdCfg1028, {.gate = V30}),
-    Pair<DUZ_AZU_CMD1030_CFG, kItems8Map>(kSdkCfg1030, kCmdCfg1030, {.flags = kRowChannel, .gate = V30}),
+    Pair<DUZ_AZU_CMD1028_CFG, kGroupedItemsMap>(kSdkCfg1028, kCmdCfg1028,
+                                                {.gate = V30, .whole = CfgFallback4189}),
+    Pair<DUZ_AZU_CMD1030_CFG, kItems8Map>(kSdkCfg1030, kCmdCfg1030,
+                                          {.flags = kRowChannel, .gate = V30, .whole = CfgFallback4191}),
     Row<DUZ_AZU_CMD1030_CFG, kItems8Map>(RowUse::Either, kSdkCfg2004, kCmdCfg2004, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD1050_CFG, kBytes2560Map>(kSdkCfg1050, kCmdCfg1050),
     Pair<DUZ_AZU_CMD1052_CFG, kBytes1280Map>(kSdkCfg1052, kCmdCfg1052),
@@ -252,8 +257,9 @@ constexpr ConfigRow kRows[] = {
     Row<DUZ_AZU_CMD292_CFG, kCoordBlockMap>(RowUse::Either, kSdkCfg292, kCmdCfg292),
     Row<DUZ_AZU_CMD292_CFG, kCoordBlockMap>(RowUse::Either, kSdkCfg293, kCmdCfg293, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD294_CFG, kSixNumbersMap>(RowUse::Either, kSdkCfg294, kCmdCfg294, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_CMD1004_CFG, kCodedEntriesMap>(kSdkCfg1004, kCmdCfg1004,
-                                                {.flags = kRowChannel, .gate = V30, .firm7 = &kCfg1004Short}),
+    Pair<DUZ_AZU_CMD1004_CFG, kCodedEntriesMap>(
+        kSdkCfg1004, kCmdCfg1004,
+        {.flags = kRowChannel, .gate = V30, .firm7 = &kCfg1004Short, .whole = CfgFallback4176}),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Handling entries: a handling word and the outputs it drives, as flags here and as masks on the
 // device. Some devices keep a few entries in other places; those are exchanged after the map.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -92,7 +93,8 @@ constexpr ConfigRow kCmd1034Short =
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD126_CFG, kCmd126Map, ConvertCfg4109>(126, 0x020900, {.conversionId = 4109}),
     Pair<DUZ_AZU_CMD1034_CFG, kCmd1034Map, ConvertCfg4193>(
-        1034, 0x110120, {.gate = V30, .firm7 = &kCmd1034Short, .conversionId = 4193}),
+        1034, 0x110120,
+        {.gate = V30, .firm7 = &kCmd1034Short, .whole = CfgFallback4193, .conversionId = 4193}),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The device's network configurations and address blocks. Every IPv4 address goes last part
 // first on the wire; an address pair takes a 24-byte slot whose last four bytes are zero.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -148,8 +149,10 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD102_CFG, kCmd102Map>(102, 0x020100, {.conversionId = 4097}),
     Pair<DUZ_AZU_CMD112_CFG, kCmd112Map>(112, 0x020310, {.conversionId = 4102}),
     Pair<DUZ_AZU_CMD1000_CFG, kCmd1000Map>(1000, 0x110000, {.gate = V30, .conversionId = 4174}),
-    Pair<DUZ_AZU_CMD1161_CFG, kCmd1161Map>(1161, 0x111082, {.gate = ExtendedNetwork, .conversionId = 4224}),
-    Pair<DUZ_AZU_CMD1036_CFG, kCmd1036Map>(1036, 0x110060, {.gate = V30, .conversionId = 4197}),
+    Pair<DUZ_AZU_CMD1161_CFG, kCmd1161Map>(
+        1161, 0x111082, {.gate = ExtendedNetwork, .whole = CfgFallback4174, .conversionId = 4224}),
+    Pair<DUZ_AZU_CMD1036_CFG, kCmd1036Map>(1036, 0x110060,
+                                           {.gate = V30, .whole = CfgFallback4197, .conversionId = 4197}),
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // parts of the layout, and the shortened form. Positions and rectangles are clamped to the
 // 704 x 576 picture before they go out.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -161,8 +162,9 @@ constexpr ConfigRow kPictureShort =
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_PICCFG_V30, kPictureMap>(kSdkPicture, kCmdPicture,
                                           {.flags = kRowChannel, .gate = V30, .firm7 = &kPictureShort}),
-    Pair<DUZ_AZU_PICCFG_V30, kPictureModeMap>(kSdkPictureModes, kCmdPictureModes,
-                                              {.flags = kRowChannel, .gate = ModeForm}),
+    Pair<DUZ_AZU_PICCFG_V30, kPictureModeMap>(
+        kSdkPictureModes, kCmdPictureModes,
+        {.flags = kRowChannel, .gate = ModeForm, .whole = CfgFallback4175}),
 };
 
 }  // namespace

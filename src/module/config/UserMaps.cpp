@@ -1,5 +1,6 @@
 // The device's user accounts: the two user tables, one account record and the account list.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -113,7 +114,8 @@ constexpr ConfigRow kRows[] = {
         kSdkUserTable, kCmdUserTable, {.conversionId = 4108}),
     Pair<DUZ_AZU_USER_CFG_EX, kUserTableExMap,
          ConvertByRule<DUZ_AZU_USER_CFG_EX, kUserTableExMap, kUserTableExRule>>(
-        kSdkUserTableEx, kCmdUserTableEx, {.gate = UserTableEx, .conversionId = 4120}),
+        kSdkUserTableEx, kCmdUserTableEx,
+        {.gate = UserTableEx, .whole = CfgFallback4177, .conversionId = 4120}),
     Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkAccount, kCmdAccount, {.conversionId = 2045}),
     Row<DUZ_AZU_ACCOUNT_LIST, kAccountListMap,
         ConvertByRule<DUZ_AZU_ACCOUNT_LIST, kAccountListMap, kAccountListRule>>(

@@ -1,0 +1,570 @@
+// The adapters of the device parameters, the fixed-layout parameters and the handling entries:
+// what the older structure holds is copied, what it cannot hold is dropped, and on the road
+// from the older form the fields it lacks receive the device's markers.
+#include "Adapters.h"
+
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+#include <iterator>
+
+namespace {
+
+constexpr std::uint8_t kMarkerByte = 0xFF;
+constexpr std::uint16_t kMarkerWord = 0xFFFF;
+constexpr std::uint32_t kMarkerDword = 0xFFFFFFFF;
+
+// The first twelve bytes of an event-compensation record: its mode, three bytes and two words.
+template <typename Record>
+void MapRecordHead(FieldMap& older, Record& host) {
+    older.Number(0, host.byMode);
+    older.Bytes(1, host.byBytes1);
+    older.NumberLe(4, host.dwValue4);
+    older.NumberLe(8, host.dwValue8);
+}
+
+template <typename Record>
+void MapRecordHead16(FieldMap& older, Record& host) {
+    MapRecordHead(older, host);
+    older.NumberLe(12, host.wValue12);
+    older.BytesPart(14, host.byBytes14, 2);
+}
+
+// Markers of the bytes the older forms do not carry, from byte `from` of byBytes14 on.
+template <typename Record>
+void MarkBytes14(FieldMap& older, Record& host, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) older.ConstantOnHost(host.byBytes14[i], kMarkerByte);
+}
+
+void MarkRecord(FieldMap& older, DUZ_AZU_CMD1040_RECORD& host) {
+    older.ConstantOnHost(host.byMode, kMarkerByte);
+    for (unsigned char& b : host.byBytes1) older.ConstantOnHost(b, kMarkerByte);
+    older.ConstantOnHost(host.dwValue4, kMarkerDword);
+    older.ConstantOnHost(host.dwValue8, kMarkerDword);
+    older.ConstantOnHost(host.wValue12, kMarkerWord);
+    MarkBytes14(older, host, 0, sizeof host.byBytes14);
+    older.ConstantOnHost(host.byRes25, kMarkerByte);
+    older.ConstantOnHost(host.wValue26, kMarkerWord);
+}
+
+// A record the 28-byte older forms carry only in its first twelve bytes.
+void MapHeadMarked(FieldMap& older, DUZ_AZU_CMD1040_RECORD& host) {
+    MapRecordHead(older, host);
+    older.ConstantOnHost(host.wValue12, kMarkerWord);
+    MarkBytes14(older, host, 0, 4);
+}
+void MapHead16Marked(FieldMap& older, DUZ_AZU_CMD1040_RECORD& host) {
+    MapRecordHead16(older, host);
+    MarkBytes14(older, host, 2, 4);
+}
+
+// 204's two 16-byte records are records 0 and 3 of the newer form; 132's first is record 2.
+void Map1040Via204(FieldMap& older, DUZ_AZU_CMD1040_CFG& host) {
+    older.Record(4, host.struRecord[0], MapHead16Marked);
+    MarkRecord(older, host.struRecord[1]);
+    older.Record(20, host.struRecord[3], MapHead16Marked);
+}
+void Map1040Via106(FieldMap& older, DUZ_AZU_CMD1040_CFG& host) {
+    older.Record(4, host.struRecord[0], MapHeadMarked);
+    MarkRecord(older, host.struRecord[1]);
+    older.Record(16, host.struRecord[3], MapHeadMarked);
+}
+void Map1040Via132(FieldMap& older, DUZ_AZU_CMD1040_CFG& host) {
+    older.Record(4, host.struRecord[2], MapHeadMarked);
+}
+void Map1040Via132After204(FieldMap& older, DUZ_AZU_CMD1040_CFG& host) {
+    older.Record(4, host.struRecord[2], MapRecordHead<DUZ_AZU_CMD1040_RECORD>);
+    MarkBytes14(older, host.struRecord[2], 2, 4);
+}
+
+constexpr std::uint32_t kSize106 = sizeof(DUZ_AZU_CMD106_CFG);
+constexpr std::uint32_t kSize204 = sizeof(DUZ_AZU_CMD204_CFG);
+constexpr FieldMapping<DUZ_AZU_CMD1040_CFG> k1040Via204{"adapt-4199-204", kSize204, kNoLengthWord,
+                                                        Map1040Via204};
+constexpr FieldMapping<DUZ_AZU_CMD1040_CFG> k1040Via132After204{"adapt-4199-132-after-204",
+                                                                kSize106,
+                                                                kNoLengthWord,
+                                                                Map1040Via132After204,
+                                                                kExactSize,
+                                                                nullptr,
+                                                                kExactSize,
+                                                                kZeroNothing};
+constexpr FieldMapping<DUZ_AZU_CMD1040_CFG> k1040Via106{"adapt-4199-106", kSize106, kNoLengthWord,
+                                                        Map1040Via106};
+constexpr FieldMapping<DUZ_AZU_CMD1040_CFG> k1040Via132{
+    "adapt-4199-132", kSize106, kNoLengthWord, Map1040Via132, kExactSize, nullptr, kExactSize, kZeroNothing};
+
+// 204 on 106: the first twelve bytes of each record; the rest is marked on a get.
+void MapRecord204Via106(FieldMap& older, DUZ_AZU_CMD204_RECORD& host) {
+    MapRecordHead(older, host);
+    older.ConstantOnHost(host.wValue12, kMarkerWord);
+    MarkBytes14(older, host, 0, sizeof host.byBytes14);
+}
+void Map204Via106(FieldMap& older, DUZ_AZU_CMD204_CFG& host) {
+    older.Record(4, host.struRecord[0], MapRecord204Via106);
+    older.Record(16, host.struRecord[1], MapRecord204Via106);
+}
+constexpr FieldMapping<DUZ_AZU_CMD204_CFG> k204Via106{"adapt-4123-106", kSize106, kNoLengthWord,
+                                                      Map204Via106};
+// The older form holds values up to 13 in the last word of each record.
+constexpr DWORD kMaxValue8Via106 = 13;
+bool Refuses204Via106(const DUZ_AZU_CMD204_CFG& host) {
+    return host.struRecord[0].dwValue8 > kMaxValue8Via106 || host.struRecord[1].dwValue8 > kMaxValue8Via106;
+}
+
+// 1044 and 1046 on 120 and 142: the first sixteen of the 256 bytes.
+constexpr std::uint32_t kBytes8Via120 = sizeof(DUZ_AZU_CMD120_CFG::byBytes8);
+void Map1044Via120(FieldMap& older, DUZ_AZU_CMD1044_CFG& host) {
+    older.Number(4, host.byValue4);
+    older.Number(5, host.byValue5);
+    older.NumberLe(6, host.wValue6);
+    older.BytesPart(8, host.byBytes8, kBytes8Via120);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1044_CFG> k1044Via120{"adapt-4178-120", sizeof(DUZ_AZU_CMD120_CFG),
+                                                        kNoLengthWord, Map1044Via120};
+
+// 1032 on 140: two words, the first four of sixteen words and of sixteen blocks.
+constexpr std::uint32_t kKeptVia140 = 4;
+void Map1032Via140(FieldMap& older, DUZ_AZU_CMD1032_CFG& host) {
+    older.NumberLe(4, host.dwValue4);
+    older.NumberLe(8, host.dwValue8);
+    older.NumbersPart(12, host.dwValues12, kKeptVia140, FieldMap::Order::LittleEndian);
+    for (std::uint32_t k = 0; k < kKeptVia140; ++k) older.Bytes(28 + 16 * k, host.byBlocks76[k]);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1032_CFG> k1032Via140{"adapt-4192-140", sizeof(DUZ_AZU_CMD140_CFG),
+                                                        kNoLengthWord, Map1032Via140};
+
+// 1034 on 126: the first sixteen entries, each its handling word and four flags.
+constexpr std::uint32_t kEntriesVia126 = 16;
+constexpr std::uint32_t kEntry126 = sizeof(DUZ_AZU_CMD126_ENTRY);
+void MapEntryVia126(FieldMap& older, DUZ_AZU_CMD1034_ENTRY& host) {
+    older.NumberLe(0, host.dwHandling);
+    older.BytesPart(4, host.byFlags, sizeof(DUZ_AZU_CMD126_ENTRY::byFlags));
+}
+void Map1034Via126(FieldMap& older, DUZ_AZU_CMD1034_CFG& host) {
+    older.RecordsFirst(4, kEntry126, host.struEntry, kEntriesVia126, MapEntryVia126);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1034_CFG> k1034Via126{"adapt-4193-126", sizeof(DUZ_AZU_CMD126_CFG),
+                                                        kNoLengthWord, Map1034Via126};
+
+// 1012 on 250: ranges of the newer record in another order, and three bytes exchanged.
+void Map1012Via250(FieldMap& older, DUZ_AZU_CMD1012_CFG& host) {
+    older.Bytes(4, host.byBytes4);
+    older.BytesPart(148, host.byBytes292, 32);
+    older.BytesPart(180, host.byBytes388, 32);
+    older.BytesInBytes(212, host.byBytes292, 32, 48);
+    older.BytesInBytes(260, host.byBytes388, 32, 48);
+    older.BytesPart(308, host.byBytes164, 32);
+    older.Number(341, host.byBytes580[1]);
+    older.Number(342, host.byBytes580[0]);
+    older.Number(343, host.byBytes580[2]);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1012_CFG> k1012Via250{"adapt-4180-250", sizeof(DUZ_AZU_CMD250_CFG),
+                                                        kNoLengthWord, Map1012Via250};
+
+// 1010 on 274: the older form holds the one record its index byte selects. Record 0 comes back
+// with the device's marker in its word.
+constexpr std::uint16_t kRecord0Marker = 7070;
+constexpr std::size_t kRecords1010 = std::size(DUZ_AZU_CMD1010_CFG{}.struRecord);
+template <std::size_t K>
+void MapSelected1010(FieldMap& older, DUZ_AZU_CMD1010_CFG& host) {
+    DUZ_AZU_CMD1010_RECORD& r = host.struRecord[K];
+    older.Bytes(4, r.byBytes0);
+    if constexpr (K == 0) {
+        // One field, two roads: the walker sees the word that goes out.
+        older.OnRoad(FieldMap::Road::Set, [&] { older.NumberLe(2, r.wValue176); });
+        if (older.GetDirection() != FieldMap::Direction::Walk)
+            older.ConstantOnHost(r.wValue176, kRecord0Marker);
+    } else {
+        older.NumberLe(2, r.wValue176);
+    }
+}
+constexpr FieldMap::Branch<DUZ_AZU_CMD1010_CFG> kSelected1010[] = {
+    {0, MapSelected1010<0>}, {1, MapSelected1010<1>}, {2, MapSelected1010<2>}, {3, MapSelected1010<3>},
+    {4, MapSelected1010<4>}, {5, MapSelected1010<5>}, {6, MapSelected1010<6>}, {7, MapSelected1010<7>},
+    {8, MapSelected1010<8>}, {9, MapSelected1010<9>}};
+static_assert(std::size(kSelected1010) == kRecords1010);
+void Map1010Via274(FieldMap& older, DUZ_AZU_CMD1010_CFG& host) {
+    older.Number(1, host.bySize[0]);
+    older.Union(0, host.bySize[1], host, kSelected1010);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1010_CFG> k1010Via274{"adapt-4208-274", sizeof(DUZ_AZU_CMD274_CFG),
+                                                        kNoLengthWord, Map1010Via274};
+// An index that selects no record cannot be sent.
+bool Refuses1010Via274(const DUZ_AZU_CMD1010_CFG& host) {
+    return host.bySize[1] >= kRecords1010;
+}
+
+// 202's table on 124's: per user the name and bytes, the flag words and the address text; the
+// words P, Q and R the older table lacks come back as the device's marker.
+constexpr DWORD kUserWordMarker = 65535;
+void MapUserVia124(FieldMap& older, DUZ_AZU_USER_ENTRY_EX& host) {
+    older.Bytes(0, host.sUserName);
+    older.Bytes(32, host.byBytes32);
+    older.NumbersPart(48, host.dwFlagsA, std::size(host.dwFlagsA), FieldMap::Order::LittleEndian);
+    older.Bytes(96, host.byRes96);
+    older.NumbersPart(176, host.dwFlagsB, std::size(host.dwFlagsB), FieldMap::Order::LittleEndian);
+    older.Bytes(256, host.byRes260);
+    older.Bytes(304, host.sIpV4);
+    older.Bytes(320, host.byBytes332);
+    older.ConstantOnHost(host.dwValueP, kUserWordMarker);
+    older.ConstantOnHost(host.dwValueQ, kUserWordMarker);
+    older.ConstantOnHost(host.dwValueR, kUserWordMarker);
+}
+void MapUsersVia124(FieldMap& older, DUZ_AZU_USER_CFG_EX& host) {
+    older.Records(4, sizeof(DUZ_AZU_USER_ENTRY), host.struUser, MapUserVia124);
+}
+constexpr FieldMapping<DUZ_AZU_USER_CFG_EX> kUsersVia124{"adapt-4120-124", sizeof(DUZ_AZU_USER_CFG),
+                                                         kNoLengthWord, MapUsersVia124};
+
+// 1038 on 230: the first eight records, each its IPv4 text and 128 bytes. A record whose first
+// byte is set has no older form.
+constexpr std::uint32_t kRecordsVia230 = std::size(DUZ_AZU_CMD230_CFG{}.struRecord);
+void MapRecordVia230(FieldMap& older, DUZ_AZU_CMD1038_RECORD& host) {
+    older.Bytes(0, host.struAddress.sIpV4);
+    older.Bytes(16, host.byBytes148);
+}
+void Map1038Via230(FieldMap& older, DUZ_AZU_CMD1038_CFG& host) {
+    older.RecordsFirst(4, sizeof(DUZ_AZU_CMD230_RECORD), host.struRecord, kRecordsVia230, MapRecordVia230);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1038_CFG> k1038Via230{"adapt-4198-230", sizeof(DUZ_AZU_CMD230_CFG),
+                                                        kNoLengthWord, Map1038Via230};
+bool Refuses1038Via230(const DUZ_AZU_CMD1038_CFG& host) {
+    for (std::uint32_t k = 0; k < kRecordsVia230; ++k)
+        if (host.struRecord[k].byValue0 != 0) return true;
+    return false;
+}
+
+// Network addresses: an IPv4 text and an IPv6 text.
+void MapAddressTexts(FieldMap& older, DUZ_AZU_IPADDR& host) {
+    older.Bytes(0, host.sIpV4);
+    older.Bytes(16, host.sIpV6);
+}
+
+// 1036 on 112: the first entry, two IPv4 texts without their IPv6 ones, and the tail.
+void Map1036Via112(FieldMap& older, DUZ_AZU_CMD1036_CFG& host) {
+    older.NumberLe(4, host.struEntry[0].dwValue0);
+    older.Bytes(8, host.struEntry[0].byBytes4);
+    older.NumberLe(12, host.struEntry[0].dwValue8);
+    older.Bytes(16, host.sIpV4At100);
+    older.Bytes(32, host.sIpV4At244);
+    older.Bytes(48, host.sIpV4At388);
+    older.Bytes(64, host.byBytes404);
+    older.Bytes(96, host.byBytes436);
+    older.Bytes(112, host.byBytes452);
+    older.NumberLe(116, host.dwValue456);
+    older.Bytes(120, host.byBytes460);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1036_CFG> k1036Via112{"adapt-4197-112", sizeof(DUZ_AZU_CMD112_CFG),
+                                                        kNoLengthWord, Map1036Via112};
+
+// 1161 on 1000: two interfaces of four, and the fields of 1000 in the places 1161 moved them to.
+constexpr std::uint32_t kInterfacesVia1000 = std::size(DUZ_AZU_CMD1000_CFG{}.struInterface);
+constexpr std::uint32_t kInterface1000 = sizeof(DUZ_AZU_CMD1000_INTERFACE);
+void MapInterfaceVia1000(FieldMap& older, DUZ_AZU_CMD1161_INTERFACE& host) {
+    older.Record(0, host.struAddress0, MapAddressTexts);
+    older.Record(144, host.struAddress144, MapAddressTexts);
+    older.NumberLe(288, host.dwValue288);
+    older.NumberLe(294, host.wValue294);
+    older.Bytes(296, host.byBytes296);
+}
+void Map1161Via1000(FieldMap& older, DUZ_AZU_CMD1161_CFG& host) {
+    older.ConstantOnHost(host.byBytes4[1], 1);
+    older.RecordsFirst(4, kInterface1000, host.struInterface, kInterfacesVia1000, MapInterfaceVia1000);
+    DUZ_AZU_CMD1161_INTERFACE& first = host.struInterface[0];
+    older.NumberLe(296, host.wValue3472);
+    older.Record(612, host.struAddress2968, MapAddressTexts);
+    older.Record(756, host.struAddress3112, MapAddressTexts);
+    older.Record(900, host.struAddress3256, MapAddressTexts);
+    older.NumberLe(1044, host.wValue3400);
+    older.NumberLe(1046, host.wValue3402);
+    older.NumberLe(1048, host.wValue3404);
+    older.Number(1050, first.byValue304);
+    older.Record(1052, first.struAddress452, MapAddressTexts);
+    older.Record(1196, first.struAddress596, MapAddressTexts);
+    older.Bytes(1340, host.byBytes3406);
+    older.NumberLe(1404, host.wValue3470);
+    older.NumberLe(1406, host.wValue3474);
+    older.Record(1408, host.struAddress3482, MapAddressTexts);
+    older.Record(1552, first.struAddress308, MapAddressTexts);
+    older.NumberLe(1696, host.dwValue3628);
+    older.Bytes(1700, host.byBytes3632);
+    older.Record(1748, host.struAddress3680, MapAddressTexts);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1161_CFG> k1161Via1000{"adapt-4224-1000", sizeof(DUZ_AZU_CMD1000_CFG),
+                                                         kNoLengthWord, Map1161Via1000};
+
+// Day blocks: the older blocks hold the first 16 bytes of a newer one, and one block less.
+constexpr std::uint32_t kShortDayBlock = sizeof(DUZ_AZU_DAY_BLOCK_SHORT);
+constexpr std::uint32_t kShortDayBlocks = 7;
+void MapDayBlockShort(FieldMap& older, DUZ_AZU_DAY_BLOCK& host) {
+    older.BytesPart(0, host.byEntry, kShortDayBlock);
+}
+
+// 1024 on 114: the name, the handling, the first flags of each list and seven short day blocks.
+constexpr std::uint32_t kGroupVia114 = 16;
+void MapAlarmInVia114(FieldMap& older, DUZ_AZU_ALARMINCFG_V30& host) {
+    older.Bytes(4, host.sAlarmInName);
+    older.Number(36, host.byValueA);
+    older.Number(37, host.byValueB);
+    older.NumberLe(40, host.dwHandling);
+    older.BytesPart(44, host.struFlags96.byFlag, sizeof(DUZ_AZU_ALARMINCFG::byFlags4));
+    older.RecordsFirst(48, kShortDayBlock, host.struDayBlock, kShortDayBlocks, MapDayBlockShort);
+    older.BytesPart(160, host.byFlags64, kGroupVia114);
+    older.BytesPart(176, host.byArrayG1, kGroupVia114);
+    older.BytesPart(192, host.byArrayG2, kGroupVia114);
+    older.BytesPart(208, host.byArrayG4, kGroupVia114);
+    older.BytesPart(224, host.byArrayG5, kGroupVia114);
+    older.BytesPart(240, host.byArrayG6, kGroupVia114);
+    older.BytesPart(256, host.byArrayG7, kGroupVia114);
+}
+constexpr FieldMapping<DUZ_AZU_ALARMINCFG_V30> kAlarmInVia114{"adapt-4186-114", sizeof(DUZ_AZU_ALARMINCFG),
+                                                              kNoLengthWord, MapAlarmInVia114};
+
+// 1026 on 116: the name, the word and seven short day blocks.
+void MapDayBlocksVia116(FieldMap& older, DUZ_AZU_DAYBLOCKCFG_V30& host) {
+    older.Bytes(4, host.sName);
+    older.NumberLe(36, host.dwValue);
+    older.RecordsFirst(40, kShortDayBlock, host.struDayBlock, kShortDayBlocks, MapDayBlockShort);
+}
+constexpr FieldMapping<DUZ_AZU_DAYBLOCKCFG_V30> kDayBlocksVia116{
+    "adapt-4187-116", sizeof(DUZ_AZU_DAYBLOCKCFG), kNoLengthWord, MapDayBlocksVia116};
+
+// 1028 on 122: two of four records and the first group.
+void MapRecord10(FieldMap& older, DUZ_AZU_CFG_RECORD10& host) {
+    older.Number(0, host.byValue0);
+    older.Number(1, host.byValue1);
+    older.NumberLe(2, host.wValue2);
+    older.NumberLe(4, host.wValue4);
+    older.NumberLe(6, host.wValue6);
+    older.Number(8, host.byValue8);
+    older.Number(9, host.byValue9);
+}
+void Map1028Via122(FieldMap& older, DUZ_AZU_CMD1028_CFG& host) {
+    older.RecordsFirst(4, sizeof(DUZ_AZU_CFG_RECORD10), host.struRecord,
+                       std::size(DUZ_AZU_CMD122_CFG{}.struRecord), MapRecord10);
+    older.NumberLe(24, host.struGroup[0].wValue0);
+    older.NumberLe(26, host.struGroup[0].wValue2);
+    older.NumberLe(28, host.struGroup[0].dwValue4);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1028_CFG> k1028Via122{"adapt-4189-122", sizeof(DUZ_AZU_CMD122_CFG),
+                                                        kNoLengthWord, Map1028Via122};
+
+// 1030 on 130: four of eight items.
+void MapItemVia130(FieldMap& older, DUZ_AZU_CMD1030_ITEM& host) {
+    older.NumbersPart(0, host.wValue, std::size(host.wValue), FieldMap::Order::LittleEndian);
+    older.Bytes(8, host.byBytes8);
+}
+void Map1030Via130(FieldMap& older, DUZ_AZU_CMD1030_CFG& host) {
+    older.RecordsFirst(4, sizeof(DUZ_AZU_CMD130_ENTRY), host.struItem,
+                       std::size(DUZ_AZU_CMD130_CFG{}.struEntry), MapItemVia130);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1030_CFG> k1030Via130{"adapt-4191-130", sizeof(DUZ_AZU_CMD130_CFG),
+                                                        kNoLengthWord, Map1030Via130};
+
+// 1042 on 110: the head and the first 16 flags of each of the three arrays.
+constexpr std::uint32_t kFlagsVia110 = 16;
+void Map1042Via110(FieldMap& older, DUZ_AZU_CMD1042_CFG& host) {
+    older.NumberLe(4, host.dwValue4);
+    older.Bytes(8, host.byBytes8);
+    older.NumberLe(12, host.wValue12);
+    older.NumberLe(14, host.wValue14);
+    older.BytesPart(16, host.byFlags16, kFlagsVia110);
+    older.BytesPart(144, host.byFlags272, kFlagsVia110);
+    older.BytesPart(272, host.byFlags528, kFlagsVia110);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1042_CFG> k1042Via110{"adapt-4200-110", sizeof(DUZ_AZU_CMD110_CFG),
+                                                        kNoLengthWord, Map1042Via110};
+
+// 1004 on 108: seven of eight entries, four of eight segments of each day, the two words; the
+// fields 108 lacks come back as the device's markers.
+constexpr std::uint32_t kDaysVia108 = 7;
+constexpr std::uint32_t kSegmentsVia108 = 4;
+constexpr std::uint32_t kSubEntriesPerDay = 8;
+void MapEntryVia108(FieldMap& older, DUZ_AZU_CMD1004_ENTRY& host) {
+    older.NumberLe(0, host.wValue0);
+    older.Number(2, host.byCode);
+    older.Number(3, host.byValue3);
+}
+void MapSubEntryVia108(FieldMap& older, DUZ_AZU_CMD1004_SUBENTRY& host) {
+    older.NumberLe(0, host.dwRaw0);
+    older.Number(4, host.byCode);
+    older.Number(5, host.byValue5);
+    older.Bytes(6, host.byRes6);
+}
+void Map1004Via108(FieldMap& older, DUZ_AZU_CMD1004_CFG& host) {
+    older.NumberLe(4, host.dwValue4);
+    older.RecordsFirst(8, sizeof(DUZ_AZU_CMD108_DAY), host.struEntry, kDaysVia108, MapEntryVia108);
+    for (std::uint32_t d = 0; d < kDaysVia108; ++d)
+        for (std::uint32_t k = 0; k < kSegmentsVia108; ++k)
+            older.Record(36 + sizeof(DUZ_AZU_CMD108_SEGMENT) * (kSegmentsVia108 * d + k),
+                         host.struSubEntry[kSubEntriesPerDay * d + k], MapSubEntryVia108);
+    older.NumberLe(260, host.dwValue552);
+    older.NumberLe(264, host.dwValue556);
+    older.ConstantOnHost(host.dwValue560, kMarkerDword);
+    older.ConstantOnHost(host.byBytes564[1], 1);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1004_CFG> k1004Via108{"adapt-4176-108", sizeof(DUZ_AZU_CMD108_CFG),
+                                                        kNoLengthWord, Map1004Via108};
+
+// 2022 on 1002: one structure, the mode bytes two places on in the picture form; the bytes
+// between them are not carried.
+void MapFlags96Le(FieldMap& older, DUZ_AZU_FLAGS96& host) {
+    older.Bytes(0, host.byFlag);
+}
+void MapDayBlockLe(FieldMap& older, DUZ_AZU_DAY_BLOCK& host) {
+    older.Bytes(0, host.byEntry);
+}
+void MapPosLe(FieldMap& older, DUZ_AZU_PIC_POS& host) {
+    older.NumberLe(0, host.wX);
+    older.NumberLe(2, host.wY);
+}
+void MapRectLe(FieldMap& older, DUZ_AZU_PIC_RECT& host) {
+    older.NumberLe(0, host.wX);
+    older.NumberLe(2, host.wY);
+    older.NumberLe(4, host.wWidth);
+    older.NumberLe(6, host.wHeight);
+}
+constexpr std::uint32_t kFlags96 = sizeof(DUZ_AZU_FLAGS96);
+constexpr std::uint32_t kDayBlock = sizeof(DUZ_AZU_DAY_BLOCK);
+void MapModesVia1002(FieldMap& older, DUZ_AZU_PICCFG_V30& host) {
+    older.Bytes(4, host.sName);
+    older.NumberLe(36, host.dwValue36);
+    older.Bytes(40, host.byBytes40);
+    older.NumberLe(104, host.dwValue104);
+    older.Record(108, host.unPos1.struPos1, MapPosLe);
+    older.Number(112, host.byValue112);
+    older.Bytes(113, host.byRes113);
+    older.NumberLe(116, host.dwValue116);
+    older.Record(120, host.struFlags120, MapFlags96Le);
+    older.Bytes(216, host.byBytes216);
+    older.Records(220, kDayBlock, host.struDayBlock220, MapDayBlockLe);
+    older.Number(476, host.byValue476);
+    older.Bytes(477, host.byRes477);
+    older.NumberLe(480, host.dwValue480);
+    older.Record(484, host.struFlags484, MapFlags96Le);
+    older.Bytes(580, host.byBytes580);
+    older.Records(584, kDayBlock, host.struDayBlock584, MapDayBlockLe);
+    older.Records(840, kFlags96, host.unArea840.struFlagRows, MapFlags96Le);
+    older.Bytes(6984, host.byBytes6984);
+    older.NumberLe(6988, host.dwValue6988);
+    older.Record(6992, host.struFlags6992, MapFlags96Le);
+    older.Bytes(7088, host.byBytes7088);
+    older.Records(7092, kDayBlock, host.struDayBlock7092, MapDayBlockLe);
+    older.Bytes(7348, host.byFlags7348);
+    older.NumberLe(7412, host.dwValue7412);
+    older.Record(7416, host.struRect7416, MapRectLe);
+    older.NumberLe(7424, host.dwValue7424);
+    older.Record(7428, host.struFlags7428, MapFlags96Le);
+    older.Bytes(7524, host.byBytes7524);
+    older.Records(7528, kDayBlock, host.struDayBlock7528, MapDayBlockLe);
+    older.NumberLe(7784, host.dwValue7784);
+    older.Records(7788, sizeof(DUZ_AZU_PIC_RECT), host.struRect7788, MapRectLe);
+    older.NumberLe(7820, host.dwValue7820);
+    older.Record(7824, host.unPos2.struPos2, MapPosLe);
+    older.Bytes(7828, host.byBytes7828);
+    for (std::uint32_t i = 0; i < std::size(host.byBytes7890); ++i)
+        older.Number(7892 + i, host.byBytes7890[i]);
+    older.Number(7895, host.byValue7895);
+}
+constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kModesVia1002{"adapt-20500-1002", sizeof(DUZ_AZU_PICCFG_V30),
+                                                         kNoLengthWord, MapModesVia1002};
+
+template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
+          AdapterRefusal<Newer> Refuses = nullptr>
+constexpr Adapter MakeAdapter(const char* name) {
+    return {name,
+            sizeof(Newer),
+            sizeof(Older),
+            AdaptNewerToOlder<Newer, sizeof(Older), Map, Size, Refuses>,
+            AdaptOlderToNewer<Newer, sizeof(Older), Map, Size>,
+            WalkAdapter<Newer, sizeof(Older), Map>};
+}
+
+template <typename Older, const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapA,
+          const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapB>
+constexpr PairAdapter MakeEventCompAdapter(const char* name) {
+    using Newer = DUZ_AZU_CMD1040_CFG;
+    return {name,
+            sizeof(Newer),
+            sizeof(Older),
+            kSize106,
+            AdaptNewerToOlderPair<Newer, sizeof(Older), MapA, kSize106, MapB>,
+            AdaptOlderPairToNewer<Newer, sizeof(Older), MapA, kSize106, MapB>,
+            WalkPairAdapter<Newer, sizeof(Older), MapA, kSize106, MapB>};
+}
+
+}  // namespace
+
+const Adapter kConvertCfg4123ViaCmd106 =
+    MakeAdapter<DUZ_AZU_CMD204_CFG, DUZ_AZU_CMD106_CFG, k204Via106, AdapterSize::Checked, Refuses204Via106>(
+        "ConvertCfg4123ViaCmd106");
+const Adapter kConvertCfg4178ViaCmd120 =
+    MakeAdapter<DUZ_AZU_CMD1044_CFG, DUZ_AZU_CMD120_CFG, k1044Via120, AdapterSize::Checked>(
+        "ConvertCfg4178ViaCmd120");
+const Adapter kConvertCfg4192ViaCmd140 =
+    MakeAdapter<DUZ_AZU_CMD1032_CFG, DUZ_AZU_CMD140_CFG, k1032Via140, AdapterSize::Checked>(
+        "ConvertCfg4192ViaCmd140");
+const Adapter kConvertCfg4193ViaCmd126 =
+    MakeAdapter<DUZ_AZU_CMD1034_CFG, DUZ_AZU_CMD126_CFG, k1034Via126, AdapterSize::Checked>(
+        "ConvertCfg4193ViaCmd126");
+const Adapter kConvertCfg4180ViaCmd250 =
+    MakeAdapter<DUZ_AZU_CMD1012_CFG, DUZ_AZU_CMD250_CFG, k1012Via250, AdapterSize::Checked>(
+        "ConvertCfg4180ViaCmd250");
+const Adapter kConvertCfg4208ViaCmd274 =
+    MakeAdapter<DUZ_AZU_CMD1010_CFG, DUZ_AZU_CMD274_CFG, k1010Via274, AdapterSize::Unchecked,
+                Refuses1010Via274>("ConvertCfg4208ViaCmd274");
+const Adapter kConvertCfg4120ViaCmd124 =
+    MakeAdapter<DUZ_AZU_USER_CFG_EX, DUZ_AZU_USER_CFG, kUsersVia124, AdapterSize::Checked>(
+        "ConvertCfg4120ViaCmd124");
+const Adapter kConvertCfg4198ViaCmd230 =
+    MakeAdapter<DUZ_AZU_CMD1038_CFG, DUZ_AZU_CMD230_CFG, k1038Via230, AdapterSize::Checked,
+                Refuses1038Via230>("ConvertCfg4198ViaCmd230");
+const Adapter kConvertCfg4197ViaCmd112 =
+    MakeAdapter<DUZ_AZU_CMD1036_CFG, DUZ_AZU_CMD112_CFG, k1036Via112, AdapterSize::Checked>(
+        "ConvertCfg4197ViaCmd112");
+const Adapter kConvertCfg4224ViaCmd1000 =
+    MakeAdapter<DUZ_AZU_CMD1161_CFG, DUZ_AZU_CMD1000_CFG, k1161Via1000, AdapterSize::Checked>(
+        "ConvertCfg4224ViaCmd1000");
+const Adapter kConvertAlarmInCfgViaCmd114 =
+    MakeAdapter<DUZ_AZU_ALARMINCFG_V30, DUZ_AZU_ALARMINCFG, kAlarmInVia114, AdapterSize::Checked>(
+        "ConvertAlarmInCfgViaCmd114");
+const Adapter kConvertCfg4187ViaCmd116 =
+    MakeAdapter<DUZ_AZU_DAYBLOCKCFG_V30, DUZ_AZU_DAYBLOCKCFG, kDayBlocksVia116, AdapterSize::Checked>(
+        "ConvertCfg4187ViaCmd116");
+const Adapter kConvertCfg4189ViaCmd122 =
+    MakeAdapter<DUZ_AZU_CMD1028_CFG, DUZ_AZU_CMD122_CFG, k1028Via122, AdapterSize::Checked>(
+        "ConvertCfg4189ViaCmd122");
+const Adapter kConvertCfg4191ViaCmd130 =
+    MakeAdapter<DUZ_AZU_CMD1030_CFG, DUZ_AZU_CMD130_CFG, k1030Via130, AdapterSize::Checked>(
+        "ConvertCfg4191ViaCmd130");
+const Adapter kConvertCfg4200ViaCmd110 =
+    MakeAdapter<DUZ_AZU_CMD1042_CFG, DUZ_AZU_CMD110_CFG, k1042Via110, AdapterSize::Checked>(
+        "ConvertCfg4200ViaCmd110");
+const Adapter kConvertCfg4176ViaCmd108 =
+    MakeAdapter<DUZ_AZU_CMD1004_CFG, DUZ_AZU_CMD108_CFG, k1004Via108, AdapterSize::Checked>(
+        "ConvertCfg4176ViaCmd108");
+const Adapter kConvertCfg20500ViaCmd1002 =
+    MakeAdapter<DUZ_AZU_PICCFG_V30, DUZ_AZU_PICCFG_V30, kModesVia1002, AdapterSize::Checked>(
+        "ConvertCfg20500ViaCmd1002");
+const PairAdapter kConvertEventCompCfgViaCmd204And132 =
+    MakeEventCompAdapter<DUZ_AZU_CMD204_CFG, k1040Via204, k1040Via132After204>(
+        "ConvertEventCompCfgViaCmd204And132");
+const PairAdapter kConvertEventCompCfgViaCmd106And132 =
+    MakeEventCompAdapter<DUZ_AZU_CMD106_CFG, k1040Via106, k1040Via132>("ConvertEventCompCfgViaCmd106And132");
+
+std::span<const Adapter* const> Adapters() {
+    static const Adapter* const all[] = {
+        &kConvertCfg4123ViaCmd106,  &kConvertCfg4178ViaCmd120,    &kConvertCfg4192ViaCmd140,
+        &kConvertCfg4193ViaCmd126,  &kConvertCfg4180ViaCmd250,    &kConvertCfg4208ViaCmd274,
+        &kConvertCfg4120ViaCmd124,  &kConvertCfg4198ViaCmd230,    &kConvertCfg4197ViaCmd112,
+        &kConvertCfg4224ViaCmd1000, &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
+        &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
+        &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002};
+    return all;
+}
+
+std::span<const PairAdapter* const> PairAdapters() {
+    static const PairAdapter* const all[] = {&kConvertEventCompCfgViaCmd204And132,
+                                             &kConvertEventCompCfgViaCmd106And132};
+    return all;
+}

@@ -1,0 +1,190 @@
+// Adapters: a newer SDK structure carried to the structure of an older SDK command and back,
+// for the fallbacks that serve an older device through its older commands. Both sides are host
+// structures; the map of an adapter is a FieldMapping of the newer structure whose "wire" is
+// the older structure's bytes (numbers little-endian, markers on the road from the older form).
+// Each adapter has two named functions, toward the older form and toward the newer one, taking
+// both buffers with their lengths. A function checks the structure it reads (dwSize, last error
+// 6, where the adapter checks sizes) and any value the older form cannot hold (17) before it
+// writes; it writes its target whole (zeroed first, its dwSize set) or not at all.
+#pragma once
+
+#include <FieldMap.h>
+#include <FieldMapCheck.h>
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+using AdaptToOlder = bool (*)(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older);
+using AdaptToNewer = bool (*)(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer);
+// The same for a newer structure that the device keeps in two older ones (parts A and B).
+using AdaptToOlderPair = bool (*)(std::span<const std::uint8_t> newer, std::span<std::uint8_t> partA,
+                                  std::span<std::uint8_t> partB);
+using AdaptToNewerPair = bool (*)(std::span<const std::uint8_t> partA, std::span<const std::uint8_t> partB,
+                                  std::span<std::uint8_t> newer);
+using AdapterWalk = std::vector<std::string> (*)();
+
+struct Adapter {
+    const char* name;
+    std::uint32_t newerSize;
+    std::uint32_t olderSize;
+    AdaptToOlder toOlder;
+    AdaptToNewer toNewer;
+    AdapterWalk walk;  // the problems the map walker finds, none for a sound adapter
+};
+
+struct PairAdapter {
+    const char* name;
+    std::uint32_t newerSize;
+    std::uint32_t sizeA;
+    std::uint32_t sizeB;
+    AdaptToOlderPair toOlder;
+    AdaptToNewerPair toNewer;
+    AdapterWalk walk;
+};
+
+// Whether an adapter checks the dwSize of the structure it reads (and writes its target's).
+enum class AdapterSize : std::uint8_t { Checked, Unchecked };
+
+namespace adapter_detail {
+
+template <typename T>
+constexpr bool kHasSize = requires(T& t) {
+    t.dwSize;
+};
+
+// The older structure's own dwSize: a little-endian word at its start.
+template <AdapterSize Size>
+bool OlderSizeFits(std::span<const std::uint8_t> older, std::uint32_t size) {
+    return Size == AdapterSize::Unchecked || zrt::LoadU32Le(older.data()) == size;
+}
+
+template <typename Newer, AdapterSize Size>
+std::unique_ptr<Newer> ReadNewer(std::span<const std::uint8_t> newer) {
+    auto host = std::make_unique<Newer>();
+    std::memcpy(static_cast<void*>(host.get()), newer.data(), sizeof(Newer));
+    if constexpr (Size == AdapterSize::Checked && kHasSize<Newer>) {
+        if (host->dwSize != sizeof(Newer)) return nullptr;
+    }
+    return host;
+}
+
+template <typename Newer, AdapterSize Size>
+void WriteNewer(Newer& host, std::span<std::uint8_t> newer) {
+    if constexpr (Size == AdapterSize::Checked && kHasSize<Newer>) host.dwSize = sizeof(Newer);
+    std::memcpy(newer.data(), static_cast<const void*>(&host), sizeof(Newer));
+}
+
+template <AdapterSize Size>
+bool WriteOlder(std::span<std::uint8_t> older, std::uint32_t size, FieldMapResult result) {
+    if (result != FieldMapResult::Ok) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (Size == AdapterSize::Checked) zrt::StoreU32Le(older.data(), size);
+    return true;
+}
+
+}  // namespace adapter_detail
+
+// A value of the newer structure the older form cannot hold: true refuses the set road (17).
+template <typename Newer>
+using AdapterRefusal = bool (*)(const Newer& newer);
+
+template <typename Newer, std::uint32_t OlderSize, const FieldMapping<Newer>& Map, AdapterSize Size,
+          AdapterRefusal<Newer> Refuses = nullptr>
+bool AdaptNewerToOlder(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older) {
+    static_assert(Map.wireSize == OlderSize && Map.length == kNoLengthWord);
+    if (newer.size() < sizeof(Newer) || older.size() < OlderSize) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const auto host = adapter_detail::ReadNewer<Newer, Size>(newer);
+    if (!host) return Fail(DUZ_AZU_ERR_VERSION);
+    if (Refuses != nullptr && Refuses(*host)) return Fail(DUZ_AZU_ERR_PARAMETER);
+    return adapter_detail::WriteOlder<Size>(older, OlderSize, MapToWire(Map, *host, older.first(OlderSize)));
+}
+
+template <typename Newer, std::uint32_t OlderSize, const FieldMapping<Newer>& Map, AdapterSize Size>
+bool AdaptOlderToNewer(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer) {
+    if (newer.size() < sizeof(Newer) || older.size() < OlderSize) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (!adapter_detail::OlderSizeFits<Size>(older, OlderSize)) return Fail(DUZ_AZU_ERR_VERSION);
+    auto host = std::make_unique<Newer>();
+    if (MapToHost(Map, older.first(OlderSize), *host) != FieldMapResult::Ok) return Fail(DUZ_AZU_ERR_VERSION);
+    adapter_detail::WriteNewer<Newer, Size>(*host, newer);
+    return true;
+}
+
+// Parts A and B: the sizes of the newer structure and of part A are checked; part B's map
+// zeroes nothing, so that it adds its fields to what part A wrote.
+template <typename Newer, std::uint32_t SizeA, const FieldMapping<Newer>& MapA, std::uint32_t SizeB,
+          const FieldMapping<Newer>& MapB>
+bool AdaptNewerToOlderPair(std::span<const std::uint8_t> newer, std::span<std::uint8_t> partA,
+                           std::span<std::uint8_t> partB) {
+    static_assert(MapA.wireSize == SizeA && MapB.wireSize == SizeB && MapB.zero == kZeroNothing);
+    if (newer.size() < sizeof(Newer) || partA.size() < SizeA || partB.size() < SizeB)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    const auto host = adapter_detail::ReadNewer<Newer, AdapterSize::Checked>(newer);
+    if (!host) return Fail(DUZ_AZU_ERR_VERSION);
+    std::memset(partB.data(), 0, SizeB);
+    return adapter_detail::WriteOlder<AdapterSize::Checked>(partA, SizeA,
+                                                            MapToWire(MapA, *host, partA.first(SizeA))) &&
+           adapter_detail::WriteOlder<AdapterSize::Checked>(partB, SizeB,
+                                                            MapToWire(MapB, *host, partB.first(SizeB)));
+}
+
+template <typename Newer, std::uint32_t SizeA, const FieldMapping<Newer>& MapA, std::uint32_t SizeB,
+          const FieldMapping<Newer>& MapB>
+bool AdaptOlderPairToNewer(std::span<const std::uint8_t> partA, std::span<const std::uint8_t> partB,
+                           std::span<std::uint8_t> newer) {
+    if (newer.size() < sizeof(Newer) || partA.size() < SizeA || partB.size() < SizeB)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (!adapter_detail::OlderSizeFits<AdapterSize::Checked>(partA, SizeA)) return Fail(DUZ_AZU_ERR_VERSION);
+    auto host = std::make_unique<Newer>();
+    if (MapToHost(MapA, partA.first(SizeA), *host) != FieldMapResult::Ok ||
+        MapToHost(MapB, partB.first(SizeB), *host) != FieldMapResult::Ok)
+        return Fail(DUZ_AZU_ERR_VERSION);
+    adapter_detail::WriteNewer<Newer, AdapterSize::Checked>(*host, newer);
+    return true;
+}
+
+template <typename Newer, std::uint32_t OlderSize, const FieldMapping<Newer>& Map>
+std::vector<std::string> WalkAdapter() {
+    std::vector<std::string> problems = CheckFieldMapping(Map);
+    if (Map.wireSize != OlderSize)
+        problems.push_back(std::string(Map.name) + ": its older size is not " + std::to_string(OlderSize));
+    return problems;
+}
+
+template <typename Newer, std::uint32_t SizeA, const FieldMapping<Newer>& MapA, std::uint32_t SizeB,
+          const FieldMapping<Newer>& MapB>
+std::vector<std::string> WalkPairAdapter() {
+    std::vector<std::string> problems = WalkAdapter<Newer, SizeA, MapA>();
+    for (std::string& p : WalkAdapter<Newer, SizeB, MapB>()) problems.push_back(std::move(p));
+    return problems;
+}
+
+// The adapters of the built fallbacks, by name.
+extern const Adapter kConvertCfg4123ViaCmd106;
+extern const Adapter kConvertCfg4178ViaCmd120;
+extern const Adapter kConvertCfg4192ViaCmd140;
+extern const Adapter kConvertCfg4193ViaCmd126;
+extern const Adapter kConvertCfg4180ViaCmd250;
+extern const Adapter kConvertCfg4208ViaCmd274;
+extern const Adapter kConvertCfg4120ViaCmd124;
+extern const Adapter kConvertCfg4198ViaCmd230;
+extern const Adapter kConvertCfg4197ViaCmd112;
+extern const Adapter kConvertCfg4224ViaCmd1000;
+extern const Adapter kConvertAlarmInCfgViaCmd114;
+extern const Adapter kConvertCfg4187ViaCmd116;
+extern const Adapter kConvertCfg4189ViaCmd122;
+extern const Adapter kConvertCfg4191ViaCmd130;
+extern const Adapter kConvertCfg4200ViaCmd110;
+extern const Adapter kConvertCfg4176ViaCmd108;
+extern const Adapter kConvertCfg20500ViaCmd1002;
+extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
+extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
+
+// Every adapter, for the walk test and the fuzz target.
+std::span<const Adapter* const> Adapters();
+std::span<const PairAdapter* const> PairAdapters();

@@ -1,0 +1,215 @@
+#include "Fallbacks.h"
+
+#include "Adapters.h"
+#include "ConfigRoad.h"
+
+#include <GlobalCtrl.h>
+#include <SdkLog.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// How far one call may descend through older commands.
+constexpr int kMaxGenerations = 4;
+thread_local int t_generation = 0;
+
+// One branch of a plain fallback: the record it serves (its conversion id; 0: any), the devices
+// it serves (version below `below`; 0: any its row's gate refuses), the older commands and the
+// adapter, whose older size is the older structure's.
+struct FallbackBranch {
+    WholeCallHandler fallback;  // the fallback the branch belongs to
+    std::uint32_t conversionId;
+    std::uint32_t below;
+    std::uint32_t olderGet;
+    std::uint32_t olderSet;
+    const Adapter& adapter;
+};
+
+// Counts the generations of one call while a fallback runs.
+class CGeneration {
+public:
+    CGeneration() { ++t_generation; }
+    ~CGeneration() { --t_generation; }
+    CGeneration(const CGeneration&) = delete;
+    CGeneration& operator=(const CGeneration&) = delete;
+    bool TooDeep() const { return t_generation > kMaxGenerations; }
+};
+
+constexpr std::uint32_t kId4120 = 4120;
+constexpr std::uint32_t kId4123 = 4123;
+constexpr std::uint32_t kId4180 = 4180;
+constexpr std::uint32_t kId4208 = 4208;
+constexpr std::uint32_t kId4197 = 4197;
+constexpr std::uint32_t kId4198 = 4198;
+constexpr std::uint32_t kId4224 = 4224;
+constexpr std::uint32_t kId4200 = 4200;
+constexpr std::uint32_t kId4192 = 4192;
+constexpr std::uint32_t kId4193 = 4193;
+constexpr std::uint32_t kId4199 = 4199;
+
+// The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262, 4175 and 4111 of
+// 4175, 4266 and 4177 of 4177, 4174 of 4174) wait for the rows of their older commands.
+const FallbackBranch kPlainFallbacks[] = {
+    {CfgFallback4178Via120, 0, kVersionV30, 120, 121, kConvertCfg4178ViaCmd120},
+    {CfgFallback4178Via142, 0, kVersionV30, 142, 143, kConvertCfg4178ViaCmd120},
+    {CfgFallback4192, kId4192, kVersionV30, 140, 141, kConvertCfg4192ViaCmd140},
+    {CfgFallback4193, kId4193, kVersionV30, 126, 127, kConvertCfg4193ViaCmd126},
+    {CfgFallback4180, kId4180, kVersionV30, 250, 251, kConvertCfg4180ViaCmd250},
+    {CfgFallback4208, kId4208, kVersionV30, 274, 275, kConvertCfg4208ViaCmd274},
+    {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
+    {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
+    {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},
+    {CfgFallback4174, kId4224, 0, 1000, 1001, kConvertCfg4224ViaCmd1000},
+    {CfgFallback4186, 0, kVersionV30, 114, 115, kConvertAlarmInCfgViaCmd114},
+    {CfgFallback4187, 0, kVersionV30, 116, 117, kConvertCfg4187ViaCmd116},
+    {CfgFallback4189, 0, kVersionV30, 122, 123, kConvertCfg4189ViaCmd122},
+    {CfgFallback4191, 0, kVersionV30, 130, 131, kConvertCfg4191ViaCmd130},
+    {CfgFallback4200, kId4200, kVersionV30, 110, 111, kConvertCfg4200ViaCmd110},
+    {CfgFallback4176, 0, kVersionV30, 108, 109, kConvertCfg4176ViaCmd108},
+    {CfgFallback4175, 0, 0, 1002, 1003, kConvertCfg20500ViaCmd1002},
+    {CfgFallbackEventComp, kId4123, 0, 106, 107, kConvertCfg4123ViaCmd106},
+};
+
+bool Serves(const FallbackBranch& b, const WholeCall& call) {
+    return (b.conversionId == 0 || b.conversionId == call.row.options.conversionId) &&
+           (b.below == 0 || call.user.deviceVersion < b.below);
+}
+
+bool GetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older) {
+    DWORD returned = 0;
+    return GetDvrConfig(call.user, command, call.channel, older.data(),
+                        static_cast<std::uint32_t>(older.size()), &returned);
+}
+
+bool SetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older) {
+    return SetDvrConfig(call.user, command, call.channel, older.data(),
+                        static_cast<std::uint32_t>(older.size()));
+}
+
+bool Delivered(const WholeCall& call) {
+    if (call.bytesReturned) *call.bytesReturned = call.row.sdkSize;
+    return true;
+}
+
+// The common shape: the older structure zeroed, read and carried into the caller's output, or
+// filled from the caller's input and written. A branch that serves nothing here refuses (23).
+bool RunFallback(const WholeCall& call, WholeCallHandler fallback) {
+    const CGeneration generation;
+    if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    for (const FallbackBranch& b : kPlainFallbacks) {
+        if (b.fallback != fallback || !Serves(b, call)) continue;
+        std::vector<std::uint8_t> older(b.adapter.olderSize, 0);
+        if (call.direction == kDirectionGet)
+            return GetOlder(call, b.olderGet, older) && b.adapter.toNewer(older, call.sdk) && Delivered(call);
+        return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older);
+    }
+    return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+}
+
+// The event-compensation pair: part A (204 or 106) and part B (132).
+constexpr std::uint32_t kGetPartBefore204 = 106;
+constexpr std::uint32_t kGetPart204 = 204;
+constexpr std::uint32_t kGetPartB = 132;
+
+// Part B is kept by devices that know it; one that answers "not supported" leaves it zero.
+bool PartBFailed(const char* road) {
+    const std::uint32_t error = SdkGetLastError();
+    SDK_LOG_DBG("%s event compensation cfg 132 failed, error[%u]", road, error);
+    return error != DUZ_AZU_ERR_NOT_SUPPORTED;
+}
+
+}  // namespace
+
+bool CfgFallback4178Via120(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4178Via120);
+}
+
+bool CfgFallback4178Via142(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4178Via142);
+}
+
+bool CfgFallback4192(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4192);
+}
+
+bool CfgFallback4193(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4193);
+}
+
+bool CfgFallback4180(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4180);
+}
+
+bool CfgFallback4208(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4208);
+}
+
+bool CfgFallback4177(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4177);
+}
+
+bool CfgFallback4198(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4198);
+}
+
+bool CfgFallback4197(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4197);
+}
+
+bool CfgFallback4174(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4174);
+}
+
+bool CfgFallback4186(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4186);
+}
+
+bool CfgFallback4187(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4187);
+}
+
+bool CfgFallback4189(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4189);
+}
+
+bool CfgFallback4191(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4191);
+}
+
+bool CfgFallback4200(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4200);
+}
+
+bool CfgFallback4176(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4176);
+}
+
+bool CfgFallback4175(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4175);
+}
+
+bool CfgFallbackEventComp(const WholeCall& call) {
+    if (call.row.options.conversionId == kId4123) return RunFallback(call, CfgFallbackEventComp);
+    if (call.row.options.conversionId != kId4199) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const CGeneration generation;
+    if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const bool before204 = !EventComp(call.user);
+    const PairAdapter& adapter =
+        before204 ? kConvertEventCompCfgViaCmd106And132 : kConvertEventCompCfgViaCmd204And132;
+    const std::uint32_t getA = before204 ? kGetPartBefore204 : kGetPart204;
+    std::vector<std::uint8_t> partA(adapter.sizeA, 0);
+    std::vector<std::uint8_t> partB(adapter.sizeB, 0);
+    if (call.direction == kDirectionGet) {
+        if (!GetOlder(call, getA, partA)) return false;
+        if (!GetOlder(call, kGetPartB, partB)) {
+            if (PartBFailed("get")) return false;
+            std::fill(partB.begin(), partB.end(), 0);
+        }
+        return adapter.toNewer(partA, partB, call.sdk) && Delivered(call);
+    }
+    if (!adapter.toOlder(call.sdk, partA, partB) || !SetOlder(call, getA + 1, partA)) return false;
+    return SetOlder(call, kGetPartB + 1, partB) || !PartBFailed("set");
+}

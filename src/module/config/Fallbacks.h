@@ -1,0 +1,33 @@
+// The fallbacks: whole-call handlers of the rows whose gate refuses the device. Each serves the
+// call through an older SDK command the device understands, on the configuration road itself
+// (GetDvrConfig / SetDvrConfig), and carries the caller's structure to the older one and back
+// with an adapter (Adapters.h). The older command's own row may hand the call on to a still
+// older form, at most four generations down. The caller's buffer is checked by the road before
+// any fallback runs.
+#pragma once
+
+#include "ConfigLookup.h"
+
+// The plain fallbacks, each a table of branches run by one function.
+bool CfgFallback4178Via120(const WholeCall& call);
+bool CfgFallback4178Via142(const WholeCall& call);
+bool CfgFallback4192(const WholeCall& call);
+bool CfgFallback4193(const WholeCall& call);
+bool CfgFallback4180(const WholeCall& call);
+bool CfgFallback4208(const WholeCall& call);
+bool CfgFallback4198(const WholeCall& call);
+bool CfgFallback4186(const WholeCall& call);
+bool CfgFallback4187(const WholeCall& call);
+bool CfgFallback4189(const WholeCall& call);
+bool CfgFallback4191(const WholeCall& call);
+bool CfgFallback4200(const WholeCall& call);
+bool CfgFallback4176(const WholeCall& call);
+bool CfgFallback4197(const WholeCall& call);
+// The network configurations; so far 1161 on 1000.
+bool CfgFallback4174(const WholeCall& call);
+// The pictures; so far 2022 on 1002.
+bool CfgFallback4175(const WholeCall& call);
+// The user tables; so far 202 on 124.
+bool CfgFallback4177(const WholeCall& call);
+// Event compensation: 1040 kept in two older structures (204 or 106, and 132), and 204 on 106.
+bool CfgFallbackEventComp(const WholeCall& call);

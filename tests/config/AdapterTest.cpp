@@ -1,0 +1,405 @@
+// The adapters between newer SDK structures and the structures of older commands, from
+// hand-written older and newer bytes in both directions: what is carried, what is dropped,
+// every marker and every refusal; and the walk of every adapter's map.
+#include <Adapters.h>
+#include <ConfigLookup.h>
+#include <Fallbacks.h>
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Le32At(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+template <typename T>
+Bytes BytesOf(const T& host) {
+    Bytes b(sizeof host);
+    std::memcpy(b.data(), &host, sizeof host);
+    return b;
+}
+
+// A run of distinct bytes from first.
+void Sequence(Bytes& b, std::size_t at, std::size_t n, std::uint8_t first) {
+    for (std::size_t i = 0; i < n; ++i) b[at + i] = static_cast<std::uint8_t>(first + i);
+}
+
+void Fill(Bytes& b, std::size_t at, std::size_t n, std::uint8_t v) {
+    std::memset(b.data() + at, v, n);
+}
+
+}  // namespace
+
+TEST(Adapters, EveryAdapterMapWalksClean) {
+    for (const Adapter* a : Adapters()) {
+        EXPECT_EQ(a->walk(), std::vector<std::string>{}) << a->name;
+        EXPECT_GE(a->newerSize, a->olderSize) << a->name;
+    }
+    for (const PairAdapter* a : PairAdapters()) EXPECT_EQ(a->walk(), std::vector<std::string>{}) << a->name;
+}
+
+TEST(Adapters, EventRecordsKeepTheirFirstTwelveBytesAndMarkTheRest) {
+    DUZ_AZU_CMD204_CFG newer{};
+    newer.dwSize = sizeof newer;
+    newer.struRecord[0] = {1, {2, 3, 4}, 0x11223344, 13, 0x5566, {7, 8}};
+    newer.struRecord[1] = {9, {10, 11, 12}, 0x01020304, 5, 0x7788, {13, 14}};
+    Bytes older(28, 0xAA);
+    ASSERT_TRUE(kConvertCfg4123ViaCmd106.toOlder(BytesOf(newer), older));
+    const Bytes expected = {0x1C, 0, 0, 0,  1,  2,  3, 4, 0x44, 0x33, 0x22, 0x11, 13, 0,
+                            0,    0, 9, 10, 11, 12, 4, 3, 2,    1,    5,    0,    0,  0};
+    EXPECT_EQ(older, expected);
+
+    Bytes back(sizeof newer, 0xAA);
+    ASSERT_TRUE(kConvertCfg4123ViaCmd106.toNewer(expected, back));
+    Bytes want(36, 0);
+    Le32At(want, 0, 36);
+    std::memcpy(want.data() + 4, expected.data() + 4, 12);
+    std::memcpy(want.data() + 20, expected.data() + 16, 12);
+    Fill(want, 16, 4, 0xFF);  // u16 at 16, bytes 18 and 19
+    Fill(want, 32, 4, 0xFF);  // u16 at 32, bytes 34 and 35
+    EXPECT_EQ(back, want);
+
+    // Values the older form cannot hold, and a wrong size, are refused before anything is written.
+    for (const auto& [record, value, error] :
+         {std::tuple{0, 14u, DUZ_AZU_ERR_PARAMETER}, std::tuple{1, 14u, DUZ_AZU_ERR_PARAMETER}}) {
+        DUZ_AZU_CMD204_CFG refused = newer;
+        refused.struRecord[record].dwValue8 = value;
+        Bytes untouched(28, 0xAA);
+        EXPECT_FALSE(kConvertCfg4123ViaCmd106.toOlder(BytesOf(refused), untouched)) << record;
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(error));
+        EXPECT_EQ(untouched, Bytes(28, 0xAA));
+    }
+    newer.dwSize = 35;
+    EXPECT_FALSE(kConvertCfg4123ViaCmd106.toOlder(BytesOf(newer), older));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+    Bytes wrongOlder = expected;
+    wrongOlder[0] = 27;
+    EXPECT_FALSE(kConvertCfg4123ViaCmd106.toNewer(wrongOlder, back));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+}
+
+TEST(Adapters, EventCompensationLivesInTwoOlderStructures) {
+    struct Case {
+        const PairAdapter& adapter;
+        std::uint32_t sizeA;
+        // Newer ranges filled from part A (newer offset, part A offset, length) and the newer
+        // ranges marked 0xFF on a get.
+        std::array<std::array<std::uint32_t, 3>, 2> fromA;
+        std::vector<std::array<std::uint32_t, 2>> marked;
+    };
+    const Case cases[] = {
+        {kConvertEventCompCfgViaCmd204And132,
+         36,
+         {{{4, 4, 16}, {88, 20, 16}}},
+         {{20, 2}, {32, 28}, {76, 2}, {104, 2}}},
+        {kConvertEventCompCfgViaCmd106And132,
+         28,
+         {{{4, 4, 12}, {88, 16, 12}}},
+         {{16, 6}, {32, 28}, {72, 6}, {100, 6}}},
+    };
+    for (const Case& c : cases) {
+        Bytes a(c.sizeA, 0), b(28, 0);
+        Le32At(a, 0, c.sizeA);
+        Le32At(b, 0, 28);
+        Sequence(a, 4, c.sizeA - 4, 0x10);
+        Sequence(b, 4, 24, 0x80);
+        Bytes newer(116, 0xAA);
+        ASSERT_TRUE(c.adapter.toNewer(a, b, newer)) << c.adapter.name;
+        Bytes want(116, 0);
+        Le32At(want, 0, 116);
+        for (const auto& [at, from, n] : c.fromA) std::memcpy(want.data() + at, a.data() + from, n);
+        std::memcpy(want.data() + 60, b.data() + 4, 12);  // part B's first record is record 2
+        for (const auto& [at, n] : c.marked) Fill(want, at, n, 0xFF);
+        EXPECT_EQ(newer, want) << c.adapter.name;
+
+        // Back: part A whole, part B's first twelve bytes of its record; nothing else.
+        Bytes a2(c.sizeA, 0xAA), b2(28, 0xAA);
+        ASSERT_TRUE(c.adapter.toOlder(newer, a2, b2)) << c.adapter.name;
+        EXPECT_EQ(a2, a) << c.adapter.name;
+        Bytes wantB(28, 0);
+        Le32At(wantB, 0, 28);
+        std::memcpy(wantB.data() + 4, b.data() + 4, 12);
+        EXPECT_EQ(b2, wantB) << c.adapter.name;
+
+        // A part B the device does not keep arrives zero: record 2 stays zero but for its markers.
+        ASSERT_TRUE(c.adapter.toNewer(a, Bytes(28, 0), newer));
+        for (std::size_t i = 60; i < 72; ++i) EXPECT_EQ(newer[i], 0) << c.adapter.name << " " << i;
+        newer[0] = 115;
+        EXPECT_FALSE(c.adapter.toOlder(newer, a2, b2));
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+    }
+}
+
+TEST(Adapters, ShortenedListsCarryTheirFirstEntries) {
+    // 1044 on 120: two bytes, a word and the first 16 of 256 bytes.
+    Bytes newer(288, 0);
+    Le32At(newer, 0, 288);
+    newer[4] = 0xA1, newer[5] = 0xA2, newer[6] = 0x34, newer[7] = 0x12;
+    Sequence(newer, 8, 256, 1);
+    newer[287] = 5;
+    Bytes older(24, 0xAA);
+    ASSERT_TRUE(kConvertCfg4178ViaCmd120.toOlder(newer, older));
+    Bytes want = {24, 0, 0, 0, 0xA1, 0xA2, 0x34, 0x12};
+    for (std::uint8_t i = 1; i <= 16; ++i) want.push_back(i);
+    EXPECT_EQ(older, want);
+    Bytes back(288, 0xAA);
+    ASSERT_TRUE(kConvertCfg4178ViaCmd120.toNewer(older, back));
+    Bytes wantBack(288, 0);
+    std::memcpy(wantBack.data(), want.data(), 24);
+    Le32At(wantBack, 0, 288);
+    EXPECT_EQ(back, wantBack);
+
+    // 1032 on 140: two words, four of sixteen words and four of sixteen blocks.
+    Bytes n1032(356, 0);
+    Le32At(n1032, 0, 356);
+    Sequence(n1032, 4, 352, 0x20);
+    Bytes o140(92, 0);
+    ASSERT_TRUE(kConvertCfg4192ViaCmd140.toOlder(n1032, o140));
+    Bytes w140(92, 0);
+    Le32At(w140, 0, 92);
+    std::memcpy(w140.data() + 4, n1032.data() + 4, 24);
+    std::memcpy(w140.data() + 28, n1032.data() + 76, 64);
+    EXPECT_EQ(o140, w140);
+    ASSERT_TRUE(kConvertCfg4192ViaCmd140.toNewer(w140, n1032));
+    Bytes w1032(356, 0);
+    Le32At(w1032, 0, 356);
+    std::memcpy(w1032.data() + 4, w140.data() + 4, 24);
+    std::memcpy(w1032.data() + 76, w140.data() + 28, 64);
+    EXPECT_EQ(n1032, w1032);
+
+    // 1034 on 126: thirty-two entries set, the first sixteen sent as word and four flags each.
+    Bytes n1034(3332, 0);
+    Le32At(n1034, 0, 3332);
+    for (std::uint32_t k = 0; k < 32; ++k) {
+        Le32At(n1034, 4 + 104 * k, 0x100 + k);
+        Fill(n1034, 8 + 104 * k, 100, static_cast<std::uint8_t>(k + 1));
+    }
+    Bytes o126(132, 0xAA);
+    ASSERT_TRUE(kConvertCfg4193ViaCmd126.toOlder(n1034, o126));
+    Bytes w126(132, 0);
+    Le32At(w126, 0, 132);
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        Le32At(w126, 4 + 8 * k, 0x100 + k);
+        Fill(w126, 8 + 8 * k, 4, static_cast<std::uint8_t>(k + 1));
+    }
+    EXPECT_EQ(o126, w126);
+    ASSERT_TRUE(kConvertCfg4193ViaCmd126.toNewer(w126, n1034));
+    Bytes w1034(3332, 0);
+    Le32At(w1034, 0, 3332);
+    for (std::uint32_t k = 0; k < 16; ++k)
+        std::memcpy(w1034.data() + 4 + 104 * k, w126.data() + 4 + 8 * k, 8);
+    EXPECT_EQ(n1034, w1034);
+}
+
+TEST(Adapters, RangesMoveAndSelectedRecordsTravelAlone) {
+    // 1012 on 250: (older offset, newer offset, length) by hand.
+    const std::uint32_t ranges[][3] = {{4, 4, 144},    {148, 292, 32}, {180, 388, 32},
+                                       {212, 324, 48}, {260, 420, 48}, {308, 164, 32},
+                                       {341, 581, 1},  {342, 580, 1},  {343, 582, 1}};
+    Bytes older(344, 0);
+    Le32At(older, 0, 344);
+    Sequence(older, 4, 340, 1);
+    Bytes newer(644, 0xAA);
+    ASSERT_TRUE(kConvertCfg4180ViaCmd250.toNewer(older, newer));
+    Bytes want(644, 0);
+    Le32At(want, 0, 644);
+    for (const auto& [o, n, len] : ranges) std::memcpy(want.data() + n, older.data() + o, len);
+    EXPECT_EQ(newer, want);
+    Bytes back(344, 0xAA);
+    ASSERT_TRUE(kConvertCfg4180ViaCmd250.toOlder(newer, back));
+    older[340] = 0;  // the one byte no range names
+    EXPECT_EQ(back, older);
+
+    // 1010 on 274: the record the index selects, its word in front; record 0 comes back marked.
+    Bytes n1010(1900, 0);
+    n1010[0] = 0x5A;
+    n1010[1] = 3;
+    for (std::uint32_t k = 0; k < 10; ++k) {
+        Fill(n1010, 4 + 188 * k, 176, static_cast<std::uint8_t>(0x10 + k));
+        n1010[4 + 188 * k + 176] = static_cast<std::uint8_t>(k);
+        n1010[4 + 188 * k + 177] = 0x12;
+    }
+    Bytes o274(196, 0xAA);
+    ASSERT_TRUE(kConvertCfg4208ViaCmd274.toOlder(n1010, o274));
+    Bytes w274(196, 0);
+    w274[0] = 3, w274[1] = 0x5A, w274[2] = 3, w274[3] = 0x12;
+    Fill(w274, 4, 176, 0x13);
+    EXPECT_EQ(o274, w274);
+    Bytes g1010(1900, 0xAA);
+    ASSERT_TRUE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010));
+    Bytes w1010(1900, 0);
+    w1010[0] = 0x5A, w1010[1] = 3;
+    std::memcpy(w1010.data() + 4 + 188 * 3, w274.data() + 4, 176);
+    w1010[4 + 188 * 3 + 176] = 3, w1010[4 + 188 * 3 + 177] = 0x12;
+    EXPECT_EQ(g1010, w1010);
+    w274[0] = 0;
+    ASSERT_TRUE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010));
+    EXPECT_EQ(g1010[4 + 176] | g1010[4 + 177] << 8, 7070);
+    EXPECT_EQ(g1010[4], 0x13);
+    n1010[1] = 10;
+    EXPECT_FALSE(kConvertCfg4208ViaCmd274.toOlder(n1010, o274));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+
+    // 202's users on 124's: per user (older offset, newer offset, length); P, Q, R come back 65535.
+    const std::uint32_t user[][3] = {
+        {0, 0, 48}, {48, 48, 128}, {176, 180, 128}, {304, 316, 16}, {320, 332, 6}};
+    Bytes o124(5252, 0);
+    Le32At(o124, 0, 5252);
+    for (std::uint32_t k = 0; k < 16; ++k) Sequence(o124, 4 + 328 * k, 326, static_cast<std::uint8_t>(k));
+    Bytes n202(5444, 0xAA);
+    ASSERT_TRUE(kConvertCfg4120ViaCmd124.toNewer(o124, n202));
+    Bytes w202(5444, 0);
+    Le32At(w202, 0, 5444);
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        for (const auto& [o, n, len] : user)
+            std::memcpy(w202.data() + 4 + 340 * k + n, o124.data() + 4 + 328 * k + o, len);
+        for (const std::uint32_t at : {176u, 308u, 312u}) Le32At(w202, 4 + 340 * k + at, 65535);
+    }
+    EXPECT_EQ(n202, w202);
+    Bytes b124(5252, 0xAA);
+    ASSERT_TRUE(kConvertCfg4120ViaCmd124.toOlder(n202, b124));
+    for (std::uint32_t k = 0; k < 16; ++k) o124[4 + 328 * k + 326] = o124[4 + 328 * k + 327] = 0;
+    EXPECT_EQ(b124, o124);
+}
+
+namespace {
+
+struct Range {
+    std::uint32_t older, newer, length;
+};
+
+// Seven short day blocks from older `older` (16 bytes apart) to newer `newer` (32 apart).
+std::vector<Range> DayBlocks(std::vector<Range> ranges, std::uint32_t older, std::uint32_t newer,
+                             std::uint32_t olderStep = 16, std::uint32_t newerStep = 32,
+                             std::uint32_t length = 16) {
+    for (std::uint32_t k = 0; k < 7; ++k)
+        ranges.push_back({older + olderStep * k, newer + newerStep * k, length});
+    return ranges;
+}
+
+}  // namespace
+
+TEST(Adapters, RangesTravelBothWaysAndMarkersComeBack) {
+    struct Case {
+        const Adapter& adapter;
+        std::vector<Range> ranges;
+        std::vector<std::pair<std::uint32_t, std::uint8_t>> markers;  // newer bytes set on a get
+    };
+    const Case cases[] = {
+        {kConvertCfg4197ViaCmd112, {{4, 4, 12}, {16, 100, 16}, {32, 244, 16}, {48, 388, 104}}, {}},
+        {kConvertAlarmInCfgViaCmd114,
+         DayBlocks({{4, 4, 34},
+                    {40, 40, 8},
+                    {160, 400, 16},
+                    {176, 464, 16},
+                    {192, 528, 16},
+                    {208, 784, 16},
+                    {224, 848, 16},
+                    {240, 912, 16},
+                    {256, 976, 16}},
+                   48, 144),
+         {}},
+        {kConvertCfg4187ViaCmd116, DayBlocks({{4, 4, 36}}, 40, 40), {}},
+        {kConvertCfg4189ViaCmd122, {{4, 4, 20}, {24, 44, 8}}, {}},
+        {kConvertCfg4191ViaCmd130, {{4, 4, 208}}, {}},
+        {kConvertCfg4200ViaCmd110, {{4, 4, 28}, {144, 272, 16}, {272, 528, 16}}, {}},
+        {kConvertCfg20500ViaCmd1002, {{4, 4, 7828}, {7892, 7890, 3}, {7895, 7895, 1}}, {}},
+        {kConvertCfg4176ViaCmd108,
+         DayBlocks({{4, 4, 32}, {260, 552, 8}}, 36, 40, 32, 64, 32),
+         {{560, 0xFF}, {561, 0xFF}, {562, 0xFF}, {563, 0xFF}, {565, 1}}},
+        {kConvertCfg4224ViaCmd1000,
+         {{4, 8, 292},
+          {298, 302, 8},
+          {1050, 312, 1},
+          {1552, 316, 144},
+          {1052, 460, 144},
+          {1196, 604, 144},
+          {308, 748, 292},
+          {602, 1042, 8},
+          {612, 2968, 438},
+          {1340, 3406, 66},
+          {296, 3472, 2},
+          {1406, 3474, 2},
+          {1408, 3482, 144},
+          {1696, 3628, 196}},
+         {{5, 1}}},
+    };
+    for (const Case& c : cases) {
+        Bytes older(c.adapter.olderSize, 0);
+        for (std::size_t i = 4; i < older.size(); ++i) older[i] = static_cast<std::uint8_t>(i * 7 + 1);
+        Le32At(older, 0, c.adapter.olderSize);
+        Bytes newer(c.adapter.newerSize, 0xAA);
+        ASSERT_TRUE(c.adapter.toNewer(older, newer)) << c.adapter.name;
+        Bytes want(c.adapter.newerSize, 0);
+        Le32At(want, 0, c.adapter.newerSize);
+        for (const Range& r : c.ranges) std::memcpy(want.data() + r.newer, older.data() + r.older, r.length);
+        for (const auto& [at, value] : c.markers) want[at] = value;
+        EXPECT_EQ(newer, want) << c.adapter.name;
+
+        // Back, only the ranges return; the older bytes no range names stay zero.
+        Bytes back(c.adapter.olderSize, 0xAA);
+        ASSERT_TRUE(c.adapter.toOlder(newer, back)) << c.adapter.name;
+        Bytes wantBack(c.adapter.olderSize, 0);
+        Le32At(wantBack, 0, c.adapter.olderSize);
+        for (const Range& r : c.ranges)
+            std::memcpy(wantBack.data() + r.older, older.data() + r.older, r.length);
+        EXPECT_EQ(back, wantBack) << c.adapter.name;
+    }
+
+    // 1038 on 230: eight of sixteen records; a record with its first byte set has no older form.
+    Bytes n1038(5508, 0);
+    Le32At(n1038, 0, 5508);
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        Fill(n1038, 4 + 344 * k + 4, 16, static_cast<std::uint8_t>(0x30 + k));
+        Fill(n1038, 4 + 344 * k + 148, 128, static_cast<std::uint8_t>(0x60 + k));
+        n1038[4 + 344 * k + 276] = 0x77;
+    }
+    n1038[4 + 344 * 8] = 1;  // dropped with its record
+    Bytes o230(1156, 0xAA);
+    ASSERT_TRUE(kConvertCfg4198ViaCmd230.toOlder(n1038, o230));
+    Bytes w230(1156, 0);
+    Le32At(w230, 0, 1156);
+    for (std::uint32_t k = 0; k < 8; ++k) {
+        Fill(w230, 4 + 144 * k, 16, static_cast<std::uint8_t>(0x30 + k));
+        Fill(w230, 4 + 144 * k + 16, 128, static_cast<std::uint8_t>(0x60 + k));
+    }
+    EXPECT_EQ(o230, w230);
+    n1038[4 + 344 * 7] = 1;
+    EXPECT_FALSE(kConvertCfg4198ViaCmd230.toOlder(n1038, o230));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+}
+
+TEST(Adapters, AGateThatRefusesTheDeviceHandsTheCallToTheFallback) {
+    UserView old;
+    old.deviceVersion = 0x02000000;
+    UserView firm7 = old;
+    firm7.device.bytes[kDevInfoFirmCode] = kFirmCode7;
+    UserView firm7V30 = firm7;
+    firm7V30.deviceVersion = kVersionV30;
+    struct Case {
+        std::uint32_t command;
+        const UserView& user;
+        WholeCallHandler whole;
+    } cases[] = {
+        {1040, old, CfgFallbackEventComp},  {205, old, nullptr},          {1044, old, CfgFallback4178Via120},
+        {1047, old, CfgFallback4178Via142}, {1032, old, CfgFallback4192}, {1034, firm7, CfgFallback4193},
+        {1035, firm7V30, nullptr},          {1010, old, CfgFallback4208}, {1013, old, CfgFallback4180},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t direction = c.command % 2 ? kDirectionSet : kDirectionGet;
+        const ConfigRow* row = FindCommandRow(c.command, direction, c.user);
+        ASSERT_NE(row, nullptr) << c.command;
+        EXPECT_EQ(WholeCallOf(*row, c.user), c.whole) << c.command;
+    }
+    // Firm code 7 on a device its gate admits takes the shortened form.
+    EXPECT_EQ(FindCommandRow(1034, kDirectionGet, firm7V30)->deviceSize, 644u);
+}
