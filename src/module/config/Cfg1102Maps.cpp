@@ -59,8 +59,6 @@ constexpr FieldMapping<DUZ_AZU_CFG1124> k1124Map{"cfg16387", 128, kLengthWord, M
 constexpr FieldMapping<DUZ_AZU_CFG1125> k1125Map{"cfg16386", 80, kLengthWord, Map1125};
 
 // A wrong size word of the caller's structure is 17 for 1120-1126; 1102-1107 refuse it with 6.
-template <typename Host, const FieldMapping<Host>& Mapping>
-constexpr Converter kSize17 = ConvertByMap<Host, Mapping, DUZ_AZU_ERR_PARAMETER>;
 // 1124 is read only: a set is refused with 17 before anything is written.
 constexpr RecordRule<DUZ_AZU_CFG1124> k1124Rule{.hostSizeError = DUZ_AZU_ERR_PARAMETER,
                                                 .roads = RecordRoads::GetOnly};
@@ -83,10 +81,10 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CFG1102, k1102Map>(kSdk1102, kCmd1102, {.flags = kRowChannel}),
     Row<C1106, k1106Map>(RowUse::Set, kSdk1106, kCmd1106, {.flags = kRowChannel}),
     Row<C1106, k1106Map>(RowUse::Get, kSdk1107, kCmd1107, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_CFG1120, k1120Map, kSize17<DUZ_AZU_CFG1120, k1120Map>>(kSdk1120, kCmd1120, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_CFG1122, k1122Map, kSize17<DUZ_AZU_CFG1122, k1122Map>>(kSdk1122, kCmd1122, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CFG1120, k1120Map, kConvertSize17<DUZ_AZU_CFG1120, k1120Map>>(kSdk1120, kCmd1120, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CFG1122, k1122Map, kConvertSize17<DUZ_AZU_CFG1122, k1122Map>>(kSdk1122, kCmd1122, {.flags = kRowChannel}),
     Row<C1124, k1124Map, ConvertByRule<C1124, k1124Map, k1124Rule>>(RowUse::Either, kSdk1124, kCmd1124),
-    Pair<DUZ_AZU_CFG1125, k1125Map, kSize17<DUZ_AZU_CFG1125, k1125Map>>(kSdk1125, kCmd1125),
+    Pair<DUZ_AZU_CFG1125, k1125Map, kConvertSize17<DUZ_AZU_CFG1125, k1125Map>>(kSdk1125, kCmd1125),
 };
 // clang-format on
 

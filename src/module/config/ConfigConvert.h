@@ -103,6 +103,10 @@ int ConvertByMap(const ConfigCall& call) {
     return ConvertRecord(Mapping, call.device, call.sdk, call.direction == kDirectionSet, HostSizeError);
 }
 
+// The same, for records that refuse a wrong dwSize with 17.
+template <typename Host, const FieldMapping<Host>& Mapping>
+constexpr Converter kConvertSize17 = ConvertByMap<Host, Mapping, DUZ_AZU_ERR_PARAMETER>;
+
 // The converter of a record with lists behind its fixed part. A get reads the device form as it
 // arrived: a short or inconsistent one is 6, a device count beyond its list CountError. A set
 // writes only what the lists hold and reports the length in deviceUsed; a caller structure of

@@ -412,8 +412,6 @@ constexpr auto k51071Map = LongEnough<DUZ_AZU_CFG51071>("cfg51071", 2176, Map510
 
 // A wrong size word of the caller's structure is 17, for three records 6.
 template <typename Host, const FieldMapping<Host>& Mapping>
-constexpr Converter kSize17 = ConvertByMap<Host, Mapping, DUZ_AZU_ERR_PARAMETER>;
-template <typename Host, const FieldMapping<Host>& Mapping>
 constexpr Converter kSize6 = ConvertByMap<Host, Mapping, DUZ_AZU_ERR_VERSION>;
 
 // Records of one road: the other is refused before anything is written, with 17 unless the
@@ -442,7 +440,7 @@ constexpr ConfigRow OneWay(std::uint32_t sdk, std::uint32_t device, RowOptions o
 // A +1 pair of the 51000 band: its reply may be longer than the record.
 template <typename Host, const FieldMapping<Host>& Mapping>
 constexpr ConfigRow BandPair(std::uint32_t sdkGet, std::uint32_t deviceGet, std::uint8_t flags = 0) {
-    return Pair<Host, Mapping, kSize17<Host, Mapping>>(
+    return Pair<Host, Mapping, kConvertSize17<Host, Mapping>>(
         sdkGet, deviceGet, {.flags = static_cast<std::uint8_t>(kRowFreeLength | flags)});
 }
 template <typename Host, const FieldMapping<Host>& Mapping, const RecordRule<Host>& Rule>
@@ -516,20 +514,20 @@ using C51068 = DUZ_AZU_CFG51068;
 
 // clang-format off
 constexpr ConfigRow kRows[] = {
-    Pair<C1145, k1145Map, kSize17<C1145, k1145Map>>(kSdk1145, kCmd1145),
-    Pair<DUZ_AZU_CFG1170, k1170Map, kSize17<DUZ_AZU_CFG1170, k1170Map>>(kSdk1170, kCmd1170),
+    Pair<C1145, k1145Map, kConvertSize17<C1145, k1145Map>>(kSdk1145, kCmd1145),
+    Pair<DUZ_AZU_CFG1170, k1170Map, kConvertSize17<DUZ_AZU_CFG1170, k1170Map>>(kSdk1170, kCmd1170),
     OneWay<C1172, k1172Map, kGetOnly<C1172>>(kSdk1172, kCmd1172),
-    Pair<DUZ_AZU_CFG1173, k1173Map, kSize17<DUZ_AZU_CFG1173, k1173Map>>(kSdk1173, kCmd1173),
+    Pair<DUZ_AZU_CFG1173, k1173Map, kConvertSize17<DUZ_AZU_CFG1173, k1173Map>>(kSdk1173, kCmd1173),
     OneWay<C1175, k1175Map, kGetOnly<C1175>>(kSdk1175, kCmd1175),
     OneWay<DUZ_AZU_CFG1176, k1176Map, k1176Rule>(kSdk1176, kCmd1176),
-    Pair<DUZ_AZU_CFG8000, k8000Map, kSize17<DUZ_AZU_CFG8000, k8000Map>>(kSdk8000, kCmd8000),
+    Pair<DUZ_AZU_CFG8000, k8000Map, kConvertSize17<DUZ_AZU_CFG8000, k8000Map>>(kSdk8000, kCmd8000),
     Pair<DUZ_AZU_CFG8002, k8002Map, kSize6<DUZ_AZU_CFG8002, k8002Map>>(kSdk8002, kCmd8002),
-    Pair<DUZ_AZU_CFG8004, k8004Map, kSize17<DUZ_AZU_CFG8004, k8004Map>>(kSdk8004, kCmd8004),
+    Pair<DUZ_AZU_CFG8004, k8004Map, kConvertSize17<DUZ_AZU_CFG8004, k8004Map>>(kSdk8004, kCmd8004),
     Pair<DUZ_AZU_CFG8006, k8006Map, kSize6<DUZ_AZU_CFG8006, k8006Map>>(kSdk8006, kCmd8006),
-    Pair<DUZ_AZU_CFG8008, k8008Map, kSize17<DUZ_AZU_CFG8008, k8008Map>>(kSdk8008, kCmd8008),
-    Pair<DUZ_AZU_CFG8010, k8010Map, kSize17<DUZ_AZU_CFG8010, k8010Map>>(kSdk8010, kCmd8010),
-    Pair<DUZ_AZU_CFG8012, k8012Map, kSize17<DUZ_AZU_CFG8012, k8012Map>>(kSdk8012, kCmd8012),
-    Pair<DUZ_AZU_CFG8014, k8014Map, kSize17<DUZ_AZU_CFG8014, k8014Map>>(kSdk8014, kCmd8014),
+    Pair<DUZ_AZU_CFG8008, k8008Map, kConvertSize17<DUZ_AZU_CFG8008, k8008Map>>(kSdk8008, kCmd8008),
+    Pair<DUZ_AZU_CFG8010, k8010Map, kConvertSize17<DUZ_AZU_CFG8010, k8010Map>>(kSdk8010, kCmd8010),
+    Pair<DUZ_AZU_CFG8012, k8012Map, kConvertSize17<DUZ_AZU_CFG8012, k8012Map>>(kSdk8012, kCmd8012),
+    Pair<DUZ_AZU_CFG8014, k8014Map, kConvertSize17<DUZ_AZU_CFG8014, k8014Map>>(kSdk8014, kCmd8014),
     BandPair<DUZ_AZU_CFG21325, k21325Map>(kSdk21325, kCmd21325),
     BandOneWay<C51006, k51006Map, kGetOnly6<C51006>>(kSdk51006, kCmd51006),
     BandPair<DUZ_AZU_CFG51007, k51007Map>(kSdk51007, kCmd51007),
@@ -568,7 +566,7 @@ constexpr ConfigRow kRows[] = {
 // One item by a 4-byte condition (the first word of the caller's, in network order); the reply
 // is the record alone.
 constexpr ConfigRow kItemRows[] = {
-    Row<DUZ_AZU_CFG1147, k1147Map, kSize17<DUZ_AZU_CFG1147, k1147Map>>(RowUse::Get, kSdk1147, kCmd1147,
+    Row<DUZ_AZU_CFG1147, k1147Map, kConvertSize17<DUZ_AZU_CFG1147, k1147Map>>(RowUse::Get, kSdk1147, kCmd1147,
         {.condItemSize = 4, .oneCondition = true, .count = ItemCount::ExactlyOne, .condLead = CondLead::NoCountWord,
          .statusList = false}),
 };
