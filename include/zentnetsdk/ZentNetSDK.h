@@ -9,6 +9,8 @@
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKCard.h"
 #include "ZentNetSDKConfig.h"
+#include "ZentNetSDKConfig1100.h"
+#include "ZentNetSDKConfigExt.h"
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKDecoder.h"
 #include "ZentNetSDKDefs.h"

@@ -31,6 +31,7 @@
 class FieldMap {
 public:
     enum class Direction { ToHost, ToWire, Walk };
+    static constexpr unsigned kHundred = 100;
 
     // One field as the walker sees it: wire and host ranges, and the field's wire width. A field
     // that does not come back unchanged from wire to host to wire (a value read but never sent,
@@ -184,6 +185,16 @@ public:
     template <typename T>
     void NumberFromDevice(std::uint32_t offset, T& host) {
         OnRoad(Road::Get, [&] { Number(offset, host); });
+    }
+    // A number the device reports in hundredths of the host's unit: the host gets the device's
+    // number divided by 100, the remainder dropped; nothing of it goes out.
+    template <typename T>
+    requires std::is_unsigned_v<T>
+    void HundredthsFromDevice(std::uint32_t offset, T& host) {
+        OnRoad(Road::Get, [&] {
+            Number(offset, host);
+            if (m_direction == Direction::ToHost) host = static_cast<T>(host / kHundred);
+        });
     }
     // A one-byte code that the two sides spell differently: hostValue on the host is sent as
     // wireValue, and a received wireValue becomes hostValue; other values pass unchanged.
@@ -613,14 +624,16 @@ private:
 enum FieldMapLength : std::uint8_t { kNoLengthWord = 0, kLengthWord = 1, kVersionHead = 2 };
 
 // What a size is asked to be: exactly the record's size, at least it, anything, or anything
-// but zero; or, for a versioned head, exactly at version 0 and any size at another. The wire's
-// length word is checked on a read by `check`, the host's dwSize going out by `hostCheck`.
+// but zero; or, for a versioned head, exactly at version 0 and any size at another, or exactly
+// at version 1 (its u16 alone) and any size at another, a head that goes out at version 1. The
+// wire's length word is checked on a read by `check`, the host's dwSize going out by `hostCheck`.
 enum FieldMapCheck : std::uint8_t {
     kExactSize = 0,
     kAtLeastSize = 1,
     kAnySize = 2,
     kNonZeroSize = 3,
     kExactAtVersionZero = 4,
+    kExactAtVersionOne = 5,
 };
 
 // What a conversion zeroes first: the whole target, or nothing (only the fields written change).
@@ -656,6 +669,7 @@ constexpr bool kHasSize = requires(Host& h) {
 };
 constexpr std::uint32_t kVersionHeadSize = 4;
 constexpr std::uint32_t kVersionHeadUnit = 65535;
+constexpr std::uint8_t kVersionOne = 1;
 
 constexpr bool SizeFits(FieldMapCheck check, std::uint64_t found, std::uint32_t size) {
     switch (check) {
@@ -672,6 +686,8 @@ constexpr bool SizeFits(FieldMapCheck check, std::uint64_t found, std::uint32_t 
 
 inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint32_t wireSize,
                            std::span<const std::uint8_t> wire) {
+    if (check == kExactAtVersionOne)
+        return length != kVersionHead || wire[2] != kVersionOne || zrt::LoadU16Be(wire.data()) == wireSize;
     std::uint64_t found = 0;
     if (length == kLengthWord)
         found = zrt::LoadU32Be(wire.data());
@@ -695,6 +711,7 @@ FieldMapResult WriteWire(const FieldMapping<Host>& mapping, Host& host, std::spa
     if (mapping.length == kLengthWord) zrt::StoreU32Be(wire.data(), mapping.wireSize);
     if (mapping.length == kVersionHead)
         zrt::StoreU16Be(wire.data(), static_cast<std::uint16_t>(mapping.wireSize));
+    if (mapping.length == kVersionHead && mapping.check == kExactAtVersionOne) wire[2] = kVersionOne;
     return FieldMapResult::Ok;
 }
 

@@ -83,7 +83,8 @@ std::vector<std::string> CheckPass(const FieldMapping<Host>& mapping,
     if (mapping.length == kLengthWord) zrt::StoreU32Be(wire.data(), mapping.wireSize);
     if (mapping.length == kVersionHead) {
         zrt::StoreU16Be(wire.data(), static_cast<std::uint16_t>(mapping.wireSize));
-        wire[2] = wire[3] = 0;
+        wire[2] = mapping.check == kExactAtVersionOne ? fieldmap_detail::kVersionOne : 0;
+        wire[3] = 0;
     }
     // Blocks behind the record are not part of it; their bounds are checked on every read.
     auto host = std::make_unique<Host>();

@@ -47,7 +47,7 @@ struct ConfigCall {
 using Converter = int (*)(const ConfigCall& call);
 
 // What a record asks of a conversion beyond its map: the error for a wrong dwSize and for a wrong
-// device length word, the roads it serves (the other is refused with 17), and a rule over the
+// device length word, the roads it serves (the other is refused with roadError), and a rule over the
 // caller's record that runs before its size is checked (it sets its error and returns false).
 enum class RecordRoads : std::uint8_t { Both, GetOnly, SetOnly };
 template <typename Host>
@@ -55,6 +55,7 @@ struct RecordRule {
     std::uint32_t hostSizeError = DUZ_AZU_ERR_VERSION;
     std::uint32_t wireLengthError = DUZ_AZU_ERR_VERSION;
     RecordRoads roads = RecordRoads::Both;
+    std::uint32_t roadError = DUZ_AZU_ERR_PARAMETER;  // for the road a record does not serve
     bool (*beforeSize)(const Host& host) = nullptr;
 };
 
@@ -65,7 +66,7 @@ int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> dev
                   std::span<std::uint8_t> sdk, bool toDevice, const RecordRule<Host>& rule) {
     if (sdk.size() < sizeof(Host) || device.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (rule.roads == (toDevice ? RecordRoads::GetOnly : RecordRoads::SetOnly))
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        return Fail(rule.roadError, -1);
     auto host = std::make_unique<Host>();
     // A map that zeroes nothing leaves what the caller's structure held where it maps nothing.
     if (toDevice || mapping.zero == kZeroNothing)
@@ -101,6 +102,10 @@ template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t HostSi
 int ConvertByMap(const ConfigCall& call) {
     return ConvertRecord(Mapping, call.device, call.sdk, call.direction == kDirectionSet, HostSizeError);
 }
+
+// The same, for records that refuse a wrong dwSize with 17.
+template <typename Host, const FieldMapping<Host>& Mapping>
+constexpr Converter kConvertSize17 = ConvertByMap<Host, Mapping, DUZ_AZU_ERR_PARAMETER>;
 
 // The converter of a record with lists behind its fixed part. A get reads the device form as it
 // arrived: a short or inconsistent one is 6, a device count beyond its list CountError. A set

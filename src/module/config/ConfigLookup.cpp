@@ -21,9 +21,9 @@ bool Suits(RowUse use, std::uint32_t direction) {
 std::span<const ConfigRow* const> CommandRows() {
     static const std::vector<const ConfigRow*> rows = [] {
         std::vector<const ConfigRow*> all;
-        for (const auto group :
-             {AlarmInRows(), PictureRows(), FixedLayoutRows(), CommandRecordRows(), IdListRows(), UserRows(),
-              SystemRows(), DeviceParamRows(), NetworkRows(), HandlingEntryRows()})
+        for (const auto group : {AlarmInRows(), PictureRows(), FixedLayoutRows(), CommandRecordRows(),
+                                 IdListRows(), UserRows(), SystemRows(), DeviceParamRows(), NetworkRows(),
+                                 HandlingEntryRows(), ExtConfigRows(), Cfg1102Rows()})
             for (const ConfigRow& row : group) all.push_back(&row);
         return all;
     }();

@@ -166,6 +166,9 @@ std::span<const ConfigRow> NetworkRows();
 std::span<const ConfigRow> HandlingEntryRows();
 std::span<const ConfigRow> ItemRows();
 std::span<const ConfigRow> ChannelStatusRows();
+std::span<const ConfigRow> ExtConfigRows();
+std::span<const ConfigRow> ExtConfigItemRows();
+std::span<const ConfigRow> Cfg1102Rows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 

@@ -186,6 +186,7 @@ constexpr std::uint32_t kSdkGroupFirst = 3352;  // 3352, 3353, 3356, 3357, 3360-
 constexpr std::uint32_t kSdkGroupEx = 5040;     // and 5041
 constexpr std::uint32_t kSdkGroupAlarm = 5049;  // and 5050
 constexpr std::uint32_t kSdkChannelStatus = 6189;
+constexpr std::uint32_t kSdkCfg1147 = 1147;  // one item by the first word of its condition
 
 // A condition form: count condition records from sdk into net (behind the count word, when
 // the row has one) under rule.
@@ -247,6 +248,7 @@ constexpr CondRow kCondRows[] = {
     {kSdkChannelStatus, "ConvertCond6189", ChannelStatusCondition, CountRule::ExactlyOne},
     {kSdkGroupEx, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
     {kSdkGroupEx + 1, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
+    {kSdkCfg1147, "ConvertCfg1147Cond", ChannelWords, CountRule::ExactlyOne},
 };
 // clang-format on
 
@@ -329,6 +331,7 @@ std::span<const ConfigRow> ItemRows() {
     static const std::vector<ConfigRow> rows = [] {
         std::vector<ConfigRow> all(std::begin(kItemRows), std::end(kItemRows));
         for (const ConfigRow& row : ChannelStatusRows()) all.push_back(row);
+        for (const ConfigRow& row : ExtConfigItemRows()) all.push_back(row);
         return all;
     }();
     return rows;
