@@ -9,6 +9,7 @@
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKCard.h"
 #include "ZentNetSDKConfig.h"
+#include "ZentNetSDKConfigIpc.h"
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKDecoder.h"
 #include "ZentNetSDKDefs.h"

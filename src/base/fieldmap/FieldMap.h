@@ -621,6 +621,8 @@ enum FieldMapCheck : std::uint8_t {
     kAnySize = 2,
     kNonZeroSize = 3,
     kExactAtVersionZero = 4,
+    // A versioned head read as its u16 size alone (bytes 2 and 3 are not looked at).
+    kExactU16Size = 5,
 };
 
 // What a conversion zeroes first: the whole target, or nothing (only the fields written change).
@@ -680,6 +682,7 @@ inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint
         found = zrt::LoadU16Be(wire.data()) + std::uint64_t{kVersionHeadUnit} * wire[3];
     else
         return true;
+    if (check == kExactU16Size) return length == kVersionHead && zrt::LoadU16Be(wire.data()) == wireSize;
     if (check == kExactAtVersionZero) return (length == kVersionHead && wire[2] != 0) || found == wireSize;
     return SizeFits(check, found, wireSize);
 }
