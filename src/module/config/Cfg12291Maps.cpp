@@ -212,6 +212,7 @@ bool SideServed(bool ok) {
 template <typename Side>
 bool GetSide(const ConfigCall& call, std::uint32_t command, Side& side) {
     std::memset(&side, 0, sizeof side);
+    if (call.user == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     DWORD returned = 0;
     const bool ok = GetDvrConfig(*call.user, command, call.channel, &side, sizeof side, &returned);
     if (!ok) std::memset(&side, 0, sizeof side);
@@ -221,6 +222,7 @@ bool GetSide(const ConfigCall& call, std::uint32_t command, Side& side) {
 template <typename Side>
 bool SetSide(const ConfigCall& call, std::uint32_t command, Side& side) {
     side.dwSize = sizeof side;
+    if (call.user == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     return SideServed(SetDvrConfig(*call.user, command + 1, call.channel, &side, sizeof side));
 }
 
@@ -248,8 +250,7 @@ int Convert3368Short(const ConfigCall& call, DUZ_AZU_CMD3368_CFG& host) {
 // Gets choose the form by the reply's length and its version byte; sets send the two side
 // configurations first, then the long form.
 int ConvertCfg3368(const ConfigCall& call) {
-    if (call.user == nullptr || call.sdk.size() < sizeof(DUZ_AZU_CMD3368_CFG))
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (call.sdk.size() < sizeof(DUZ_AZU_CMD3368_CFG)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     DUZ_AZU_CMD3368_CFG host;
     std::memcpy(&host, call.sdk.data(), sizeof host);
     const std::size_t length = call.device.size();
