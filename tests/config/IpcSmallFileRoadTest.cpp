@@ -496,3 +496,41 @@ TEST_F(IpcSmallFileRoadTest, ItemsOf5040TravelWithTheirConditionsAndStatuses) {
     EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 5041, 3, conds.data(), 3 * 76, status, back.data(), 3 * 1468));
     EXPECT_EQ(Error(), k6) << "an item shorter than its record";
 }
+
+namespace {
+
+// The login body byte that becomes device-information byte 93.
+constexpr std::size_t kLoginBodyLongFormChannel = 65;
+
+class LongFormByChannelTest : public ConfigFixture {
+protected:
+    void SetUp() override {
+        device.EditLogin([](simdev::SimLogin& l) {
+            l.infoBody.assign(256, 0);
+            l.infoBody[kLoginBodyLongFormChannel] = 0x08;
+        });
+        ConfigFixture::SetUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(LongFormByChannelTest, TheLongFormGoesByChannelWhereTheDeviceSaysSo) {
+    Bytes longForm(496, 0);
+    Be32At(longForm, 0, 152);
+    Be16At(longForm, 152, 344);
+    longForm[154] = 1;
+    Answer(0x111096, longForm);
+    DUZ_AZU_CMD3368_CFG cfg;
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 3368, 7, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    const auto gets = RequestsOf(0x111096);
+    ASSERT_EQ(gets.size(), 1u);
+    EXPECT_EQ(gets[0].body, ChannelWord(7));
+    device.ClearRequests();
+    Answer(0x111095, {});
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 3369, 7, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    const auto sets = RequestsOf(0x111095);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(Bytes(sets[0].body.begin(), sets[0].body.begin() + 8), Bytes({0, 0, 0, 7, 0, 0, 0, 152}));
+}
