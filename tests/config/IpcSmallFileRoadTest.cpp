@@ -534,3 +534,56 @@ TEST_F(LongFormByChannelTest, TheLongFormGoesByChannelWhereTheDeviceSaysSo) {
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(Bytes(sets[0].body.begin(), sets[0].body.begin() + 8), Bytes({0, 0, 0, 7, 0, 0, 0, 152}));
 }
+
+TEST_F(IpcSmallFileRoadTest, SwappedWordsCopiedBytesAndAddressPairs) {
+    // 1082 (continuous shooting): bytes 4 and 5, then five u16 in network order.
+    Bytes shoot(40, 0);
+    Be32At(shoot, 0, 40);
+    shoot[4] = 0x01;
+    shoot[5] = 0x02;
+    Be16At(shoot, 6, 0x0304);
+    Be16At(shoot, 14, 0x0506);
+    DUZ_AZU_CONTINUOUS_SHOOT_CFG c;
+    ASSERT_TRUE(GetFrom(1082, 0x1110AD, shoot, c)) << Error();
+    EXPECT_EQ(c.byValue4, 1);
+    EXPECT_EQ(c.byValue5, 2);
+    EXPECT_EQ(c.wValues6[0], 0x0304);
+    EXPECT_EQ(c.wValues6[4], 0x0506);
+    EXPECT_EQ(c.byRes16[0], 0);
+    EXPECT_EQ(SetSends(1083, 0x1110AE, c, true), shoot);
+
+    // 1070: the word at 4 travels as it stands.
+    DUZ_AZU_CMD1070_CFG w;
+    ASSERT_TRUE(GetFrom(1070, 0x1110A0, Bytes({0, 0, 0, 8, 0x11, 0x22, 0x33, 0x44}), w)) << Error();
+    EXPECT_EQ(Bytes(w.byBytes4, w.byBytes4 + 4), Bytes({0x11, 0x22, 0x33, 0x44}));
+
+    // 1096: address pairs in 24-byte slots, IPv4 last part first, then the IPv6 bytes.
+    Bytes pairs(584, 0);
+    Be32At(pairs, 0, 584);
+    const std::uint8_t v4[] = {0x01, 0x01, 0xA8, 0xC0};
+    std::memcpy(&pairs[152 + 24 * 9], v4, 4);
+    pairs[152 + 24 * 9 + 4] = 0x20;
+    pairs[152 + 24 * 9 + 5] = 0x01;
+    pairs[152 + 24 * 9 + 19] = 0x01;
+    pairs[152 + 24 * 9 + 20] = 0x7F;  // not an address byte
+    Be32At(pairs, 392, 0x0A0B0C0D);
+    pairs[456] = 0x42;
+    DUZ_AZU_CMD1096_CFG a;
+    ASSERT_TRUE(GetFrom(1096, 0x1110B9, pairs, a)) << Error();
+    EXPECT_STREQ(a.struAddress872[9].sIpV4, "192.168.1.1");
+    EXPECT_STREQ(a.struAddress872[9].sIpV6, "2001::1");
+    EXPECT_EQ(a.dwValue2312, 0x0A0B0C0Du);
+    EXPECT_EQ(a.byValue2376, 0x42);
+
+    // 134: one address in a word, last part first.
+    Bytes b134(96, 0);
+    Be32At(b134, 0, 96);
+    std::memcpy(&b134[8], v4, 4);
+    Be16At(b134, 70, 0x0102);
+    DUZ_AZU_CMD134_CFG n;
+    ASSERT_TRUE(GetFrom(134, 0x020002, b134, n)) << Error();
+    EXPECT_EQ(n.dwSize, 108u);
+    EXPECT_STREQ(n.sIpV4At8, "192.168.1.1");
+    EXPECT_EQ(n.wValue82, 0x0102);
+    EXPECT_EQ(SetSends(135, 0x020003, n), b134);
+}

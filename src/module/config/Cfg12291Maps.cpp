@@ -276,6 +276,10 @@ int ConvertCfg3368(const ConfigCall& call) {
     return ConvertRecord(k3368Map, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
 }
 
+int ContinuousShootRow(const ConfigCall& call) {
+    return ConvertContinuousShoot(call.device, call.sdk, call.direction == kDirectionSet);
+}
+
 // Bit 0x08 of device-information byte 93: the long form goes by channel.
 constexpr std::size_t kDevInfoLongFormChannel = 93;
 bool LongFormByChannel(const UserView& user) {
@@ -298,8 +302,8 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD1076_CFG, k1076Map>(1076, 0x1110A6, {.flags = kRowChannel, .conversionId = 12307}),
     Pair<DUZ_AZU_CMD1078_CFG, k1078Map>(1078, 0x1110A8, {.flags = kRowChannel, .conversionId = 12308}),
     Pair<DUZ_AZU_CMD1080_CFG, k1080Map>(1080, 0x1110AB, {.conversionId = 12309}),
-    Pair<DUZ_AZU_CONTINUOUS_SHOOT_CFG, kContinuousShootMap>(1082, 0x1110AD,
-                                                            {.flags = kRowChannel, .conversionId = 12310}),
+    Pair<DUZ_AZU_CONTINUOUS_SHOOT_CFG, kContinuousShootMap, ContinuousShootRow>(
+        1082, 0x1110AD, {.flags = kRowChannel, .conversionId = 12310}),
     Row<DUZ_AZU_CMD1084_CFG, k1084Map>(RowUse::Get, 1084, 0x1110AF, {.conversionId = 12311}),
     Row<DUZ_AZU_CMD1084_CFG, k1084Map>(RowUse::Set, 1085, 0x1110B1, {.conversionId = 12311}),
     Pair<DUZ_AZU_CMD1086_CFG, k1086Map>(1086, 0x1110B2, {.conversionId = 12312}),
