@@ -201,7 +201,7 @@ TEST_F(IpcSmallFileRoadTest, CameraRecordsCountsAddressesAndModes) {
     EXPECT_EQ(cfg.byUnion148[4], 0x11);
     EXPECT_EQ(cfg.byUnion148[66], 0x22);
     EXPECT_EQ(cfg.byUnion148[67], 0) << "past the mode's bytes";
-    std::strcpy(cfg.sIpV4At20, "192.168.1.300");
+    std::memcpy(cfg.sIpV4At20, "192.168.1.300", 14);
     const Bytes sent = SetSends(306, 0x020142, cfg);
     ASSERT_EQ(sent.size(), 236u);
     EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 12), Bytes({4, 3, 2, 1, 0, 0, 0, 0}))
@@ -260,7 +260,7 @@ TEST_F(IpcSmallFileRoadTest, TwoNetworkConfigurationsTravelSideBySide) {
 
     DUZ_AZU_CMD1110_CFG out{};
     out.dwSize = sizeof out;  // the embedded sizes are set on the way out
-    std::strcpy(out.struNet[1].struInterface[0].struAddressX.sIpV4, "1.2.3.4");
+    std::memcpy(out.struNet[1].struInterface[0].struAddressX.sIpV4, "1.2.3.4", 8);
     const Bytes sent = SetSends(1111, 0x1111E1, out);
     ASSERT_EQ(sent.size(), 1052u);
     EXPECT_EQ(Bytes(sent.begin() + 496, sent.begin() + 504), Bytes({0, 0, 0x01, 0xEC, 4, 3, 2, 1}));
