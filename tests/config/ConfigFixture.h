@@ -8,7 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <vector>
+
+// Big-endian words written into hand-made device bytes.
+namespace configtest {
+inline void Be32At(simdev::Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+inline void Be16At(simdev::Bytes& b, std::size_t at, std::uint16_t v) {
+    b[at] = static_cast<std::uint8_t>(v >> 8);
+    b[at + 1] = static_cast<std::uint8_t>(v);
+}
+}  // namespace configtest
 
 class ConfigFixture : public testing::Test {
 protected:
@@ -59,6 +71,27 @@ protected:
         s.reply.status = status;
         s.reply.body = std::move(body);
         device.SetScript(command, s);
+    }
+
+    // The device form a set of host sends on channel 0 (without its channel word).
+    template <typename Host>
+    simdev::Bytes SetSends(DWORD command, std::uint32_t deviceCommand, const Host& host,
+                           bool channel = false) {
+        Answer(deviceCommand, {});
+        device.ClearRequests();
+        EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, command, 0, const_cast<Host*>(&host), sizeof host))
+            << DUZ_AZU_GetLastError();
+        const auto sent = RequestsOf(deviceCommand);
+        if (sent.size() != 1) return {};
+        return channel ? simdev::Bytes(sent[0].body.begin() + 4, sent[0].body.end()) : sent[0].body;
+    }
+    // A get of command on channel 0 against reply; host is filled with 0xCC first.
+    template <typename Host>
+    bool GetFrom(DWORD command, std::uint32_t deviceCommand, const simdev::Bytes& reply, Host& host) {
+        Answer(deviceCommand, reply);
+        std::memset(&host, 0xCC, sizeof host);
+        DWORD returned = 0;
+        return DUZ_AZU_GetDVRConfig(user, command, 0, &host, sizeof host, &returned) != 0;
     }
 
     simdev::SimDevice device;

@@ -251,6 +251,42 @@ TEST(ConfigLookup, RepliesOfAnyContentAndLengthStayInsideExactBuffers) {
     }
 }
 
+TEST(ConfigLookup, ItemRepliesOfAnyContentStayInsideExactBuffers) {
+    // The per-item rows the same way, for one to three items: random items of the exact size, one
+    // byte less and one more; a fixed-length reply short of its items is refused.
+    std::uint32_t seed = 54321;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::uint8_t>(seed >> 16);
+    };
+    for (const ConfigRow& row : ItemRows()) {
+        for (std::uint32_t count = 1; count <= 3; ++count) {
+            const std::uint32_t deviceSize = row.deviceSize * count;
+            const std::uint32_t sdkSize = row.sdkSize * count;
+            for (const std::uint32_t length : {deviceSize - 1, deviceSize, deviceSize + 1}) {
+                auto device = std::make_unique<std::uint8_t[]>(length);
+                for (std::uint32_t i = 0; i < length; ++i) device[i] = next();
+                auto sdk = std::make_unique<std::uint8_t[]>(sdkSize);
+                ConfigCall call;
+                call.row = &row;
+                call.sdkCommand = row.sdkCommand;
+                call.direction = kDirectionGet;
+                call.device = std::span(device.get(), length);
+                call.sdk = std::span(sdk.get(), sdkSize);
+                call.itemCount = count;
+                const int converted = ConvertConfigStruct(call);
+                if (length < deviceSize && !(row.options.flags & kRowFreeLength)) {
+                    EXPECT_EQ(converted, 0) << row.sdkCommand << " x" << count;
+                }
+                auto out = std::make_unique<std::uint8_t[]>(deviceSize);
+                call.direction = kDirectionSet;
+                call.device = std::span(out.get(), deviceSize);
+                ConvertConfigStruct(call);
+            }
+        }
+    }
+}
+
 TEST(ConfigLookup, ARowOfTheSdkCommandIsFoundBeforeARowOfTheConversionId) {
     // Command 40 names a record that the device also calls conversion id 40: the row of the
     // command wins; rows 20/21 and 30/31 share conversion id 77, whose shortened form is 78.

@@ -634,6 +634,8 @@ enum FieldMapCheck : std::uint8_t {
     kNonZeroSize = 3,
     kExactAtVersionZero = 4,
     kExactAtVersionOne = 5,
+    // A versioned head read as its u16 size alone (bytes 2 and 3 are not looked at).
+    kExactU16Size = 6,
 };
 
 // What a conversion zeroes first: the whole target, or nothing (only the fields written change).
@@ -696,6 +698,7 @@ inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint
         found = zrt::LoadU16Be(wire.data()) + std::uint64_t{kVersionHeadUnit} * wire[3];
     else
         return true;
+    if (check == kExactU16Size) return length == kVersionHead && zrt::LoadU16Be(wire.data()) == wireSize;
     if (check == kExactAtVersionZero) return (length == kVersionHead && wire[2] != 0) || found == wireSize;
     return SizeFits(check, found, wireSize);
 }

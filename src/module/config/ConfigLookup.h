@@ -27,6 +27,7 @@ enum RowFlag : std::uint8_t {
     kRowPlain = 0,
     kRowChannel = 0x01,     // the request carries the channel as a big-endian word first
     kRowFreeLength = 0x02,  // the reply may be shorter or longer than the device form
+    kRowLinkFlag = 0x04,    // the request header carries the link flag
 };
 
 // A condition the device must meet for the row; a device that fails it is served by the row's
@@ -169,6 +170,10 @@ std::span<const ConfigRow> ChannelStatusRows();
 std::span<const ConfigRow> ExtConfigRows();
 std::span<const ConfigRow> ExtConfigItemRows();
 std::span<const ConfigRow> Cfg1102Rows();
+std::span<const ConfigRow> IpcRows();
+std::span<const ConfigRow> SmallFileRows();
+std::span<const ConfigRow> Item5040Rows();
+std::span<const ConfigRow> Cfg12291Rows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 

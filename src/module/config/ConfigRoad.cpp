@@ -24,6 +24,10 @@ bool Flag(const ConfigRow& row, RowFlag flag) {
     return (row.options.flags & flag) != 0;
 }
 
+std::uint8_t LinkFlag(const ConfigRow& row) {
+    return Flag(row, kRowLinkFlag) ? 1 : 0;
+}
+
 // The caller's condition block; empty when it gave none.
 std::span<std::uint8_t> Conditions(const void* cond, std::uint32_t condSize) {
     if (cond == nullptr || condSize == 0) return {};
@@ -76,7 +80,7 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     DeviceReply reply;
     if (DoSimpleCommandToDvr(user.id, deviceCommand, sendChannel ? channelWord : nullptr,
                              sendChannel ? kChannelWordSize : 0, GetCommandWaitTime(deviceCommand, 0), reply,
-                             0, expected) != 0) {
+                             LinkFlag(*row), expected) != 0) {
         SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return false;
     }
@@ -135,7 +139,7 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0, row->sdkSize);
     DeviceReply reply;
     return DoSimpleCommandToDvr(user.id, deviceCommand, send.data(), static_cast<std::uint32_t>(send.size()),
-                                0, reply, 0) == 0;
+                                0, reply, LinkFlag(*row)) == 0;
 }
 
 bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t count, const void* cond,

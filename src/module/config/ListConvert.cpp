@@ -332,6 +332,7 @@ std::span<const ConfigRow> ItemRows() {
         std::vector<ConfigRow> all(std::begin(kItemRows), std::end(kItemRows));
         for (const ConfigRow& row : ChannelStatusRows()) all.push_back(row);
         for (const ConfigRow& row : ExtConfigItemRows()) all.push_back(row);
+        for (const ConfigRow& row : Item5040Rows()) all.push_back(row);
         return all;
     }();
     return rows;

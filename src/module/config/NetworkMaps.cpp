@@ -1,5 +1,6 @@
 // The device's network configurations and address blocks. Every IPv4 address goes last part
 // first on the wire; an address pair takes a 24-byte slot whose last four bytes are zero.
+#include "NetworkMaps.h"
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
 
