@@ -3,11 +3,11 @@
 // and weekday, read under two time zones that must change nothing.
 #include <zentnetsdk/ZentNetSDK.h>
 
+#include <TestZone.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -19,40 +19,12 @@ constexpr CalendarMonth kCalendar[] = {
 #include "data/CalendarTable.inc"
 };
 
-void SetZone(const char* zone) {
-#ifdef _WIN32
-    _putenv_s("TZ", zone);
-    _tzset();
-#else
-    setenv("TZ", zone, 1);
-    tzset();
-#endif
-}
+using simdev::SetZone;
 
 class LocalTimeApiTest : public testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("TZ");
-        hadZone_ = old != nullptr;
-        if (old) oldZone_ = old;
-        SetZone(GetParam());
-    }
-    void TearDown() override {
-#ifdef _WIN32
-        SetZone(hadZone_ ? oldZone_.c_str() : "");
-#else
-        if (hadZone_)
-            SetZone(oldZone_.c_str());
-        else {
-            unsetenv("TZ");
-            tzset();
-        }
-#endif
-    }
-
-private:
-    bool hadZone_ = false;
-    std::string oldZone_;
+    void SetUp() override { SetZone(GetParam()); }
+    void TearDown() override { SetZone("UTC"); }
 };
 
 TEST_P(LocalTimeApiTest, CalendarTimesAgreeWithTheTable) {
