@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);
-    std::uint32_t version = 0;
+    DWORD version = 0;
     std::uint8_t language = 0;
     config::ReadPackHeader(bytes, &version, &language);
     return 0;

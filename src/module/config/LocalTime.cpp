@@ -86,7 +86,7 @@ std::uint32_t ConvertDstTimeToSec(std::uint32_t year, std::uint32_t month, std::
     return base + DayOffset(n * kDaysPerWeek + weekday - first, hour, minute);
 }
 
-bool ReadPackHeader(std::span<const std::uint8_t> scrambled, std::uint32_t* version, std::uint8_t* language) {
+bool ReadPackHeader(std::span<const std::uint8_t> scrambled, DWORD* version, std::uint8_t* language) {
     if (!version || !language || scrambled.size() < kPackHeaderSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     std::array<std::uint8_t, kPackHeaderSize> header{};
     PackHeaderDescramble(scrambled.data(), header.data(), static_cast<std::int32_t>(header.size()));
@@ -99,7 +99,7 @@ bool ReadPackHeader(std::span<const std::uint8_t> scrambled, std::uint32_t* vers
     return true;
 }
 
-bool AnalysisPack(const char* fileName, std::uint32_t* version, std::uint8_t* language) {
+bool AnalysisPack(const char* fileName, DWORD* version, std::uint8_t* language) {
     if (!fileName || !version || !language) return Fail(DUZ_AZU_ERR_PARAMETER);
     std::array<std::uint8_t, kPackHeaderSize> header{};
     const std::size_t got = ReadHead(fileName, header.data(), header.size());

@@ -2,6 +2,8 @@
 // since 1970 (no time zone), and the declared language and version of a package file.
 #pragma once
 
+#include <zentnetsdk/ZentNetSDKDefs.h>
+
 #include <cstdint>
 #include <span>
 
@@ -15,9 +17,9 @@ std::uint32_t ConvertDstTimeToSec(std::uint32_t year, std::uint32_t month, std::
                                   std::uint32_t weekday, std::uint32_t hour, std::uint32_t minute);
 // The language and version of a package header as it lies in the file (scrambled); false with
 // 17 (a null pointer, fewer than 64 bytes) or 6 (total length not 64 + 44 x count).
-bool ReadPackHeader(std::span<const std::uint8_t> scrambled, std::uint32_t* version, std::uint8_t* language);
+bool ReadPackHeader(std::span<const std::uint8_t> scrambled, DWORD* version, std::uint8_t* language);
 // The package header's language and version; false with 17 (null argument, fewer than 64 bytes
 // read) or 6 (total length not 64 + 44 x count).
-bool AnalysisPack(const char* fileName, std::uint32_t* version, std::uint8_t* language);
+bool AnalysisPack(const char* fileName, DWORD* version, std::uint8_t* language);
 
 }  // namespace config
