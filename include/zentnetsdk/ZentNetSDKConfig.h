@@ -22,6 +22,7 @@
 #include "ZentNetSDKChannelStatus.h"
 #include "ZentNetSDKCommandRecords.h"
 #include "ZentNetSDKConfigDevice.h"
+#include "ZentNetSDKConfigFixed.h"
 #include "ZentNetSDKConfigNetwork.h"
 #include "ZentNetSDKConfigSystem.h"
 #include "ZentNetSDKConfigUsers.h"

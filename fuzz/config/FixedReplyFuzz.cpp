@@ -1,0 +1,42 @@
+// The reply readers of the configuration exports of their own commands, over any bytes in a
+// buffer of exactly their size: the first byte picks the record, the rest is the reply.
+#include <Compression.h>
+#include <WifiMaps.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace {
+
+template <typename Host>
+void Read(const FieldMapping<Host>& mapping, std::span<const std::uint8_t> reply) {
+    auto host = std::make_unique<Host>();
+    if (MapToHost(mapping, reply, *host) != FieldMapResult::Ok) return;
+    // What was read goes out again as the device form.
+    std::vector<std::uint8_t> wire(mapping.wireSize);
+    MapToWire(mapping, *host, wire);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::vector<std::uint8_t> reply(data + 1, data + size);
+    switch (data[0] % 4) {
+    case 0:
+        Read(config::kCompressionMap, reply);
+        break;
+    case 1:
+        Read(config::kWifiParamMap, reply);
+        break;
+    case 2:
+        Read(config::kWifiClientStatusMap, reply);
+        break;
+    default:
+        Read(config::kWifiApParamMap, reply);
+        break;
+    }
+    return 0;
+}
