@@ -329,6 +329,7 @@ std::span<const ConfigRow> ItemRows() {
     static const std::vector<ConfigRow> rows = [] {
         std::vector<ConfigRow> all(std::begin(kItemRows), std::end(kItemRows));
         for (const ConfigRow& row : ChannelStatusRows()) all.push_back(row);
+        for (const ConfigRow& row : VcaItemRows()) all.push_back(row);
         return all;
     }();
     return rows;
