@@ -260,12 +260,15 @@ constexpr FieldMapping<DUZ_AZU_VCA_RECT_PAIR> kVcaRectPairMap{"vca-rect-pair", k
                                                               kNoLengthWord, MapVcaRectPair};
 
 int ConvertVcaCfg8240(const ConfigCall& call) {
-    if (call.sdk.size() < sizeof(DUZ_AZU_VCA_RULECFG_V41) || call.device.size() < kVcaRuleSetV41WireSize)
+    const bool set = call.direction == kDirectionSet;
+    if (call.sdk.size() < sizeof(DUZ_AZU_VCA_RULECFG_V41) ||
+        (set && call.device.size() < kVcaRuleSetV41WireSize))
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (call.device.size() < kVcaRuleSetV41WireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
     const bool byType = call.user && (call.user->device.bytes[kDevInfoEventForms] & kEventsByType) != 0;
     auto host = std::make_unique<DUZ_AZU_VCA_RULECFG_V41>();
     std::uint8_t* unions = call.device.data() + kRulesAt + kEventUnionAt;
-    if (call.direction == kDirectionSet) {
+    if (set) {
         std::memcpy(host.get(), call.sdk.data(), sizeof *host);
         for (DUZ_AZU_VCA_RULE_V41& rule : host->struRule) {
             if (rule.byEventKind == DUZ_AZU_VCA_EVENT_KIND_FLAG && byType) {
