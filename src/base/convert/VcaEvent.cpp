@@ -198,7 +198,7 @@ struct EventBranches {
 }  // namespace
 
 template <std::uint32_t At>
-void MapVcaEventUnionByFlag(FieldMap& wire, std::uint32_t flagOffset, std::uint32_t& flag,
+void MapVcaEventUnionByFlag(FieldMap& wire, std::uint32_t flagOffset, DWORD& flag,
                             DUZ_AZU_VCA_EVENT_UNION& host) {
     wire.Union(flagOffset, flag, host, EventBranches<At>::byFlag.list);
 }
@@ -207,8 +207,8 @@ void MapVcaEventUnionByType(FieldMap& wire, std::uint32_t typeOffset, std::uint1
                             DUZ_AZU_VCA_EVENT_UNION& host) {
     wire.Union(typeOffset, type, host, EventBranches<At>::byType.list);
 }
-template void MapVcaEventUnionByFlag<40>(FieldMap&, std::uint32_t, std::uint32_t&, DUZ_AZU_VCA_EVENT_UNION&);
-template void MapVcaEventUnionByFlag<44>(FieldMap&, std::uint32_t, std::uint32_t&, DUZ_AZU_VCA_EVENT_UNION&);
+template void MapVcaEventUnionByFlag<40>(FieldMap&, std::uint32_t, DWORD&, DUZ_AZU_VCA_EVENT_UNION&);
+template void MapVcaEventUnionByFlag<44>(FieldMap&, std::uint32_t, DWORD&, DUZ_AZU_VCA_EVENT_UNION&);
 template void MapVcaEventUnionByType<40>(FieldMap&, std::uint32_t, std::uint16_t&, DUZ_AZU_VCA_EVENT_UNION&);
 template void MapVcaEventUnionByType<44>(FieldMap&, std::uint32_t, std::uint16_t&, DUZ_AZU_VCA_EVENT_UNION&);
 

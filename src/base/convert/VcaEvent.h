@@ -31,7 +31,7 @@ int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int 
 // flagOffset (a flag no member has maps nothing more), or by its u16 type at typeOffset. The
 // selector travels with it; the walker walks every member. At is 40 or 44.
 template <std::uint32_t At>
-void MapVcaEventUnionByFlag(FieldMap& wire, std::uint32_t flagOffset, std::uint32_t& flag,
+void MapVcaEventUnionByFlag(FieldMap& wire, std::uint32_t flagOffset, DWORD& flag,
                             DUZ_AZU_VCA_EVENT_UNION& host);
 template <std::uint32_t At>
 void MapVcaEventUnionByType(FieldMap& wire, std::uint32_t typeOffset, std::uint16_t& type,

@@ -226,6 +226,13 @@ void MapCmd5025(FieldMap& wire, DUZ_AZU_VCA_CMD5025_CFG& host) {
     wire.Records(8, 8, host.struTime, MapTime8);
 }
 
+// MapVcaEventFlagType over a rule's own members.
+void NameEvent(DWORD& flag, std::uint16_t& type, int direction) {
+    std::uint32_t word = flag;
+    MapVcaEventFlagType(&word, &type, direction);
+    flag = word;
+}
+
 // True when the event type has a flag of its own; types without one are named by type.
 bool TypeHasFlag(std::uint16_t type) {
     std::uint32_t flag = kIdListEnd;
@@ -272,10 +279,10 @@ int ConvertVcaCfg8240(const ConfigCall& call) {
         std::memcpy(host.get(), call.sdk.data(), sizeof *host);
         for (DUZ_AZU_VCA_RULE_V41& rule : host->struRule) {
             if (rule.byEventKind == DUZ_AZU_VCA_EVENT_KIND_FLAG && byType) {
-                MapVcaEventFlagType(&rule.dwEventFlag, &rule.wEventType, 1);
+                NameEvent(rule.dwEventFlag, rule.wEventType, 1);
                 rule.byEventKind = DUZ_AZU_VCA_EVENT_KIND_TYPE;
             } else if (rule.byEventKind != DUZ_AZU_VCA_EVENT_KIND_FLAG && !byType) {
-                MapVcaEventFlagType(&rule.dwEventFlag, &rule.wEventType, 0);
+                NameEvent(rule.dwEventFlag, rule.wEventType, 0);
                 rule.byEventKind = DUZ_AZU_VCA_EVENT_KIND_FLAG;
             }
         }
@@ -297,7 +304,7 @@ int ConvertVcaCfg8240(const ConfigCall& call) {
         return Fail(DUZ_AZU_ERR_VERSION, -1);
     for (std::size_t i = 0; i < DUZ_AZU_VCA_RULES; ++i) {
         DUZ_AZU_VCA_RULE_V41& rule = host->struRule[i];
-        MapVcaEventFlagType(&rule.dwEventFlag, &rule.wEventType, byType ? 0 : 1);
+        NameEvent(rule.dwEventFlag, rule.wEventType, byType ? 0 : 1);
         // A type without a flag stays named by its type, so that a set of what a get gave
         // keeps it.
         rule.byEventKind =
