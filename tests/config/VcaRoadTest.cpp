@@ -365,4 +365,22 @@ TEST_F(VcaRoadTest, RuleListSetOnAnOlderDeviceSendsTheOlderRuleSet) {
     EXPECT_EQ(b[4 + 12 + 204], 0x10);  // flag 4
 }
 
+// On an older device the adapters check the caller's buffers before anything goes out, and the
+// people-counting rule, whose older record this SDK does not convert, is refused.
+TEST_F(VcaRoadTest, OlderDeviceRefusalsSendNothing) {
+    LoginAs({0, 0, 0});
+    Answer(kCmdRuleSet, OlderRuleSet());
+    auto cfg = std::make_unique<DUZ_AZU_VCA_RULECFG_V41>();
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 5011, 2, cfg.get(), sizeof *cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 5012, 2, cfg.get(), sizeof *cfg - 1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    auto pdc = std::make_unique<DUZ_AZU_PDC_RULECFG_V41>();
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 5019, 2, pdc.get(), sizeof *pdc, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+    EXPECT_EQ(returned, 0u);
+}
+
 }  // namespace
