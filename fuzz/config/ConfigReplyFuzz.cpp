@@ -1,8 +1,10 @@
 // Random device replies of any length through every command row's converter (and its shortened
 // form), into host buffers of exactly the row's size, and back out into exact device buffers;
-// then through the per-item rows for a few counts. The first input bytes are the device facts
-// the converters read (version, device type and firm code); the rest is the reply. The same
-// bytes, cut or padded to each older and newer structure, run through every adapter both ways.
+// then through the per-item rows for a few counts and one the input chooses (a rule list's items
+// carry their own lengths). The first input bytes are the device facts the converters read
+// (version, device type, firm code and the event-naming byte) and that count; the rest is the
+// reply. The same bytes, cut or padded to each older and newer structure, run through every
+// adapter both ways.
 #include <Adapters.h>
 #include <ConfigLookup.h>
 #include <zrt/ZrtBytes.h>
@@ -64,20 +66,23 @@ void Adapt(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t kFacts = 6;
+    constexpr std::size_t kFacts = 8;
+    constexpr std::uint32_t kMostChosenItems = 16;
     if (size < kFacts) return 0;
     UserView user;
     user.deviceVersion = (std::uint32_t{data[0]} << 24) | (std::uint32_t{data[1]} << 16) |
                          (std::uint32_t{data[2]} << 8) | data[3];
     user.device.bytes[48] = data[4];
     user.device.bytes[56] = data[5];
+    user.device.bytes[98] = data[6];
+    const std::uint32_t chosen = 4 + data[7] % (kMostChosenItems - 3);
     const std::vector<std::uint8_t> reply(data + kFacts, data + size);
     for (const ConfigRow* row : CommandRows()) {
         Convert(*row, user, reply, 0, true);
         if (row->options.firm7) Convert(*row->options.firm7, user, reply, 0, true);
     }
     for (const ConfigRow& row : ItemRows())
-        for (std::uint32_t count = 0; count <= 3; ++count) Convert(row, user, reply, count, false);
+        for (const std::uint32_t count : {0u, 1u, 2u, 3u, chosen}) Convert(row, user, reply, count, false);
     Adapt(reply);
     return 0;
 }

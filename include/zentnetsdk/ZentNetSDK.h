@@ -35,6 +35,7 @@
 #include "ZentNetSDKThermal.h"
 #include "ZentNetSDKTools.h"
 #include "ZentNetSDKVca.h"
+#include "ZentNetSDKVcaConfig.h"
 #include "ZentNetSDKVoice.h"
 
 #endif /* ZENTNETSDK_H */

@@ -8,6 +8,7 @@
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -171,7 +172,45 @@ int ConvertMember(const VcaEventMember& m, std::uint8_t* net, Event* host, int d
     return 0;
 }
 
+// The members as union branches of a record whose union lies at At; the members with a flag come
+// first in kMembers.
+constexpr std::size_t kFlaggedMembers = 29;
+static_assert(kMembers[kFlaggedMembers - 1].flag != 0 && kMembers[kFlaggedMembers].flag == 0);
+
+template <std::uint32_t At, std::size_t I>
+void MemberAt(FieldMap& w, Event& h) {
+    w.Record(At, h, kMembers[I].map);
+}
+template <std::size_t N>
+struct Branches {
+    FieldMap::Branch<Event> list[N];
+};
+template <std::uint32_t At, bool ByFlag, std::size_t... I>
+constexpr Branches<sizeof...(I)> BranchesAt(std::index_sequence<I...>) {
+    return {{{ByFlag ? kMembers[I].flag : kMembers[I].type, MemberAt<At, I>}...}};
+}
+template <std::uint32_t At>
+struct EventBranches {
+    static constexpr auto byFlag = BranchesAt<At, true>(std::make_index_sequence<kFlaggedMembers>());
+    static constexpr auto byType = BranchesAt<At, false>(std::make_index_sequence<std::size(kMembers)>());
+};
+
 }  // namespace
+
+template <std::uint32_t At>
+void MapVcaEventUnionByFlag(FieldMap& wire, std::uint32_t flagOffset, DWORD& flag,
+                            DUZ_AZU_VCA_EVENT_UNION& host) {
+    wire.Union(flagOffset, flag, host, EventBranches<At>::byFlag.list);
+}
+template <std::uint32_t At>
+void MapVcaEventUnionByType(FieldMap& wire, std::uint32_t typeOffset, std::uint16_t& type,
+                            DUZ_AZU_VCA_EVENT_UNION& host) {
+    wire.Union(typeOffset, type, host, EventBranches<At>::byType.list);
+}
+template void MapVcaEventUnionByFlag<40>(FieldMap&, std::uint32_t, DWORD&, DUZ_AZU_VCA_EVENT_UNION&);
+template void MapVcaEventUnionByFlag<44>(FieldMap&, std::uint32_t, DWORD&, DUZ_AZU_VCA_EVENT_UNION&);
+template void MapVcaEventUnionByType<40>(FieldMap&, std::uint32_t, std::uint16_t&, DUZ_AZU_VCA_EVENT_UNION&);
+template void MapVcaEventUnionByType<44>(FieldMap&, std::uint32_t, std::uint16_t&, DUZ_AZU_VCA_EVENT_UNION&);
 
 int ConvertVcaEventByType(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
                           std::uint32_t eventType) {

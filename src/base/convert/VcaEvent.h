@@ -27,6 +27,16 @@ int ConvertVcaEventByType(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int 
                           std::uint32_t eventType);
 int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
                           std::uint32_t eventFlag);
+// The union as a field of a record, its members at At: chosen by the record's flag word at
+// flagOffset (a flag no member has maps nothing more), or by its u16 type at typeOffset. The
+// selector travels with it; the walker walks every member. At is 40 or 44.
+template <std::uint32_t At>
+void MapVcaEventUnionByFlag(FieldMap& wire, std::uint32_t flagOffset, DWORD& flag,
+                            DUZ_AZU_VCA_EVENT_UNION& host);
+template <std::uint32_t At>
+void MapVcaEventUnionByType(FieldMap& wire, std::uint32_t typeOffset, std::uint16_t& type,
+                            DUZ_AZU_VCA_EVENT_UNION& host);
+
 // Direction non-zero maps the flag to its type, 0 the type to its flag; the first matching pair
 // wins and without a match nothing is written.
 void MapVcaEventFlagType(std::uint32_t* flag, std::uint16_t* type, int direction);

@@ -41,7 +41,8 @@ void FieldMap::Thousandths(std::uint32_t offset, float& host, std::uint32_t widt
         Integer(offset, narrow, true, hostAt, sizeof host);
         t = narrow;
     } else {
-        Integer(offset, t, true, hostAt, sizeof host);
+        // A float does not hold every u32 of thousandths: the word need not come back.
+        Integer(offset, t, true, hostAt, sizeof host, false);
     }
     if (m_direction == Direction::ToHost) host = ThousandthsToFloat(t);
 }

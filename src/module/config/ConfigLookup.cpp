@@ -23,7 +23,7 @@ std::span<const ConfigRow* const> CommandRows() {
         std::vector<const ConfigRow*> all;
         for (const auto group : {AlarmInRows(), PictureRows(), FixedLayoutRows(), CommandRecordRows(),
                                  IdListRows(), UserRows(), SystemRows(), DeviceParamRows(), NetworkRows(),
-                                 HandlingEntryRows(), ExtConfigRows(), Cfg1102Rows()})
+                                 HandlingEntryRows(), ExtConfigRows(), Cfg1102Rows(), VcaRows()})
             for (const ConfigRow& row : group) all.push_back(&row);
         // The camera parameters and the small configuration files.
         for (const auto group : {IpcRows(), SmallFileRows(), Cfg12291Rows()})
@@ -92,7 +92,7 @@ bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t coun
     const bool set = direction == kDirectionSet;
     const bool all = count == kAllItems;
     const RowOptions& o = row.options;
-    if (all && (set || o.count == ItemCount::ExactlyOne)) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (all && (set || o.count != ItemCount::ZeroIsOne)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint64_t n = all ? kMaxItems : (count == 0 ? 1 : count);
     if (n > kMaxItems || (o.count == ItemCount::ExactlyOne && n != 1)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint64_t sdkSize = n * row.sdkSize;

@@ -56,7 +56,8 @@ using WholeCallHandler = bool (*)(const WholeCall& call);
 
 // Per-item rows: how the item count is read (0 counts as one, or asks for none), and whether
 // the caller's buffer must be exactly the items' size or at least it.
-enum class ItemCount : std::uint8_t { ZeroIsOne, ExactlyOne };
+// Named: 0 counts as one, and "all items" is refused (17).
+enum class ItemCount : std::uint8_t { ZeroIsOne, ExactlyOne, Named };
 enum class CallerSize : std::uint8_t { Exact, AtLeast };
 // Where the request puts the conditions: a count word and the conditions, or the conditions
 // alone with the record right behind them (single-record rows).
@@ -174,6 +175,8 @@ std::span<const ConfigRow> IpcRows();
 std::span<const ConfigRow> SmallFileRows();
 std::span<const ConfigRow> Item5040Rows();
 std::span<const ConfigRow> Cfg12291Rows();
+std::span<const ConfigRow> VcaRows();
+std::span<const ConfigRow> VcaItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 

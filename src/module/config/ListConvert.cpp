@@ -333,6 +333,7 @@ std::span<const ConfigRow> ItemRows() {
         for (const ConfigRow& row : ChannelStatusRows()) all.push_back(row);
         for (const ConfigRow& row : ExtConfigItemRows()) all.push_back(row);
         for (const ConfigRow& row : Item5040Rows()) all.push_back(row);
+        for (const ConfigRow& row : VcaItemRows()) all.push_back(row);
         return all;
     }();
     return rows;

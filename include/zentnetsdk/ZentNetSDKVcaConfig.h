@@ -1,0 +1,239 @@
+/* Video-content-analysis configurations of DUZ_AZU_GetDVRConfig / DUZ_AZU_SetDVRConfig and of the
+ * rule lists of DUZ_AZU_GetDeviceConfig / DUZ_AZU_SetDeviceConfig: rule sets, rule lists and the
+ * people-counting records. Fields named by their offset carry values whose meaning only the
+ * device knows. Valid C99 and C++. */
+#ifndef ZENTNETSDK_VCA_CONFIG_H
+#define ZENTNETSDK_VCA_CONFIG_H
+
+#include "ZentNetSDKDefs.h"
+#include "ZentNetSDKVca.h"
+
+#define DUZ_AZU_VCA_RULES 8             /* rules of a rule set */
+#define DUZ_AZU_VCA_RULES_COMPACT 224   /* compact rules: 7 x 4 groups of 8 */
+#define DUZ_AZU_VCA_RULES_V42 16        /* rules of one rule-list item */
+#define DUZ_AZU_VCA_RULE_IDS 64         /* identifiers of a rule's lists */
+#define DUZ_AZU_VCA_PDC_TIMES 7         /* date-times of the people-counting times record */
+#define DUZ_AZU_VCA_EVENT_KIND_FLAG 0   /* byEventKind: dwEventFlag names the event */
+#define DUZ_AZU_VCA_EVENT_KIND_TYPE 1   /* byEventKind: wEventType names the event */
+
+/* A date-time of eight bytes: the year in the first two bytes (host order), then month, day,
+ * hour, minute, second and one more byte as the device gives them. No time zone applies. */
+typedef struct {
+    unsigned short wYear;
+    unsigned char byRest[6];
+} DUZ_AZU_VCA_TIME8;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes[11];
+} DUZ_AZU_VCA_BYTE_BLOCK12;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byValue1;
+    unsigned char byRes1[2];
+    float fRatio; /* a fraction; thousandths on the device */
+    unsigned char byRes2[4];
+} DUZ_AZU_VCA_RATIO_BLOCK12;
+
+/* A list of identifiers: the count, then the identifiers. */
+typedef struct {
+    DWORD dwCount;
+    DWORD dwId[DUZ_AZU_VCA_RULE_IDS];
+} DUZ_AZU_VCA_ID_LIST;
+
+/* The PTZ position a rule list item belongs to (84 bytes; the device converts the first 44). */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    unsigned char byBytes4[32];
+    unsigned short wCoordinate[4];
+    unsigned char byRes2[40];
+} DUZ_AZU_VCA_PTZ_POSITION;
+
+/* One rule of a rule set: the event is named by its flag. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[7];
+    char sRuleName[32];
+    DWORD dwEventFlag;
+    DUZ_AZU_VCA_EVENT_UNION uEvent;
+    DUZ_AZU_VCA_RECT_PAIR struRectPair;
+    unsigned char byBlock172[56];
+    DUZ_AZU_VCA_MASK96 struMask;
+    unsigned char byRes2[4];
+    unsigned char byFlags64[64]; /* 0 or 1 each */
+} DUZ_AZU_VCA_RULE;
+
+/* The rule set of a channel (SDK commands 153 get / 152 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes[3];
+    unsigned short wValue8[2];
+    DUZ_AZU_VCA_RULE struRule[DUZ_AZU_VCA_RULES];
+} DUZ_AZU_VCA_RULECFG;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[7];
+    char sRuleName[32];
+    DWORD dwEventFlag;
+    DUZ_AZU_VCA_EVENT_UNION uEvent;
+    DUZ_AZU_VCA_RECT_PAIR struRectPair;
+    unsigned char byRes2[68];
+} DUZ_AZU_VCA_RULE_COMPACT;
+
+/* The compact rules of a channel (SDK commands 177 get / 176 set), 7 x 4 groups of 8 rules in
+ * order. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes[3];
+    unsigned short wValue8[2];
+    DUZ_AZU_VCA_RULE_COMPACT struRule[DUZ_AZU_VCA_RULES_COMPACT];
+} DUZ_AZU_VCA_CMD177_CFG;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    char sName[32];
+    DWORD dwValue36;
+    DUZ_AZU_VCA_RECT_PAIR struRectPair;
+    DUZ_AZU_VCA_POLYGON struPolygon;
+    unsigned short wValue160[8];
+    unsigned char byRes2[28];
+    unsigned char byBlock204[56];
+    DUZ_AZU_VCA_MASK96 struMask;
+    unsigned char byRes3[4];
+    unsigned char byFlags64[64]; /* 0 or 1 each */
+    unsigned char byRes4[20];
+} DUZ_AZU_VCA_CMD405_ITEM;
+
+/* SDK commands 405 get / 404 set. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes1[3];
+    unsigned short wValue8[2];
+    DUZ_AZU_VCA_CMD405_ITEM struItem[DUZ_AZU_VCA_RULES];
+    unsigned char byRes2[32];
+} DUZ_AZU_VCA_CMD405_CFG;
+
+/* One rule of the V41 rule set: byEventKind says whether dwEventFlag or wEventType names the
+ * event (DUZ_AZU_VCA_EVENT_KIND_*). A set may rewrite kind, type and flag in place to the form
+ * the device takes. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[4];
+    unsigned char byEventKind;
+    unsigned short wEventType;
+    char sRuleName[32];
+    DWORD dwEventFlag;
+    DUZ_AZU_VCA_EVENT_UNION uEvent;
+    DUZ_AZU_VCA_RECT_PAIR struRectPair;
+    unsigned char byBlock172[224];
+    DUZ_AZU_VCA_MASK96 struMask;
+    unsigned char byRes2[4];
+    unsigned char byFlags64[64]; /* 0 or 1 each */
+    unsigned short wValue564;
+    unsigned char byRes3[2];
+    DUZ_AZU_VCA_BYTE_BLOCK12 struBlock568;
+    DUZ_AZU_VCA_RATIO_BLOCK12 struBlock580;
+    unsigned char byRes4[32];
+} DUZ_AZU_VCA_RULE_V41;
+
+/* The V41 rule set of a channel (SDK commands 5011 get / 5012 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byValue5;
+    unsigned char byValue6;
+    unsigned char byRes1;
+    unsigned short wValue8[2];
+    DUZ_AZU_VCA_RULE_V41 struRule[DUZ_AZU_VCA_RULES];
+    unsigned short wValue5004[3];
+    unsigned char byRes2[26];
+} DUZ_AZU_VCA_RULECFG_V41;
+
+/* One rule of a V42 rule-list item: the event is named by its type. Identifier lists end at the
+ * first 0xFFFFFFFF. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[5];
+    unsigned short wEventType;
+    char sRuleName[32];
+    DUZ_AZU_VCA_EVENT_UNION uEvent;
+    DUZ_AZU_VCA_RECT_PAIR struRectPair;
+    unsigned char byBlock168[224];
+    DWORD dwValue392;
+    DWORD dwValue396;
+    DUZ_AZU_VCA_ID_LIST struListB; /* dwCount identifiers are used, at most 64 */
+    unsigned char byRes2[64];
+    DWORD dwListA[DUZ_AZU_VCA_RULE_IDS];
+    unsigned short wValue980;
+    unsigned char byRes3[2];
+    DUZ_AZU_VCA_BYTE_BLOCK12 struBlock984;
+    DUZ_AZU_VCA_RATIO_BLOCK12 struBlock996;
+    unsigned char byRes4[32];
+} DUZ_AZU_VCA_RULE_V42;
+
+/* One item of the V42 rule lists (SDK commands 5049 get / 5050 set, one item a condition). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byValue5;
+    unsigned char byValue6;
+    unsigned char byRes1;
+    unsigned short wValue8[2];
+    DUZ_AZU_VCA_RULE_V42 struRule[DUZ_AZU_VCA_RULES_V42];
+    unsigned short wValue16652[3];
+    unsigned char byValue16658;
+    unsigned char byRes2;
+    DUZ_AZU_VCA_PTZ_POSITION struPtzPosition;
+    unsigned short wValue16744;
+    unsigned char byRes3[62];
+} DUZ_AZU_VCA_RULECFG_V42;
+
+/* The people-counting rule of a channel, V41 form (SDK commands 5019 get / 5020 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes1[23];
+    DUZ_AZU_VCA_POLYGON struPolygon;
+    DUZ_AZU_VCA_LINE struLine;
+    unsigned char byBlock128[224];
+    DUZ_AZU_VCA_TIME8 struStartTime;
+    DUZ_AZU_VCA_TIME8 struEndTime;
+    unsigned char byRes2[100];
+} DUZ_AZU_PDC_RULECFG_V41;
+
+/* The people-counting times of a channel (SDK commands 5025 get / 5026 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byValue5;
+    unsigned char byRes1[2];
+    DUZ_AZU_VCA_TIME8 struTime[DUZ_AZU_VCA_PDC_TIMES];
+    unsigned char byRes2[64];
+} DUZ_AZU_VCA_CMD5025_CFG;
+
+typedef char ZentNetSDKVcaTime8Size[sizeof(DUZ_AZU_VCA_TIME8) == 8 ? 1 : -1];
+typedef char ZentNetSDKVcaByteBlockSize[sizeof(DUZ_AZU_VCA_BYTE_BLOCK12) == 12 ? 1 : -1];
+typedef char ZentNetSDKVcaRatioBlockSize[sizeof(DUZ_AZU_VCA_RATIO_BLOCK12) == 12 ? 1 : -1];
+typedef char ZentNetSDKVcaIdListSize[sizeof(DUZ_AZU_VCA_ID_LIST) == 260 ? 1 : -1];
+typedef char ZentNetSDKVcaPtzPositionSize[sizeof(DUZ_AZU_VCA_PTZ_POSITION) == 84 ? 1 : -1];
+typedef char ZentNetSDKVcaRuleSize[sizeof(DUZ_AZU_VCA_RULE) == 396 ? 1 : -1];
+typedef char ZentNetSDKVcaRuleCfgSize[sizeof(DUZ_AZU_VCA_RULECFG) == 3180 ? 1 : -1];
+typedef char ZentNetSDKVcaRuleCompactSize[sizeof(DUZ_AZU_VCA_RULE_COMPACT) == 240 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd177Size[sizeof(DUZ_AZU_VCA_CMD177_CFG) == 53772 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd405ItemSize[sizeof(DUZ_AZU_VCA_CMD405_ITEM) == 448 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd405Size[sizeof(DUZ_AZU_VCA_CMD405_CFG) == 3628 ? 1 : -1];
+typedef char ZentNetSDKVcaRuleV41Size[sizeof(DUZ_AZU_VCA_RULE_V41) == 624 ? 1 : -1];
+typedef char ZentNetSDKVcaRuleCfgV41Size[sizeof(DUZ_AZU_VCA_RULECFG_V41) == 5036 ? 1 : -1];
+typedef char ZentNetSDKVcaRuleV42Size[sizeof(DUZ_AZU_VCA_RULE_V42) == 1040 ? 1 : -1];
+typedef char ZentNetSDKVcaRuleCfgV42Size[sizeof(DUZ_AZU_VCA_RULECFG_V42) == 16808 ? 1 : -1];
+typedef char ZentNetSDKPdcRuleCfgV41Size[sizeof(DUZ_AZU_PDC_RULECFG_V41) == 468 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd5025Size[sizeof(DUZ_AZU_VCA_CMD5025_CFG) == 128 ? 1 : -1];
+
+#endif /* ZENTNETSDK_VCA_CONFIG_H */

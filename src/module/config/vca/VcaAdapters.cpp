@@ -1,0 +1,208 @@
+#include "VcaAdapters.h"
+
+#include "ConfigRoad.h"
+
+#include <GlobalCtrl.h>
+#include <VcaEvent.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kSdkRuleSet = 153;      // the get; the set is 152
+constexpr std::uint32_t kSdkRuleSetV41 = 5011;  // the get; the set is 5012
+constexpr std::uint32_t kSdkRuleList = 5049;    // the get; the set is 5050
+constexpr std::uint32_t kRuleListCondSize = 76;
+constexpr std::size_t kCondChannelAt = 4;
+constexpr std::size_t kCondPositionAt = 16;
+constexpr std::uint32_t kIdListEnd = 0xFFFFFFFFu;
+// The block of 56 bytes of an older rule against the first 8 bytes of each of seven 32-byte
+// groups of a V41 rule.
+constexpr std::size_t kBlockGroups = 7;
+constexpr std::size_t kBlockPart = 8;
+constexpr std::size_t kBlockGroup = 32;
+
+bool NamesType(std::uint8_t kind) {
+    return kind != DUZ_AZU_VCA_EVENT_KIND_FLAG;
+}
+
+template <typename T>
+void Copy(T& to, const T& from) {
+    std::memcpy(&to, &from, sizeof(T));
+}
+
+// The mask and the four bytes behind it.
+constexpr std::size_t kMaskWithTail = sizeof(DUZ_AZU_VCA_MASK96) + 4;
+
+void RuleToV41(DUZ_AZU_VCA_RULE& old, DUZ_AZU_VCA_RULE_V41& v41, bool toNewer) {
+    auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
+    both(old.byValue0, v41.byValue0);
+    both(old.sRuleName, v41.sRuleName);
+    both(old.uEvent, v41.uEvent);
+    both(old.struRectPair, v41.struRectPair);
+    both(old.byFlags64, v41.byFlags64);
+    for (std::size_t k = 0; k < kBlockGroups; ++k) {
+        std::uint8_t* o = old.byBlock172 + k * kBlockPart;
+        std::uint8_t* n = v41.byBlock172 + k * kBlockGroup;
+        toNewer ? std::memcpy(n, o, kBlockPart) : std::memcpy(o, n, kBlockPart);
+    }
+    static_assert(offsetof(DUZ_AZU_VCA_RULE, byRes2) == offsetof(DUZ_AZU_VCA_RULE, struMask) + 100);
+    static_assert(offsetof(DUZ_AZU_VCA_RULE_V41, byRes2) == offsetof(DUZ_AZU_VCA_RULE_V41, struMask) + 100);
+    auto* oMask = reinterpret_cast<std::uint8_t*>(&old.struMask);
+    auto* nMask = reinterpret_cast<std::uint8_t*>(&v41.struMask);
+    toNewer ? std::memcpy(nMask, oMask, kMaskWithTail) : std::memcpy(oMask, nMask, kMaskWithTail);
+    if (toNewer) {
+        v41.dwEventFlag = old.dwEventFlag;
+        return;
+    }
+    old.dwEventFlag = v41.dwEventFlag;
+    if (NamesType(v41.byEventKind)) {
+        // A type without a flag leaves none.
+        std::uint32_t flag = 0;
+        std::uint16_t type = v41.wEventType;
+        MapVcaEventFlagType(&flag, &type, 0);
+        old.dwEventFlag = flag;
+    }
+}
+
+void RuleV41ToV42(DUZ_AZU_VCA_RULE_V41& v41, DUZ_AZU_VCA_RULE_V42& v42, bool toNewer) {
+    auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
+    both(v41.byValue0, v42.byValue0);
+    both(v41.sRuleName, v42.sRuleName);
+    both(v41.uEvent, v42.uEvent);
+    both(v41.struRectPair, v42.struRectPair);
+    both(v41.byBlock172, v42.byBlock168);
+    both(v41.struMask.dwValue, v42.dwValue392);
+    both(v41.struBlock568, v42.struBlock984);
+    both(v41.struBlock580, v42.struBlock996);
+    if (!toNewer) {
+        v41.wEventType = v42.wEventType;
+        v41.byEventKind = DUZ_AZU_VCA_EVENT_KIND_TYPE;
+        // List B names mask flags 1..96, list A the 64 flags 1..64; other identifiers are
+        // ignored.
+        if (v42.struListB.dwCount != 0)
+            for (std::uint32_t i = 0; i < DUZ_AZU_VCA_RULE_IDS && v42.struListB.dwId[i] != kIdListEnd; ++i) {
+                const std::uint32_t id = v42.struListB.dwId[i];
+                if (id >= 1 && id <= DUZ_AZU_VCA_MASK_FLAGS) v41.struMask.byFlags[id - 1] = 1;
+            }
+        for (std::uint32_t i = 0; i < DUZ_AZU_VCA_RULE_IDS && v42.dwListA[i] != kIdListEnd; ++i) {
+            const std::uint32_t id = v42.dwListA[i];
+            if (id >= 1 && id <= sizeof v41.byFlags64) v41.byFlags64[id - 1] = 1;
+        }
+        return;
+    }
+    if (NamesType(v41.byEventKind)) {
+        v42.wEventType = v41.wEventType;
+    } else {
+        std::uint32_t flag = v41.dwEventFlag;
+        MapVcaEventFlagType(&flag, &v42.wEventType, 1);
+    }
+    std::uint32_t n = 0;
+    for (std::uint32_t k = 0; k < DUZ_AZU_VCA_MASK_FLAGS && n < DUZ_AZU_VCA_RULE_IDS; ++k)
+        if (v41.struMask.byFlags[k]) v42.struListB.dwId[n++] = k + 1;
+    v42.struListB.dwCount = n;
+    while (n < DUZ_AZU_VCA_RULE_IDS) v42.struListB.dwId[n++] = kIdListEnd;
+    n = 0;
+    for (std::uint32_t k = 0; k < sizeof v41.byFlags64; ++k)
+        if (v41.byFlags64[k]) v42.dwListA[n++] = k + 1;
+    while (n < DUZ_AZU_VCA_RULE_IDS) v42.dwListA[n++] = kIdListEnd;
+}
+
+template <typename T>
+std::unique_ptr<T> Zeroed() {
+    return std::make_unique<T>();
+}
+
+template <typename T>
+std::unique_ptr<T> CopyOf(std::span<const std::uint8_t> sdk) {
+    auto record = std::make_unique<T>();
+    std::memcpy(static_cast<void*>(record.get()), sdk.data(), sizeof(T));
+    return record;
+}
+
+// 5011/5012 through the older rule set.
+bool RuleSetV41ByOlder(const WholeCall& call) {
+    if (call.sdk.size() < sizeof(DUZ_AZU_VCA_RULECFG_V41) ||
+        (call.direction == kDirectionGet && call.bytesReturned == nullptr))
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    auto old = Zeroed<DUZ_AZU_VCA_RULECFG>();
+    if (call.direction == kDirectionSet) {
+        auto v41 = CopyOf<DUZ_AZU_VCA_RULECFG_V41>(call.sdk);
+        ConvertVcaRuleSetToV41(*old, *v41, false);
+        return SetDvrConfig(call.user, kSdkRuleSet - 1, call.channel, old.get(), sizeof *old);
+    }
+    DWORD returned = 0;
+    if (!GetDvrConfig(call.user, kSdkRuleSet, call.channel, old.get(), sizeof *old, &returned)) return false;
+    auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
+    ConvertVcaRuleSetToV41(*old, *v41, true);
+    std::memcpy(call.sdk.data(), v41.get(), sizeof *v41);
+    *call.bytesReturned = sizeof *v41;
+    return true;
+}
+
+// One 5049/5050 item through the V41 rule set of its channel.
+bool RuleListItemByV41(const WholeCall& call) {
+    if (call.itemCount > 1 || call.sdk.size() != sizeof(DUZ_AZU_VCA_RULECFG_V42) ||
+        call.cond.size() != kRuleListCondSize)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    const auto channel = static_cast<std::int32_t>(zrt::LoadU32Le(call.cond.data() + kCondChannelAt));
+    // The rule of a PTZ position goes through the position-rule road, which this SDK does not
+    // offer.
+    if (zrt::LoadU32Le(call.cond.data() + kCondPositionAt) != 0) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    if (call.direction == kDirectionSet) {
+        auto v42 = CopyOf<DUZ_AZU_VCA_RULECFG_V42>(call.sdk);
+        auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
+        ConvertVcaRuleSetV41ToV42(*v41, *v42, false);
+        return SetDvrConfig(call.user, kSdkRuleSetV41 + 1, channel, v41.get(), sizeof *v41);
+    }
+    auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
+    DWORD returned = 0;
+    if (!GetDvrConfig(call.user, kSdkRuleSetV41, channel, v41.get(), sizeof *v41, &returned)) return false;
+    auto v42 = Zeroed<DUZ_AZU_VCA_RULECFG_V42>();
+    ConvertVcaRuleSetV41ToV42(*v41, *v42, true);
+    std::memcpy(call.sdk.data(), v42.get(), sizeof *v42);
+    return true;
+}
+
+}  // namespace
+
+void ConvertVcaRuleSetToV41(DUZ_AZU_VCA_RULECFG& old, DUZ_AZU_VCA_RULECFG_V41& v41, bool toNewer) {
+    if (toNewer)
+        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    else
+        std::memset(static_cast<void*>(&old), 0, sizeof old);
+    auto* oHead = reinterpret_cast<std::uint8_t*>(&old) + 4;
+    auto* nHead = reinterpret_cast<std::uint8_t*>(&v41) + 4;
+    // Bytes 4-6 and the two words at 8.
+    toNewer ? std::memcpy(nHead, oHead, 3) : std::memcpy(oHead, nHead, 3);
+    toNewer ? Copy(v41.wValue8, old.wValue8) : Copy(old.wValue8, v41.wValue8);
+    for (std::size_t i = 0; i < DUZ_AZU_VCA_RULES; ++i) RuleToV41(old.struRule[i], v41.struRule[i], toNewer);
+    old.dwSize = sizeof old;
+    v41.dwSize = sizeof v41;
+}
+
+void ConvertVcaRuleSetV41ToV42(DUZ_AZU_VCA_RULECFG_V41& v41, DUZ_AZU_VCA_RULECFG_V42& v42, bool toNewer) {
+    if (toNewer)
+        std::memset(static_cast<void*>(&v42), 0, sizeof v42);
+    else
+        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
+    both(v41.byValue4, v42.byValue4);
+    both(v41.byValue5, v42.byValue5);
+    both(v41.byValue6, v42.byValue6);
+    both(v41.wValue8, v42.wValue8);
+    both(v41.wValue5004, v42.wValue16652);
+    for (std::size_t i = 0; i < DUZ_AZU_VCA_RULES; ++i)
+        RuleV41ToV42(v41.struRule[i], v42.struRule[i], toNewer);
+    v41.dwSize = sizeof v41;
+    v42.dwSize = sizeof v42;
+}
+
+bool VcaRuleCompatAdapter(const WholeCall& call) {
+    if (call.row.sdkCommand == kSdkRuleList || call.row.sdkCommand == kSdkRuleList + 1)
+        return RuleListItemByV41(call);
+    return RuleSetV41ByOlder(call);
+}

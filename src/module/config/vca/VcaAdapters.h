@@ -1,0 +1,17 @@
+// The VCA configurations of newer structures for devices that know only the older commands:
+// the whole call through the older command, and the re-layouts between the two SDK forms.
+#pragma once
+
+#include "ConfigLookup.h"
+
+#include <zentnetsdk/ZentNetSDKVcaConfig.h>
+
+// Serves SDK 5011/5012 through the rule set of 153/152, and a 5049/5050 item (count 0 or 1,
+// one 76-byte condition: the channel at 4, the position index at 16) through 5011/5012. The
+// caller's sizes are checked first (17); a position index other than 0 is refused with 23.
+bool VcaRuleCompatAdapter(const WholeCall& call);
+
+// Re-layouts, the target zeroed first and its dwSize written. toNewer false converts the newer
+// form into the older one.
+void ConvertVcaRuleSetToV41(DUZ_AZU_VCA_RULECFG& old, DUZ_AZU_VCA_RULECFG_V41& v41, bool toNewer);
+void ConvertVcaRuleSetV41ToV42(DUZ_AZU_VCA_RULECFG_V41& v41, DUZ_AZU_VCA_RULECFG_V42& v42, bool toNewer);

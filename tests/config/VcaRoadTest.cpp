@@ -1,0 +1,386 @@
+// The video-content-analysis rule configurations through the exports, on simulated devices of
+// three generations: V42 (rule lists, byte 102 bit 0x01), V41 (the newer rule commands, byte 57
+// bit 0x08) and older. Device bytes are written out by hand; the same rule travels in each
+// generation's form, so each call must give the same carried fields.
+#include "ConfigFixture.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using simdev::Bytes;
+
+void Be16At(Bytes& b, std::size_t at, std::uint16_t v) {
+    b[at] = static_cast<std::uint8_t>(v >> 8);
+    b[at + 1] = static_cast<std::uint8_t>(v);
+}
+void Be32At(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+std::uint32_t Be32(const Bytes& b, std::size_t at) {
+    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
+           b[at + 3];
+}
+
+// Login body bytes that become device-information bytes 57, 98 and 102.
+constexpr std::size_t kBodyRuleForms = 64;
+constexpr std::size_t kBodyEventForms = 78;
+constexpr std::size_t kBodyRuleLists = 86;
+
+constexpr std::uint32_t kCmdRuleSet = 0x100033;
+constexpr std::uint32_t kCmdRuleSetSet = 0x100032;
+constexpr std::uint32_t kCmdRuleSetV41 = 0x115032;
+constexpr std::uint32_t kCmdRuleList = 0x115045;
+constexpr std::uint32_t kCmdRuleListSet = 0x115044;
+
+// The one rule every form carries: event 20 (flag 0x80000) over a triangle with its u16 and two
+// bytes, a rectangle pair, a mask word with flags 0, 5 and 95, and flags 0 and 63 of 64.
+void PutUnion(Bytes& b, std::size_t u) {
+    Be32At(b, u, 3);
+    Be16At(b, u + 4, 500), Be16At(b, u + 6, 250);
+    Be16At(b, u + 8, 1000), Be16At(b, u + 10, 0);
+    Be16At(b, u + 12, 0), Be16At(b, u + 14, 1000);
+    Be16At(b, u + 44, 0x0102);
+    b[u + 46] = 7, b[u + 47] = 8;
+}
+void PutRectPair(Bytes& b, std::size_t r) {
+    b[r] = 1, b[r + 1] = 2;
+    Be16At(b, r + 4, 100), Be16At(b, r + 6, 200), Be16At(b, r + 8, 300), Be16At(b, r + 10, 400);
+}
+void PutMaskBits(Bytes& b, std::size_t bits) {
+    b[bits] = 0x21, b[bits + 11] = 0x80;
+}
+void PutName(Bytes& b, std::size_t at) {
+    std::memcpy(b.data() + at, "door", 4);
+}
+
+// SDK 153's device form: eight rules of 220 bytes from 12.
+Bytes OlderRuleSet() {
+    Bytes b(1772, 0);
+    Be32At(b, 0, 1772);
+    b[4] = 9;
+    Be16At(b, 8, 0x0A0B);
+    const std::size_t r = 12;
+    b[r] = 1;
+    PutName(b, r + 8);
+    Be32At(b, r + 40, 0x80000);
+    PutUnion(b, r + 44);
+    PutRectPair(b, r + 104);
+    Be32At(b, r + 180, 0x11223344);
+    PutMaskBits(b, r + 184);
+    b[r + 204] = 0x01, b[r + 211] = 0x80;
+    return b;
+}
+
+// SDK 5011's device form: eight rules of 448 bytes from 12; the event named by flag, or by type
+// for a device of byte 98 bit 0x01.
+Bytes V41RuleSet(bool byType) {
+    Bytes b(3628, 0);
+    Be32At(b, 0, 3628);
+    b[4] = 9;
+    Be16At(b, 8, 0x0A0B);
+    const std::size_t r = 12;
+    b[r] = 1;
+    if (byType)
+        b[r + 5] = 1, Be16At(b, r + 6, 20);
+    else
+        Be32At(b, r + 40, 0x80000);
+    PutName(b, r + 8);
+    PutUnion(b, r + 44);
+    PutRectPair(b, r + 104);
+    Be32At(b, r + 348, 0x11223344);
+    PutMaskBits(b, r + 352);
+    b[r + 372] = 0x01, b[r + 379] = 0x80;
+    return b;
+}
+
+// One 5049 item: the versioned head, then sixteen rules of 996 bytes from 12; the mask flags
+// as list B, the 64 flags as list A.
+Bytes V42Item() {
+    Bytes b(16104, 0);
+    Be16At(b, 0, 16104);
+    b[4] = 9;
+    Be16At(b, 8, 0x0A0B);
+    const std::size_t r = 12;
+    b[r] = 1;
+    Be16At(b, r + 6, 20);
+    PutName(b, r + 8);
+    PutUnion(b, r + 40);
+    PutRectPair(b, r + 100);
+    Be32At(b, r + 344, 0x11223344);
+    Be32At(b, r + 352, 3);
+    for (std::size_t i = 0; i < 64; ++i)
+        Be32At(b, r + 356 + 4 * i, 0xFFFFFFFF), Be32At(b, r + 680 + 4 * i, 0xFFFFFFFF);
+    Be32At(b, r + 356, 1), Be32At(b, r + 360, 6), Be32At(b, r + 364, 96);
+    Be32At(b, r + 680, 1), Be32At(b, r + 684, 64);
+    for (std::size_t i = 1; i < 16; ++i)
+        for (std::size_t k = 0; k < 64; ++k) Be32At(b, 12 + 996 * i + 680 + 4 * k, 0xFFFFFFFF);
+    return b;
+}
+
+template <typename Rule>
+void ExpectCarriedRule(const Rule& rule) {
+    EXPECT_EQ(rule.byValue0, 1);
+    EXPECT_STREQ(rule.sRuleName, "door");
+    EXPECT_EQ(rule.uEvent.struPolygon.dwPointNum, 3u);
+    EXPECT_FLOAT_EQ(rule.uEvent.struPolygon.struPos[0].fX, 0.5f);
+    EXPECT_FLOAT_EQ(rule.uEvent.struPolygon.struPos[0].fY, 0.25f);
+    EXPECT_FLOAT_EQ(rule.uEvent.struPolygon.struPos[2].fY, 1.0f);
+    std::uint16_t u16 = 0;
+    std::memcpy(&u16, rule.uEvent.byRaw + 84, 2);
+    EXPECT_EQ(u16, 0x0102);
+    EXPECT_EQ(rule.uEvent.byRaw[86], 7);
+    EXPECT_EQ(rule.uEvent.byRaw[87], 8);
+    EXPECT_EQ(rule.struRectPair.byValue0, 1);
+    EXPECT_EQ(rule.struRectPair.byValue1, 2);
+    EXPECT_FLOAT_EQ(rule.struRectPair.struFirst.fWidth, 0.3f);
+    EXPECT_FLOAT_EQ(rule.struRectPair.struFirst.fHeight, 0.4f);
+}
+
+void ExpectCarriedV41(const DUZ_AZU_VCA_RULECFG_V41& cfg) {
+    EXPECT_EQ(cfg.dwSize, sizeof cfg);
+    EXPECT_EQ(cfg.byValue4, 9);
+    EXPECT_EQ(cfg.wValue8[0], 0x0A0B);
+    const DUZ_AZU_VCA_RULE_V41& rule = cfg.struRule[0];
+    ExpectCarriedRule(rule);
+    EXPECT_EQ(rule.dwEventFlag, 0x80000u);
+    EXPECT_EQ(rule.byEventKind, DUZ_AZU_VCA_EVENT_KIND_FLAG);
+    EXPECT_EQ(rule.struMask.dwValue, 0x11223344u);
+    for (int k = 0; k < 96; ++k) EXPECT_EQ(rule.struMask.byFlags[k], k == 0 || k == 5 || k == 95) << k;
+    for (int k = 0; k < 64; ++k) EXPECT_EQ(rule.byFlags64[k], k == 0 || k == 63) << k;
+    EXPECT_EQ(cfg.struRule[1].dwEventFlag, 0u);
+}
+
+void ExpectCarriedV42(const DUZ_AZU_VCA_RULECFG_V42& item) {
+    EXPECT_EQ(item.dwSize, sizeof item);
+    EXPECT_EQ(item.byValue4, 9);
+    EXPECT_EQ(item.wValue8[0], 0x0A0B);
+    const DUZ_AZU_VCA_RULE_V42& rule = item.struRule[0];
+    ExpectCarriedRule(rule);
+    EXPECT_EQ(rule.wEventType, 20);
+    EXPECT_EQ(rule.dwValue392, 0x11223344u);
+    EXPECT_EQ(rule.struListB.dwCount, 3u);
+    EXPECT_EQ(rule.struListB.dwId[0], 1u);
+    EXPECT_EQ(rule.struListB.dwId[1], 6u);
+    EXPECT_EQ(rule.struListB.dwId[2], 96u);
+    EXPECT_EQ(rule.dwListA[0], 1u);
+    EXPECT_EQ(rule.dwListA[1], 64u);
+    EXPECT_EQ(rule.dwListA[2], 0xFFFFFFFFu);
+    EXPECT_EQ(rule.dwListA[63], 0xFFFFFFFFu);
+}
+
+struct Generation {
+    std::uint8_t ruleForms;   // byte 57
+    std::uint8_t eventForms;  // byte 98
+    std::uint8_t ruleLists;   // byte 102
+};
+
+class VcaRoadTest : public ConfigFixture {
+protected:
+    void SetUp() override {}
+    void LoginAs(Generation g) {
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.infoBody.assign(256, 0);
+            l.infoBody[kBodyRuleForms] = g.ruleForms;
+            l.infoBody[kBodyEventForms] = g.eventForms;
+            l.infoBody[kBodyRuleLists] = g.ruleLists;
+        });
+        ConfigFixture::SetUp();
+    }
+    void AnswerItems(std::uint32_t command, const Bytes& items, std::uint32_t count) {
+        Bytes body = items;
+        for (std::uint32_t i = 0; i < count; ++i) body.insert(body.end(), {0, 0, 0, 1});
+        Answer(command, body);
+    }
+    // count conditions of channel 2 at position index.
+    static std::vector<DUZ_AZU_CHANNEL_GROUP> Conditions(std::uint32_t count, std::uint32_t position = 0) {
+        std::vector<DUZ_AZU_CHANNEL_GROUP> conds(count);
+        for (auto& c : conds) {
+            std::memset(&c, 0, sizeof c);
+            c.dwSize = sizeof c;
+            c.dwValue4 = 2;
+            std::memcpy(reinterpret_cast<std::uint8_t*>(&c) + 16, &position, 4);
+        }
+        return conds;
+    }
+    void GetsV41RuleSet(Generation generation, std::uint32_t command, const Bytes& reply);
+    void GetsRuleListItem(Generation generation, std::uint32_t command, const Bytes& reply);
+    BOOL GetRuleList(std::uint32_t count, std::uint32_t outSize, void* out, DWORD* status,
+                     std::uint32_t position = 0) {
+        const auto conds = Conditions(count == 0 || count == 0xFFFFFFFF ? 1 : count, position);
+        return DUZ_AZU_GetDeviceConfig(user, 5049, count, conds.data(),
+                                       static_cast<DWORD>(conds.size() * sizeof conds[0]), status, out,
+                                       outSize);
+    }
+};
+
+// One generation's 5011 get: only its command goes out, with the channel.
+void VcaRoadTest::GetsV41RuleSet(Generation generation, std::uint32_t command, const Bytes& reply) {
+    LoginAs(generation);
+    Answer(command, reply);
+    auto cfg = std::make_unique<DUZ_AZU_VCA_RULECFG_V41>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 5011, 2, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof *cfg);
+    ExpectCarriedV41(*cfg);
+    ASSERT_EQ(RequestsOf(command).size(), 1u);
+    EXPECT_EQ(RequestsOf(command)[0].body, (Bytes{0, 0, 0, 2}));
+    EXPECT_EQ(CommandsSent(), 1u);
+}
+
+// One generation's 5049 get of one item, served by the list command or through 5011.
+void VcaRoadTest::GetsRuleListItem(Generation generation, std::uint32_t command, const Bytes& reply) {
+    LoginAs(generation);
+    const bool listed = command == kCmdRuleList;
+    if (listed)
+        AnswerItems(command, reply, 1);
+    else
+        Answer(command, reply);
+    auto item = std::make_unique<DUZ_AZU_VCA_RULECFG_V42>();
+    DWORD status = 99;
+    ASSERT_TRUE(GetRuleList(1, sizeof *item, item.get(), &status)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(status, 0u);
+    ExpectCarriedV42(*item);
+    const auto sent = RequestsOf(command);
+    ASSERT_EQ(sent.size(), 1u);
+    if (listed)
+        EXPECT_EQ(Be32(sent[0].body, 0), 1u);  // the count, then one condition
+    else
+        EXPECT_EQ(sent[0].body, (Bytes{0, 0, 0, 2}));  // the condition's channel
+    EXPECT_EQ(CommandsSent(), 1u);
+}
+
+TEST_F(VcaRoadTest, V41RuleSetFromAV41DeviceByFlag) {
+    GetsV41RuleSet({0x08, 0, 0}, kCmdRuleSetV41, V41RuleSet(false));
+}
+TEST_F(VcaRoadTest, V41RuleSetFromAV41DeviceByType) {
+    GetsV41RuleSet({0x08, 0x01, 0}, kCmdRuleSetV41, V41RuleSet(true));
+}
+TEST_F(VcaRoadTest, V41RuleSetFromAnOlderDeviceThrough153) {
+    GetsV41RuleSet({0, 0, 0}, kCmdRuleSet, OlderRuleSet());
+}
+TEST_F(VcaRoadTest, RuleListItemFromAV42Device) {
+    GetsRuleListItem({0x08, 0, 0x01}, kCmdRuleList, V42Item());
+}
+TEST_F(VcaRoadTest, RuleListItemFromAV41DeviceThrough5011) {
+    GetsRuleListItem({0x08, 0, 0}, kCmdRuleSetV41, V41RuleSet(false));
+}
+TEST_F(VcaRoadTest, RuleListItemFromAnOlderDeviceThrough5011And153) {
+    GetsRuleListItem({0, 0, 0}, kCmdRuleSet, OlderRuleSet());
+}
+
+TEST_F(VcaRoadTest, OlderDevicesTakeOneRuleListItem) {
+    LoginAs({0x08, 0, 0});
+    Answer(kCmdRuleSetV41, V41RuleSet(false));
+    std::vector<std::uint8_t> out(3 * sizeof(DUZ_AZU_VCA_RULECFG_V42) + 1);
+    DWORD status[3] = {};
+    // Three items are more than the older road serves; nothing is sent.
+    EXPECT_FALSE(GetRuleList(3, 3 * sizeof(DUZ_AZU_VCA_RULECFG_V42), out.data(), status));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(GetRuleList(1, sizeof(DUZ_AZU_VCA_RULECFG_V42) + 1, out.data(), status));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    // A PTZ position's rule needs the position-rule road.
+    EXPECT_FALSE(GetRuleList(1, sizeof(DUZ_AZU_VCA_RULECFG_V42), out.data(), status, 1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED));
+    EXPECT_EQ(CommandsSent(), 0u);
+    ASSERT_TRUE(GetRuleList(0, sizeof(DUZ_AZU_VCA_RULECFG_V42), out.data(), nullptr))
+        << DUZ_AZU_GetLastError();
+}
+
+TEST_F(VcaRoadTest, RuleListSizesAreExactOnAV42Device) {
+    LoginAs({0x08, 0, 0x01});
+    std::vector<std::uint8_t> out(3 * sizeof(DUZ_AZU_VCA_RULECFG_V42) + 1);
+    DWORD status[3] = {};
+    AnswerItems(kCmdRuleList, V42Item(), 1);
+    EXPECT_FALSE(GetRuleList(2, 2 * sizeof(DUZ_AZU_VCA_RULECFG_V42) + 1, out.data(), status));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    // "All items" cannot be sized on an exact row.
+    EXPECT_FALSE(GetRuleList(0xFFFFFFFF, static_cast<std::uint32_t>(out.size()), out.data(), nullptr));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+std::vector<DUZ_AZU_VCA_RULECFG_V42> ItemsToSet() {
+    std::vector<DUZ_AZU_VCA_RULECFG_V42> items(2);
+    std::memset(items.data(), 0, items.size() * sizeof items[0]);
+    for (auto& item : items) {
+        item.dwSize = sizeof item;
+        item.struRule[0].wEventType = 20;
+        item.struRule[0].dwListA[0] = 5;
+        item.struRule[0].dwListA[1] = 0xFFFFFFFF;
+        item.struRule[0].struListB.dwCount = 1;
+        item.struRule[0].struListB.dwId[0] = 7;
+    }
+    return items;
+}
+
+TEST_F(VcaRoadTest, RuleListSetSendsVersionZeroItems) {
+    LoginAs({0x08, 0, 0x01});
+    AnswerItems(kCmdRuleListSet, {}, 2);
+    auto items = ItemsToSet();
+    const auto conds = Conditions(2);
+    DWORD status[2] = {9, 9};
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 5050, 2, conds.data(), 2 * sizeof conds[0], status,
+                                        items.data(), 2 * sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(kCmdRuleListSet);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 16180u * 2 + 4);
+    const std::size_t first = 4 + 2 * 76;
+    for (std::size_t at : {first, first + 16104}) {
+        EXPECT_EQ(Bytes(sent[0].body.begin() + at, sent[0].body.begin() + at + 4), (Bytes{0x3E, 0xE8, 0, 0}));
+        EXPECT_EQ(Be32(sent[0].body, at + 12 + 6) >> 16, 20u);
+        EXPECT_EQ(Be32(sent[0].body, at + 12 + 352), 1u);  // list B's count
+        EXPECT_EQ(Be32(sent[0].body, at + 12 + 356), 7u);
+        EXPECT_EQ(Be32(sent[0].body, at + 12 + 360), 0xFFFFFFFFu);
+        EXPECT_EQ(Be32(sent[0].body, at + 12 + 676), 1u);  // list A's count
+        EXPECT_EQ(Be32(sent[0].body, at + 12 + 680), 5u);
+        EXPECT_EQ(Be32(sent[0].body, at + 12 + 684), 0xFFFFFFFFu);
+    }
+    EXPECT_EQ(status[0], 0u);
+    EXPECT_EQ(status[1], 0u);
+}
+
+TEST_F(VcaRoadTest, RuleListSetOnAnOlderDeviceSendsTheOlderRuleSet) {
+    // An older device takes the item as the rule set of 152: list B as mask flags, list A as
+    // the 64 flags, the type as its flag.
+    LoginAs({0, 0, 0});
+    Answer(kCmdRuleSetSet, {});
+    auto items = ItemsToSet();
+    const auto conds = Conditions(1);
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 5050, 1, conds.data(), sizeof conds[0], nullptr, items.data(),
+                                        sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    const auto older = RequestsOf(kCmdRuleSetSet);
+    ASSERT_EQ(older.size(), 1u);
+    ASSERT_EQ(older[0].body.size(), 4u + 1772);
+    const Bytes& b = older[0].body;
+    EXPECT_EQ(Be32(b, 0), 2u);  // the channel
+    EXPECT_EQ(Be32(b, 4), 1772u);
+    EXPECT_EQ(Be32(b, 4 + 12 + 40), 0x80000u);
+    EXPECT_EQ(b[4 + 12 + 184], 0x40);  // mask flag 6
+    EXPECT_EQ(b[4 + 12 + 204], 0x10);  // flag 4
+}
+
+// On an older device the adapters check the caller's buffers before anything goes out, and the
+// people-counting rule, whose older record this SDK does not convert, is refused.
+TEST_F(VcaRoadTest, OlderDeviceRefusalsSendNothing) {
+    LoginAs({0, 0, 0});
+    Answer(kCmdRuleSet, OlderRuleSet());
+    auto cfg = std::make_unique<DUZ_AZU_VCA_RULECFG_V41>();
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 5011, 2, cfg.get(), sizeof *cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 5012, 2, cfg.get(), sizeof *cfg - 1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    auto pdc = std::make_unique<DUZ_AZU_PDC_RULECFG_V41>();
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 5019, 2, pdc.get(), sizeof *pdc, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+    EXPECT_EQ(returned, 0u);
+}
+
+}  // namespace
