@@ -15,6 +15,7 @@
 #include "ZentNetSDKDiskArray.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKFirm.h"
+#include "ZentNetSDKFirmConfig.h"
 #include "ZentNetSDKInquest.h"
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKMaintenance.h"

@@ -23,7 +23,7 @@ std::span<const ConfigRow* const> CommandRows() {
         std::vector<const ConfigRow*> all;
         for (const auto group :
              {AlarmInRows(), PictureRows(), FixedLayoutRows(), CommandRecordRows(), IdListRows(), UserRows(),
-              SystemRows(), DeviceParamRows(), NetworkRows(), HandlingEntryRows()})
+              SystemRows(), DeviceParamRows(), NetworkRows(), HandlingEntryRows(), FirmRows()})
             for (const ConfigRow& row : group) all.push_back(&row);
         return all;
     }();

@@ -164,8 +164,10 @@ std::span<const ConfigRow> SystemRows();
 std::span<const ConfigRow> DeviceParamRows();
 std::span<const ConfigRow> NetworkRows();
 std::span<const ConfigRow> HandlingEntryRows();
+std::span<const ConfigRow> FirmRows();
 std::span<const ConfigRow> ItemRows();
 std::span<const ConfigRow> ChannelStatusRows();
+std::span<const ConfigRow> FirmItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 
