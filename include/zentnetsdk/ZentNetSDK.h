@@ -18,6 +18,7 @@
 #include "ZentNetSDKDiskArray.h"
 #include "ZentNetSDKErrors.h"
 #include "ZentNetSDKFirm.h"
+#include "ZentNetSDKFirmConfig.h"
 #include "ZentNetSDKInquest.h"
 #include "ZentNetSDKLogin.h"
 #include "ZentNetSDKMaintenance.h"

@@ -201,6 +201,97 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetOEMInfo(LONG lUserID, void* lpBuffer, DWORD d
 /* Asks the device to rebuild the index of disk dwValue. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_RefreshHDIndex(LONG lUserID, DWORD dwValue);
 
+/* The ATM configuration: eight entries. An entry's IPv4 address is a dotted text (a text that
+ * is not four decimal parts below 256 is sent as 0.0.0.0), its IPv6 address a text; the other
+ * fields are named by their place in the entry and their meaning is the device's. */
+typedef struct {
+    uint8_t byBytes0[4];
+    char sIpV4[16];
+    char sIpV6[128];
+    uint32_t dwValue148;
+    uint8_t byBytes152[84];
+    uint32_t dwValue236;
+    uint32_t dwValue240;
+    uint8_t byBytes244[28];
+    uint32_t dwValue272;
+    uint32_t dwValue276;
+    uint32_t dwValue280;
+    uint8_t byBytes284[16];
+    uint32_t dwValue300;
+    uint32_t dwValue304;
+    uint32_t dwValue308;
+    uint32_t dwValue312;
+    uint32_t dwValue316;
+    uint8_t byBytes320[12];
+    uint32_t dwValue332;
+    uint32_t dwValue336;
+    uint32_t dwValue340;
+    uint8_t byBytes344[64];
+    uint32_t dwValue408;
+    uint32_t dwValue412;
+    uint32_t dwValue416;
+    uint8_t byBytes420[48];
+    uint32_t dwValue468;
+    uint8_t byBytes472[24];
+    uint32_t dwValue496;
+    uint32_t dwValue500;
+    uint32_t dwValue504;
+    uint8_t byBytes508[32];
+    uint32_t dwValue540;
+    uint32_t dwValue544;
+    uint32_t dwValue548;
+    uint8_t byBytes552[16];
+    uint32_t dwValue568;
+    uint8_t byBytes572[20];
+    uint32_t dwValue592;
+    uint8_t byBytes596[8];
+    uint32_t dwValue604;
+    uint32_t dwValue608;
+    uint8_t byBytes612[16];
+    uint32_t dwValue628;
+    uint32_t dwValue632;
+    uint32_t dwValue636;
+    uint8_t byBytes640[32];
+    uint32_t dwValue672;
+    uint32_t dwValue676;
+    uint32_t dwValue680;
+    uint32_t dwValue684;
+    uint8_t byBytes688[4];
+    uint32_t dwValue692;
+    uint8_t byBytes696[16];
+} DUZ_AZU_QATM_ENTRY;
+
+typedef struct {
+    DWORD dwSize; /* 5700; a get sets it, a set refuses another value with 6 */
+    DUZ_AZU_QATM_ENTRY struEntry[8];
+} DUZ_AZU_QATM_CFG;
+
+/* The sub-stream compression of a channel, sent only. byStreamKind0 is 0 or any other value for
+ * the second kind; a bit rate with bit 31 set is user-defined and is sent with its low 31 bits
+ * held to 32768..8388608 (the record keeps its own value). */
+typedef struct {
+    uint8_t byStreamKind0;
+    uint8_t byBytes1[3];
+    int32_t lBitRate4;
+    DWORD dwValue8;
+    uint16_t wValue12;
+    uint8_t byBytes14[4];
+    uint8_t byRes18[2];
+} DUZ_AZU_SUBSTREAM_CFG;
+
+typedef char ZentNetSDKQatmEntrySize[sizeof(DUZ_AZU_QATM_ENTRY) == 712 ? 1 : -1];
+typedef char ZentNetSDKQatmSize[sizeof(DUZ_AZU_QATM_CFG) == 5700 ? 1 : -1];
+typedef char ZentNetSDKSubStreamSize[sizeof(DUZ_AZU_SUBSTREAM_CFG) == 20 ? 1 : -1];
+
+/* The ATM configuration into lpConfig (required). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetQATMConfig(LONG lUserID, DUZ_AZU_QATM_CFG* lpConfig);
+/* Sends the ATM configuration lpConfig (required; dwSize 5700, else 6 and nothing is sent). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetQATMConfig(LONG lUserID, const DUZ_AZU_QATM_CFG* lpConfig);
+/* Sends the sub-stream compression lpConfig (required) of channel lChannel; dwReserved is not
+ * used. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSubStreamConfig(LONG lUserID, LONG lChannel,
+                                                   const DUZ_AZU_SUBSTREAM_CFG* lpConfig, DWORD dwReserved);
+
 #ifdef __cplusplus
 }
 #endif

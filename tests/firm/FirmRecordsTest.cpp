@@ -10,6 +10,7 @@ TEST(FirmRecords, EveryMapIsSound) {
     for (const std::vector<std::string>& problems :
          {CheckFieldMapping(firm::kTriggerAudioMap), CheckFieldMapping(firm::kVideoOutputMap),
           CheckFieldMapping(firm::kArchivingDevicesMap), CheckFieldMapping(firm::kOemEventMap),
-          CheckFieldMapping(firm::kArchiveDeviceMap)})
+          CheckFieldMapping(firm::kArchiveDeviceMap), CheckFieldMapping(firm::kQatmMap),
+          CheckFieldMapping(firm::kSubStreamMap)})
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
 }

@@ -17,6 +17,19 @@ constexpr std::uint32_t kDevTimeTextMax = 32;
 // The end mark of a host word list.
 constexpr std::uint32_t kU32ListEnd = 0xFFFFFFFFu;
 
+// A user-defined bit rate (bit 31 set) as it is sent: bit 31 kept, the low 31 bits held to
+// 32768..8388608. Any other rate passes unchanged.
+constexpr std::uint32_t kCustomBitRate = 0x80000000u;
+constexpr std::uint32_t kCustomBitRateMin = 0x8000;
+constexpr std::uint32_t kCustomBitRateMax = 0x800000;
+constexpr std::uint32_t ClampCustomBitRate(std::uint32_t rate) {
+    if ((rate & kCustomBitRate) == 0) return rate;
+    const std::uint32_t low = rate & ~kCustomBitRate;
+    return kCustomBitRate | (low < kCustomBitRateMin   ? kCustomBitRateMin
+                             : low > kCustomBitRateMax ? kCustomBitRateMax
+                                                       : low);
+}
+
 // value × 1000, half rounded up on the fourth decimal, big-endian (the u16 form keeps the low
 // 16 bits). NaN gives 0; values beyond the word are held at its limits.
 void ConvertFloatToU16X1000(std::uint8_t* out, float value);

@@ -227,3 +227,19 @@ BOOL ZENT_CALL DUZ_AZU_SetArchiveDeviceConfig(LONG lUserID, const DUZ_AZU_ARCHIV
     return ExportOneShot(firm::kSetArchiveDeviceConfig, lUserID,
                          const_cast<DUZ_AZU_ARCHIVE_DEVICE_CFG*>(lpConfig));
 }
+
+BOOL ZENT_CALL DUZ_AZU_GetQATMConfig(LONG lUserID, DUZ_AZU_QATM_CFG* lpConfig) {
+    return ExportOneShot(firm::kGetQatmConfig, lUserID, lpConfig);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetQATMConfig(LONG lUserID, const DUZ_AZU_QATM_CFG* lpConfig) {
+    // The send map only reads the record.
+    return ExportOneShot(firm::kSetQatmConfig, lUserID, const_cast<DUZ_AZU_QATM_CFG*>(lpConfig));
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetSubStreamConfig(LONG lUserID, LONG lChannel, const DUZ_AZU_SUBSTREAM_CFG* lpConfig,
+                                          DWORD /*dwReserved*/) {
+    // The send map only reads the record; the rate rule works on a copy.
+    return ExportOneShot(firm::kSetSubStreamConfig, lUserID, lChannel,
+                         const_cast<DUZ_AZU_SUBSTREAM_CFG*>(lpConfig));
+}

@@ -47,8 +47,10 @@ struct ConfigCall {
 using Converter = int (*)(const ConfigCall& call);
 
 // What a record asks of a conversion beyond its map: the error for a wrong dwSize and for a wrong
-// device length word, the roads it serves (the other is refused with roadError), and a rule over the
-// caller's record that runs before its size is checked (it sets its error and returns false).
+// device length word, the roads it serves (the other is refused with roadError), a rule over the
+// caller's record that runs before its size is checked (it sets its error and returns false),
+// and whether the map's value rule changes only the bytes sent, leaving the caller's record as
+// it was (else the caller sees what was sent).
 enum class RecordRoads : std::uint8_t { Both, GetOnly, SetOnly };
 template <typename Host>
 struct RecordRule {
@@ -57,6 +59,7 @@ struct RecordRule {
     RecordRoads roads = RecordRoads::Both;
     std::uint32_t roadError = DUZ_AZU_ERR_PARAMETER;  // for the road a record does not serve
     bool (*beforeSize)(const Host& host) = nullptr;
+    bool ruleOnCopy = false;
 };
 
 // One record between a host structure and its wire form through the map. Host structures are
@@ -76,7 +79,7 @@ int ConvertRecord(const FieldMapping<Host>& mapping, std::span<std::uint8_t> dev
         switch (MapToWireApplyingRule(mapping, *host, device)) {
         case FieldMapResult::Ok:
             // A value rule may have changed the host; the caller sees what was sent.
-            if (mapping.beforeWire) std::memcpy(sdk.data(), host.get(), sizeof(Host));
+            if (mapping.beforeWire && !rule.ruleOnCopy) std::memcpy(sdk.data(), host.get(), sizeof(Host));
             return 0;
         case FieldMapResult::HostSizeWrong:
             return Fail(rule.hostSizeError, -1);

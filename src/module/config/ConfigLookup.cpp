@@ -23,7 +23,7 @@ std::span<const ConfigRow* const> CommandRows() {
         std::vector<const ConfigRow*> all;
         for (const auto group : {AlarmInRows(), PictureRows(), FixedLayoutRows(), CommandRecordRows(),
                                  IdListRows(), UserRows(), SystemRows(), DeviceParamRows(), NetworkRows(),
-                                 HandlingEntryRows(), ExtConfigRows(), Cfg1102Rows(), VcaRows()})
+                                 HandlingEntryRows(), ExtConfigRows(), Cfg1102Rows(), VcaRows(), FirmRows()})
             for (const ConfigRow& row : group) all.push_back(&row);
         // The camera parameters and the small configuration files.
         for (const auto group : {IpcRows(), SmallFileRows(), Cfg12291Rows()})

@@ -166,6 +166,7 @@ std::span<const ConfigRow> SystemRows();
 std::span<const ConfigRow> DeviceParamRows();
 std::span<const ConfigRow> NetworkRows();
 std::span<const ConfigRow> HandlingEntryRows();
+std::span<const ConfigRow> FirmRows();
 std::span<const ConfigRow> ItemRows();
 std::span<const ConfigRow> ChannelStatusRows();
 std::span<const ConfigRow> ExtConfigRows();
@@ -177,6 +178,7 @@ std::span<const ConfigRow> Item5040Rows();
 std::span<const ConfigRow> Cfg12291Rows();
 std::span<const ConfigRow> VcaRows();
 std::span<const ConfigRow> VcaItemRows();
+std::span<const ConfigRow> FirmItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 

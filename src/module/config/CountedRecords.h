@@ -5,7 +5,11 @@
 
 #include "ConfigConvert.h"
 
+#include <SdkLog.h>
+#include <zrt/ZrtBytes.h>
+
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 // 0 names no record or one; or the count must be exactly 1.
@@ -49,4 +53,35 @@ template <typename Host>
 bool HoldsRecords(const FieldMapping<Host>& mapping, std::uint64_t n, std::span<const std::uint8_t> device,
                   std::span<const std::uint8_t> sdk) {
     return n * sizeof(Host) <= sdk.size() && n * mapping.wireSize <= device.size();
+}
+
+// count items (0 means one), each converted by the map; the target array is cleared first.
+// Stops at the first item that fails. Both arrays must hold every item.
+template <typename Host>
+inline int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const ConfigCall& call,
+                        std::uint32_t setSizeError, std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
+    if (call.device.empty() || call.sdk.empty()) {
+        SDK_LOG_ERR("%s buffer is NULL", name);
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    }
+    const bool toDevice = call.direction == kDirectionSet;
+    std::uint64_t n = 0;
+    if (!RecordsOf(CountRule::ZeroOne, call.itemCount, n) || n > kMaxItems ||
+        !HoldsRecords(mapping, n, call.device, call.sdk))
+        return Fail(toDevice ? DUZ_AZU_ERR_PARAMETER : DUZ_AZU_ERR_VERSION, -1);
+    if (toDevice)
+        std::memset(call.device.data(), 0, static_cast<std::size_t>(n * mapping.wireSize));
+    else
+        std::memset(call.sdk.data(), 0, static_cast<std::size_t>(n * sizeof(Host)));
+    std::uint64_t failed = 0;
+    if (ConvertCountedRecords(mapping, n, call.device, call.sdk, toDevice, setSizeError, &failed,
+                              deviceError) != 0) {
+        SDK_LOG_ERR("%s IDCount[%u] size[%u] is wrong", name, call.itemCount,
+                    toDevice ? zrt::LoadU32Le(call.sdk.data() + failed * sizeof(Host))
+                    : mapping.length == kVersionHead
+                        ? zrt::LoadU16Be(call.device.data() + failed * mapping.wireSize)
+                        : zrt::LoadU32Be(call.device.data() + failed * mapping.wireSize));
+        return -1;
+    }
+    return 0;
 }

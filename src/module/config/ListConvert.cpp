@@ -99,35 +99,6 @@ int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, Count
     return 0;
 }
 
-// count items (0 means one), each converted by the map; the target array is cleared first.
-// Stops at the first item that fails. Both arrays must hold every item.
-template <typename Host>
-int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const ConfigCall& call,
-                 std::uint32_t setSizeError, std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
-    if (call.device.empty() || call.sdk.empty()) {
-        SDK_LOG_ERR("%s buffer is NULL", name);
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
-    const bool toDevice = call.direction == kDirectionSet;
-    std::uint64_t n = 0;
-    if (!RecordsOf(CountRule::ZeroOne, call.itemCount, n) || n > kMaxItems ||
-        !HoldsRecords(mapping, n, call.device, call.sdk))
-        return Fail(toDevice ? DUZ_AZU_ERR_PARAMETER : DUZ_AZU_ERR_VERSION, -1);
-    if (toDevice)
-        std::memset(call.device.data(), 0, static_cast<std::size_t>(n * mapping.wireSize));
-    else
-        std::memset(call.sdk.data(), 0, static_cast<std::size_t>(n * sizeof(Host)));
-    std::uint64_t failed = 0;
-    if (ConvertCountedRecords(mapping, n, call.device, call.sdk, toDevice, setSizeError, &failed,
-                              deviceError) != 0) {
-        SDK_LOG_ERR("%s IDCount[%u] size[%u] is wrong", name, call.itemCount,
-                    toDevice ? zrt::LoadU32Le(call.sdk.data() + failed * sizeof(Host))
-                             : zrt::LoadU32Be(call.device.data() + failed * mapping.wireSize));
-        return -1;
-    }
-    return 0;
-}
-
 // The one condition that preset and cruise requests carry, whatever the count.
 int ConvertOneCondition(const char* name, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk) {
     if (net.empty() || sdk.empty()) {
@@ -334,6 +305,7 @@ std::span<const ConfigRow> ItemRows() {
         for (const ConfigRow& row : ExtConfigItemRows()) all.push_back(row);
         for (const ConfigRow& row : Item5040Rows()) all.push_back(row);
         for (const ConfigRow& row : VcaItemRows()) all.push_back(row);
+        for (const ConfigRow& row : FirmItemRows()) all.push_back(row);
         return all;
     }();
     return rows;

@@ -1,5 +1,6 @@
 #include "FirmRecords.h"
 
+#include <ConvertHelpers.h>
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
@@ -123,6 +124,93 @@ void BeforeArchiveDeviceWire(DUZ_AZU_ARCHIVE_DEVICE_CFG& host) {
         for (std::uint8_t& flag : entry.byFlags) flag &= 1u;
 }
 
+constexpr std::uint32_t kQatmWire = 4740;
+constexpr std::uint32_t kQatmEntryWire = 592;
+constexpr std::uint32_t kCmdGetQatmConfig = 0x121022;
+constexpr std::uint32_t kCmdSetQatmConfig = 0x121023;
+
+// Entry bytes 24..27 carry nothing; the IPv4 address goes in network order.
+void MapQatmEntry(FieldMap& wire, DUZ_AZU_QATM_ENTRY& host) {
+    wire.Bytes(0, host.byBytes0);
+    wire.Ipv4Text(4, host.sIpV4, FieldMap::Ipv4Order::FirstPartFirst);
+    wire.Ipv6Text(8, host.sIpV6);
+    wire.Number(28, host.dwValue148);
+    wire.Bytes(32, host.byBytes152);
+    wire.Number(116, host.dwValue236);
+    wire.Number(120, host.dwValue240);
+    wire.Bytes(124, host.byBytes244);
+    wire.Number(152, host.dwValue272);
+    wire.Number(156, host.dwValue276);
+    wire.Number(160, host.dwValue280);
+    wire.Bytes(164, host.byBytes284);
+    wire.Number(180, host.dwValue300);
+    wire.Number(184, host.dwValue304);
+    wire.Number(188, host.dwValue308);
+    wire.Number(192, host.dwValue312);
+    wire.Number(196, host.dwValue316);
+    wire.Bytes(200, host.byBytes320);
+    wire.Number(212, host.dwValue332);
+    wire.Number(216, host.dwValue336);
+    wire.Number(220, host.dwValue340);
+    wire.Bytes(224, host.byBytes344);
+    wire.Number(288, host.dwValue408);
+    wire.Number(292, host.dwValue412);
+    wire.Number(296, host.dwValue416);
+    wire.Bytes(300, host.byBytes420);
+    wire.Number(348, host.dwValue468);
+    wire.Bytes(352, host.byBytes472);
+    wire.Number(376, host.dwValue496);
+    wire.Number(380, host.dwValue500);
+    wire.Number(384, host.dwValue504);
+    wire.Bytes(388, host.byBytes508);
+    wire.Number(420, host.dwValue540);
+    wire.Number(424, host.dwValue544);
+    wire.Number(428, host.dwValue548);
+    wire.Bytes(432, host.byBytes552);
+    wire.Number(448, host.dwValue568);
+    wire.Bytes(452, host.byBytes572);
+    wire.Number(472, host.dwValue592);
+    wire.Bytes(476, host.byBytes596);
+    wire.Number(484, host.dwValue604);
+    wire.Number(488, host.dwValue608);
+    wire.Bytes(492, host.byBytes612);
+    wire.Number(508, host.dwValue628);
+    wire.Number(512, host.dwValue632);
+    wire.Number(516, host.dwValue636);
+    wire.Bytes(520, host.byBytes640);
+    wire.Number(552, host.dwValue672);
+    wire.Number(556, host.dwValue676);
+    wire.Number(560, host.dwValue680);
+    wire.Number(564, host.dwValue684);
+    wire.Bytes(568, host.byBytes688);
+    wire.Number(572, host.dwValue692);
+    wire.Bytes(576, host.byBytes696);
+}
+
+void MapQatm(FieldMap& wire, DUZ_AZU_QATM_CFG& host) {
+    wire.Records(4, kQatmEntryWire, host.struEntry, MapQatmEntry);
+}
+
+constexpr std::uint32_t kSubStreamWire = 28;  // behind the channel word
+constexpr std::uint32_t kCmdSetSubStreamConfig = 0x12100a;
+constexpr FieldMap::CodeTable kStreamKinds{.toWire = FieldMap::Swap(0, 1, 3),
+                                           .toHost = FieldMap::Swap(1, 0, 1)};
+
+// Block bytes 18..27 are zero.
+void MapSubStream(FieldMap& wire, DUZ_AZU_SUBSTREAM_CFG& host) {
+    wire.CodeMap(0, host.byStreamKind0, kStreamKinds);
+    wire.Bytes(1, host.byBytes1);
+    wire.Number(4, host.lBitRate4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.wValue12);
+    wire.Bytes(14, host.byBytes14);
+}
+
+void ClampSubStreamRate(DUZ_AZU_SUBSTREAM_CFG& host) {
+    host.lBitRate4 =
+        static_cast<std::int32_t>(ClampCustomBitRate(static_cast<std::uint32_t>(host.lBitRate4)));
+}
+
 }  // namespace
 
 namespace firm {
@@ -153,6 +241,15 @@ const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap{
     "video-output", kVideoOutputWire, kNoLengthWord, MapVideoOutput, kExactSize, &SendVideoOutputLength};
 const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput{
     .command = kCmdSetVideoOutput, .lead = OneShotLead::ChannelWord, .send = &kVideoOutputMap};
+
+const FieldMapping<DUZ_AZU_QATM_CFG> kQatmMap{"qatm", kQatmWire, kLengthWord, MapQatm, kAnySize};
+const OneShotRow<DUZ_AZU_QATM_CFG> kGetQatmConfig{.command = kCmdGetQatmConfig, .reply = &kQatmMap};
+const OneShotRow<DUZ_AZU_QATM_CFG> kSetQatmConfig{.command = kCmdSetQatmConfig, .send = &kQatmMap};
+// The clamped rate is sent from a copy; the caller's record keeps its own.
+const FieldMapping<DUZ_AZU_SUBSTREAM_CFG> kSubStreamMap{"sub-stream", kSubStreamWire, kNoLengthWord,
+                                                        MapSubStream, kExactSize,     &ClampSubStreamRate};
+const OneShotRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig{
+    .command = kCmdSetSubStreamConfig, .lead = OneShotLead::ChannelWord, .send = &kSubStreamMap};
 
 }  // namespace firm
 

@@ -18,6 +18,11 @@ extern const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kGetArchiveDeviceConfig;
 extern const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kSetArchiveDeviceConfig;
 extern const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap;
 extern const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput;
+extern const FieldMapping<DUZ_AZU_QATM_CFG> kQatmMap;
+extern const OneShotRow<DUZ_AZU_QATM_CFG> kGetQatmConfig;
+extern const OneShotRow<DUZ_AZU_QATM_CFG> kSetQatmConfig;
+extern const FieldMapping<DUZ_AZU_SUBSTREAM_CFG> kSubStreamMap;
+extern const OneShotRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig;
 }  // namespace firm
 
 // The device's video output: the number that leads the reply, then its configuration. False
