@@ -299,3 +299,62 @@ TEST_F(CommandRecordTest, RecordsOfAFullLengthGiveItToTheCaller) {
     EXPECT_FLOAT_EQ(vals.fValue388, 0.0f);
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 51004 - 1, 0, &vals, sizeof vals)) << "no set";
 }
+
+TEST_F(CommandRecordTest, ByteNineFollowsTheChannelsLinkedRecord) {
+    constexpr std::uint32_t kGet = 0x02000B, kSet = 0x02000C, kLinked = 0x113043, kLinkedSet = 0x113044;
+    constexpr std::uint32_t kUnsupported = 13, kOtherFailure = 14;  // errors 23 and 11
+    const Bytes linkedOn = With(260, {{0, 0x01}, {1, 0x04}, {5, 1}, {6, 0x42}});
+    const Bytes record = With(40, {{0, 0}, {1, 40}, {4, 0x11}, {7, 0x77}, {9, 0}, {11, 0x99}});
+
+    // A get: byte 9 is 1 when the linked record's byte 5 is; the linked read names the channel.
+    Answer(kGet, record);
+    Answer(kLinked, linkedOn);
+    DUZ_AZU_CMD147_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 147, 2, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.dwSize, 40u);
+    EXPECT_EQ(cfg.byValue4, 0x11);
+    EXPECT_EQ(cfg.byValue7, 0x77);
+    EXPECT_EQ(cfg.byValue9, 1);
+    EXPECT_EQ(cfg.byValue11, 0x99);
+    EXPECT_EQ(RequestsOf(kLinked).at(0).body, Bytes({0, 0, 0, 2}));
+    Answer(kLinked, {}, kUnsupported);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 147, 2, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.byValue9, 0) << "no linked record: the device's byte";
+
+    // A set equal to byte 5 writes nothing back; a different one writes the record with it.
+    Answer(kSet, {});
+    Answer(kLinkedSet, {});
+    Answer(kLinked, linkedOn);
+    cfg.byValue9 = 1;
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(kLinkedSet).size(), 0u);
+    Bytes sent = With(44, {{3, 2}, {5, 40}, {8, 0x11}, {11, 0x77}, {13, 1}, {15, 0x99}});
+    EXPECT_EQ(RequestsOf(kSet).at(0).body, sent);
+    cfg.byValue9 = 0;
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    Bytes back = With(264, {{3, 2}, {4, 0x01}, {5, 0x04}, {10, 0x42}});
+    EXPECT_EQ(RequestsOf(kLinkedSet).at(0).body, back);
+
+    // No linked record (23): the record goes out and nothing is written back; another failure
+    // refuses the set before it is sent.
+    Answer(kLinked, {}, kUnsupported);
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(kSet).size(), 1u);
+    EXPECT_EQ(RequestsOf(kLinkedSet).size(), 0u);
+    Answer(kLinked, {}, kOtherFailure);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 11u);
+    EXPECT_EQ(RequestsOf(kSet).size(), 0u);
+    cfg.dwSize = 39;
+    Answer(kLinked, linkedOn);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(RequestsOf(kSet).size(), 0u);
+}
