@@ -186,6 +186,70 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_AddUser(LONG lUserID, DUZ_AZU_ACCOUNT_CFG* lpUse
 ZENT_API BOOL ZENT_CALL DUZ_AZU_EditUser(LONG lUserID, LONG lUserIndex, DUZ_AZU_ACCOUNT_CFG* lpUser);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_DelUser(LONG lUserID, LONG lUserIndex);
 
+/* Ability lists of DUZ_AZU_GetDeviceAbility (types 0x400-0x403 and 0x410) and the disk list. */
+#define DUZ_AZU_ABILITY_ITEMS 256
+#define DUZ_AZU_ABILITY_ENTRIES 12
+#define DUZ_AZU_ABILITY_ENTRIES_LONG 64
+#define DUZ_AZU_DISK_LIST_ENTRIES 256
+
+/* One item: a value and its zero-terminated display name. */
+typedef struct {
+    DWORD dwValue;
+    char sName[32];
+    DWORD dwValue36;
+    unsigned char byRes40[12];
+} DUZ_AZU_ABILITY_ITEM;
+
+/* One entry (block) of items. byFlags[0] and byFlags[1] carry the device's two flag bytes in the
+ * 64-entry list only. */
+typedef struct {
+    DWORD dwType;
+    unsigned char byFlags[32];
+    DWORD dwItemCount;
+    DUZ_AZU_ABILITY_ITEM struItem[DUZ_AZU_ABILITY_ITEMS];
+} DUZ_AZU_ABILITY_ENTRY;
+
+/* The 12-entry list (dwSize 160232) and the 64-entry list (dwSize 854536). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwCount;
+    DUZ_AZU_ABILITY_ENTRY struEntry[DUZ_AZU_ABILITY_ENTRIES];
+} DUZ_AZU_ABILITY_LIST;
+
+typedef struct {
+    DWORD dwSize;
+    DWORD dwCount;
+    DUZ_AZU_ABILITY_ENTRY struEntry[DUZ_AZU_ABILITY_ENTRIES_LONG];
+} DUZ_AZU_ABILITY_LIST_LONG;
+
+/* The disk list: dwSize 13320, at most 256 records. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwCount;
+    DUZ_AZU_ABILITY_ITEM struDisk[DUZ_AZU_DISK_LIST_ENTRIES];
+} DUZ_AZU_DISK_LIST;
+
+typedef char ZentNetSDKAbilityItemSize[sizeof(DUZ_AZU_ABILITY_ITEM) == 52 ? 1 : -1];
+typedef char ZentNetSDKAbilityEntrySize[sizeof(DUZ_AZU_ABILITY_ENTRY) == 13352 ? 1 : -1];
+typedef char ZentNetSDKAbilityListSize[sizeof(DUZ_AZU_ABILITY_LIST) == 160232 ? 1 : -1];
+typedef char ZentNetSDKAbilityListLongSize[sizeof(DUZ_AZU_ABILITY_LIST_LONG) == 854536 ? 1 : -1];
+typedef char ZentNetSDKDiskListSize[sizeof(DUZ_AZU_DISK_LIST) == 13320 ? 1 : -1];
+
+/* Asks the device for one ability set. Types 0x400, 0x401, 0x402 and 0x410 answer a
+ * DUZ_AZU_ABILITY_LIST, 0x403 a DUZ_AZU_ABILITY_LIST_LONG: dwOutLength must hold it (else 17);
+ * at most 12 (64) entries of at most 256 items are kept, and the counts say how many. 0x400-0x403
+ * take at least one input word, 0x401 a 140-byte request whose structure at offset 24 is the one
+ * of SDK command 1040. A device that does not serve 0x400, 0x402 or 0x403 (23, 101) is answered
+ * from built-in lists. Types 0x100, 0x110, 0x200, 0x210, 0x211, 0x300 and 0x500 are not served
+ * (23, nothing sent); any other type sends its type word and the input and copies the reply,
+ * at most dwOutLength bytes. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDeviceAbility(LONG lUserID, DWORD dwAbilityType, const void* pInBuf,
+                                                 DWORD dwInLength, void* pOutBuf, DWORD dwOutLength);
+
+/* The device's disks (waits up to 30 s); a reply whose length does not match its count, or a
+ * count above 256, gives 6. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDiskList(LONG lUserID, DUZ_AZU_DISK_LIST* lpDiskList);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,4 +1,5 @@
 // Single-purpose configuration exports: one device command each, with its own request and reply.
+#include <AbilityExport.h>
 #include <ExportGuard.h>
 #include <FixedExports.h>
 #include <zentnetsdk/ZentNetSDKConfigFixed.h>
@@ -134,4 +135,15 @@ BOOL ZENT_CALL DUZ_AZU_EditUser(LONG lUserID, LONG lUserIndex, DUZ_AZU_ACCOUNT_C
 
 BOOL ZENT_CALL DUZ_AZU_DelUser(LONG lUserID, LONG lUserIndex) {
     return ExportUserBool(lUserID, [&](const UserView& user) { return DelUser(user, lUserIndex); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDeviceAbility(LONG lUserID, DWORD dwAbilityType, const void* pInBuf,
+                                        DWORD dwInLength, void* pOutBuf, DWORD dwOutLength) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return GetDeviceAbility(user, dwAbilityType, pInBuf, dwInLength, pOutBuf, dwOutLength);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDiskList(LONG lUserID, DUZ_AZU_DISK_LIST* lpDiskList) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return GetDiskList(user, lpDiskList); });
 }

@@ -2,6 +2,7 @@
 // rules that a row does not hold.
 #include "FixedExports.h"
 
+#include "AbilityLists.h"
 #include "ConfigRoad.h"
 
 #include <VcaElements.h>
@@ -41,8 +42,10 @@ constexpr std::uint32_t kCmdMobileDevStatus = 0x111071;
 constexpr std::uint32_t kCmdGetConfigPara = 0x111090;
 constexpr std::uint32_t kCmdSetConfigPara = 0x111091;
 constexpr std::uint32_t kCmdDelUser = 0x0020ec;
+constexpr std::uint32_t kCmdDiskList = 0x1110e5;
 
 constexpr std::uint32_t kNtpWaitMs = 20000;
+constexpr std::uint32_t kDiskListWaitMs = 30000;
 // Devices from this version on take the 20-byte scaling record.
 constexpr std::uint32_t kVersionScaleV30 = 0x0300209C;
 // The SDK commands of the account records that add and edit go through.
@@ -322,6 +325,24 @@ bool DelUser(const UserView& user, std::int32_t index) {
     request.Byte(static_cast<std::uint8_t>(index));
     DeviceReply reply;
     return OneShotExchange(user.id, kCmdDelUser, request, reply);
+}
+
+bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out) {
+    if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdDiskList, COneShotRequest{}, reply, kDiskListWaitMs)) return false;
+    if (reply.body.size() < 4) return Fail(DUZ_AZU_ERR_VERSION);
+    const std::uint32_t n = zrt::LoadU32Be(reply.body.data());
+    if (n > DUZ_AZU_DISK_LIST_ENTRIES || reply.body.size() - 4 != std::uint64_t{n} * kAbilityItemWireSize)
+        return Fail(DUZ_AZU_ERR_VERSION);
+    std::memset(out, 0, sizeof *out);
+    out->dwSize = sizeof *out;
+    out->dwCount = n;
+    for (std::uint32_t i = 0; i < n; ++i)
+        ConvertStreamNameInfo(
+            std::span(reply.body).subspan(4 + i * kAbilityItemWireSize, kAbilityItemWireSize),
+            out->struDisk[i], 1);
+    return true;
 }
 
 }  // namespace fixedcfg

@@ -42,5 +42,6 @@ bool SetTransparentParam(const UserView& user, const void* in, std::uint32_t inS
 bool AddUser(const UserView& user, DUZ_AZU_ACCOUNT_CFG* account);
 bool EditUser(const UserView& user, std::int32_t index, DUZ_AZU_ACCOUNT_CFG* account);
 bool DelUser(const UserView& user, std::int32_t index);
+bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out);
 
 }  // namespace fixedcfg
