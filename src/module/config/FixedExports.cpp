@@ -141,19 +141,11 @@ bool BelowScaleV30(const UserView& user) {
     return user.deviceVersion < kVersionScaleV30;
 }
 
-const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp{.command = kCmdGetRtsp, .reply = &kRtspGetMap};
 const OneShotRow<DUZ_AZU_RTSPCFG> kSetRtsp{.command = kCmdSetRtsp, .send = &kRtspSetMap};
 const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleOld{
     .command = kCmdGetScale, .reply = &kScaleOldMap, .exactReply = true};
-const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30{.command = kCmdGetScaleV30,
-                                                    .reply = &kScaleV30Map,
-                                                    .exactReply = true,
-                                                    .older = &kGetScaleOld,
-                                                    .takesOlder = BelowScaleV30};
 const OneShotRow<DUZ_AZU_SCALECFG_V30> kSetScaleOld{.command = kCmdSetScale, .send = &kScaleOldMap};
 const OneShotRow<> kSetAtmPort{.command = kCmdSetAtmPort, .control = OneShotControl::CallWord};
-const OneShotRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList{.command = kCmdIpcProtoList,
-                                                          .reply = &kIpcProtoListMap};
 
 // The list a device of the built-in kind serves when it answers 23.
 struct BuiltInProto {
@@ -181,6 +173,14 @@ void FillBuiltInProtoList(DUZ_AZU_IPC_PROTO_LIST& out) {
 
 }  // namespace
 
+const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp{.command = kCmdGetRtsp, .reply = &kRtspGetMap};
+const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30{.command = kCmdGetScaleV30,
+                                                    .reply = &kScaleV30Map,
+                                                    .exactReply = true,
+                                                    .older = &kGetScaleOld,
+                                                    .takesOlder = BelowScaleV30};
+const OneShotRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList{.command = kCmdIpcProtoList,
+                                                          .reply = &kIpcProtoListMap};
 const OneShotRow<DWORD> kGetScale{.command = kCmdGetScale, .reply = &kWordMap, .exactReply = true};
 const OneShotRow<> kSetScale{.command = kCmdSetScale, .control = OneShotControl::CallWord};
 const OneShotRow<DUZ_AZU_SCALECFG_V30> kSetScaleV30{

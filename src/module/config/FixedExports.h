@@ -8,9 +8,13 @@
 #include <zentnetsdk/ZentNetSDKConfigFixed.h>
 
 #include <cstdint>
+#include <span>
 
 namespace fixedcfg {
 
+extern const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp;
+extern const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30;  // names the older row
+extern const OneShotRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList;
 extern const OneShotRow<DWORD> kGetScale;
 extern const OneShotRow<> kSetScale;
 extern const OneShotRow<std::uint16_t> kGetAtmPort;
@@ -43,5 +47,8 @@ bool AddUser(const UserView& user, DUZ_AZU_ACCOUNT_CFG* account);
 bool EditUser(const UserView& user, std::int32_t index, DUZ_AZU_ACCOUNT_CFG* account);
 bool DelUser(const UserView& user, std::int32_t index);
 bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out);
+// The disk list reply (count, then 52-byte records) into out; false with 6 when its length does
+// not match its count or the count is above 256 (out is then untouched).
+bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out);
 
 }  // namespace fixedcfg
