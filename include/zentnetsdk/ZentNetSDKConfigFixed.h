@@ -89,6 +89,24 @@ typedef struct {
     unsigned char byRes136[40];
 } DUZ_AZU_RECORD_LABEL_MODIFY;
 
+#define DUZ_AZU_RECORD_LABEL_DEL_IDS 20
+
+/* One record label to delete: its 64-byte identifier as label search gave it. */
+typedef struct {
+    unsigned char byLabelId[64];
+    unsigned char byRes64[8];
+} DUZ_AZU_RECORD_LABEL_ID;
+
+/* A record label deletion: byte 4, the word at 6 and the 20 identifiers travel. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes5;
+    unsigned short wValue6;
+    DUZ_AZU_RECORD_LABEL_ID struLabel[DUZ_AZU_RECORD_LABEL_DEL_IDS];
+    unsigned char byRes1448[160];
+} DUZ_AZU_RECORD_LABEL_DEL;
+
 /* Calibration checks of DUZ_AZU_VerifyCalibration. */
 #define DUZ_AZU_CALIBRATION_POINT 1  /* input DUZ_AZU_VCA_POINT, output DUZ_AZU_VCA_RECT */
 #define DUZ_AZU_CALIBRATION_ITEM_2 2 /* input DUZ_AZU_VCA_CALIBRATION_ITEM, output float */
@@ -103,6 +121,8 @@ typedef char ZentNetSDKUpnpNatStateSize[sizeof(DUZ_AZU_UPNP_NAT_STATE) == 3792 ?
 typedef char ZentNetSDKMobileDevStatusSize[sizeof(DUZ_AZU_MOBILE_DEV_STATUS) == 68 ? 1 : -1];
 typedef char ZentNetSDKConfigParaSize[sizeof(DUZ_AZU_CONFIG_PARA) == 108 ? 1 : -1];
 typedef char ZentNetSDKRecordLabelModifySize[sizeof(DUZ_AZU_RECORD_LABEL_MODIFY) == 176 ? 1 : -1];
+typedef char ZentNetSDKRecordLabelIdSize[sizeof(DUZ_AZU_RECORD_LABEL_ID) == 72 ? 1 : -1];
+typedef char ZentNetSDKRecordLabelDelSize[sizeof(DUZ_AZU_RECORD_LABEL_DEL) == 1608 ? 1 : -1];
 
 /* The RTSP settings. dwCommand is not used. The output must hold 60 bytes (else 17); the
  * device's reply must say 60 bytes (else 6). */
@@ -160,6 +180,8 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetTransparentParam(LONG lUserID, const void* lp
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSceneMode(LONG lUserID, LONG lChannel, DWORD dwSceneMode);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSceneMode(LONG lUserID, LONG lChannel, DWORD* pSceneMode);
 
+/* Deletes record labels (dwSize is not checked). */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_DelRecordLabel(LONG lUserID, DUZ_AZU_RECORD_LABEL_DEL* lpDelLabel);
 /* Changes a record label. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_ModifyRecordLabel(LONG lUserID, DUZ_AZU_RECORD_LABEL_MODIFY* lpModify);
 

@@ -411,6 +411,21 @@ TEST_F(FixedExportTest, RecordLabelChangeSendsItsTwoParts) {
     EXPECT_EQ(OnlyBody(0x111165), sent);
 }
 
+TEST_F(FixedExportTest, RecordLabelDeletionSendsTheIdentifiers) {
+    DUZ_AZU_RECORD_LABEL_DEL del;
+    std::memset(&del, 0x99, sizeof del);  // dwSize and the reserved bytes are not looked at
+    del.byValue4 = 3;
+    del.wValue6 = 0x0102;
+    for (int i = 0; i < 20; ++i) std::memset(del.struLabel[i].byLabelId, 'A' + i, 64);
+    ASSERT_TRUE(DUZ_AZU_DelRecordLabel(user, &del)) << Error();
+    Bytes sent(1608, 0);
+    Be32At(sent, 0, 1608);
+    sent[4] = 3;
+    sent[6] = 0x01, sent[7] = 0x02;
+    for (int i = 0; i < 20; ++i) std::memset(sent.data() + 8 + 72 * i, 'A' + i, 64);
+    EXPECT_EQ(OnlyBody(0x111157), sent);
+}
+
 TEST_F(FixedExportTest, AccountsGoThroughTheConfigurationRoad) {
     DUZ_AZU_ACCOUNT_CFG account{};
     account.dwSize = sizeof account;

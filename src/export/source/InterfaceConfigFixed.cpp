@@ -97,6 +97,10 @@ BOOL ZENT_CALL DUZ_AZU_ModifyRecordLabel(LONG lUserID, DUZ_AZU_RECORD_LABEL_MODI
     return ExportOneShot(kModifyRecordLabel, lUserID, lpModify);
 }
 
+BOOL ZENT_CALL DUZ_AZU_DelRecordLabel(LONG lUserID, DUZ_AZU_RECORD_LABEL_DEL* lpDelLabel) {
+    return ExportOneShot(kDelRecordLabel, lUserID, lpDelLabel);
+}
+
 BOOL ZENT_CALL DUZ_AZU_GetZoneID(LONG lUserID, DWORD* pZoneID) {
     return ExportOneShot(kGetZone, lUserID, pZoneID);
 }

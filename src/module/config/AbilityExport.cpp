@@ -171,8 +171,10 @@ std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DU
     for (; kept < n && kept < entries.size(); ++kept) {
         DUZ_AZU_ABILITY_ENTRY& e = entries[kept];
         std::uint8_t head[32];
+        std::uint32_t entryType = 0;
         std::uint32_t m = 0;
-        if (!r.U32Be(e.dwType) || !r.Bytes(head) || !r.U32Be(m)) break;
+        if (!r.U32Be(entryType) || !r.Bytes(head) || !r.U32Be(m)) break;
+        e.dwType = entryType;
         if (flags) std::memcpy(e.byFlags, head, kEntryFlagBytes);
         std::uint32_t items = 0;
         for (std::uint32_t i = 0; i < m; ++i) {

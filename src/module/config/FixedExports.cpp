@@ -34,6 +34,7 @@ constexpr std::uint32_t kCmdSetTransparent = 0xff2222;
 constexpr std::uint32_t kCmdSetSceneMode = 0x1000b8;
 constexpr std::uint32_t kCmdGetSceneMode = 0x1000b9;
 constexpr std::uint32_t kCmdModifyRecordLabel = 0x111165;
+constexpr std::uint32_t kCmdDelRecordLabel = 0x111157;
 constexpr std::uint32_t kCmdGetZone = 0x111092;
 constexpr std::uint32_t kCmdSetZone = 0x111093;
 constexpr std::uint32_t kCmdUpdateTimeByNtp = 0x111094;
@@ -137,6 +138,18 @@ void MapRecordLabelModify(FieldMap& wire, DUZ_AZU_RECORD_LABEL_MODIFY& host) {
 constexpr FieldMapping<DUZ_AZU_RECORD_LABEL_MODIFY> kRecordLabelModifyMap{
     "record-label-modify", 176, kNoLengthWord, MapRecordLabelModify};
 
+void MapRecordLabelId(FieldMap& wire, DUZ_AZU_RECORD_LABEL_ID& host) {
+    wire.Bytes(0, host.byLabelId);
+}
+void MapRecordLabelDel(FieldMap& wire, DUZ_AZU_RECORD_LABEL_DEL& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(6, host.wValue6);
+    wire.Records(8, sizeof(DUZ_AZU_RECORD_LABEL_ID), host.struLabel, MapRecordLabelId);
+}
+// The device takes the length word; the caller's dwSize was never looked at.
+constexpr FieldMapping<DUZ_AZU_RECORD_LABEL_DEL> kRecordLabelDelMap{
+    "record-label-del", 1608, kLengthWord, MapRecordLabelDel, kExactSize, nullptr, kAnySize};
+
 bool BelowScaleV30(const UserView& user) {
     return user.deviceVersion < kVersionScaleV30;
 }
@@ -200,6 +213,8 @@ const OneShotRow<DWORD> kGetSceneMode{
     .command = kCmdGetSceneMode, .lead = OneShotLead::ChannelWord, .reply = &kWordMap, .exactReply = true};
 const OneShotRow<DUZ_AZU_RECORD_LABEL_MODIFY> kModifyRecordLabel{.command = kCmdModifyRecordLabel,
                                                                  .send = &kRecordLabelModifyMap};
+const OneShotRow<DUZ_AZU_RECORD_LABEL_DEL> kDelRecordLabel{.command = kCmdDelRecordLabel,
+                                                           .send = &kRecordLabelDelMap};
 const OneShotRow<DWORD> kGetZone{.command = kCmdGetZone, .reply = &kWordMap};
 const OneShotRow<> kSetZone{.command = kCmdSetZone, .control = OneShotControl::CallWord};
 const OneShotRow<> kUpdateTimeByNtp{.command = kCmdUpdateTimeByNtp, .waitMs = kNtpWaitMs};
@@ -331,17 +346,20 @@ bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out) {
     if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
     if (!OneShotExchange(user.id, kCmdDiskList, COneShotRequest{}, reply, kDiskListWaitMs)) return false;
-    if (reply.body.size() < 4) return Fail(DUZ_AZU_ERR_VERSION);
-    const std::uint32_t n = zrt::LoadU32Be(reply.body.data());
-    if (n > DUZ_AZU_DISK_LIST_ENTRIES || reply.body.size() - 4 != std::uint64_t{n} * kAbilityItemWireSize)
+    return ReadDiskList(reply.body, *out);
+}
+
+bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out) {
+    if (reply.size() < 4) return Fail(DUZ_AZU_ERR_VERSION);
+    const std::uint32_t n = zrt::LoadU32Be(reply.data());
+    if (n > DUZ_AZU_DISK_LIST_ENTRIES || reply.size() - 4 != std::uint64_t{n} * kAbilityItemWireSize)
         return Fail(DUZ_AZU_ERR_VERSION);
-    std::memset(out, 0, sizeof *out);
-    out->dwSize = sizeof *out;
-    out->dwCount = n;
+    std::memset(&out, 0, sizeof out);
+    out.dwSize = sizeof out;
+    out.dwCount = n;
     for (std::uint32_t i = 0; i < n; ++i)
-        ConvertStreamNameInfo(
-            std::span(reply.body).subspan(4 + i * kAbilityItemWireSize, kAbilityItemWireSize),
-            out->struDisk[i], 1);
+        ConvertStreamNameInfo(reply.subspan(4 + i * kAbilityItemWireSize, kAbilityItemWireSize),
+                              out.struDisk[i], 1);
     return true;
 }
 

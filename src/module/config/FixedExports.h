@@ -25,6 +25,7 @@ extern const OneShotRow<> kResetCounter;
 extern const OneShotRow<> kSetSceneMode;
 extern const OneShotRow<DWORD> kGetSceneMode;
 extern const OneShotRow<DUZ_AZU_RECORD_LABEL_MODIFY> kModifyRecordLabel;
+extern const OneShotRow<DUZ_AZU_RECORD_LABEL_DEL> kDelRecordLabel;
 extern const OneShotRow<DWORD> kGetZone;
 extern const OneShotRow<> kSetZone;
 extern const OneShotRow<> kUpdateTimeByNtp;
