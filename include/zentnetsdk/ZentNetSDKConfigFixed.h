@@ -10,6 +10,7 @@
 
 #include "ZentNetSDKConfigUsers.h"
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKMatrix.h"
 #include "ZentNetSDKVca.h"
 
 #ifdef __cplusplus
@@ -262,9 +263,11 @@ typedef char ZentNetSDKDiskListSize[sizeof(DUZ_AZU_DISK_LIST) == 13320 ? 1 : -1]
  * at most 12 (64) entries of at most 256 items are kept, and the counts say how many. 0x400-0x403
  * take at least one input word, 0x401 a 140-byte request whose structure at offset 24 is the one
  * of SDK command 1040. A device that does not serve 0x400, 0x402 or 0x403 (23, 101) is answered
- * from built-in lists. Types 0x100, 0x110, 0x200, 0x210, 0x211, 0x300 and 0x500 are not served
- * (23, nothing sent); any other type sends its type word and the input and copies the reply,
- * at most dwOutLength bytes. */
+ * from built-in lists. Types 0x200, 0x210 and 0x211 answer DUZ_AZU_DECODER_ABILITY,
+ * DUZ_AZU_DECODER_ABILITY_0x210 and DUZ_AZU_DECODER_ABILITY_0x211 (dwOutLength below their size:
+ * 17; a short block: 6). Types 0x100, 0x110, 0x300 and 0x500 are not served (23, nothing sent);
+ * any other type sends its type word and the input and copies the reply, at most dwOutLength
+ * bytes. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDeviceAbility(LONG lUserID, DWORD dwAbilityType, const void* pInBuf,
                                                  DWORD dwInLength, void* pOutBuf, DWORD dwOutLength);
 

@@ -126,11 +126,38 @@ TEST_F(AbilityExportTest, ShortBuffersAndMissingInputSendNothing) {
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_FALSE(DUZ_AZU_GetDeviceAbility(user, 0x777, nullptr, 4, shortList.get(), 16));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    for (DWORD type : {0x100u, 0x110u, 0x200u, 0x210u, 0x211u, 0x300u, 0x500u}) {
+    for (DWORD type : {0x100u, 0x110u, 0x300u, 0x500u}) {
         EXPECT_FALSE(Ability(type, shortList.get(), sizeof *shortList)) << type;
         EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED)) << type;
     }
+    DUZ_AZU_DECODER_ABILITY_0x211 block{};
+    EXPECT_FALSE(Ability(0x211, &block, sizeof block - 1));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
+}
+
+TEST_F(AbilityExportTest, DecoderBlocksGoThroughTheirConverters) {
+    Bytes reply;
+    for (std::uint32_t w : {0u, 0x11u, 0x22u, 0x33u, 0x44000000u, 5u, 0x80000000u}) Be32(reply, w);
+    Answer(0x11000, reply);
+    DUZ_AZU_DECODER_ABILITY_0x211 block{};
+    ASSERT_TRUE(Ability(0x211, &block, sizeof block)) << Error();
+    EXPECT_EQ(block.dwSize, 144u);
+    EXPECT_EQ(block.dwWord4, 0x11u);
+    EXPECT_EQ(block.dwWord12, 0x33u);
+    EXPECT_EQ(block.byByte16, 0x44);
+    EXPECT_EQ(block.byFlags20[0], 1);
+    EXPECT_EQ(block.byFlags20[1], 0);
+    EXPECT_EQ(block.byFlags20[2], 1);
+    EXPECT_EQ(block.byFlags52[31], 1);
+    const auto requests = RequestsOf(0x11000);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(Bytes(requests[0].body.begin(), requests[0].body.begin() + 4), (Bytes{0, 0, 0x02, 0x11}));
+
+    Answer(0x11000, Bytes(100, 0));  // shorter than the 0x200 block
+    DUZ_AZU_DECODER_ABILITY decoder{};
+    EXPECT_FALSE(Ability(0x200, &decoder, sizeof decoder));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
 }
 
 TEST_F(AbilityExportTest, OlderDevicesAreAnsweredLocally) {

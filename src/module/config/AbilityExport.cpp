@@ -3,6 +3,7 @@
 #include "AbilityLists.h"
 #include "ConfigLookup.h"
 
+#include <AbilityBlocks.h>
 #include <OneShot.h>
 #include <zentnetsdk/ZentNetSDKConfigDevice.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -28,7 +29,7 @@ constexpr std::uint32_t kTypeResolution = 0x402;
 constexpr std::uint32_t kTypeCompressionLong = 0x403;
 constexpr std::uint32_t kTypeListByType = 0x410;
 // Types whose reply goes through a converter that this library does not carry yet.
-constexpr std::uint32_t kConvertedTypes[] = {0x100, 0x110, 0x200, 0x210, 0x211, 0x300, 0x500};
+constexpr std::uint32_t kUnservedTypes[] = {0x100, 0x110, 0x300, 0x500};
 
 // The 0x401 request: its size word, a word and a byte of the caller's, then the device form of
 // the event-compression structure (SDK command 1040, conversion 4199).
@@ -63,6 +64,41 @@ constexpr AbilityType kListTypes[] = {
 
 const AbilityType* ListTypeOf(std::uint32_t type) {
     for (const AbilityType& t : kListTypes)
+        if (t.type == type) return &t;
+    return nullptr;
+}
+
+// A type whose reply block a converter turns into its SDK form.
+struct ConvertedType {
+    std::uint32_t type;
+    std::size_t sdkSize;
+    bool (*read)(std::span<const std::uint8_t> reply, void* out);
+};
+
+// The block into a record of its own, then into out; false with the converter's error.
+template <typename Host, auto Convert, bool HostFirst>
+bool ReadBlock(std::span<const std::uint8_t> reply, void* out) {
+    auto host = std::make_unique<Host>();
+    int result = 0;
+    if constexpr (HostFirst)
+        result = Convert(host.get(), reply, kDirectionGet);
+    else
+        result = Convert(reply, host.get(), kDirectionGet);
+    if (result != 0) return false;
+    std::memcpy(out, host.get(), sizeof(Host));
+    return true;
+}
+
+constexpr ConvertedType kConvertedTypes[] = {
+    {0x200, sizeof(DUZ_AZU_DECODER_ABILITY), ReadBlock<DUZ_AZU_DECODER_ABILITY, ConvertAbility512, false>},
+    {0x210, sizeof(DUZ_AZU_DECODER_ABILITY_0x210),
+     ReadBlock<DUZ_AZU_DECODER_ABILITY_0x210, ConvertAbility528, true>},
+    {0x211, sizeof(DUZ_AZU_DECODER_ABILITY_0x211),
+     ReadBlock<DUZ_AZU_DECODER_ABILITY_0x211, ConvertAbility529, true>},
+};
+
+const ConvertedType* ConvertedTypeOf(std::uint32_t type) {
+    for (const ConvertedType& t : kConvertedTypes)
         if (t.type == type) return &t;
     return nullptr;
 }
@@ -193,8 +229,10 @@ std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DU
 bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, std::uint32_t inLength,
                       void* out, std::uint32_t outLength) {
     if (out == nullptr || outLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (std::find(std::begin(kConvertedTypes), std::end(kConvertedTypes), type) != std::end(kConvertedTypes))
+    if (std::find(std::begin(kUnservedTypes), std::end(kUnservedTypes), type) != std::end(kUnservedTypes))
         return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const ConvertedType* converted = ConvertedTypeOf(type);
+    if (converted != nullptr && outLength < converted->sdkSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     const AbilityType* list = ListTypeOf(type);
     if (list != nullptr) {
         const std::size_t needed =
@@ -211,6 +249,7 @@ bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, 
             return false;
         return LocalAnswer(user, *list, request, out);
     }
+    if (converted != nullptr) return converted->read(reply.body, out);
     if (list == nullptr) {
         CopyReply(reply, out, outLength);
         return true;
