@@ -264,7 +264,7 @@ bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t c
         if (inSize < sizeof point || outSize < sizeof rect) return Fail(DUZ_AZU_ERR_PARAMETER);
         std::memcpy(&point, in, sizeof point);
         std::uint8_t wire[kPointWireSize] = {};
-        ConvertElement(MapVcaPoint, wire, kPointWireSize, point, 0);
+        if (!ConvertElement(MapVcaPoint, wire, kPointWireSize, point, 0)) return Fail(DUZ_AZU_ERR_PARAMETER);
         request.Raw(wire);
         if (!OneShotExchange(user.id, kCmdVerifyPoint, request, reply)) return false;
         if (reply.body.size() != kRectWireSize) return Fail(DUZ_AZU_ERR_VERSION);
