@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -433,6 +434,31 @@ TEST_F(FixedExportTest, AccountsGoThroughTheConfigurationRoad) {
     EXPECT_EQ(RequestsOf(0x20ea).size(), 1u);
     ASSERT_TRUE(DUZ_AZU_EditUser(user, 31, &account)) << Error();
     EXPECT_EQ(RequestsOf(0x20ed).size(), 1u);
+}
+
+TEST_F(FixedExportTest, NtpUpdateWaitsBeyondTheCommonWait) {
+    simdev::SimScript slow;
+    slow.delay = std::chrono::milliseconds(5500);  // past the 5 s that other commands wait
+    device.SetScript(0x111094, slow);
+    EXPECT_TRUE(DUZ_AZU_UpdateTimeByNTP(user)) << Error();
+}
+
+TEST_F(FixedExportTest, LogoutDuringAnExchangeEndsItCleanly) {
+    simdev::SimScript slow;
+    slow.delay = std::chrono::milliseconds(200);
+    slow.reply.body = Words({20, 1, 2, 0, 0});
+    device.SetScript(0x110180, slow);
+    DUZ_AZU_SCALECFG_V30 cfg{};
+    BOOL result = FALSE;
+    std::thread call([&] { result = DUZ_AZU_GetScaleCFG_V30(user, &cfg); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(DUZ_AZU_Logout(user));
+    call.join();
+    if (result) {
+        EXPECT_EQ(cfg.dwValue8, 2u);
+    }
+    EXPECT_FALSE(DUZ_AZU_GetScaleCFG_V30(user, &cfg));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_USER_NOT_FOUND));
 }
 
 TEST_F(FixedExportTest, DeviceRefusalIsTheExportsError) {
