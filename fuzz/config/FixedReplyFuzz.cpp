@@ -39,5 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto disks = std::make_unique<DUZ_AZU_DISK_LIST>();
     std::vector<std::uint8_t> copy(data, data + size);
     ReadDiskList(copy, *disks);
+    auto voxa = std::make_unique<DUZ_AZU_VOXA_INFO_LIST>();
+    ReadVoxaInfoList(copy, *voxa);
     return 0;
 }

@@ -108,6 +108,34 @@ typedef struct {
     unsigned char byRes1448[160];
 } DUZ_AZU_RECORD_LABEL_DEL;
 
+#define DUZ_AZU_VOXA_INFO_ENTRIES 256
+
+/* One device-discovery record: five addresses and the values between them. */
+typedef struct {
+    DUZ_AZU_IPADDR struAddr0;
+    unsigned short wValue144;
+    unsigned short wValue146;
+    unsigned char byBytes148[48];
+    unsigned char byBytes196[16];
+    unsigned short wValue212;
+    unsigned char byBytes214[6];
+    DUZ_AZU_IPADDR struAddr220;
+    DUZ_AZU_IPADDR struAddr364;
+    DUZ_AZU_IPADDR struAddr508;
+    DUZ_AZU_IPADDR struAddr652;
+    unsigned char byValue796;
+    unsigned char byValue797;
+    unsigned char byRes798[158];
+} DUZ_AZU_VOXA_INFO;
+
+/* The device-discovery list: dwSize 244748, at most 256 records. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwCount;
+    unsigned char byRes8[4];
+    DUZ_AZU_VOXA_INFO struInfo[DUZ_AZU_VOXA_INFO_ENTRIES];
+} DUZ_AZU_VOXA_INFO_LIST;
+
 /* Calibration checks of DUZ_AZU_VerifyCalibration. */
 #define DUZ_AZU_CALIBRATION_POINT 1  /* input DUZ_AZU_VCA_POINT, output DUZ_AZU_VCA_RECT */
 #define DUZ_AZU_CALIBRATION_ITEM_2 2 /* input DUZ_AZU_VCA_CALIBRATION_ITEM, output float */
@@ -122,6 +150,8 @@ typedef char ZentNetSDKUpnpNatStateSize[sizeof(DUZ_AZU_UPNP_NAT_STATE) == 3792 ?
 typedef char ZentNetSDKMobileDevStatusSize[sizeof(DUZ_AZU_MOBILE_DEV_STATUS) == 68 ? 1 : -1];
 typedef char ZentNetSDKConfigParaSize[sizeof(DUZ_AZU_CONFIG_PARA) == 108 ? 1 : -1];
 typedef char ZentNetSDKRecordLabelModifySize[sizeof(DUZ_AZU_RECORD_LABEL_MODIFY) == 176 ? 1 : -1];
+typedef char ZentNetSDKVoxaInfoSize[sizeof(DUZ_AZU_VOXA_INFO) == 956 ? 1 : -1];
+typedef char ZentNetSDKVoxaInfoListSize[sizeof(DUZ_AZU_VOXA_INFO_LIST) == 244748 ? 1 : -1];
 typedef char ZentNetSDKRecordLabelIdSize[sizeof(DUZ_AZU_RECORD_LABEL_ID) == 72 ? 1 : -1];
 typedef char ZentNetSDKRecordLabelDelSize[sizeof(DUZ_AZU_RECORD_LABEL_DEL) == 1608 ? 1 : -1];
 
@@ -181,6 +211,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetTransparentParam(LONG lUserID, const void* lp
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSceneMode(LONG lUserID, LONG lChannel, DWORD dwSceneMode);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSceneMode(LONG lUserID, LONG lChannel, DWORD* pSceneMode);
 
+/* The device-discovery list; a reply whose length does not match its count, or a count above
+ * 256, gives 6 and leaves the list as it was. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVoxaInfoList(LONG lUserID, DUZ_AZU_VOXA_INFO_LIST* lpInfoList);
 /* Deletes record labels (dwSize is not checked). */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_DelRecordLabel(LONG lUserID, DUZ_AZU_RECORD_LABEL_DEL* lpDelLabel);
 /* Changes a record label. */

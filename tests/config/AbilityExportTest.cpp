@@ -260,3 +260,43 @@ TEST_F(AbilityExportTest, DiskListLengthMustMatchItsCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AbilityExportTest, DiscoveryListReadsAddressesLastPartFirst) {
+    Bytes record(256, 0);
+    record[0] = 64, record[1] = 1, record[2] = 168, record[3] = 192;  // 192.168.1.64, last part first
+    record[4] = 0xfe, record[5] = 0x80, record[19] = 0x02;
+    record[24] = 0x1f, record[25] = 0x40;
+    std::memset(record.data() + 28, 'n', 48);
+    record[92] = 0x00, record[93] = 0x07;
+    record[172] = 9, record[175] = 10;
+    record[196] = 0xA5, record[197] = 0x5A;
+    Bytes reply;
+    Be32(reply, 2);
+    reply.insert(reply.end(), record.begin(), record.end());
+    reply.insert(reply.end(), record.begin(), record.end());
+    Answer(0x1110e6, reply);
+    auto list = std::make_unique<DUZ_AZU_VOXA_INFO_LIST>();
+    ASSERT_TRUE(DUZ_AZU_GetVoxaInfoList(user, list.get())) << Error();
+    EXPECT_EQ(list->dwSize, 244748u);
+    EXPECT_EQ(list->dwCount, 2u);
+    const DUZ_AZU_VOXA_INFO& info = list->struInfo[1];
+    EXPECT_STREQ(info.struAddr0.sIpV4, "192.168.1.64");
+    EXPECT_STREQ(info.struAddr0.sIpV6, "fe80::2");
+    EXPECT_EQ(info.wValue144, 8000);
+    EXPECT_EQ(info.byBytes148[47], 'n');
+    EXPECT_EQ(info.wValue212, 7);
+    EXPECT_STREQ(info.struAddr652.sIpV4, "10.0.0.9");
+    EXPECT_EQ(info.byValue796, 0xA5);
+    EXPECT_EQ(info.byValue797, 0x5A);
+
+    reply.push_back(0);  // one byte more than two records
+    Answer(0x1110e6, reply);
+    list->dwSize = 1;
+    EXPECT_FALSE(DUZ_AZU_GetVoxaInfoList(user, list.get()));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(list->dwSize, 1u);
+}
+
+}  // namespace

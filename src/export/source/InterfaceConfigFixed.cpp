@@ -151,3 +151,7 @@ BOOL ZENT_CALL DUZ_AZU_GetDeviceAbility(LONG lUserID, DWORD dwAbilityType, const
 BOOL ZENT_CALL DUZ_AZU_GetDiskList(LONG lUserID, DUZ_AZU_DISK_LIST* lpDiskList) {
     return ExportUserBool(lUserID, [&](const UserView& user) { return GetDiskList(user, lpDiskList); });
 }
+
+BOOL ZENT_CALL DUZ_AZU_GetVoxaInfoList(LONG lUserID, DUZ_AZU_VOXA_INFO_LIST* lpInfoList) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return GetVoxaInfoList(user, lpInfoList); });
+}

@@ -44,6 +44,7 @@ constexpr std::uint32_t kCmdGetConfigPara = 0x111090;
 constexpr std::uint32_t kCmdSetConfigPara = 0x111091;
 constexpr std::uint32_t kCmdDelUser = 0x0020ec;
 constexpr std::uint32_t kCmdDiskList = 0x1110e5;
+constexpr std::uint32_t kCmdVoxaInfoList = 0x1110e6;
 
 constexpr std::uint32_t kNtpWaitMs = 20000;
 constexpr std::uint32_t kDiskListWaitMs = 30000;
@@ -149,6 +150,27 @@ void MapRecordLabelDel(FieldMap& wire, DUZ_AZU_RECORD_LABEL_DEL& host) {
 // The device takes the length word; the caller's dwSize was never looked at.
 constexpr FieldMapping<DUZ_AZU_RECORD_LABEL_DEL> kRecordLabelDelMap{
     "record-label-del", 1608, kLengthWord, MapRecordLabelDel, kExactSize, nullptr, kAnySize};
+
+// The addresses hold their IPv4 word last part first.
+void MapVoxaInfo(FieldMap& wire, DUZ_AZU_VOXA_INFO& host) {
+    constexpr auto kOrder = FieldMap::Ipv4Order::LastPartFirst;
+    wire.AddressPair(0, host.struAddr0, kOrder);
+    wire.Number(24, host.wValue144);
+    wire.Number(26, host.wValue146);
+    wire.Bytes(28, host.byBytes148);
+    wire.Bytes(76, host.byBytes196);
+    wire.Number(92, host.wValue212);
+    wire.Bytes(94, host.byBytes214);
+    wire.AddressPair(100, host.struAddr220, kOrder);
+    wire.AddressPair(124, host.struAddr364, kOrder);
+    wire.AddressPair(148, host.struAddr508, kOrder);
+    wire.AddressPair(172, host.struAddr652, kOrder);
+    wire.Number(196, host.byValue796);
+    wire.Number(197, host.byValue797);
+}
+constexpr std::uint32_t kVoxaInfoWireSize = 256;
+constexpr FieldMapping<DUZ_AZU_VOXA_INFO> kVoxaInfoMap{"voxa-info", kVoxaInfoWireSize, kNoLengthWord,
+                                                       MapVoxaInfo};
 
 bool BelowScaleV30(const UserView& user) {
     return user.deviceVersion < kVersionScaleV30;
@@ -360,6 +382,28 @@ bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out) {
     for (std::uint32_t i = 0; i < n; ++i)
         ConvertStreamNameInfo(reply.subspan(4 + i * kAbilityItemWireSize, kAbilityItemWireSize),
                               out.struDisk[i], 1);
+    return true;
+}
+
+bool GetVoxaInfoList(const UserView& user, DUZ_AZU_VOXA_INFO_LIST* out) {
+    if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdVoxaInfoList, COneShotRequest{}, reply)) return false;
+    return ReadVoxaInfoList(reply.body, *out);
+}
+
+bool ReadVoxaInfoList(std::span<const std::uint8_t> reply, DUZ_AZU_VOXA_INFO_LIST& out) {
+    if (reply.size() < 4) return Fail(DUZ_AZU_ERR_VERSION);
+    const std::uint32_t n = zrt::LoadU32Be(reply.data());
+    if (n > DUZ_AZU_VOXA_INFO_ENTRIES || reply.size() - 4 != std::uint64_t{n} * kVoxaInfoWireSize)
+        return Fail(DUZ_AZU_ERR_VERSION);
+    std::memset(&out, 0, sizeof out);
+    out.dwSize = sizeof out;
+    out.dwCount = n;
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!FailMapping(MapToHost(kVoxaInfoMap, reply.subspan(4 + i * kVoxaInfoWireSize, kVoxaInfoWireSize),
+                                   out.struInfo[i])))
+            return false;
     return true;
 }
 

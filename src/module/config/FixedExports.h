@@ -51,5 +51,8 @@ bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out);
 // The disk list reply (count, then 52-byte records) into out; false with 6 when its length does
 // not match its count or the count is above 256 (out is then untouched).
 bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out);
+bool GetVoxaInfoList(const UserView& user, DUZ_AZU_VOXA_INFO_LIST* out);
+// The same for the device-discovery list (256-byte records).
+bool ReadVoxaInfoList(std::span<const std::uint8_t> reply, DUZ_AZU_VOXA_INFO_LIST& out);
 
 }  // namespace fixedcfg
