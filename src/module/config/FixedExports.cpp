@@ -172,6 +172,16 @@ constexpr std::uint32_t kVoxaInfoWireSize = 256;
 constexpr FieldMapping<DUZ_AZU_VOXA_INFO> kVoxaInfoMap{"voxa-info", kVoxaInfoWireSize, kNoLengthWord,
                                                        MapVoxaInfo};
 
+// A reply of a count word and that many records of recordSize bytes, the count at most most;
+// false with 6 otherwise.
+bool CountedRecords(std::span<const std::uint8_t> reply, std::uint32_t most, std::size_t recordSize,
+                    std::uint32_t& n) {
+    if (reply.size() < 4) return Fail(DUZ_AZU_ERR_VERSION);
+    n = zrt::LoadU32Be(reply.data());
+    if (n > most || reply.size() - 4 != std::uint64_t{n} * recordSize) return Fail(DUZ_AZU_ERR_VERSION);
+    return true;
+}
+
 bool BelowScaleV30(const UserView& user) {
     return user.deviceVersion < kVersionScaleV30;
 }
@@ -372,10 +382,8 @@ bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out) {
 }
 
 bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out) {
-    if (reply.size() < 4) return Fail(DUZ_AZU_ERR_VERSION);
-    const std::uint32_t n = zrt::LoadU32Be(reply.data());
-    if (n > DUZ_AZU_DISK_LIST_ENTRIES || reply.size() - 4 != std::uint64_t{n} * kAbilityItemWireSize)
-        return Fail(DUZ_AZU_ERR_VERSION);
+    std::uint32_t n = 0;
+    if (!CountedRecords(reply, DUZ_AZU_DISK_LIST_ENTRIES, kAbilityItemWireSize, n)) return false;
     std::memset(&out, 0, sizeof out);
     out.dwSize = sizeof out;
     out.dwCount = n;
@@ -393,10 +401,8 @@ bool GetVoxaInfoList(const UserView& user, DUZ_AZU_VOXA_INFO_LIST* out) {
 }
 
 bool ReadVoxaInfoList(std::span<const std::uint8_t> reply, DUZ_AZU_VOXA_INFO_LIST& out) {
-    if (reply.size() < 4) return Fail(DUZ_AZU_ERR_VERSION);
-    const std::uint32_t n = zrt::LoadU32Be(reply.data());
-    if (n > DUZ_AZU_VOXA_INFO_ENTRIES || reply.size() - 4 != std::uint64_t{n} * kVoxaInfoWireSize)
-        return Fail(DUZ_AZU_ERR_VERSION);
+    std::uint32_t n = 0;
+    if (!CountedRecords(reply, DUZ_AZU_VOXA_INFO_ENTRIES, kVoxaInfoWireSize, n)) return false;
     std::memset(&out, 0, sizeof out);
     out.dwSize = sizeof out;
     out.dwCount = n;
