@@ -1,42 +1,52 @@
-// The reply readers of the configuration exports of their own commands, over any bytes in a
-// buffer of exactly their size: the first byte picks the record, the rest is the reply.
+// Random device replies of any length through the reply reader of every single-purpose
+// configuration row (and the older row it names), into host records of exactly their size, and
+// through the disk list reader and the compression record's map.
 #include <Compression.h>
+#include <FixedExports.h>
 #include <WifiMaps.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace {
 
 template <typename Host>
-void Read(const FieldMapping<Host>& mapping, std::span<const std::uint8_t> reply) {
-    auto host = std::make_unique<Host>();
-    if (MapToHost(mapping, reply, *host) != FieldMapResult::Ok) return;
-    // What was read goes out again as the device form.
-    std::vector<std::uint8_t> wire(mapping.wireSize);
-    MapToWire(mapping, *host, wire);
+void Read(const OneShotRow<Host>& row, const DeviceReply& reply) {
+    for (const OneShotRow<Host>* r : {&row, row.older}) {
+        if (r == nullptr || r->reply == nullptr) continue;
+        auto host = std::make_unique<Host>();
+        ReadReply(reply, *r->reply, *host);
+    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::vector<std::uint8_t> reply(data + 1, data + size);
-    switch (data[0] % 4) {
-    case 0:
-        Read(config::kCompressionMap, reply);
-        break;
-    case 1:
-        Read(config::kWifiParamMap, reply);
-        break;
-    case 2:
-        Read(config::kWifiClientStatusMap, reply);
-        break;
-    default:
-        Read(config::kWifiApParamMap, reply);
-        break;
-    }
+    DeviceReply reply;
+    reply.body.assign(data, data + size);
+    using namespace fixedcfg;
+    Read(kGetRtsp, reply);
+    Read(kGetScaleV30, reply);
+    Read(kGetIpcProtoList, reply);
+    Read(kGetScale, reply);
+    Read(kGetAtmPort, reply);
+    Read(kGetBehaviorKey, reply);
+    Read(kGetSceneMode, reply);
+    Read(kGetZone, reply);
+    Read(kGetUpnpNatState, reply);
+    Read(kGetMobileDevStatus, reply);
+    Read(kGetConfigPara, reply);
+    Read(config::kGetWifiParam, reply);
+    Read(config::kGetWifiClientStatus, reply);
+    Read(config::kGetWifiApParam, reply);
+    auto compression = std::make_unique<DUZ_AZU_COMPRESSION_PARA>();
+    ReadReply(reply, config::kCompressionMap, *compression);
+    auto disks = std::make_unique<DUZ_AZU_DISK_LIST>();
+    std::vector<std::uint8_t> copy(data, data + size);
+    ReadDiskList(copy, *disks);
+    auto voxa = std::make_unique<DUZ_AZU_VOXA_INFO_LIST>();
+    ReadVoxaInfoList(copy, *voxa);
     return 0;
 }

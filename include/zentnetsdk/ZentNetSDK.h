@@ -11,6 +11,7 @@
 #include "ZentNetSDKConfig.h"
 #include "ZentNetSDKConfig1100.h"
 #include "ZentNetSDKConfigExt.h"
+#include "ZentNetSDKConfigFixed.h"
 #include "ZentNetSDKConfigIpc.h"
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKDecoder.h"
