@@ -7,6 +7,7 @@
 #include <SearchEngine.h>
 #include <SimDevice.h>
 #include <SimSearch.h>
+#include <TestZone.h>
 
 #include <gtest/gtest.h>
 
@@ -60,15 +61,7 @@ Bytes V30File(std::uint32_t i, std::uint32_t start) {
     return r;
 }
 
-void SetZone(const char* zone) {
-#ifdef _WIN32
-    _putenv_s("TZ", zone);
-    _tzset();
-#else
-    setenv("TZ", zone, 1);
-    tzset();
-#endif
-}
+using simdev::SetZone;
 
 class SearchDeviceTest : public testing::Test {
 protected:
