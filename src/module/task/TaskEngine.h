@@ -1,7 +1,7 @@
 // Long tasks that run on the device and report over one link: the disk format, the e-mail test,
 // the remote test, the disk expansion and the fast disk-array configuration, each a TaskMember
-// row run by CTaskEngine; and the network-flow test, which hands its measurements to the
-// application instead.
+// row run by CTaskEngine (the backup's rows are in Backup.h); and the network-flow test, which
+// hands its measurements to the application instead.
 //
 // A session sends its row's command and body and then listens. Each frame goes through the
 // row's frame rule, which says whether the task goes on, has ended or has failed, and with what
