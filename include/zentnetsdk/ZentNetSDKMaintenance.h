@@ -9,6 +9,7 @@
 #define ZENTNETSDK_MAINTENANCE_H
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKSearch.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -117,6 +118,68 @@ typedef void(ZENT_CALL* DUZ_AZU_NETWORKFLOWCALLBACK)(LONG lHandle, DUZ_AZU_NETWO
 ZENT_API LONG ZENT_CALL DUZ_AZU_StartNetworkFlowTest(LONG lUserID, DUZ_AZU_NETWORKFLOW_PARAM* pParam,
                                                      DUZ_AZU_NETWORKFLOWCALLBACK fCallBack, void* pUser);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_StopNetworkFlowTest(LONG lHandle);
+
+/* Backups on the device, of recordings chosen by file name or by time, or of pictures. The
+ * status is 0 after the start, then the device's last status as it sent it: 100, 101 and
+ * 400 to 600 end the backup (their meaning is the device's); a lost link (time-outs, an error,
+ * the device closed, a frame too short to hold a status) gives DUZ_AZU_TASK_LINK_FAILED and
+ * exception DUZ_AZU_EXCEPTION_BACKUP (ZentNetSDKAlarm.h) once. Fields named by their offset
+ * are the device's and go as they stand. */
+#define DUZ_AZU_BACKUP_MAX_FILES 20
+#define DUZ_AZU_BACKUP_MAX_PICTURES 50
+
+/* By file name: the files as the file search hands them out. Every one of the 20 records is
+ * sent whatever dwFileNum says (unused records should be zero); a file name goes as its first
+ * 32 characters, the times in seconds of their calendar fields, byLocked and sCardNum as they
+ * stand; byFileNumber, byDevice1 and byDevice2 are not sent. */
+typedef struct {
+    DWORD dwFileNum;
+    DUZ_AZU_FIND_DATA_V30 struFileList[DUZ_AZU_BACKUP_MAX_FILES];
+    unsigned char byBlock3764[32];
+    unsigned char byByte3796;
+    unsigned char byByte3797;
+    unsigned char byByte3798;
+    unsigned char byRes3799[33];
+} DUZ_AZU_BACKUP_NAME_PARAM;
+typedef char ZentNetSDKBackupNameParamSize[sizeof(DUZ_AZU_BACKUP_NAME_PARAM) == 3832 ? 1 : -1];
+
+/* By time: the start must name a real moment no later than the stop. */
+typedef struct {
+    DWORD dwWord0;
+    DUZ_AZU_TIME struStartTime;
+    DUZ_AZU_TIME struStopTime;
+    unsigned char byBlock52[32];
+    unsigned char byByte84;
+    unsigned char byByte85;
+    unsigned char byByte86;
+    unsigned char byRes87[33];
+} DUZ_AZU_BACKUP_TIME_PARAM;
+typedef char ZentNetSDKBackupTimeParamSize[sizeof(DUZ_AZU_BACKUP_TIME_PARAM) == 120 ? 1 : -1];
+
+/* Pictures as the picture search hands them out; all 50 records are sent whatever
+ * dwPictureNum says. dwRes and byByte8240 are not sent. */
+typedef struct {
+    DWORD dwRes;
+    DWORD dwPictureNum;
+    DUZ_AZU_FIND_PICTURE struPicture[DUZ_AZU_BACKUP_MAX_PICTURES];
+    unsigned char byBlock8208[32];
+    unsigned char byByte8240;
+    unsigned char byByte8241;
+    unsigned char byByte8242;
+    unsigned char byRes8243[33];
+} DUZ_AZU_BACKUP_PICTURE_PARAM;
+typedef char ZentNetSDKBackupPictureParamSize[sizeof(DUZ_AZU_BACKUP_PICTURE_PARAM) == 8276 ? 1 : -1];
+
+/* Each returns the handle or -1: 17 for a null block, a count above 20 files or 50 pictures or
+ * (by time) an invalid or reversed time range, before anything is sent; 46 when 512 backups run,
+ * 41 for resources, else the link's or the device's error. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_BackupByName(LONG lUserID, DUZ_AZU_BACKUP_NAME_PARAM* lpBackupByName);
+ZENT_API LONG ZENT_CALL DUZ_AZU_BackupByTime(LONG lUserID, DUZ_AZU_BACKUP_TIME_PARAM* lpBackupByTime);
+ZENT_API LONG ZENT_CALL DUZ_AZU_BackupPicture(LONG lUserID, DUZ_AZU_BACKUP_PICTURE_PARAM* lpBackupPicture);
+/* The status; FALSE: 17 for a null pointer or a handle outside the table, 12 for a free handle
+ * or one being stopped. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetBackupProgress(LONG lHandle, DWORD* pState);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopBackup(LONG lHandle);
 
 /* States of DUZ_AZU_GetDownloadState. */
 #define DUZ_AZU_DOWNLOAD_STARTING 0

@@ -1,5 +1,6 @@
 // Tasks that run on the device: e-mail and remote tests, disk expansion, fast disk-array
-// configuration and the network-flow test.
+// configuration, the network-flow test and the backup.
+#include <Backup.h>
 #include <ExportGuard.h>
 #include <TaskEngine.h>
 #include <zentnetsdk/ZentNetSDKMaintenance.h>
@@ -88,4 +89,43 @@ LONG ZENT_CALL DUZ_AZU_StartNetworkFlowTest(LONG lUserID, DUZ_AZU_NETWORKFLOW_PA
 
 BOOL ZENT_CALL DUZ_AZU_StopNetworkFlowTest(LONG lHandle) {
     return ExportStop<CNetworkFlowEngine>(lHandle);
+}
+
+namespace {
+// A backup start: a null block, or one that valid() refuses, gives 17 before the user is checked.
+template <typename Block, typename Valid>
+LONG BackupStart(LONG lUserID, const Block* block, Valid&& valid,
+                 int (*start)(std::int32_t, const Block&, std::int32_t*)) {
+    return ExportStart([&](std::int32_t* handle) -> int {
+        if (!block || !valid(*block)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        UserView user;
+        if (const std::uint32_t error = ViewUser(lUserID, user)) return Fail(error, -1);
+        return start(user.id, *block, handle);
+    });
+}
+const auto kAnyBlock = [](const auto&) { return true; };
+}  // namespace
+
+LONG ZENT_CALL DUZ_AZU_BackupByName(LONG lUserID, DUZ_AZU_BACKUP_NAME_PARAM* lpBackupByName) {
+    return BackupStart(lUserID, lpBackupByName, kAnyBlock, &StartBackupByName);
+}
+
+LONG ZENT_CALL DUZ_AZU_BackupByTime(LONG lUserID, DUZ_AZU_BACKUP_TIME_PARAM* lpBackupByTime) {
+    return BackupStart(lUserID, lpBackupByTime, &BackupTimeRangeValid, &StartBackupByTime);
+}
+
+LONG ZENT_CALL DUZ_AZU_BackupPicture(LONG lUserID, DUZ_AZU_BACKUP_PICTURE_PARAM* lpBackupPicture) {
+    return BackupStart(lUserID, lpBackupPicture, kAnyBlock, &StartBackupPicture);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetBackupProgress(LONG lHandle, DWORD* pState) {
+    if (!pState) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
+    return ExportOnSession<CBackupEngine>(lHandle, [&](const CTaskSession& task) {
+        *pState = static_cast<DWORD>(task.Read().state);
+        return true;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_StopBackup(LONG lHandle) {
+    return ExportStop<CBackupEngine>(lHandle);
 }

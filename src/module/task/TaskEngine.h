@@ -1,7 +1,7 @@
 // Long tasks that run on the device and report over one link: the disk format, the e-mail test,
 // the remote test, the disk expansion and the fast disk-array configuration, each a TaskMember
-// row run by CTaskEngine; and the network-flow test, which hands its measurements to the
-// application instead.
+// row run by CTaskEngine (the backup's rows are in Backup.h); and the network-flow test, which
+// hands its measurements to the application instead.
 //
 // A session sends its row's command and body and then listens. Each frame goes through the
 // row's frame rule, which says whether the task goes on, has ended or has failed, and with what
@@ -141,9 +141,15 @@ class CTaskEngine : public CBaseModule<CTask<Id>, Id, CTask<Id>, 512> {
 public:
     // The handle, or -1 with the last error.
     static int StartTask(std::int32_t userId, zrt::ByteSpan body, std::int32_t* handle) {
+        return StartTask(M, userId, body, handle);
+    }
+    // The same with the row given per start, for a task whose command depends on the request
+    // (the backup): one engine and pool, member a row of the same task.
+    static int StartTask(const TaskMember& member, std::int32_t userId, zrt::ByteSpan body,
+                         std::int32_t* handle) {
         return Base::CreateSession(
             userId, handle, [](CTask<Id>& s, std::int32_t slot) { return s.InitSession(slot); },
-            [&](CTask<Id>& s) { return s.Start(userId, M, body) == 0; });
+            [&](CTask<Id>& s) { return s.Start(userId, member, body) == 0; });
     }
 };
 

@@ -1,4 +1,5 @@
-// The process's time zone for tests that must give the same results in any zone.
+// Sets the process's local time zone for a test (a TZ rule such as "UTC" or "XYZ-9"), so that
+// a test can show that its results do not depend on it.
 #pragma once
 
 #include <cstdlib>
