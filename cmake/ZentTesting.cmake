@@ -21,7 +21,12 @@ function(zent_test name)
     target_link_libraries(${name} PRIVATE Threads::Threads)
   endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600)
+  # Each test program's temporary files go in a folder of its own build tree, so that runs of
+  # two trees at once on one machine never share a file.
+  set(temp ${CMAKE_BINARY_DIR}/test-temp/${name})
+  file(MAKE_DIRECTORY ${temp})
+  set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600
+                       ENVIRONMENT "TMPDIR=${temp};TEST_TMPDIR=${temp}/;TMP=${temp};TEMP=${temp}")
   set_property(GLOBAL APPEND PROPERTY ZENT_TEST_PROGRAMS ${name})
 endfunction()
 
