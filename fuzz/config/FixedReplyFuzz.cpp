@@ -1,6 +1,8 @@
 // Random device replies of any length through the reply reader of every single-purpose
 // configuration row (and the older row it names), into host records of exactly their size, and
-// through the disk list reader and the compression record's map.
+// through the disk list reader and the maps of the compression and terminal frame-format records;
+// the ATM form is also bridged to the older form and back, as older devices are served.
+#include <AtmMaps.h>
 #include <Compression.h>
 #include <FixedExports.h>
 #include <WifiMaps.h>
@@ -19,6 +21,22 @@ void Read(const OneShotRow<Host>& row, const DeviceReply& reply) {
         auto host = std::make_unique<Host>();
         ReadReply(reply, *r->reply, *host);
     }
+}
+
+template <typename Host>
+void ReadMap(const FieldMapping<Host>& mapping, const DeviceReply& reply) {
+    auto host = std::make_unique<Host>();
+    ReadReply(reply, mapping, *host);
+}
+
+void ReadAtm(const DeviceReply& reply) {
+    auto atm = std::make_unique<DUZ_AZU_ATM_FRAMEFORMAT_V30>();
+    if (!ReadReply(reply, config::kAtmFrameFormatV30Map, *atm)) return;
+    DUZ_AZU_FRAMEFORMAT old{};
+    config::AtmV30ToFrameFormatOld(*atm, old);
+    std::vector<std::uint8_t> wire(config::kClientFrameFormatMap.wireSize);
+    MapToWire(config::kClientFrameFormatMap, old, wire);
+    config::FrameFormatOldToAtmV30(old, *atm);
 }
 
 }  // namespace
@@ -41,8 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(config::kGetWifiParam, reply);
     Read(config::kGetWifiClientStatus, reply);
     Read(config::kGetWifiApParam, reply);
-    auto compression = std::make_unique<DUZ_AZU_COMPRESSION_PARA>();
-    ReadReply(reply, config::kCompressionMap, *compression);
+    ReadMap(config::kCompressionMap, reply);
+    ReadMap(config::kClientFrameFormatMap, reply);
+    ReadMap(config::kClientFrameFormatV30Map, reply);
+    ReadMap(config::kAtmProtocolListMap, reply);
+    ReadAtm(reply);
     auto disks = std::make_unique<DUZ_AZU_DISK_LIST>();
     std::vector<std::uint8_t> copy(data, data + size);
     ReadDiskList(copy, *disks);

@@ -21,6 +21,7 @@
 
 #include "ZentNetSDKChannelStatus.h"
 #include "ZentNetSDKCommandRecords.h"
+#include "ZentNetSDKConfigAtm.h"
 #include "ZentNetSDKConfigDevice.h"
 #include "ZentNetSDKConfigFixed.h"
 #include "ZentNetSDKConfigNetwork.h"

@@ -10,6 +10,7 @@
 #ifndef ZENTNETSDK_CONFIG_FIXED_H
 #define ZENTNETSDK_CONFIG_FIXED_H
 
+#include "ZentNetSDKConfigAtm.h"
 #include "ZentNetSDKConfigUsers.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKMatrix.h"
@@ -448,6 +449,33 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetWifiClientStatus(LONG lUserID, DUZ_AZU_WIFI_C
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetWifiApParam(LONG lUserID, DUZ_AZU_WIFI_AP_PARAM* lpApParam);
 /* 6 unless lpApParam->dwSize is 1432; nothing is sent then. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetWifiApParam(LONG lUserID, DUZ_AZU_WIFI_AP_PARAM* lpApParam);
+
+/* ---- Terminal frame formats and protocols ---- */
+
+/* Devices from version 0x0300209C speak the V30 forms; older ones the older frame format, which
+ * the V30 exports bridge. A device record of the wrong length gives 6. */
+
+/* The older client frame format. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_ClientGetframeformat(LONG lUserID, DUZ_AZU_FRAMEFORMAT* lpFrameFormat);
+/* 6 unless lpFrameFormat->dwSize is 192; nothing is sent then. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_ClientSetframeformat(LONG lUserID, DUZ_AZU_FRAMEFORMAT* lpFrameFormat);
+/* From an older device: wValueP and wValueQ are 65535, the IPv6 text empty. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_ClientGetframeformat_V30(LONG lUserID,
+                                                         DUZ_AZU_FRAMEFORMAT_V30* lpFrameFormat);
+/* 6 unless lpFrameFormat->dwSize is 348; nothing is sent then. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_ClientSetframeformat_V30(LONG lUserID,
+                                                         DUZ_AZU_FRAMEFORMAT_V30* lpFrameFormat);
+/* The ATM frame format of channel lChannel. An older device gives its older frame format with
+ * the terminal port read apart; when that read fails the port stays as converted and the call
+ * still succeeds. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetAtmFrameFormat_V30(LONG lUserID, LONG lChannel,
+                                                      DUZ_AZU_ATM_FRAMEFORMAT_V30* lpFrameFormat);
+/* An older device is sent the terminal port first, then its older frame format. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetAtmFrameFormat_V30(LONG lUserID, LONG lChannel,
+                                                      DUZ_AZU_ATM_FRAMEFORMAT_V30* lpFrameFormat);
+/* The terminal protocols of the device. An older device is not asked: the list is the built-in
+ * one, whose second table counts 25 of the 27 entries it holds. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetAtmProtocol(LONG lUserID, DUZ_AZU_ATM_PROTOCOL_LIST* lpProtocolList);
 
 #ifdef __cplusplus
 }

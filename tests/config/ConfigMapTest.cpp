@@ -1,5 +1,6 @@
 // The configuration maps: one walk over every map for bounds, overlap and set-then-get, and
 // hand-written device bytes for each kind of field and each value rule.
+#include <AtmMaps.h>
 #include <ConfigConvert.h>
 #include <ConfigLookup.h>
 #include <FieldMapCheck.h>
@@ -91,13 +92,23 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         EXPECT_EQ(row.walk(row), std::vector<std::string>{}) << row.sdkCommand;
     // The maps no row holds.
     const std::pair<const char*, std::function<std::vector<std::string>()>> maps[] = {
-        {"preset-condition", Walk(kPresetCondMap)},  {"preset", Walk(kPresetMap)},
-        {"ptz-cruise", Walk(kPtzCruiseMap)},         {"chan-info", Walk(kChanInfoMap)},
-        {"channel-group", Walk(kChannelGroupMap)},   {"channel-group-ex", Walk(kChannelGroupExMap)},
-        {"kb-user-condition", Walk(kKbUserCondMap)}, {"remote-20001", Walk(kRemoteCtrl20001Map)},
-        {"remote-20002", Walk(kRemoteCtrl20002Map)}, {"resume-track-pos", Walk(kResumeTrackPosMap)},
-        {"long-3370", Walk(kLongCfgCond3370Map)},    {"stream-info", Walk(kStreamInfoMap)},
+        {"preset-condition", Walk(kPresetCondMap)},
+        {"preset", Walk(kPresetMap)},
+        {"ptz-cruise", Walk(kPtzCruiseMap)},
+        {"chan-info", Walk(kChanInfoMap)},
+        {"channel-group", Walk(kChannelGroupMap)},
+        {"channel-group-ex", Walk(kChannelGroupExMap)},
+        {"kb-user-condition", Walk(kKbUserCondMap)},
+        {"remote-20001", Walk(kRemoteCtrl20001Map)},
+        {"remote-20002", Walk(kRemoteCtrl20002Map)},
+        {"resume-track-pos", Walk(kResumeTrackPosMap)},
+        {"long-3370", Walk(kLongCfgCond3370Map)},
+        {"stream-info", Walk(kStreamInfoMap)},
         {"long-6174", Walk(kLongCfg6174Map)},
+        {"frame-format", Walk(config::kClientFrameFormatMap)},
+        {"frame-format-v30", Walk(config::kClientFrameFormatV30Map)},
+        {"atm-frame-format-v30", Walk(config::kAtmFrameFormatV30Map)},
+        {"atm-protocol-list", Walk(config::kAtmProtocolListMap)},
     };
     for (const auto& [name, walk] : maps) EXPECT_EQ(walk(), std::vector<std::string>{}) << name;
 }

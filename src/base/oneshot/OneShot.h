@@ -81,6 +81,14 @@ bool ReadReply(const DeviceReply& reply, const FieldMapping<Host>& mapping, Host
     return FailMapping(MapToHost(mapping, std::span<const std::uint8_t>(reply.body), host));
 }
 
+// The same for a reply that must be exactly the record's size: any other length gives 6 and
+// leaves host as it was.
+template <typename Host>
+bool ReadExactReply(const DeviceReply& reply, const FieldMapping<Host>& mapping, Host& host) {
+    if (reply.body.size() != mapping.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
+    return ReadReply(reply, mapping, host);
+}
+
 // A fixed-size reply copied as it stands: the target zeroed first, then what came, at most size.
 inline void CopyReply(const DeviceReply& reply, void* out, std::size_t size) {
     std::memset(out, 0, size);
@@ -118,7 +126,7 @@ struct OneShotRow {
     const FieldMapping<Host>* reply = nullptr;
     bool shortReplyZeroed = false;  // a shorter reply leaves the rest of the record zero
     std::uint32_t waitMs = 0;       // the reply's wait; 0: the command's own
-    bool exactReply = false;        // a reply longer than the reply map's record gives 6 as well
+    bool exactReply = false;        // a reply of any other length than the record's gives 6
     // The row a device takes instead when takesOlder says so (its version, a capability bit).
     const OneShotRow* older = nullptr;
     bool (*takesOlder)(const UserView& user) = nullptr;
@@ -157,7 +165,7 @@ bool RunOneShot(const OneShotRow<Host>& chosen, const UserView& user, std::uint3
     if (!OneShotExchange(user.id, row.command, request, reply, row.waitMs)) return false;
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (!row.reply) return true;
-        if (row.exactReply && reply.body.size() != row.reply->wireSize) return Fail(DUZ_AZU_ERR_VERSION);
+        if (row.exactReply) return ReadExactReply(reply, *row.reply, *record);
         if (row.shortReplyZeroed && reply.body.size() < row.reply->wireSize)
             reply.body.resize(row.reply->wireSize, 0);
         return ReadReply(reply, *row.reply, *record);

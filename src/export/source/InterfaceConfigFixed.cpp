@@ -1,6 +1,7 @@
 // Configuration exports of their own commands: one device command each, with its own request
 // and reply; and the local time and package tools.
 #include <AbilityExport.h>
+#include <AtmExports.h>
 #include <Compression.h>
 #include <ExportGuard.h>
 #include <FixedExports.h>
@@ -209,4 +210,43 @@ BOOL ZENT_CALL DUZ_AZU_GetWifiApParam(LONG lUserID, DUZ_AZU_WIFI_AP_PARAM* lpApP
 
 BOOL ZENT_CALL DUZ_AZU_SetWifiApParam(LONG lUserID, DUZ_AZU_WIFI_AP_PARAM* lpApParam) {
     return ExportOneShot(config::kSetWifiApParam, lUserID, lpApParam);
+}
+
+// ---- Terminal frame formats and protocols ----
+
+BOOL ZENT_CALL DUZ_AZU_ClientGetframeformat(LONG lUserID, DUZ_AZU_FRAMEFORMAT* lpFrameFormat) {
+    return ExportOneShot(config::kGetClientFrameFormat, lUserID, lpFrameFormat);
+}
+
+BOOL ZENT_CALL DUZ_AZU_ClientSetframeformat(LONG lUserID, DUZ_AZU_FRAMEFORMAT* lpFrameFormat) {
+    return ExportOneShot(config::kSetClientFrameFormat, lUserID, lpFrameFormat);
+}
+
+BOOL ZENT_CALL DUZ_AZU_ClientGetframeformat_V30(LONG lUserID, DUZ_AZU_FRAMEFORMAT_V30* lpFrameFormat) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return config::GetClientFrameFormatV30(user, lpFrameFormat); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_ClientSetframeformat_V30(LONG lUserID, DUZ_AZU_FRAMEFORMAT_V30* lpFrameFormat) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return config::SetClientFrameFormatV30(user, lpFrameFormat); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetAtmFrameFormat_V30(LONG lUserID, LONG lChannel,
+                                             DUZ_AZU_ATM_FRAMEFORMAT_V30* lpFrameFormat) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return config::GetAtmFrameFormatV30(user, lChannel, lpFrameFormat);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetAtmFrameFormat_V30(LONG lUserID, LONG lChannel,
+                                             DUZ_AZU_ATM_FRAMEFORMAT_V30* lpFrameFormat) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return config::SetAtmFrameFormatV30(user, lChannel, lpFrameFormat);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetAtmProtocol(LONG lUserID, DUZ_AZU_ATM_PROTOCOL_LIST* lpProtocolList) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return config::GetAtmProtocol(user, lpProtocolList); });
 }

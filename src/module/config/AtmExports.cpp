@@ -1,0 +1,163 @@
+#include "AtmExports.h"
+
+#include "AtmMaps.h"
+#include "ConfigLookup.h"
+
+#include <GlobalCtrl.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace config {
+
+namespace {
+
+constexpr std::uint32_t kCmdGetFrameFormat = 0x040200;
+constexpr std::uint32_t kCmdSetFrameFormat = 0x040201;
+constexpr std::uint32_t kCmdGetFrameFormatV30 = 0x110080;
+constexpr std::uint32_t kCmdSetFrameFormatV30 = 0x110081;
+constexpr std::uint32_t kCmdGetAtmProtocol = 0x110082;
+constexpr std::uint32_t kCmdGetTerminalPort = 0x020A06;
+constexpr std::uint32_t kCmdSetTerminalPort = 0x020A07;
+constexpr std::size_t kTerminalPortReplySize = 4;
+
+// The protocols an older device is taken to know. The second table counts 25 of its 27 entries.
+struct BuiltInProtocol {
+    DWORD code;
+    std::string_view name;  // GBK bytes
+};
+constexpr BuiltInProtocol kCustomProtocol{1025, "Custom"};
+constexpr BuiltInProtocol kBuiltInProtocols[] = {
+    {0, "NCR"},
+    {1, "DIEBOLD"},
+    {2, "WINCOR-NIXDORF"},
+    {3, "SIEMENS"},
+    {4, "OLIVETTI"},
+    {5, "FUJITSU"},
+    {6, "HITACHI"},
+    {7, "SMI"},
+    {8, "IBM"},
+    {9, "BULL"},
+    {10, "\xE2\xF9\xBB\xAF"},
+    {11, "\xC1\xA2\xB5\xC2"},
+    {12, "\xB9\xE3\xB5\xE7\xD4\xCB\xCD\xA8"},
+    {13, "Mini-Banl"},
+    {14, "\xB9\xE3\xC0\xFB"},
+    {15, "\xB6\xAB\xD0\xC5"},
+    {16, "\xB3\xBD\xCD\xA8"},
+    {17, "\xC4\xCF\xCC\xEC"},
+    {18, "\xCF\xFE\xD0\xC7"},
+    {19, "\xB9\xE3\xD6\xDD\xD3\xF9\xD2\xF8"},
+    {20, "\xC7\xE0\xBA\xFE\xCC\xA9\xC0\xFB\xCC\xD8"},
+    {21, "DRS918"},
+    {22, "ZK Brantovel"},
+    {23, "NCR_2"},
+    {24, "NXS"},
+    {25, "ZK_NCR"},
+    {26, "ZK AdjustTime"},
+};
+constexpr DWORD kBuiltInCount = 25;
+
+void PutProtocol(DUZ_AZU_ATM_PROTOCOL& entry, const BuiltInProtocol& from) {
+    static_assert(sizeof entry.byName >= 32);
+    entry.dwCode = from.code;
+    std::memcpy(entry.byName, from.name.data(), from.name.size());
+}
+
+void BuiltInProtocolList(DUZ_AZU_ATM_PROTOCOL_LIST& out) {
+    std::memset(&out, 0, sizeof out);
+    out.dwSize = sizeof out;
+    out.struTable[0].dwCount = 1;
+    PutProtocol(out.struTable[0].struProtocol[0], kCustomProtocol);
+    out.struTable[1].dwCount = kBuiltInCount;
+    for (std::size_t k = 0; k < std::size(kBuiltInProtocols); ++k)
+        PutProtocol(out.struTable[1].struProtocol[k], kBuiltInProtocols[k]);
+}
+
+bool ReadOldFrameFormat(const UserView& user, DUZ_AZU_FRAMEFORMAT& old) {
+    return RunOneShot(kGetClientFrameFormat, user, 0, &old);
+}
+bool SendOldFrameFormat(const UserView& user, DUZ_AZU_FRAMEFORMAT& old) {
+    return RunOneShot(kSetClientFrameFormat, user, 0, &old);
+}
+
+}  // namespace
+
+const OneShotRow<DUZ_AZU_FRAMEFORMAT> kGetClientFrameFormat{
+    .command = kCmdGetFrameFormat, .reply = &kClientFrameFormatMap, .exactReply = true};
+const OneShotRow<DUZ_AZU_FRAMEFORMAT> kSetClientFrameFormat{.command = kCmdSetFrameFormat,
+                                                            .send = &kClientFrameFormatMap};
+
+bool GetClientFrameFormatV30(const UserView& user, DUZ_AZU_FRAMEFORMAT_V30* out) {
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (V30(user)) {
+        DeviceReply reply;
+        return OneShotExchange(user.id, kCmdGetFrameFormatV30, COneShotRequest{}, reply) &&
+               ReadExactReply(reply, kClientFrameFormatV30Map, *out);
+    }
+    DUZ_AZU_FRAMEFORMAT old{};
+    return ReadOldFrameFormat(user, old) && FrameFormatOldToV30(old, *out);
+}
+
+bool SetClientFrameFormatV30(const UserView& user, const DUZ_AZU_FRAMEFORMAT_V30* in) {
+    if (!in) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (V30(user)) {
+        COneShotRequest request;
+        DeviceReply reply;
+        return request.Record(kClientFrameFormatV30Map, *in) &&
+               OneShotExchange(user.id, kCmdSetFrameFormatV30, request, reply);
+    }
+    DUZ_AZU_FRAMEFORMAT old{};
+    return FrameFormatV30ToOld(*in, old) && SendOldFrameFormat(user, old);
+}
+
+bool GetAtmFrameFormatV30(const UserView& user, std::int32_t channel, DUZ_AZU_ATM_FRAMEFORMAT_V30* out) {
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (V30(user)) {
+        COneShotRequest request;
+        request.Word(static_cast<std::uint32_t>(channel));
+        DeviceReply reply;
+        return OneShotExchange(user.id, kCmdGetFrameFormatV30, request, reply) &&
+               ReadExactReply(reply, kAtmFrameFormatV30Map, *out);
+    }
+    DUZ_AZU_FRAMEFORMAT old{};
+    if (!ReadOldFrameFormat(user, old)) return false;
+    FrameFormatOldToAtmV30(old, *out);
+    // The port is read apart; a device that cannot tell it leaves the port as converted.
+    DeviceReply port;
+    if (OneShotExchange(user.id, kCmdGetTerminalPort, COneShotRequest{}, port) &&
+        port.body.size() == kTerminalPortReplySize)
+        out->wTerminalPort = zrt::LoadU16Be(port.body.data());
+    return true;
+}
+
+bool SetAtmFrameFormatV30(const UserView& user, std::int32_t channel, const DUZ_AZU_ATM_FRAMEFORMAT_V30* in) {
+    if (!in) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (V30(user)) {
+        COneShotRequest request;
+        request.Word(static_cast<std::uint32_t>(channel));
+        return request.Record(kAtmFrameFormatV30Map, *in) &&
+               OneShotExchange(user.id, kCmdSetFrameFormatV30, request, reply);
+    }
+    COneShotRequest port;
+    port.Half(in->wTerminalPort).Half(0);
+    if (!OneShotExchange(user.id, kCmdSetTerminalPort, port, reply)) return false;
+    DUZ_AZU_FRAMEFORMAT old{};
+    AtmV30ToFrameFormatOld(*in, old);
+    return SendOldFrameFormat(user, old);
+}
+
+bool GetAtmProtocol(const UserView& user, DUZ_AZU_ATM_PROTOCOL_LIST* out) {
+    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (!V30(user)) {
+        BuiltInProtocolList(*out);
+        return true;
+    }
+    DeviceReply reply;
+    return OneShotExchange(user.id, kCmdGetAtmProtocol, COneShotRequest{}, reply) &&
+           ReadExactReply(reply, kAtmProtocolListMap, *out);
+}
+
+}  // namespace config

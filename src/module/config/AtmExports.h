@@ -1,0 +1,23 @@
+// The terminal frame-format and protocol exports: which device command each speaks on which
+// device generation, and how an older device is bridged to the V30 forms.
+#pragma once
+
+#include <OneShot.h>
+#include <UserView.h>
+#include <zentnetsdk/ZentNetSDKConfigAtm.h>
+
+#include <cstdint>
+
+namespace config {
+
+// The older frame format, the same on every device generation.
+extern const OneShotRow<DUZ_AZU_FRAMEFORMAT> kGetClientFrameFormat;
+extern const OneShotRow<DUZ_AZU_FRAMEFORMAT> kSetClientFrameFormat;
+
+bool GetClientFrameFormatV30(const UserView& user, DUZ_AZU_FRAMEFORMAT_V30* out);
+bool SetClientFrameFormatV30(const UserView& user, const DUZ_AZU_FRAMEFORMAT_V30* in);
+bool GetAtmFrameFormatV30(const UserView& user, std::int32_t channel, DUZ_AZU_ATM_FRAMEFORMAT_V30* out);
+bool SetAtmFrameFormatV30(const UserView& user, std::int32_t channel, const DUZ_AZU_ATM_FRAMEFORMAT_V30* in);
+bool GetAtmProtocol(const UserView& user, DUZ_AZU_ATM_PROTOCOL_LIST* out);
+
+}  // namespace config
