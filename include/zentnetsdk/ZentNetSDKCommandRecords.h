@@ -172,7 +172,52 @@ typedef struct {
     uint8_t byRes[29];
 } DUZ_AZU_CMD51004_CFG;
 
+/* 147 (get) and 148 (set) of a channel: byValue9 is kept in step with byte 5 of the channel's
+ * 3257/3258 record, which a get reports as 1 when either is 1 and a set writes back when it
+ * differs. */
+typedef struct {
+    uint32_t dwSize;
+    uint8_t byValue4;
+    uint8_t byRes5[2];
+    uint8_t byValue7;
+    uint8_t byValue8;
+    uint8_t byValue9;
+    uint8_t byValue10;
+    uint8_t byValue11;
+    uint8_t byRes[28];
+} DUZ_AZU_CMD147_CFG;
+
+/* 51001/51002: dwSize holds the record's full length on a get (at least 68). A get carries
+ * byCount36 bytes of byBytes4 (at most 32); a set sends all 32 and not byCount36. */
+typedef struct {
+    uint32_t dwSize;
+    uint8_t byBytes4[32];
+    uint8_t byCount36;
+    uint8_t byValue37;
+    uint8_t byRes[30];
+} DUZ_AZU_CMD51001_CFG;
+
+/* An entry of 51003: a word and two fractions the device sends as thousandths. */
+typedef struct {
+    uint32_t dwValue0;
+    float fValue4;
+    float fValue8;
+} DUZ_AZU_CMD51003_ENTRY;
+
+/* 51003 (a get): dwSize holds the record's full length (at least 68). */
+typedef struct {
+    uint32_t dwSize;
+    DUZ_AZU_CMD51003_ENTRY struEntry[32];
+    float fValue388;
+    float fValue392;
+    float fValue396;
+    uint8_t byRes[28];
+} DUZ_AZU_CMD51003_CFG;
+
 typedef char ZentNetSDKCmd51004Size[sizeof(DUZ_AZU_CMD51004_CFG) == 556 ? 1 : -1];
+typedef char ZentNetSDKCmd147Size[sizeof(DUZ_AZU_CMD147_CFG) == 40 ? 1 : -1];
+typedef char ZentNetSDKCmd51001Size[sizeof(DUZ_AZU_CMD51001_CFG) == 68 ? 1 : -1];
+typedef char ZentNetSDKCmd51003Size[sizeof(DUZ_AZU_CMD51003_CFG) == 428 ? 1 : -1];
 typedef char ZentNetSDKCmd3201Size[sizeof(DUZ_AZU_CMD3201_CFG) == 8 ? 1 : -1];
 typedef char ZentNetSDKCmd3203Size[sizeof(DUZ_AZU_CMD3203_CFG) == 12 ? 1 : -1];
 typedef char ZentNetSDKCmd3303Size[sizeof(DUZ_AZU_CMD3303_CFG) == 72 ? 1 : -1];

@@ -157,6 +157,124 @@ typedef struct {
     unsigned char byRes144[128];
 } DUZ_AZU_CMD6114_CFG;
 
+/* SDK commands 1114/1115; dwSize 320. Meanings known only to the device. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byValue5;
+    unsigned char byValue6;
+    unsigned char byRes7[3];
+    unsigned short wValue10;
+    unsigned char byBytes12[128];
+    unsigned short wValue140;
+    unsigned char byRes142[2];
+    char sText144[32];
+    unsigned char byValue176;
+    unsigned char byValue177;
+    unsigned char byValue178;
+    unsigned char byRes179[5];
+    char sText184[16];
+    char sText200[16];
+    char sText216[32];
+    unsigned char byValue248;
+    unsigned char byValue249;
+    unsigned char byValue250;
+    unsigned char byRes251[5];
+    char sText256[16];
+    char sText272[16];
+    unsigned char byRes288[32];
+} DUZ_AZU_CMD1114_CFG;
+
+/* The address block of a server record of SDK commands 1254/1255. */
+typedef struct {
+    DUZ_AZU_IPADDR struAddress0;
+    DUZ_AZU_IPADDR struAddress144;
+    DWORD dwValue288;
+    unsigned short wValue292;
+    unsigned short wValue294;
+    unsigned char byBytes296[6];
+    unsigned char byRes302[2];
+} DUZ_AZU_CMD1254_ADDRESS_BLOCK;
+
+/* A server record of SDK commands 1254/1255: eight bytes as the device sends them, the address
+ * block and one more address. */
+typedef struct {
+    unsigned char byBytes0[8];
+    DUZ_AZU_CMD1254_ADDRESS_BLOCK struBlock;
+    DUZ_AZU_IPADDR struAddress312;
+    unsigned char byRes456[20];
+} DUZ_AZU_CMD1254_SERVER;
+
+/* SDK commands 1254/1255; dwSize 1000. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byValue5;
+    unsigned char byRes6[2];
+    DUZ_AZU_CMD1254_SERVER struServer[2];
+    unsigned char byRes960[40];
+} DUZ_AZU_CMD1254_CFG;
+
+/* A record of SDK command 1256: an address and a word. */
+typedef struct {
+    DUZ_AZU_IPADDR struAddress;
+    DWORD dwValue144;
+    unsigned char byRes148[32];
+} DUZ_AZU_CMD1256_RECORD;
+
+/* SDK command 1256 (a get); dwSize 23080. */
+typedef struct {
+    DWORD dwSize;
+    unsigned short wValue4;
+    unsigned char byRes6[2];
+    DUZ_AZU_CMD1256_RECORD struRecord[128];
+    unsigned char byRes23048[32];
+} DUZ_AZU_CMD1256_CFG;
+
+/* An entry of SDK commands 1280/1281: 16 bytes as the device sends them. */
+typedef struct {
+    unsigned char byBytes0[16];
+    unsigned char byRes16[20];
+} DUZ_AZU_CMD1280_ENTRY;
+
+/* SDK commands 1280/1281; dwSize 1840. */
+typedef struct {
+    DWORD dwSize;
+    unsigned short wValue4;
+    unsigned short wValue6;
+    DWORD dwValue8;
+    unsigned char byRes12[12];
+    unsigned short wValue24;
+    unsigned short wValue26;
+    DWORD dwValue28;
+    DUZ_AZU_CMD1280_ENTRY struEntry32[32];
+    DUZ_AZU_CMD1280_ENTRY struEntry1184[16];
+    unsigned char byRes1760[80];
+} DUZ_AZU_CMD1280_CFG;
+
+/* Two bytes, and five bytes, as the device sends them (SDK commands 1282/1283). */
+typedef struct {
+    unsigned char byBytes[2];
+    unsigned char byRes[2];
+} DUZ_AZU_CMD1282_PAIR;
+typedef struct {
+    unsigned char byBytes[5];
+    unsigned char byRes[3];
+} DUZ_AZU_CMD1282_ENTRY;
+
+/* SDK commands 1282/1283; dwSize 596, the device's offsets. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes5[3];
+    DUZ_AZU_CMD1282_PAIR struPair8[7];
+    DUZ_AZU_CMD1282_ENTRY struEntry36[56];
+    DUZ_AZU_CMD1282_PAIR struPair484;
+    DUZ_AZU_CMD1282_ENTRY struEntry488[8];
+    DWORD dwValue552;
+    unsigned char byRes556[40];
+} DUZ_AZU_CMD1282_CFG;
+
 typedef char ZentNetSDKCmd1240Size[sizeof(DUZ_AZU_CMD1240_CFG) == 2340 ? 1 : -1];
 typedef char ZentNetSDKCmd6111Size[sizeof(DUZ_AZU_CMD6111_CFG) == 360 ? 1 : -1];
 typedef char ZentNetSDKCmd6114Size[sizeof(DUZ_AZU_CMD6114_CFG) == 272 ? 1 : -1];
@@ -165,6 +283,11 @@ typedef char ZentNetSDKCmd1112Size[sizeof(DUZ_AZU_CMD1112_CFG) == 244 ? 1 : -1];
 typedef char ZentNetSDKCmd1242Size[sizeof(DUZ_AZU_CMD1242_CFG) == 276 ? 1 : -1];
 typedef char ZentNetSDKCmd1278Size[sizeof(DUZ_AZU_CMD1278_CFG) == 160 ? 1 : -1];
 typedef char ZentNetSDKCmd1286Size[sizeof(DUZ_AZU_CMD1286_CFG) == 248 ? 1 : -1];
+typedef char ZentNetSDKCmd1114Size[sizeof(DUZ_AZU_CMD1114_CFG) == 320 ? 1 : -1];
+typedef char ZentNetSDKCmd1254Size[sizeof(DUZ_AZU_CMD1254_CFG) == 1000 ? 1 : -1];
+typedef char ZentNetSDKCmd1256Size[sizeof(DUZ_AZU_CMD1256_CFG) == 23080 ? 1 : -1];
+typedef char ZentNetSDKCmd1280Size[sizeof(DUZ_AZU_CMD1280_CFG) == 1840 ? 1 : -1];
+typedef char ZentNetSDKCmd1282Size[sizeof(DUZ_AZU_CMD1282_CFG) == 596 ? 1 : -1];
 typedef char ZentNetSDKCmd6109Size[sizeof(DUZ_AZU_CMD6109_CFG) == 68 ? 1 : -1];
 typedef char ZentNetSDKCmd6116Size[sizeof(DUZ_AZU_CMD6116_CFG) == 812 ? 1 : -1];
 typedef char ZentNetSDKCmd3257Size[sizeof(DUZ_AZU_CMD3257_CFG) == 260 ? 1 : -1];

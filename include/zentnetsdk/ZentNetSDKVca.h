@@ -83,6 +83,36 @@ typedef struct {
     unsigned char byValue147; /* meaning known only to the device */
 } DUZ_AZU_VCA_DEV_INFO;
 
+/* The channel whose video a channel analyses: a byte, its address, a word and a byte (meanings
+ * known only to the device). */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    DUZ_AZU_IPADDR struAddress;
+    unsigned short wValue148;
+    unsigned char byValue150;
+    unsigned char byRes151[69];
+} DUZ_AZU_VCA_CHAN_ADDR_INFO;
+
+/* The device of that channel: its address, port and two bytes, then further fields whose
+ * meanings are known only to the device. */
+typedef struct {
+    DUZ_AZU_VCA_DEV_INFO struDevInfo;
+    unsigned char byValue148;
+    unsigned char byRes149[71];
+    unsigned char byBytes220[32];
+    unsigned char byBytes252[12];
+    unsigned char byValue264;
+    unsigned char byRes265[3];
+} DUZ_AZU_VCA_DEV_ADDR_INFO;
+
+/* The device and channel whose video a channel analyses. dwSize: sizeof this structure. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_VCA_CHAN_ADDR_INFO struChanInfo;
+    DUZ_AZU_VCA_DEV_ADDR_INFO struDevInfo;
+} DUZ_AZU_VCA_DEV_CHAN_INFO;
+
 /* What a rule watches for. Which member is meant follows from the event type or flag of the
  * record that holds it; members open with a polygon, and their further fields are given as bytes
  * at fixed offsets, as each event type uses them. */
@@ -103,6 +133,9 @@ typedef char ZentNetSDKVcaMaskSize[sizeof(DUZ_AZU_VCA_MASK96) == 100 ? 1 : -1];
 typedef char ZentNetSDKVcaCalibrationSize[sizeof(DUZ_AZU_VCA_CALIBRATION_ITEM) == 24 ? 1 : -1];
 typedef char ZentNetSDKIpAddrSize[sizeof(DUZ_AZU_IPADDR) == 144 ? 1 : -1];
 typedef char ZentNetSDKVcaDevInfoSize[sizeof(DUZ_AZU_VCA_DEV_INFO) == 148 ? 1 : -1];
+typedef char ZentNetSDKVcaChanAddrInfoSize[sizeof(DUZ_AZU_VCA_CHAN_ADDR_INFO) == 220 ? 1 : -1];
+typedef char ZentNetSDKVcaDevAddrInfoSize[sizeof(DUZ_AZU_VCA_DEV_ADDR_INFO) == 268 ? 1 : -1];
+typedef char ZentNetSDKVcaDevChanInfoSize[sizeof(DUZ_AZU_VCA_DEV_CHAN_INFO) == 492 ? 1 : -1];
 typedef char ZentNetSDKVcaEventUnionSize[sizeof(DUZ_AZU_VCA_EVENT_UNION) == 92 ? 1 : -1];
 
 #endif /* ZENTNETSDK_VCA_H */

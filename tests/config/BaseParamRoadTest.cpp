@@ -78,6 +78,10 @@ const RowCase kRowCases[] = {
     {1250, 1251, 0x111140, 0x111141, 276, 136, true, true, false},
     {1278, 1279, 0x111161, 0x111162, 160, 160, true, true, false},
     {1286, 1287, 0x111166, 0x111167, 248, 248, true, true},
+    {1254, 1255, 0x111159, 0x111160, 1000, 280, false, true, false},
+    {1256, 0, 0x111144, 0, 23080, 7720, true, true},
+    {1280, 1281, 0x111150, 0x111151, 1840, 880, true, true, false},
+    {1282, 1283, 0x111146, 0x111147, 596, 596, true, true, false},
     {6109, 6110, 0x116109, 0x11611E, 68, 68, false, true, true, DUZ_AZU_ERR_PARAMETER},
     {1240, 1241, 0x111130, 0x111131, 2340, 2340, false, true, false},
     {6111, 6112, 0x11610B, 0x11610C, 360, 240, false, true, true, DUZ_AZU_ERR_PARAMETER},
@@ -94,6 +98,9 @@ Bytes ReplyFor(const RowCase& c) {
         for (std::size_t k = 0; k < 32; ++k) Be32At(b, 4 + 88 * k, 88);
     return b;
 }
+
+// Device-information byte 57 in the login reply's body.
+constexpr std::size_t kLoginBodyListFlags = 64;
 
 Bytes ChannelWord(std::uint32_t channel) {
     Bytes b(4);
@@ -522,6 +529,108 @@ TEST_F(BaseParamRoadTest, SystemRecordsAndTheirLengthWords) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 3258, 2, &cfg, sizeof cfg));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
+}
+
+TEST_F(BaseParamRoadTest, ServerRecordsAddressesAndCopiedEntries) {
+    // 1254: the second server's block, its addresses first part first; the first eight bytes
+    // of a server travel as they are.
+    Bytes reply(280, 0);
+    Be32At(reply, 0, 280);
+    reply[4] = 0x11, reply[5] = 0x22;
+    const std::size_t server = 8 + 116;
+    const std::uint8_t raw[] = {1, 2, 3, 4, 0xA0, 0xB0, 0xC0, 0xD0};
+    std::memcpy(reply.data() + server, raw, sizeof raw);
+    const std::uint8_t address[] = {10, 1, 2, 3};
+    std::memcpy(reply.data() + server + 8 + 24, address, 4);
+    Be32At(reply, server + 8 + 48, 0x01020304);
+    reply[server + 8 + 52] = 0x1F, reply[server + 8 + 53] = 0x90;
+    reply[server + 8 + 61] = 0x66;
+    std::memcpy(reply.data() + server + 72, address, 4);
+    const auto cfg = GetReads<DUZ_AZU_CMD1254_CFG>(1254, 0x111159, reply);
+    EXPECT_EQ(cfg.dwSize, 1000u);
+    EXPECT_EQ(cfg.byValue4, 0x11);
+    const DUZ_AZU_CMD1254_SERVER& s = cfg.struServer[1];
+    EXPECT_EQ(std::memcmp(s.byBytes0, raw, sizeof raw), 0);
+    EXPECT_STREQ(s.struBlock.struAddress144.sIpV4, "10.1.2.3");
+    EXPECT_STREQ(s.struBlock.struAddress0.sIpV4, "0.0.0.0");
+    EXPECT_EQ(s.struBlock.dwValue288, 0x01020304u);
+    EXPECT_EQ(s.struBlock.wValue292, 0x1F90);
+    EXPECT_EQ(s.struBlock.byBytes296[5], 0x66);
+    EXPECT_STREQ(s.struAddress312.sIpV4, "10.1.2.3");
+    EXPECT_EQ(SetSends(1255, 0x111160, cfg), reply);
+
+    // 1282: pairs and five-byte entries at the device's offsets, the word at 552.
+    Bytes rec(596, 0);
+    Be32At(rec, 0, 596);
+    rec[4] = 9;
+    rec[32] = 0xAB, rec[33] = 0xCD;
+    rec[484] = 0x12;
+    for (int i = 0; i < 5; ++i) rec[36 + 8 * 55 + i] = static_cast<std::uint8_t>(0x30 + i);
+    rec[488 + 8 * 7 + 4] = 0x77;
+    Be32At(rec, 552, 0xCAFEF00D);
+    const auto c1282 = GetReads<DUZ_AZU_CMD1282_CFG>(1282, 0x111146, rec);
+    EXPECT_EQ(c1282.struPair8[6].byBytes[1], 0xCD);
+    EXPECT_EQ(c1282.struEntry36[55].byBytes[4], 0x34);
+    EXPECT_EQ(c1282.struEntry488[7].byBytes[4], 0x77);
+    EXPECT_EQ(c1282.dwValue552, 0xCAFEF00Du);
+    EXPECT_EQ(SetSends(1283, 0x111147, c1282, true), rec);
+
+    // 1280: the 16-byte entries, 36 bytes apart on the host.
+    Bytes r1280(880, 0);
+    Be32At(r1280, 0, 880);
+    r1280[4] = 0x01, r1280[5] = 0x02;
+    Be32At(r1280, 28, 7);
+    r1280[32 + 16 * 31 + 15] = 0x5A;
+    r1280[544 + 16 * 15] = 0xA5;
+    const auto c1280 = GetReads<DUZ_AZU_CMD1280_CFG>(1280, 0x111150, r1280);
+    EXPECT_EQ(c1280.wValue4, 0x0102);
+    EXPECT_EQ(c1280.dwValue28, 7u);
+    EXPECT_EQ(c1280.struEntry32[31].byBytes0[15], 0x5A);
+    EXPECT_EQ(c1280.struEntry1184[15].byBytes0[0], 0xA5);
+    EXPECT_EQ(SetSends(1281, 0x111151, c1280, true), r1280);
+
+    // 1256: 128 addressed records 60 bytes apart; a get only.
+    Bytes r1256(7720, 0);
+    Be32At(r1256, 0, 7720);
+    r1256[4] = 0x00, r1256[5] = 0x80;
+    std::memcpy(r1256.data() + 8 + 60 * 127, address, 4);
+    Be32At(r1256, 8 + 60 * 127 + 24, 554);
+    const auto c1256 = GetReads<DUZ_AZU_CMD1256_CFG>(1256, 0x111144, r1256);
+    EXPECT_EQ(c1256.wValue4, 128);
+    EXPECT_STREQ(c1256.struRecord[127].struAddress.sIpV4, "10.1.2.3");
+    EXPECT_EQ(c1256.struRecord[127].dwValue144, 554u);
+}
+
+TEST_F(BaseParamRoadTest, TheNewerSystemFormFollowsCapabilityBit) {
+    Bytes reply(320, 0);
+    Be32At(reply, 0, 320);
+    reply[4] = 1, reply[6] = 3;
+    reply[10] = 0x12, reply[11] = 0x34;
+    const char text[] = "device-name-of-thirty-two-bytes!";  // fills its field, no terminator
+    std::memcpy(reply.data() + 144, text, 32);
+    std::memcpy(reply.data() + 272, "tail", 4);
+    reply[250] = 0xEE;
+    for (const bool form : {false, true}) {
+        DUZ_AZU_Logout(user);
+        device.EditLogin([form](simdev::SimLogin& l) {
+            l.infoBody.assign(256, 0);
+            l.infoBody[kLoginBodyListFlags] = form ? 0x01 : 0xFE;
+        });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+        EXPECT_EQ(GetReaches(1114, 0x1110D7, 320), form);
+        if (!form) {
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        }
+    }
+    const auto cfg = GetReads<DUZ_AZU_CMD1114_CFG>(1114, 0x1110D7, reply);
+    EXPECT_EQ(cfg.byValue6, 3);
+    EXPECT_EQ(cfg.wValue10, 0x1234);
+    EXPECT_EQ(std::memcmp(cfg.sText144, text, 32), 0);
+    EXPECT_EQ(cfg.byRes179[0], 0) << "the road converts into a zeroed work buffer";
+    EXPECT_STREQ(cfg.sText272, "tail");
+    EXPECT_EQ(cfg.byValue250, 0xEE);
+    EXPECT_EQ(SetSends(1115, 0x1110D8, cfg), reply);
 }
 
 TEST_F(BaseParamRoadTest, DatesByTheirModeAndAddressesPrintedLastFirst) {

@@ -229,3 +229,132 @@ TEST_F(CommandRecordTest, TwoListsAsLongAsTheirCounts) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(RequestsOf(0x511005).size(), 1u);
 }
+
+TEST_F(CommandRecordTest, RecordsOfAFullLengthGiveItToTheCaller) {
+    // 51001: byte 3 = 1 and u16 5 make 65540; the count at 36 says how many bytes travel.
+    Bytes reply = With(68, {{1, 5}, {3, 1}, {4, 'a'}, {5, 'b'}, {6, 'c'}, {36, 2}, {37, 0x5A}});
+    Answer(0x511001, reply);
+    DUZ_AZU_CMD51001_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 51001, 0, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.dwSize, 65540u);
+    EXPECT_EQ(cfg.byBytes4[1], 'b');
+    EXPECT_EQ(cfg.byBytes4[2], 0) << "beyond the count";
+    EXPECT_EQ(cfg.byCount36, 2);
+    EXPECT_EQ(cfg.byValue37, 0x5A);
+
+    struct Case {
+        Bytes reply;
+        bool ok;
+        std::uint32_t size;
+    } cases[] = {
+        {With(68, {{1, 67}}), false, 0},            // shorter than 68 at version 0
+        {With(68, {{1, 10}, {2, 1}}), true, 10},    // any length at another version
+        {With(68, {{1, 68}, {36, 33}}), false, 0},  // 33 bytes of 32
+        {With(67, {{1, 68}}), false, 0},            // a short reply
+    };
+    for (const Case& c : cases) {
+        Answer(0x511001, c.reply);
+        EXPECT_EQ(DUZ_AZU_GetDVRConfig(user, 51001, 0, &cfg, sizeof cfg, &returned) != 0, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(cfg.dwSize, c.size);
+        } else {
+            EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+        }
+    }
+
+    // Out go version 0, u16 68, all 32 bytes and byte 37, not the count.
+    DUZ_AZU_CMD51001_CFG out{};
+    out.dwSize = sizeof out;
+    std::memset(out.byBytes4, 'x', sizeof out.byBytes4);
+    out.byCount36 = 9;
+    out.byValue37 = 3;
+    Answer(0x511002, {});
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 51002, 0, &out, sizeof out)) << DUZ_AZU_GetLastError();
+    Bytes want = With(68, {{1, 68}, {37, 3}});
+    std::memset(want.data() + 4, 'x', 32);
+    EXPECT_EQ(RequestsOf(0x511002).at(0).body, want);
+    out.dwSize = 67;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 51002, 0, &out, sizeof out));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(RequestsOf(0x511002).size(), 1u);
+
+    // 51003: words and thousandths, a get only.
+    Bytes rec = With(428, {{0, 0x01}, {1, 0xAC}});
+    Be32At(rec, 4 + 12 * 31, 77);
+    Be32At(rec, 8 + 12 * 31, 1500);
+    Be32At(rec, 12 + 12 * 31, 0xFFFFFFFF);
+    Be32At(rec, 396, 250);
+    Answer(0x511003, rec);
+    DUZ_AZU_CMD51003_CFG vals;
+    std::memset(&vals, 0xCC, sizeof vals);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 51003, 0, &vals, sizeof vals, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(vals.dwSize, 428u);
+    EXPECT_EQ(vals.struEntry[31].dwValue0, 77u);
+    EXPECT_FLOAT_EQ(vals.struEntry[31].fValue4, 1.5f);
+    EXPECT_FLOAT_EQ(vals.struEntry[31].fValue8, 4294967.295f) << "the word read as unsigned";
+    EXPECT_FLOAT_EQ(vals.fValue396, 0.25f);
+    EXPECT_FLOAT_EQ(vals.fValue388, 0.0f);
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 51004 - 1, 0, &vals, sizeof vals)) << "no set";
+}
+
+TEST_F(CommandRecordTest, ByteNineFollowsTheChannelsLinkedRecord) {
+    constexpr std::uint32_t kGet = 0x02000B, kSet = 0x02000C, kLinked = 0x113043, kLinkedSet = 0x113044;
+    constexpr std::uint32_t kUnsupported = 13, kOtherFailure = 14;  // errors 23 and 11
+    const Bytes linkedOn = With(260, {{0, 0x01}, {1, 0x04}, {5, 1}, {6, 0x42}});
+    const Bytes record = With(40, {{0, 0}, {1, 40}, {4, 0x11}, {7, 0x77}, {9, 0}, {11, 0x99}});
+
+    // A get: byte 9 is 1 when the linked record's byte 5 is; the linked read names the channel.
+    Answer(kGet, record);
+    Answer(kLinked, linkedOn);
+    DUZ_AZU_CMD147_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 147, 2, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.dwSize, 40u);
+    EXPECT_EQ(cfg.byValue4, 0x11);
+    EXPECT_EQ(cfg.byValue7, 0x77);
+    EXPECT_EQ(cfg.byValue9, 1);
+    EXPECT_EQ(cfg.byValue11, 0x99);
+    EXPECT_EQ(RequestsOf(kLinked).at(0).body, Bytes({0, 0, 0, 2}));
+    Answer(kLinked, {}, kUnsupported);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 147, 2, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.byValue9, 0) << "no linked record: the device's byte";
+
+    // A set equal to byte 5 writes nothing back; a different one writes the record with it.
+    Answer(kSet, {});
+    Answer(kLinkedSet, {});
+    Answer(kLinked, linkedOn);
+    cfg.byValue9 = 1;
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(kLinkedSet).size(), 0u);
+    Bytes sent = With(44, {{3, 2}, {5, 40}, {8, 0x11}, {11, 0x77}, {13, 1}, {15, 0x99}});
+    EXPECT_EQ(RequestsOf(kSet).at(0).body, sent);
+    cfg.byValue9 = 0;
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    Bytes back = With(264, {{3, 2}, {4, 0x01}, {5, 0x04}, {10, 0x42}});
+    EXPECT_EQ(RequestsOf(kLinkedSet).at(0).body, back);
+
+    // No linked record (23): the record goes out and nothing is written back; another failure
+    // refuses the set before it is sent.
+    Answer(kLinked, {}, kUnsupported);
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(kSet).size(), 1u);
+    EXPECT_EQ(RequestsOf(kLinkedSet).size(), 0u);
+    Answer(kLinked, {}, kOtherFailure);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 11u);
+    EXPECT_EQ(RequestsOf(kSet).size(), 0u);
+    cfg.dwSize = 39;
+    Answer(kLinked, linkedOn);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(RequestsOf(kSet).size(), 0u);
+}

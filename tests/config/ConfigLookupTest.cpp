@@ -337,3 +337,47 @@ TEST(ConfigLookup, CapabilityBytesAndFirmCodeSelectTheNetworkAndLongForms) {
         EXPECT_EQ(FindConverterRow(0, kDirectionGet, c.conversion), row);
     }
 }
+
+// The chain's members by SDK command: each plain row without a conversion id is claimed by the
+// first, each per-item row by the second, and neither claims a command that only a conversion id
+// serves; a converter that fails keeps its own error, one not claimed sets none.
+TEST(ConfigLookup, TheMembersByCommandClaimTheirOwnRowsOnly) {
+    std::vector<std::uint8_t> device(8), sdk(8);
+    const auto call = [&](std::uint32_t command, std::uint32_t direction) {
+        ConfigCall c;
+        c.sdkCommand = command;
+        c.direction = direction;
+        c.device = device;
+        c.sdk = sdk;
+        return c;
+    };
+    const auto direction = [](const ConfigRow& row) {
+        return row.use == RowUse::Set ? kDirectionSet : kDirectionGet;
+    };
+    std::size_t byCommand = 0;
+    for (const ConfigRow* row : CommandRows()) {
+        const ConfigCall c = call(row->sdkCommand, direction(*row));
+        const bool own = FindConverterRow(row->sdkCommand, direction(*row), 0) != nullptr;
+        byCommand += own ? 1 : 0;
+        SdkSetLastError(0);
+        const int result = ConvertBaseParamByCommand(c);
+        EXPECT_EQ(result != kNotOwnCommand, own) << row->sdkCommand;
+        // Eight bytes fit few records: a claimed command that fails has the converter's error.
+        if (result == -1) {
+            EXPECT_NE(SdkGetLastError(), 0u) << row->sdkCommand;
+        }
+        if (!own) {
+            EXPECT_EQ(SdkGetLastError(), 0u) << row->sdkCommand;
+        }
+        EXPECT_EQ(ConvertCountedParamByCommand(c), kNotOwnCommand) << row->sdkCommand;
+    }
+    EXPECT_GT(byCommand, 0u);
+    for (const ConfigRow& row : ItemRows()) {
+        const ConfigCall c = call(row.sdkCommand, direction(row));
+        EXPECT_NE(ConvertCountedParamByCommand(c), kNotOwnCommand) << row.sdkCommand;
+    }
+    // No row: the chain by command, then the debug line and 23.
+    SdkSetLastError(0);
+    EXPECT_EQ(ConvertConfigStruct(call(1112, kDirectionGet)), 0);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_NOT_SUPPORTED));
+}

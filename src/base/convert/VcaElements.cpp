@@ -93,3 +93,23 @@ void MapVcaDevInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_INFO& host) {
     wire.Number(26, host.byValue146);
     wire.Number(27, host.byValue147);
 }
+
+void ConvertVcaChanAddrInfo(FieldMap& wire, DUZ_AZU_VCA_CHAN_ADDR_INFO& host) {
+    wire.Number(0, host.byValue0);
+    wire.Record(4, host.struAddress, MapIpAddrLastPartFirst);
+    wire.Number(28, host.wValue148);
+    wire.Number(30, host.byValue150);
+}
+
+void ConvertVcaDevAddrInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_ADDR_INFO& host) {
+    wire.Record(0, host.struDevInfo, MapVcaDevInfo);
+    wire.Number(28, host.byValue148);
+    wire.Bytes(100, host.byBytes220);
+    wire.Bytes(132, host.byBytes252);
+    wire.Number(144, host.byValue264);
+}
+
+void ConvertVcaDevChanInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_CHAN_INFO& host) {
+    wire.Record(4, host.struChanInfo, ConvertVcaChanAddrInfo);
+    wire.Record(4 + kVcaChanAddrInfoWireSize, host.struDevInfo, ConvertVcaDevAddrInfo);
+}

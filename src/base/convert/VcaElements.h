@@ -21,6 +21,9 @@ constexpr std::uint32_t kVcaMask96WireSize = 16;
 constexpr std::uint32_t kCalibrationItemWireSize = 16;
 constexpr std::uint32_t kVcaDevInfoWireSize = 28;
 constexpr std::uint32_t kByteTripleSize = 16;
+constexpr std::uint32_t kVcaChanAddrInfoWireSize = 100;
+constexpr std::uint32_t kVcaDevAddrInfoWireSize = 148;
+constexpr std::uint32_t kVcaDevChanInfoWireSize = 252;
 
 // Two u16 thousandths.
 void MapVcaPoint(FieldMap& wire, DUZ_AZU_VCA_POINT& host);
@@ -44,6 +47,23 @@ void MapIpAddr(FieldMap& wire, DUZ_AZU_IPADDR& host);
 void MapIpAddrLastPartFirst(FieldMap& wire, DUZ_AZU_IPADDR& host);
 // The address pair with its IPv4 word last part first, the port and two bytes.
 void MapVcaDevInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_INFO& host);
+// The analysed channel: a byte, its address pair (IPv4 word last part first) at 4, a u16 at 28
+// and a byte at 30.
+void ConvertVcaChanAddrInfo(FieldMap& wire, DUZ_AZU_VCA_CHAN_ADDR_INFO& host);
+// Its device: the device facts of MapVcaDevInfo, a byte at 28, 32 bytes at 100, 12 at 132 and a
+// byte at 144.
+void ConvertVcaDevAddrInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_ADDR_INFO& host);
+// The device-channel record: its length word, the channel at 4 and the device at 104.
+void ConvertVcaDevChanInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_CHAN_INFO& host);
+// The record whole: its length word is written (the device size going out, dwSize coming in)
+// and never checked; the target is zeroed.
+inline constexpr FieldMapping<DUZ_AZU_VCA_DEV_CHAN_INFO> kVcaDevChanInfoMap{"vca-dev-chan-info",
+                                                                            kVcaDevChanInfoWireSize,
+                                                                            kLengthWord,
+                                                                            ConvertVcaDevChanInfo,
+                                                                            kAnySize,
+                                                                            nullptr,
+                                                                            kAnySize};
 
 // Runs an element map over wireSize device bytes for the callers that still take a direction
 // (0 writes the device bytes). False when the map fails.

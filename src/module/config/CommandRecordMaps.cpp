@@ -2,8 +2,12 @@
 // word or a versioned head) and a few fields. Records of one shape share one map template, one
 // mapping each.
 #include "ConfigLookup.h"
+#include "ConfigRoad.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -98,6 +102,43 @@ void Map51004(FieldMap& wire, DUZ_AZU_CMD51004_CFG& host) {
     }
 }
 
+void Map147(FieldMap& wire, DUZ_AZU_CMD147_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(7, host.byValue7);
+    wire.Number(8, host.byValue8);
+    wire.Number(9, host.byValue9);
+    wire.Number(10, host.byValue10);
+    wire.Number(11, host.byValue11);
+}
+
+// 51001: a get carries as many of the 32 bytes as the count at 36 says; a set sends all 32 and
+// no count.
+constexpr std::uint32_t kBytes51001 = 32;
+constexpr std::size_t kCount51001 = 36;
+void Map51001(FieldMap& wire, DUZ_AZU_CMD51001_CFG& host) {
+    wire.NumberFromDevice(kCount51001, host.byCount36);
+    wire.Number(37, host.byValue37);
+    wire.OnRoad(FieldMap::Road::Set, [&] { wire.Bytes(4, host.byBytes4); });
+    // ConvertCfg51001 refuses a count above the 32 bytes before the map runs.
+    const std::uint32_t count = std::min<std::uint32_t>(host.byCount36, kBytes51001);
+    wire.OnRoad(FieldMap::Road::Get, [&] { wire.BytesPart(4, host.byBytes4, count); });
+}
+
+void Map51003Entry(FieldMap& wire, DUZ_AZU_CMD51003_ENTRY& host) {
+    wire.Number(0, host.dwValue0);
+    wire.Thousandths32(4, host.fValue4);
+    wire.Thousandths32(8, host.fValue8);
+}
+// A record the device reports only.
+void Map51003(FieldMap& wire, DUZ_AZU_CMD51003_CFG& host) {
+    wire.OnRoad(FieldMap::Road::Get, [&] {
+        wire.Records(4, 12, host.struEntry, Map51003Entry);
+        wire.Thousandths32(388, host.fValue388);
+        wire.Thousandths32(392, host.fValue392);
+        wire.Thousandths32(396, host.fValue396);
+    });
+}
+
 // clang-format off
 constexpr FieldMapping<DUZ_AZU_CMD3201_CFG> k3201Map{"cmd3201", 8, kNoLengthWord, MapBytes012};
 constexpr FieldMapping<DUZ_AZU_CMD3203_CFG> k3203Map{"cmd3203", 12, kLengthWord, MapBytes45<DUZ_AZU_CMD3203_CFG>};
@@ -122,6 +163,11 @@ constexpr FieldMapping<DUZ_AZU_CMD51103_CFG> k51103Map{"cmd51103", 2056, kVersio
 constexpr FieldMapping<DUZ_AZU_CMD51105_CFG> k51105Map{"cmd51105", 180, kVersionHead,
                                                        MapByteRange4<DUZ_AZU_CMD51105_CFG>, kAtLeastSize};
 constexpr FieldMapping<DUZ_AZU_CMD51106_CFG> k51106Map{"cmd51106", 200, kVersionHead, Map51106, kAtLeastSize};
+constexpr FieldMapping<DUZ_AZU_CMD147_CFG> k147Map{"cmd147", 40, kVersionHead, Map147, kAtLeastSize,
+                                                   nullptr, kExactSize, kZeroNothing};
+// Their heads are checked by their converters: the full length at least 68 at version 0.
+constexpr FieldMapping<DUZ_AZU_CMD51001_CFG> k51001Map{"cmd51001", 68, kVersionHead, Map51001, kAnySize};
+constexpr FieldMapping<DUZ_AZU_CMD51003_CFG> k51003Map{"cmd51003", 428, kVersionHead, Map51003, kAnySize};
 // clang-format on
 
 // SDK commands (the gets) and their device commands.
@@ -159,11 +205,72 @@ int Convert51004(const ConfigCall& call) {
 }
 constexpr std::uint32_t kSdk51004 = 51004, kCmd51004 = 0x511004;
 
+// The records of 51001 and 51003 open with a versioned head whose full length must be at least
+// 68 at version 0 (6); a get gives the caller that full length in dwSize.
+constexpr std::uint32_t kLeast51001 = 68;
+
+template <typename Host, const FieldMapping<Host>& Mapping>
+int ConvertFullLength(const ConfigCall& call) {
+    if (call.direction == kDirectionSet || call.device.size() < kVersionedHeadSize)
+        return kSize17<Host, Mapping>(call);
+    const VersionedHead head = ReadVersionedHead(call.device, kHeadUnit65535);
+    if (head.version == 0 && head.length < kLeast51001) return Fail(DUZ_AZU_ERR_VERSION, -1);
+    if (kSize17<Host, Mapping>(call) != 0) return -1;
+    const auto length = static_cast<std::uint32_t>(head.length);
+    std::memcpy(call.sdk.data(), &length, sizeof length);
+    return 0;
+}
+
+// A device count beyond the 32 bytes is refused before the record is read.
+int ConvertCfg51001(const ConfigCall& call) {
+    if (call.direction == kDirectionGet && call.device.size() > kCount51001 &&
+        call.device[kCount51001] > kBytes51001)
+        return Fail(DUZ_AZU_ERR_VERSION, -1);
+    return ConvertFullLength<DUZ_AZU_CMD51001_CFG, k51001Map>(call);
+}
+constexpr Converter ConvertCfg51003 = ConvertFullLength<DUZ_AZU_CMD51003_CFG, k51003Map>;
+constexpr std::uint32_t kSdk51001 = 51001, kCmd51001 = 0x511001;
+constexpr std::uint32_t kSdk51003 = 51003, kCmd51003 = 0x511003;
+
 constexpr std::uint8_t kChannelFree = kRowChannel | kRowFreeLength;
+
+// 147/148 keep byte 9 in step with byte 5 of the channel's 3257 record, read first (a device
+// without it, 23, leaves the record alone): a get reports 1 when either is 1; a set writes the
+// record back when the two differ.
+constexpr std::uint32_t kSdkLinked = 3257, kSdkLinkedSet = 3258;
+constexpr std::size_t kLinkedByte5 = 1;  // byBytes4[1]
+constexpr std::uint8_t kLinkedOn = 1;
+
+int ConvertCfg147(const ConfigCall& call) {
+    if (call.user == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    DUZ_AZU_CMD3257_CFG linked{};
+    DWORD returned = 0;
+    const bool have = GetDvrConfig(*call.user, kSdkLinked, call.channel, &linked, sizeof linked, &returned);
+    if (!have && SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED) return -1;
+    if (kSize17<DUZ_AZU_CMD147_CFG, k147Map>(call) != 0) return -1;
+    DUZ_AZU_CMD147_CFG cfg;
+    std::memcpy(&cfg, call.sdk.data(), sizeof cfg);
+    std::uint8_t& step = linked.byBytes4[kLinkedByte5];
+    if (call.direction == kDirectionGet) {
+        if (have && step == kLinkedOn) cfg.byValue9 = kLinkedOn;
+        std::memcpy(call.sdk.data(), &cfg, sizeof cfg);
+        return 0;
+    }
+    if (!have || cfg.byValue9 == step) return 0;
+    step = cfg.byValue9;
+    if (SetDvrConfig(*call.user, kSdkLinkedSet, call.channel, &linked, sizeof linked) ||
+        SdkGetLastError() == DUZ_AZU_ERR_NOT_SUPPORTED)
+        return 0;
+    return -1;
+}
+constexpr std::uint32_t kSdk147 = 147, kCmd147 = 0x02000B;
+constexpr std::uint32_t kSdk148 = 148, kCmd148 = 0x02000C;
 
 // clang-format off
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD144_CFG, k144Map, kSize17<DUZ_AZU_CMD144_CFG, k144Map>>(kSdk144, kCmd144, {.flags = kChannelFree}),
+    Row<DUZ_AZU_CMD147_CFG, k147Map, ConvertCfg147>(RowUse::Get, kSdk147, kCmd147, {.flags = kChannelFree}),
+    Row<DUZ_AZU_CMD147_CFG, k147Map, ConvertCfg147>(RowUse::Set, kSdk148, kCmd148, {.flags = kChannelFree}),
     Pair<DUZ_AZU_CMD3201_CFG, k3201Map>(kSdk3201, kCmd3201, {.flags = kChannelFree}),
     Pair<DUZ_AZU_CMD3203_CFG, k3203Map, kSize17<DUZ_AZU_CMD3203_CFG, k3203Map>>(kSdk3203, kCmd3203, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD3226_CFG, k3226Map, kSize17<DUZ_AZU_CMD3226_CFG, k3226Map>>(RowUse::Either, kSdk3226, kCmd3226, {.flags = kRowChannel}),
@@ -179,6 +286,8 @@ constexpr ConfigRow kRows[] = {
     Row<DUZ_AZU_CMD21302_CFG, k21302Map>(RowUse::Get, kSdk21302, kCmd21302, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD21304_CFG, k21304Map, kSize17<DUZ_AZU_CMD21304_CFG, k21304Map>>(kSdk21304, kCmd21304),
     Pair<DUZ_AZU_CMD51004_CFG, k51004Map, Convert51004>(kSdk51004, kCmd51004, {.flags = kRowFreeLength}),
+    Pair<DUZ_AZU_CMD51001_CFG, k51001Map, ConvertCfg51001>(kSdk51001, kCmd51001),
+    Row<DUZ_AZU_CMD51003_CFG, k51003Map, ConvertCfg51003>(RowUse::Get, kSdk51003, kCmd51003),
     Pair<DUZ_AZU_CMD51101_CFG, k51101Map, kSize17<DUZ_AZU_CMD51101_CFG, k51101Map>>(kSdk51101, kCmd51101),
     Pair<DUZ_AZU_CMD51103_CFG, k51103Map, kSize17<DUZ_AZU_CMD51103_CFG, k51103Map>>(kSdk51103, kCmd51103, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD51105_CFG, k51105Map>(RowUse::Get, kSdk51105, kCmd51105, {.flags = kRowChannel}),

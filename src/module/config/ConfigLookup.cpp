@@ -63,10 +63,48 @@ const ConfigRow* FindCommandRow(std::uint32_t command, std::uint32_t direction, 
     return nullptr;
 }
 
+namespace {
+
+const ConfigRow& RowOf(const ConfigRow& row) {
+    return row;
+}
+const ConfigRow& RowOf(const ConfigRow* row) {
+    return *row;
+}
+
+// The row chosen by its SDK command alone (no conversion id) that serves command on its road.
+template <typename Rows>
+const ConfigRow* FindByCommand(const Rows& rows, std::uint32_t command, std::uint32_t direction) {
+    for (const auto& entry : rows) {
+        const ConfigRow& row = RowOf(entry);
+        if (row.options.conversionId == 0 && RowServes(row, command, direction)) return &row;
+    }
+    return nullptr;
+}
+
+// Runs row's converter for call, handing back what it reports.
+int ConvertByRow(const ConfigRow* row, const ConfigCall& call) {
+    if (row == nullptr) return kNotOwnCommand;
+    ConfigCall own = call;
+    own.row = row;
+    const int result = row->convert(own);
+    call.deviceUsed = own.deviceUsed;
+    return result;
+}
+
+}  // namespace
+
+int ConvertBaseParamByCommand(const ConfigCall& call) {
+    return ConvertByRow(FindByCommand(CommandRows(), call.sdkCommand, call.direction), call);
+}
+
+int ConvertCountedParamByCommand(const ConfigCall& call) {
+    return ConvertByRow(FindByCommand(ItemRows(), call.sdkCommand, call.direction), call);
+}
+
 const ConfigRow* FindConverterRow(std::span<const ConfigRow* const> rows, std::uint32_t command,
                                   std::uint32_t direction, std::uint32_t conversionId) {
-    for (const ConfigRow* row : rows)
-        if (row->options.conversionId == 0 && RowServes(*row, command, direction)) return row;
+    if (const ConfigRow* row = FindByCommand(rows, command, direction)) return row;
     if (conversionId == 0) return nullptr;
     for (const ConfigRow* row : rows) {
         if (row->options.conversionId == conversionId) return row;
@@ -122,6 +160,13 @@ bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t coun
 
 int ConvertConfigStruct(const ConfigCall& call) {
     if (call.row != nullptr && call.row->convert != nullptr) return call.row->convert(call) == 0 ? 1 : 0;
+    if (call.row == nullptr) {
+        // A call that names its SDK command only: the members that choose by command.
+        for (const auto member : {ConvertBaseParamByCommand, ConvertCountedParamByCommand}) {
+            const int result = member(call);
+            if (result != kNotOwnCommand) return result == 0 ? 1 : 0;
+        }
+    }
     const std::uint32_t v = call.user ? call.user->deviceVersion : 0;
     SDK_LOG_DBG("intercomm%x, dvr version[%d.%d %d%d%d]\n", call.sdkCommand, v >> 24, (v >> 16) & 0xFF,
                 ((v >> 10) & 0x3F) + 2000, (v >> 6) & 0xF, v & 0x3F);

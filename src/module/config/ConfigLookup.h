@@ -248,6 +248,15 @@ struct ItemSizes {
 bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t count,
                std::span<const std::uint8_t> cond, std::uint32_t callerSize, bool given, ItemSizes& sizes);
 
+// The members of the conversion chain that choose a converter by SDK command alone: the plain
+// rows without a conversion id, and the per-item rows. Each returns what the converter returned
+// (0, or -1 with its last error set), or kNotOwnCommand, setting nothing, for a command that is
+// not its own, so that the chain goes on. 4106 is claimed here before any conversion id.
+constexpr int kNotOwnCommand = 1;
+int ConvertBaseParamByCommand(const ConfigCall& call);
+int ConvertCountedParamByCommand(const ConfigCall& call);
+
 // 1 when the row's converter succeeded; 0 when it failed (its last error stands) or the row has
-// none (23, and a debug line names the command).
+// none (23, and a debug line names the command). A call without a row is offered to the members
+// that choose by SDK command.
 int ConvertConfigStruct(const ConfigCall& call);

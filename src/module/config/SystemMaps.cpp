@@ -81,6 +81,83 @@ void MapCmd3257(FieldMap& wire, DUZ_AZU_CMD3257_CFG& host) {
     wire.Bytes(4, host.byBytes4);
 }
 
+void MapCmd1114(FieldMap& wire, DUZ_AZU_CMD1114_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(5, host.byValue5);
+    wire.Number(6, host.byValue6);
+    wire.Number(10, host.wValue10);
+    wire.Bytes(12, host.byBytes12);
+    wire.Number(140, host.wValue140);
+    wire.Text(144, 32, host.sText144);
+    wire.Number(176, host.byValue176);
+    wire.Number(177, host.byValue177);
+    wire.Number(178, host.byValue178);
+    wire.Text(184, 16, host.sText184);
+    wire.Text(200, 16, host.sText200);
+    wire.Text(216, 32, host.sText216);
+    wire.Number(248, host.byValue248);
+    wire.Number(249, host.byValue249);
+    wire.Number(250, host.byValue250);
+    wire.Text(256, 16, host.sText256);
+    wire.Text(272, 16, host.sText272);
+}
+
+// The system records' address structures send the IPv4 word first part first.
+constexpr auto kFirstFirst = FieldMap::Ipv4Order::FirstPartFirst;
+void MapCmd1254Block(FieldMap& wire, DUZ_AZU_CMD1254_ADDRESS_BLOCK& host) {
+    wire.AddressPair(0, host.struAddress0, kFirstFirst);
+    wire.AddressPair(24, host.struAddress144, kFirstFirst);
+    wire.Number(48, host.dwValue288);
+    wire.Number(52, host.wValue292);
+    wire.Number(54, host.wValue294);
+    wire.Bytes(56, host.byBytes296);
+}
+void MapCmd1254Server(FieldMap& wire, DUZ_AZU_CMD1254_SERVER& host) {
+    wire.Bytes(0, host.byBytes0);
+    wire.Record(8, host.struBlock, MapCmd1254Block);
+    wire.AddressPair(72, host.struAddress312, kFirstFirst);
+}
+void MapCmd1254(FieldMap& wire, DUZ_AZU_CMD1254_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(5, host.byValue5);
+    wire.Records(8, 116, host.struServer, MapCmd1254Server);
+}
+void MapCmd1256Record(FieldMap& wire, DUZ_AZU_CMD1256_RECORD& host) {
+    wire.AddressPair(0, host.struAddress, kFirstFirst);
+    wire.Number(24, host.dwValue144);
+}
+void MapCmd1256(FieldMap& wire, DUZ_AZU_CMD1256_CFG& host) {
+    wire.Number(4, host.wValue4);
+    wire.Records(8, 60, host.struRecord, MapCmd1256Record);
+}
+void MapCmd1280Entry(FieldMap& wire, DUZ_AZU_CMD1280_ENTRY& host) {
+    wire.Bytes(0, host.byBytes0);
+}
+void MapCmd1280(FieldMap& wire, DUZ_AZU_CMD1280_CFG& host) {
+    wire.Number(4, host.wValue4);
+    wire.Number(6, host.wValue6);
+    wire.Number(8, host.dwValue8);
+    wire.Number(24, host.wValue24);
+    wire.Number(26, host.wValue26);
+    wire.Number(28, host.dwValue28);
+    wire.Records(32, 16, host.struEntry32, MapCmd1280Entry);
+    wire.Records(544, 16, host.struEntry1184, MapCmd1280Entry);
+}
+void MapCmd1282Pair(FieldMap& wire, DUZ_AZU_CMD1282_PAIR& host) {
+    wire.Bytes(0, host.byBytes);
+}
+void MapCmd1282Entry(FieldMap& wire, DUZ_AZU_CMD1282_ENTRY& host) {
+    wire.Bytes(0, host.byBytes);
+}
+void MapCmd1282(FieldMap& wire, DUZ_AZU_CMD1282_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Records(8, 4, host.struPair8, MapCmd1282Pair);
+    wire.Records(36, 8, host.struEntry36, MapCmd1282Entry);
+    wire.Record(484, host.struPair484, MapCmd1282Pair);
+    wire.Records(488, 8, host.struEntry488, MapCmd1282Entry);
+    wire.Number(552, host.dwValue552);
+}
+
 // A date laid out by its record's date mode.
 template <std::uint8_t Mode, std::uint32_t Width>
 void MapDate(FieldMap& wire, DUZ_AZU_CMD1240_RECORD& host) {
@@ -135,6 +212,11 @@ constexpr auto kCmd1242Map = Kept<DUZ_AZU_CMD1242_CFG>("cfg-4243", 136, MapCmd12
 constexpr auto kCmd1278Map = Kept<DUZ_AZU_CMD1278_CFG>("cfg-4247", 160, MapCmd1278);
 constexpr auto kCmd1286Map = Kept<DUZ_AZU_CMD1286_CFG>("cfg-4250", 248, MapCmd1286, kExactSize);
 constexpr auto kCmd1240Map = Kept<DUZ_AZU_CMD1240_CFG>("cfg-4242", 2340, MapCmd1240);
+constexpr auto kCmd1114Map = Kept<DUZ_AZU_CMD1114_CFG>("cfg-4225", 320, MapCmd1114);
+constexpr auto kCmd1254Map = Kept<DUZ_AZU_CMD1254_CFG>("cfg-4245", 280, MapCmd1254);
+constexpr auto kCmd1256Map = Kept<DUZ_AZU_CMD1256_CFG>("cfg-4246", 7720, MapCmd1256);
+constexpr auto kCmd1280Map = Kept<DUZ_AZU_CMD1280_CFG>("cfg-4248", 880, MapCmd1280);
+constexpr auto kCmd1282Map = Kept<DUZ_AZU_CMD1282_CFG>("cfg-4249", 596, MapCmd1282);
 constexpr FieldMapping<DUZ_AZU_CMD6111_CFG> kCmd6111Map{"cfg-20499", 240, kLengthWord, MapCmd6111};
 constexpr FieldMapping<DUZ_AZU_CMD6114_CFG> kCmd6114Map{"cfg-4260", 152, kNoLengthWord, MapCmd6114};
 constexpr FieldMapping<DUZ_AZU_CMD6109_CFG> kCmd6109Map{"cfg-20498", 68, kLengthWord, MapCmd6109};
@@ -176,6 +258,10 @@ constexpr std::uint32_t kVersionDeviceInfo = 0x040028C1;
 bool DeviceInfoForm(const UserView& user) {
     return user.deviceVersion >= kVersionDeviceInfo;
 }
+// The newer form of 1114/1115: capability byte 57 bit 0x01.
+bool SystemForm4225(const UserView& user) {
+    return (user.device.bytes[kDevInfoListFlags] & 0x01) != 0;
+}
 
 template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t Id>
 constexpr ConfigRow System(std::uint32_t sdk, std::uint32_t cmd, std::uint8_t flags = kRowPlain) {
@@ -206,6 +292,14 @@ constexpr ConfigRow kRows[] = {
     System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1250, 0x111140, kRowChannel),
     System<DUZ_AZU_CMD1278_CFG, kCmd1278Map, 4247>(1278, 0x111161, kRowChannel),
     System<DUZ_AZU_CMD1286_CFG, kCmd1286Map, 4250>(1286, 0x111166, kRowChannel),
+    Pair<DUZ_AZU_CMD1114_CFG, kCmd1114Map>(1114, 0x1110D7, {.gate = SystemForm4225, .conversionId = 4225}),
+    // The set of 1254 is not the next device command.
+    Row<DUZ_AZU_CMD1254_CFG, kCmd1254Map>(RowUse::Get, 1254, 0x111159, {.conversionId = 4245}),
+    Row<DUZ_AZU_CMD1254_CFG, kCmd1254Map>(RowUse::Set, 1255, 0x111160, {.conversionId = 4245}),
+    Row<DUZ_AZU_CMD1256_CFG, kCmd1256Map>(RowUse::Get, 1256, 0x111144,
+                                          {.flags = kRowChannel, .conversionId = 4246}),
+    System<DUZ_AZU_CMD1280_CFG, kCmd1280Map, 4248>(1280, 0x111150, kRowChannel),
+    System<DUZ_AZU_CMD1282_CFG, kCmd1282Map, 4249>(1282, 0x111146, kRowChannel),
     CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map, 20498>(RowUse::Get, 6109, 0x116109),
     CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map, 20498>(RowUse::Set, 6110, 0x11611E),
     CallerSized<DUZ_AZU_CMD6116_CFG, kCmd6116Map, 4261>(RowUse::Pair, 6116, 0x116112, kRowChannel),
