@@ -68,28 +68,27 @@ constexpr RowOptions NewerOrAdapted(std::uint32_t conversionId) {
             .conversionId = conversionId};
 }
 
-// The region, calibration and analysed-channel records: SDK get, device get and device set (the
-// SDK set is the get less one).
+// The region, calibration and analysed-channel records: SDK get and set, device get and set.
 struct RegionCommands {
-    std::uint32_t sdkGet, deviceGet, deviceSet, conversionId;
+    std::uint32_t sdkGet, sdkSet, deviceGet, deviceSet, conversionId;
 };
-constexpr RegionCommands kCfg161{161, 0x100048, 0x100047, 8198};
-constexpr RegionCommands kCfg163{163, 0x10004E, 0x10004D, 8199};
-constexpr RegionCommands kCfg165{165, 0x10004C, 0x10004B, 8200};
-constexpr RegionCommands kCfg167{167, 0x100054, 0x100055, 8201};
-constexpr RegionCommands kCfg169{169, 0x100056, 0x100057, 8202};
-constexpr RegionCommands kCfg173{173, 0x10005C, 0x10005D, 8204};
-constexpr RegionCommands kCfg175{175, 0x10005E, 0x10005F, 8205};
-constexpr RegionCommands kCfg181{181, 0x10006E, 0x10006F, 8212};
-constexpr RegionCommands kCfg183{183, 0x100081, 0x100080, 8208};
-constexpr RegionCommands kCfg185{185, 0x100083, 0x100082, 8209};
-constexpr RegionCommands kCfg187{187, 0x100086, 0x100087, 8211};
-constexpr RegionCommands kCfg191{191, 0x100065, 0x100064, 8210};
-constexpr RegionCommands kCfg197{197, 0x100095, 0x100094, 8214};
-constexpr RegionCommands kCfg400{400, 0x1000B0, 0x1000B1, 8224};
-constexpr RegionCommands kCfg402{402, 0x1000B2, 0x1000B3, 8224};
-constexpr RegionCommands kCfg407{407, 0x1000B7, 0x1000B6, 8226};
-constexpr RegionCommands kCfg409{409, 0x1000BD, 0x1000BC, 8227};
+constexpr RegionCommands kCfg161{161, 160, 0x100048, 0x100047, 8198};
+constexpr RegionCommands kCfg163{163, 162, 0x10004E, 0x10004D, 8199};
+constexpr RegionCommands kCfg165{165, 164, 0x10004C, 0x10004B, 8200};
+constexpr RegionCommands kCfg167{167, 166, 0x100054, 0x100055, 8201};
+constexpr RegionCommands kCfg169{169, 168, 0x100056, 0x100057, 8202};
+constexpr RegionCommands kCfg173{173, 172, 0x10005C, 0x10005D, 8204};
+constexpr RegionCommands kCfg175{175, 174, 0x10005E, 0x10005F, 8205};
+constexpr RegionCommands kCfg181{181, 180, 0x10006E, 0x10006F, 8212};
+constexpr RegionCommands kCfg183{183, 182, 0x100081, 0x100080, 8208};
+constexpr RegionCommands kCfg185{185, 184, 0x100083, 0x100082, 8209};
+constexpr RegionCommands kCfg187{187, 186, 0x100086, 0x100087, 8211};
+constexpr RegionCommands kCfg191{191, 190, 0x100065, 0x100064, 8210};
+constexpr RegionCommands kCfg197{197, 196, 0x100095, 0x100094, 8214};
+constexpr RegionCommands kCfg400{400, 401, 0x1000B0, 0x1000B1, 8224};
+constexpr RegionCommands kCfg402{402, 403, 0x1000B2, 0x1000B3, 8224};
+constexpr RegionCommands kCfg407{407, 406, 0x1000B7, 0x1000B6, 8226};
+constexpr RegionCommands kCfg409{409, 408, 0x1000BD, 0x1000BC, 8227};
 constexpr std::uint32_t kSdkCfg199 = 199, kCmdCfg199 = 0x10009C, kIdCfg199 = 8217;
 
 template <typename Host, const FieldMapping<Host>& Mapping>
@@ -99,7 +98,7 @@ constexpr ConfigRow RegionGet(const RegionCommands& c, std::uint8_t flags = kRow
 }
 template <typename Host, const FieldMapping<Host>& Mapping>
 constexpr ConfigRow RegionSet(const RegionCommands& c, std::uint8_t flags = kRowChannel) {
-    return Row<Host, Mapping>(RowUse::Set, c.sdkGet - 1, c.deviceSet,
+    return Row<Host, Mapping>(RowUse::Set, c.sdkSet, c.deviceSet,
                               {.flags = flags, .conversionId = c.conversionId});
 }
 
