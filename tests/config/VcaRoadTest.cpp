@@ -384,3 +384,58 @@ TEST_F(VcaRoadTest, OlderDeviceRefusalsSendNothing) {
 }
 
 }  // namespace
+
+// The region records through the exports: the get asks with the channel where its row has one,
+// and the calibration goes out as its mode says.
+class VcaRegionRoadTest : public ConfigFixture {};
+
+TEST_F(VcaRegionRoadTest, AnalysedChannelWithItsChannelAndTheWordOf199Without) {
+    Bytes reply(252, 0);
+    Be32At(reply, 0, 252);
+    reply[4] = 3;
+    const std::uint8_t chan[] = {2, 0, 0, 10};
+    std::memcpy(reply.data() + 8, chan, 4);
+    Answer(0x100086, reply);
+    DUZ_AZU_VCA_DEV_CHAN_INFO info;
+    std::memset(&info, 0xCC, sizeof info);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 187, 5, &info, sizeof info, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof info);
+    EXPECT_EQ(info.dwSize, sizeof info);
+    EXPECT_EQ(info.struChanInfo.byValue0, 3);
+    EXPECT_STREQ(info.struChanInfo.struAddress.sIpV4, "10.0.0.2");
+    ASSERT_EQ(RequestsOf(0x100086).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x100086)[0].body, (Bytes{0, 0, 0, 5}));
+
+    Bytes word(44, 0);
+    word[0] = 0x01, word[1] = 0x02;
+    DUZ_AZU_VCA_CMD199_CFG cfg199;
+    ASSERT_TRUE(GetFrom(199, 0x10009C, word, cfg199)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg199.wValue0, 0x0102);
+    ASSERT_EQ(RequestsOf(0x10009C).size(), 1u);
+    EXPECT_TRUE(RequestsOf(0x10009C)[0].body.empty());
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 198, 0, &cfg199, sizeof cfg199));
+}
+
+TEST_F(VcaRegionRoadTest, CalibrationSetSendsItsModesBody) {
+    auto cfg = std::make_unique<DUZ_AZU_VCA_CMD183_CFG>();
+    cfg->dwSize = sizeof *cfg;
+    cfg->byValue4 = 1;
+    cfg->byMode = DUZ_AZU_VCA_CALIB_POINTS;
+    cfg->uBody.struPoints.dwValue0 = 0x0A0B0C0D;
+    cfg->uBody.struPoints.struPoint[0].fX = 0.5f;
+    cfg->uBody.struPoints.fValue40 = 1.25f;
+    const Bytes sent = SetSends(182, 0x100080, *cfg, true);
+    Bytes expected(260, 0);
+    Be32At(expected, 0, 260);
+    expected[4] = 1, expected[5] = 4;
+    Be32At(expected, 8, 0x0A0B0C0D);
+    Be16At(expected, 12, 500);
+    Be32At(expected, 32, 1250);
+    EXPECT_EQ(sent, expected);
+    // A device record of the wrong length fails the get with 6.
+    Bytes shortLength = expected;
+    Be32At(shortLength, 0, 256);
+    EXPECT_FALSE(GetFrom(183, 0x100081, shortLength, *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+}
