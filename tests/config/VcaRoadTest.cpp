@@ -365,8 +365,7 @@ TEST_F(VcaRoadTest, RuleListSetOnAnOlderDeviceSendsTheOlderRuleSet) {
     EXPECT_EQ(b[4 + 12 + 204], 0x10);  // flag 4
 }
 
-// On an older device the adapters check the caller's buffers before anything goes out, and the
-// people-counting rule, whose older record this SDK does not convert, is refused.
+// On an older device the adapters check the caller's buffers before anything goes out.
 TEST_F(VcaRoadTest, OlderDeviceRefusalsSendNothing) {
     LoginAs({0, 0, 0});
     Answer(kCmdRuleSet, OlderRuleSet());
@@ -377,13 +376,69 @@ TEST_F(VcaRoadTest, OlderDeviceRefusalsSendNothing) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 5012, 2, cfg.get(), sizeof *cfg - 1));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     auto pdc = std::make_unique<DUZ_AZU_PDC_RULECFG_V41>();
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 5019, 2, pdc.get(), sizeof *pdc, &returned));
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 5019, 2, pdc.get(), sizeof *pdc - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 5020, 2, pdc.get(), sizeof *pdc - 1));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
     EXPECT_EQ(returned, 0u);
 }
 
-}  // namespace
+// The people-counting rule: a V41 device takes 5019 itself, an older one serves it through 185
+// with the same carried fields.
+TEST_F(VcaRoadTest, PeopleCountingRuleFromAV41DeviceAndThrough185) {
+    Bytes v41(420, 0);
+    Be32At(v41, 0, 420);
+    v41[4] = 6;
+    Be32At(v41, 28, 3);
+    Be16At(v41, 32, 500);
+    Be16At(v41, 72 + 4, 1000);
+    Bytes older(80, 0);
+    Be32At(older, 0, 80);
+    older[4] = 6;
+    Be32At(older, 28, 3);
+    Be16At(older, 32, 500);
+    Be16At(older, 72 + 4, 1000);
+    struct Case {
+        Generation generation;
+        std::uint32_t command;
+        const Bytes& reply;
+    };
+    for (const Case& c : {Case{{0x08, 0, 0}, 0x11503B, v41}, Case{{0, 0, 0}, 0x100083, older}}) {
+        LoginAs(c.generation);
+        Answer(c.command, c.reply);
+        auto pdc = std::make_unique<DUZ_AZU_PDC_RULECFG_V41>();
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 5019, 2, pdc.get(), sizeof *pdc, &returned))
+            << DUZ_AZU_GetLastError();
+        EXPECT_EQ(returned, sizeof *pdc);
+        EXPECT_EQ(pdc->dwSize, sizeof *pdc);
+        EXPECT_EQ(pdc->byValue4, 6);
+        EXPECT_EQ(pdc->struPolygon.dwPointNum, 3u);
+        EXPECT_FLOAT_EQ(pdc->struPolygon.struPos[0].fX, 0.5f);
+        EXPECT_FLOAT_EQ(pdc->struLine.struEnd.fX, 1.0f);
+        ASSERT_EQ(RequestsOf(c.command).size(), 1u);
+        EXPECT_EQ(RequestsOf(c.command)[0].body, (Bytes{0, 0, 0, 2}));
+        EXPECT_EQ(CommandsSent(), 1u);
+        TearDown();
+    }
+    // The set goes out through 184 as the older record.
+    LoginAs({0, 0, 0});
+    Answer(0x100082, {});
+    auto pdc = std::make_unique<DUZ_AZU_PDC_RULECFG_V41>();
+    pdc->dwSize = sizeof *pdc;
+    pdc->byValue4 = 6;
+    pdc->struPolygon.dwPointNum = 3;
+    pdc->struPolygon.struPos[0].fX = 0.5f;
+    pdc->struLine.struEnd.fX = 1.0f;
+    pdc->struStartTime.wYear = 2024;  // not carried by the older record
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 5020, 2, pdc.get(), sizeof *pdc)) << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x100082);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected = {0, 0, 0, 2};
+    expected.insert(expected.end(), older.begin(), older.end());
+    EXPECT_EQ(sent[0].body, expected);
+}
 
 // The region records through the exports: the get asks with the channel where its row has one,
 // and the calibration goes out as its mode says.
@@ -439,3 +494,5 @@ TEST_F(VcaRegionRoadTest, CalibrationSetSendsItsModesBody) {
     EXPECT_FALSE(GetFrom(183, 0x100081, shortLength, *cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
 }
+
+}  // namespace

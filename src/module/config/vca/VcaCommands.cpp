@@ -106,8 +106,6 @@ constexpr ConfigRow RegionSet(const RegionCommands& c, std::uint8_t flags = kRow
 
 // The maps live beside their converters, so the rows are built on first use.
 std::span<const ConfigRow> VcaRows() {
-    // Without the newer rule commands 5019/5020 are refused: the older devices' people-counting
-    // rule is 185/184, the record of 8209, which is not adapted to the newer form.
     static const ConfigRow rows[] = {
         Row<RuleSet, kVcaRuleSetMap>(RowUse::Get, kSdkRuleSet, kCmdRuleSet, Channel(kIdRuleSet)),
         Row<RuleSet, kVcaRuleSetMap>(RowUse::Set, kSdkRuleSetSet, kCmdRuleSetSet, Channel(kIdRuleSet)),
@@ -123,9 +121,11 @@ std::span<const ConfigRow> VcaRows() {
                                                          NewerOrAdapted(kIdRuleSetV41)),
         Row<RuleSetV41, kVcaRuleSetV41Map, kRuleSet8240>(RowUse::Set, kSdkRuleSetV41Set, kCmdRuleSetV41Set,
                                                          NewerOrAdapted(kIdRuleSetV41)),
-        Pair<PdcRuleV41, kPdcRuleV41Map>(
-            kSdkPdcRuleV41, kCmdPdcRuleV41,
-            {.flags = kRowChannel, .gate = NewerRules, .conversionId = kIdPdcRuleV41}),
+        Pair<PdcRuleV41, kPdcRuleV41Map>(kSdkPdcRuleV41, kCmdPdcRuleV41,
+                                         {.flags = kRowChannel,
+                                          .gate = NewerRules,
+                                          .whole = PdcRuleCompatAdapter,
+                                          .conversionId = kIdPdcRuleV41}),
         Pair<Cmd5025, kVcaCmd5025Map, ConvertByMap<Cmd5025, kVcaCmd5025Map, DUZ_AZU_ERR_PARAMETER>>(
             kSdkCfg5025, kCmdCfg5025, Channel(kIdCfg5025)),
         RegionGet<DUZ_AZU_VCA_CMD161_CFG, kVcaCmd161Map>(kCfg161),
