@@ -168,6 +168,30 @@ TEST(VcaRegions, CheckedLengthsAreExact) {
     }
 }
 
+// A reply short of the record is 6 whether or not its length word is checked; a caller's
+// structure one byte short is 17.
+TEST(VcaRegions, ShortRepliesAndShortCallerBuffers) {
+    for (const std::uint32_t get : {161u, 163u, 173u, 183u, 187u, 199u, 409u}) {
+        const ConfigRow* row = RowOf(get, kDirectionGet);
+        ASSERT_NE(row, nullptr) << get;
+        std::vector<std::uint8_t> host(row->sdkSize, 0);
+        Bytes wire(row->deviceSize - 1, 0);
+        ConfigCall call;
+        call.row = row;
+        call.direction = kDirectionGet;
+        call.device = wire;
+        call.sdk = std::span(host.data(), host.size());
+        SdkSetLastError(0);
+        EXPECT_NE(ConvertConfigStruct(call), 1) << get;
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION)) << get;
+        Bytes full(row->deviceSize, 0);
+        call.device = full;
+        call.sdk = std::span(host.data(), host.size() - 1);
+        EXPECT_NE(ConvertConfigStruct(call), 1) << get;
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << get;
+    }
+}
+
 // The grouped records carry 28 records with their own length words: the device sizes on the
 // wire, the SDK sizes in the structure, checked neither way.
 TEST(VcaRegions, GroupedRecordsCarryTheirOwnLengths) {
