@@ -1,3 +1,5 @@
+// The region, calibration and analysed-channel records of video-content analysis. Rectangles
+// the device form cannot hold are left out of the record that holds them, which goes on.
 #include "VcaRegions.h"
 
 #include "VcaRules.h"
@@ -16,7 +18,6 @@ constexpr std::uint32_t kCmd191EntryWireSize = 16;
 constexpr std::uint32_t kCmd407ItemWireSize = 168;
 constexpr std::uint32_t kCmd409ItemWireSize = 96;
 constexpr std::uint32_t kDevChanEntryWireSize = 256;
-constexpr std::uint32_t kCalibBodyAt = 8;
 
 static_assert(offsetof(DUZ_AZU_VCA_CMD185_CFG, struLine) == 112);
 static_assert(offsetof(DUZ_AZU_VCA_CMD191_CFG, wPair204) == 204 &&
