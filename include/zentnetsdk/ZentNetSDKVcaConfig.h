@@ -8,13 +8,13 @@
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKVca.h"
 
-#define DUZ_AZU_VCA_RULES 8             /* rules of a rule set */
-#define DUZ_AZU_VCA_RULES_COMPACT 224   /* compact rules: 7 x 4 groups of 8 */
-#define DUZ_AZU_VCA_RULES_V42 16        /* rules of one rule-list item */
-#define DUZ_AZU_VCA_RULE_IDS 64         /* identifiers of a rule's lists */
-#define DUZ_AZU_VCA_PDC_TIMES 7         /* date-times of the people-counting times record */
-#define DUZ_AZU_VCA_EVENT_KIND_FLAG 0   /* byEventKind: dwEventFlag names the event */
-#define DUZ_AZU_VCA_EVENT_KIND_TYPE 1   /* byEventKind: wEventType names the event */
+#define DUZ_AZU_VCA_RULES 8           /* rules of a rule set */
+#define DUZ_AZU_VCA_RULES_COMPACT 224 /* compact rules: 7 x 4 groups of 8 */
+#define DUZ_AZU_VCA_RULES_V42 16      /* rules of one rule-list item */
+#define DUZ_AZU_VCA_RULE_IDS 64       /* identifiers of a rule's lists */
+#define DUZ_AZU_VCA_PDC_TIMES 7       /* date-times of the people-counting times record */
+#define DUZ_AZU_VCA_EVENT_KIND_FLAG 0 /* byEventKind: dwEventFlag names the event */
+#define DUZ_AZU_VCA_EVENT_KIND_TYPE 1 /* byEventKind: wEventType names the event */
 
 /* A date-time of eight bytes: the year in the first two bytes (host order), then month, day,
  * hour, minute, second and one more byte as the device gives them. No time zone applies. */
@@ -218,6 +218,244 @@ typedef struct {
     unsigned char byRes2[64];
 } DUZ_AZU_VCA_CMD5025_CFG;
 
+/* Regions, calibration and the analysed channels (SDK commands 160-175, 180-187, 190-199 and
+ * 400-409; the get is the odd command, 199 has no set). Each record opens with dwSize, which a
+ * set sends as the device's own length and a get sets to sizeof the structure. */
+#define DUZ_AZU_VCA_REGION_GROUPS 28 /* records of the grouped configurations: 7 x 4 */
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    DUZ_AZU_VCA_POLYGON struPolygon;
+} DUZ_AZU_VCA_FLAGGED_POLYGON;
+
+/* Four flagged polygons (SDK commands 167 get / 166 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byRes4[4];
+    DUZ_AZU_VCA_FLAGGED_POLYGON struItem[4];
+} DUZ_AZU_VCA_CMD167_CFG;
+
+/* A byte and a polygon (SDK commands 169 get / 168 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes5[3];
+    DUZ_AZU_VCA_POLYGON struPolygon;
+    unsigned char byRes92[16];
+} DUZ_AZU_VCA_CMD169_CFG;
+
+/* SDK commands 173 get / 172 set and 175 get / 174 set: 7 x 4 records of 167 and of 169. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_VCA_CMD167_CFG struItem[DUZ_AZU_VCA_REGION_GROUPS];
+} DUZ_AZU_VCA_CMD173_CFG;
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_VCA_CMD169_CFG struItem[DUZ_AZU_VCA_REGION_GROUPS];
+} DUZ_AZU_VCA_CMD175_CFG;
+
+/* A byte and eight polygons (SDK commands 400 and 402 get / 401 and 403 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes5[3];
+    DUZ_AZU_VCA_POLYGON struPolygon[8];
+    unsigned char byRes680[20];
+} DUZ_AZU_VCA_CMD400_CFG;
+
+/* A byte, a polygon and a line (SDK commands 185 get / 184 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes5[23];
+    DUZ_AZU_VCA_POLYGON struPolygon;
+    DUZ_AZU_VCA_LINE struLine;
+} DUZ_AZU_VCA_CMD185_CFG;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1;
+    unsigned short wValue2;
+    unsigned char byRes4[6];
+} DUZ_AZU_VCA_CMD181_ENTRY;
+
+/* A byte and ten entries (SDK commands 181 get / 180 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes5[3];
+    DUZ_AZU_VCA_CMD181_ENTRY struEntry[10];
+    unsigned char byRes108[8];
+} DUZ_AZU_VCA_CMD181_CFG;
+
+/* SDK commands 197 get / 196 set. */
+typedef struct {
+    DWORD dwSize;
+    unsigned short wValue4;
+    unsigned short wValue6;
+    unsigned char byBytes8[5];
+    unsigned char byRes13[11];
+} DUZ_AZU_VCA_CMD197_CFG;
+
+/* SDK command 199 (get only): one word; the rest stays zero. */
+typedef struct {
+    unsigned short wValue0;
+    unsigned char byRes2[42];
+} DUZ_AZU_VCA_CMD199_CFG;
+
+typedef struct {
+    unsigned char byBytes0[4];
+    unsigned char byRes4[4];
+} DUZ_AZU_VCA_CMD165_ENTRY;
+
+/* Sixteen entries of four bytes (SDK commands 165 get / 164 set). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_VCA_CMD165_ENTRY struEntry[16];
+    unsigned char byRes132[16];
+} DUZ_AZU_VCA_CMD165_CFG;
+
+/* A point, its PTZ coordinates and two words the device takes as they stand. */
+typedef struct {
+    DUZ_AZU_VCA_POINT struPoint;
+    unsigned short wPtz[4];
+    DWORD dwValue16;
+    DWORD dwValue20;
+} DUZ_AZU_VCA_PTZ_POINT;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    DUZ_AZU_VCA_PTZ_POINT struPoint[6];
+} DUZ_AZU_VCA_PTZ_POINT_SET;
+
+/* Three bytes and a PTZ point set (SDK commands 161 get / 160 set). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byValue5;
+    unsigned char byValue6;
+    unsigned char byRes7;
+    DUZ_AZU_VCA_PTZ_POINT_SET struPointSet;
+} DUZ_AZU_VCA_CMD161_CFG;
+
+typedef struct {
+    unsigned char byBytes0[3];
+    unsigned char byRes3;
+    DUZ_AZU_VCA_RECT_PAIR struRectPair;
+    DUZ_AZU_VCA_POLYGON struPolygon;
+    unsigned char byBytes124[56];
+    DUZ_AZU_VCA_MASK96 struMask;
+    unsigned char byRes280[24];
+} DUZ_AZU_VCA_CMD407_ITEM;
+
+/* Eight items (SDK commands 407 get / 406 set). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_VCA_CMD407_ITEM struItem[8];
+    unsigned char byRes2436[40];
+} DUZ_AZU_VCA_CMD407_CFG;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[11];
+    char sName[32];
+    DUZ_AZU_VCA_LINE struLine;
+    DUZ_AZU_VCA_POLYGON struPolygon;
+} DUZ_AZU_VCA_CMD409_ITEM;
+
+/* Eight named items (SDK commands 409 get / 408 set). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_VCA_CMD409_ITEM struItem[8];
+    unsigned char byRes1156[40];
+} DUZ_AZU_VCA_CMD409_CFG;
+
+typedef struct {
+    DUZ_AZU_VCA_RECT struRect;
+    unsigned char byValue16;
+    unsigned char byRes17[7];
+} DUZ_AZU_VCA_CMD191_ENTRY;
+
+/* SDK commands 191 get / 190 set. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes5[3];
+    DUZ_AZU_VCA_CMD191_ENTRY struEntry[8];
+    unsigned char byValue200;
+    unsigned char byRes201[3];
+    unsigned short wPair204[2];
+    unsigned char byFlags64[64]; /* 0 or 1 each */
+    DUZ_AZU_VCA_MASK96 struMask;
+    unsigned char byRes372[4];
+    unsigned char byBytes376[56];
+    unsigned char byRes432[40];
+} DUZ_AZU_VCA_CMD191_CFG;
+
+/* Three flags (0 or 1 each) and three fractions behind a calibration body. */
+typedef struct {
+    unsigned char byFlags[3];
+    unsigned char byRes3[5];
+    float fValue8;
+    float fValue12;
+    float fValue16;
+} DUZ_AZU_VCA_CALIB_EXTRA;
+
+typedef struct {
+    DUZ_AZU_VCA_RECT struRect;
+    DUZ_AZU_VCA_CALIBRATION_ITEM struItem;
+} DUZ_AZU_VCA_CALIB_RECT_ITEM;
+
+#define DUZ_AZU_VCA_CALIB_RECTS 1  /* byMode: uBody.struRects */
+#define DUZ_AZU_VCA_CALIB_ITEMS 2  /* byMode: uBody.struItems */
+#define DUZ_AZU_VCA_CALIB_PAIRS 3  /* byMode: uBody.struPairs */
+#define DUZ_AZU_VCA_CALIB_POINTS 4 /* byMode: uBody.struPoints; any other mode has no body */
+
+/* Calibration (SDK commands 183 get / 182 set): byMode selects the body. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byMode;
+    unsigned char byRes6[2];
+    union {
+        unsigned char byRaw[252];
+        struct {
+            unsigned char byValue0;
+            unsigned char byRes1[11];
+            DUZ_AZU_VCA_RECT struRect[6];
+        } struRects;
+        struct {
+            DWORD dwValue0;
+            DUZ_AZU_VCA_CALIBRATION_ITEM struItem[8];
+            DUZ_AZU_VCA_CALIB_EXTRA struExtra;
+        } struItems;
+        struct {
+            DWORD dwValue0;
+            DUZ_AZU_VCA_CALIB_RECT_ITEM struEntry[5];
+            DUZ_AZU_VCA_CALIB_EXTRA struExtra;
+        } struPairs;
+        struct {
+            DWORD dwValue0;
+            DUZ_AZU_VCA_POINT struPoint[4];
+            float fValue36;
+            float fValue40;
+        } struPoints;
+    } uBody;
+} DUZ_AZU_VCA_CMD183_CFG;
+
+typedef struct {
+    unsigned char byBytes0[4];
+    DUZ_AZU_VCA_DEV_CHAN_INFO struDevChan;
+} DUZ_AZU_VCA_DEV_CHAN_ENTRY;
+
+/* 7 x 4 analysed channels (SDK commands 163 get / 162 set). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_VCA_DEV_CHAN_ENTRY struEntry[DUZ_AZU_VCA_REGION_GROUPS];
+} DUZ_AZU_VCA_CMD163_CFG;
+
 typedef char ZentNetSDKVcaTime8Size[sizeof(DUZ_AZU_VCA_TIME8) == 8 ? 1 : -1];
 typedef char ZentNetSDKVcaByteBlockSize[sizeof(DUZ_AZU_VCA_BYTE_BLOCK12) == 12 ? 1 : -1];
 typedef char ZentNetSDKVcaRatioBlockSize[sizeof(DUZ_AZU_VCA_RATIO_BLOCK12) == 12 ? 1 : -1];
@@ -236,4 +474,29 @@ typedef char ZentNetSDKVcaRuleCfgV42Size[sizeof(DUZ_AZU_VCA_RULECFG_V42) == 1680
 typedef char ZentNetSDKPdcRuleCfgV41Size[sizeof(DUZ_AZU_PDC_RULECFG_V41) == 468 ? 1 : -1];
 typedef char ZentNetSDKVcaCmd5025Size[sizeof(DUZ_AZU_VCA_CMD5025_CFG) == 128 ? 1 : -1];
 
+typedef char ZentNetSDKVcaFlaggedPolygonSize[sizeof(DUZ_AZU_VCA_FLAGGED_POLYGON) == 88 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd167Size[sizeof(DUZ_AZU_VCA_CMD167_CFG) == 360 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd169Size[sizeof(DUZ_AZU_VCA_CMD169_CFG) == 108 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd173Size[sizeof(DUZ_AZU_VCA_CMD173_CFG) == 10084 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd175Size[sizeof(DUZ_AZU_VCA_CMD175_CFG) == 3028 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd400Size[sizeof(DUZ_AZU_VCA_CMD400_CFG) == 700 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd185Size[sizeof(DUZ_AZU_VCA_CMD185_CFG) == 128 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd181EntrySize[sizeof(DUZ_AZU_VCA_CMD181_ENTRY) == 10 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd181Size[sizeof(DUZ_AZU_VCA_CMD181_CFG) == 116 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd197Size[sizeof(DUZ_AZU_VCA_CMD197_CFG) == 24 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd199Size[sizeof(DUZ_AZU_VCA_CMD199_CFG) == 44 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd165Size[sizeof(DUZ_AZU_VCA_CMD165_CFG) == 148 ? 1 : -1];
+typedef char ZentNetSDKVcaPtzPointSize[sizeof(DUZ_AZU_VCA_PTZ_POINT) == 24 ? 1 : -1];
+typedef char ZentNetSDKVcaPtzPointSetSize[sizeof(DUZ_AZU_VCA_PTZ_POINT_SET) == 148 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd161Size[sizeof(DUZ_AZU_VCA_CMD161_CFG) == 156 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd407ItemSize[sizeof(DUZ_AZU_VCA_CMD407_ITEM) == 304 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd407Size[sizeof(DUZ_AZU_VCA_CMD407_CFG) == 2476 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd409ItemSize[sizeof(DUZ_AZU_VCA_CMD409_ITEM) == 144 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd409Size[sizeof(DUZ_AZU_VCA_CMD409_CFG) == 1196 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd191EntrySize[sizeof(DUZ_AZU_VCA_CMD191_ENTRY) == 24 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd191Size[sizeof(DUZ_AZU_VCA_CMD191_CFG) == 472 ? 1 : -1];
+typedef char ZentNetSDKVcaCalibExtraSize[sizeof(DUZ_AZU_VCA_CALIB_EXTRA) == 20 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd183Size[sizeof(DUZ_AZU_VCA_CMD183_CFG) == 260 ? 1 : -1];
+typedef char ZentNetSDKVcaDevChanEntrySize[sizeof(DUZ_AZU_VCA_DEV_CHAN_ENTRY) == 496 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd163Size[sizeof(DUZ_AZU_VCA_CMD163_CFG) == 13892 ? 1 : -1];
 #endif /* ZENTNETSDK_VCA_CONFIG_H */

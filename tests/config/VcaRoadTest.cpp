@@ -365,8 +365,7 @@ TEST_F(VcaRoadTest, RuleListSetOnAnOlderDeviceSendsTheOlderRuleSet) {
     EXPECT_EQ(b[4 + 12 + 204], 0x10);  // flag 4
 }
 
-// On an older device the adapters check the caller's buffers before anything goes out, and the
-// people-counting rule, whose older record this SDK does not convert, is refused.
+// On an older device the adapters check the caller's buffers before anything goes out.
 TEST_F(VcaRoadTest, OlderDeviceRefusalsSendNothing) {
     LoginAs({0, 0, 0});
     Answer(kCmdRuleSet, OlderRuleSet());
@@ -377,10 +376,123 @@ TEST_F(VcaRoadTest, OlderDeviceRefusalsSendNothing) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 5012, 2, cfg.get(), sizeof *cfg - 1));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     auto pdc = std::make_unique<DUZ_AZU_PDC_RULECFG_V41>();
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 5019, 2, pdc.get(), sizeof *pdc, &returned));
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 5019, 2, pdc.get(), sizeof *pdc - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 5020, 2, pdc.get(), sizeof *pdc - 1));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
     EXPECT_EQ(returned, 0u);
+}
+
+// The people-counting rule: a V41 device takes 5019 itself, an older one serves it through 185
+// with the same carried fields.
+TEST_F(VcaRoadTest, PeopleCountingRuleFromAV41DeviceAndThrough185) {
+    Bytes v41(420, 0);
+    Be32At(v41, 0, 420);
+    v41[4] = 6;
+    Be32At(v41, 28, 3);
+    Be16At(v41, 32, 500);
+    Be16At(v41, 72 + 4, 1000);
+    Bytes older(80, 0);
+    Be32At(older, 0, 80);
+    older[4] = 6;
+    Be32At(older, 28, 3);
+    Be16At(older, 32, 500);
+    Be16At(older, 72 + 4, 1000);
+    struct Case {
+        Generation generation;
+        std::uint32_t command;
+        const Bytes& reply;
+    };
+    for (const Case& c : {Case{{0x08, 0, 0}, 0x11503B, v41}, Case{{0, 0, 0}, 0x100083, older}}) {
+        LoginAs(c.generation);
+        Answer(c.command, c.reply);
+        auto pdc = std::make_unique<DUZ_AZU_PDC_RULECFG_V41>();
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 5019, 2, pdc.get(), sizeof *pdc, &returned))
+            << DUZ_AZU_GetLastError();
+        EXPECT_EQ(returned, sizeof *pdc);
+        EXPECT_EQ(pdc->dwSize, sizeof *pdc);
+        EXPECT_EQ(pdc->byValue4, 6);
+        EXPECT_EQ(pdc->struPolygon.dwPointNum, 3u);
+        EXPECT_FLOAT_EQ(pdc->struPolygon.struPos[0].fX, 0.5f);
+        EXPECT_FLOAT_EQ(pdc->struLine.struEnd.fX, 1.0f);
+        ASSERT_EQ(RequestsOf(c.command).size(), 1u);
+        EXPECT_EQ(RequestsOf(c.command)[0].body, (Bytes{0, 0, 0, 2}));
+        EXPECT_EQ(CommandsSent(), 1u);
+        TearDown();
+    }
+    // The set goes out through 184 as the older record.
+    LoginAs({0, 0, 0});
+    Answer(0x100082, {});
+    auto pdc = std::make_unique<DUZ_AZU_PDC_RULECFG_V41>();
+    pdc->dwSize = sizeof *pdc;
+    pdc->byValue4 = 6;
+    pdc->struPolygon.dwPointNum = 3;
+    pdc->struPolygon.struPos[0].fX = 0.5f;
+    pdc->struLine.struEnd.fX = 1.0f;
+    pdc->struStartTime.wYear = 2024;  // not carried by the older record
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 5020, 2, pdc.get(), sizeof *pdc)) << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x100082);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected = {0, 0, 0, 2};
+    expected.insert(expected.end(), older.begin(), older.end());
+    EXPECT_EQ(sent[0].body, expected);
+}
+
+// The region records through the exports: the get asks with the channel where its row has one,
+// and the calibration goes out as its mode says.
+class VcaRegionRoadTest : public ConfigFixture {};
+
+TEST_F(VcaRegionRoadTest, AnalysedChannelWithItsChannelAndTheWordOf199Without) {
+    Bytes reply(252, 0);
+    Be32At(reply, 0, 252);
+    reply[4] = 3;
+    const std::uint8_t chan[] = {2, 0, 0, 10};
+    std::memcpy(reply.data() + 8, chan, 4);
+    Answer(0x100086, reply);
+    DUZ_AZU_VCA_DEV_CHAN_INFO info;
+    std::memset(&info, 0xCC, sizeof info);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 187, 5, &info, sizeof info, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof info);
+    EXPECT_EQ(info.dwSize, sizeof info);
+    EXPECT_EQ(info.struChanInfo.byValue0, 3);
+    EXPECT_STREQ(info.struChanInfo.struAddress.sIpV4, "10.0.0.2");
+    ASSERT_EQ(RequestsOf(0x100086).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x100086)[0].body, (Bytes{0, 0, 0, 5}));
+
+    Bytes word(44, 0);
+    word[0] = 0x01, word[1] = 0x02;
+    DUZ_AZU_VCA_CMD199_CFG cfg199;
+    ASSERT_TRUE(GetFrom(199, 0x10009C, word, cfg199)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg199.wValue0, 0x0102);
+    ASSERT_EQ(RequestsOf(0x10009C).size(), 1u);
+    EXPECT_TRUE(RequestsOf(0x10009C)[0].body.empty());
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 198, 0, &cfg199, sizeof cfg199));
+}
+
+TEST_F(VcaRegionRoadTest, CalibrationSetSendsItsModesBody) {
+    auto cfg = std::make_unique<DUZ_AZU_VCA_CMD183_CFG>();
+    cfg->dwSize = sizeof *cfg;
+    cfg->byValue4 = 1;
+    cfg->byMode = DUZ_AZU_VCA_CALIB_POINTS;
+    cfg->uBody.struPoints.dwValue0 = 0x0A0B0C0D;
+    cfg->uBody.struPoints.struPoint[0].fX = 0.5f;
+    cfg->uBody.struPoints.fValue40 = 1.25f;
+    const Bytes sent = SetSends(182, 0x100080, *cfg, true);
+    Bytes expected(260, 0);
+    Be32At(expected, 0, 260);
+    expected[4] = 1, expected[5] = 4;
+    Be32At(expected, 8, 0x0A0B0C0D);
+    Be16At(expected, 12, 500);
+    Be32At(expected, 32, 1250);
+    EXPECT_EQ(sent, expected);
+    // A device record of the wrong length fails the get with 6.
+    Bytes shortLength = expected;
+    Be32At(shortLength, 0, 256);
+    EXPECT_FALSE(GetFrom(183, 0x100081, shortLength, *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
 }
 
 }  // namespace

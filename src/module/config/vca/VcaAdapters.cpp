@@ -15,6 +15,7 @@ namespace {
 constexpr std::uint32_t kSdkRuleSet = 153;      // the get; the set is 152
 constexpr std::uint32_t kSdkRuleSetV41 = 5011;  // the get; the set is 5012
 constexpr std::uint32_t kSdkRuleList = 5049;    // the get; the set is 5050
+constexpr std::uint32_t kSdkPdcRule = 185;      // the get; the set is 184
 constexpr std::uint32_t kRuleListCondSize = 76;
 constexpr std::size_t kCondChannelAt = 4;
 constexpr std::size_t kCondPositionAt = 16;
@@ -168,6 +169,38 @@ bool RuleListItemByV41(const WholeCall& call) {
 }
 
 }  // namespace
+
+void ConvertPdcRuleToV41(DUZ_AZU_VCA_CMD185_CFG& old, DUZ_AZU_PDC_RULECFG_V41& v41, bool toNewer) {
+    if (toNewer)
+        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    else
+        std::memset(static_cast<void*>(&old), 0, sizeof old);
+    auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
+    both(old.byValue4, v41.byValue4);
+    both(old.struPolygon, v41.struPolygon);
+    both(old.struLine, v41.struLine);
+    old.dwSize = sizeof old;
+    v41.dwSize = sizeof v41;
+}
+
+bool PdcRuleCompatAdapter(const WholeCall& call) {
+    if (call.sdk.size() < sizeof(DUZ_AZU_PDC_RULECFG_V41) ||
+        (call.direction == kDirectionGet && call.bytesReturned == nullptr))
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    auto old = Zeroed<DUZ_AZU_VCA_CMD185_CFG>();
+    if (call.direction == kDirectionSet) {
+        auto v41 = CopyOf<DUZ_AZU_PDC_RULECFG_V41>(call.sdk);
+        ConvertPdcRuleToV41(*old, *v41, false);
+        return SetDvrConfig(call.user, kSdkPdcRule - 1, call.channel, old.get(), sizeof *old);
+    }
+    DWORD returned = 0;
+    if (!GetDvrConfig(call.user, kSdkPdcRule, call.channel, old.get(), sizeof *old, &returned)) return false;
+    auto v41 = Zeroed<DUZ_AZU_PDC_RULECFG_V41>();
+    ConvertPdcRuleToV41(*old, *v41, true);
+    std::memcpy(call.sdk.data(), v41.get(), sizeof *v41);
+    *call.bytesReturned = sizeof *v41;
+    return true;
+}
 
 void ConvertVcaRuleSetToV41(DUZ_AZU_VCA_RULECFG& old, DUZ_AZU_VCA_RULECFG_V41& v41, bool toNewer) {
     if (toNewer)

@@ -11,7 +11,13 @@
 // caller's sizes are checked first (17); a position index other than 0 is refused with 23.
 bool VcaRuleCompatAdapter(const WholeCall& call);
 
+// Serves SDK 5019/5020 through the people-counting rule of 185/184. The caller's sizes are
+// checked first (17).
+bool PdcRuleCompatAdapter(const WholeCall& call);
+
 // Re-layouts, the target zeroed first and its dwSize written. toNewer false converts the newer
 // form into the older one.
 void ConvertVcaRuleSetToV41(DUZ_AZU_VCA_RULECFG& old, DUZ_AZU_VCA_RULECFG_V41& v41, bool toNewer);
 void ConvertVcaRuleSetV41ToV42(DUZ_AZU_VCA_RULECFG_V41& v41, DUZ_AZU_VCA_RULECFG_V42& v42, bool toNewer);
+// The byte at 4, the polygon and the line.
+void ConvertPdcRuleToV41(DUZ_AZU_VCA_CMD185_CFG& old, DUZ_AZU_PDC_RULECFG_V41& v41, bool toNewer);

@@ -2,8 +2,10 @@
 // direction (the SDK's get and set of these are not +1 pairs), and the rule-list rows of the
 // per-item road.
 #include "VcaAdapters.h"
+#include "VcaRegions.h"
 #include "VcaRules.h"
 
+#include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKVcaConfig.h>
 
 namespace {
@@ -66,12 +68,44 @@ constexpr RowOptions NewerOrAdapted(std::uint32_t conversionId) {
             .conversionId = conversionId};
 }
 
+// The region, calibration and analysed-channel records: SDK get and set, device get and set.
+struct RegionCommands {
+    std::uint32_t sdkGet, sdkSet, deviceGet, deviceSet, conversionId;
+};
+constexpr RegionCommands kCfg161{161, 160, 0x100048, 0x100047, 8198};
+constexpr RegionCommands kCfg163{163, 162, 0x10004E, 0x10004D, 8199};
+constexpr RegionCommands kCfg165{165, 164, 0x10004C, 0x10004B, 8200};
+constexpr RegionCommands kCfg167{167, 166, 0x100054, 0x100055, 8201};
+constexpr RegionCommands kCfg169{169, 168, 0x100056, 0x100057, 8202};
+constexpr RegionCommands kCfg173{173, 172, 0x10005C, 0x10005D, 8204};
+constexpr RegionCommands kCfg175{175, 174, 0x10005E, 0x10005F, 8205};
+constexpr RegionCommands kCfg181{181, 180, 0x10006E, 0x10006F, 8212};
+constexpr RegionCommands kCfg183{183, 182, 0x100081, 0x100080, 8208};
+constexpr RegionCommands kCfg185{185, 184, 0x100083, 0x100082, 8209};
+constexpr RegionCommands kCfg187{187, 186, 0x100086, 0x100087, 8211};
+constexpr RegionCommands kCfg191{191, 190, 0x100065, 0x100064, 8210};
+constexpr RegionCommands kCfg197{197, 196, 0x100095, 0x100094, 8214};
+constexpr RegionCommands kCfg400{400, 401, 0x1000B0, 0x1000B1, 8224};
+constexpr RegionCommands kCfg402{402, 403, 0x1000B2, 0x1000B3, 8224};
+constexpr RegionCommands kCfg407{407, 406, 0x1000B7, 0x1000B6, 8226};
+constexpr RegionCommands kCfg409{409, 408, 0x1000BD, 0x1000BC, 8227};
+constexpr std::uint32_t kSdkCfg199 = 199, kCmdCfg199 = 0x10009C, kIdCfg199 = 8217;
+
+template <typename Host, const FieldMapping<Host>& Mapping>
+constexpr ConfigRow RegionGet(const RegionCommands& c, std::uint8_t flags = kRowChannel) {
+    return Row<Host, Mapping>(RowUse::Get, c.sdkGet, c.deviceGet,
+                              {.flags = flags, .conversionId = c.conversionId});
+}
+template <typename Host, const FieldMapping<Host>& Mapping>
+constexpr ConfigRow RegionSet(const RegionCommands& c, std::uint8_t flags = kRowChannel) {
+    return Row<Host, Mapping>(RowUse::Set, c.sdkSet, c.deviceSet,
+                              {.flags = flags, .conversionId = c.conversionId});
+}
+
 }  // namespace
 
 // The maps live beside their converters, so the rows are built on first use.
 std::span<const ConfigRow> VcaRows() {
-    // Older devices take 185/184 for the people-counting rule, whose record this SDK does not
-    // convert: refused as unknown there.
     static const ConfigRow rows[] = {
         Row<RuleSet, kVcaRuleSetMap>(RowUse::Get, kSdkRuleSet, kCmdRuleSet, Channel(kIdRuleSet)),
         Row<RuleSet, kVcaRuleSetMap>(RowUse::Set, kSdkRuleSetSet, kCmdRuleSetSet, Channel(kIdRuleSet)),
@@ -87,11 +121,49 @@ std::span<const ConfigRow> VcaRows() {
                                                          NewerOrAdapted(kIdRuleSetV41)),
         Row<RuleSetV41, kVcaRuleSetV41Map, kRuleSet8240>(RowUse::Set, kSdkRuleSetV41Set, kCmdRuleSetV41Set,
                                                          NewerOrAdapted(kIdRuleSetV41)),
-        Pair<PdcRuleV41, kPdcRuleV41Map>(
-            kSdkPdcRuleV41, kCmdPdcRuleV41,
-            {.flags = kRowChannel, .gate = NewerRules, .conversionId = kIdPdcRuleV41}),
+        Pair<PdcRuleV41, kPdcRuleV41Map>(kSdkPdcRuleV41, kCmdPdcRuleV41,
+                                         {.flags = kRowChannel,
+                                          .gate = NewerRules,
+                                          .whole = PdcRuleCompatAdapter,
+                                          .conversionId = kIdPdcRuleV41}),
         Pair<Cmd5025, kVcaCmd5025Map, ConvertByMap<Cmd5025, kVcaCmd5025Map, DUZ_AZU_ERR_PARAMETER>>(
             kSdkCfg5025, kCmdCfg5025, Channel(kIdCfg5025)),
+        RegionGet<DUZ_AZU_VCA_CMD161_CFG, kVcaCmd161Map>(kCfg161),
+        RegionSet<DUZ_AZU_VCA_CMD161_CFG, kVcaCmd161Map>(kCfg161),
+        RegionGet<DUZ_AZU_VCA_CMD163_CFG, kVcaCmd163Map>(kCfg163),
+        RegionSet<DUZ_AZU_VCA_CMD163_CFG, kVcaCmd163Map>(kCfg163),
+        RegionGet<DUZ_AZU_VCA_CMD165_CFG, kVcaCmd165Map>(kCfg165, kRowPlain),
+        RegionSet<DUZ_AZU_VCA_CMD165_CFG, kVcaCmd165Map>(kCfg165, kRowPlain),
+        RegionGet<DUZ_AZU_VCA_CMD167_CFG, kVcaCmd167Map>(kCfg167),
+        RegionSet<DUZ_AZU_VCA_CMD167_CFG, kVcaCmd167Map>(kCfg167),
+        RegionGet<DUZ_AZU_VCA_CMD169_CFG, kVcaCmd169Map>(kCfg169),
+        RegionSet<DUZ_AZU_VCA_CMD169_CFG, kVcaCmd169Map>(kCfg169),
+        RegionGet<DUZ_AZU_VCA_CMD173_CFG, kVcaCmd173Map>(kCfg173),
+        RegionSet<DUZ_AZU_VCA_CMD173_CFG, kVcaCmd173Map>(kCfg173),
+        RegionGet<DUZ_AZU_VCA_CMD175_CFG, kVcaCmd175Map>(kCfg175),
+        RegionSet<DUZ_AZU_VCA_CMD175_CFG, kVcaCmd175Map>(kCfg175),
+        RegionGet<DUZ_AZU_VCA_CMD181_CFG, kVcaCmd181Map>(kCfg181),
+        RegionSet<DUZ_AZU_VCA_CMD181_CFG, kVcaCmd181Map>(kCfg181),
+        RegionGet<DUZ_AZU_VCA_CMD183_CFG, kVcaCmd183Map>(kCfg183),
+        RegionSet<DUZ_AZU_VCA_CMD183_CFG, kVcaCmd183Map>(kCfg183),
+        RegionGet<DUZ_AZU_VCA_CMD185_CFG, kVcaCmd185Map>(kCfg185),
+        RegionSet<DUZ_AZU_VCA_CMD185_CFG, kVcaCmd185Map>(kCfg185),
+        RegionGet<DUZ_AZU_VCA_DEV_CHAN_INFO, kVcaDevChanInfoMap>(kCfg187),
+        RegionSet<DUZ_AZU_VCA_DEV_CHAN_INFO, kVcaDevChanInfoMap>(kCfg187),
+        RegionGet<DUZ_AZU_VCA_CMD191_CFG, kVcaCmd191Map>(kCfg191),
+        RegionSet<DUZ_AZU_VCA_CMD191_CFG, kVcaCmd191Map>(kCfg191),
+        RegionGet<DUZ_AZU_VCA_CMD197_CFG, kVcaCmd197Map>(kCfg197),
+        RegionSet<DUZ_AZU_VCA_CMD197_CFG, kVcaCmd197Map>(kCfg197),
+        Row<DUZ_AZU_VCA_CMD199_CFG, kVcaCmd199Map>(RowUse::Get, kSdkCfg199, kCmdCfg199,
+                                                   {.conversionId = kIdCfg199}),
+        RegionGet<DUZ_AZU_VCA_CMD400_CFG, kVcaCmd400Map>(kCfg400),
+        RegionSet<DUZ_AZU_VCA_CMD400_CFG, kVcaCmd400Map>(kCfg400),
+        RegionGet<DUZ_AZU_VCA_CMD400_CFG, kVcaCmd400Map>(kCfg402),
+        RegionSet<DUZ_AZU_VCA_CMD400_CFG, kVcaCmd400Map>(kCfg402),
+        RegionGet<DUZ_AZU_VCA_CMD407_CFG, kVcaCmd407Map>(kCfg407),
+        RegionSet<DUZ_AZU_VCA_CMD407_CFG, kVcaCmd407Map>(kCfg407),
+        RegionGet<DUZ_AZU_VCA_CMD409_CFG, kVcaCmd409Map>(kCfg409),
+        RegionSet<DUZ_AZU_VCA_CMD409_CFG, kVcaCmd409Map>(kCfg409),
     };
     return rows;
 }

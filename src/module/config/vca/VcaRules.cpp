@@ -14,6 +14,20 @@
 #include <cstring>
 #include <memory>
 
+// A rectangle the device form cannot hold does not fail the record that holds it.
+void KeptVcaRect(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_RECT& host) {
+    wire.Converted(offset, kRectWireSize, host, [](std::uint8_t* net, DUZ_AZU_VCA_RECT* rect, int direction) {
+        ConvertElement(MapVcaRect, net, kRectWireSize, *rect, direction);
+        return 0;
+    });
+}
+void KeptVcaRectPair(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_RECT_PAIR& host) {
+    wire.Number(offset, host.byValue0);
+    wire.Number(offset + 1, host.byValue1);
+    KeptVcaRect(wire, offset + 4, host.struFirst);
+    KeptVcaRect(wire, offset + 12, host.struSecond);
+}
+
 namespace {
 
 constexpr std::uint32_t kRuleWireSize = 220;
@@ -61,25 +75,11 @@ void MapRatioBlock12(FieldMap& wire, DUZ_AZU_VCA_RATIO_BLOCK12& host) {
     wire.Thousandths32(4, host.fRatio);
 }
 
-// A rule's rectangle pair; a rectangle the device form cannot hold does not fail the rule.
-void KeptRect(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_RECT& host) {
-    wire.Converted(offset, kRectWireSize, host, [](std::uint8_t* net, DUZ_AZU_VCA_RECT* rect, int direction) {
-        ConvertElement(MapVcaRect, net, kRectWireSize, *rect, direction);
-        return 0;
-    });
-}
-void RectPair(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_RECT_PAIR& host) {
-    wire.Number(offset, host.byValue0);
-    wire.Number(offset + 1, host.byValue1);
-    KeptRect(wire, offset + 4, host.struFirst);
-    KeptRect(wire, offset + 12, host.struSecond);
-}
-
 void MapRule(FieldMap& wire, DUZ_AZU_VCA_RULE& host) {
     wire.Number(0, host.byValue0);
     wire.Bytes(8, host.sRuleName);
     MapVcaEventUnionByFlag<44>(wire, 40, host.dwEventFlag, host.uEvent);
-    RectPair(wire, 104, host.struRectPair);
+    KeptVcaRectPair(wire, 104, host.struRectPair);
     wire.Bytes(124, host.byBlock172);
     wire.Record(180, host.struMask, MapVcaMask96);
     wire.FlagBits(204, host.byFlags64);
@@ -95,7 +95,7 @@ void MapRuleCompact(FieldMap& wire, DUZ_AZU_VCA_RULE_COMPACT& host) {
     wire.Number(0, host.byValue0);
     wire.Bytes(8, host.sRuleName);
     MapVcaEventUnionByFlag<44>(wire, 40, host.dwEventFlag, host.uEvent);
-    RectPair(wire, 104, host.struRectPair);
+    KeptVcaRectPair(wire, 104, host.struRectPair);
 }
 
 void MapRuleCompactSet(FieldMap& wire, DUZ_AZU_VCA_CMD177_CFG& host) {
@@ -108,7 +108,7 @@ void MapCmd405Item(FieldMap& wire, DUZ_AZU_VCA_CMD405_ITEM& host) {
     wire.Number(0, host.byValue0);
     wire.Text(4, 32, host.sName);
     wire.Number(36, host.dwValue36);
-    RectPair(wire, 40, host.struRectPair);
+    KeptVcaRectPair(wire, 40, host.struRectPair);
     wire.Record(60, host.struPolygon, MapVcaPolygon);
     wire.Numbers(104, host.wValue160);
     wire.Bytes(148, host.byBlock204);
@@ -128,7 +128,7 @@ void MapRuleV41(FieldMap& wire, DUZ_AZU_VCA_RULE_V41& host) {
     wire.Number(6, host.wEventType);
     wire.Bytes(8, host.sRuleName);
     wire.Number(40, host.dwEventFlag);
-    RectPair(wire, 104, host.struRectPair);
+    KeptVcaRectPair(wire, 104, host.struRectPair);
     wire.Bytes(124, host.byBlock172);
     wire.Record(348, host.struMask, MapVcaMask96);
     wire.FlagBits(372, host.byFlags64);
@@ -187,7 +187,7 @@ void MapRuleV42(FieldMap& wire, DUZ_AZU_VCA_RULE_V42& host) {
     wire.Number(0, host.byValue0);
     wire.Bytes(8, host.sRuleName);
     MapVcaEventUnionByType<40>(wire, 6, host.wEventType, host.uEvent);
-    RectPair(wire, 100, host.struRectPair);
+    KeptVcaRectPair(wire, 100, host.struRectPair);
     wire.Bytes(120, host.byBlock168);
     wire.Number(344, host.dwValue392);
     wire.Number(348, host.dwValue396);

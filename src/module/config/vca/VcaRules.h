@@ -10,6 +10,11 @@
 
 #include <cstdint>
 
+// A rectangle or rectangle pair whose rectangle the device form cannot hold (width or height
+// outside 0..65.535) is not written, and the record that holds it goes on.
+void KeptVcaRect(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_RECT& host);
+void KeptVcaRectPair(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_RECT_PAIR& host);
+
 constexpr std::uint32_t kVcaRuleSetWireSize = 1772;
 constexpr std::uint32_t kVcaRuleCompactSetWireSize = 31372;
 constexpr std::uint32_t kVcaCmd405WireSize = 2540;
