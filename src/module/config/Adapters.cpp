@@ -4,7 +4,9 @@
 #include "Adapters.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKFirmConfig.h>
 
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -469,6 +471,54 @@ void MapModesVia1002(FieldMap& older, DUZ_AZU_PICCFG_V30& host) {
 constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kModesVia1002{"adapt-20500-1002", sizeof(DUZ_AZU_PICCFG_V30),
                                                          kNoLengthWord, MapModesVia1002};
 
+// 2026 on 2019 and 2028 on 2021: the older form is the newer one's head, byte for byte. Going
+// down, the bytes the older form keeps reserved stay zero; coming up, they are carried as the
+// older structure holds them. Neither side's dwSize is checked; each target gets its own.
+constexpr std::uint32_t kSize2019 = sizeof(DUZ_AZU_CMD2019_CFG);
+constexpr std::uint32_t kSize2021 = sizeof(DUZ_AZU_CMD2021_CFG);
+constexpr std::uint32_t kAddressHead2019 = kSize2019 - offsetof(DUZ_AZU_CMD2019_CFG, byRes344);
+constexpr std::uint32_t kAddressHead2021 = kSize2021 - offsetof(DUZ_AZU_CMD2021_CFG, byRes92);
+static_assert(kAddressHead2019 == 40 && kAddressHead2021 == 36);
+
+// The first `count` bytes of an address record, as raw bytes of the older form.
+void MapAddressHead(FieldMap& older, std::uint32_t offset, DUZ_AZU_IPADDR& host, std::uint32_t count) {
+    constexpr std::uint32_t kV4 = sizeof host.sIpV4;
+    older.Bytes(offset, host.sIpV4);
+    older.BytesPart(offset + kV4, host.sIpV6, count - kV4);
+}
+
+void Map2026Via2019(FieldMap& older, DUZ_AZU_CMD2026_CFG& host) {
+    older.ConstantOnWire(0, kSize2019, FieldMap::Order::LittleEndian);
+    older.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_CMD2026_CFG));
+    older.BytesPart(4, host.byBytes4, 3);
+    older.NumbersPart(8, host.dwValues8, std::size(host.dwValues8), FieldMap::Order::LittleEndian);
+    older.NumbersPart(56, host.dwValues56, std::size(host.dwValues56), FieldMap::Order::LittleEndian);
+    older.Bytes(312, host.byBytes312);
+    older.OnRoad(FieldMap::Road::Get, [&] {
+        older.Number(7, host.byBytes4[3]);
+        MapAddressHead(older, 344, host.struAddress344, kAddressHead2019);
+    });
+}
+constexpr FieldMapping<DUZ_AZU_CMD2026_CFG> k2026Via2019{"adapt-20509-2019", kSize2019, kNoLengthWord,
+                                                         Map2026Via2019};
+
+void Map2028Via2021(FieldMap& older, DUZ_AZU_CMD2028_CFG& host) {
+    older.ConstantOnWire(0, kSize2021, FieldMap::Order::LittleEndian);
+    older.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_CMD2028_CFG));
+    older.Number(4, host.byBytes4[0]);
+    older.Number(5, host.byBytes4[1]);
+    older.NumbersPart(8, host.dwValues8, std::size(host.dwValues8), FieldMap::Order::LittleEndian);
+    older.Bytes(56, host.byBytes56);
+    older.NumberLe(88, host.dwValue88);
+    older.OnRoad(FieldMap::Road::Get, [&] {
+        older.Number(6, host.byBytes4[2]);
+        older.Number(7, host.byRes7);
+        MapAddressHead(older, 92, host.struAddress92, kAddressHead2021);
+    });
+}
+constexpr FieldMapping<DUZ_AZU_CMD2028_CFG> k2028Via2021{"adapt-20510-2021", kSize2021, kNoLengthWord,
+                                                         Map2028Via2021};
+
 template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
           AdapterRefusal<Newer> Refuses = nullptr>
 constexpr Adapter MakeAdapter(const char* name) {
@@ -546,6 +596,12 @@ const Adapter kConvertCfg4176ViaCmd108 =
 const Adapter kConvertCfg20500ViaCmd1002 =
     MakeAdapter<DUZ_AZU_PICCFG_V30, DUZ_AZU_PICCFG_V30, kModesVia1002, AdapterSize::Checked>(
         "ConvertCfg20500ViaCmd1002");
+const Adapter kConvertCfg20509ViaCmd2019 =
+    MakeAdapter<DUZ_AZU_CMD2026_CFG, DUZ_AZU_CMD2019_CFG, k2026Via2019, AdapterSize::Unchecked>(
+        "ConvertCfg20509ViaCmd2019");
+const Adapter kConvertCfg20510ViaCmd2021 =
+    MakeAdapter<DUZ_AZU_CMD2028_CFG, DUZ_AZU_CMD2021_CFG, k2028Via2021, AdapterSize::Unchecked>(
+        "ConvertCfg20510ViaCmd2021");
 const PairAdapter kConvertEventCompCfgViaCmd204And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD204_CFG, k1040Via204, k1040Via132After204>(
         "ConvertEventCompCfgViaCmd204And132");
@@ -559,7 +615,8 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4120ViaCmd124,  &kConvertCfg4198ViaCmd230,    &kConvertCfg4197ViaCmd112,
         &kConvertCfg4224ViaCmd1000, &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
         &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
-        &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002};
+        &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
+        &kConvertCfg20510ViaCmd2021};
     return all;
 }
 

@@ -18,7 +18,8 @@ thread_local int t_generation = 0;
 
 // One branch of a plain fallback: the record it serves (its conversion id; 0: any), the devices
 // it serves (version below `below`; 0: any its row's gate refuses), the older commands and the
-// adapter, whose older size is the older structure's.
+// adapter, whose older size is the older structure's. An older form that is read only (no set
+// command) refuses the set road with `setRefusal`.
 struct FallbackBranch {
     WholeCallHandler fallback;  // the fallback the branch belongs to
     std::uint32_t conversionId;
@@ -26,6 +27,7 @@ struct FallbackBranch {
     std::uint32_t olderGet;
     std::uint32_t olderSet;
     const Adapter& adapter;
+    std::uint32_t setRefusal = 0;
 };
 
 // Counts the generations of one call while a fallback runs.
@@ -71,6 +73,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4176, 0, kVersionV30, 108, 109, kConvertCfg4176ViaCmd108},
     {CfgFallback4175, 0, 0, 1002, 1003, kConvertCfg20500ViaCmd1002},
     {CfgFallbackEventComp, kId4123, 0, 106, 107, kConvertCfg4123ViaCmd106},
+    {CfgFallback20509, 0, 0, 2019, 2020, kConvertCfg20509ViaCmd2019},
+    {CfgFallback20510, 0, 0, 2021, 0, kConvertCfg20510ViaCmd2021, DUZ_AZU_ERR_PARAMETER},
 };
 
 bool Serves(const FallbackBranch& b, const WholeCall& call) {
@@ -104,6 +108,7 @@ bool RunFallback(const WholeCall& call, WholeCallHandler fallback) {
         std::vector<std::uint8_t> older(b.adapter.olderSize, 0);
         if (call.direction == kDirectionGet)
             return GetOlder(call, b.olderGet, older) && b.adapter.toNewer(older, call.sdk) && Delivered(call);
+        if (b.olderSet == 0) return Fail(b.setRefusal);
         return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older);
     }
     return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
@@ -189,6 +194,14 @@ bool CfgFallback4176(const WholeCall& call) {
 
 bool CfgFallback4175(const WholeCall& call) {
     return RunFallback(call, CfgFallback4175);
+}
+
+bool CfgFallback20509(const WholeCall& call) {
+    return RunFallback(call, CfgFallback20509);
+}
+
+bool CfgFallback20510(const WholeCall& call) {
+    return RunFallback(call, CfgFallback20510);
 }
 
 bool CfgFallbackEventComp(const WholeCall& call) {
