@@ -413,6 +413,18 @@ TEST(Adapters, FirmFormsCarryTheirHeadsAsTheyStand) {
     }
 }
 
+// 1100 on 100: going down, its first 132 bytes with the older size word.
+TEST(Adapters, DeviceInformationGoesDownAsItsHead) {
+    Bytes newer(180, 0);
+    Le32At(newer, 0, 180);
+    Sequence(newer, 4, 176, 1);
+    Bytes older(132, 0xCC);
+    ASSERT_TRUE(kConvertCfg4219ViaCmd100.toOlder(newer, older));
+    Bytes want(newer.begin(), newer.begin() + 132);
+    Le32At(want, 0, 132);
+    EXPECT_EQ(older, want);
+}
+
 TEST(Adapters, AGateThatRefusesTheDeviceHandsTheCallToTheFallback) {
     UserView old;
     old.deviceVersion = 0x02000000;

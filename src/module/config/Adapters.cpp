@@ -4,6 +4,7 @@
 #include "Adapters.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKConfigSystem.h>
 #include <zentnetsdk/ZentNetSDKFirmConfig.h>
 
 #include <cstddef>
@@ -519,6 +520,33 @@ void Map2028Via2021(FieldMap& older, DUZ_AZU_CMD2028_CFG& host) {
 constexpr FieldMapping<DUZ_AZU_CMD2028_CFG> k2028Via2021{"adapt-20510-2021", kSize2021, kNoLengthWord,
                                                          Map2028Via2021};
 
+// 1100 on 100: the older form is the newer one's first 132 bytes. Coming up, the two bytes at
+// 134 are marked and the type is named for the type code at 138, which the older form lacks.
+constexpr std::uint32_t kSize100 = sizeof(DUZ_AZU_CMD100_CFG);
+constexpr std::size_t kMarked134 = 10;  // byBytes124[10] and [11]: bytes 134 and 135
+void Map1100Via100(FieldMap& older, DUZ_AZU_CMD1100_CFG& host) {
+    older.ConstantOnWire(0, kSize100, FieldMap::Order::LittleEndian);
+    older.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_CMD1100_CFG));
+    older.Bytes(4, host.byBytes4);
+    older.NumberLe(36, host.dwValue36);
+    older.NumberLe(40, host.dwValue40);
+    older.Bytes(44, host.byBytes44);
+    older.NumbersPart(92, host.dwValues92, std::size(host.dwValues92), FieldMap::Order::LittleEndian);
+    older.Bytes(116, host.byBytes116);
+    older.Number(123, host.byDeviceType123);
+    older.BytesPart(124, host.byBytes124, kSize100 - 124);
+    older.ConstantOnHost(host.byBytes124[kMarked134], kMarkerByte);
+    older.ConstantOnHost(host.byBytes124[kMarked134 + 1], kMarkerByte);
+    const char* name = GlobalCtrl::GetDeviceTypeName(host.wType138);
+    bool ended = name == nullptr;
+    for (char& c : host.sTypeName140) {
+        ended = ended || *name == 0;
+        older.ConstantOnHost(c, ended ? 0 : *name++);
+    }
+}
+constexpr FieldMapping<DUZ_AZU_CMD1100_CFG> k1100Via100{"adapt-4219-100", kSize100, kNoLengthWord,
+                                                        Map1100Via100};
+
 template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
           AdapterRefusal<Newer> Refuses = nullptr>
 constexpr Adapter MakeAdapter(const char* name) {
@@ -596,6 +624,9 @@ const Adapter kConvertCfg4176ViaCmd108 =
 const Adapter kConvertCfg20500ViaCmd1002 =
     MakeAdapter<DUZ_AZU_PICCFG_V30, DUZ_AZU_PICCFG_V30, kModesVia1002, AdapterSize::Checked>(
         "ConvertCfg20500ViaCmd1002");
+const Adapter kConvertCfg4219ViaCmd100 =
+    MakeAdapter<DUZ_AZU_CMD1100_CFG, DUZ_AZU_CMD100_CFG, k1100Via100, AdapterSize::Unchecked>(
+        "ConvertCfg4219ViaCmd100");
 const Adapter kConvertCfg20509ViaCmd2019 =
     MakeAdapter<DUZ_AZU_CMD2026_CFG, DUZ_AZU_CMD2019_CFG, k2026Via2019, AdapterSize::Unchecked>(
         "ConvertCfg20509ViaCmd2019");
@@ -616,7 +647,7 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4224ViaCmd1000, &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
         &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
         &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
-        &kConvertCfg20510ViaCmd2021};
+        &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021};
     return all;
 }
 

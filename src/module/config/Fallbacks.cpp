@@ -1,6 +1,7 @@
 #include "Fallbacks.h"
 
 #include "Adapters.h"
+#include "ConfigPara.h"
 #include "ConfigRoad.h"
 
 #include <GlobalCtrl.h>
@@ -126,6 +127,14 @@ bool PartBFailed(const char* road) {
     return error != DUZ_AZU_ERR_NOT_SUPPORTED;
 }
 
+// The device information (1100) on devices before its command: 100, and the byte at 134 kept
+// in the byte of the device's configuration-parameter block.
+constexpr std::uint32_t kId4219 = 4219;
+constexpr std::uint32_t kVersionDeviceInfo = 0x040028C1;
+constexpr std::uint32_t kGet100 = 100;
+constexpr std::uint32_t kSet100 = 101;
+constexpr std::size_t kParaByteAt = 134;
+
 }  // namespace
 
 bool CfgFallback4178Via120(const WholeCall& call) {
@@ -225,4 +234,31 @@ bool CfgFallbackEventComp(const WholeCall& call) {
     }
     if (!adapter.toOlder(call.sdk, partA, partB) || !SetOlder(call, getA + 1, partA)) return false;
     return SetOlder(call, kGetPartB + 1, partB) || !PartBFailed("set");
+}
+
+// Get: 100, then the block's byte into the caller's structure whatever 100 gave; the result is
+// 100's, with its error. Set: the caller's byte into the block (a device that does not know the
+// block, 23, is served without it), then 101.
+bool CfgFallback4219(const WholeCall& call) {
+    if (call.row.options.conversionId != kId4219 || call.user.deviceVersion >= kVersionDeviceInfo)
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const CGeneration generation;
+    if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const Adapter& adapter = kConvertCfg4219ViaCmd100;
+    std::vector<std::uint8_t> older(adapter.olderSize, 0);
+    config::ConfigParaBlock block{};
+    if (call.direction == kDirectionGet) {
+        const bool read = GetOlder(call, kGet100, older) && adapter.toNewer(older, call.sdk);
+        {
+            const CKeepLastError keep;
+            if (config::GetConfigPara(call.user, block)) call.sdk[kParaByteAt] = block.byValue8;
+        }
+        return read && Delivered(call);
+    }
+    if (config::GetConfigPara(call.user, block)) {
+        block.byValue8 = call.sdk[kParaByteAt];
+        if (!config::SetConfigPara(call.user, block) && SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED)
+            return false;
+    }
+    return adapter.toOlder(call.sdk, older) && SetOlder(call, kSet100, older);
 }
