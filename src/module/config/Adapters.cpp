@@ -3,10 +3,15 @@
 // from the older form the fields it lacks receive the device's markers.
 #include "Adapters.h"
 
+#include "StdConfigRoad.h"
+
+#include <IdList.h>
+#include <zentnetsdk/ZentNetSDKChannelStatus.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zentnetsdk/ZentNetSDKConfigSystem.h>
 #include <zentnetsdk/ZentNetSDKFirmConfig.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -655,4 +660,38 @@ std::span<const PairAdapter* const> PairAdapters() {
     static const PairAdapter* const all[] = {&kConvertEventCompCfgViaCmd204And132,
                                              &kConvertEventCompCfgViaCmd106And132};
     return all;
+}
+
+bool ConvertCfg6189ViaWorkState(const UserView& user, const DUZ_AZU_WORKSTATE_V30& state,
+                                std::span<std::uint8_t> newer) {
+    using Record = DUZ_AZU_CMD6189_CFG;
+    static_assert(sizeof(Record::struA) == sizeof(DUZ_AZU_WORKSTATE_V30::struEntry4));
+    static_assert(sizeof(DUZ_AZU_CMD6189_ENTRY_B) == sizeof(DUZ_AZU_WORKSTATE_CHAN_V30));
+    if (newer.size() < sizeof(Record)) return Fail(DUZ_AZU_ERR_PARAMETER);
+    auto out = std::make_unique<Record>();
+    out->dwSize = sizeof(Record);
+    out->dwValue4 = state.dwValue0;
+    std::memcpy(out->struA, state.struEntry4, sizeof out->struA);
+    for (DUZ_AZU_CMD6189_ENTRY_B& entry : out->struB) entry.dwValue888 = kMarkerDword;
+    const auto take = [&](std::uint32_t at, std::uint32_t from, std::uint32_t number) {
+        std::memcpy(&out->struB[at], &state.struChan400[from], sizeof out->struB[at]);
+        out->struB[at].dwValue888 = number;
+    };
+    // The work state holds 64 channels; a numbering that points past them fills nothing more.
+    constexpr auto kChannels = static_cast<std::uint32_t>(sizeof(DUZ_AZU_WORKSTATE_V30::struChan400) /
+                                                          sizeof(DUZ_AZU_WORKSTATE_CHAN_V30));
+    const DeviceNumbering numbering = NumberingOf(user);
+    const std::uint32_t analog = std::min(numbering.channelCount, kChannels);
+    for (std::uint32_t k = 0; k < analog; ++k) take(k, k, k + 1);
+    const std::uint32_t first = numbering.firstDigitalChannel;
+    for (std::uint32_t j = 0; j < numbering.digitalChannelCount && j < kChannels - analog; ++j) {
+        if (first == 0 || first + j - 1 >= kChannels) break;
+        take(analog + j, first + j - 1, first + j);
+    }
+    const IdListForm marked{.firstId = 1, .when = FlagSetWhen::EqualsOne};
+    FlagsToIdList(state.byBytes57488, out->dwListC, marked);
+    FlagsToIdList(state.byBytes57648, out->dwListD, marked);
+    out->dwValue490132 = state.dwValue57744;
+    std::memcpy(newer.data(), out.get(), sizeof(Record));
+    return true;
 }

@@ -3,12 +3,14 @@
 #include "Adapters.h"
 #include "ConfigPara.h"
 #include "ConfigRoad.h"
+#include "WorkStateMaps.h"
 
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -261,4 +263,15 @@ bool CfgFallback4219(const WholeCall& call) {
             return false;
     }
     return adapter.toOlder(call.sdk, older) && SetOlder(call, kSet100, older);
+}
+
+// 6189 on devices without its list command: a get only, from the V30 work state. A failed
+// work state fails the call with its error.
+bool CfgFallback6189(const WholeCall& call) {
+    if (call.direction != kDirectionGet) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const CGeneration generation;
+    if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    auto state = std::make_unique<DUZ_AZU_WORKSTATE_V30>();
+    return ReadWorkStateV30(call.user, *state) && ConvertCfg6189ViaWorkState(call.user, *state, call.sdk) &&
+           Delivered(call);
 }
