@@ -10,6 +10,7 @@
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zentnetsdk/ZentNetSDKConfigSystem.h>
 #include <zentnetsdk/ZentNetSDKFirmConfig.h>
+#include <zentnetsdk/ZentNetSDKIdLists.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -552,6 +553,36 @@ void Map1100Via100(FieldMap& older, DUZ_AZU_CMD1100_CFG& host) {
 constexpr FieldMapping<DUZ_AZU_CMD1100_CFG> k1100Via100{"adapt-4219-100", kSize100, kNoLengthWord,
                                                         Map1100Via100};
 
+// 6177 on 1034: each entry's output list against its 96 flags (indexes from 0; going down, an
+// index the flags cannot hold is dropped). The four bytes of each older entry stay zero.
+constexpr std::uint32_t kSize1034 = sizeof(DUZ_AZU_CMD1034_CFG);
+constexpr std::uint32_t kOutputFlags1034 = sizeof(DUZ_AZU_CMD1034_ENTRY::byFlags);
+constexpr IdListForm kOutputsFromZero{.firstId = 0, .when = FlagSetWhen::EqualsOne};
+int ConvertOutputFlags(std::uint8_t* flags, std::uint32_t (*list)[4128], int direction) {
+    const std::span<std::uint8_t> older(flags, kOutputFlags1034);
+    if (direction == 0)
+        IdListToFlags(*list, older, kOutputsFromZero);
+    else
+        FlagsToIdList(older, *list, kOutputsFromZero);
+    return 0;
+}
+void MapEntry6177Via1034(FieldMap& older, DUZ_AZU_CMD6177_ENTRY& host) {
+    older.NumberLe(0, host.dwHandling);
+    older.ConstantOnHost(host.dwValueL, kOutputFlags1034);
+    older.Converted(4, kOutputFlags1034, host.dwIndex, ConvertOutputFlags);
+}
+void Map6177Via1034(FieldMap& older, DUZ_AZU_CMD6177_CFG& host) {
+    older.ConstantOnWire(0, kSize1034, FieldMap::Order::LittleEndian);
+    older.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_CMD6177_CFG));
+    older.Records(4, sizeof(DUZ_AZU_CMD1034_ENTRY), host.struEntry, MapEntry6177Via1034);
+}
+constexpr FieldMapping<DUZ_AZU_CMD6177_CFG> k6177Via1034{"adapt-4267-1034", kSize1034, kNoLengthWord,
+                                                         Map6177Via1034};
+// The caller's structure must carry its own size (17).
+bool Refuses6177Via1034(const DUZ_AZU_CMD6177_CFG& host) {
+    return host.dwSize != sizeof host;
+}
+
 template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
           AdapterRefusal<Newer> Refuses = nullptr>
 constexpr Adapter MakeAdapter(const char* name) {
@@ -632,6 +663,9 @@ const Adapter kConvertCfg20500ViaCmd1002 =
 const Adapter kConvertCfg4219ViaCmd100 =
     MakeAdapter<DUZ_AZU_CMD1100_CFG, DUZ_AZU_CMD100_CFG, k1100Via100, AdapterSize::Unchecked>(
         "ConvertCfg4219ViaCmd100");
+const Adapter kConvertCfg4267ViaCmd1034 =
+    MakeAdapter<DUZ_AZU_CMD6177_CFG, DUZ_AZU_CMD1034_CFG, k6177Via1034, AdapterSize::Unchecked,
+                Refuses6177Via1034>("ConvertCfg4267ViaCmd1034");
 const Adapter kConvertCfg20509ViaCmd2019 =
     MakeAdapter<DUZ_AZU_CMD2026_CFG, DUZ_AZU_CMD2019_CFG, k2026Via2019, AdapterSize::Unchecked>(
         "ConvertCfg20509ViaCmd2019");

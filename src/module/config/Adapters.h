@@ -186,6 +186,7 @@ extern const Adapter kConvertCfg4176ViaCmd108;
 extern const Adapter kConvertCfg20500ViaCmd1002;
 extern const Adapter kConvertCfg20509ViaCmd2019;
 extern const Adapter kConvertCfg4219ViaCmd100;
+extern const Adapter kConvertCfg4267ViaCmd1034;
 extern const Adapter kConvertCfg20510ViaCmd2021;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;

@@ -22,7 +22,8 @@ thread_local int t_generation = 0;
 // One branch of a plain fallback: the record it serves (its conversion id; 0: any), the devices
 // it serves (version below `below`; 0: any its row's gate refuses), the older commands and the
 // adapter, whose older size is the older structure's. An older form that is read only (no set
-// command) refuses the set road with `setRefusal`.
+// command) refuses the set road with `setRefusal`; one kept for the whole device is asked on
+// channel 0.
 struct FallbackBranch {
     WholeCallHandler fallback;  // the fallback the branch belongs to
     std::uint32_t conversionId;
@@ -31,6 +32,7 @@ struct FallbackBranch {
     std::uint32_t olderSet;
     const Adapter& adapter;
     std::uint32_t setRefusal = 0;
+    bool channelZero = false;  // the older command goes to channel 0, not the caller's
 };
 
 // Counts the generations of one call while a fallback runs.
@@ -62,6 +64,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4178Via142, 0, kVersionV30, 142, 143, kConvertCfg4178ViaCmd120},
     {CfgFallback4192, kId4192, kVersionV30, 140, 141, kConvertCfg4192ViaCmd140},
     {CfgFallback4193, kId4193, kVersionV30, 126, 127, kConvertCfg4193ViaCmd126},
+    // 6177/6178 (no conversion id of their own) on a device without the list forms.
+    {CfgFallback4193, 0, 0, 1034, 1035, kConvertCfg4267ViaCmd1034, 0, true},
     {CfgFallback4180, kId4180, kVersionV30, 250, 251, kConvertCfg4180ViaCmd250},
     {CfgFallback4208, kId4208, kVersionV30, 274, 275, kConvertCfg4208ViaCmd274},
     {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
@@ -85,14 +89,16 @@ bool Serves(const FallbackBranch& b, const WholeCall& call) {
            (b.below == 0 || call.user.deviceVersion < b.below);
 }
 
-bool GetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older) {
+bool GetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older,
+              bool channelZero = false) {
     DWORD returned = 0;
-    return GetDvrConfig(call.user, command, call.channel, older.data(),
+    return GetDvrConfig(call.user, command, channelZero ? 0 : call.channel, older.data(),
                         static_cast<std::uint32_t>(older.size()), &returned);
 }
 
-bool SetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older) {
-    return SetDvrConfig(call.user, command, call.channel, older.data(),
+bool SetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older,
+              bool channelZero = false) {
+    return SetDvrConfig(call.user, command, channelZero ? 0 : call.channel, older.data(),
                         static_cast<std::uint32_t>(older.size()));
 }
 
@@ -110,9 +116,10 @@ bool RunFallback(const WholeCall& call, WholeCallHandler fallback) {
         if (b.fallback != fallback || !Serves(b, call)) continue;
         std::vector<std::uint8_t> older(b.adapter.olderSize, 0);
         if (call.direction == kDirectionGet)
-            return GetOlder(call, b.olderGet, older) && b.adapter.toNewer(older, call.sdk) && Delivered(call);
+            return GetOlder(call, b.olderGet, older, b.channelZero) && b.adapter.toNewer(older, call.sdk) &&
+                   Delivered(call);
         if (b.olderSet == 0) return Fail(b.setRefusal);
-        return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older);
+        return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older, b.channelZero);
     }
     return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
 }
