@@ -6,6 +6,7 @@
 #include <Fallbacks.h>
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKFirmConfig.h>
 
 #include <gtest/gtest.h>
 
@@ -376,6 +377,52 @@ TEST(Adapters, RangesTravelBothWaysAndMarkersComeBack) {
     n1038[4 + 344 * 7] = 1;
     EXPECT_FALSE(kConvertCfg4198ViaCmd230.toOlder(n1038, o230));
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+}
+
+// 2026 on 2019 and 2028 on 2021: the older form is the newer one's head. Coming up it is copied
+// whole; going down the older form's reserved bytes are zeroed. Each target gets its own size.
+TEST(Adapters, FirmFormsCarryTheirHeadsAsTheyStand) {
+    struct Case {
+        const Adapter& adapter;
+        std::size_t newerSize, olderSize;
+        std::vector<std::pair<std::size_t, std::size_t>> zeroedGoingDown;  // [from, to) of the older
+    } cases[] = {
+        {kConvertCfg20509ViaCmd2019, 680, 384, {{7, 8}, {344, 384}}},
+        {kConvertCfg20510ViaCmd2021, 400, 128, {{6, 8}, {92, 128}}},
+    };
+    for (const Case& c : cases) {
+        Bytes older(c.olderSize, 0);
+        Le32At(older, 0, 7);  // neither side's size word is checked
+        Sequence(older, 4, c.olderSize - 4, 0x21);
+        Bytes newer(c.newerSize, 0xCC);
+        ASSERT_TRUE(c.adapter.toNewer(older, newer)) << c.adapter.name;
+        Bytes want(c.newerSize, 0);
+        std::copy(older.begin() + 4, older.end(), want.begin() + 4);
+        Le32At(want, 0, static_cast<std::uint32_t>(c.newerSize));
+        EXPECT_EQ(newer, want) << c.adapter.name;
+
+        Bytes from(c.newerSize, 0);
+        Le32At(from, 0, 1);
+        Sequence(from, 4, c.newerSize - 4, 0x41);
+        Bytes to(c.olderSize, 0xCC);
+        ASSERT_TRUE(c.adapter.toOlder(from, to)) << c.adapter.name;
+        Bytes down(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(c.olderSize));
+        Le32At(down, 0, static_cast<std::uint32_t>(c.olderSize));
+        for (const auto& [first, last] : c.zeroedGoingDown) Fill(down, first, last - first, 0);
+        EXPECT_EQ(to, down) << c.adapter.name;
+    }
+}
+
+// 1100 on 100: going down, its first 132 bytes with the older size word.
+TEST(Adapters, DeviceInformationGoesDownAsItsHead) {
+    Bytes newer(180, 0);
+    Le32At(newer, 0, 180);
+    Sequence(newer, 4, 176, 1);
+    Bytes older(132, 0xCC);
+    ASSERT_TRUE(kConvertCfg4219ViaCmd100.toOlder(newer, older));
+    Bytes want(newer.begin(), newer.begin() + 132);
+    Le32At(want, 0, 132);
+    EXPECT_EQ(older, want);
 }
 
 TEST(Adapters, AGateThatRefusesTheDeviceHandsTheCallToTheFallback) {

@@ -24,6 +24,8 @@ constexpr std::uint32_t kDev106 = 0x020210, kDev132 = 0x020212, kDev204 = 0x0202
 constexpr std::uint32_t kVersion13 = 0x01030000, kVersion20 = 0x02000000, kVersion30 = 0x0300209C,
                         kVersion40 = 0x040028C1;
 constexpr std::uint8_t kChannel = 3;
+// Device statuses: 13 reads as 23 ("not supported"), 57 as 101.
+constexpr std::uint32_t kNotSupported = 13, kStatus101 = 57;
 
 // A device form of `size` bytes with its length word and the u32 at 4 of each record.
 Bytes EventForm(std::uint32_t size, std::uint32_t stride, std::initializer_list<std::uint32_t> values) {
@@ -253,4 +255,82 @@ TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
     DWORD returned = 0;
     ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1032, 0, host.data(), 356, &returned));
     EXPECT_EQ(Log(), std::vector<std::uint32_t>{0x11007C});
+}
+
+// 1100 on a device before its command: 100, and the byte at 134 in the byte of the device's
+// configuration-parameter block (0x111090/0x111091).
+TEST_F(FallbackRoadTest, DeviceInformationKeepsItsByteInTheParameterBlock) {
+    constexpr std::uint32_t kDev100 = 0x020000, kDevGetPara = 0x111090, kDevSetPara = 0x111091;
+    Relogin(kVersion30);
+    Bytes older(132, 0);
+    Be32At(older, 0, 132);
+    older[4] = 'D';
+    Be32At(older, 36, 0x01020304);
+    Be32At(older, 92 + 20, 0x0A0B0C0D);
+    older[123] = 5;
+    older[131] = 0x31;
+    Bytes block(108, 0);
+    Be32At(block, 0, 108);
+    Be32At(block, 4, 0xAABBCCDD);
+    block[8] = 0x5A;
+    Answer(kDev100, older);
+    Answer(kDevGetPara, block);
+    DUZ_AZU_CMD1100_CFG info;
+    std::memset(&info, 0xCC, sizeof info);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1100, 0, &info, sizeof info, &returned)) << Error();
+    EXPECT_EQ(Error(), 0u);
+    EXPECT_EQ(returned, sizeof info);
+    EXPECT_EQ(Log(), (std::vector<std::uint32_t>{kDev100, kDevGetPara}));
+    EXPECT_EQ(info.dwSize, sizeof info);
+    EXPECT_EQ(info.byBytes4[0], 'D');
+    EXPECT_EQ(info.dwValue36, 0x01020304u);
+    EXPECT_EQ(info.dwValues92[5], 0x0A0B0C0Du);
+    EXPECT_EQ(info.byDeviceType123, 5);
+    EXPECT_EQ(info.byBytes124[7], 0x31);
+    EXPECT_EQ(info.byBytes124[10], 0x5A) << "byte 134 from the block";
+    EXPECT_EQ(info.byBytes124[11], 0xFF);
+    EXPECT_EQ(info.wType138, 0);
+    EXPECT_STREQ(info.sTypeName140, "UNKNOWN TYPE");
+    EXPECT_EQ(info.byBytes163[0], 0);
+
+    // A device without the block still answers; byte 134 keeps its marker.
+    Answer(kDevGetPara, {}, kNotSupported);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1100, 0, &info, sizeof info, &returned)) << Error();
+    EXPECT_EQ(Error(), 0u);
+    EXPECT_EQ(info.byBytes124[10], 0xFF);
+    // The block is read whatever 100 gave; the call fails with 100's error.
+    Answer(kDevGetPara, block);
+    Answer(kDev100, Bytes(older.begin(), older.end() - 1));
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1100, 0, &info, sizeof info, &returned));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(Log(), (std::vector<std::uint32_t>{kDev100, kDevGetPara}));
+    Answer(kDev100, older);
+
+    // A set puts the caller's byte into the block, then sends 101. A block write the device
+    // does not know (23) is passed over; any other failure fails the call before 101.
+    info.byBytes124[10] = 0x77;
+    Answer(kDev100 + 1, {});
+    struct Case {
+        std::uint32_t status;
+        bool ok;
+        DWORD error;
+    } cases[] = {{1, true, 0}, {kNotSupported, true, 0}, {kStatus101, false, 101}};
+    for (const Case& c : cases) {
+        Answer(kDevSetPara, {}, c.status);
+        device.ClearRequests();
+        EXPECT_EQ(DUZ_AZU_SetDVRConfig(user, 1101, 0, &info, sizeof info) != 0, c.ok) << c.status;
+        EXPECT_EQ(Error(), c.error) << c.status;
+        const auto para = RequestsOf(kDevSetPara);
+        ASSERT_EQ(para.size(), 1u) << c.status;
+        Bytes want = block;
+        want[8] = 0x77;
+        EXPECT_EQ(para[0].body, want) << c.status;
+        const auto sent = RequestsOf(kDev100 + 1);
+        ASSERT_EQ(sent.size(), c.ok ? 1u : 0u) << c.status;
+        if (c.ok) {
+            EXPECT_EQ(sent[0].body, older) << c.status;
+        }
+    }
 }

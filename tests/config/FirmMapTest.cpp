@@ -2,6 +2,7 @@
 // the device's own description of each record: every field of every record both ways, the two
 // heads, the bit-rate clamp, the address forms, the keyboard-user lists and the text-input record.
 #include <ConfigLookup.h>
+#include <Fallbacks.h>
 #include <FieldMapCheck.h>
 #include <FirmMaps.h>
 #include <GlobalCtrl.h>
@@ -415,12 +416,21 @@ TEST(FirmConfig, RefusedRoads) {
 }
 
 TEST(FirmConfig, CommandsOfTheDeviceReportAndOthers) {
-    // 2026-2028 need bit 0x02 of byte 111; without it they are not sent.
-    for (std::uint32_t command : {2026u, 2028u}) {
-        EXPECT_NE(FindCommandRow(command, kDirectionGet, Device(0x02)), nullptr);
-        EXPECT_EQ(FindCommandRow(command, kDirectionGet, Device(0x01)), nullptr);
+    // 2026-2028 need bit 0x02 of byte 111; without it their fallbacks serve them.
+    struct Reported {
+        std::uint32_t command, direction;
+        WholeCallHandler fallback;
+    } reported[] = {{2026, kDirectionGet, CfgFallback20509},
+                    {2027, kDirectionSet, CfgFallback20509},
+                    {2028, kDirectionGet, CfgFallback20510}};
+    for (const Reported& r : reported) {
+        const ConfigRow* row = FindCommandRow(r.command, r.direction, Device(0x02));
+        ASSERT_NE(row, nullptr) << r.command;
+        EXPECT_EQ(WholeCallOf(*row, Device(0x02)), nullptr) << r.command;
+        row = FindCommandRow(r.command, r.direction, Device(0x01));
+        ASSERT_NE(row, nullptr) << r.command;
+        EXPECT_EQ(WholeCallOf(*row, Device(0x01)), r.fallback) << r.command;
     }
-    EXPECT_EQ(FindCommandRow(2027, kDirectionSet, Device(0)), nullptr);
     // Channel words, device commands and sizes of a few rows.
     struct Case {
         std::uint32_t command, direction, deviceCommand, deviceSize, sdkSize;

@@ -125,15 +125,78 @@ TEST_F(FirmRoadTest, VersionedRecordsOfAReportingDevice) {
     EXPECT_EQ(sent[0].body, want);
 }
 
-TEST_F(FirmRoadOldDeviceTest, ReportedCommandsAreNotSentToOtherDevices) {
+// A device that does not report 2026-2028 is served them through 2019/2020 and 2021, whose
+// records are their heads; the older commands carry no channel.
+TEST_F(FirmRoadOldDeviceTest, ReportedCommandsGoToTheirOlderFormsOnOtherDevices) {
+    Bytes older(384, 0);
+    Be32At(older, 0, 384);
+    older[4] = 0x44;
+    older[6] = 0x46;
+    Be32At(older, 8, 0x0808);
+    Be32At(older, 56 + 4 * 63, 0x5663);
+    older[343] = 0xEE;
+    Answer(0x121043, older);
     auto cfg = std::make_unique<DUZ_AZU_CMD2026_CFG>();
-    cfg->dwSize = sizeof *cfg;
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
     DWORD returned = 0;
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2026, 1, cfg.get(), sizeof *cfg, &returned));
-    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 2027, 1, cfg.get(), sizeof *cfg));
-    DUZ_AZU_CMD2028_CFG one{};
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2028, 1, &one, sizeof one, &returned));
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 2026, 1, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+    EXPECT_EQ(returned, sizeof *cfg);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->byBytes4[0], 0x44);
+    EXPECT_EQ(cfg->byBytes4[2], 0x46);
+    EXPECT_EQ(cfg->byBytes4[3], 0);
+    EXPECT_EQ(cfg->dwValues8[0], 0x0808u);
+    EXPECT_EQ(cfg->dwValues56[63], 0x5663u);
+    EXPECT_EQ(cfg->byBytes312[31], 0xEE);
+    EXPECT_EQ(cfg->struAddress344.sIpV4[0], 0);
+    EXPECT_EQ(cfg->byValue616, 0);
+    ASSERT_EQ(CommandsSent(), 1u);
+    EXPECT_TRUE(RequestsOf(0x121043).at(0).body.empty());
+
+    // What 2020 cannot hold stays behind; the rest goes out as it came.
+    cfg->byBytes4[3] = 0x77;
+    cfg->byValue616 = 0x61;
+    std::strcpy(cfg->struAddress344.sIpV4, "9.9.9.9");
+    EXPECT_EQ(SetSends(2027, 0x121044, *cfg), older);
+    EXPECT_EQ(CommandsSent(), 1u);
+
+    Bytes older2021(128, 0);
+    Be32At(older2021, 0, 128);
+    older2021[4] = 0x14;
+    older2021[5] = 0x15;
+    Be32At(older2021, 8, 0x0A0B0C0D);
+    older2021[87] = 0x87;
+    Be32At(older2021, 88, 0x8888);
+    Answer(0x212045, older2021);
+    DUZ_AZU_CMD2028_CFG one;
+    std::memset(&one, 0xCC, sizeof one);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 2028, 1, &one, sizeof one, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof one);
+    EXPECT_EQ(one.dwSize, sizeof one);
+    EXPECT_EQ(one.byBytes4[0], 0x14);
+    EXPECT_EQ(one.byBytes4[1], 0x15);
+    EXPECT_EQ(one.byBytes4[2], 0);
+    EXPECT_EQ(one.dwValues8[0], 0x0A0B0C0Du);
+    EXPECT_EQ(one.byBytes56[31], 0x87);
+    EXPECT_EQ(one.dwValue88, 0x8888u);
+    EXPECT_EQ(one.struAddress92.sIpV4[0], 0);
+    EXPECT_TRUE(RequestsOf(0x212045).at(0).body.empty());
+
+    // The caller's buffer is checked before the fallback runs; a failed older get fails the call.
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2026, 1, cfg.get(), sizeof *cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 2027, 1, cfg.get(), sizeof *cfg - 1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
+    Answer(0x212045, Bytes(older2021.begin(), older2021.end() - 1));
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2028, 1, &one, sizeof one, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(RequestsOf(0x121049).size() + RequestsOf(0x12104B).size(), 0u)
+        << "the newer commands never go out";
+
     // The others are served as on any device.
     Bytes reply(128, 0);
     reply[1] = 128;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -180,13 +181,137 @@ TEST_F(IdListOldDeviceTest, ADeviceBelowTheListFormsIsNotAsked) {
     DWORD returned = 0;
     EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// 6177/6178 on such a device go to 1034/1035, which carry no channel: each output list against
+// the 96 flag bits of its entry (indexes from 0).
+TEST_F(IdListOldDeviceTest, HandlingListsTravelAsTheOlderFlags) {
+    constexpr std::uint32_t kDev1034 = 0x110120;
+    Bytes older(772, 0);
+    Be32At(older, 0, 772);
+    Be32At(older, 4, 0x11);
+    older[4 + 4] = 0x05;       // flags 0 and 2
+    older[4 + 4 + 11] = 0x80;  // flag 95
+    Be32At(older, 4 + 24 * 31, 0x1F);
+    older[4 + 24 * 31 + 5] = 0x02;  // flag 9
+    Answer(kDev1034, older);
+    auto cfg = std::make_unique<DUZ_AZU_CMD6177_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6177, 2, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+    EXPECT_EQ(returned, sizeof *cfg);
+    ASSERT_EQ(CommandsSent(), 1u);
+    EXPECT_TRUE(RequestsOf(kDev1034).at(0).body.empty());
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->dwValueH, 0u);
+    EXPECT_EQ(cfg->struEntry[0].dwHandling, 0x11u);
+    EXPECT_EQ(cfg->struEntry[0].dwValueL, 96u);
+    EXPECT_EQ(cfg->struEntry[0].dwIndex[0], 0u);
+    EXPECT_EQ(cfg->struEntry[0].dwIndex[1], 2u);
+    EXPECT_EQ(cfg->struEntry[0].dwIndex[2], 95u);
+    EXPECT_EQ(cfg->struEntry[0].dwIndex[3], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struEntry[0].dwIndex[4127], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struEntry[31].dwHandling, 0x1Fu);
+    EXPECT_EQ(cfg->struEntry[31].dwIndex[0], 9u);
+    EXPECT_EQ(cfg->struEntry[31].dwIndex[1], 0xFFFFFFFFu);
+
+    // Going down, an index past the 96 flags is dropped and the list ends at its end mark.
+    cfg->struEntry[0].dwHandling = 0x21;
+    cfg->struEntry[0].dwIndex[0] = 1;
+    cfg->struEntry[0].dwIndex[1] = 96;
+    cfg->struEntry[0].dwIndex[2] = 94;
+    cfg->struEntry[0].dwIndex[3] = 0xFFFFFFFF;
+    cfg->struEntry[0].dwIndex[4] = 7;
+    cfg->struEntry[31].dwIndex[0] = 0xFFFFFFFF;
+    Answer(kDev1034 + 1, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6178, 2, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    Bytes want(772, 0);
+    Be32At(want, 0, 772);
+    Be32At(want, 4, 0x21);
+    want[4 + 4] = 0x02;       // flag 1
+    want[4 + 4 + 11] = 0x40;  // flag 94
+    Be32At(want, 4 + 24 * 31, 0x1F);
+    ASSERT_EQ(RequestsOf(kDev1034 + 1).size(), 1u);
+    EXPECT_EQ(RequestsOf(kDev1034 + 1)[0].body, want);
+
+    // A structure whose size word is not its own is refused before anything is sent.
+    cfg->dwSize = sizeof *cfg - 1;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6178, 2, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// 6189 on a device without the list forms comes from the V30 work state (0x111070): 4 analog
+// channels, digital channels from 33, two of them.
+class ChannelStatusOldDeviceTest : public IdListRoadTest {
+protected:
+    void SetUp() override {
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.deviceVersion = 0x040028C0;
+            l.infoBody.assign(256, 0);
+            l.infoBody[kLoginBodyListForms] = 0x04;
+            l.infoBody[53] = 4;   // the analog channels
+            l.infoBody[70] = 33;  // the first digital channel
+            l.infoBody[60] = 2;   // the digital channels, low byte
+        });
+        ConfigFixture::SetUp();
+    }
+};
+
+TEST_F(ChannelStatusOldDeviceTest, ChannelRecordsComeFromTheWorkState) {
+    constexpr std::uint32_t kDevWorkState = 0x111070;
+    Bytes state(11704, 0);
+    Be32At(state, 0, 0xA0A1A2A3);
+    Be32At(state, 4 + 4, 0xE1);
+    for (std::uint32_t k = 0; k < 64; ++k) Be32At(state, 400 + 172 * k + 4, 0x100 + k);
+    state[11408 + 2] = 1;
+    state[11408 + 5] = 2;  // marked only when 1
+    state[11568 + 0] = 1;
+    Be32At(state, 11664, 0x5744);
+    Answer(kDevWorkState, state);
     auto cond = std::make_unique<DUZ_AZU_CMD6189_COND>();
     cond->dwSize = sizeof *cond;
     auto record = std::make_unique<DUZ_AZU_CMD6189_CFG>();
-    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, nullptr, record.get(),
-                                         sizeof *record));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
-    EXPECT_EQ(CommandsSent(), 0u);
+    std::memset(record.get(), 0xCC, sizeof *record);
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, nullptr, record.get(),
+                                        sizeof *record))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+    ASSERT_EQ(CommandsSent(), 1u);
+    EXPECT_EQ(RequestsOf(kDevWorkState).size(), 1u);
+    EXPECT_EQ(record->dwSize, sizeof *record);
+    EXPECT_EQ(record->dwValue4, 0xA0A1A2A3u);
+    EXPECT_EQ(record->struA[0].dwValue4, 0xE1u);
+    const std::uint32_t numbers[] = {1, 2, 3, 4, 33, 34};
+    const std::uint32_t from[] = {0, 1, 2, 3, 32, 33};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(record->struB[i].dwValue888, numbers[i]) << i;
+        EXPECT_EQ(record->struB[i].dwValue4, 0x100 + from[i]) << i;
+    }
+    EXPECT_EQ(record->struB[6].dwValue888, 0xFFFFFFFFu);
+    EXPECT_EQ(record->struB[6].dwValue4, 0u);
+    EXPECT_EQ(record->struB[511].dwValue888, 0xFFFFFFFFu);
+    EXPECT_EQ(record->dwListC[0], 3u);
+    EXPECT_EQ(record->dwListC[1], 0xFFFFFFFFu);
+    EXPECT_EQ(record->dwListD[0], 1u);
+    EXPECT_EQ(record->dwListD[1], 0xFFFFFFFFu);
+    EXPECT_EQ(record->dwValue490132, 0x5744u);
+
+    // A failed work state fails the call with its error and leaves the record as it was.
+    std::memset(record.get(), 0xCC, sizeof *record);
+    for (const auto& [reply, status, error] :
+         {std::tuple{Bytes{}, 13u, 23u}, std::tuple{Bytes(state.begin(), state.end() - 1), 1u, 6u}}) {
+        Answer(kDevWorkState, reply, status);
+        EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, nullptr, record.get(),
+                                             sizeof *record));
+        EXPECT_EQ(DUZ_AZU_GetLastError(), error);
+        EXPECT_EQ(record->dwSize, 0xCCCCCCCCu);
+    }
 }
 
 TEST_F(IdListRoadTest, IndexListsTravelAsLeadingRunsBothWays) {

@@ -3,8 +3,17 @@
 // from the older form the fields it lacks receive the device's markers.
 #include "Adapters.h"
 
-#include <zentnetsdk/ZentNetSDKConfig.h>
+#include "StdConfigRoad.h"
 
+#include <IdList.h>
+#include <zentnetsdk/ZentNetSDKChannelStatus.h>
+#include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKConfigSystem.h>
+#include <zentnetsdk/ZentNetSDKFirmConfig.h>
+#include <zentnetsdk/ZentNetSDKIdLists.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -469,6 +478,111 @@ void MapModesVia1002(FieldMap& older, DUZ_AZU_PICCFG_V30& host) {
 constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kModesVia1002{"adapt-20500-1002", sizeof(DUZ_AZU_PICCFG_V30),
                                                          kNoLengthWord, MapModesVia1002};
 
+// 2026 on 2019 and 2028 on 2021: the older form is the newer one's head, byte for byte. Going
+// down, the bytes the older form keeps reserved stay zero; coming up, they are carried as the
+// older structure holds them. Neither side's dwSize is checked; each target gets its own.
+constexpr std::uint32_t kSize2019 = sizeof(DUZ_AZU_CMD2019_CFG);
+constexpr std::uint32_t kSize2021 = sizeof(DUZ_AZU_CMD2021_CFG);
+constexpr std::uint32_t kAddressHead2019 = kSize2019 - offsetof(DUZ_AZU_CMD2019_CFG, byRes344);
+constexpr std::uint32_t kAddressHead2021 = kSize2021 - offsetof(DUZ_AZU_CMD2021_CFG, byRes92);
+static_assert(kAddressHead2019 == 40 && kAddressHead2021 == 36);
+
+// The first `count` bytes of an address record, as raw bytes of the older form.
+void MapAddressHead(FieldMap& older, std::uint32_t offset, DUZ_AZU_IPADDR& host, std::uint32_t count) {
+    constexpr std::uint32_t kV4 = sizeof host.sIpV4;
+    older.Bytes(offset, host.sIpV4);
+    older.BytesPart(offset + kV4, host.sIpV6, count - kV4);
+}
+
+void Map2026Via2019(FieldMap& older, DUZ_AZU_CMD2026_CFG& host) {
+    older.ConstantOnWire(0, kSize2019, FieldMap::Order::LittleEndian);
+    older.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_CMD2026_CFG));
+    older.BytesPart(4, host.byBytes4, 3);
+    older.NumbersPart(8, host.dwValues8, std::size(host.dwValues8), FieldMap::Order::LittleEndian);
+    older.NumbersPart(56, host.dwValues56, std::size(host.dwValues56), FieldMap::Order::LittleEndian);
+    older.Bytes(312, host.byBytes312);
+    older.OnRoad(FieldMap::Road::Get, [&] {
+        older.Number(7, host.byBytes4[3]);
+        MapAddressHead(older, 344, host.struAddress344, kAddressHead2019);
+    });
+}
+constexpr FieldMapping<DUZ_AZU_CMD2026_CFG> k2026Via2019{"adapt-20509-2019", kSize2019, kNoLengthWord,
+                                                         Map2026Via2019};
+
+void Map2028Via2021(FieldMap& older, DUZ_AZU_CMD2028_CFG& host) {
+    older.ConstantOnWire(0, kSize2021, FieldMap::Order::LittleEndian);
+    older.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_CMD2028_CFG));
+    older.Number(4, host.byBytes4[0]);
+    older.Number(5, host.byBytes4[1]);
+    older.NumbersPart(8, host.dwValues8, std::size(host.dwValues8), FieldMap::Order::LittleEndian);
+    older.Bytes(56, host.byBytes56);
+    older.NumberLe(88, host.dwValue88);
+    older.OnRoad(FieldMap::Road::Get, [&] {
+        older.Number(6, host.byBytes4[2]);
+        older.Number(7, host.byRes7);
+        MapAddressHead(older, 92, host.struAddress92, kAddressHead2021);
+    });
+}
+constexpr FieldMapping<DUZ_AZU_CMD2028_CFG> k2028Via2021{"adapt-20510-2021", kSize2021, kNoLengthWord,
+                                                         Map2028Via2021};
+
+// 1100 on 100: the older form is the newer one's first 132 bytes. Coming up, the two bytes at
+// 134 are marked and the type is named for the type code at 138, which the older form lacks.
+constexpr std::uint32_t kSize100 = sizeof(DUZ_AZU_CMD100_CFG);
+constexpr std::size_t kMarked134 = 10;  // byBytes124[10] and [11]: bytes 134 and 135
+void Map1100Via100(FieldMap& older, DUZ_AZU_CMD1100_CFG& host) {
+    older.ConstantOnWire(0, kSize100, FieldMap::Order::LittleEndian);
+    older.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_CMD1100_CFG));
+    older.Bytes(4, host.byBytes4);
+    older.NumberLe(36, host.dwValue36);
+    older.NumberLe(40, host.dwValue40);
+    older.Bytes(44, host.byBytes44);
+    older.NumbersPart(92, host.dwValues92, std::size(host.dwValues92), FieldMap::Order::LittleEndian);
+    older.Bytes(116, host.byBytes116);
+    older.Number(123, host.byDeviceType123);
+    older.BytesPart(124, host.byBytes124, kSize100 - 124);
+    older.ConstantOnHost(host.byBytes124[kMarked134], kMarkerByte);
+    older.ConstantOnHost(host.byBytes124[kMarked134 + 1], kMarkerByte);
+    const char* name = GlobalCtrl::GetDeviceTypeName(host.wType138);
+    bool ended = name == nullptr;
+    for (char& c : host.sTypeName140) {
+        ended = ended || *name == 0;
+        older.ConstantOnHost(c, ended ? 0 : *name++);
+    }
+}
+constexpr FieldMapping<DUZ_AZU_CMD1100_CFG> k1100Via100{"adapt-4219-100", kSize100, kNoLengthWord,
+                                                        Map1100Via100};
+
+// 6177 on 1034: each entry's output list against its 96 flags (indexes from 0; going down, an
+// index the flags cannot hold is dropped). The four bytes of each older entry stay zero.
+constexpr std::uint32_t kSize1034 = sizeof(DUZ_AZU_CMD1034_CFG);
+constexpr std::uint32_t kOutputFlags1034 = sizeof(DUZ_AZU_CMD1034_ENTRY::byFlags);
+constexpr IdListForm kOutputsFromZero{.firstId = 0, .when = FlagSetWhen::EqualsOne};
+int ConvertOutputFlags(std::uint8_t* flags, std::uint32_t (*list)[4128], int direction) {
+    const std::span<std::uint8_t> older(flags, kOutputFlags1034);
+    if (direction == 0)
+        IdListToFlags(*list, older, kOutputsFromZero);
+    else
+        FlagsToIdList(older, *list, kOutputsFromZero);
+    return 0;
+}
+void MapEntry6177Via1034(FieldMap& older, DUZ_AZU_CMD6177_ENTRY& host) {
+    older.NumberLe(0, host.dwHandling);
+    older.ConstantOnHost(host.dwValueL, kOutputFlags1034);
+    older.Converted(4, kOutputFlags1034, host.dwIndex, ConvertOutputFlags);
+}
+void Map6177Via1034(FieldMap& older, DUZ_AZU_CMD6177_CFG& host) {
+    older.ConstantOnWire(0, kSize1034, FieldMap::Order::LittleEndian);
+    older.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_CMD6177_CFG));
+    older.Records(4, sizeof(DUZ_AZU_CMD1034_ENTRY), host.struEntry, MapEntry6177Via1034);
+}
+constexpr FieldMapping<DUZ_AZU_CMD6177_CFG> k6177Via1034{"adapt-4267-1034", kSize1034, kNoLengthWord,
+                                                         Map6177Via1034};
+// The caller's structure must carry its own size (17).
+bool Refuses6177Via1034(const DUZ_AZU_CMD6177_CFG& host) {
+    return host.dwSize != sizeof host;
+}
+
 template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
           AdapterRefusal<Newer> Refuses = nullptr>
 constexpr Adapter MakeAdapter(const char* name) {
@@ -546,6 +660,18 @@ const Adapter kConvertCfg4176ViaCmd108 =
 const Adapter kConvertCfg20500ViaCmd1002 =
     MakeAdapter<DUZ_AZU_PICCFG_V30, DUZ_AZU_PICCFG_V30, kModesVia1002, AdapterSize::Checked>(
         "ConvertCfg20500ViaCmd1002");
+const Adapter kConvertCfg4219ViaCmd100 =
+    MakeAdapter<DUZ_AZU_CMD1100_CFG, DUZ_AZU_CMD100_CFG, k1100Via100, AdapterSize::Unchecked>(
+        "ConvertCfg4219ViaCmd100");
+const Adapter kConvertCfg4267ViaCmd1034 =
+    MakeAdapter<DUZ_AZU_CMD6177_CFG, DUZ_AZU_CMD1034_CFG, k6177Via1034, AdapterSize::Unchecked,
+                Refuses6177Via1034>("ConvertCfg4267ViaCmd1034");
+const Adapter kConvertCfg20509ViaCmd2019 =
+    MakeAdapter<DUZ_AZU_CMD2026_CFG, DUZ_AZU_CMD2019_CFG, k2026Via2019, AdapterSize::Unchecked>(
+        "ConvertCfg20509ViaCmd2019");
+const Adapter kConvertCfg20510ViaCmd2021 =
+    MakeAdapter<DUZ_AZU_CMD2028_CFG, DUZ_AZU_CMD2021_CFG, k2028Via2021, AdapterSize::Unchecked>(
+        "ConvertCfg20510ViaCmd2021");
 const PairAdapter kConvertEventCompCfgViaCmd204And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD204_CFG, k1040Via204, k1040Via132After204>(
         "ConvertEventCompCfgViaCmd204And132");
@@ -559,7 +685,8 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4120ViaCmd124,  &kConvertCfg4198ViaCmd230,    &kConvertCfg4197ViaCmd112,
         &kConvertCfg4224ViaCmd1000, &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
         &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
-        &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002};
+        &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
+        &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021};
     return all;
 }
 
@@ -567,4 +694,38 @@ std::span<const PairAdapter* const> PairAdapters() {
     static const PairAdapter* const all[] = {&kConvertEventCompCfgViaCmd204And132,
                                              &kConvertEventCompCfgViaCmd106And132};
     return all;
+}
+
+bool ConvertCfg6189ViaWorkState(const UserView& user, const DUZ_AZU_WORKSTATE_V30& state,
+                                std::span<std::uint8_t> newer) {
+    using Record = DUZ_AZU_CMD6189_CFG;
+    static_assert(sizeof(Record::struA) == sizeof(DUZ_AZU_WORKSTATE_V30::struEntry4));
+    static_assert(sizeof(DUZ_AZU_CMD6189_ENTRY_B) == sizeof(DUZ_AZU_WORKSTATE_CHAN_V30));
+    if (newer.size() < sizeof(Record)) return Fail(DUZ_AZU_ERR_PARAMETER);
+    auto out = std::make_unique<Record>();
+    out->dwSize = sizeof(Record);
+    out->dwValue4 = state.dwValue0;
+    std::memcpy(out->struA, state.struEntry4, sizeof out->struA);
+    for (DUZ_AZU_CMD6189_ENTRY_B& entry : out->struB) entry.dwValue888 = kMarkerDword;
+    const auto take = [&](std::uint32_t at, std::uint32_t from, std::uint32_t number) {
+        std::memcpy(&out->struB[at], &state.struChan400[from], sizeof out->struB[at]);
+        out->struB[at].dwValue888 = number;
+    };
+    // The work state holds 64 channels; a numbering that points past them fills nothing more.
+    constexpr auto kChannels = static_cast<std::uint32_t>(sizeof(DUZ_AZU_WORKSTATE_V30::struChan400) /
+                                                          sizeof(DUZ_AZU_WORKSTATE_CHAN_V30));
+    const DeviceNumbering numbering = NumberingOf(user);
+    const std::uint32_t analog = std::min(numbering.channelCount, kChannels);
+    for (std::uint32_t k = 0; k < analog; ++k) take(k, k, k + 1);
+    const std::uint32_t first = numbering.firstDigitalChannel;
+    for (std::uint32_t j = 0; j < numbering.digitalChannelCount && j < kChannels - analog; ++j) {
+        if (first == 0 || first + j - 1 >= kChannels) break;
+        take(analog + j, first + j - 1, first + j);
+    }
+    const IdListForm marked{.firstId = 1, .when = FlagSetWhen::EqualsOne};
+    FlagsToIdList(state.byBytes57488, out->dwListC, marked);
+    FlagsToIdList(state.byBytes57648, out->dwListD, marked);
+    out->dwValue490132 = state.dwValue57744;
+    std::memcpy(newer.data(), out.get(), sizeof(Record));
+    return true;
 }

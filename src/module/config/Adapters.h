@@ -11,7 +11,9 @@
 #include <FieldMap.h>
 #include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
+#include <UserView.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zentnetsdk/ZentNetSDKTools.h>
 #include <zrt/ZrtBytes.h>
 
 #include <cstdint>
@@ -182,8 +184,19 @@ extern const Adapter kConvertCfg4191ViaCmd130;
 extern const Adapter kConvertCfg4200ViaCmd110;
 extern const Adapter kConvertCfg4176ViaCmd108;
 extern const Adapter kConvertCfg20500ViaCmd1002;
+extern const Adapter kConvertCfg20509ViaCmd2019;
+extern const Adapter kConvertCfg4219ViaCmd100;
+extern const Adapter kConvertCfg4267ViaCmd1034;
+extern const Adapter kConvertCfg20510ViaCmd2021;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
+
+// 6189 from the V30 work state, one way only: its entries A, the channel entries by the
+// device's numbering (analog channels from 1, then the digital ones by their own numbers), and
+// the two lists of the marked positions. Every entry not filled carries 0xFFFFFFFF as its
+// number. False (17) for a buffer shorter than the record.
+bool ConvertCfg6189ViaWorkState(const UserView& user, const DUZ_AZU_WORKSTATE_V30& state,
+                                std::span<std::uint8_t> newer);
 
 // Every adapter, for the walk test and the fuzz target.
 std::span<const Adapter* const> Adapters();

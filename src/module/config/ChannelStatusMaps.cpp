@@ -1,6 +1,7 @@
 // The channel records of SDK command 6189: a condition of two optional identifier lists, and a
 // record of two entry lists and two lists of marks, each behind a versioned fixed part.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 #include "ListConvert.h"
 
 #include <ConvertAddress.h>
@@ -133,7 +134,7 @@ constexpr ConfigRow kRows[] = {
     ListRow<Cfg6189, kRecordMap, ConvertCfg6189>(
         RowUse::Get, kSdkChannelStatus, kCmdChannelStatus, kChannelStatusDevice,
         {.flags = kRowFreeLength, .gate = ListForms, .condItemSize = sizeof(Cond6189), .count = ItemCount::ExactlyOne,
-         .sizeHook = SizeCondition}),
+         .sizeHook = SizeCondition, .whole = CfgFallback6189}),
 };
 // clang-format on
 

@@ -2,12 +2,15 @@
 
 #include "Adapters.h"
 #include "ConfigRoad.h"
+#include "FixedExports.h"
+#include "WorkStateMaps.h"
 
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -18,7 +21,9 @@ thread_local int t_generation = 0;
 
 // One branch of a plain fallback: the record it serves (its conversion id; 0: any), the devices
 // it serves (version below `below`; 0: any its row's gate refuses), the older commands and the
-// adapter, whose older size is the older structure's.
+// adapter, whose older size is the older structure's. An older form that is read only (no set
+// command) refuses the set road with `setRefusal`; one kept for the whole device is asked on
+// channel 0.
 struct FallbackBranch {
     WholeCallHandler fallback;  // the fallback the branch belongs to
     std::uint32_t conversionId;
@@ -26,6 +31,8 @@ struct FallbackBranch {
     std::uint32_t olderGet;
     std::uint32_t olderSet;
     const Adapter& adapter;
+    std::uint32_t setRefusal = 0;
+    bool channelZero = false;  // the older command goes to channel 0, not the caller's
 };
 
 // Counts the generations of one call while a fallback runs.
@@ -57,6 +64,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4178Via142, 0, kVersionV30, 142, 143, kConvertCfg4178ViaCmd120},
     {CfgFallback4192, kId4192, kVersionV30, 140, 141, kConvertCfg4192ViaCmd140},
     {CfgFallback4193, kId4193, kVersionV30, 126, 127, kConvertCfg4193ViaCmd126},
+    // 6177/6178 (no conversion id of their own) on a device without the list forms.
+    {CfgFallback4193, 0, 0, 1034, 1035, kConvertCfg4267ViaCmd1034, 0, true},
     {CfgFallback4180, kId4180, kVersionV30, 250, 251, kConvertCfg4180ViaCmd250},
     {CfgFallback4208, kId4208, kVersionV30, 274, 275, kConvertCfg4208ViaCmd274},
     {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
@@ -71,6 +80,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4176, 0, kVersionV30, 108, 109, kConvertCfg4176ViaCmd108},
     {CfgFallback4175, 0, 0, 1002, 1003, kConvertCfg20500ViaCmd1002},
     {CfgFallbackEventComp, kId4123, 0, 106, 107, kConvertCfg4123ViaCmd106},
+    {CfgFallback20509, 0, 0, 2019, 2020, kConvertCfg20509ViaCmd2019},
+    {CfgFallback20510, 0, 0, 2021, 0, kConvertCfg20510ViaCmd2021, DUZ_AZU_ERR_PARAMETER},
 };
 
 bool Serves(const FallbackBranch& b, const WholeCall& call) {
@@ -78,14 +89,16 @@ bool Serves(const FallbackBranch& b, const WholeCall& call) {
            (b.below == 0 || call.user.deviceVersion < b.below);
 }
 
-bool GetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older) {
+bool GetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older,
+              bool channelZero = false) {
     DWORD returned = 0;
-    return GetDvrConfig(call.user, command, call.channel, older.data(),
+    return GetDvrConfig(call.user, command, channelZero ? 0 : call.channel, older.data(),
                         static_cast<std::uint32_t>(older.size()), &returned);
 }
 
-bool SetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older) {
-    return SetDvrConfig(call.user, command, call.channel, older.data(),
+bool SetOlder(const WholeCall& call, std::uint32_t command, std::vector<std::uint8_t>& older,
+              bool channelZero = false) {
+    return SetDvrConfig(call.user, command, channelZero ? 0 : call.channel, older.data(),
                         static_cast<std::uint32_t>(older.size()));
 }
 
@@ -103,8 +116,10 @@ bool RunFallback(const WholeCall& call, WholeCallHandler fallback) {
         if (b.fallback != fallback || !Serves(b, call)) continue;
         std::vector<std::uint8_t> older(b.adapter.olderSize, 0);
         if (call.direction == kDirectionGet)
-            return GetOlder(call, b.olderGet, older) && b.adapter.toNewer(older, call.sdk) && Delivered(call);
-        return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older);
+            return GetOlder(call, b.olderGet, older, b.channelZero) && b.adapter.toNewer(older, call.sdk) &&
+                   Delivered(call);
+        if (b.olderSet == 0) return Fail(b.setRefusal);
+        return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older, b.channelZero);
     }
     return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
 }
@@ -120,6 +135,14 @@ bool PartBFailed(const char* road) {
     SDK_LOG_DBG("%s event compensation cfg 132 failed, error[%u]", road, error);
     return error != DUZ_AZU_ERR_NOT_SUPPORTED;
 }
+
+// The device information (1100) on devices before its command: 100, and the byte at 134 kept
+// in the byte of the device's configuration-parameter block.
+constexpr std::uint32_t kId4219 = 4219;
+constexpr std::uint32_t kVersionDeviceInfo = 0x040028C1;
+constexpr std::uint32_t kGet100 = 100;
+constexpr std::uint32_t kSet100 = 101;
+constexpr std::size_t kParaByteAt = 134;
 
 }  // namespace
 
@@ -191,6 +214,14 @@ bool CfgFallback4175(const WholeCall& call) {
     return RunFallback(call, CfgFallback4175);
 }
 
+bool CfgFallback20509(const WholeCall& call) {
+    return RunFallback(call, CfgFallback20509);
+}
+
+bool CfgFallback20510(const WholeCall& call) {
+    return RunFallback(call, CfgFallback20510);
+}
+
 bool CfgFallbackEventComp(const WholeCall& call) {
     if (call.row.options.conversionId == kId4123) return RunFallback(call, CfgFallbackEventComp);
     if (call.row.options.conversionId != kId4199) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
@@ -212,4 +243,44 @@ bool CfgFallbackEventComp(const WholeCall& call) {
     }
     if (!adapter.toOlder(call.sdk, partA, partB) || !SetOlder(call, getA + 1, partA)) return false;
     return SetOlder(call, kGetPartB + 1, partB) || !PartBFailed("set");
+}
+
+// Get: 100, then the block's byte into the caller's structure whatever 100 gave; the result is
+// 100's, with its error. Set: the caller's byte into the block (a device that does not know the
+// block, 23, is served without it), then 101.
+bool CfgFallback4219(const WholeCall& call) {
+    if (call.row.options.conversionId != kId4219 || call.user.deviceVersion >= kVersionDeviceInfo)
+        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const CGeneration generation;
+    if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const Adapter& adapter = kConvertCfg4219ViaCmd100;
+    std::vector<std::uint8_t> older(adapter.olderSize, 0);
+    DUZ_AZU_CONFIG_PARA block{};
+    if (call.direction == kDirectionGet) {
+        const bool read = GetOlder(call, kGet100, older) && adapter.toNewer(older, call.sdk);
+        {
+            const CKeepLastError keep;
+            if (RunOneShot(fixedcfg::kGetConfigPara, call.user, 0, &block))
+                call.sdk[kParaByteAt] = block.byValue8;
+        }
+        return read && Delivered(call);
+    }
+    if (RunOneShot(fixedcfg::kGetConfigPara, call.user, 0, &block)) {
+        block.byValue8 = call.sdk[kParaByteAt];
+        if (!RunOneShot(fixedcfg::kSetConfigPara, call.user, 0, &block) &&
+            SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED)
+            return false;
+    }
+    return adapter.toOlder(call.sdk, older) && SetOlder(call, kSet100, older);
+}
+
+// 6189 on devices without its list command: a get only, from the V30 work state. A failed
+// work state fails the call with its error.
+bool CfgFallback6189(const WholeCall& call) {
+    if (call.direction != kDirectionGet) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const CGeneration generation;
+    if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    auto state = std::make_unique<DUZ_AZU_WORKSTATE_V30>();
+    return ReadWorkStateV30(call.user, *state) && ConvertCfg6189ViaWorkState(call.user, *state, call.sdk) &&
+           Delivered(call);
 }

@@ -23,11 +23,18 @@ bool CfgFallback4191(const WholeCall& call);
 bool CfgFallback4200(const WholeCall& call);
 bool CfgFallback4176(const WholeCall& call);
 bool CfgFallback4197(const WholeCall& call);
+// The firm forms 2026-2028 on devices that do not report them: 2019, and 2021 (read only).
+bool CfgFallback20509(const WholeCall& call);
+bool CfgFallback20510(const WholeCall& call);
 // The network configurations; so far 1161 on 1000.
 bool CfgFallback4174(const WholeCall& call);
 // The pictures; so far 2022 on 1002.
 bool CfgFallback4175(const WholeCall& call);
 // The user tables; so far 202 on 124.
 bool CfgFallback4177(const WholeCall& call);
+// The device information 1100 on 100 and the device's configuration-parameter block.
+bool CfgFallback4219(const WholeCall& call);
+// The channel records 6189 from the work state.
+bool CfgFallback6189(const WholeCall& call);
 // Event compensation: 1040 kept in two older structures (204 or 106, and 132), and 204 on 106.
 bool CfgFallbackEventComp(const WholeCall& call);

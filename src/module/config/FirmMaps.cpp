@@ -5,6 +5,7 @@
 
 #include "ConfigLookup.h"
 #include "CountedRecords.h"
+#include "Fallbacks.h"
 
 #include <ConvertHelpers.h>
 #include <TimeWords.h>
@@ -430,9 +431,11 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD2019_CFG, k20496Map>(kSdk2019, kCmd2019, {.conversionId = 20496}),
     Row<DUZ_AZU_CMD2021_CFG, k20497Map>(RowUse::Get, kSdk2021, kCmd2021, {.conversionId = 20497}),
     Pair<DUZ_AZU_CMD2024_CFG, k20508Map>(kSdk2024, kCmd2024, {.flags = kCh, .conversionId = 20508}),
-    // Without the device's report these go to older commands this SDK does not send yet.
-    Pair<DUZ_AZU_CMD2026_CFG, k20509Map>(kSdk2026, kCmd2026, {.flags = kCh, .gate = FirmForms, .conversionId = 20509}),
-    Row<DUZ_AZU_CMD2028_CFG, k20510Map>(RowUse::Get, kSdk2028, kCmd2028, {.flags = kCh, .gate = FirmForms, .conversionId = 20510}),
+    // Without the device's report these go to 2019 and 2021.
+    Pair<DUZ_AZU_CMD2026_CFG, k20509Map>(kSdk2026, kCmd2026,
+        {.flags = kCh, .gate = FirmForms, .whole = CfgFallback20509, .conversionId = 20509}),
+    Row<DUZ_AZU_CMD2028_CFG, k20510Map>(RowUse::Get, kSdk2028, kCmd2028,
+        {.flags = kCh, .gate = FirmForms, .whole = CfgFallback20510, .conversionId = 20510}),
     Pair<DUZ_AZU_CMD2029_CFG, k20511Map>(kSdk2029, kCmd2029, {.flags = kCh, .conversionId = 20511}),
     Row<DUZ_AZU_CMD2031_CFG, k20512Map, ConvertCfg20512>(RowUse::Get, kSdk2031, kCmd2031, {.flags = kCh, .conversionId = 20512}),
     Pair<DUZ_AZU_CMD2080_CFG, k20502Map>(kSdk2080, kCmd2080, {.conversionId = 20502}),

@@ -1,6 +1,7 @@
 // Configurations with identifier lists behind a versioned fixed part: one description of the
 // fixed part and its lists each, read and written by the list engine.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -86,7 +87,8 @@ constexpr std::uint32_t kDevice6183 = 164104;
 // clang-format off
 constexpr ConfigRow kRows[] = {
     ListRow<DUZ_AZU_CMD6177_CFG, k6177Map, ConvertListed<DUZ_AZU_CMD6177_CFG, k6177Map>>(
-        RowUse::Pair, kSdk6177, kCmd6177, kDevice6177, {.flags = kRowChannel | kRowFreeLength, .gate = ListForms}),
+        RowUse::Pair, kSdk6177, kCmd6177, kDevice6177,
+        {.flags = kRowChannel | kRowFreeLength, .gate = ListForms, .whole = CfgFallback4193}),
     // A count beyond its list is the caller's fault here whichever side it came from.
     ListRow<Cfg6181, k6181Map, ConvertListed<Cfg6181, k6181Map, DUZ_AZU_ERR_PARAMETER>>(
         RowUse::Pair, kSdk6181, kCmd6181, kDevice6181, {.flags = kRowChannel | kRowFreeLength, .gate = ListForms}),

@@ -42,18 +42,6 @@ void LogExchange(std::uint32_t command, std::size_t size, const UserView& user, 
                     static_cast<int>(size), segment);
 }
 
-DeviceNumbering NumberingOf(const UserView& user) {
-    const DeviceInfo& info = user.device;
-    DeviceNumbering n{};
-    n.channelCount = info.bytes[49];
-    n.firstChannel = info.bytes[50];
-    n.alarmOutputCount = info.bytes[52];
-    n.firstDigitalChannel = info.bytes[91];
-    const std::int32_t digital = info.bytes[kDevInfoWord108] | (info.bytes[kDevInfoWord108 + 1] << 8);
-    n.digitalChannelCount = digital > 0 ? static_cast<std::uint32_t>(digital) : 0;
-    return n;
-}
-
 // Copies xml into a caller's buffer when it fits, else 43.
 bool CopyOut(std::string_view xml, void* buffer, std::uint32_t size) {
     if (buffer == nullptr || size < xml.size()) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
@@ -78,6 +66,18 @@ bool Logged(const char* exportName, Road&& road) {
 }
 
 }  // namespace
+
+DeviceNumbering NumberingOf(const UserView& user) {
+    const DeviceInfo& info = user.device;
+    DeviceNumbering n{};
+    n.channelCount = info.bytes[49];
+    n.firstChannel = info.bytes[50];
+    n.alarmOutputCount = info.bytes[52];
+    n.firstDigitalChannel = info.bytes[91];
+    const std::int32_t digital = info.bytes[kDevInfoWord108] | (info.bytes[kDevInfoWord108 + 1] << 8);
+    n.digitalChannelCount = digital > 0 ? static_cast<std::uint32_t>(digital) : 0;
+    return n;
+}
 
 bool StdXmlConfig(const UserView& user, const DUZ_AZU_XML_CONFIG_INPUT* in, DUZ_AZU_XML_CONFIG_OUTPUT* out) {
     if (in == nullptr || out == nullptr || in->dwSize != sizeof *in || out->dwSize != sizeof *out ||

@@ -3,10 +3,14 @@
 // session. The reply's 12-byte block head is checked and skipped.
 #pragma once
 
+#include <StdXmlDispatch.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
 #include <cstdint>
+
+// How the user's device numbers its channels (its device information).
+DeviceNumbering NumberingOf(const UserView& user);
 
 bool StdXmlConfig(const UserView& user, const DUZ_AZU_XML_CONFIG_INPUT* input,
                   DUZ_AZU_XML_CONFIG_OUTPUT* output);

@@ -1,5 +1,6 @@
 // The device's clock and its system records.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zentnetsdk/ZentNetSDKRecordFile.h>
@@ -279,8 +280,8 @@ constexpr std::uint32_t kCmdTime = 0x020500;
 
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_TIME, kTimeMap>(kSdkTime, kCmdTime, {.conversionId = 4105}),
-    Pair<DUZ_AZU_CMD1100_CFG, kCmd1100Map, ConvertCfg4219>(1100, 0x1110C2,
-                                                           {.gate = DeviceInfoForm, .conversionId = 4219}),
+    Pair<DUZ_AZU_CMD1100_CFG, kCmd1100Map, ConvertCfg4219>(
+        1100, 0x1110C2, {.gate = DeviceInfoForm, .whole = CfgFallback4219, .conversionId = 4219}),
     System<DUZ_AZU_CMD1112_CFG, kCmd1112Map, 4220>(1112, 0x1110D5),
     System<DUZ_AZU_CMD1240_CFG, kCmd1240Map, 4242>(1240, 0x111130),
     CallerSized<DUZ_AZU_CMD6111_CFG, kCmd6111Map, 20499>(RowUse::Pair, 6111, 0x11610B),

@@ -2,13 +2,22 @@
 
 #include <ConvertAddress.h>
 #include <GlobalCtrl.h>
+#include <OneShot.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <span>
 
 namespace {
+
+constexpr std::uint32_t kCmdWorkState = 0x40000;
+constexpr std::uint32_t kCmdWorkStateV30 = 0x111070;
+// Devices from this version answer the work state in the 796-byte form, from the second in the
+// V30 form.
+constexpr std::uint32_t kVersionWorkState796 = 0x010214CF;
+constexpr std::uint32_t kVersionWorkStateV30 = 0x0300209C;
 
 constexpr std::uint32_t kEntryStride = 12;
 constexpr std::uint32_t kChanStride = 36;
@@ -129,4 +138,24 @@ int ConvertWorkStateToV30(const DUZ_AZU_WORKSTATE* older, DUZ_AZU_WORKSTATE_V30*
     v30->byFlag57748 = kNoFlag;
     v30->byFlag57749 = kNoFlag;
     return 0;
+}
+
+bool ReadWorkState(const UserView& user, DUZ_AZU_WORKSTATE& state) {
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdWorkState, COneShotRequest(), reply)) return false;
+    const bool early = user.deviceVersion < kVersionWorkState796;
+    const FieldMapping<DUZ_AZU_WORKSTATE>& mapping = early ? kWorkState700Map : kWorkState796Map;
+    if (reply.body.size() < mapping.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
+    return (early ? ConvertWorkState700 : ConvertWorkState796)(reply.body.data(), &state, 1) == 0;
+}
+
+bool ReadWorkStateV30(const UserView& user, DUZ_AZU_WORKSTATE_V30& state) {
+    if (user.deviceVersion < kVersionWorkStateV30) {
+        auto older = std::make_unique<DUZ_AZU_WORKSTATE>();
+        return ReadWorkState(user, *older) && ConvertWorkStateToV30(older.get(), &state, 1) == 0;
+    }
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdWorkStateV30, COneShotRequest(), reply)) return false;
+    if (reply.body.size() < kWorkStateV30Map.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
+    return ConvertWorkStateV30(reply.body.data(), &state, 1) == 0;
 }

@@ -49,12 +49,6 @@ constexpr std::uint32_t kCmdGetAlarmOutV30 = 0x111010;
 constexpr std::uint32_t kCmdInitLog = 0x52D3E;
 constexpr std::uint32_t kCmdCapturePicture = 0x30009;
 constexpr std::uint32_t kCmdManualSnap = 0x1110AA;
-constexpr std::uint32_t kCmdWorkState = 0x40000;
-constexpr std::uint32_t kCmdWorkStateV30 = 0x111070;
-// Devices from this version answer the work state in the 796-byte form, from the second in the
-// V30 form.
-constexpr std::uint32_t kVersionWorkState796 = 0x010214CF;
-constexpr std::uint32_t kVersionWorkStateV30 = 0x0300209C;
 
 // Devices from this version answer the alarm outputs in the 96-output form.
 constexpr std::uint32_t kVersionAlarmOutV30 = 0x0300209C;
@@ -292,32 +286,16 @@ bool ManualSnap(const UserView& user, const DUZ_AZU_MANUALSNAP* request, DUZ_AZU
 namespace {
 
 // The older form of the device's version; 6 for a reply shorter than the form.
-bool ReadOlderWorkState(const UserView& user, DUZ_AZU_WORKSTATE& state) {
-    DeviceReply reply;
-    if (!Exchange(user, kCmdWorkState, COneShotRequest(), reply)) return false;
-    const bool early = user.deviceVersion < kVersionWorkState796;
-    const FieldMapping<DUZ_AZU_WORKSTATE>& mapping = early ? kWorkState700Map : kWorkState796Map;
-    if (reply.body.size() < mapping.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
-    return (early ? ConvertWorkState700 : ConvertWorkState796)(reply.body.data(), &state, 1) == 0;
-}
-
 }  // namespace
 
 bool GetWorkState(const UserView& user, DUZ_AZU_WORKSTATE* state) {
     if (!state) return Fail(DUZ_AZU_ERR_PARAMETER);
-    return ReadOlderWorkState(user, *state);
+    return ReadWorkState(user, *state);
 }
 
 bool GetWorkStateV30(const UserView& user, DUZ_AZU_WORKSTATE_V30* state) {
     if (!state) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (user.deviceVersion < kVersionWorkStateV30) {
-        auto older = std::make_unique<DUZ_AZU_WORKSTATE>();
-        return ReadOlderWorkState(user, *older) && ConvertWorkStateToV30(older.get(), state, 1) == 0;
-    }
-    DeviceReply reply;
-    if (!Exchange(user, kCmdWorkStateV30, COneShotRequest(), reply)) return false;
-    if (reply.body.size() < kWorkStateV30Map.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
-    return ConvertWorkStateV30(reply.body.data(), state, 1) == 0;
+    return ReadWorkStateV30(user, *state);
 }
 
 bool PictureByTime(const DUZ_AZU_TIME* time, const char* fileName) {
