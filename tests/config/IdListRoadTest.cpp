@@ -259,7 +259,8 @@ protected:
             l.infoBody[70] = 33;  // the first digital channel
             l.infoBody[60] = 2;   // the digital channels, low byte
         });
-        ConfigFixture::SetUp();
+        // The fixture's own start, past IdListRoadTest's login of a newer device.
+        ConfigFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call)
     }
 };
 
