@@ -9,6 +9,7 @@
 #include "ZentNetSDKAudio.h"
 #include "ZentNetSDKCard.h"
 #include "ZentNetSDKConfig.h"
+#include "ZentNetSDKConfigFixed.h"
 #include "ZentNetSDKCore.h"
 #include "ZentNetSDKDecoder.h"
 #include "ZentNetSDKDefs.h"

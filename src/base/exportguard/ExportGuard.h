@@ -27,6 +27,8 @@
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <type_traits>
 
 // Holds the SDK alive for one call.
@@ -188,6 +190,19 @@ int ExportOneShot(const OneShotRow<Host>& row, std::int32_t userId, Host* record
 }
 inline int ExportOneShot(const OneShotRow<>& row, std::int32_t userId, std::uint32_t channel) noexcept {
     return ExportOneShot(row, userId, channel, static_cast<NoRecord*>(nullptr));
+}
+// A row whose control words (or index byte) the call gives.
+template <typename Host>
+int ExportOneShot(const OneShotRow<Host>& row, std::int32_t userId, std::uint32_t channel,
+                  std::initializer_list<std::uint32_t> control, Host* record) noexcept {
+    return ExportUserBool(userId, [&](const UserView& user) {
+        return RunOneShot(row, user, channel, record,
+                          std::span<const std::uint32_t>(control.begin(), control.size()));
+    });
+}
+inline int ExportOneShot(const OneShotRow<>& row, std::int32_t userId, std::uint32_t channel,
+                         std::initializer_list<std::uint32_t> control) noexcept {
+    return ExportOneShot(row, userId, channel, control, static_cast<NoRecord*>(nullptr));
 }
 // A row without record whose control word the call gives.
 inline int ExportOneShot(const OneShotRow<>& row, std::int32_t userId, std::uint32_t channel,

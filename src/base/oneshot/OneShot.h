@@ -101,12 +101,13 @@ enum class OneShotLead : std::uint8_t {
 enum class OneShotControl : std::uint8_t {
     None,
     RowWord,   // the row's own word
-    CallWord,  // the word the call gives
+    CallWord,  // the words the call gives, each a big-endian word
+    CallByte,  // the low byte of the call's word, then three zero bytes (an index byte)
 };
 
 // One one-shot command as a row: the device command, the request's lead and control word, the
 // map of the record sent and the map of the reply read back into the same record (either may be
-// absent).
+// absent). A row may name the row that older devices take instead, chosen per call.
 template <typename Host = NoRecord>
 struct OneShotRow {
     std::uint32_t command = 0;
@@ -116,14 +117,28 @@ struct OneShotRow {
     const FieldMapping<Host>* send = nullptr;
     const FieldMapping<Host>* reply = nullptr;
     bool shortReplyZeroed = false;  // a shorter reply leaves the rest of the record zero
+    std::uint32_t waitMs = 0;       // the reply's wait; 0: the command's own
+    bool exactReply = false;        // a reply longer than the reply map's record gives 6 as well
+    // The row a device takes instead when takesOlder says so (its version, a capability bit).
+    const OneShotRow* older = nullptr;
+    bool (*takesOlder)(const UserView& user) = nullptr;
 };
 
-// Runs a row for the user: 17 when the row has a record and record is null, then the request,
-// one exchange and the reply. control is the call's word of a CallWord row. False with the last
+// The row that this user's device takes: the row itself or the older one it names.
+template <typename Host>
+const OneShotRow<Host>& RowForDevice(const OneShotRow<Host>& row, const UserView& user) {
+    if (row.older && row.takesOlder && row.takesOlder(user)) return *row.older;
+    return row;
+}
+
+// Runs a row (or the older row it names for this device) for the user: 17 when the row has a
+// record and record is null, then the request, one exchange and the reply. control holds the
+// call's words of a CallWord row (the first one's low byte for CallByte). False with the last
 // error set.
 template <typename Host>
-bool RunOneShot(const OneShotRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record,
-                std::uint32_t control = 0) {
+bool RunOneShot(const OneShotRow<Host>& chosen, const UserView& user, std::uint32_t channel, Host* record,
+                std::span<const std::uint32_t> control) {
+    const OneShotRow<Host>& row = RowForDevice(chosen, user);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if ((row.send || row.reply) && record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     }
@@ -131,17 +146,26 @@ bool RunOneShot(const OneShotRow<Host>& row, const UserView& user, std::uint32_t
     if (row.lead == OneShotLead::ChannelWord) request.Word(channel);
     if (row.lead == OneShotLead::ChannelByte) request.Byte(static_cast<std::uint8_t>(channel)).Zeros(3);
     if (row.control == OneShotControl::RowWord) request.Word(row.word);
-    if (row.control == OneShotControl::CallWord) request.Word(control);
+    if (row.control == OneShotControl::CallWord)
+        for (const std::uint32_t word : control) request.Word(word);
+    if (row.control == OneShotControl::CallByte)
+        request.Byte(static_cast<std::uint8_t>(control.empty() ? 0 : control[0])).Zeros(3);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (row.send && !request.Record(*row.send, *record)) return false;
     }
     DeviceReply reply;
-    if (!OneShotExchange(user.id, row.command, request, reply)) return false;
+    if (!OneShotExchange(user.id, row.command, request, reply, row.waitMs)) return false;
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (!row.reply) return true;
+        if (row.exactReply && reply.body.size() != row.reply->wireSize) return Fail(DUZ_AZU_ERR_VERSION);
         if (row.shortReplyZeroed && reply.body.size() < row.reply->wireSize)
             reply.body.resize(row.reply->wireSize, 0);
         return ReadReply(reply, *row.reply, *record);
     }
     return true;
+}
+template <typename Host>
+bool RunOneShot(const OneShotRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record,
+                std::uint32_t control = 0) {
+    return RunOneShot(row, user, channel, record, std::span<const std::uint32_t>(&control, 1));
 }

@@ -2,6 +2,7 @@
 // go as u32 words with the first dotted part in the least significant byte.
 #pragma once
 
+#include <AbilityBlocks.h>
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKDecoder.h>
 #include <zentnetsdk/ZentNetSDKMatrix.h>
@@ -57,11 +58,3 @@ int ConvertTranInfoV30(std::uint8_t* device, DUZ_AZU_MATRIX_TRAN_INFO_V30* host,
 // their contents; and the newer host form into the older one (zeroed by the caller).
 int TranInfoOldToV30(const std::uint8_t* device, DUZ_AZU_MATRIX_TRAN_INFO_V30* host);
 int TranInfoV30ToOld(const DUZ_AZU_MATRIX_TRAN_INFO_V30* v30, DUZ_AZU_MATRIX_TRAN_INFO* old);
-
-// Ability blocks, device to host only (direction 0 does nothing). -1 with 6 for a block shorter
-// than the fields read, 17 for a missing buffer.
-int ConvertAbility512(std::span<const std::uint8_t> device, DUZ_AZU_DECODER_ABILITY* host, int direction);
-int ConvertAbility529(DUZ_AZU_DECODER_ABILITY_0x211* host, std::span<const std::uint8_t> device,
-                      int direction);
-int ConvertAbility528(DUZ_AZU_DECODER_ABILITY_0x210* host, std::span<const std::uint8_t> device,
-                      int direction);

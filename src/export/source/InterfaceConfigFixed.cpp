@@ -1,0 +1,153 @@
+// Single-purpose configuration exports: one device command each, with its own request and reply.
+#include <AbilityExport.h>
+#include <ExportGuard.h>
+#include <FixedExports.h>
+#include <zentnetsdk/ZentNetSDKConfigFixed.h>
+
+using namespace fixedcfg;
+
+BOOL ZENT_CALL DUZ_AZU_GetRtspConfig(LONG lUserID, DWORD, DUZ_AZU_RTSPCFG* lpOutBuffer,
+                                     DWORD dwOutBufferSize) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return GetRtspConfig(user, lpOutBuffer, dwOutBufferSize); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetRtspConfig(LONG lUserID, DWORD, const DUZ_AZU_RTSPCFG* lpInBuffer,
+                                     DWORD dwInBufferSize) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return SetRtspConfig(user, lpInBuffer, dwInBufferSize); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetScaleCFG(LONG lUserID, DWORD* lpOutScale) {
+    return ExportOneShot(kGetScale, lUserID, lpOutScale);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetScaleCFG(LONG lUserID, DWORD dwScale) {
+    return ExportOneShot(kSetScale, lUserID, 0, dwScale != 0 ? 1u : 0u);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetScaleCFG_V30(LONG lUserID, DUZ_AZU_SCALECFG_V30* pScaleCfg) {
+    if (!pScaleCfg) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
+    return ExportUserBool(lUserID, [&](const UserView& user) { return GetScaleV30(user, pScaleCfg); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetScaleCFG_V30(LONG lUserID, DUZ_AZU_SCALECFG_V30* pScaleCfg) {
+    return ExportOneShot(kSetScaleV30, lUserID, pScaleCfg);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetATMPortCFG(LONG lUserID, unsigned short wATMPort) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return SetAtmPort(user, wATMPort); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetATMPortCFG(LONG lUserID, unsigned short* lpOutATMPort) {
+    return ExportOneShot(kGetAtmPort, lUserID, lpOutATMPort);
+}
+
+BOOL ZENT_CALL NET_VCA_RestartLib(LONG lUserID, LONG lChannel) {
+    return ExportOneShot(kRestartLib, lUserID, static_cast<std::uint32_t>(lChannel));
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetBehaviorParamKey(LONG lUserID, LONG lChannel, DWORD dwParameterKey, DWORD dwValue) {
+    return ExportOneShot(kSetBehaviorKey, lUserID, static_cast<std::uint32_t>(lChannel),
+                         {dwParameterKey, dwValue});
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetBehaviorParamKey(LONG lUserID, LONG lChannel, DWORD dwParameterKey, DWORD* pValue) {
+    return ExportOneShot(kGetBehaviorKey, lUserID, static_cast<std::uint32_t>(lChannel), {dwParameterKey},
+                         pValue);
+}
+
+BOOL ZENT_CALL DUZ_AZU_ResetCounter(LONG lUserID, LONG lChannel) {
+    return ExportOneShot(kResetCounter, lUserID, static_cast<std::uint32_t>(lChannel));
+}
+
+BOOL ZENT_CALL DUZ_AZU_VerifyCalibration(LONG lUserID, DWORD dwCalibrateType, LONG lChannel,
+                                         const void* lpInBuffer, DWORD dwInBufferSize, void* lpOutBuffer,
+                                         DWORD dwOutBufferSize) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return VerifyCalibration(user, dwCalibrateType, static_cast<std::uint32_t>(lChannel), lpInBuffer,
+                                 dwInBufferSize, lpOutBuffer, dwOutBufferSize);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetIPCProtoList(LONG lUserID, DUZ_AZU_IPC_PROTO_LIST* lpProtoList) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return GetIpcProtoList(user, lpProtoList); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetTransparentParam(LONG lUserID, void* lpOutBuffer, DWORD dwOutBufferSize) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return GetTransparentParam(user, lpOutBuffer, dwOutBufferSize);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetTransparentParam(LONG lUserID, const void* lpInBuffer, DWORD dwInBufferSize) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return SetTransparentParam(user, lpInBuffer, dwInBufferSize); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetSceneMode(LONG lUserID, LONG lChannel, DWORD dwSceneMode) {
+    return ExportOneShot(kSetSceneMode, lUserID, static_cast<std::uint32_t>(lChannel), dwSceneMode);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetSceneMode(LONG lUserID, LONG lChannel, DWORD* pSceneMode) {
+    return ExportOneShot(kGetSceneMode, lUserID, static_cast<std::uint32_t>(lChannel), pSceneMode);
+}
+
+BOOL ZENT_CALL DUZ_AZU_ModifyRecordLabel(LONG lUserID, DUZ_AZU_RECORD_LABEL_MODIFY* lpModify) {
+    return ExportOneShot(kModifyRecordLabel, lUserID, lpModify);
+}
+
+BOOL ZENT_CALL DUZ_AZU_DelRecordLabel(LONG lUserID, DUZ_AZU_RECORD_LABEL_DEL* lpDelLabel) {
+    return ExportOneShot(kDelRecordLabel, lUserID, lpDelLabel);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetZoneID(LONG lUserID, DWORD* pZoneID) {
+    return ExportOneShot(kGetZone, lUserID, pZoneID);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetZoneID(LONG lUserID, DWORD dwZoneID) {
+    return ExportOneShot(kSetZone, lUserID, 0, dwZoneID);
+}
+
+BOOL ZENT_CALL DUZ_AZU_UpdateTimeByNTP(LONG lUserID) {
+    return ExportOneShot(kUpdateTimeByNtp, lUserID, 0);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetUpnpNatState(LONG lUserID, DUZ_AZU_UPNP_NAT_STATE* lpState) {
+    return ExportOneShot(kGetUpnpNatState, lUserID, lpState);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetMobileDevStatus(LONG lUserID, LONG lChannel, DUZ_AZU_MOBILE_DEV_STATUS* lpStatus) {
+    return ExportOneShot(kGetMobileDevStatus, lUserID, static_cast<std::uint32_t>(lChannel), lpStatus);
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetConfigPara(LONG lUserID, DUZ_AZU_CONFIG_PARA* lpPara) {
+    return ExportOneShot(kGetConfigPara, lUserID, lpPara);
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetConfigPara(LONG lUserID, DUZ_AZU_CONFIG_PARA* lpPara) {
+    return ExportOneShot(kSetConfigPara, lUserID, lpPara);
+}
+
+BOOL ZENT_CALL DUZ_AZU_AddUser(LONG lUserID, DUZ_AZU_ACCOUNT_CFG* lpUser) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return AddUser(user, lpUser); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_EditUser(LONG lUserID, LONG lUserIndex, DUZ_AZU_ACCOUNT_CFG* lpUser) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return EditUser(user, lUserIndex, lpUser); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_DelUser(LONG lUserID, LONG lUserIndex) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return DelUser(user, lUserIndex); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDeviceAbility(LONG lUserID, DWORD dwAbilityType, const void* pInBuf,
+                                        DWORD dwInLength, void* pOutBuf, DWORD dwOutLength) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return GetDeviceAbility(user, dwAbilityType, pInBuf, dwInLength, pOutBuf, dwOutLength);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_GetDiskList(LONG lUserID, DUZ_AZU_DISK_LIST* lpDiskList) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return GetDiskList(user, lpDiskList); });
+}

@@ -1,0 +1,20 @@
+// The device's abilities by ability type: the request body of each type, one exchange, and the
+// reply as the SDK form of the type (an ability list, or the bytes as they came).
+#pragma once
+
+#include <UserView.h>
+#include <zentnetsdk/ZentNetSDKConfigFixed.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// Parses a device ability list (u32 entry count, then entries of type, 32 bytes, item count and
+// 52-byte items) into at most capacity SDK entries of at most 256 items, never past the reply's
+// end; copies the two flag bytes of each entry when flags is set. The entries kept (an entry cut
+// short keeps the items that arrived whole).
+std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DUZ_AZU_ABILITY_ENTRY> entries,
+                               bool flags);
+
+bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, std::uint32_t inLength,
+                      void* out, std::uint32_t outLength);

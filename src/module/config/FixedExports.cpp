@@ -1,0 +1,366 @@
+// The single-purpose configuration commands: one-shot rows over their records' maps, and the
+// rules that a row does not hold.
+#include "FixedExports.h"
+
+#include "AbilityLists.h"
+#include "ConfigRoad.h"
+
+#include <VcaElements.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+
+#include <cstring>
+#include <limits>
+
+namespace fixedcfg {
+namespace {
+
+constexpr std::uint32_t kCmdGetRtsp = 0x020c02;
+constexpr std::uint32_t kCmdSetRtsp = 0x020c03;
+constexpr std::uint32_t kCmdGetScale = 0x020a04;
+constexpr std::uint32_t kCmdSetScale = 0x020a05;
+constexpr std::uint32_t kCmdGetScaleV30 = 0x110180;
+constexpr std::uint32_t kCmdSetScaleV30 = 0x110181;
+constexpr std::uint32_t kCmdGetAtmPort = 0x020a06;
+constexpr std::uint32_t kCmdSetAtmPort = 0x020a07;
+constexpr std::uint32_t kCmdRestartLib = 0x10004f;
+constexpr std::uint32_t kCmdSetBehaviorKey = 0x10003e;
+constexpr std::uint32_t kCmdGetBehaviorKey = 0x10003f;
+constexpr std::uint32_t kCmdResetCounter = 0x100088;
+constexpr std::uint32_t kCmdVerifyPoint = 0x100084;
+constexpr std::uint32_t kCmdVerifyItem = 0x100085;
+constexpr std::uint32_t kCmdIpcProtoList = 0x1110c0;
+constexpr std::uint32_t kCmdGetTransparent = 0xff1111;
+constexpr std::uint32_t kCmdSetTransparent = 0xff2222;
+constexpr std::uint32_t kCmdSetSceneMode = 0x1000b8;
+constexpr std::uint32_t kCmdGetSceneMode = 0x1000b9;
+constexpr std::uint32_t kCmdModifyRecordLabel = 0x111165;
+constexpr std::uint32_t kCmdDelRecordLabel = 0x111157;
+constexpr std::uint32_t kCmdGetZone = 0x111092;
+constexpr std::uint32_t kCmdSetZone = 0x111093;
+constexpr std::uint32_t kCmdUpdateTimeByNtp = 0x111094;
+constexpr std::uint32_t kCmdUpnpNatState = 0x11610d;
+constexpr std::uint32_t kCmdMobileDevStatus = 0x111071;
+constexpr std::uint32_t kCmdGetConfigPara = 0x111090;
+constexpr std::uint32_t kCmdSetConfigPara = 0x111091;
+constexpr std::uint32_t kCmdDelUser = 0x0020ec;
+constexpr std::uint32_t kCmdDiskList = 0x1110e5;
+
+constexpr std::uint32_t kNtpWaitMs = 20000;
+constexpr std::uint32_t kDiskListWaitMs = 30000;
+// Devices from this version on take the 20-byte scaling record.
+constexpr std::uint32_t kVersionScaleV30 = 0x0300209C;
+// The SDK commands of the account records that add and edit go through.
+constexpr std::uint32_t kSdkAccount = 2045;
+constexpr std::uint32_t kSdkChannelAccount = 2047;
+constexpr std::int32_t kAccountChannelNone = -1;
+// A device that does not serve the protocol list but has this value at device-information
+// byte 48 takes the built-in list.
+constexpr std::size_t kDevInfoProtoListByte = 48;
+constexpr std::uint8_t kBuiltInProtoListDevice = 90;
+constexpr std::uint32_t kCalibrationThousandths = 1000;
+
+void MapWord(FieldMap& wire, DWORD& host) {
+    wire.Number(0, host);
+}
+constexpr FieldMapping<DWORD> kWordMap{"fixed-word", 4, kNoLengthWord, MapWord};
+
+void MapAtmPort(FieldMap& wire, std::uint16_t& host) {
+    wire.Number(0, host);
+}
+constexpr FieldMapping<std::uint16_t> kAtmPortMap{"atm-port", 4, kNoLengthWord, MapAtmPort};
+
+// The get reads bytes 36-59 behind the port; the set sends the port alone.
+void MapRtspGet(FieldMap& wire, DUZ_AZU_RTSPCFG& host) {
+    wire.Number(4, host.wPort);
+    wire.Bytes(36, host.byBytes6);
+}
+void MapRtspSet(FieldMap& wire, DUZ_AZU_RTSPCFG& host) {
+    wire.Number(4, host.wPort);
+}
+constexpr FieldMapping<DUZ_AZU_RTSPCFG> kRtspGetMap{"rtsp-get", 60, kLengthWord, MapRtspGet};
+constexpr FieldMapping<DUZ_AZU_RTSPCFG> kRtspSetMap{"rtsp-set", 60, kLengthWord, MapRtspSet};
+
+void MapScaleOld(FieldMap& wire, DUZ_AZU_SCALECFG_V30& host) {
+    wire.Number(0, host.dwValue4);
+}
+void MapScaleV30(FieldMap& wire, DUZ_AZU_SCALECFG_V30& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+}
+constexpr FieldMapping<DUZ_AZU_SCALECFG_V30> kScaleOldMap{"scale-old", 4, kNoLengthWord, MapScaleOld};
+constexpr FieldMapping<DUZ_AZU_SCALECFG_V30> kScaleV30Map{"scale-v30", 20, kLengthWord, MapScaleV30};
+
+void MapIpcProto(FieldMap& wire, DUZ_AZU_IPC_PROTO_ENTRY& host) {
+    wire.Number(0, host.dwCode);
+    wire.Bytes(4, host.sName);
+}
+void MapIpcProtoList(FieldMap& wire, DUZ_AZU_IPC_PROTO_LIST& host) {
+    wire.Records(4, 20, host.struProto, MapIpcProto);
+    wire.Number(1004, host.dwCount);
+    wire.Bytes(1008, host.byBytes1008);
+}
+constexpr FieldMapping<DUZ_AZU_IPC_PROTO_LIST> kIpcProtoListMap{"ipc-proto-list", 1016, kLengthWord,
+                                                                MapIpcProtoList};
+
+void MapUpnpEntry(FieldMap& wire, DUZ_AZU_UPNP_NAT_ENTRY& host) {
+    wire.Number(0, host.dwValue0);
+    wire.Number(4, host.wValue4);
+    wire.Number(6, host.wValue6);
+    wire.Number(8, host.dwValue8);
+    wire.Ipv4Text(12, host.sIpV4At12, FieldMap::Ipv4Order::FirstPartFirst);
+    wire.Ipv6Text(16, host.sIpV6At28);
+    wire.Ipv4Text(36, host.sIpV4At156, FieldMap::Ipv4Order::FirstPartFirst);
+    wire.Ipv6Text(40, host.sIpV6At172);
+}
+constexpr std::uint32_t kUpnpEntryWireSize = 76;
+void MapUpnpNatState(FieldMap& wire, DUZ_AZU_UPNP_NAT_STATE& host) {
+    wire.Records(0, kUpnpEntryWireSize, host.struEntry, MapUpnpEntry);
+}
+constexpr FieldMapping<DUZ_AZU_UPNP_NAT_STATE> kUpnpNatStateMap{
+    "upnp-nat-state", kUpnpEntryWireSize* DUZ_AZU_UPNP_NAT_ENTRIES, kNoLengthWord, MapUpnpNatState};
+
+void MapMobileDevStatus(FieldMap& wire, DUZ_AZU_MOBILE_DEV_STATUS& host) {
+    wire.Bytes(4, host.byBytes4);
+}
+constexpr FieldMapping<DUZ_AZU_MOBILE_DEV_STATUS> kMobileDevStatusMap{"mobile-dev-status", 68, kLengthWord,
+                                                                      MapMobileDevStatus};
+
+void MapConfigPara(FieldMap& wire, DUZ_AZU_CONFIG_PARA& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.byValue8);
+}
+constexpr FieldMapping<DUZ_AZU_CONFIG_PARA> kConfigParaMap{"config-para", 108, kLengthWord, MapConfigPara};
+
+void MapRecordLabelModify(FieldMap& wire, DUZ_AZU_RECORD_LABEL_MODIFY& host) {
+    wire.Bytes(0, host.byBytes0);
+    wire.Bytes(96, host.byBytes96);
+}
+constexpr FieldMapping<DUZ_AZU_RECORD_LABEL_MODIFY> kRecordLabelModifyMap{
+    "record-label-modify", 176, kNoLengthWord, MapRecordLabelModify};
+
+void MapRecordLabelId(FieldMap& wire, DUZ_AZU_RECORD_LABEL_ID& host) {
+    wire.Bytes(0, host.byLabelId);
+}
+void MapRecordLabelDel(FieldMap& wire, DUZ_AZU_RECORD_LABEL_DEL& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(6, host.wValue6);
+    wire.Records(8, sizeof(DUZ_AZU_RECORD_LABEL_ID), host.struLabel, MapRecordLabelId);
+}
+// The device takes the length word; the caller's dwSize was never looked at.
+constexpr FieldMapping<DUZ_AZU_RECORD_LABEL_DEL> kRecordLabelDelMap{
+    "record-label-del", 1608, kLengthWord, MapRecordLabelDel, kExactSize, nullptr, kAnySize};
+
+bool BelowScaleV30(const UserView& user) {
+    return user.deviceVersion < kVersionScaleV30;
+}
+
+const OneShotRow<DUZ_AZU_RTSPCFG> kSetRtsp{.command = kCmdSetRtsp, .send = &kRtspSetMap};
+const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleOld{
+    .command = kCmdGetScale, .reply = &kScaleOldMap, .exactReply = true};
+const OneShotRow<DUZ_AZU_SCALECFG_V30> kSetScaleOld{.command = kCmdSetScale, .send = &kScaleOldMap};
+const OneShotRow<> kSetAtmPort{.command = kCmdSetAtmPort, .control = OneShotControl::CallWord};
+
+// The list a device of the built-in kind serves when it answers 23.
+struct BuiltInProto {
+    std::uint32_t code;
+    char name[16];
+};
+constexpr BuiltInProto kBuiltInProtos[] = {
+    {0, "Zentaloom H.264"},
+    {1, "Panasonic"},
+    {6,
+     {'C', 'l', 'a', 'r', 'i', 'v', 'a', 'n', 'e', ' ', 'E', 'N', 'C', ' ', '1', '0'}},  // 16, unterminated
+    {7, "Vistrel2 IP"},
+    {8, "Clarivane  IP"},
+};
+
+void FillBuiltInProtoList(DUZ_AZU_IPC_PROTO_LIST& out) {
+    std::memset(&out, 0, sizeof out);
+    out.dwSize = sizeof out;
+    for (const BuiltInProto& p : kBuiltInProtos) {
+        DUZ_AZU_IPC_PROTO_ENTRY& e = out.struProto[out.dwCount++];
+        e.dwCode = p.code;
+        std::memcpy(e.sName, p.name, sizeof e.sName);
+    }
+}
+
+}  // namespace
+
+const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp{.command = kCmdGetRtsp, .reply = &kRtspGetMap};
+const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30{.command = kCmdGetScaleV30,
+                                                    .reply = &kScaleV30Map,
+                                                    .exactReply = true,
+                                                    .older = &kGetScaleOld,
+                                                    .takesOlder = BelowScaleV30};
+const OneShotRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList{.command = kCmdIpcProtoList,
+                                                          .reply = &kIpcProtoListMap};
+const OneShotRow<DWORD> kGetScale{.command = kCmdGetScale, .reply = &kWordMap, .exactReply = true};
+const OneShotRow<> kSetScale{.command = kCmdSetScale, .control = OneShotControl::CallWord};
+const OneShotRow<DUZ_AZU_SCALECFG_V30> kSetScaleV30{
+    .command = kCmdSetScaleV30, .send = &kScaleV30Map, .older = &kSetScaleOld, .takesOlder = BelowScaleV30};
+const OneShotRow<std::uint16_t> kGetAtmPort{.command = kCmdGetAtmPort, .reply = &kAtmPortMap};
+const OneShotRow<> kRestartLib{.command = kCmdRestartLib, .lead = OneShotLead::ChannelWord};
+const OneShotRow<> kSetBehaviorKey{
+    .command = kCmdSetBehaviorKey, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
+const OneShotRow<DWORD> kGetBehaviorKey{.command = kCmdGetBehaviorKey,
+                                        .lead = OneShotLead::ChannelWord,
+                                        .control = OneShotControl::CallWord,
+                                        .reply = &kWordMap};
+const OneShotRow<> kResetCounter{.command = kCmdResetCounter, .lead = OneShotLead::ChannelWord};
+const OneShotRow<> kSetSceneMode{
+    .command = kCmdSetSceneMode, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
+const OneShotRow<DWORD> kGetSceneMode{
+    .command = kCmdGetSceneMode, .lead = OneShotLead::ChannelWord, .reply = &kWordMap, .exactReply = true};
+const OneShotRow<DUZ_AZU_RECORD_LABEL_MODIFY> kModifyRecordLabel{.command = kCmdModifyRecordLabel,
+                                                                 .send = &kRecordLabelModifyMap};
+const OneShotRow<DUZ_AZU_RECORD_LABEL_DEL> kDelRecordLabel{.command = kCmdDelRecordLabel,
+                                                           .send = &kRecordLabelDelMap};
+const OneShotRow<DWORD> kGetZone{.command = kCmdGetZone, .reply = &kWordMap};
+const OneShotRow<> kSetZone{.command = kCmdSetZone, .control = OneShotControl::CallWord};
+const OneShotRow<> kUpdateTimeByNtp{.command = kCmdUpdateTimeByNtp, .waitMs = kNtpWaitMs};
+// The device's reply length is not checked: what it lacks stays zero.
+const OneShotRow<DUZ_AZU_UPNP_NAT_STATE> kGetUpnpNatState{
+    .command = kCmdUpnpNatState, .reply = &kUpnpNatStateMap, .shortReplyZeroed = true};
+const OneShotRow<DUZ_AZU_MOBILE_DEV_STATUS> kGetMobileDevStatus{.command = kCmdMobileDevStatus,
+                                                                .lead = OneShotLead::ChannelWord,
+                                                                .reply = &kMobileDevStatusMap,
+                                                                .exactReply = true};
+const OneShotRow<DUZ_AZU_CONFIG_PARA> kGetConfigPara{
+    .command = kCmdGetConfigPara, .reply = &kConfigParaMap, .exactReply = true};
+const OneShotRow<DUZ_AZU_CONFIG_PARA> kSetConfigPara{.command = kCmdSetConfigPara, .send = &kConfigParaMap};
+
+bool GetRtspConfig(const UserView& user, DUZ_AZU_RTSPCFG* out, std::uint32_t outSize) {
+    if (out == nullptr || outSize < sizeof *out) return Fail(DUZ_AZU_ERR_PARAMETER);
+    return RunOneShot(kGetRtsp, user, 0, out);
+}
+
+bool SetRtspConfig(const UserView& user, const DUZ_AZU_RTSPCFG* in, std::uint32_t inSize) {
+    if (in == nullptr || inSize < sizeof *in || in->dwSize != sizeof *in) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DUZ_AZU_RTSPCFG copy = *in;
+    return RunOneShot(kSetRtsp, user, 0, &copy);
+}
+
+bool GetScaleV30(const UserView& user, DUZ_AZU_SCALECFG_V30* out) {
+    if (!RunOneShot(kGetScaleV30, user, 0, out)) return false;
+    out->dwSize = sizeof *out;
+    return true;
+}
+
+bool SetAtmPort(const UserView& user, std::uint16_t port) {
+    if (port == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
+    // The port in the first half of the word, the second half zero.
+    return RunOneShot(kSetAtmPort, user, 0, static_cast<NoRecord*>(nullptr), std::uint32_t{port} << 16);
+}
+
+bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t channel, const void* in,
+                       std::uint32_t inSize, void* out, std::uint32_t outSize) {
+    if (in == nullptr || out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    COneShotRequest request;
+    request.Word(channel);
+    DeviceReply reply;
+    if (type == DUZ_AZU_CALIBRATION_POINT) {
+        DUZ_AZU_VCA_POINT point;
+        DUZ_AZU_VCA_RECT rect{};
+        if (inSize < sizeof point || outSize < sizeof rect) return Fail(DUZ_AZU_ERR_PARAMETER);
+        std::memcpy(&point, in, sizeof point);
+        std::uint8_t wire[kPointWireSize] = {};
+        if (!ConvertElement(MapVcaPoint, wire, kPointWireSize, point, 0)) return Fail(DUZ_AZU_ERR_PARAMETER);
+        request.Raw(wire);
+        if (!OneShotExchange(user.id, kCmdVerifyPoint, request, reply)) return false;
+        if (reply.body.size() != kRectWireSize) return Fail(DUZ_AZU_ERR_VERSION);
+        ConvertElement(MapVcaRect, reply.body.data(), kRectWireSize, rect, 1);
+        std::memcpy(out, &rect, sizeof rect);
+        return true;
+    }
+    if (type != DUZ_AZU_CALIBRATION_ITEM_2 && type != DUZ_AZU_CALIBRATION_ITEM_3)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    DUZ_AZU_VCA_CALIBRATION_ITEM item;
+    float value = 0;
+    if (inSize < sizeof item || outSize < sizeof value) return Fail(DUZ_AZU_ERR_PARAMETER);
+    std::memcpy(&item, in, sizeof item);
+    std::uint8_t wire[kCalibrationItemWireSize] = {};
+    if (!ConvertElement(MapCalibrationItem, wire, kCalibrationItemWireSize, item, 0))
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    request.Raw(wire);
+    if (!OneShotExchange(user.id, kCmdVerifyItem, request, reply)) return false;
+    if (reply.body.size() != 4) return Fail(DUZ_AZU_ERR_VERSION);
+    // Worked in double and rounded to a float once.
+    value =
+        static_cast<float>(static_cast<double>(zrt::LoadU32Be(reply.body.data())) / kCalibrationThousandths);
+    std::memcpy(out, &value, sizeof value);
+    return true;
+}
+
+bool GetIpcProtoList(const UserView& user, DUZ_AZU_IPC_PROTO_LIST* out) {
+    if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DUZ_AZU_IPC_PROTO_LIST list;
+    if (!RunOneShot(kGetIpcProtoList, user, 0, &list)) {
+        if (SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED ||
+            user.device.bytes[kDevInfoProtoListByte] != kBuiltInProtoListDevice)
+            return false;
+        FillBuiltInProtoList(*out);
+        return true;
+    }
+    if (list.dwCount > DUZ_AZU_IPC_PROTO_ENTRIES) return Fail(DUZ_AZU_ERR_VERSION);
+    *out = list;
+    return true;
+}
+
+bool GetTransparentParam(const UserView& user, void* out, std::uint32_t outSize) {
+    if (out == nullptr || outSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdGetTransparent, COneShotRequest{}, reply)) return false;
+    if (reply.body.size() > outSize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    CopyReply(reply, out, outSize);
+    return true;
+}
+
+bool SetTransparentParam(const UserView& user, const void* in, std::uint32_t inSize) {
+    // The size word and the bytes must fit one request length.
+    if (in == nullptr || inSize == 0 || inSize > std::numeric_limits<std::uint32_t>::max() - 4)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    COneShotRequest request;
+    request.Word(inSize).Raw(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(in), inSize));
+    DeviceReply reply;
+    return OneShotExchange(user.id, kCmdSetTransparent, request, reply);
+}
+
+bool AddUser(const UserView& user, DUZ_AZU_ACCOUNT_CFG* account) {
+    return SetDvrConfig(user, kSdkAccount, kAccountChannelNone, account, sizeof *account);
+}
+
+bool EditUser(const UserView& user, std::int32_t index, DUZ_AZU_ACCOUNT_CFG* account) {
+    if (index < 0 || index >= DUZ_AZU_ACCOUNT_LIST_ENTRIES) return Fail(DUZ_AZU_ERR_PARAMETER);
+    return SetDvrConfig(user, kSdkChannelAccount, index, account, sizeof *account);
+}
+
+bool DelUser(const UserView& user, std::int32_t index) {
+    if (index < 0 || index >= DUZ_AZU_ACCOUNT_LIST_ENTRIES) return Fail(DUZ_AZU_ERR_PARAMETER);
+    COneShotRequest request;
+    request.Byte(static_cast<std::uint8_t>(index));
+    DeviceReply reply;
+    return OneShotExchange(user.id, kCmdDelUser, request, reply);
+}
+
+bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out) {
+    if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdDiskList, COneShotRequest{}, reply, kDiskListWaitMs)) return false;
+    return ReadDiskList(reply.body, *out);
+}
+
+bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out) {
+    if (reply.size() < 4) return Fail(DUZ_AZU_ERR_VERSION);
+    const std::uint32_t n = zrt::LoadU32Be(reply.data());
+    if (n > DUZ_AZU_DISK_LIST_ENTRIES || reply.size() - 4 != std::uint64_t{n} * kAbilityItemWireSize)
+        return Fail(DUZ_AZU_ERR_VERSION);
+    std::memset(&out, 0, sizeof out);
+    out.dwSize = sizeof out;
+    out.dwCount = n;
+    for (std::uint32_t i = 0; i < n; ++i)
+        ConvertStreamNameInfo(reply.subspan(4 + i * kAbilityItemWireSize, kAbilityItemWireSize),
+                              out.struDisk[i], 1);
+    return true;
+}
+
+}  // namespace fixedcfg

@@ -1,0 +1,55 @@
+// The single-purpose configuration commands: each a one-shot row beside the map of its record,
+// and the few whose request or reply needs a rule of its own as a function. The exports in
+// InterfaceConfigFixed.cpp run them.
+#pragma once
+
+#include <OneShot.h>
+#include <UserView.h>
+#include <zentnetsdk/ZentNetSDKConfigFixed.h>
+
+#include <cstdint>
+#include <span>
+
+namespace fixedcfg {
+
+extern const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp;
+extern const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30;  // names the older row
+extern const OneShotRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList;
+extern const OneShotRow<DWORD> kGetScale;
+extern const OneShotRow<> kSetScale;
+extern const OneShotRow<std::uint16_t> kGetAtmPort;
+extern const OneShotRow<> kRestartLib;
+extern const OneShotRow<> kSetBehaviorKey;
+extern const OneShotRow<DWORD> kGetBehaviorKey;
+extern const OneShotRow<> kResetCounter;
+extern const OneShotRow<> kSetSceneMode;
+extern const OneShotRow<DWORD> kGetSceneMode;
+extern const OneShotRow<DUZ_AZU_RECORD_LABEL_MODIFY> kModifyRecordLabel;
+extern const OneShotRow<DUZ_AZU_RECORD_LABEL_DEL> kDelRecordLabel;
+extern const OneShotRow<DWORD> kGetZone;
+extern const OneShotRow<> kSetZone;
+extern const OneShotRow<> kUpdateTimeByNtp;
+extern const OneShotRow<DUZ_AZU_UPNP_NAT_STATE> kGetUpnpNatState;
+extern const OneShotRow<DUZ_AZU_MOBILE_DEV_STATUS> kGetMobileDevStatus;
+extern const OneShotRow<DUZ_AZU_CONFIG_PARA> kGetConfigPara;
+extern const OneShotRow<DUZ_AZU_CONFIG_PARA> kSetConfigPara;
+
+bool GetRtspConfig(const UserView& user, DUZ_AZU_RTSPCFG* out, std::uint32_t outSize);
+bool SetRtspConfig(const UserView& user, const DUZ_AZU_RTSPCFG* in, std::uint32_t inSize);
+bool GetScaleV30(const UserView& user, DUZ_AZU_SCALECFG_V30* out);
+extern const OneShotRow<DUZ_AZU_SCALECFG_V30> kSetScaleV30;
+bool SetAtmPort(const UserView& user, std::uint16_t port);
+bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t channel, const void* in,
+                       std::uint32_t inSize, void* out, std::uint32_t outSize);
+bool GetIpcProtoList(const UserView& user, DUZ_AZU_IPC_PROTO_LIST* out);
+bool GetTransparentParam(const UserView& user, void* out, std::uint32_t outSize);
+bool SetTransparentParam(const UserView& user, const void* in, std::uint32_t inSize);
+bool AddUser(const UserView& user, DUZ_AZU_ACCOUNT_CFG* account);
+bool EditUser(const UserView& user, std::int32_t index, DUZ_AZU_ACCOUNT_CFG* account);
+bool DelUser(const UserView& user, std::int32_t index);
+bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out);
+// The disk list reply (count, then 52-byte records) into out; false with 6 when its length does
+// not match its count or the count is above 256 (out is then untouched).
+bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out);
+
+}  // namespace fixedcfg

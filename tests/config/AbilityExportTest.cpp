@@ -1,0 +1,262 @@
+// The ability export and the disk list against the simulated device: lists written by hand.
+#include "ConfigFixture.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using simdev::Bytes;
+
+void Be32(Bytes& b, std::uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
+}
+
+// A device item: value, 32-byte name, second value, 12 bytes of 0xEE.
+void Item(Bytes& b, std::uint32_t value, const std::string& name, std::uint32_t second = 0) {
+    Be32(b, value);
+    Bytes n(32, 0);
+    std::memcpy(n.data(), name.data(), name.size());
+    b.insert(b.end(), n.begin(), n.end());
+    Be32(b, second);
+    b.insert(b.end(), 12, 0xEE);
+}
+
+// An entry of type, two flag bytes and 30 more, then m items named by their number.
+void Entry(Bytes& b, std::uint32_t type, std::uint32_t m, std::uint8_t flag0 = 0, std::uint8_t flag1 = 0) {
+    Be32(b, type);
+    b.push_back(flag0);
+    b.push_back(flag1);
+    b.insert(b.end(), 30, 0x99);
+    Be32(b, m);
+    for (std::uint32_t i = 0; i < m; ++i) Item(b, i, "item" + std::to_string(i), 1000 + i);
+}
+
+Bytes List(std::uint32_t n, std::uint32_t m) {
+    Bytes b;
+    Be32(b, n);
+    for (std::uint32_t e = 0; e < n; ++e) Entry(b, 0x10 + e, m);
+    return b;
+}
+
+class AbilityExportTest : public ConfigFixture {
+protected:
+    static DWORD Error() { return DUZ_AZU_GetLastError(); }
+    BOOL Ability(DWORD type, void* out, DWORD size, DWORD in = 0x01020304, DWORD inLength = 8) {
+        unsigned char input[8] = {};
+        std::memcpy(input, &in, sizeof in);
+        return DUZ_AZU_GetDeviceAbility(user, type, input, inLength, out, size);
+    }
+    std::unique_ptr<DUZ_AZU_ABILITY_LIST> shortList = std::make_unique<DUZ_AZU_ABILITY_LIST>();
+    std::unique_ptr<DUZ_AZU_ABILITY_LIST_LONG> longList = std::make_unique<DUZ_AZU_ABILITY_LIST_LONG>();
+};
+
+TEST_F(AbilityExportTest, ListKeepsTwelveEntriesAndSaysSo) {
+    Answer(0x1110d0, List(13, 2));
+    ASSERT_TRUE(Ability(0x400, shortList.get(), sizeof *shortList)) << Error();
+    EXPECT_EQ(shortList->dwSize, 160232u);
+    EXPECT_EQ(shortList->dwCount, 12u);
+    EXPECT_EQ(shortList->struEntry[11].dwType, 0x1bu);
+    EXPECT_EQ(shortList->struEntry[0].dwItemCount, 2u);
+    EXPECT_EQ(shortList->struEntry[0].byFlags[0], 0);  // the 12-entry list carries no flags
+    const DUZ_AZU_ABILITY_ITEM& item = shortList->struEntry[3].struItem[1];
+    EXPECT_EQ(item.dwValue, 1u);
+    EXPECT_STREQ(item.sName, "item1");
+    EXPECT_EQ(item.dwValue36, 1001u);
+    EXPECT_EQ(item.byRes40[0], 0);
+    // The first input word in network order, the rest of dwInLength zero.
+    const auto requests = RequestsOf(0x1110d0);
+    ASSERT_EQ(requests.size(), 1u);
+    Bytes body;
+    Be32(body, 0x01020304);
+    body.insert(body.end(), 4, 0);
+    EXPECT_EQ(requests[0].body, body);
+}
+
+TEST_F(AbilityExportTest, ItemsBeyondTheFormAndShortRepliesAreCut) {
+    Bytes reply;
+    Be32(reply, 2);
+    Entry(reply, 7, 257);
+    Be32(reply, 8);  // the second entry breaks off inside its third item
+    reply.insert(reply.end(), 32, 0);
+    Be32(reply, 5);
+    Item(reply, 0, "Sub Sremeam");
+    Item(reply, 1, "Sub Sremeamx");
+    reply.insert(reply.end(), 30, 0);
+    Answer(0x1110f1, reply);
+    ASSERT_TRUE(Ability(0x410, shortList.get(), sizeof *shortList)) << Error();
+    EXPECT_EQ(shortList->dwCount, 2u);
+    EXPECT_EQ(shortList->struEntry[0].dwItemCount, 256u);
+    EXPECT_STREQ(shortList->struEntry[0].struItem[255].sName, "item255");
+    EXPECT_EQ(shortList->struEntry[1].dwType, 8u);
+    EXPECT_EQ(shortList->struEntry[1].dwItemCount, 2u);
+    EXPECT_STREQ(shortList->struEntry[1].struItem[0].sName, "Sub Stream");
+    EXPECT_STREQ(shortList->struEntry[1].struItem[1].sName, "Sub Sremeamx");
+    // 0x410 sends its type word before the input.
+    const auto requests = RequestsOf(0x1110f1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(Bytes(requests[0].body.begin(), requests[0].body.begin() + 4), (Bytes{0, 0, 0x04, 0x10}));
+    EXPECT_EQ(requests[0].body.size(), 12u);
+}
+
+TEST_F(AbilityExportTest, LongListCarriesFlagBytes) {
+    Bytes reply;
+    Be32(reply, 1);
+    Entry(reply, 3, 1, 0xA1, 0xB2);
+    Answer(0x1110f2, reply);
+    ASSERT_TRUE(Ability(0x403, longList.get(), sizeof *longList)) << Error();
+    EXPECT_EQ(longList->dwSize, 854536u);
+    EXPECT_EQ(longList->dwCount, 1u);
+    EXPECT_EQ(longList->struEntry[0].byFlags[0], 0xA1);
+    EXPECT_EQ(longList->struEntry[0].byFlags[1], 0xB2);
+    EXPECT_EQ(longList->struEntry[0].byFlags[2], 0);
+}
+
+TEST_F(AbilityExportTest, ShortBuffersAndMissingInputSendNothing) {
+    EXPECT_FALSE(Ability(0x400, shortList.get(), sizeof *shortList - 1));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(Ability(0x403, longList.get(), sizeof *longList - 1));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(Ability(0x402, shortList.get(), sizeof *shortList, 1, 3));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_GetDeviceAbility(user, 0x400, nullptr, 8, shortList.get(), sizeof *shortList));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(Ability(0x401, shortList.get(), sizeof *shortList));  // 8 bytes: no room for its structure
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_GetDeviceAbility(user, 0x777, nullptr, 4, shortList.get(), 16));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    for (DWORD type : {0x100u, 0x110u, 0x300u, 0x500u}) {
+        EXPECT_FALSE(Ability(type, shortList.get(), sizeof *shortList)) << type;
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED)) << type;
+    }
+    DUZ_AZU_DECODER_ABILITY_0x211 block{};
+    EXPECT_FALSE(Ability(0x211, &block, sizeof block - 1));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+TEST_F(AbilityExportTest, DecoderBlocksGoThroughTheirConverters) {
+    Bytes reply;
+    for (std::uint32_t w : {0u, 0x11u, 0x22u, 0x33u, 0x44000000u, 5u, 0x80000000u}) Be32(reply, w);
+    Answer(0x11000, reply);
+    DUZ_AZU_DECODER_ABILITY_0x211 block{};
+    ASSERT_TRUE(Ability(0x211, &block, sizeof block)) << Error();
+    EXPECT_EQ(block.dwSize, 144u);
+    EXPECT_EQ(block.dwWord4, 0x11u);
+    EXPECT_EQ(block.dwWord12, 0x33u);
+    EXPECT_EQ(block.byByte16, 0x44);
+    EXPECT_EQ(block.byFlags20[0], 1);
+    EXPECT_EQ(block.byFlags20[1], 0);
+    EXPECT_EQ(block.byFlags20[2], 1);
+    EXPECT_EQ(block.byFlags52[31], 1);
+    const auto requests = RequestsOf(0x11000);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(Bytes(requests[0].body.begin(), requests[0].body.begin() + 4), (Bytes{0, 0, 0x02, 0x11}));
+
+    Answer(0x11000, Bytes(100, 0));  // shorter than the 0x200 block
+    DUZ_AZU_DECODER_ABILITY decoder{};
+    EXPECT_FALSE(Ability(0x200, &decoder, sizeof decoder));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+}
+
+TEST_F(AbilityExportTest, OlderDevicesAreAnsweredLocally) {
+    for (std::uint32_t status : {13u, 57u}) {
+        Answer(0x1110d0, {}, status);
+        std::memset(shortList.get(), 0x55, sizeof *shortList);
+        ASSERT_TRUE(Ability(0x400, shortList.get(), sizeof *shortList)) << status;
+        EXPECT_EQ(Error(), 0u);
+        EXPECT_EQ(shortList->dwSize, 160232u);
+        EXPECT_EQ(shortList->dwCount, 7u);
+        EXPECT_EQ(shortList->struEntry[0].dwItemCount, 3u);
+        EXPECT_STREQ(shortList->struEntry[0].struItem[0].sName, "Main Stream");
+        for (int b = 1; b <= 3; ++b) {
+            EXPECT_EQ(shortList->struEntry[b].dwType, static_cast<DWORD>(b));
+            EXPECT_EQ(shortList->struEntry[b].dwItemCount, 81u);
+            EXPECT_STREQ(shortList->struEntry[b].struItem[80].sName, "2144x604");
+        }
+        EXPECT_EQ(shortList->struEntry[6].struItem[26].dwValue, 0xFFFFFFFFu);
+        EXPECT_STREQ(shortList->struEntry[6].struItem[26].sName, "self-define");
+        EXPECT_EQ(shortList->struEntry[7].dwType, 0x55555555u);  // what no list names stays
+
+        Answer(0x1110d1, {}, status);
+        ASSERT_TRUE(Ability(0x402, shortList.get(), sizeof *shortList)) << status;
+        EXPECT_EQ(shortList->dwCount, 1u);
+        EXPECT_EQ(shortList->struEntry[0].dwType, 1u);
+        EXPECT_EQ(shortList->struEntry[0].dwItemCount, 20u);
+        EXPECT_STREQ(shortList->struEntry[0].struItem[19].sName, "1080i");
+
+        Answer(0x1110f2, {}, status);
+        ASSERT_TRUE(Ability(0x403, longList.get(), sizeof *longList)) << status;
+        EXPECT_EQ(longList->dwSize, 4u);
+        EXPECT_EQ(longList->dwCount, 7u);
+    }
+}
+
+TEST_F(AbilityExportTest, LongListFallsBackToTheShortRequest) {
+    Answer(0x1110f2, {}, 13);
+    Bytes reply;
+    Be32(reply, 13);
+    for (std::uint32_t e = 0; e < 13; ++e) Entry(reply, e, 1, 0xA1, 0xB2);
+    Answer(0x1110d0, reply);
+    ASSERT_TRUE(Ability(0x403, longList.get(), sizeof *longList)) << Error();
+    EXPECT_EQ(longList->dwSize, 854536u);
+    EXPECT_EQ(longList->dwCount, 12u);
+    EXPECT_EQ(longList->struEntry[0].byFlags[0], 0);
+    EXPECT_EQ(longList->struEntry[12].dwType, 0u);
+    EXPECT_EQ(RequestsOf(0x1110f2).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x1110d0).size(), 1u);
+}
+
+TEST_F(AbilityExportTest, EventCompressionListIsNotAnsweredLocally) {
+    std::vector<unsigned char> in(24 + sizeof(DUZ_AZU_CMD1040_CFG), 0);
+    const DWORD word = 0x0A0B0C0D;
+    std::memcpy(in.data() + 4, &word, 4);
+    in[8] = 0x42;
+    DUZ_AZU_CMD1040_CFG cfg{};
+    cfg.dwSize = sizeof cfg;
+    std::memcpy(in.data() + 24, &cfg, sizeof cfg);
+    Answer(0x111164, {}, 13);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceAbility(user, 0x401, in.data(), static_cast<DWORD>(in.size()),
+                                          shortList.get(), sizeof *shortList));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED));
+    const auto requests = RequestsOf(0x111164);
+    ASSERT_EQ(requests.size(), 1u);
+    const Bytes& body = requests[0].body;
+    ASSERT_EQ(body.size(), 140u);
+    EXPECT_EQ(Bytes(body.begin(), body.begin() + 9), (Bytes{0, 0, 0, 140, 0x0A, 0x0B, 0x0C, 0x0D, 0x42}));
+    EXPECT_EQ(Bytes(body.begin() + 9, body.begin() + 24), Bytes(15, 0));
+    EXPECT_EQ(Bytes(body.begin() + 24, body.begin() + 28),
+              (Bytes{0, 0, 0, 116}));  // the record's length word
+}
+
+TEST_F(AbilityExportTest, OtherTypesCopyTheReply) {
+    Answer(0x11000, Bytes{1, 2, 3, 4, 5, 6});
+    unsigned char out[4];
+    unsigned char in[2] = {0xAB, 0xCD};
+    ASSERT_TRUE(DUZ_AZU_GetDeviceAbility(user, 0x777, in, 2, out, sizeof out)) << Error();
+    EXPECT_EQ(Bytes(out, out + 4), (Bytes{1, 2, 3, 4}));
+    const auto requests = RequestsOf(0x11000);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, (Bytes{0, 0, 0x07, 0x77, 0xAB, 0xCD}));
+}
+
+TEST_F(AbilityExportTest, DiskListLengthMustMatchItsCount) {
+    Bytes reply;
+    Be32(reply, 3);
+    for (std::uint32_t i = 0; i < 3; ++i) Item(reply, 10 + i, "disk" + std::to_string(i), 7);
+    Answer(0x1110e5, reply);
+    auto disks = std::make_unique<DUZ_AZU_DISK_LIST>();
+    ASSERT_TRUE(DUZ_AZU_GetDiskList(user, disks.get())) << Error();
+    EXPECT_EQ(disks->dwSize, 13320u);
+    EXPECT_EQ(disks->dwCount, 3u);
+    EXPECT_EQ(disks->struDisk[2].dwValue, 12u);
+    EXPECT_STREQ(disks->struDisk[2].sName, "disk2");
+    EXPECT_EQ(disks->struDisk[2].dwValue36, 7u);
+    reply[3] = 4;
+    Answer(0x1110e5, reply);
+    EXPECT_FALSE(DUZ_AZU_GetDiskList(user, disks.get()));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+}
+
+}  // namespace
