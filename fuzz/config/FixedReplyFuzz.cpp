@@ -1,7 +1,9 @@
 // Random device replies of any length through the reply reader of every single-purpose
 // configuration row (and the older row it names), into host records of exactly their size, and
-// through the disk list reader.
+// through the disk list reader; the same for the PTZ and analysis rows, with the V41 position
+// rule on devices of either event naming.
 #include <FixedExports.h>
+#include <VcaPtz.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +11,15 @@
 #include <vector>
 
 namespace {
+
+// Device-information byte 98: whether the device names rule events by flag or by type.
+constexpr std::size_t kDevInfoEventForms = 98;
+
+template <typename Host>
+void ReadMap(const FieldMapping<Host>& map, const DeviceReply& reply) {
+    auto host = std::make_unique<Host>();
+    ReadReply(reply, map, *host);
+}
 
 template <typename Host>
 void Read(const OneShotRow<Host>& row, const DeviceReply& reply) {
@@ -39,5 +50,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto disks = std::make_unique<DUZ_AZU_DISK_LIST>();
     std::vector<std::uint8_t> copy(data, data + size);
     ReadDiskList(copy, *disks);
+
+    using namespace vcaptz;
+    Read(kGetVcaVersion, reply);
+    Read(kGetDrawMode, reply);
+    Read(kGetTrackMode, reply);
+    Read(kGetPositionLimitAngle, reply);
+    Read(kGetPatrolLimitAngle, reply);
+    ReadMap(kPtzPositionMap, reply);
+    ReadMap(kPatrolTrackMap, reply);
+    auto old = std::make_unique<DUZ_AZU_VCA_POSITION_RULE>();
+    auto v41 = std::make_unique<DUZ_AZU_VCA_POSITION_RULE_V41>();
+    if (ReadReply(reply, kPositionRuleMap, *old)) ConvertPositionRuleToV41(*old, *v41, 1);
+    for (const std::uint8_t naming : {0x00, 0x01}) {
+        UserView user;
+        user.device.bytes[kDevInfoEventForms] = naming;
+        std::vector<std::uint8_t> record(data, data + size);
+        ConvertPositionRuleV41(record, *v41, 1, &user);
+    }
     return 0;
 }

@@ -135,7 +135,7 @@ TEST_F(VcaPtzExportTest, LimitAnglesSendTheirIndexesEachInItsOwnForm) {
 
     const struct {
         const char* name;
-        BOOL (*call)(LONG, LONG, LONG, DUZ_AZU_PTZ_LIMIT_ANGLE*);
+        BOOL(ZENT_CALL* call)(LONG, LONG, LONG, DUZ_AZU_PTZ_LIMIT_ANGLE*);
         std::uint32_t command;
         Bytes index;
     } sets[] = {
