@@ -216,8 +216,10 @@ void ConvertPositionRuleToV41(DUZ_AZU_VCA_POSITION_RULE& old, DUZ_AZU_VCA_POSITI
     toV41 ? std::memcpy(&v41.struPtzPosition, &old.struPtzPosition, sizeof old.struPtzPosition)
           : std::memcpy(&old.struPtzPosition, &v41.struPtzPosition, sizeof old.struPtzPosition);
     ConvertVcaRuleSetToV41(old.struRuleCfg, v41.struRuleCfg, toV41);
-    old.dwSize = sizeof old;
-    v41.dwSize = sizeof v41;
+    if (toV41)
+        v41.dwSize = sizeof v41;
+    else
+        old.dwSize = sizeof old;
 }
 
 bool GetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32_t index,

@@ -65,7 +65,7 @@ constexpr std::uint32_t kPositionRuleV41WireSize = 3796;
 int ConvertPositionRuleV41(std::span<std::uint8_t> device, DUZ_AZU_VCA_POSITION_RULE_V41& host, int direction,
                            const UserView* user);
 // Re-lays the older form as the V41 one (direction non-zero) or back (0), the target zeroed
-// first and its size words written; a V41 rule named by its type goes to the older form as
+// first and its size word written; a V41 rule named by its type goes to the older form as
 // its flag.
 void ConvertPositionRuleToV41(DUZ_AZU_VCA_POSITION_RULE& old, DUZ_AZU_VCA_POSITION_RULE_V41& v41,
                               int direction);
