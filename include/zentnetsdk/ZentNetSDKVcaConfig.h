@@ -335,6 +335,30 @@ typedef struct {
 
 typedef char ZentNetSDKVcaPositionRuleSize[sizeof(DUZ_AZU_VCA_POSITION_RULE) == 3348 ? 1 : -1];
 typedef char ZentNetSDKVcaPositionRuleV41Size[sizeof(DUZ_AZU_VCA_POSITION_RULE_V41) == 5204 ? 1 : -1];
+/* The answers of DUZ_AZU_GetDeviceAbility for ability types 0x100 (44 bytes) and 0x110 (20
+ * bytes), and the request of type 0x110, whose first three bytes go to the device. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byBytes4[8];
+    unsigned char byValue12;
+    unsigned char byRes[31];
+} DUZ_AZU_ABILITY_0x100;
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    unsigned char byValue8;
+    unsigned char byValue9;
+    unsigned char byValue10;
+    unsigned char byRes1[5];
+    DWORD dwValue16;
+} DUZ_AZU_ABILITY_0x110;
+typedef struct {
+    unsigned char byBytes0[3];
+    unsigned char byRes;
+} DUZ_AZU_ABILITY_REQUEST_0x110;
+
+typedef char ZentNetSDKAbility0x100Size[sizeof(DUZ_AZU_ABILITY_0x100) == 44 ? 1 : -1];
+typedef char ZentNetSDKAbility0x110Size[sizeof(DUZ_AZU_ABILITY_0x110) == 20 ? 1 : -1];
 typedef char ZentNetSDKVcaVersionSize[sizeof(DUZ_AZU_VCA_VERSION) == 20 ? 1 : -1];
 typedef char ZentNetSDKVcaDrawModeSize[sizeof(DUZ_AZU_VCA_DRAW_MODE) == 12 ? 1 : -1];
 typedef char ZentNetSDKVcaTrackModeSize[sizeof(DUZ_AZU_VCA_TRACK_MODE) == 24 ? 1 : -1];

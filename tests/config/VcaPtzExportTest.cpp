@@ -402,4 +402,47 @@ TEST_F(V41PositionRuleDeviceTest, V41PositionRulesOnANewerDeviceTakeTheV41Comman
     EXPECT_EQ(Error(), kVersion);
 }
 
+TEST_F(VcaPtzExportTest, AbilityTypes256And272ConvertTheirAnswers) {
+    Bytes answer{0, 0, 0, 0x63, 1, 2, 3, 4, 5, 6, 7, 8, 0x0C, 0xEE};
+    answer.resize(44, 0xEE);
+    Answer(0x11000, answer);
+    const Bytes input{0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6};
+    DUZ_AZU_ABILITY_0x100 a256{};
+    ASSERT_TRUE(
+        DUZ_AZU_GetDeviceAbility(user, 0x100, const_cast<std::uint8_t*>(input.data()), 6, &a256, sizeof a256))
+        << Error();
+    EXPECT_EQ(OnlyBody(0x11000), Cat({{0, 0, 1, 0}, input}));
+    EXPECT_EQ(a256.dwSize, 44u);
+    EXPECT_EQ(Bytes(a256.byBytes4, a256.byBytes4 + 8), Bytes({1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(a256.byValue12, 0x0C);
+    EXPECT_EQ(a256.byRes[0], 0);
+
+    Answer(0x11000,
+           Bytes{0, 0, 0, 20, 0x01, 0x02, 0x03, 0x04, 8, 9, 10, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0, 0, 1, 2});
+    device.ClearRequests();
+    DUZ_AZU_ABILITY_0x110 a272{};
+    // The request word: the first three input bytes, the fourth and the rest zero.
+    ASSERT_TRUE(
+        DUZ_AZU_GetDeviceAbility(user, 0x110, const_cast<std::uint8_t*>(input.data()), 6, &a272, sizeof a272))
+        << Error();
+    EXPECT_EQ(OnlyBody(0x11000), Bytes({0, 0, 1, 0x10, 0xA1, 0xA2, 0xA3, 0, 0, 0}));
+    EXPECT_EQ(a272.dwSize, 20u);
+    EXPECT_EQ(a272.dwValue4, 0x01020304u);
+    EXPECT_EQ(a272.byValue8, 8);
+    EXPECT_EQ(a272.byValue10, 10);
+    EXPECT_EQ(a272.byRes1[0], 0);
+    EXPECT_EQ(a272.dwValue16, 0x0102u);
+
+    Answer(0x11000, Bytes(19, 0));
+    EXPECT_FALSE(DUZ_AZU_GetDeviceAbility(user, 0x110, const_cast<std::uint8_t*>(input.data()), 6, &a272,
+                                          sizeof a272));
+    EXPECT_EQ(Error(), kVersion);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDeviceAbility(user, 0x110, nullptr, 0, &a272, sizeof a272));
+    EXPECT_EQ(Error(), kParameter);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceAbility(user, 0x100, nullptr, 0, &a256, sizeof a256 - 1));
+    EXPECT_EQ(Error(), kParameter);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
 }  // namespace

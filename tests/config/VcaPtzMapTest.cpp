@@ -21,7 +21,8 @@ TEST(VcaPtzMaps, EveryMapWalksCleanAndComesBack) {
         {"vca-version", Walk(vcaptz::kVcaVersionMap)},    {"draw-mode-get", Walk(vcaptz::kDrawModeGetMap)},
         {"draw-mode-set", Walk(vcaptz::kDrawModeSetMap)}, {"track-mode", Walk(vcaptz::kTrackModeMap)},
         {"ptz-position", Walk(vcaptz::kPtzPositionMap)},  {"patrol-track", Walk(vcaptz::kPatrolTrackMap)},
-        {"limit-angle", Walk(vcaptz::kLimitAngleMap)},
+        {"limit-angle", Walk(vcaptz::kLimitAngleMap)},    {"ability-0x100", Walk(vcaptz::kAbility256Map)},
+        {"ability-0x110", Walk(vcaptz::kAbility272Map)},
     };
     for (const auto& [name, walk] : maps) EXPECT_EQ(walk(), std::vector<std::string>{}) << name;
 }

@@ -166,12 +166,30 @@ bool TakesV41PositionRules(const UserView& user) {
     return (user.device.bytes[kDevInfoPositionRuleForms] & kPositionRulesV41) != 0;
 }
 
+void MapAbility256(FieldMap& wire, DUZ_AZU_ABILITY_0x100& host) {
+    wire.Bytes(4, host.byBytes4);
+    wire.Number(12, host.byValue12);
+}
+void MapAbility272(FieldMap& wire, DUZ_AZU_ABILITY_0x110& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.byValue8);
+    wire.Number(9, host.byValue9);
+    wire.Number(10, host.byValue10);
+    wire.Number(16, host.dwValue16);
+}
+
 bool RunWithIndex(const OneShotRow<DUZ_AZU_VCA_POSITION_RULE>& row, const UserView& user,
                   std::uint32_t channel, std::uint32_t index, DUZ_AZU_VCA_POSITION_RULE* rule) {
     return RunOneShot(row, user, channel, rule, std::span<const std::uint32_t>(&index, 1));
 }
 
 }  // namespace
+
+// The device's length word is not looked at; the caller's size word is set.
+const FieldMapping<DUZ_AZU_ABILITY_0x100> kAbility256Map{"ability-0x100", 44, kLengthWord, MapAbility256,
+                                                         kAnySize};
+const FieldMapping<DUZ_AZU_ABILITY_0x110> kAbility272Map{"ability-0x110", 20, kLengthWord, MapAbility272,
+                                                         kAnySize};
 
 const FieldMapping<DUZ_AZU_VCA_POSITION_RULE> kPositionRuleMap{
     "vca-position-rule", kPositionRuleWireSize, kLengthWord, MapPositionRule, kExactSize, nullptr, kAnySize};
@@ -324,3 +342,22 @@ bool SetPatrolTrack(const UserView& user, std::int32_t channel, std::int32_t ind
 }
 
 }  // namespace vcaptz
+
+int ConvertAbility256(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_0x100* host, int direction) {
+    if (direction == 0) return 0;
+    return MapToHost(vcaptz::kAbility256Map, device, *host) == FieldMapResult::Ok
+               ? 0
+               : Fail(DUZ_AZU_ERR_VERSION, -1);
+}
+
+int ConvertAbility272(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_0x110* host, int direction) {
+    if (direction == 0) return 0;
+    return MapToHost(vcaptz::kAbility272Map, device, *host) == FieldMapResult::Ok
+               ? 0
+               : Fail(DUZ_AZU_ERR_VERSION, -1);
+}
+
+void ConvertAbilityRequest272(std::uint8_t (&device)[4], const DUZ_AZU_ABILITY_REQUEST_0x110& host,
+                              int direction) {
+    if (direction == 0) std::memcpy(device, host.byBytes0, sizeof host.byBytes0);
+}

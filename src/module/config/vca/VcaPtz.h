@@ -19,6 +19,8 @@ void MapPtzPositionCfg(FieldMap& wire, DUZ_AZU_VCA_PTZ_POSITION& host);
 namespace vcaptz {
 
 extern const FieldMapping<DUZ_AZU_VCA_VERSION> kVcaVersionMap;
+extern const FieldMapping<DUZ_AZU_ABILITY_0x100> kAbility256Map;
+extern const FieldMapping<DUZ_AZU_ABILITY_0x110> kAbility272Map;
 extern const FieldMapping<DUZ_AZU_VCA_DRAW_MODE> kDrawModeGetMap;
 extern const FieldMapping<DUZ_AZU_VCA_DRAW_MODE> kDrawModeSetMap;
 extern const FieldMapping<DUZ_AZU_VCA_TRACK_MODE> kTrackModeMap;
@@ -78,3 +80,12 @@ bool SetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
                         DUZ_AZU_VCA_POSITION_RULE_V41* in);
 
 }  // namespace vcaptz
+
+// The ability answers of types 0x100 and 0x110 into the caller's form (device to SDK only):
+// 0, or -1 with 6 when the answer is shorter than its record.
+int ConvertAbility256(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_0x100* host, int direction);
+int ConvertAbility272(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_0x110* host, int direction);
+// The request word of type 0x110: its first three bytes from the caller's (direction 0); the
+// other direction converts nothing.
+void ConvertAbilityRequest272(std::uint8_t (&device)[4], const DUZ_AZU_ABILITY_REQUEST_0x110& host,
+                              int direction);
