@@ -1,10 +1,12 @@
 // Random device replies of any length through the reply reader of every single-purpose
 // configuration row (and the older row it names), into host records of exactly their size, and
 // through the disk list reader and the maps of the compression and terminal frame-format records;
-// the ATM form is also bridged to the older form and back, as older devices are served.
+// the ATM form is also bridged to the older form and back, as older devices are served. The same
+// for the PTZ and analysis rows, with the V41 position rule on devices of either event naming.
 #include <AtmMaps.h>
 #include <Compression.h>
 #include <FixedExports.h>
+#include <VcaPtz.h>
 #include <WifiMaps.h>
 
 #include <cstddef>
@@ -14,6 +16,15 @@
 
 namespace {
 
+// Device-information byte 98: whether the device names rule events by flag or by type.
+constexpr std::size_t kDevInfoEventForms = 98;
+
+template <typename Host>
+void ReadMap(const FieldMapping<Host>& map, const DeviceReply& reply) {
+    auto host = std::make_unique<Host>();
+    ReadReply(reply, map, *host);
+}
+
 template <typename Host>
 void Read(const OneShotRow<Host>& row, const DeviceReply& reply) {
     for (const OneShotRow<Host>* r : {&row, row.older}) {
@@ -21,12 +32,6 @@ void Read(const OneShotRow<Host>& row, const DeviceReply& reply) {
         auto host = std::make_unique<Host>();
         ReadReply(reply, *r->reply, *host);
     }
-}
-
-template <typename Host>
-void ReadMap(const FieldMapping<Host>& mapping, const DeviceReply& reply) {
-    auto host = std::make_unique<Host>();
-    ReadReply(reply, mapping, *host);
 }
 
 void ReadAtm(const DeviceReply& reply) {
@@ -69,5 +74,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadDiskList(copy, *disks);
     auto voxa = std::make_unique<DUZ_AZU_VOXA_INFO_LIST>();
     ReadVoxaInfoList(copy, *voxa);
+
+    using namespace vcaptz;
+    Read(kGetVcaVersion, reply);
+    Read(kGetDrawMode, reply);
+    Read(kGetTrackMode, reply);
+    Read(kGetPositionLimitAngle, reply);
+    Read(kGetPatrolLimitAngle, reply);
+    ReadMap(kPtzPositionMap, reply);
+    ReadMap(kPatrolTrackMap, reply);
+    auto old = std::make_unique<DUZ_AZU_VCA_POSITION_RULE>();
+    auto v41 = std::make_unique<DUZ_AZU_VCA_POSITION_RULE_V41>();
+    if (ReadReply(reply, kPositionRuleMap, *old)) ConvertPositionRuleToV41(*old, *v41, 1);
+    for (const std::uint8_t naming : {0x00, 0x01}) {
+        UserView user;
+        user.device.bytes[kDevInfoEventForms] = naming;
+        std::vector<std::uint8_t> record(data, data + size);
+        ConvertPositionRuleV41(record, *v41, 1, &user);
+    }
     return 0;
 }

@@ -499,4 +499,183 @@ typedef char ZentNetSDKVcaCalibExtraSize[sizeof(DUZ_AZU_VCA_CALIB_EXTRA) == 20 ?
 typedef char ZentNetSDKVcaCmd183Size[sizeof(DUZ_AZU_VCA_CMD183_CFG) == 260 ? 1 : -1];
 typedef char ZentNetSDKVcaDevChanEntrySize[sizeof(DUZ_AZU_VCA_DEV_CHAN_ENTRY) == 496 ? 1 : -1];
 typedef char ZentNetSDKVcaCmd163Size[sizeof(DUZ_AZU_VCA_CMD163_CFG) == 13892 ? 1 : -1];
+/* The PTZ and small analysis records of the single-purpose exports below. Each export returns
+ * TRUE, or FALSE with the last error set (3 before DUZ_AZU_Init, 17 for a user ID outside the
+ * table, a null record or an index out of range, 47 for a user not logged in, 6 for a reply of
+ * the wrong length, otherwise the device's mapped status). Channels and indexes go by value. */
+#define DUZ_AZU_PTZ_POSITION_MAX 256   /* PTZ positions and patrol tracks: indexes 0..256 */
+#define DUZ_AZU_PATROL_TRACK_POINTS 10 /* entries of a patrol track */
+#define DUZ_AZU_VCA_TRACK_POINT 0      /* byMode of the track mode: the point body */
+#define DUZ_AZU_VCA_TRACK_POINT1 1     /* the same body */
+#define DUZ_AZU_VCA_TRACK_WORD 2       /* the word body; other modes carry no body */
+
+/* The version of a channel's analysis library (20 bytes; the device fills the first 12). */
+typedef struct {
+    unsigned short wValue[5];
+    unsigned char byValue10;
+    unsigned char byValue11;
+    unsigned char byRes[8];
+} DUZ_AZU_VCA_VERSION;
+
+/* How a channel draws its analysis results: dwSize 12; a get fills bytes 4-7, a set sends
+ * bytes 4-11 as they stand and does not look at dwSize. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byBytes4[4];
+    unsigned char byBytes8[4];
+} DUZ_AZU_VCA_DRAW_MODE;
+
+/* The track mode of a channel: dwSize 24 (set by a get; a set does not look at it). byMode
+ * (DUZ_AZU_VCA_TRACK_*) selects what the body holds; bytes "as they stand" travel unswapped. */
+typedef struct {
+    DUZ_AZU_VCA_POINT struPoint;
+    unsigned char byBytes8[4];
+    unsigned char byBytes12[4];
+} DUZ_AZU_VCA_TRACK_POINT_BODY;
+typedef struct {
+    DWORD dwValue0;
+    unsigned char byBytes4[4];
+    unsigned char byBytes8[4];
+    unsigned char byRes[4];
+} DUZ_AZU_VCA_TRACK_WORD_BODY;
+typedef union {
+    DUZ_AZU_VCA_TRACK_POINT_BODY struPoint;
+    DUZ_AZU_VCA_TRACK_WORD_BODY struWord;
+} DUZ_AZU_VCA_TRACK_BODY;
+typedef struct {
+    DWORD dwSize;
+    unsigned char byMode;
+    unsigned char byValue5;
+    unsigned char byRes[2];
+    DUZ_AZU_VCA_TRACK_BODY uBody;
+} DUZ_AZU_VCA_TRACK_MODE;
+
+/* A patrol track: dwSize 100 (set by a get; a set does not look at it), ten entries. */
+typedef struct {
+    unsigned short wValue0;
+    unsigned char byValue2;
+    unsigned char byRes[5];
+} DUZ_AZU_PATROL_TRACK_POINT;
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_PATROL_TRACK_POINT struPoint[DUZ_AZU_PATROL_TRACK_POINTS];
+    unsigned char byRes[16];
+} DUZ_AZU_PATROL_TRACK;
+
+/* Four PTZ coordinates. */
+typedef struct {
+    unsigned short wValue[4];
+} DUZ_AZU_PTZ_COORDINATES;
+
+/* The limit angles of a position or patrol (56 bytes; the device fills the first 36). */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    DUZ_AZU_PTZ_COORDINATES struCoordinates[4];
+    unsigned char byRes2[20];
+} DUZ_AZU_PTZ_LIMIT_ANGLE;
+
+/* The rule set of a PTZ position (3348 bytes; SDK size word 3348). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_VCA_PTZ_POSITION struPtzPosition;
+    DUZ_AZU_VCA_RULECFG struRuleCfg;
+    unsigned char byRes[80];
+} DUZ_AZU_VCA_POSITION_RULE;
+
+/* The V41 rule set of a PTZ position (5204 bytes; SDK size word 5204). On a device that takes
+ * only the older form, a get carries each rule's event as a flag (kind 0) and a set turns a
+ * rule named by its type into its flag. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_VCA_PTZ_POSITION struPtzPosition;
+    DUZ_AZU_VCA_RULECFG_V41 struRuleCfg;
+    unsigned char byValue5124;
+    unsigned char byRes1;
+    unsigned short wValue5126;
+    unsigned char byRes2[76];
+} DUZ_AZU_VCA_POSITION_RULE_V41;
+
+typedef char ZentNetSDKVcaPositionRuleSize[sizeof(DUZ_AZU_VCA_POSITION_RULE) == 3348 ? 1 : -1];
+typedef char ZentNetSDKVcaPositionRuleV41Size[sizeof(DUZ_AZU_VCA_POSITION_RULE_V41) == 5204 ? 1 : -1];
+/* The answers of DUZ_AZU_GetDeviceAbility for ability types 0x100 (44 bytes) and 0x110 (20
+ * bytes), and the request of type 0x110, whose first three bytes go to the device. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byBytes4[8];
+    unsigned char byValue12;
+    unsigned char byRes[31];
+} DUZ_AZU_ABILITY_0x100;
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    unsigned char byValue8;
+    unsigned char byValue9;
+    unsigned char byValue10;
+    unsigned char byRes1[5];
+    DWORD dwValue16;
+} DUZ_AZU_ABILITY_0x110;
+typedef struct {
+    unsigned char byBytes0[3];
+    unsigned char byRes;
+} DUZ_AZU_ABILITY_REQUEST_0x110;
+
+typedef char ZentNetSDKAbility0x100Size[sizeof(DUZ_AZU_ABILITY_0x100) == 44 ? 1 : -1];
+typedef char ZentNetSDKAbility0x110Size[sizeof(DUZ_AZU_ABILITY_0x110) == 20 ? 1 : -1];
+typedef char ZentNetSDKVcaVersionSize[sizeof(DUZ_AZU_VCA_VERSION) == 20 ? 1 : -1];
+typedef char ZentNetSDKVcaDrawModeSize[sizeof(DUZ_AZU_VCA_DRAW_MODE) == 12 ? 1 : -1];
+typedef char ZentNetSDKVcaTrackModeSize[sizeof(DUZ_AZU_VCA_TRACK_MODE) == 24 ? 1 : -1];
+typedef char ZentNetSDKPatrolTrackSize[sizeof(DUZ_AZU_PATROL_TRACK) == 100 ? 1 : -1];
+typedef char ZentNetSDKPtzLimitAngleSize[sizeof(DUZ_AZU_PTZ_LIMIT_ANGLE) == 56 ? 1 : -1];
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The PTZ position of an index: DUZ_AZU_VCA_PTZ_POSITION. Positions and tracks: an index above
+ * DUZ_AZU_PTZ_POSITION_MAX gives 17; the device takes the index's low byte. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVCAVersion(LONG lUserID, LONG lChannel, DUZ_AZU_VCA_VERSION* lpVersion);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVCADrawMode(LONG lUserID, LONG lChannel,
+                                               DUZ_AZU_VCA_DRAW_MODE* lpDrawMode);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetVCADrawMode(LONG lUserID, LONG lChannel,
+                                               DUZ_AZU_VCA_DRAW_MODE* lpDrawMode);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetTrackMode(LONG lUserID, LONG lChannel,
+                                             DUZ_AZU_VCA_TRACK_MODE* lpTrackMode);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetTrackMode(LONG lUserID, LONG lChannel,
+                                             DUZ_AZU_VCA_TRACK_MODE* lpTrackMode);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetPtzPosition(LONG lUserID, LONG lChannel, LONG lPositionIndex,
+                                               DUZ_AZU_VCA_PTZ_POSITION* lpPtzPosition);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetPtzPosition(LONG lUserID, LONG lChannel, LONG lPositionIndex,
+                                               DUZ_AZU_VCA_PTZ_POSITION* lpPtzPosition);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetPatrolTrack(LONG lUserID, LONG lChannel, LONG lPatrolIndex,
+                                               DUZ_AZU_PATROL_TRACK* lpPatrolTrack);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetPatrolTrack(LONG lUserID, LONG lChannel, LONG lPatrolIndex,
+                                               DUZ_AZU_PATROL_TRACK* lpPatrolTrack);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetPositionLimitAngle(LONG lUserID, LONG lChannel, LONG lPositionIndex,
+                                                      DUZ_AZU_PTZ_LIMIT_ANGLE* lpLimitAngle);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetPositionLimitAngle(LONG lUserID, LONG lChannel, LONG lPositionIndex,
+                                                      DUZ_AZU_PTZ_LIMIT_ANGLE* lpLimitAngle);
+/* The patrol variants: the get sends the index's low byte, the set the index word in the byte
+ * order of the host (on these builds least significant byte first). The get reads a shorter
+ * reply with the rest zero. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetPatrolLimitAngle(LONG lUserID, LONG lChannel, LONG lPatrolIndex,
+                                                    DUZ_AZU_PTZ_LIMIT_ANGLE* lpLimitAngle);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetPatrolLimitAngle(LONG lUserID, LONG lChannel, LONG lPatrolIndex,
+                                                    DUZ_AZU_PTZ_LIMIT_ANGLE* lpLimitAngle);
+/* The rule set of a channel's PTZ position index. The _V41 pair takes the newer form from
+ * devices that serve it and the older form, re-laid, from the others; a set whose record does
+ * not convert gives 6. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetPositionRule(LONG lUserID, LONG lChannel, LONG lPositionIndex,
+                                                DUZ_AZU_VCA_POSITION_RULE* lpPositionRule);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetPositionRule(LONG lUserID, LONG lChannel, LONG lPositionIndex,
+                                                DUZ_AZU_VCA_POSITION_RULE* lpPositionRule);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetPositionRule_V41(LONG lUserID, LONG lChannel, LONG lPositionIndex,
+                                                    DUZ_AZU_VCA_POSITION_RULE_V41* lpPositionRule);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetPositionRule_V41(LONG lUserID, LONG lChannel, LONG lPositionIndex,
+                                                    DUZ_AZU_VCA_POSITION_RULE_V41* lpPositionRule);
+
+#ifdef __cplusplus
+}
+#endif
+
 #endif /* ZENTNETSDK_VCA_CONFIG_H */

@@ -126,7 +126,7 @@ TEST_F(AbilityExportTest, ShortBuffersAndMissingInputSendNothing) {
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_FALSE(DUZ_AZU_GetDeviceAbility(user, 0x777, nullptr, 4, shortList.get(), 16));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    for (DWORD type : {0x100u, 0x110u, 0x300u, 0x500u}) {
+    for (DWORD type : {0x300u, 0x500u}) {
         EXPECT_FALSE(Ability(type, shortList.get(), sizeof *shortList)) << type;
         EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED)) << type;
     }

@@ -5,6 +5,7 @@
 
 #include <AbilityBlocks.h>
 #include <OneShot.h>
+#include <VcaPtz.h>
 #include <zentnetsdk/ZentNetSDKConfigDevice.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
@@ -28,8 +29,11 @@ constexpr std::uint32_t kTypeEventCompression = 0x401;
 constexpr std::uint32_t kTypeResolution = 0x402;
 constexpr std::uint32_t kTypeCompressionLong = 0x403;
 constexpr std::uint32_t kTypeListByType = 0x410;
+// The type whose request carries a converted request word.
+constexpr std::uint32_t kTypeRequestWord = 0x110;
+constexpr std::uint32_t kRequestWordSize = 4;
 // Types whose reply goes through a converter that this library does not carry yet.
-constexpr std::uint32_t kUnservedTypes[] = {0x100, 0x110, 0x300, 0x500};
+constexpr std::uint32_t kUnservedTypes[] = {0x300, 0x500};
 
 // The 0x401 request: its size word, a word and a byte of the caller's, then the device form of
 // the event-compression structure (SDK command 1040, conversion 4199).
@@ -90,6 +94,9 @@ bool ReadBlock(std::span<const std::uint8_t> reply, void* out) {
 }
 
 constexpr ConvertedType kConvertedTypes[] = {
+    {0x100, sizeof(DUZ_AZU_ABILITY_0x100), ReadBlock<DUZ_AZU_ABILITY_0x100, ConvertAbility256, false>},
+    {kTypeRequestWord, sizeof(DUZ_AZU_ABILITY_0x110),
+     ReadBlock<DUZ_AZU_ABILITY_0x110, ConvertAbility272, false>},
     {0x200, sizeof(DUZ_AZU_DECODER_ABILITY), ReadBlock<DUZ_AZU_DECODER_ABILITY, ConvertAbility512, false>},
     {0x210, sizeof(DUZ_AZU_DECODER_ABILITY_0x210),
      ReadBlock<DUZ_AZU_DECODER_ABILITY_0x210, ConvertAbility528, true>},
@@ -144,6 +151,16 @@ bool BuildBody(const UserView& user, std::uint32_t type, const std::uint8_t* in,
         if (in == nullptr || inLength < kEventRecordAt + sizeof(DUZ_AZU_CMD1040_CFG))
             return Fail(DUZ_AZU_ERR_PARAMETER);
         return EventCompressionBody(user, in, request);
+    }
+    if (type == kTypeRequestWord) {
+        if (in == nullptr || inLength < sizeof(DUZ_AZU_ABILITY_REQUEST_0x110::byBytes0))
+            return Fail(DUZ_AZU_ERR_PARAMETER);
+        DUZ_AZU_ABILITY_REQUEST_0x110 asked{};
+        std::memcpy(&asked, in, std::min<std::size_t>(inLength, sizeof asked));
+        std::uint8_t word[kRequestWordSize] = {};
+        ConvertAbilityRequest272(word, asked, kDirectionSet);
+        request.Word(type).Raw(word).Zeros(inLength > kRequestWordSize ? inLength - kRequestWordSize : 0);
+        return true;
     }
     if (in == nullptr && inLength != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     request.Word(type);
