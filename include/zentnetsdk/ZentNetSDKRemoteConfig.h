@@ -4,11 +4,14 @@
 #define ZENTNETSDK_REMOTECONFIG_H
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKVca.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+/* Callback type of a status: the buffer holds one DWORD status word. */
+#define DUZ_AZU_LONGCFG_TYPE_STATUS 0u
 /* Callback type of a record: the buffer holds one record. */
 #define DUZ_AZU_LONGCFG_TYPE_DATA 2u
 
@@ -41,7 +44,34 @@ typedef struct {
     uint8_t byRes[256];
 } DUZ_AZU_PDC_RESULT;
 
-/* A record of the session (SDK command 3370: one DWORD value); called on the session's receive
+/* The data type of DUZ_AZU_SendRemoteConfig: one DUZ_AZU_LONGCFG_POINT_PAIR (SDK command 3244). */
+#define DUZ_AZU_LONGCFG_SEND_POINT_PAIR 51u
+
+/* What DUZ_AZU_SendRemoteConfig sends into a session of SDK command 3244 (24 bytes). */
+typedef struct {
+    DWORD dwValue0;
+    DWORD dwValue4;
+    DUZ_AZU_VCA_POINT struPoint1;
+    DUZ_AZU_VCA_POINT struPoint2;
+} DUZ_AZU_LONGCFG_POINT_PAIR;
+
+/* Kinds of the item a session of SDK command 3244 reports. */
+#define DUZ_AZU_LONGCFG_ITEM_CHAN_INFO 1u /* pData: one DUZ_AZU_CHAN_INFO (68 bytes) */
+#define DUZ_AZU_LONGCFG_ITEM_POINT 2u     /* pData: one DUZ_AZU_VCA_POINT (8 bytes) */
+#define DUZ_AZU_LONGCFG_ITEM_VALUE 3u     /* pData: one DWORD (4 bytes) */
+
+/* One item of a session of SDK command 3244, the record of its callback (80 bytes in the
+ * 32-bit build). pData points at dwDataLen bytes of the kind's data, valid during the callback. */
+typedef struct {
+    DWORD dwValue;
+    DWORD dwKind;
+    DWORD dwDataLen;
+    void* pData;
+    uint8_t byRes[64];
+} DUZ_AZU_LONGCFG_CHAN_ITEM;
+
+/* A record of the session (SDK command 3370: one DWORD value; 3244: one
+ * DUZ_AZU_LONGCFG_CHAN_ITEM), or a status (type 0; 3244 reports status 0); called on the session's receive
  * thread, standard-call on Windows. The buffer is valid for the call only. The callback may stop
  * the session. */
 typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK)(DWORD dwType, void* lpBuffer, DWORD dwBufLen,
@@ -74,6 +104,13 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuf
  * DUZ_AZU_GetNextRemoteConfig. FALSE with 17 for a null pointer or a
  * negative handle, 12 for a closed handle. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState);
+/* Sends one item into a running session of SDK command 3244: dwDataType
+ * DUZ_AZU_LONGCFG_SEND_POINT_PAIR with one DUZ_AZU_LONGCFG_POINT_PAIR. Returns once it was sent;
+ * sends are one after another. FALSE with 17 for a null buffer, a negative handle, another data
+ * type or a buffer of another size, 12 for a closed handle or a session of another command (it
+ * takes no data) or one whose link ended, else the link's error. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SendRemoteConfig(LONG lHandle, DWORD dwDataType, void* lpInBuffer,
+                                                 DWORD dwInBufferLen);
 /* Ends the session and closes its link; no callback runs once it returns. FALSE with 12 for a
  * handle already closed. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRemoteConfig(LONG lHandle);
@@ -82,6 +119,10 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle);
 
 typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 ? 1 : -1];
 typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
+typedef char ZentNetSDKLongCfgPointPairSize[sizeof(DUZ_AZU_LONGCFG_POINT_PAIR) == 24 ? 1 : -1];
+#if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
+typedef char ZentNetSDKLongCfgChanItemSize[sizeof(DUZ_AZU_LONGCFG_CHAN_ITEM) == 80 ? 1 : -1];
+#endif
 
 #ifdef __cplusplus
 }

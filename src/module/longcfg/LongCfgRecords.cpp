@@ -2,6 +2,7 @@
 
 #include <ConvertTime.h>
 #include <SdkLog.h>
+#include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 namespace {
@@ -31,12 +32,21 @@ void MapPdcResultInfo(FieldMap& wire, DUZ_AZU_PDC_RESULT& host) {
     wire.Number(24, host.dwValue24);
 }
 
+// Two words, then two points of u16 thousandths.
+void MapPointPair(FieldMap& wire, DUZ_AZU_LONGCFG_POINT_PAIR& host) {
+    wire.Number(0, host.dwValue0);
+    wire.Number(4, host.dwValue4);
+    wire.Record(8, host.struPoint1, MapVcaPoint);
+    wire.Record(12, host.struPoint2, MapVcaPoint);
+}
+
 }  // namespace
 
 const FieldMapping<DUZ_AZU_PDC_RESULT_COND> kPdcResultCond5089Map{"pdc-result-cond-5089", 152, kVersionHead,
                                                                   MapPdcResultCond5089};
 const FieldMapping<DUZ_AZU_PDC_RESULT> kPdcResultInfoMap{"pdc-result-info", 284, kVersionHead,
                                                          MapPdcResultInfo, kAtLeastSize};
+const FieldMapping<DUZ_AZU_LONGCFG_POINT_PAIR> kPointPairMap{"point-pair", 16, kNoLengthWord, MapPointPair};
 
 int ConvertPdcResultCond5089(const ConfigCall& call) {
     if (call.device.empty() || call.sdk.empty()) {
@@ -52,4 +62,9 @@ int ConvertPdcResultInfo(std::span<std::uint8_t> device, std::span<std::uint8_t>
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     return ConvertRecord(kPdcResultInfoMap, device, sdk, false, DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertPointPairItem(std::span<std::uint8_t> device, const DUZ_AZU_LONGCFG_POINT_PAIR& sdk) {
+    if (MapToWire(kPointPairMap, sdk, device) != FieldMapResult::Ok) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    return 0;
 }

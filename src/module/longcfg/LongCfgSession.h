@@ -14,10 +14,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <vector>
 
 constexpr std::uint32_t kLongCfgFailed = 1002;
+
+// The one device command whose running exchange takes data from the application.
+constexpr std::uint32_t kCmdChanItem = 0x113030;
 
 // The control frames the session answers with: a batch was processed, the exchange is over.
 constexpr std::uint32_t kControlNextBatch = 0x2000;
@@ -58,6 +62,10 @@ public:
     // device finished, 1003 the session failed (both once every record was taken). -1 with 43
     // when the next record is larger than the buffer; it stays for a larger one.
     int GetNext(std::span<std::uint8_t> out);
+    // Sends one item into the running exchange, after any send before it. 0, or -1 with 12 for a
+    // session whose command takes no data or whose link ended, 17 for another data type or an
+    // item of another size, else the link's error.
+    int SerialSend(std::uint32_t dataType, std::span<const std::uint8_t> data);
 
     // For the processors, on the receive thread.
     std::uint32_t DeviceCommand() const { return m_start.deviceCommand; }
@@ -68,6 +76,10 @@ public:
     bool StoreRecord(std::span<const std::uint8_t> record) { return m_ring.Write(record); }
     // Type 2 with one record; kind is the extended form's subtype.
     void RecordCallback(void* record, std::uint32_t size, std::uint32_t kind = 1);
+    // Type 0 with the status word.
+    void StatusCallback(std::uint32_t status);
+    // Whether the ordinary start gave a callback.
+    bool HasPlainCallback() const { return m_start.callback != nullptr; }
     // The 8-byte control frame; false when it could not be sent.
     bool SendControl(std::uint32_t code);
     void MarkFinished();
@@ -81,6 +93,8 @@ private:
     CRecordRing m_ring;
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_stopping{false};
+    // Held by a send for its whole run and by the stop around the link's close.
+    std::mutex m_sendMutex;
 };
 
 class CLongCfgEngine : public CBaseModule<CLongCfgSession, kModuleLongConfig, CLongCfgSession, 512> {

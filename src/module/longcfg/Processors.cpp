@@ -2,10 +2,13 @@
 
 #include "LongCfgRecords.h"
 
+#include <ConvertHelpers.h>
+#include <ListConvert.h>
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -26,6 +29,51 @@ constexpr std::uint32_t kPdcResultSize = 284;
 constexpr std::uint32_t kValueGoesOn = 1;
 constexpr std::uint32_t kValueReported = 2;
 constexpr std::uint32_t kValueEnd = kMessageHead + 4;
+
+// A message of the channel items: the head, u32 item value, u32 kind, u32 data length, then
+// the data at 88.
+constexpr std::uint32_t kItemReported = 2;
+constexpr std::uint32_t kItemStatus = 0;
+constexpr std::uint32_t kItemValueAt = 8;
+constexpr std::uint32_t kItemKindAt = 12;
+constexpr std::uint32_t kItemLengthAt = 16;
+constexpr std::uint32_t kItemDataAt = 88;
+constexpr std::uint32_t kChanInfoWireSize = 68;
+constexpr std::uint32_t kPointWireSize4 = 4;
+constexpr std::uint32_t kItemWordSize = 4;
+
+// The item's data in its host form; false for a kind or length that does not match, or data
+// that does not convert.
+bool ConvertItemData(std::uint32_t kind, const std::uint8_t* data, std::uint32_t size,
+                     DUZ_AZU_LONGCFG_CHAN_ITEM& item, DUZ_AZU_CHAN_INFO& info, DUZ_AZU_VCA_POINT& point,
+                     std::uint32_t& word) {
+    switch (kind) {
+    case DUZ_AZU_LONGCFG_ITEM_CHAN_INFO:
+        if (size != kChanInfoWireSize) return false;
+        if (MapToHost(kChanInfoMap, std::span<const std::uint8_t>(data, size), info) != FieldMapResult::Ok)
+            return false;
+        item.pData = &info;
+        item.dwDataLen = sizeof info;
+        return true;
+    case DUZ_AZU_LONGCFG_ITEM_POINT: {
+        if (size != kPointWireSize4) return false;
+        std::uint8_t wire[kPointWireSize4];
+        std::memcpy(wire, data, sizeof wire);
+        ConvertPointX1000(wire, &point, 1);
+        item.pData = &point;
+        item.dwDataLen = sizeof point;
+        return true;
+    }
+    case DUZ_AZU_LONGCFG_ITEM_VALUE:
+        if (size != kItemWordSize) return false;
+        word = zrt::LoadU32Be(data);
+        item.pData = &word;
+        item.dwDataLen = sizeof word;
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The status of a message whose length word is the length received; false (state 1002) for a
 // link event or a malformed message.
@@ -104,5 +152,44 @@ int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std
         return 0;
     }
     session.SendControl(kControlNextBatch);
+    return 1;
+}
+
+int ProcessChanItemInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t /*linkStatus*/) {
+    if (!message) {
+        session.EndWith(kLongCfgFailed);
+        return 0;
+    }
+    if (!session.HasPlainCallback()) return 1;
+    // A message that lies about its length, or ends before what its status carries, is
+    // malformed; the link goes on delivering.
+    if (length < kMessageHead || zrt::LoadU32Be(message) != length) {
+        session.EndWith(kLongCfgFailed);
+        return 1;
+    }
+    const std::uint32_t status = zrt::LoadU32Be(message + 4);
+    if (status == kItemStatus) {
+        session.StatusCallback(status);
+        return 1;
+    }
+    if (status != kItemReported) return 1;
+    if (length < kItemDataAt) {
+        session.EndWith(kLongCfgFailed);
+        return 1;
+    }
+    const std::uint32_t size = zrt::LoadU32Be(message + kItemLengthAt);
+    if (std::uint64_t{kItemDataAt} + size > length) {
+        session.EndWith(kLongCfgFailed);
+        return 1;
+    }
+    DUZ_AZU_LONGCFG_CHAN_ITEM item{};
+    item.dwValue = zrt::LoadU32Be(message + kItemValueAt);
+    item.dwKind = zrt::LoadU32Be(message + kItemKindAt);
+    DUZ_AZU_CHAN_INFO info{};
+    DUZ_AZU_VCA_POINT point{};
+    std::uint32_t word = 0;
+    if (ConvertItemData(item.dwKind, message + kItemDataAt, size, item, info, point, word))
+        session.RecordCallback(&item, sizeof item);
     return 1;
 }

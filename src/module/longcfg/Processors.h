@@ -9,3 +9,7 @@ int ProcessValueReport(CLongCfgSession& session, const std::uint8_t* message, st
 // Device command 0x113431: batches of 284-byte people-count results pulled through GetNext.
 int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                       std::uint32_t linkStatus);
+// Device command 0x113030: status 0 is reported as it stands, status 2 carries one item (a
+// channel information record, a point or a value) for the callback.
+int ProcessChanItemInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t linkStatus);
