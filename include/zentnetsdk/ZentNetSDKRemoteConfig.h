@@ -21,16 +21,16 @@ extern "C" {
 #define DUZ_AZU_LONGCFG_NEXT_FINISHED 1002u /* the device sent every record and all were taken */
 #define DUZ_AZU_LONGCFG_NEXT_FAILED 1003u   /* the session failed and every record was taken */
 
-/* Condition of the people-count results (SDK command 5089, 152 bytes): the times are 8-byte
- * date records whose meaning the device knows (a u16 year, then six bytes). */
+/* Condition of the people-count results (SDK command 5089) and of the heat maps (5083), 152 bytes: the times
+ * are 8-byte date records whose meaning the device knows (a u16 year, then six bytes). */
 typedef struct {
     DWORD dwSize;
     DWORD dwValue4;
     uint8_t byStartTime[8];
     uint8_t byEndTime[8];
     uint8_t byValue24;
-    uint8_t byValue25; /* not sent */
-    uint8_t byValue26; /* not sent */
+    uint8_t byValue25; /* sent for 5083 only */
+    uint8_t byValue26; /* sent for 5083 only */
     uint8_t byRes[125];
 } DUZ_AZU_PDC_RESULT_COND;
 
@@ -43,6 +43,26 @@ typedef struct {
     DWORD dwValue24;
     uint8_t byRes[256];
 } DUZ_AZU_PDC_RESULT;
+
+/* One heat map (SDK command 5083) as DUZ_AZU_GetNextRemoteConfig hands it out: this record (156
+ * bytes in the 32-bit build), then dwPicLen bytes of picture, then wArrayLine x wArrayColumn
+ * cells of 1 byte (byCellType 0) or 4 bytes (1), all in the caller's buffer. pPicData and
+ * pArrayData point at those bytes there (null when there are none). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byStartTime[8];
+    uint8_t byEndTime[8];
+    DWORD dwPicLen;
+    uint8_t* pPicData;
+    DWORD dwValue28;
+    DWORD dwValue32;
+    DWORD dwValue36;
+    uint16_t wArrayLine;
+    uint16_t wArrayColumn;
+    uint8_t* pArrayData;
+    uint8_t byCellType;
+    uint8_t byRes[107];
+} DUZ_AZU_HEATMAP_INFO;
 
 /* The data type of DUZ_AZU_SendRemoteConfig: one DUZ_AZU_LONGCFG_POINT_PAIR (SDK command 3244). */
 #define DUZ_AZU_LONGCFG_SEND_POINT_PAIR 51u
@@ -93,11 +113,11 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwComman
                                                     DWORD dwInBufferLen,
                                                     DUZ_AZU_REMOTECONFIGCALLBACK_EX cbStateCallback,
                                                     void* pUserData);
-/* Takes the next record of a session whose records are pulled (SDK command 5089) into
- * lpOutBuff: one whole record, never part of one. Returns one of DUZ_AZU_LONGCFG_NEXT_*, or -1
- * with 17 for a null buffer, 43 when the next record is larger than dwOutBuffSize (it stays
- * for a larger buffer), 12 for a closed handle. The device sends its next batch once the whole
- * batch was stored, so a slow reader slows the device down and loses nothing. */
+/* Takes the next record of a session whose records are pulled (SDK commands 5089 and 5083) into
+ * lpOutBuff: one whole record, never part of one (a heat map with its data behind it). Returns one of
+ * DUZ_AZU_LONGCFG_NEXT_*, or -1 with 17 for a null buffer, 43 when the next record is larger than
+ * dwOutBuffSize (it stays for a larger buffer), 12 for a closed handle. The device sends its next batch once
+ * the whole batch was stored, so a slow reader slows the device down and loses nothing. */
 ZENT_API LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize);
 /* The session's state: 1002 once it failed (a device failure, a malformed message, the receive
  * time-out limit or a lost link), else 0; a pull session tells its end through
@@ -122,6 +142,7 @@ typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1]
 typedef char ZentNetSDKLongCfgPointPairSize[sizeof(DUZ_AZU_LONGCFG_POINT_PAIR) == 24 ? 1 : -1];
 #if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
 typedef char ZentNetSDKLongCfgChanItemSize[sizeof(DUZ_AZU_LONGCFG_CHAN_ITEM) == 80 ? 1 : -1];
+typedef char ZentNetSDKHeatMapInfoSize[sizeof(DUZ_AZU_HEATMAP_INFO) == 156 ? 1 : -1];
 #endif
 
 #ifdef __cplusplus

@@ -18,6 +18,8 @@ LONG StartRemote(LONG lUserID, DWORD dwCommand, const void* input, DWORD inputLe
         start.userId = user.id;
         start.deviceCommand = row->deviceCommand;
         start.processor = row->processor;
+        start.failedState = row->failedState;
+        start.placeRecord = row->placeRecord;
         return CLongCfgEngine::StartLongCfg(start, handle);
     });
 }

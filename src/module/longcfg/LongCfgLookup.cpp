@@ -16,6 +16,8 @@ const std::array kCommands{
     LongCfgCommand{3244, kCmdChanItem, 0, LongCfgInput::Exact, nullptr, &ProcessChanItemInfo},
     LongCfgCommand{3370, 0x113408, 68, LongCfgInput::Exact, &ConvertCfg3370, &ProcessValueReport},
     LongCfgCommand{5089, 0x113431, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond5089, &ProcessConfigList},
+    LongCfgCommand{5083, 0x113429, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond, &ProcessHeatMapInfo,
+                   kHeatMapFailed, &PlaceHeatMap},
 };
 
 }  // namespace

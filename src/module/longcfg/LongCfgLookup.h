@@ -22,6 +22,8 @@ struct LongCfgCommand {
     LongCfgInput input = LongCfgInput::Exact;
     Converter convert = nullptr;  // host to device
     LongCfgProcessor processor = nullptr;
+    std::uint32_t failedState = kLongCfgFailed;
+    LongCfgPlaceRecord placeRecord = nullptr;  // pull roads whose records point into their data
 };
 
 std::span<const LongCfgCommand> LongCfgCommands();

@@ -25,6 +25,24 @@ void MapPdcResultCond5089(FieldMap& wire, DUZ_AZU_PDC_RESULT_COND& host) {
     wire.Number(24, host.byValue24);
 }
 
+void MapPdcResultCond(FieldMap& wire, DUZ_AZU_PDC_RESULT_COND& host) {
+    MapPdcResultCond5089(wire, host);
+    wire.Number(25, host.byValue25);
+    wire.Number(26, host.byValue26);
+}
+
+void MapHeatMapInfo(FieldMap& wire, DUZ_AZU_HEATMAP_INFO& host) {
+    Time8(wire, 4, host.byStartTime);
+    Time8(wire, 12, host.byEndTime);
+    wire.Number(20, host.dwPicLen);
+    wire.Number(24, host.dwValue28);
+    wire.Number(28, host.dwValue32);
+    wire.Number(32, host.dwValue36);
+    wire.Number(36, host.wArrayLine);
+    wire.Number(38, host.wArrayColumn);
+    wire.Number(40, host.byCellType);
+}
+
 void MapPdcResultInfo(FieldMap& wire, DUZ_AZU_PDC_RESULT& host) {
     Time8(wire, 4, host.byStartTime);
     Time8(wire, 12, host.byEndTime);
@@ -46,6 +64,10 @@ const FieldMapping<DUZ_AZU_PDC_RESULT_COND> kPdcResultCond5089Map{"pdc-result-co
                                                                   MapPdcResultCond5089};
 const FieldMapping<DUZ_AZU_PDC_RESULT> kPdcResultInfoMap{"pdc-result-info", 284, kVersionHead,
                                                          MapPdcResultInfo, kAtLeastSize};
+const FieldMapping<DUZ_AZU_PDC_RESULT_COND> kPdcResultCondMap{"pdc-result-cond", 152, kVersionHead,
+                                                              MapPdcResultCond};
+const FieldMapping<DUZ_AZU_HEATMAP_INFO> kHeatMapInfoMap{"heat-map-info", 156, kVersionHead, MapHeatMapInfo,
+                                                         kAtLeastSize};
 const FieldMapping<DUZ_AZU_LONGCFG_POINT_PAIR> kPointPairMap{"point-pair", 16, kNoLengthWord, MapPointPair};
 
 int ConvertPdcResultCond5089(const ConfigCall& call) {
@@ -54,6 +76,22 @@ int ConvertPdcResultCond5089(const ConfigCall& call) {
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
     return ConvertRecord(kPdcResultCond5089Map, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertPdcResultCond(const ConfigCall& call) {
+    if (call.device.empty() || call.sdk.empty()) {
+        SDK_LOG_DBG("ConvertPdcResultCond buffer is NULL");
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    }
+    return ConvertRecord(kPdcResultCondMap, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertHeatMapInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    if (device.empty() || sdk.empty()) {
+        SDK_LOG_DBG("ConvertHeatMapInfo buffer is NULL");
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    }
+    return ConvertRecord(kHeatMapInfoMap, device, sdk, false, DUZ_AZU_ERR_PARAMETER);
 }
 
 int ConvertPdcResultInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {

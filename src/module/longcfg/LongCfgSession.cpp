@@ -37,7 +37,7 @@ bool CLongCfgSession::InitSession(std::int32_t index) {
 
 void CLongCfgSession::EndWith(std::uint32_t state) {
     m_state.Finish(static_cast<std::int32_t>(state));
-    if (state == kLongCfgFailed) m_ring.MarkFailed();
+    if (state == m_start.failedState) m_ring.MarkFailed();
 }
 
 void CLongCfgSession::MarkFinished() {
@@ -49,6 +49,7 @@ int CLongCfgSession::GetNext(std::span<std::uint8_t> out) {
     std::uint32_t size = 0;
     switch (m_ring.Read(out, size)) {
     case CRecordRing::Take::Record:
+        if (m_start.placeRecord) m_start.placeRecord(out.first(size));
         return DUZ_AZU_LONGCFG_NEXT_RECORD;
     case CRecordRing::Take::TooSmall:
         return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
@@ -139,7 +140,7 @@ void CLongCfgSession::RecordCallback(void* record, std::uint32_t size, std::uint
 }
 
 int CLongCfgSession::LinkEnded(std::uint32_t status) {
-    EndWith(kLongCfgFailed);
+    EndWith(m_start.failedState);
     m_start.processor(*this, nullptr, 0, status);
     StopDelivery();
     return -1;

@@ -32,12 +32,16 @@ class CLongCfgSession;
 // status. 1: the exchange goes on; 0: it is over or failed, the link stops delivering.
 using LongCfgProcessor = int (*)(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                                  std::uint32_t linkStatus);
+// Fixes up a pulled record where it landed in the caller's buffer (pointers into its data).
+using LongCfgPlaceRecord = void (*)(std::span<std::uint8_t> record);
 
 struct LongCfgStart {
     std::int32_t userId = -1;
     std::uint32_t deviceCommand = 0;
     std::vector<std::uint8_t> request;  // the device form; empty sends the header alone
     LongCfgProcessor processor = nullptr;
+    std::uint32_t failedState = kLongCfgFailed;  // the state of a failed exchange
+    LongCfgPlaceRecord placeRecord = nullptr;
     DUZ_AZU_REMOTECONFIGCALLBACK callback = nullptr;
     DUZ_AZU_REMOTECONFIGCALLBACK_EX callbackEx = nullptr;
     void* user = nullptr;
@@ -69,8 +73,11 @@ public:
 
     // For the processors, on the receive thread.
     std::uint32_t DeviceCommand() const { return m_start.deviceCommand; }
-    // The final state; later ones change nothing.
+    // The final state; later ones change nothing. The command's failed state also tells GetNext.
     void EndWith(std::uint32_t state);
+    // A state that later ones replace.
+    void Progress(std::uint32_t state) { m_state.Update(static_cast<std::int32_t>(state)); }
+    std::uint32_t FailedState() const { return m_start.failedState; }
     // Stores one converted record for GetNext, waiting while the ring is full; false once the
     // session stops.
     bool StoreRecord(std::span<const std::uint8_t> record) { return m_ring.Write(record); }

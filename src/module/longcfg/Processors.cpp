@@ -30,6 +30,13 @@ constexpr std::uint32_t kValueGoesOn = 1;
 constexpr std::uint32_t kValueReported = 2;
 constexpr std::uint32_t kValueEnd = kMessageHead + 4;
 
+// Heat maps: at most 64 in a batch; the device record is as long as the host record of the
+// 32-bit build, its picture and cells follow it.
+constexpr std::uint32_t kMaxHeatMaps = 64;
+constexpr std::uint32_t kHeatMapWireSize = 156;
+constexpr std::uint32_t kHeatMapFinished = 1002;
+constexpr std::uint32_t kHeatMapBatchDone = 1000;
+
 // A message of the channel items: the head, u32 item value, u32 kind, u32 data length, then
 // the data at 88.
 constexpr std::uint32_t kItemReported = 2;
@@ -192,4 +199,80 @@ int ProcessChanItemInfo(CLongCfgSession& session, const std::uint8_t* message, s
     if (ConvertItemData(item.dwKind, message + kItemDataAt, size, item, info, point, word))
         session.RecordCallback(&item, sizeof item);
     return 1;
+}
+
+int ProcessHeatMapInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                       std::uint32_t /*linkStatus*/) {
+    if (!message || length < kMessageHead || zrt::LoadU32Be(message) != length) {
+        session.EndWith(kHeatMapFailed);
+        return 0;
+    }
+    const std::uint32_t status = zrt::LoadU32Be(message + 4);
+    if (status == kStreamFinished) {
+        session.MarkFinished();
+        session.EndWith(kHeatMapFinished);
+        session.SendControl(kControlEnd);
+        return 1;
+    }
+    if (status == kStreamFailed) {
+        session.EndWith(kHeatMapFailed);
+        return 1;
+    }
+    if (status != kStreamBatch) {
+        session.EndWith(kHeatMapFailed);
+        return 0;
+    }
+    const std::uint32_t count = length < kBatchRecords ? 0 : zrt::LoadU32Be(message + kMessageHead);
+    if (count > kMaxHeatMaps) {
+        SDK_LOG_ERR("[ProcessHeatMapInfo]struct number[%d]>64", static_cast<int>(count));
+        session.EndWith(kHeatMapFailed);
+        return 0;
+    }
+    std::uint64_t at = kBatchRecords;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint64_t left = length - at;
+        // The converter takes writable spans; it only reads the device record.
+        std::span<std::uint8_t> device(const_cast<std::uint8_t*>(message) + at,
+                                       static_cast<std::size_t>(left));
+        DUZ_AZU_HEATMAP_INFO info{};
+        if (left < kHeatMapWireSize ||
+            ConvertHeatMapInfo(
+                device, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(&info), sizeof info)) != 0) {
+            SDK_LOG_ERR("ProcessHeatMapInfo Convert data");
+            session.EndWith(kHeatMapFailed);
+            return 0;
+        }
+        const std::uint64_t cells =
+            std::uint64_t{info.wArrayLine} * info.wArrayColumn * (info.byCellType ? 4 : 1);
+        const std::uint64_t data = std::uint64_t{info.dwPicLen} + cells;
+        if (info.byCellType > 1 || kHeatMapWireSize + data > left ||
+            sizeof info + data > CRecordRing::kMaxRecord) {
+            SDK_LOG_ERR(
+                "ProcessHeatMapInfo Receive data error!RevDataLen:%d, HeatMapPicLen:%d ,ArrayLine:%d,"
+                "ArrayColumn:%d ",
+                static_cast<int>(length), static_cast<int>(info.dwPicLen), static_cast<int>(info.wArrayLine),
+                static_cast<int>(info.wArrayColumn));
+            session.EndWith(kHeatMapFailed);
+            return 0;
+        }
+        std::vector<std::uint8_t> block(sizeof info + static_cast<std::size_t>(data));
+        std::memcpy(block.data(), &info, sizeof info);
+        std::copy_n(message + at + kHeatMapWireSize, static_cast<std::size_t>(data),
+                    block.begin() + sizeof info);
+        if (!session.StoreRecord(block)) return 0;  // stopped while the ring was full
+        at += kHeatMapWireSize + data;
+    }
+    session.Progress(kHeatMapBatchDone);
+    session.SendControl(kControlNextBatch);
+    return 1;
+}
+
+void PlaceHeatMap(std::span<std::uint8_t> record) {
+    DUZ_AZU_HEATMAP_INFO info;
+    if (record.size() < sizeof info) return;
+    std::memcpy(&info, record.data(), sizeof info);
+    std::uint8_t* data = record.data() + sizeof info;
+    info.pPicData = info.dwPicLen ? data : nullptr;
+    info.pArrayData = info.wArrayLine && info.wArrayColumn ? data + info.dwPicLen : nullptr;
+    std::memcpy(record.data(), &info, sizeof info);
 }
