@@ -121,7 +121,8 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwComman
 ZENT_API LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize);
 /* The session's state: 1002 once it failed (a device failure, a malformed message, the receive
  * time-out limit or a lost link), else 0; a pull session tells its end through
- * DUZ_AZU_GetNextRemoteConfig. FALSE with 17 for a null pointer or a
+ * DUZ_AZU_GetNextRemoteConfig. The heat maps (5083) differ: 1000 once a batch was stored, 1002
+ * when the device finished, 1003 once it failed. FALSE with 17 for a null pointer or a
  * negative handle, 12 for a closed handle. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState);
 /* Sends one item into a running session of SDK command 3244: dwDataType

@@ -70,36 +70,35 @@ const FieldMapping<DUZ_AZU_HEATMAP_INFO> kHeatMapInfoMap{"heat-map-info", 156, k
                                                          kAtLeastSize};
 const FieldMapping<DUZ_AZU_LONGCFG_POINT_PAIR> kPointPairMap{"point-pair", 16, kNoLengthWord, MapPointPair};
 
-int ConvertPdcResultCond5089(const ConfigCall& call) {
-    if (call.device.empty() || call.sdk.empty()) {
-        SDK_LOG_DBG("ConvertPdcResultCond buffer is NULL");
+namespace {
+
+// One record through its map; without both buffers the log line names the converter and 17.
+template <typename Host>
+int ConvertLongCfgRecord(const char* name, const FieldMapping<Host>& mapping, std::span<std::uint8_t> device,
+                         std::span<std::uint8_t> sdk, bool toDevice) {
+    if (device.empty() || sdk.empty()) {
+        SDK_LOG_DBG("%s buffer is NULL", name);
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     }
-    return ConvertRecord(kPdcResultCond5089Map, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
+    return ConvertRecord(mapping, device, sdk, toDevice, DUZ_AZU_ERR_PARAMETER);
+}
+
+}  // namespace
+
+int ConvertPdcResultCond5089(const ConfigCall& call) {
+    return ConvertLongCfgRecord("ConvertPdcResultCond", kPdcResultCond5089Map, call.device, call.sdk, true);
 }
 
 int ConvertPdcResultCond(const ConfigCall& call) {
-    if (call.device.empty() || call.sdk.empty()) {
-        SDK_LOG_DBG("ConvertPdcResultCond buffer is NULL");
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
-    return ConvertRecord(kPdcResultCondMap, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
+    return ConvertLongCfgRecord("ConvertPdcResultCond", kPdcResultCondMap, call.device, call.sdk, true);
 }
 
 int ConvertHeatMapInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
-    if (device.empty() || sdk.empty()) {
-        SDK_LOG_DBG("ConvertHeatMapInfo buffer is NULL");
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
-    return ConvertRecord(kHeatMapInfoMap, device, sdk, false, DUZ_AZU_ERR_PARAMETER);
+    return ConvertLongCfgRecord("ConvertHeatMapInfo", kHeatMapInfoMap, device, sdk, false);
 }
 
 int ConvertPdcResultInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
-    if (device.empty() || sdk.empty()) {
-        SDK_LOG_DBG("ConvertPdcResultInfo buffer is NULL");
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
-    return ConvertRecord(kPdcResultInfoMap, device, sdk, false, DUZ_AZU_ERR_PARAMETER);
+    return ConvertLongCfgRecord("ConvertPdcResultInfo", kPdcResultInfoMap, device, sdk, false);
 }
 
 int ConvertPointPairItem(std::span<std::uint8_t> device, const DUZ_AZU_LONGCFG_POINT_PAIR& sdk) {
