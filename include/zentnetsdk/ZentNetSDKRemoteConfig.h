@@ -64,6 +64,37 @@ typedef struct {
     uint8_t byRes[107];
 } DUZ_AZU_HEATMAP_INFO;
 
+/* One device of the N+1 device information (SDK command 6222, 644 bytes), as
+ * DUZ_AZU_GetNextRemoteConfig hands it out. byMode selects what the bytes at 148 hold. */
+typedef struct {
+    uint8_t byBytes148[4];
+    uint8_t byStartTime[8]; /* 8-byte date records: a u16 year, then six bytes */
+    uint8_t byEndTime[8];
+    uint8_t byBytes168[48];
+    DWORD dwValue216;
+    uint8_t byRaw220[16]; /* four words as the device sent them */
+    uint8_t byBytes236[24];
+    uint16_t wValue260;
+    uint8_t byValue262;
+    uint8_t byRes263;
+} DUZ_AZU_NPLUSONE_MODE0; /* byMode 0 */
+typedef struct {
+    uint8_t byValue148;
+    uint8_t byValue149;
+    uint16_t wValue150;
+} DUZ_AZU_NPLUSONE_MODE1; /* byMode 1 */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_IPADDR struAddress;
+    union {
+        DUZ_AZU_NPLUSONE_MODE0 struMode0;
+        DUZ_AZU_NPLUSONE_MODE1 struMode1;
+        uint8_t byRes[368];
+    } uMode;
+    uint8_t byMode;
+    uint8_t byRes517[127];
+} DUZ_AZU_NPLUSONE_DEVICE;
+
 /* The data type of DUZ_AZU_SendRemoteConfig: one DUZ_AZU_LONGCFG_POINT_PAIR (SDK command 3244). */
 #define DUZ_AZU_LONGCFG_SEND_POINT_PAIR 51u
 
@@ -113,7 +144,7 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwComman
                                                     DWORD dwInBufferLen,
                                                     DUZ_AZU_REMOTECONFIGCALLBACK_EX cbStateCallback,
                                                     void* pUserData);
-/* Takes the next record of a session whose records are pulled (SDK commands 5089 and 5083) into
+/* Takes the next record of a session whose records are pulled (SDK commands 5089, 5083 and 6222) into
  * lpOutBuff: one whole record, never part of one (a heat map with its data behind it). Returns one of
  * DUZ_AZU_LONGCFG_NEXT_*, or -1 with 17 for a null buffer, 43 when the next record is larger than
  * dwOutBuffSize (it stays for a larger buffer), 12 for a closed handle. The device sends its next batch once
@@ -140,6 +171,7 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle);
 
 typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 ? 1 : -1];
 typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
+typedef char ZentNetSDKNPlusOneDeviceSize[sizeof(DUZ_AZU_NPLUSONE_DEVICE) == 644 ? 1 : -1];
 typedef char ZentNetSDKLongCfgPointPairSize[sizeof(DUZ_AZU_LONGCFG_POINT_PAIR) == 24 ? 1 : -1];
 #if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
 typedef char ZentNetSDKLongCfgChanItemSize[sizeof(DUZ_AZU_LONGCFG_CHAN_ITEM) == 80 ? 1 : -1];

@@ -3,6 +3,7 @@
 #include "TaskFixture.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -495,6 +496,50 @@ TEST_F(LongCfgHeatMapTest, BadBatchesFailAfterTheirWholeMaps) {
             << c.name;
         EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
     }
+}
+
+// The N+1 device information: the input is never sent, any count is taken, the end is state 1000.
+TEST_F(LongCfgPullTest, NPlusOneDevicesArePulledWhole) {
+    constexpr std::uint32_t kCmdNPlusOne = 0x116226;
+    Login();
+    HoldLink(kCmdNPlusOne);
+    std::uint8_t input[16] = {1, 2, 3};
+    const LONG handle = DUZ_AZU_StartRemoteConfig(user, 6222, input, sizeof input, nullptr, nullptr);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    const auto requests = RequestsOf(kCmdNPlusOne);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].body.empty());
+    Bytes rest = Words({130});
+    for (std::uint32_t i = 0; i < 130; ++i) {
+        Bytes r(644);
+        r[0] = 0x02;
+        r[1] = 0x84;
+        r[4] = 10;
+        r[7] = static_cast<std::uint8_t>(i);
+        r[516] = static_cast<std::uint8_t>(i % 2);
+        r[29] = static_cast<std::uint8_t>(i);
+        rest.insert(rest.end(), r.begin(), r.end());
+    }
+    device.ClearVoiceBytes();
+    ASSERT_EQ(device.PushFrame(Frame(1001, rest)), 1);
+    ASSERT_TRUE(device.WaitVoiceBytes(8, 5s));
+    DUZ_AZU_NPLUSONE_DEVICE d{};
+    for (std::uint32_t i = 0; i < 130; ++i) {
+        ASSERT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, &d, sizeof d),
+                  static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_RECORD));
+        EXPECT_EQ(d.struAddress.sIpV4, "10.0.0." + std::to_string(i));
+        EXPECT_EQ(d.byMode, i % 2);
+        EXPECT_EQ(i % 2 ? d.uMode.struMode1.byValue149 : d.uMode.struMode0.byBytes148[1], i);
+    }
+    ASSERT_EQ(device.PushFrame(Frame(1000)), 1);
+    ASSERT_TRUE(device.WaitVoiceBytes(16, 5s));
+    EXPECT_EQ(Controls(), (std::vector<std::uint32_t>{0x2000, 0x2001}));
+    DWORD state = 0;
+    EXPECT_TRUE(DUZ_AZU_GetRemoteConfigState(handle, &state));
+    EXPECT_EQ(state, 1000u);
+    EXPECT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, &d, sizeof d),
+              static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_FINISHED));
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
 }
 
 }  // namespace

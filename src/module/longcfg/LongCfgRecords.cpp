@@ -4,6 +4,9 @@
 #include <SdkLog.h>
 #include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
+
+#include <cstring>
 
 namespace {
 
@@ -50,6 +53,35 @@ void MapPdcResultInfo(FieldMap& wire, DUZ_AZU_PDC_RESULT& host) {
     wire.Number(24, host.dwValue24);
 }
 
+void MapNPlusOneMode0(FieldMap& wire, DUZ_AZU_NPLUSONE_DEVICE& host) {
+    DUZ_AZU_NPLUSONE_MODE0& m = host.uMode.struMode0;
+    wire.Bytes(28, m.byBytes148);
+    Time8(wire, 32, m.byStartTime);
+    Time8(wire, 40, m.byEndTime);
+    wire.Bytes(48, m.byBytes168);
+    wire.Number(96, m.dwValue216);
+    wire.Bytes(100, m.byRaw220);
+    wire.Bytes(116, m.byBytes236);
+    wire.Number(140, m.wValue260);
+    wire.Number(142, m.byValue262);
+}
+
+void MapNPlusOneMode1(FieldMap& wire, DUZ_AZU_NPLUSONE_DEVICE& host) {
+    DUZ_AZU_NPLUSONE_MODE1& m = host.uMode.struMode1;
+    wire.Number(28, m.byValue148);
+    wire.Number(29, m.byValue149);
+    wire.Number(30, m.wValue150);
+}
+
+constexpr FieldMap::Branch<DUZ_AZU_NPLUSONE_DEVICE> kNPlusOneModes[] = {{0, MapNPlusOneMode0},
+                                                                        {1, MapNPlusOneMode1}};
+
+// The address pair with IPv4 in network order; the mode byte at 516 picks the rest.
+void MapNPlusOneDevice(FieldMap& wire, DUZ_AZU_NPLUSONE_DEVICE& host) {
+    wire.AddressPair(4, host.struAddress, FieldMap::Ipv4Order::FirstPartFirst);
+    wire.Union(516, host.byMode, host, kNPlusOneModes);
+}
+
 // Two words, then two points of u16 thousandths.
 void MapPointPair(FieldMap& wire, DUZ_AZU_LONGCFG_POINT_PAIR& host) {
     wire.Number(0, host.dwValue0);
@@ -68,6 +100,10 @@ const FieldMapping<DUZ_AZU_PDC_RESULT_COND> kPdcResultCondMap{"pdc-result-cond",
                                                               MapPdcResultCond};
 const FieldMapping<DUZ_AZU_HEATMAP_INFO> kHeatMapInfoMap{"heat-map-info", 156, kVersionHead, MapHeatMapInfo,
                                                          kAtLeastSize};
+// The record opens with a u16 length and no version byte: a plain map, the length checked by
+// its converter.
+const FieldMapping<DUZ_AZU_NPLUSONE_DEVICE> kNPlusOneDeviceMap{"nplusone-device", 644, kNoLengthWord,
+                                                               MapNPlusOneDevice};
 const FieldMapping<DUZ_AZU_LONGCFG_POINT_PAIR> kPointPairMap{"point-pair", 16, kNoLengthWord, MapPointPair};
 
 namespace {
@@ -99,6 +135,18 @@ int ConvertHeatMapInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> s
 
 int ConvertPdcResultInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
     return ConvertLongCfgRecord("ConvertPdcResultInfo", kPdcResultInfoMap, device, sdk, false);
+}
+
+int ConvertNPlusOneDeviceRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    constexpr std::uint32_t kSize = 644;
+    if (device.empty() || sdk.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (device.size() < kSize || zrt::LoadU16Be(device.data()) != kSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
+    if (ConvertLongCfgRecord("ConvertNPlusOneDeviceRecord", kNPlusOneDeviceMap, device, sdk, false) != 0)
+        return -1;
+    // The host record carries its size, which the plain map leaves alone.
+    const std::uint32_t size = sizeof(DUZ_AZU_NPLUSONE_DEVICE);
+    std::memcpy(sdk.data(), &size, sizeof size);
+    return 0;
 }
 
 int ConvertPointPairItem(std::span<std::uint8_t> device, const DUZ_AZU_LONGCFG_POINT_PAIR& sdk) {

@@ -13,6 +13,7 @@ extern const FieldMapping<DUZ_AZU_PDC_RESULT> kPdcResultInfoMap;
 extern const FieldMapping<DUZ_AZU_LONGCFG_POINT_PAIR> kPointPairMap;
 extern const FieldMapping<DUZ_AZU_PDC_RESULT_COND> kPdcResultCondMap;
 extern const FieldMapping<DUZ_AZU_HEATMAP_INFO> kHeatMapInfoMap;
+extern const FieldMapping<DUZ_AZU_NPLUSONE_DEVICE> kNPlusOneDeviceMap;
 
 // Condition of the people-count results, host to device. 0, or -1 with 17.
 int ConvertPdcResultCond5089(const ConfigCall& call);
@@ -28,3 +29,6 @@ int ConvertPdcResultInfo(std::span<std::uint8_t> device, std::span<std::uint8_t>
 // One point pair, host to device: its 16 bytes at the start of device. 0, or -1 with 17 for a
 // device buffer too small or a point the device cannot carry.
 int ConvertPointPairItem(std::span<std::uint8_t> device, const DUZ_AZU_LONGCFG_POINT_PAIR& sdk);
+// One N+1 device record, device to host. 0, or -1 with 6 for a record whose u16 length at 0 is
+// not 644 or that is shorter, 17 without buffers.
+int ConvertNPlusOneDeviceRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);

@@ -25,6 +25,7 @@ constexpr std::uint32_t kBatchRecords = kMessageHead + 4;
 constexpr std::uint32_t kMaxBatchRecords = 128;
 
 constexpr std::uint32_t kPdcResultSize = 284;
+constexpr std::uint32_t kNPlusOneSize = 644;
 
 constexpr std::uint32_t kValueGoesOn = 1;
 constexpr std::uint32_t kValueReported = 2;
@@ -112,11 +113,24 @@ int ProcessValueReport(CLongCfgSession& session, const std::uint8_t* message, st
     return 1;
 }
 
-int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                      std::uint32_t /*linkStatus*/) {
+namespace {
+
+// A pull road of fixed-size records: what a batch may hold and how its records convert.
+struct PullRoad {
+    const char* countLog;  // null: any count
+    const char* dataLog;
+    std::uint32_t deviceSize;
+    std::uint32_t hostSize;
+    int (*convert)(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+    std::uint32_t finishedState;  // 0: the end leaves the state alone
+};
+
+int PullBatch(const PullRoad& road, CLongCfgSession& session, const std::uint8_t* message,
+              std::uint32_t length) {
     std::uint32_t status = 0;
     if (!CheckMessage(session, message, length, status)) return 0;
     if (status == kStreamFinished) {
+        if (road.finishedState) session.EndWith(road.finishedState);
         session.MarkFinished();
         session.SendControl(kControlEnd);
         return 0;
@@ -130,24 +144,22 @@ int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std
         return 0;
     }
     const std::uint32_t count = zrt::LoadU32Be(message + kMessageHead);
-    if (count > kMaxBatchRecords) {
-        SDK_LOG_ERR(
-            "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, struct number = %d",
-            static_cast<int>(count));
+    if (road.countLog && count > kMaxBatchRecords) {
+        SDK_LOG_ERR(road.countLog, static_cast<int>(count));
         session.EndWith(kLongCfgFailed);
         return 0;
     }
     // Records are copied out of the message: the converter takes writable spans.
-    std::vector<std::uint8_t> device(kPdcResultSize);
-    std::vector<std::uint8_t> host(sizeof(DUZ_AZU_PDC_RESULT));
+    std::vector<std::uint8_t> device(road.deviceSize);
+    std::vector<std::uint8_t> host(road.hostSize);
     const std::uint64_t room = length - kBatchRecords;
     const std::uint32_t whole =
-        static_cast<std::uint32_t>(std::min<std::uint64_t>(count, room / kPdcResultSize));
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(count, room / road.deviceSize));
     for (std::uint32_t i = 0; i < whole; ++i) {
-        std::copy_n(message + kBatchRecords + std::uint64_t{i} * kPdcResultSize, kPdcResultSize,
+        std::copy_n(message + kBatchRecords + std::uint64_t{i} * road.deviceSize, road.deviceSize,
                     device.begin());
-        if (ConvertPdcResultInfo(device, host) != 0) {
-            SDK_LOG_ERR("CLongCfgSession::ProcessConfigList data error");
+        if (road.convert(device, host) != 0) {
+            SDK_LOG_ERR("%s", road.dataLog);
             session.EndWith(kLongCfgFailed);
             return 0;
         }
@@ -160,6 +172,32 @@ int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std
     }
     session.SendControl(kControlNextBatch);
     return 1;
+}
+
+constexpr PullRoad kPdcResults{
+    "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, struct number = %d",
+    "CLongCfgSession::ProcessConfigList data error",
+    kPdcResultSize,
+    sizeof(DUZ_AZU_PDC_RESULT),
+    &ConvertPdcResultInfo,
+    0};
+constexpr PullRoad kNPlusOneDevices{nullptr,
+                                    "CLongCfgSession::ConvertNPlusOneDeviceInfo Convert data error",
+                                    kNPlusOneSize,
+                                    sizeof(DUZ_AZU_NPLUSONE_DEVICE),
+                                    &ConvertNPlusOneDeviceRecord,
+                                    kStreamFinished};
+
+}  // namespace
+
+int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                      std::uint32_t /*linkStatus*/) {
+    return PullBatch(kPdcResults, session, message, length);
+}
+
+int ConvertNPlusOneDeviceInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                              std::uint32_t /*linkStatus*/) {
+    return PullBatch(kNPlusOneDevices, session, message, length);
 }
 
 int ProcessChanItemInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,

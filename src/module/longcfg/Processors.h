@@ -21,3 +21,6 @@ int ProcessHeatMapInfo(CLongCfgSession& session, const std::uint8_t* message, st
                        std::uint32_t linkStatus);
 // Points a pulled heat map's data pointers at its picture and cells behind it.
 void PlaceHeatMap(std::span<std::uint8_t> record);
+// Device command 0x116226: batches of 644-byte N+1 device records pulled through GetNext.
+int ConvertNPlusOneDeviceInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                              std::uint32_t linkStatus);
