@@ -1,7 +1,7 @@
 // Random messages through the pull-road processors of the long configurations (people-count
-// results, heat maps), on a session without a link: every record stored must come out whole and
-// no read may leave the message. The first byte picks the processor; its low bit also makes the
-// length word true, so that the records behind it are reached.
+// results, heat maps, N+1 devices), on a session without a link: every record stored must come
+// out whole and no read may leave the message. The first byte picks the processor; its low bit
+// also makes the length word true, so that the records behind it are reached.
 #include <LongCfgSession.h>
 #include <Processors.h>
 
@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> message(data + 1, data + size);
     if ((data[0] & 1) && message.size() >= 4)
         zrt::StoreU32Be(message.data(), static_cast<std::uint32_t>(message.size()));
-    const LongCfgProcessor processor = (data[0] & 2) ? &ProcessHeatMapInfo : &ProcessConfigList;
+    constexpr LongCfgProcessor kProcessors[] = {&ProcessConfigList, &ProcessHeatMapInfo,
+                                                &ConvertNPlusOneDeviceInfo};
+    const LongCfgProcessor processor = kProcessors[(data[0] >> 1) % 3];
     auto session = std::make_unique<CLongCfgSession>();
     if (!session->InitSession(0)) return 0;
     processor(*session, message.empty() ? nullptr : message.data(),
