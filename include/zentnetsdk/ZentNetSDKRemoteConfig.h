@@ -4,11 +4,14 @@
 #define ZENTNETSDK_REMOTECONFIG_H
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKVca.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+/* Callback type of a status: the buffer holds one DWORD status word. */
+#define DUZ_AZU_LONGCFG_TYPE_STATUS 0u
 /* Callback type of a record: the buffer holds one record. */
 #define DUZ_AZU_LONGCFG_TYPE_DATA 2u
 
@@ -18,16 +21,16 @@ extern "C" {
 #define DUZ_AZU_LONGCFG_NEXT_FINISHED 1002u /* the device sent every record and all were taken */
 #define DUZ_AZU_LONGCFG_NEXT_FAILED 1003u   /* the session failed and every record was taken */
 
-/* Condition of the people-count results (SDK command 5089, 152 bytes): the times are 8-byte
- * date records whose meaning the device knows (a u16 year, then six bytes). */
+/* Condition of the people-count results (SDK command 5089) and of the heat maps (5083), 152 bytes: the times
+ * are 8-byte date records whose meaning the device knows (a u16 year, then six bytes). */
 typedef struct {
     DWORD dwSize;
     DWORD dwValue4;
     uint8_t byStartTime[8];
     uint8_t byEndTime[8];
     uint8_t byValue24;
-    uint8_t byValue25; /* not sent */
-    uint8_t byValue26; /* not sent */
+    uint8_t byValue25; /* sent for 5083 only */
+    uint8_t byValue26; /* sent for 5083 only */
     uint8_t byRes[125];
 } DUZ_AZU_PDC_RESULT_COND;
 
@@ -41,7 +44,85 @@ typedef struct {
     uint8_t byRes[256];
 } DUZ_AZU_PDC_RESULT;
 
-/* A record of the session (SDK command 3370: one DWORD value); called on the session's receive
+/* One heat map (SDK command 5083) as DUZ_AZU_GetNextRemoteConfig hands it out: this record (156
+ * bytes in the 32-bit build), then dwPicLen bytes of picture, then wArrayLine x wArrayColumn
+ * cells of 1 byte (byCellType 0) or 4 bytes (1), all in the caller's buffer. pPicData and
+ * pArrayData point at those bytes there (null when there are none). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byStartTime[8];
+    uint8_t byEndTime[8];
+    DWORD dwPicLen;
+    uint8_t* pPicData;
+    DWORD dwValue28;
+    DWORD dwValue32;
+    DWORD dwValue36;
+    uint16_t wArrayLine;
+    uint16_t wArrayColumn;
+    uint8_t* pArrayData;
+    uint8_t byCellType;
+    uint8_t byRes[107];
+} DUZ_AZU_HEATMAP_INFO;
+
+/* One device of the N+1 device information (SDK command 6222, 644 bytes), as
+ * DUZ_AZU_GetNextRemoteConfig hands it out. byMode selects what the bytes at 148 hold. */
+typedef struct {
+    uint8_t byBytes148[4];
+    uint8_t byStartTime[8]; /* 8-byte date records: a u16 year, then six bytes */
+    uint8_t byEndTime[8];
+    uint8_t byBytes168[48];
+    DWORD dwValue216;
+    uint8_t byRaw220[16]; /* four words as the device sent them */
+    uint8_t byBytes236[24];
+    uint16_t wValue260;
+    uint8_t byValue262;
+    uint8_t byRes263;
+} DUZ_AZU_NPLUSONE_MODE0; /* byMode 0 */
+typedef struct {
+    uint8_t byValue148;
+    uint8_t byValue149;
+    uint16_t wValue150;
+} DUZ_AZU_NPLUSONE_MODE1; /* byMode 1 */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_IPADDR struAddress;
+    union {
+        DUZ_AZU_NPLUSONE_MODE0 struMode0;
+        DUZ_AZU_NPLUSONE_MODE1 struMode1;
+        uint8_t byRes[368];
+    } uMode;
+    uint8_t byMode;
+    uint8_t byRes517[127];
+} DUZ_AZU_NPLUSONE_DEVICE;
+
+/* The data type of DUZ_AZU_SendRemoteConfig: one DUZ_AZU_LONGCFG_POINT_PAIR (SDK command 3244). */
+#define DUZ_AZU_LONGCFG_SEND_POINT_PAIR 51u
+
+/* What DUZ_AZU_SendRemoteConfig sends into a session of SDK command 3244 (24 bytes). */
+typedef struct {
+    DWORD dwValue0;
+    DWORD dwValue4;
+    DUZ_AZU_VCA_POINT struPoint1;
+    DUZ_AZU_VCA_POINT struPoint2;
+} DUZ_AZU_LONGCFG_POINT_PAIR;
+
+/* Kinds of the item a session of SDK command 3244 reports. */
+#define DUZ_AZU_LONGCFG_ITEM_CHAN_INFO 1u /* pData: one DUZ_AZU_CHAN_INFO (68 bytes) */
+#define DUZ_AZU_LONGCFG_ITEM_POINT 2u     /* pData: one DUZ_AZU_VCA_POINT (8 bytes) */
+#define DUZ_AZU_LONGCFG_ITEM_VALUE 3u     /* pData: one DWORD (4 bytes) */
+
+/* One item of a session of SDK command 3244, the record of its callback (80 bytes in the
+ * 32-bit build). pData points at dwDataLen bytes of the kind's data, valid during the callback. */
+typedef struct {
+    DWORD dwValue;
+    DWORD dwKind;
+    DWORD dwDataLen;
+    void* pData;
+    uint8_t byRes[64];
+} DUZ_AZU_LONGCFG_CHAN_ITEM;
+
+/* A record of the session (SDK command 3370: one DWORD value; 3244: one
+ * DUZ_AZU_LONGCFG_CHAN_ITEM), or a status (type 0; 3244 reports status 0); called on the session's receive
  * thread, standard-call on Windows. The buffer is valid for the call only. The callback may stop
  * the session. */
 typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK)(DWORD dwType, void* lpBuffer, DWORD dwBufLen,
@@ -63,17 +144,25 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwComman
                                                     DWORD dwInBufferLen,
                                                     DUZ_AZU_REMOTECONFIGCALLBACK_EX cbStateCallback,
                                                     void* pUserData);
-/* Takes the next record of a session whose records are pulled (SDK command 5089) into
- * lpOutBuff: one whole record, never part of one. Returns one of DUZ_AZU_LONGCFG_NEXT_*, or -1
- * with 17 for a null buffer, 43 when the next record is larger than dwOutBuffSize (it stays
- * for a larger buffer), 12 for a closed handle. The device sends its next batch once the whole
- * batch was stored, so a slow reader slows the device down and loses nothing. */
+/* Takes the next record of a session whose records are pulled (SDK commands 5089, 5083 and 6222) into
+ * lpOutBuff: one whole record, never part of one (a heat map with its data behind it). Returns one of
+ * DUZ_AZU_LONGCFG_NEXT_*, or -1 with 17 for a null buffer, 43 when the next record is larger than
+ * dwOutBuffSize (it stays for a larger buffer), 12 for a closed handle. The device sends its next batch once
+ * the whole batch was stored, so a slow reader slows the device down and loses nothing. */
 ZENT_API LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize);
 /* The session's state: 1002 once it failed (a device failure, a malformed message, the receive
  * time-out limit or a lost link), else 0; a pull session tells its end through
- * DUZ_AZU_GetNextRemoteConfig. FALSE with 17 for a null pointer or a
+ * DUZ_AZU_GetNextRemoteConfig. The heat maps (5083) differ: 1000 once a batch was stored, 1002
+ * when the device finished, 1003 once it failed. FALSE with 17 for a null pointer or a
  * negative handle, 12 for a closed handle. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState);
+/* Sends one item into a running session of SDK command 3244: dwDataType
+ * DUZ_AZU_LONGCFG_SEND_POINT_PAIR with one DUZ_AZU_LONGCFG_POINT_PAIR. Returns once it was sent;
+ * sends are one after another. FALSE with 17 for a null buffer, a negative handle, another data
+ * type or a buffer of another size, 12 for a closed handle or a session of another command (it
+ * takes no data) or one whose link ended, else the link's error. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SendRemoteConfig(LONG lHandle, DWORD dwDataType, void* lpInBuffer,
+                                                 DWORD dwInBufferLen);
 /* Ends the session and closes its link; no callback runs once it returns. FALSE with 12 for a
  * handle already closed. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRemoteConfig(LONG lHandle);
@@ -82,6 +171,12 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle);
 
 typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 ? 1 : -1];
 typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
+typedef char ZentNetSDKNPlusOneDeviceSize[sizeof(DUZ_AZU_NPLUSONE_DEVICE) == 644 ? 1 : -1];
+typedef char ZentNetSDKLongCfgPointPairSize[sizeof(DUZ_AZU_LONGCFG_POINT_PAIR) == 24 ? 1 : -1];
+#if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
+typedef char ZentNetSDKLongCfgChanItemSize[sizeof(DUZ_AZU_LONGCFG_CHAN_ITEM) == 80 ? 1 : -1];
+typedef char ZentNetSDKHeatMapInfoSize[sizeof(DUZ_AZU_HEATMAP_INFO) == 156 ? 1 : -1];
+#endif
 
 #ifdef __cplusplus
 }

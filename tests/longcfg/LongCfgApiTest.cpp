@@ -243,4 +243,206 @@ TEST_F(LongCfgTest, LogoutClosesTheUsersSessions) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
 }
 
+constexpr DWORD kSdkChanItem = 3244;
+constexpr std::uint32_t kCmdChanItem = 0x113030;
+
+// The items of a 3244 session, with the data their pointer gave during the callback.
+struct ItemsSeen {
+    struct Item {
+        DWORD type = 0;
+        DWORD value = 0;
+        DWORD kind = 0;
+        Bytes data;
+    };
+    std::mutex mutex;
+    std::vector<Item> items;
+    static void ZENT_CALL On(DWORD type, void* buffer, DWORD size, void* user) {
+        auto& self = *static_cast<ItemsSeen*>(user);
+        Item item;
+        item.type = type;
+        if (type == DUZ_AZU_LONGCFG_TYPE_DATA && size == sizeof(DUZ_AZU_LONGCFG_CHAN_ITEM)) {
+            const auto& it = *static_cast<const DUZ_AZU_LONGCFG_CHAN_ITEM*>(buffer);
+            const auto* d = static_cast<const std::uint8_t*>(it.pData);
+            item = {type, it.dwValue, it.dwKind, Bytes(d, d + it.dwDataLen)};
+        } else if (buffer) {
+            const auto* b = static_cast<const std::uint8_t*>(buffer);
+            item.data.assign(b, b + size);
+        }
+        const std::lock_guard<std::mutex> lock(self.mutex);
+        self.items.push_back(item);
+    }
+    std::vector<Item> Items() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return items;
+    }
+};
+
+// A status-2 message of a 3244 session: value, kind and data length, the data at 88.
+Bytes ItemFrame(std::uint32_t value, std::uint32_t kind, const Bytes& data, std::uint32_t lengthWord) {
+    Bytes rest = Words({value, kind, lengthWord});
+    rest.resize(80);
+    rest.insert(rest.end(), data.begin(), data.end());
+    return Frame(2, rest);
+}
+
+template <typename T>
+Bytes HostBytes(const T& v) {
+    const auto* b = reinterpret_cast<const std::uint8_t*>(&v);
+    return Bytes(b, b + sizeof v);
+}
+
+class LongCfgSendTest : public LongCfgTest {
+protected:
+    LONG StartChanItem(ItemsSeen& seen) {
+        return DUZ_AZU_StartRemoteConfig(user, kSdkChanItem, nullptr, 0, &ItemsSeen::On, &seen);
+    }
+    static DUZ_AZU_LONGCFG_POINT_PAIR Pair() {
+        DUZ_AZU_LONGCFG_POINT_PAIR pair{};
+        pair.dwValue0 = 0x01020304;
+        pair.dwValue4 = 7;
+        pair.struPoint1 = {0.5f, 0.25f};
+        pair.struPoint2 = {1.0f, 0.125f};
+        return pair;
+    }
+};
+
+TEST_F(LongCfgSendTest, PointPairsGoOutInTheSendFrame) {
+    Login();
+    HoldLink(kCmdChanItem);
+    ItemsSeen seen;
+    std::uint8_t input[4] = {};
+    EXPECT_EQ(DUZ_AZU_StartRemoteConfig(user, kSdkChanItem, input, sizeof input, &ItemsSeen::On, &seen), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    const LONG handle = StartChanItem(seen);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    const auto requests = RequestsOf(kCmdChanItem);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].body.empty());
+
+    DUZ_AZU_LONGCFG_POINT_PAIR pair = Pair();
+    device.ClearVoiceBytes();
+    ASSERT_TRUE(DUZ_AZU_SendRemoteConfig(handle, DUZ_AZU_LONGCFG_SEND_POINT_PAIR, &pair, sizeof pair))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_NOERROR));
+    // u32 84, u32 type 51, the two words, the points as u16 thousandths, zeros to 84 bytes.
+    Bytes expected = {0, 0, 0, 84, 0,    0,    0,    51,   1,    2,    3,    4,
+                      0, 0, 0, 7,  0x01, 0xF4, 0x00, 0xFA, 0x03, 0xE8, 0x00, 0x7D};
+    expected.resize(84);
+    ASSERT_TRUE(device.WaitVoiceBytes(84, 5s));
+    EXPECT_EQ(device.VoiceBytes(), expected);
+
+    struct Case {
+        const char* name;
+        LONG handle;
+        DWORD type;
+        void* buffer;
+        DWORD length;
+    };
+    const Case refused[] = {
+        {"another type", handle, 50, &pair, sizeof pair},  {"short item", handle, 51, &pair, sizeof pair - 1},
+        {"long item", handle, 51, &pair, sizeof pair + 1}, {"no buffer", handle, 51, nullptr, sizeof pair},
+        {"negative handle", -1, 51, &pair, sizeof pair},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(DUZ_AZU_SendRemoteConfig(c.handle, c.type, c.buffer, c.length)) << c.name;
+        EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << c.name;
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(device.VoiceBytes().size(), 84u);
+
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+    EXPECT_FALSE(DUZ_AZU_SendRemoteConfig(handle, 51, &pair, sizeof pair));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
+}
+
+TEST_F(LongCfgSendTest, ASessionWithoutASendRoadRefusesData) {
+    Login();
+    HoldLink(kCmdValueReport);
+    Seen seen;
+    const LONG handle = StartValueReport(1, seen);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    DUZ_AZU_LONGCFG_POINT_PAIR pair = Pair();
+    EXPECT_FALSE(DUZ_AZU_SendRemoteConfig(handle, 51, &pair, sizeof pair));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+}
+
+TEST_F(LongCfgSendTest, ItemsReachTheCallbackWithTheirData) {
+    Login();
+    HoldLink(kCmdChanItem);
+    ItemsSeen seen;
+    const LONG handle = StartChanItem(seen);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+
+    Bytes chanInfo(68, 0);
+    chanInfo[1] = 68;  // u16 68, version 0
+    chanInfo[4] = 0x5A;
+    DUZ_AZU_CHAN_INFO info{};
+    info.dwSize = sizeof info;
+    info.byValue4 = 0x5A;
+    const DUZ_AZU_VCA_POINT point{0.5f, 1.0f};
+    ASSERT_EQ(device.PushFrame(Frame(0)), 1);
+    ASSERT_EQ(device.PushFrame(ItemFrame(9, 3, Words({0xCAFEF00D}), 4)), 1);
+    ASSERT_EQ(device.PushFrame(ItemFrame(8, 2, {0x01, 0xF4, 0x03, 0xE8}, 4)), 1);
+    ASSERT_EQ(device.PushFrame(ItemFrame(7, 1, chanInfo, 68)), 1);
+    // A kind or length the item does not have reaches nobody; other statuses go on quietly.
+    ASSERT_EQ(device.PushFrame(ItemFrame(6, 3, Words({1, 2}), 8)), 1);
+    ASSERT_EQ(device.PushFrame(ItemFrame(6, 4, Words({1}), 4)), 1);
+    ASSERT_EQ(device.PushFrame(ItemFrame(6, 1, Bytes(68, 0), 68)), 1);  // its head says 0 bytes
+    ASSERT_EQ(device.PushFrame(Frame(5)), 1);
+    ASSERT_EQ(device.PushFrame(ItemFrame(5, 3, Words({0x11}), 4)), 1);
+    ASSERT_TRUE(Eventually([&] { return seen.Items().size() == 5; }));
+    const auto items = seen.Items();
+    EXPECT_EQ(items[0].type, 0u);
+    EXPECT_EQ(items[0].data, HostWord(0));
+    EXPECT_EQ(items[1].type, DUZ_AZU_LONGCFG_TYPE_DATA);
+    EXPECT_EQ(items[1].value, 9u);
+    EXPECT_EQ(items[1].kind, DUZ_AZU_LONGCFG_ITEM_VALUE);
+    EXPECT_EQ(items[1].data, HostWord(0xCAFEF00D));
+    EXPECT_EQ(items[2].kind, DUZ_AZU_LONGCFG_ITEM_POINT);
+    EXPECT_EQ(items[2].data, HostBytes(point));
+    EXPECT_EQ(items[3].value, 7u);
+    EXPECT_EQ(items[3].kind, DUZ_AZU_LONGCFG_ITEM_CHAN_INFO);
+    EXPECT_EQ(items[3].data, HostBytes(info));
+    EXPECT_EQ(items[4].value, 5u);
+    EXPECT_EQ(State(handle), 0u);
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+
+    // A data length past the message, or a message that ends before the data, is malformed.
+    for (const Bytes& bad : {ItemFrame(4, 3, Words({1}), 8), Frame(2, Words({4, 3, 4}))}) {
+        const LONG h = StartChanItem(seen);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        ASSERT_EQ(device.PushFrame(bad), 1);
+        EXPECT_TRUE(Eventually([&] { return State(h) == 1002; }));
+        EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(h));
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(seen.Items().size(), 5u);
+}
+
+TEST_F(LongCfgSendTest, LogoutEndsSendsUnderWay) {
+    Login();
+    HoldLink(kCmdChanItem);
+    ItemsSeen seen;
+    const LONG handle = StartChanItem(seen);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    std::atomic<int> sent{0};
+    std::atomic<DWORD> lastError{0};
+    std::thread sender([&] {
+        DUZ_AZU_LONGCFG_POINT_PAIR pair = Pair();
+        while (DUZ_AZU_SendRemoteConfig(handle, 51, &pair, sizeof pair)) ++sent;
+        lastError = DUZ_AZU_GetLastError();
+    });
+    ASSERT_TRUE(Eventually([&] { return sent.load() > 10; }));
+    EXPECT_TRUE(DUZ_AZU_Logout_V30(user));
+    sender.join();
+    EXPECT_EQ(lastError.load(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
+    // Every frame sent arrived whole, then the end of the exchange.
+    ASSERT_TRUE(device.WaitVoiceBytes(8, 5s));
+    const Bytes voice = device.VoiceBytes();
+    ASSERT_GE(voice.size(), 8u);
+    EXPECT_EQ((voice.size() - 8) % 84, 0u);
+    EXPECT_EQ(Bytes(voice.end() - 8, voice.end()), Words({8, 0x2001}));
+}
+
 }  // namespace

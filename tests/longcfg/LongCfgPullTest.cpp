@@ -3,6 +3,7 @@
 #include "TaskFixture.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -309,6 +310,236 @@ TEST_F(LongCfgPullTest, LogoutRacesTheReader) {
     DUZ_AZU_PDC_RESULT r{};
     EXPECT_EQ(Next(handle, r), -1);
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
+}
+
+constexpr DWORD kSdkHeatMaps = 5083;
+constexpr std::uint32_t kCmdHeatMaps = 0x113429;
+
+struct HeatMap {
+    std::uint32_t pic;
+    std::uint16_t lines;
+    std::uint16_t columns;
+    std::uint8_t cellType;
+    std::uint16_t lengthWord = 156;
+    std::uint8_t seed = 0;
+    std::size_t CellBytes() const { return std::size_t{lines} * columns * (cellType ? 4 : 1); }
+};
+
+// One device heat map by hand: u16 length, version 0, extension 0; two 8-byte times; u32 picture
+// length at 20, u32 at 24, 28, 32; u16 lines at 36 and columns at 38; the cell type at 40; the
+// picture and the cells behind its 156 bytes.
+Bytes HeatMapRecord(const HeatMap& h, std::size_t dataBytes) {
+    Bytes r(156);
+    r[0] = static_cast<std::uint8_t>(h.lengthWord >> 8);
+    r[1] = static_cast<std::uint8_t>(h.lengthWord);
+    const std::uint8_t start[8] = {0x07, 0xEA, 12, 29, 8, 30, 15, 0};
+    std::memcpy(&r[4], start, 8);
+    const std::uint32_t words[] = {h.pic, 0xA1, 0xA2, 0xA3};
+    for (int w = 0; w < 4; ++w)
+        for (int i = 0; i < 4; ++i) r[20 + 4 * w + i] = static_cast<std::uint8_t>(words[w] >> (24 - 8 * i));
+    r[36] = static_cast<std::uint8_t>(h.lines >> 8);
+    r[37] = static_cast<std::uint8_t>(h.lines);
+    r[38] = static_cast<std::uint8_t>(h.columns >> 8);
+    r[39] = static_cast<std::uint8_t>(h.columns);
+    r[40] = h.cellType;
+    for (std::size_t i = 0; i < dataBytes; ++i) r.push_back(static_cast<std::uint8_t>(h.seed + i));
+    return r;
+}
+
+Bytes HeatMapBatch(std::uint32_t count, const std::vector<HeatMap>& maps) {
+    Bytes rest = Words({count});
+    for (const HeatMap& h : maps) {
+        const Bytes r = HeatMapRecord(h, h.pic + h.CellBytes());
+        rest.insert(rest.end(), r.begin(), r.end());
+    }
+    return Frame(1001, rest);
+}
+
+class LongCfgHeatMapTest : public LongCfgPullTest {
+protected:
+    LONG StartHeatMaps() {
+        DUZ_AZU_PDC_RESULT_COND cond{};
+        cond.dwSize = sizeof cond;
+        cond.dwValue4 = 0x01020304;
+        cond.byValue24 = 9;
+        cond.byValue25 = 10;
+        cond.byValue26 = 11;
+        return DUZ_AZU_StartRemoteConfig(user, kSdkHeatMaps, &cond, sizeof cond, nullptr, nullptr);
+    }
+    DWORD State(LONG handle) {
+        DWORD state = 0;
+        EXPECT_TRUE(DUZ_AZU_GetRemoteConfigState(handle, &state));
+        return state;
+    }
+};
+
+TEST_F(LongCfgHeatMapTest, MapsOfMixedSizesArriveWholeWithTheirData) {
+    Login();
+    HoldLink(kCmdHeatMaps);
+    const LONG handle = StartHeatMaps();
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    const auto requests = RequestsOf(kCmdHeatMaps);
+    ASSERT_EQ(requests.size(), 1u);
+    const Bytes& body = requests[0].body;
+    ASSERT_EQ(body.size(), 152u);
+    EXPECT_EQ(Bytes(body.begin(), body.begin() + 8), Bytes({0, 152, 0, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(Bytes(body.begin() + 24, body.begin() + 28), Bytes({9, 10, 11, 0}));
+
+    const std::vector<HeatMap> maps = {
+        {10, 2, 3, 0, 156, 0x10},  // picture and byte cells
+        {0, 2, 2, 1, 156, 0x40},   // word cells only
+        {5, 0, 7, 0, 156, 0x70},   // picture only
+    };
+    device.ClearVoiceBytes();
+    ASSERT_EQ(device.PushFrame(HeatMapBatch(3, maps)), 1);
+    ASSERT_TRUE(device.WaitVoiceBytes(8, 5s));
+    EXPECT_EQ(Controls(), std::vector<std::uint32_t>{0x2000});
+    EXPECT_EQ(State(handle), 1000u);
+
+    std::vector<std::uint8_t> out(4096);
+    const std::size_t head = sizeof(DUZ_AZU_HEATMAP_INFO);
+    // A buffer one byte short of the first map keeps it.
+    EXPECT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, out.data(), static_cast<DWORD>(head + 15)), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+    for (const HeatMap& h : maps) {
+        ASSERT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, out.data(), static_cast<DWORD>(out.size())),
+                  static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_RECORD));
+        DUZ_AZU_HEATMAP_INFO info;
+        std::memcpy(&info, out.data(), sizeof info);
+        EXPECT_EQ(info.dwSize, sizeof info);
+        EXPECT_EQ(info.byStartTime[2], 12);
+        EXPECT_EQ(info.dwPicLen, h.pic);
+        EXPECT_EQ(info.dwValue28, 0xA1u);
+        EXPECT_EQ(info.dwValue36, 0xA3u);
+        EXPECT_EQ(info.wArrayLine, h.lines);
+        EXPECT_EQ(info.wArrayColumn, h.columns);
+        EXPECT_EQ(info.byCellType, h.cellType);
+        // The pointers give the bytes the device sent, behind the record in the caller's buffer.
+        const Bytes sent = HeatMapRecord(h, h.pic + h.CellBytes());
+        if (h.pic) {
+            ASSERT_EQ(info.pPicData, out.data() + head);
+            EXPECT_EQ(Bytes(info.pPicData, info.pPicData + h.pic),
+                      Bytes(sent.begin() + 156, sent.begin() + 156 + h.pic));
+        } else {
+            EXPECT_EQ(info.pPicData, nullptr);
+        }
+        if (h.CellBytes()) {
+            ASSERT_EQ(info.pArrayData, out.data() + head + h.pic);
+            EXPECT_EQ(Bytes(info.pArrayData, info.pArrayData + h.CellBytes()),
+                      Bytes(sent.begin() + 156 + h.pic, sent.end()));
+        } else {
+            EXPECT_EQ(info.pArrayData, nullptr);
+        }
+    }
+    EXPECT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, out.data(), static_cast<DWORD>(out.size())),
+              static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_WAIT));
+    ASSERT_EQ(device.PushFrame(Frame(1000)), 1);
+    ASSERT_TRUE(device.WaitVoiceBytes(16, 5s));
+    EXPECT_EQ(Controls(), (std::vector<std::uint32_t>{0x2000, 0x2001}));
+    EXPECT_EQ(State(handle), 1002u);
+    EXPECT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, out.data(), static_cast<DWORD>(out.size())),
+              static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_FINISHED));
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+}
+
+// A bad batch fails the heat maps with 1003, after the whole maps before it were taken.
+TEST_F(LongCfgHeatMapTest, BadBatchesFailAfterTheirWholeMaps) {
+    Login();
+    HoldLink(kCmdHeatMaps);
+    const HeatMap good{4, 1, 1, 0, 156, 1};
+    const HeatMap wordCells{0, 2, 2, 1, 156, 0};
+    Bytes lyingCount = HeatMapBatch(2, {good});
+    // Cells of 65535 x 65535 words: far past the message, and past 32 bits.
+    HeatMap huge{0, 0xFFFF, 0xFFFF, 1, 156, 0};
+    struct Case {
+        const char* name;
+        Bytes frame;
+        std::size_t whole;
+    };
+    const Case cases[] = {
+        {"record length 155", HeatMapBatch(1, {{0, 0, 0, 0, 155}}), 0},
+        {"cell type 2", HeatMapBatch(2, {good, {0, 1, 1, 2}}), 1},
+        {"cells past the message",
+         Frame(1001,
+               [&] {
+                   Bytes rest = Words({1});
+                   const Bytes r = HeatMapRecord(huge, 8);
+                   rest.insert(rest.end(), r.begin(), r.end());
+                   return rest;
+               }()),
+         0},
+        {"word cells cut short",
+         [&] {
+             Bytes f = HeatMapBatch(2, {good, wordCells});
+             f.resize(f.size() - 1);
+             f[2] = static_cast<std::uint8_t>(f.size() >> 8);
+             f[3] = static_cast<std::uint8_t>(f.size());
+             return f;
+         }(),
+         1},
+        {"count past its maps", lyingCount, 1},
+        {"65 maps", HeatMapBatch(65, {good}), 0},
+        {"device failed", Frame(1002), 0},
+    };
+    std::vector<std::uint8_t> out(4096);
+    for (const Case& c : cases) {
+        const LONG handle = StartHeatMaps();
+        ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+        ASSERT_EQ(device.PushFrame(c.frame), 1) << c.name;
+        ASSERT_TRUE(Eventually([&] { return State(handle) == 1003; })) << c.name;
+        for (std::size_t i = 0; i < c.whole; ++i)
+            EXPECT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, out.data(), static_cast<DWORD>(out.size())),
+                      static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_RECORD))
+                << c.name;
+        EXPECT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, out.data(), static_cast<DWORD>(out.size())),
+                  static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_FAILED))
+            << c.name;
+        EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+    }
+}
+
+// The N+1 device information: the input is never sent, any count is taken, the end is state 1000.
+TEST_F(LongCfgPullTest, NPlusOneDevicesArePulledWhole) {
+    constexpr std::uint32_t kCmdNPlusOne = 0x116226;
+    Login();
+    HoldLink(kCmdNPlusOne);
+    std::uint8_t input[16] = {1, 2, 3};
+    const LONG handle = DUZ_AZU_StartRemoteConfig(user, 6222, input, sizeof input, nullptr, nullptr);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    const auto requests = RequestsOf(kCmdNPlusOne);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].body.empty());
+    Bytes rest = Words({130});
+    for (std::uint32_t i = 0; i < 130; ++i) {
+        Bytes r(644);
+        r[0] = 0x02;
+        r[1] = 0x84;
+        r[4] = 10;
+        r[7] = static_cast<std::uint8_t>(i);
+        r[516] = static_cast<std::uint8_t>(i % 2);
+        r[29] = static_cast<std::uint8_t>(i);
+        rest.insert(rest.end(), r.begin(), r.end());
+    }
+    device.ClearVoiceBytes();
+    ASSERT_EQ(device.PushFrame(Frame(1001, rest)), 1);
+    ASSERT_TRUE(device.WaitVoiceBytes(8, 5s));
+    DUZ_AZU_NPLUSONE_DEVICE d{};
+    for (std::uint32_t i = 0; i < 130; ++i) {
+        ASSERT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, &d, sizeof d),
+                  static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_RECORD));
+        EXPECT_EQ(d.struAddress.sIpV4, "10.0.0." + std::to_string(i));
+        EXPECT_EQ(d.byMode, i % 2);
+        EXPECT_EQ(i % 2 ? d.uMode.struMode1.byValue149 : d.uMode.struMode0.byBytes148[1], i);
+    }
+    ASSERT_EQ(device.PushFrame(Frame(1000)), 1);
+    ASSERT_TRUE(device.WaitVoiceBytes(16, 5s));
+    EXPECT_EQ(Controls(), (std::vector<std::uint32_t>{0x2000, 0x2001}));
+    DWORD state = 0;
+    EXPECT_TRUE(DUZ_AZU_GetRemoteConfigState(handle, &state));
+    EXPECT_EQ(state, 1000u);
+    EXPECT_EQ(DUZ_AZU_GetNextRemoteConfig(handle, &d, sizeof d),
+              static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_FINISHED));
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
 }
 
 }  // namespace

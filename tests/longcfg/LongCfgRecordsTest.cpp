@@ -15,6 +15,93 @@ namespace {
 TEST(LongCfgRecords, EveryMapIsSound) {
     for (const std::string& p : CheckFieldMapping(kPdcResultCond5089Map)) ADD_FAILURE() << p;
     for (const std::string& p : CheckFieldMapping(kPdcResultInfoMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kPdcResultCondMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kHeatMapInfoMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kPointPairMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kNPlusOneDeviceMap)) ADD_FAILURE() << p;
+}
+
+// An N+1 device record by hand: u16 644, the IPv4 word in network order at 4, the mode at 516.
+std::vector<std::uint8_t> NPlusOneRecord(std::uint8_t mode) {
+    std::vector<std::uint8_t> d(644);
+    d[0] = 0x02;
+    d[1] = 0x84;
+    const std::uint8_t ip[4] = {192, 168, 1, 20};
+    std::memcpy(&d[4], ip, 4);
+    d[516] = mode;
+    const std::uint8_t head[] = {1, 2, 3, 4, 0x07, 0xEA, 12, 29, 8, 30, 15, 0};
+    std::memcpy(&d[28], head, sizeof head);
+    const std::uint8_t word96[] = {0x11, 0x22, 0x33, 0x44, 0xA0, 0, 0, 0};
+    std::memcpy(&d[96], word96, sizeof word96);
+    d[140] = 0x01;
+    d[141] = 0x02;
+    d[142] = 9;
+    return d;
+}
+
+TEST(LongCfgRecords, NPlusOneRecordsByMode) {
+    std::vector<std::uint8_t> sdk(sizeof(DUZ_AZU_NPLUSONE_DEVICE));
+    DUZ_AZU_NPLUSONE_DEVICE r;
+    std::vector<std::uint8_t> device = NPlusOneRecord(0);
+    ASSERT_EQ(ConvertNPlusOneDeviceRecord(device, sdk), 0);
+    std::memcpy(&r, sdk.data(), sizeof r);
+    EXPECT_EQ(r.dwSize, 644u);
+    EXPECT_STREQ(r.struAddress.sIpV4, "192.168.1.20");
+    EXPECT_EQ(r.byMode, 0);
+    const DUZ_AZU_NPLUSONE_MODE0& m0 = r.uMode.struMode0;
+    EXPECT_EQ(m0.byBytes148[3], 4);
+    std::uint16_t year = 0;
+    std::memcpy(&year, m0.byStartTime, 2);
+    EXPECT_EQ(year, 2026);
+    EXPECT_EQ(m0.byStartTime[5], 30);
+    EXPECT_EQ(m0.dwValue216, 0x11223344u);
+    EXPECT_EQ(m0.byRaw220[0], 0xA0);  // as sent
+    EXPECT_EQ(m0.wValue260, 0x0102);
+    EXPECT_EQ(m0.byValue262, 9);
+
+    device = NPlusOneRecord(1);
+    ASSERT_EQ(ConvertNPlusOneDeviceRecord(device, sdk), 0);
+    std::memcpy(&r, sdk.data(), sizeof r);
+    EXPECT_EQ(r.byMode, 1);
+    EXPECT_EQ(r.uMode.struMode1.byValue148, 1);
+    EXPECT_EQ(r.uMode.struMode1.byValue149, 2);
+    EXPECT_EQ(r.uMode.struMode1.wValue150, 0x0304);
+    EXPECT_EQ(r.uMode.byRes[4], 0);  // nothing of mode 0
+
+    device[1] = 0x83;  // 643
+    EXPECT_EQ(ConvertNPlusOneDeviceRecord(device, sdk), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+    device = NPlusOneRecord(0);
+    device.pop_back();
+    EXPECT_EQ(ConvertNPlusOneDeviceRecord(device, sdk), -1);
+}
+
+TEST(LongCfgRecords, AHeatMapIsAtLeastItsOwnSize) {
+    struct Case {
+        std::uint8_t high, low, extension;
+        bool ok;
+    };
+    // 156 = 0x9C; the extension byte counts 65535.
+    const Case cases[] = {{0, 0x9C, 0, true}, {0, 0x9B, 0, false}, {0, 0x00, 1, true}, {0, 0, 0, false}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> device(156);
+        device[0] = c.high;
+        device[1] = c.low;
+        device[3] = c.extension;
+        device[37] = 3;  // lines
+        device[40] = 1;  // word cells
+        std::vector<std::uint8_t> sdk(sizeof(DUZ_AZU_HEATMAP_INFO), 0xEE);
+        EXPECT_EQ(ConvertHeatMapInfo(device, sdk) == 0, c.ok) << int{c.low};
+        if (!c.ok) {
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+            continue;
+        }
+        DUZ_AZU_HEATMAP_INFO h;
+        std::memcpy(&h, sdk.data(), sizeof h);
+        EXPECT_EQ(h.wArrayLine, 3u);
+        EXPECT_EQ(h.byCellType, 1u);
+        EXPECT_EQ(h.pPicData, nullptr);  // set where the data lands
+    }
 }
 
 TEST(LongCfgRecords, AResultIsAtLeastItsOwnSize) {

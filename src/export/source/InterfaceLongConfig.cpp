@@ -1,4 +1,4 @@
-// Long remote configurations: start, state and stop of a session by handle.
+// Long remote configurations: start, records, sends, state and stop of a session by handle.
 #include <ExportGuard.h>
 #include <LongCfgLookup.h>
 #include <SdkLog.h>
@@ -18,6 +18,8 @@ LONG StartRemote(LONG lUserID, DWORD dwCommand, const void* input, DWORD inputLe
         start.userId = user.id;
         start.deviceCommand = row->deviceCommand;
         start.processor = row->processor;
+        start.failedState = row->failedState;
+        start.placeRecord = row->placeRecord;
         return CLongCfgEngine::StartLongCfg(start, handle);
     });
 }
@@ -59,6 +61,16 @@ BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState) {
     return ExportOnSession<CLongCfgEngine>(lHandle, [&](CLongCfgSession& s) {
         *pState = s.State();
         return true;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SendRemoteConfig(LONG lHandle, DWORD dwDataType, void* lpInBuffer,
+                                        DWORD dwInBufferLen) {
+    if (lHandle < 0 || !lpInBuffer) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
+    return ExportOnSession<CLongCfgEngine>(lHandle, [&](CLongCfgSession& s) {
+        return s.SerialSend(dwDataType, std::span<const std::uint8_t>(
+                                            static_cast<const std::uint8_t*>(lpInBuffer), dwInBufferLen)) ==
+               0;
     });
 }
 

@@ -13,8 +13,12 @@
 namespace {
 
 const std::array kCommands{
+    LongCfgCommand{3244, kCmdChanItem, 0, LongCfgInput::Exact, nullptr, &ProcessChanItemInfo},
     LongCfgCommand{3370, 0x113408, 68, LongCfgInput::Exact, &ConvertCfg3370, &ProcessValueReport},
     LongCfgCommand{5089, 0x113431, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond5089, &ProcessConfigList},
+    LongCfgCommand{5083, 0x113429, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond, &ProcessHeatMapInfo,
+                   kHeatMapFailed, &PlaceHeatMap},
+    LongCfgCommand{6222, 0x116226, 0, LongCfgInput::Ignored, nullptr, &ConvertNPlusOneDeviceInfo},
 };
 
 }  // namespace
@@ -31,6 +35,7 @@ const LongCfgCommand* FindLongCfgCommand(std::uint32_t sdkCommand) {
 int MakeLongCfgRequest(const LongCfgCommand& row, const UserView& user, const void* input,
                        std::uint32_t inputLength, std::vector<std::uint8_t>& request) {
     request.clear();
+    if (row.input == LongCfgInput::Ignored) return 0;
     const bool given = input && inputLength > 0;
     if (row.input == LongCfgInput::Exact && inputLength != row.requestSize)
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);

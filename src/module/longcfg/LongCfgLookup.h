@@ -13,6 +13,7 @@
 enum class LongCfgInput : std::uint8_t {
     Exact,    // the input is exactly the request size
     AtLeast,  // at least the request size; the first request-size bytes are converted
+    Ignored,  // whatever is given is neither converted nor sent
 };
 
 struct LongCfgCommand {
@@ -22,6 +23,8 @@ struct LongCfgCommand {
     LongCfgInput input = LongCfgInput::Exact;
     Converter convert = nullptr;  // host to device
     LongCfgProcessor processor = nullptr;
+    std::uint32_t failedState = kLongCfgFailed;
+    LongCfgPlaceRecord placeRecord = nullptr;  // pull roads whose records point into their data
 };
 
 std::span<const LongCfgCommand> LongCfgCommands();

@@ -1,5 +1,7 @@
 #include "LongCfgSession.h"
 
+#include "LongCfgRecords.h"
+
 #include <CommandConnections.h>
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
@@ -7,9 +9,17 @@
 #include <zrt/ZrtBytes.h>
 #include <zrt/ZrtError.h>
 
+#include <cstring>
+
 namespace {
 constexpr std::uint32_t kControlSendWaitMs = 5000;
 constexpr std::uint32_t kControlFrameSize = 8;
+
+// What SerialSend sends: u32 length 84, u32 data type, then the item in 76 bytes (the 16 of a
+// point pair, the rest zero).
+constexpr std::uint32_t kSendFrameSize = 84;
+constexpr std::uint32_t kSendFrameHead = 8;
+constexpr std::uint32_t kDataSendWaitMs = 5000;
 }  // namespace
 
 CLongCfgSession::~CLongCfgSession() {
@@ -27,7 +37,7 @@ bool CLongCfgSession::InitSession(std::int32_t index) {
 
 void CLongCfgSession::EndWith(std::uint32_t state) {
     m_state.Finish(static_cast<std::int32_t>(state));
-    if (state == kLongCfgFailed) m_ring.MarkFailed();
+    if (state == m_start.failedState) m_ring.MarkFailed();
 }
 
 void CLongCfgSession::MarkFinished() {
@@ -39,6 +49,7 @@ int CLongCfgSession::GetNext(std::span<std::uint8_t> out) {
     std::uint32_t size = 0;
     switch (m_ring.Read(out, size)) {
     case CRecordRing::Take::Record:
+        if (m_start.placeRecord) m_start.placeRecord(out.first(size));
         return DUZ_AZU_LONGCFG_NEXT_RECORD;
     case CRecordRing::Take::TooSmall:
         return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
@@ -66,6 +77,8 @@ int CLongCfgSession::Stop() {
     // A receive thread waiting for room in the ring lets go, so the link can close.
     m_ring.Stop();
     StopDelivery();
+    // A send under way ends before the link closes.
+    const std::lock_guard<std::mutex> sending(m_sendMutex);
     if (Link() != -1 && !m_finished.load()) SendControl(kControlEnd);
     CloseLink();
     Uncount();
@@ -84,6 +97,39 @@ bool CLongCfgSession::SendControl(std::uint32_t code) {
     return SendContentWithoutRecv(link, &send, kControlSendWaitMs) == 0;
 }
 
+int CLongCfgSession::SerialSend(std::uint32_t dataType, std::span<const std::uint8_t> data) {
+    SDK_LOG_DBG("[%d] SerialSend in,nLen[%d]", Index(), static_cast<int>(data.size()));
+    if (DeviceCommand() != kCmdChanItem) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    if (dataType != DUZ_AZU_LONGCFG_SEND_POINT_PAIR || data.size() != sizeof(DUZ_AZU_LONGCFG_POINT_PAIR))
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    DUZ_AZU_LONGCFG_POINT_PAIR item;
+    std::memcpy(&item, data.data(), sizeof item);
+    std::uint8_t frame[kSendFrameSize] = {};
+    zrt::StoreU32Be(frame, kSendFrameSize);
+    zrt::StoreU32Be(frame + 4, dataType);
+    if (ConvertPointPairItem(std::span<std::uint8_t>(frame + kSendFrameHead, kSendFrameSize - kSendFrameHead),
+                             item) != 0)
+        return -1;
+    const std::lock_guard<std::mutex> sending(m_sendMutex);
+    const std::int32_t link = Link();
+    if (m_stopping.load() || link == -1 || m_state.Value() == static_cast<std::int32_t>(kLongCfgFailed))
+        return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+    SendDesc send;
+    send.buffer = frame;
+    send.length = kSendFrameSize;
+    // The link's send sets the last error of a failure.
+    return SendContentWithoutRecv(link, &send, kDataSendWaitMs) == 0 ? 0 : -1;
+}
+
+void CLongCfgSession::StatusCallback(std::uint32_t status) {
+    const CCallbackScope scope = CLongCfgEngine::CallbackScope(Index());
+    if (!scope.Entered()) return;
+    if (m_start.callback)
+        m_start.callback(DUZ_AZU_LONGCFG_TYPE_STATUS, &status, sizeof status, m_start.user);
+    else if (m_start.callbackEx)
+        m_start.callbackEx(DUZ_AZU_LONGCFG_TYPE_STATUS, 0, &status, sizeof status, m_start.user);
+}
+
 void CLongCfgSession::RecordCallback(void* record, std::uint32_t size, std::uint32_t kind) {
     const CCallbackScope scope = CLongCfgEngine::CallbackScope(Index());
     if (!scope.Entered()) return;
@@ -94,7 +140,7 @@ void CLongCfgSession::RecordCallback(void* record, std::uint32_t size, std::uint
 }
 
 int CLongCfgSession::LinkEnded(std::uint32_t status) {
-    EndWith(kLongCfgFailed);
+    EndWith(m_start.failedState);
     m_start.processor(*this, nullptr, 0, status);
     StopDelivery();
     return -1;

@@ -14,10 +14,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <vector>
 
 constexpr std::uint32_t kLongCfgFailed = 1002;
+
+// The one device command whose running exchange takes data from the application.
+constexpr std::uint32_t kCmdChanItem = 0x113030;
 
 // The control frames the session answers with: a batch was processed, the exchange is over.
 constexpr std::uint32_t kControlNextBatch = 0x2000;
@@ -28,12 +32,16 @@ class CLongCfgSession;
 // status. 1: the exchange goes on; 0: it is over or failed, the link stops delivering.
 using LongCfgProcessor = int (*)(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                                  std::uint32_t linkStatus);
+// Fixes up a pulled record where it landed in the caller's buffer (pointers into its data).
+using LongCfgPlaceRecord = void (*)(std::span<std::uint8_t> record);
 
 struct LongCfgStart {
     std::int32_t userId = -1;
     std::uint32_t deviceCommand = 0;
     std::vector<std::uint8_t> request;  // the device form; empty sends the header alone
     LongCfgProcessor processor = nullptr;
+    std::uint32_t failedState = kLongCfgFailed;  // the state of a failed exchange
+    LongCfgPlaceRecord placeRecord = nullptr;
     DUZ_AZU_REMOTECONFIGCALLBACK callback = nullptr;
     DUZ_AZU_REMOTECONFIGCALLBACK_EX callbackEx = nullptr;
     void* user = nullptr;
@@ -58,16 +66,27 @@ public:
     // device finished, 1003 the session failed (both once every record was taken). -1 with 43
     // when the next record is larger than the buffer; it stays for a larger one.
     int GetNext(std::span<std::uint8_t> out);
+    // Sends one item into the running exchange, after any send before it. 0, or -1 with 12 for a
+    // session whose command takes no data or whose link ended, 17 for another data type or an
+    // item of another size, else the link's error.
+    int SerialSend(std::uint32_t dataType, std::span<const std::uint8_t> data);
 
     // For the processors, on the receive thread.
     std::uint32_t DeviceCommand() const { return m_start.deviceCommand; }
-    // The final state; later ones change nothing.
+    // The final state; later ones change nothing. The command's failed state also tells GetNext.
     void EndWith(std::uint32_t state);
+    // A state that later ones replace.
+    void Progress(std::uint32_t state) { m_state.Update(static_cast<std::int32_t>(state)); }
+    std::uint32_t FailedState() const { return m_start.failedState; }
     // Stores one converted record for GetNext, waiting while the ring is full; false once the
     // session stops.
     bool StoreRecord(std::span<const std::uint8_t> record) { return m_ring.Write(record); }
     // Type 2 with one record; kind is the extended form's subtype.
     void RecordCallback(void* record, std::uint32_t size, std::uint32_t kind = 1);
+    // Type 0 with the status word.
+    void StatusCallback(std::uint32_t status);
+    // Whether the ordinary start gave a callback.
+    bool HasPlainCallback() const { return m_start.callback != nullptr; }
     // The 8-byte control frame; false when it could not be sent.
     bool SendControl(std::uint32_t code);
     void MarkFinished();
@@ -81,6 +100,8 @@ private:
     CRecordRing m_ring;
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_stopping{false};
+    // Held by a send for its whole run and by the stop around the link's close.
+    std::mutex m_sendMutex;
 };
 
 class CLongCfgEngine : public CBaseModule<CLongCfgSession, kModuleLongConfig, CLongCfgSession, 512> {

@@ -2,10 +2,13 @@
 
 #include "LongCfgRecords.h"
 
+#include <ConvertHelpers.h>
+#include <ListConvert.h>
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -22,10 +25,63 @@ constexpr std::uint32_t kBatchRecords = kMessageHead + 4;
 constexpr std::uint32_t kMaxBatchRecords = 128;
 
 constexpr std::uint32_t kPdcResultSize = 284;
+constexpr std::uint32_t kNPlusOneSize = 644;
 
 constexpr std::uint32_t kValueGoesOn = 1;
 constexpr std::uint32_t kValueReported = 2;
 constexpr std::uint32_t kValueEnd = kMessageHead + 4;
+
+// Heat maps: at most 64 in a batch; the device record is as long as the host record of the
+// 32-bit build, its picture and cells follow it.
+constexpr std::uint32_t kMaxHeatMaps = 64;
+constexpr std::uint32_t kHeatMapWireSize = 156;
+constexpr std::uint32_t kHeatMapFinished = 1002;
+constexpr std::uint32_t kHeatMapBatchDone = 1000;
+
+// A message of the channel items: the head, u32 item value, u32 kind, u32 data length, then
+// the data at 88.
+constexpr std::uint32_t kItemReported = 2;
+constexpr std::uint32_t kItemStatus = 0;
+constexpr std::uint32_t kItemValueAt = 8;
+constexpr std::uint32_t kItemKindAt = 12;
+constexpr std::uint32_t kItemLengthAt = 16;
+constexpr std::uint32_t kItemDataAt = 88;
+constexpr std::uint32_t kChanInfoWireSize = 68;
+constexpr std::uint32_t kPointWireSize4 = 4;
+constexpr std::uint32_t kItemWordSize = 4;
+
+// The item's data in its host form; false for a kind or length that does not match, or data
+// that does not convert.
+bool ConvertItemData(std::uint32_t kind, const std::uint8_t* data, std::uint32_t size,
+                     DUZ_AZU_LONGCFG_CHAN_ITEM& item, DUZ_AZU_CHAN_INFO& info, DUZ_AZU_VCA_POINT& point,
+                     std::uint32_t& word) {
+    switch (kind) {
+    case DUZ_AZU_LONGCFG_ITEM_CHAN_INFO:
+        if (size != kChanInfoWireSize) return false;
+        if (MapToHost(kChanInfoMap, std::span<const std::uint8_t>(data, size), info) != FieldMapResult::Ok)
+            return false;
+        item.pData = &info;
+        item.dwDataLen = sizeof info;
+        return true;
+    case DUZ_AZU_LONGCFG_ITEM_POINT: {
+        if (size != kPointWireSize4) return false;
+        std::uint8_t wire[kPointWireSize4];
+        std::memcpy(wire, data, sizeof wire);
+        ConvertPointX1000(wire, &point, 1);
+        item.pData = &point;
+        item.dwDataLen = sizeof point;
+        return true;
+    }
+    case DUZ_AZU_LONGCFG_ITEM_VALUE:
+        if (size != kItemWordSize) return false;
+        word = zrt::LoadU32Be(data);
+        item.pData = &word;
+        item.dwDataLen = sizeof word;
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The status of a message whose length word is the length received; false (state 1002) for a
 // link event or a malformed message.
@@ -57,11 +113,24 @@ int ProcessValueReport(CLongCfgSession& session, const std::uint8_t* message, st
     return 1;
 }
 
-int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                      std::uint32_t /*linkStatus*/) {
+namespace {
+
+// A pull road of fixed-size records: what a batch may hold and how its records convert.
+struct PullRoad {
+    const char* countLog;  // null: any count
+    const char* dataLog;
+    std::uint32_t deviceSize;
+    std::uint32_t hostSize;
+    int (*convert)(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+    std::uint32_t finishedState;  // 0: the end leaves the state alone
+};
+
+int PullBatch(const PullRoad& road, CLongCfgSession& session, const std::uint8_t* message,
+              std::uint32_t length) {
     std::uint32_t status = 0;
     if (!CheckMessage(session, message, length, status)) return 0;
     if (status == kStreamFinished) {
+        if (road.finishedState) session.EndWith(road.finishedState);
         session.MarkFinished();
         session.SendControl(kControlEnd);
         return 0;
@@ -75,24 +144,22 @@ int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std
         return 0;
     }
     const std::uint32_t count = zrt::LoadU32Be(message + kMessageHead);
-    if (count > kMaxBatchRecords) {
-        SDK_LOG_ERR(
-            "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, struct number = %d",
-            static_cast<int>(count));
+    if (road.countLog && count > kMaxBatchRecords) {
+        SDK_LOG_ERR(road.countLog, static_cast<int>(count));
         session.EndWith(kLongCfgFailed);
         return 0;
     }
     // Records are copied out of the message: the converter takes writable spans.
-    std::vector<std::uint8_t> device(kPdcResultSize);
-    std::vector<std::uint8_t> host(sizeof(DUZ_AZU_PDC_RESULT));
+    std::vector<std::uint8_t> device(road.deviceSize);
+    std::vector<std::uint8_t> host(road.hostSize);
     const std::uint64_t room = length - kBatchRecords;
     const std::uint32_t whole =
-        static_cast<std::uint32_t>(std::min<std::uint64_t>(count, room / kPdcResultSize));
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(count, room / road.deviceSize));
     for (std::uint32_t i = 0; i < whole; ++i) {
-        std::copy_n(message + kBatchRecords + std::uint64_t{i} * kPdcResultSize, kPdcResultSize,
+        std::copy_n(message + kBatchRecords + std::uint64_t{i} * road.deviceSize, road.deviceSize,
                     device.begin());
-        if (ConvertPdcResultInfo(device, host) != 0) {
-            SDK_LOG_ERR("CLongCfgSession::ProcessConfigList data error");
+        if (road.convert(device, host) != 0) {
+            SDK_LOG_ERR("%s", road.dataLog);
             session.EndWith(kLongCfgFailed);
             return 0;
         }
@@ -105,4 +172,145 @@ int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std
     }
     session.SendControl(kControlNextBatch);
     return 1;
+}
+
+constexpr PullRoad kPdcResults{
+    "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, struct number = %d",
+    "CLongCfgSession::ProcessConfigList data error",
+    kPdcResultSize,
+    sizeof(DUZ_AZU_PDC_RESULT),
+    &ConvertPdcResultInfo,
+    0};
+constexpr PullRoad kNPlusOneDevices{nullptr,
+                                    "CLongCfgSession::ConvertNPlusOneDeviceInfo Convert data error",
+                                    kNPlusOneSize,
+                                    sizeof(DUZ_AZU_NPLUSONE_DEVICE),
+                                    &ConvertNPlusOneDeviceRecord,
+                                    kStreamFinished};
+
+}  // namespace
+
+int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                      std::uint32_t /*linkStatus*/) {
+    return PullBatch(kPdcResults, session, message, length);
+}
+
+int ConvertNPlusOneDeviceInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                              std::uint32_t /*linkStatus*/) {
+    return PullBatch(kNPlusOneDevices, session, message, length);
+}
+
+int ProcessChanItemInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t /*linkStatus*/) {
+    if (!message) {
+        session.EndWith(kLongCfgFailed);
+        return 0;
+    }
+    if (!session.HasPlainCallback()) return 1;
+    // A message that lies about its length, or ends before what its status carries, is
+    // malformed; the link goes on delivering.
+    if (length < kMessageHead || zrt::LoadU32Be(message) != length) {
+        session.EndWith(kLongCfgFailed);
+        return 1;
+    }
+    const std::uint32_t status = zrt::LoadU32Be(message + 4);
+    if (status == kItemStatus) {
+        session.StatusCallback(status);
+        return 1;
+    }
+    if (status != kItemReported) return 1;
+    if (length < kItemDataAt) {
+        session.EndWith(kLongCfgFailed);
+        return 1;
+    }
+    const std::uint32_t size = zrt::LoadU32Be(message + kItemLengthAt);
+    if (std::uint64_t{kItemDataAt} + size > length) {
+        session.EndWith(kLongCfgFailed);
+        return 1;
+    }
+    DUZ_AZU_LONGCFG_CHAN_ITEM item{};
+    item.dwValue = zrt::LoadU32Be(message + kItemValueAt);
+    item.dwKind = zrt::LoadU32Be(message + kItemKindAt);
+    DUZ_AZU_CHAN_INFO info{};
+    DUZ_AZU_VCA_POINT point{};
+    std::uint32_t word = 0;
+    if (ConvertItemData(item.dwKind, message + kItemDataAt, size, item, info, point, word))
+        session.RecordCallback(&item, sizeof item);
+    return 1;
+}
+
+int ProcessHeatMapInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                       std::uint32_t /*linkStatus*/) {
+    if (!message || length < kMessageHead || zrt::LoadU32Be(message) != length) {
+        session.EndWith(kHeatMapFailed);
+        return 0;
+    }
+    const std::uint32_t status = zrt::LoadU32Be(message + 4);
+    if (status == kStreamFinished) {
+        session.MarkFinished();
+        session.EndWith(kHeatMapFinished);
+        session.SendControl(kControlEnd);
+        return 1;
+    }
+    if (status == kStreamFailed) {
+        session.EndWith(kHeatMapFailed);
+        return 1;
+    }
+    if (status != kStreamBatch) {
+        session.EndWith(kHeatMapFailed);
+        return 0;
+    }
+    const std::uint32_t count = length < kBatchRecords ? 0 : zrt::LoadU32Be(message + kMessageHead);
+    if (count > kMaxHeatMaps) {
+        SDK_LOG_ERR("[ProcessHeatMapInfo]struct number[%d]>64", static_cast<int>(count));
+        session.EndWith(kHeatMapFailed);
+        return 0;
+    }
+    std::uint64_t at = kBatchRecords;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint64_t left = length - at;
+        // The converter takes writable spans; it only reads the device record.
+        std::span<std::uint8_t> device(const_cast<std::uint8_t*>(message) + at,
+                                       static_cast<std::size_t>(left));
+        DUZ_AZU_HEATMAP_INFO info{};
+        if (left < kHeatMapWireSize ||
+            ConvertHeatMapInfo(
+                device, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(&info), sizeof info)) != 0) {
+            SDK_LOG_ERR("ProcessHeatMapInfo Convert data");
+            session.EndWith(kHeatMapFailed);
+            return 0;
+        }
+        const std::uint64_t cells =
+            std::uint64_t{info.wArrayLine} * info.wArrayColumn * (info.byCellType ? 4 : 1);
+        const std::uint64_t data = std::uint64_t{info.dwPicLen} + cells;
+        if (info.byCellType > 1 || kHeatMapWireSize + data > left ||
+            sizeof info + data > CRecordRing::kMaxRecord) {
+            SDK_LOG_ERR(
+                "ProcessHeatMapInfo Receive data error!RevDataLen:%d, HeatMapPicLen:%d ,ArrayLine:%d,"
+                "ArrayColumn:%d ",
+                static_cast<int>(length), static_cast<int>(info.dwPicLen), static_cast<int>(info.wArrayLine),
+                static_cast<int>(info.wArrayColumn));
+            session.EndWith(kHeatMapFailed);
+            return 0;
+        }
+        std::vector<std::uint8_t> block(sizeof info + static_cast<std::size_t>(data));
+        std::memcpy(block.data(), &info, sizeof info);
+        std::copy_n(message + at + kHeatMapWireSize, static_cast<std::size_t>(data),
+                    block.begin() + sizeof info);
+        if (!session.StoreRecord(block)) return 0;  // stopped while the ring was full
+        at += kHeatMapWireSize + data;
+    }
+    session.Progress(kHeatMapBatchDone);
+    session.SendControl(kControlNextBatch);
+    return 1;
+}
+
+void PlaceHeatMap(std::span<std::uint8_t> record) {
+    DUZ_AZU_HEATMAP_INFO info;
+    if (record.size() < sizeof info) return;
+    std::memcpy(&info, record.data(), sizeof info);
+    std::uint8_t* data = record.data() + sizeof info;
+    info.pPicData = info.dwPicLen ? data : nullptr;
+    info.pArrayData = info.wArrayLine && info.wArrayColumn ? data + info.dwPicLen : nullptr;
+    std::memcpy(record.data(), &info, sizeof info);
 }

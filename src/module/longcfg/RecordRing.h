@@ -13,6 +13,8 @@
 class CRecordRing {
 public:
     static constexpr std::uint32_t kDefaultCapacity = 0x100000;
+    // The largest record a ring of the default capacity holds, behind its length.
+    static constexpr std::uint32_t kMaxRecord = kDefaultCapacity - 4;
 
     enum class Take : std::uint8_t {
         Record,    // copied; size holds its length
