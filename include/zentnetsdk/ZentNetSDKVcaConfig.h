@@ -6,6 +6,7 @@
 #define ZENTNETSDK_VCA_CONFIG_H
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKFirmConfig.h"
 #include "ZentNetSDKVca.h"
 
 #define DUZ_AZU_VCA_RULES 8           /* rules of a rule set */
@@ -635,6 +636,13 @@ extern "C" {
 /* The PTZ position of an index: DUZ_AZU_VCA_PTZ_POSITION. Positions and tracks: an index above
  * DUZ_AZU_PTZ_POSITION_MAX gives 17; the device takes the index's low byte. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVCAVersion(LONG lUserID, LONG lChannel, DUZ_AZU_VCA_VERSION* lpVersion);
+
+/* The text-input settings of a 16-byte condition (sent as it stands first): a get reads the
+ * 6144-byte device record into lpOut (6 for a reply of another length); a set sends lpIn's
+ * record behind the condition. 17 for a null condition or record. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_GetTextInCFG(LONG lUserID, const void* lpCondition,
+                                             DUZ_AZU_TEXTIN_CFG* lpOut);
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetTextInCFG(LONG lUserID, const void* lpCondition, DUZ_AZU_TEXTIN_CFG* lpIn);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVCADrawMode(LONG lUserID, LONG lChannel,
                                                DUZ_AZU_VCA_DRAW_MODE* lpDrawMode);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetVCADrawMode(LONG lUserID, LONG lChannel,

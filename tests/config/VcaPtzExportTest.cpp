@@ -446,3 +446,45 @@ TEST_F(VcaPtzExportTest, AbilityTypes256And272ConvertTheirAnswers) {
 }
 
 }  // namespace
+
+// The text-input record: the 16 condition bytes lead the request as they stand, the record is
+// the firm-specific 6144-byte form.
+TEST_F(VcaPtzExportTest, TextInputCarriesItsConditionAsItStands) {
+    const std::uint8_t condition[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    Bytes reply(6144, 0);
+    reply[0] = 0x00, reply[1] = 0x00, reply[2] = 0x18, reply[3] = 0x00;  // length word 6144
+    reply[4] = 0x01, reply[5] = 0x02, reply[6] = 0x03, reply[7] = 0x04;
+    for (int i = 0; i < 32; ++i) reply[8 + i] = static_cast<std::uint8_t>(0x61 + i % 26);
+    reply[40] = 0x5A;
+    reply[95] = 0xA5;
+    Answer(0x121032, reply);
+    auto cfg = std::make_unique<DUZ_AZU_TEXTIN_CFG>();
+    ASSERT_TRUE(DUZ_AZU_GetTextInCFG(user, condition, cfg.get())) << Error();
+    EXPECT_EQ(OnlyBody(0x121032), Bytes(std::begin(condition), std::end(condition)));
+    EXPECT_EQ(cfg->dwSize, sizeof(DUZ_AZU_TEXTIN_CFG));
+    EXPECT_EQ(cfg->dwValue4, 0x01020304u);
+    EXPECT_EQ(cfg->byBytes8[0], 0x61);
+    EXPECT_EQ(cfg->byValue40, 0x5A);
+    EXPECT_EQ(cfg->byValue99, 0xA5);
+
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetTextInCFG(user, condition, cfg.get())) << Error();
+    const Bytes sent = OnlyBody(0x121033);
+    ASSERT_EQ(sent.size(), 16u + 6144u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 16), Bytes(std::begin(condition), std::end(condition)));
+    EXPECT_EQ(Bytes(sent.begin() + 16, sent.begin() + 16 + 41), Bytes(reply.begin(), reply.begin() + 41));
+    EXPECT_EQ(sent[16 + 95], 0xA5);
+
+    for (const Bytes& wrong : {Bytes(6143, 0), Bytes(6145, 0)}) {
+        Answer(0x121032, wrong);
+        EXPECT_FALSE(DUZ_AZU_GetTextInCFG(user, condition, cfg.get()));
+        EXPECT_EQ(Error(), kVersion) << wrong.size();
+    }
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetTextInCFG(user, nullptr, cfg.get()));
+    EXPECT_EQ(Error(), kParameter);
+    EXPECT_FALSE(DUZ_AZU_SetTextInCFG(user, condition, nullptr));
+    EXPECT_EQ(Error(), kParameter);
+    EXPECT_TRUE(RequestsOf(0x121032).empty());
+    EXPECT_TRUE(RequestsOf(0x121033).empty());
+}

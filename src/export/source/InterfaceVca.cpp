@@ -106,3 +106,11 @@ BOOL ZENT_CALL DUZ_AZU_SetPositionRule_V41(LONG lUserID, LONG lChannel, LONG lPo
         return SetPositionRuleV41(user, Word(lChannel), Word(lPositionIndex), lpPositionRule);
     });
 }
+
+BOOL ZENT_CALL DUZ_AZU_GetTextInCFG(LONG lUserID, const void* lpCondition, DUZ_AZU_TEXTIN_CFG* lpOut) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return GetTextIn(user, lpCondition, lpOut); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetTextInCFG(LONG lUserID, const void* lpCondition, DUZ_AZU_TEXTIN_CFG* lpIn) {
+    return ExportUserBool(lUserID, [&](const UserView& user) { return SetTextIn(user, lpCondition, lpIn); });
+}

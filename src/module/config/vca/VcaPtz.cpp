@@ -1,11 +1,15 @@
 #include "VcaPtz.h"
 
+#include "FirmMaps.h"
 #include "VcaAdapters.h"
 #include "VcaRules.h"
 
+#include <GlobalCtrl.h>
 #include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -20,6 +24,9 @@ namespace vcaptz {
 namespace {
 
 constexpr std::uint32_t kCmdGetVcaVersion = 0x100034;
+constexpr std::uint32_t kCmdGetTextIn = 0x121032;
+constexpr std::uint32_t kCmdSetTextIn = 0x121033;
+constexpr std::size_t kTextInCondition = 16;
 constexpr std::uint32_t kCmdSetDrawMode = 0x100045;
 constexpr std::uint32_t kCmdGetDrawMode = 0x100046;
 constexpr std::uint32_t kCmdSetTrackMode = 0x100049;
@@ -339,6 +346,38 @@ bool GetPatrolTrack(const UserView& user, std::int32_t channel, std::int32_t ind
 bool SetPatrolTrack(const UserView& user, std::int32_t channel, std::int32_t index,
                     DUZ_AZU_PATROL_TRACK* in) {
     return RunIndexed(kSetPatrolTrack, user, channel, index, in);
+}
+
+namespace {
+
+const OneShotRow<DUZ_AZU_TEXTIN_CFG> kGetTextIn{
+    .command = kCmdGetTextIn, .control = OneShotControl::CallWord, .reply = &kTextInMap, .exactReply = true};
+const OneShotRow<DUZ_AZU_TEXTIN_CFG> kSetTextIn{
+    .command = kCmdSetTextIn, .control = OneShotControl::CallWord, .send = &kTextInMap};
+
+// The condition's four words, so that the request carries its bytes as they stand.
+std::array<std::uint32_t, kTextInCondition / 4> ConditionWords(const void* condition) {
+    std::array<std::uint32_t, kTextInCondition / 4> words{};
+    const auto* bytes = static_cast<const std::uint8_t*>(condition);
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = zrt::LoadU32Be(bytes + 4 * i);
+    return words;
+}
+
+bool RunTextIn(const OneShotRow<DUZ_AZU_TEXTIN_CFG>& row, const UserView& user, const void* condition,
+               DUZ_AZU_TEXTIN_CFG* record) {
+    if (condition == nullptr || record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const auto words = ConditionWords(condition);
+    return RunOneShot(row, user, 0, record, std::span<const std::uint32_t>(words));
+}
+
+}  // namespace
+
+bool GetTextIn(const UserView& user, const void* condition, DUZ_AZU_TEXTIN_CFG* out) {
+    return RunTextIn(kGetTextIn, user, condition, out);
+}
+
+bool SetTextIn(const UserView& user, const void* condition, DUZ_AZU_TEXTIN_CFG* in) {
+    return RunTextIn(kSetTextIn, user, condition, in);
 }
 
 }  // namespace vcaptz

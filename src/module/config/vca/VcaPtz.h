@@ -79,6 +79,12 @@ bool GetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
 bool SetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32_t index,
                         DUZ_AZU_VCA_POSITION_RULE_V41* in);
 
+// The text-input record of a 16-byte condition: the condition goes first as it stands, the
+// record (6144 device bytes) through the firm-specific text-input map. 17 for a null condition
+// or record, 6 for a reply of another length.
+bool GetTextIn(const UserView& user, const void* condition, DUZ_AZU_TEXTIN_CFG* out);
+bool SetTextIn(const UserView& user, const void* condition, DUZ_AZU_TEXTIN_CFG* in);
+
 }  // namespace vcaptz
 
 // The ability answers of types 0x100 and 0x110 into the caller's form (device to SDK only):
