@@ -230,6 +230,18 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState(LONG lUserID, DUZ_AZU_WORKSTATE*
  * older form. 17 for a null pointer, 6 for a reply shorter than its form. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState_V30(LONG lUserID, DUZ_AZU_WORKSTATE_V30* lpWorkState);
 
+/* The package file the device asks for on a channel: the device names a key, and the file of
+ * sDirectory whose scrambled 64-byte header (ZENT_PACKAGE_HEADER_KEY, docs/build-settings.md)
+ * carries it is the match. On TRUE sOutBuffer holds the full path, the directory and the name
+ * joined by '/' unless the directory ends in '/' or '\'. The buffer is zeroed first
+ * (dwOutSize bytes). Files that cannot be opened or give fewer than 64 bytes are passed over.
+ * FALSE with 17 for a null directory or buffer or a directory above 260 characters, 40 when the
+ * directory cannot be listed, 6 when the device's answer has the wrong length or names a key
+ * that does not fit the header, 121 when no file matches, 43 when the path and its zero do not
+ * fit dwOutSize. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_FindTargetFile(LONG lUserID, LONG lChannel, char* sDirectory,
+                                               char* sOutBuffer, DWORD dwOutSize);
+
 #ifdef __cplusplus
 }
 #endif

@@ -3,6 +3,7 @@
 #include <DeviceControl.h>
 #include <Download.h>
 #include <ExportGuard.h>
+#include <RemoteControl.h>
 #include <zentnetsdk/ZentNetSDKMaintenance.h>
 #include <zentnetsdk/ZentNetSDKTools.h>
 
@@ -260,4 +261,11 @@ BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState(LONG lUserID, DUZ_AZU_WORKSTATE* lpWorkSt
 BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState_V30(LONG lUserID, DUZ_AZU_WORKSTATE_V30* lpWorkState) {
     return ExportUserBool(lUserID,
                           [&](const UserView& user) { return control::GetWorkStateV30(user, lpWorkState); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_FindTargetFile(LONG lUserID, LONG lChannel, char* sDirectory, char* sOutBuffer,
+                                      DWORD dwOutSize) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::FindTargetFile(user, Word(lChannel), sDirectory, sOutBuffer, dwOutSize);
+    });
 }

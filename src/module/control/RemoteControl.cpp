@@ -1,0 +1,114 @@
+#include "RemoteControl.h"
+
+#include <GlobalCtrl.h>
+#include <OneShot.h>
+#include <PackHeader.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtByteOrder.h>
+#include <zrt/ZrtFile.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace control {
+
+namespace {
+
+constexpr std::uint32_t kCmdTargetFile = 0x113028;
+constexpr std::size_t kTargetReplySize = 116;
+constexpr std::size_t kTargetKeyAt = 4;
+constexpr std::size_t kTargetKeySize = 110;
+constexpr std::size_t kKeyOffsetAt = 114;
+constexpr std::size_t kKeyLengthAt = 115;
+constexpr std::size_t kMaxDirectory = 260;
+constexpr std::size_t kHeaderSize = 64;
+constexpr std::size_t kMaxKey = 18;
+// Where the key lies in the header when the device gives no place (mode 0).
+constexpr std::size_t kFixedKeyAt = 44;
+
+enum KeyMode : std::uint8_t { kFixedKey = 0, kPlacedKey = 1 };
+
+// The device's answer: which key, and where in the header to look for it.
+struct TargetKey {
+    std::string key;
+    std::uint8_t mode = 0;
+    std::size_t at = 0;
+    std::size_t length = 0;
+};
+
+// False (6) for a reply of the wrong length, a key without its zero, or a place beyond the header.
+bool ReadTarget(const DeviceReply& reply, TargetKey& target) {
+    const auto& b = reply.body;
+    if (b.size() != kTargetReplySize || zrt::LoadU16Be(b.data()) != kTargetReplySize)
+        return Fail(DUZ_AZU_ERR_VERSION);
+    const auto* key = b.data() + kTargetKeyAt;
+    const auto* end = std::find(key, key + kTargetKeySize, std::uint8_t{0});
+    if (end == key + kTargetKeySize) return Fail(DUZ_AZU_ERR_VERSION);
+    target.key.assign(key, end);
+    target.mode = b[2];
+    if (target.mode == kFixedKey) {
+        target.at = kFixedKeyAt;
+        target.length = kMaxKey;
+    } else if (target.mode == kPlacedKey) {
+        target.at = b[kKeyOffsetAt];
+        target.length = b[kKeyLengthAt];
+        if (target.length > kMaxKey || target.at + target.length > kHeaderSize)
+            return Fail(DUZ_AZU_ERR_VERSION);
+    }
+    return true;
+}
+
+// The key the file's header carries, or nothing when it cannot be read whole.
+bool HeaderKey(const std::string& path, const TargetKey& target, std::string& key) {
+    const ZRT_FILE_T file = ZRT_OpenFile(path.c_str(), ZRT_FILE_READ, 0);
+    if (file == ZRT_INVALID_FILE) return false;
+    std::array<std::uint8_t, kHeaderSize> header{};
+    std::uint32_t done = 0;
+    const bool read = ZRT_ReadFile(file, header.data(), kHeaderSize, &done) == ZRT_OK && done == kHeaderSize;
+    ZRT_CloseFile(file);
+    if (!read) return false;
+    PackHeaderDescramble(header.data(), header.data(), kHeaderSize);
+    const auto* field = header.data() + target.at;
+    key.assign(field, std::find(field, field + target.length, std::uint8_t{0}));
+    return true;
+}
+
+std::string JoinPath(const std::string& directory, const char* name) {
+    const char last = directory.empty() ? '\0' : directory.back();
+    return last == '/' || last == '\\' ? directory + name : directory + '/' + name;
+}
+
+struct DirCloser {
+    void operator()(ZRT_DIR_T* dir) const { ZRT_CloseDir(dir); }
+};
+
+}  // namespace
+
+bool FindTargetFile(const UserView& user, std::uint32_t channel, const char* directory, char* output,
+                    std::uint32_t size) {
+    if (!directory || !output || std::strlen(directory) > kMaxDirectory) return Fail(DUZ_AZU_ERR_PARAMETER);
+    std::memset(output, 0, size);
+    const std::unique_ptr<ZRT_DIR_T, DirCloser> listing(ZRT_OpenDir(directory));
+    if (!listing) return Fail(DUZ_AZU_ERR_PATH);
+    DeviceReply reply;
+    if (!OneShotExchange(user.id, kCmdTargetFile, COneShotRequest().Word(channel), reply)) return false;
+    TargetKey target;
+    if (!ReadTarget(reply, target)) return false;
+    const std::string base = directory;
+    ZRT_DIR_ENTRY_T entry;
+    while (ZRT_ReadDir(listing.get(), &entry) == ZRT_OK) {
+        if (std::strcmp(entry.szName, ".") == 0 || std::strcmp(entry.szName, "..") == 0) continue;
+        const std::string path = JoinPath(base, entry.szName);
+        std::string key;
+        if (!HeaderKey(path, target, key) || key != target.key) continue;
+        if (size <= path.size()) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+        std::memcpy(output, path.c_str(), path.size() + 1);
+        return true;
+    }
+    return Fail(DUZ_AZU_ERR_NO_MATCHING_FILE);
+}
+
+}  // namespace control

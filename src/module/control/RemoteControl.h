@@ -1,0 +1,18 @@
+// The search of a local directory for the package file the device asks for: the device names a
+// key, and the file whose unscrambled 64-byte header carries it is the one.
+#pragma once
+
+#include <UserView.h>
+
+#include <cstdint>
+
+namespace control {
+
+// The full path of the matching file into output, with its terminating zero. The output is
+// zeroed first (size bytes). 17 for a null directory or output or a directory above 260
+// characters, 40 when the directory cannot be listed, 6 for a reply of the wrong length or a key
+// that does not fit the header, 121 when no file matches, 43 when the path does not fit size.
+bool FindTargetFile(const UserView& user, std::uint32_t channel, const char* directory, char* output,
+                    std::uint32_t size);
+
+}  // namespace control
