@@ -71,11 +71,40 @@ typedef struct {
     uint8_t byRes[128];
 } DUZ_AZU_CMD6177_CFG;
 
+/* 6187/6188: thirty-two records, each with a name and a password, two sets of flags, eight
+ * lists of up to 512 identifiers and an IPv4 and an IPv6 address as texts. */
+typedef struct {
+    uint8_t byFlags48[12];
+    uint8_t byRes60[20];
+    uint8_t byFlags80[20];
+} DUZ_AZU_CMD6187_FLAGS;
+
+typedef struct {
+    char sName[32];
+    char sPassword[16];
+    DUZ_AZU_CMD6187_FLAGS struFlags;
+    uint8_t byRes100[12];
+    uint32_t dwList[8][512];
+    char sIpV4[16];
+    char sIpV6[128];
+    uint8_t byBytes16640[10];
+    uint8_t byRes[118];
+} DUZ_AZU_CMD6187_RECORD;
+
+typedef struct {
+    uint32_t dwSize;
+    uint32_t dwValue4; /* read only */
+    DUZ_AZU_CMD6187_RECORD struRecord[32];
+} DUZ_AZU_CMD6187_CFG;
+
 typedef char ZentNetSDKCmd6177EntrySize[sizeof(DUZ_AZU_CMD6177_ENTRY) == 16584 ? 1 : -1];
 typedef char ZentNetSDKCmd6177Size[sizeof(DUZ_AZU_CMD6177_CFG) == 530824 ? 1 : -1];
 typedef char ZentNetSDKCmd6181Size[sizeof(DUZ_AZU_CMD6181_CFG) == 31920 ? 1 : -1];
 typedef char ZentNetSDKCmd6183EntrySize[sizeof(DUZ_AZU_CMD6183_ENTRY) == 40 ? 1 : -1];
 typedef char ZentNetSDKCmd6183Size[sizeof(DUZ_AZU_CMD6183_CFG) == 164104 ? 1 : -1];
+typedef char ZentNetSDKCmd6187FlagsSize[sizeof(DUZ_AZU_CMD6187_FLAGS) == 52 ? 1 : -1];
+typedef char ZentNetSDKCmd6187RecordSize[sizeof(DUZ_AZU_CMD6187_RECORD) == 16768 ? 1 : -1];
+typedef char ZentNetSDKCmd6187Size[sizeof(DUZ_AZU_CMD6187_CFG) == 536584 ? 1 : -1];
 
 #ifdef __cplusplus
 }

@@ -3,7 +3,9 @@
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
 
+#include <qorcrypt/ProtocolCiphers.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zrt/ZrtBytes.h>
 
 namespace {
 
@@ -78,11 +80,64 @@ constexpr AppendedList<DUZ_AZU_CMD6177_CFG> k6177Lists[] = {
 constexpr ListedMapping<DUZ_AZU_CMD6177_CFG> k6177Map{k6177Fixed, k6177Lists, kHeadUnit65535,
                                                       HeadRule::ExactAtZeroLonger};
 
+// Thirty-two records of texts, flags and eight identifier lists each. The flag word takes its
+// bits 0-11 from the first twelve flags and bits 12-31 from the twenty after the gap.
+int ConvertFlags6187(std::uint8_t* wire, DUZ_AZU_CMD6187_FLAGS* host, int direction) {
+    constexpr std::uint32_t kLow = sizeof host->byFlags48;
+    if (direction == 0) {
+        std::uint32_t word = 0;
+        for (std::uint32_t i = 0; i < kLow; ++i)
+            if (host->byFlags48[i] == 1) word |= 1u << i;
+        for (std::uint32_t i = 0; i < sizeof host->byFlags80; ++i)
+            if (host->byFlags80[i] == 1) word |= 1u << (kLow + i);
+        zrt::StoreU32Be(wire, word);
+        return 0;
+    }
+    const std::uint32_t word = zrt::LoadU32Be(wire);
+    for (std::uint32_t i = 0; i < kLow; ++i) host->byFlags48[i] = (word >> i) & 1u;
+    for (std::uint32_t i = 0; i < sizeof host->byFlags80; ++i) host->byFlags80[i] = (word >> (kLow + i)) & 1u;
+    return 0;
+}
+std::uint8_t* Scramble(std::uint8_t* bytes, std::uint32_t length) {
+    return ENCRYPT_XorScramble32(bytes, length);
+}
+void Map6187Record(FieldMap& wire, DUZ_AZU_CMD6187_RECORD& host) {
+    wire.Scrambled(0, host.sName, Scramble);
+    wire.Scrambled(32, host.sPassword, Scramble);
+    wire.Converted(48, 4, host.struFlags, ConvertFlags6187);
+    wire.Ipv4Text(84, host.sIpV4, FieldMap::Ipv4Order::LastPartFirst);
+    wire.Ipv6Text(88, host.sIpV6);
+    wire.Bytes(108, host.byBytes16640);
+}
+void Map6187Fixed(FieldMap& wire, DUZ_AZU_CMD6187_CFG& host) {
+    wire.NumberFromDevice(4, host.dwValue4);
+    wire.Records(8, 236, host.struRecord, Map6187Record);
+}
+constexpr FieldMapping<DUZ_AZU_CMD6187_CFG> k6187Fixed{"cmd6187", 7816, kNoLengthWord, Map6187Fixed};
+// List k of record r has its count at 8 + 236 r + 52 + 4 k; the lists follow record by record.
+constexpr AppendedList<DUZ_AZU_CMD6187_CFG> k6187Lists[] = {
+    {.count = {.offset = 60, .perGroup = 8, .groupStride = 236},
+     .words = [](DUZ_AZU_CMD6187_CFG& h,
+                 std::uint32_t i) { return std::span<std::uint32_t>(h.struRecord[i / 8].dwList[i % 8]); },
+     .repeat = 256},
+};
+constexpr ListedMapping<DUZ_AZU_CMD6187_CFG> k6187Map{k6187Fixed, k6187Lists, kHeadUnit65536,
+                                                      HeadRule::ExactAtZeroLonger};
+
+// The records of 6187 are served by devices of the list forms and by those that say so in
+// byte 98 of their information.
+constexpr std::size_t kDevInfoRecordLists = 98;
+bool RecordListForms(const UserView& user) {
+    return ListForms(user) ||
+           (user.deviceVersion >= kVersionLists && (user.device.bytes[kDevInfoRecordLists] & 0x80) != 0);
+}
+
 constexpr std::uint32_t kSdk6177 = 6177, kCmd6177 = 0x110122, kDevice6177 = 529928;
 constexpr std::uint32_t kSdk6181 = 6181, kCmd6181 = 0x110052, kDevice6181 = 31408;
 constexpr std::uint32_t kSdk6183 = 6183, kCmd6183 = 0x110162;
 constexpr std::uint32_t kSdk6185 = 6185, kCmd6185 = 0x110172;
 constexpr std::uint32_t kDevice6183 = 164104;
+constexpr std::uint32_t kSdk6187 = 6187, kCmd6187 = 0x110032, kDevice6187 = 532104, kConversion6187 = 4266;
 
 // clang-format off
 constexpr ConfigRow kRows[] = {
@@ -96,6 +151,10 @@ constexpr ConfigRow kRows[] = {
         RowUse::Get, kSdk6183, kCmd6183, kDevice6183, {.flags = kRowFreeLength, .gate = ListForms}),
     ListRow<DUZ_AZU_CMD6183_CFG, k6183Map, ConvertListed<DUZ_AZU_CMD6183_CFG, k6183Map>>(
         RowUse::Get, kSdk6185, kCmd6185, kDevice6183, {.flags = kRowFreeLength, .gate = ListForms}),
+    ListRow<DUZ_AZU_CMD6187_CFG, k6187Map, ConvertListed<DUZ_AZU_CMD6187_CFG, k6187Map>>(
+        RowUse::Pair, kSdk6187, kCmd6187, kDevice6187,
+        {.flags = kRowChannel | kRowFreeLength, .gate = RecordListForms, .whole = CfgFallback4177,
+         .conversionId = kConversion6187}),
 };
 // clang-format on
 

@@ -1,0 +1,225 @@
+// The records of 6187/6188: thirty-two records of texts, flags and eight identifier lists each,
+// through DUZ_AZU_GetDVRConfig and DUZ_AZU_SetDVRConfig; device bytes written out by hand.
+#include "ConfigFixture.h"
+
+#include <qorcrypt/ProtocolSettings.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using configtest::Be32At;
+using simdev::Bytes;
+
+constexpr std::uint32_t kGet = 0x110032, kSet = 0x110033;
+constexpr std::size_t kFixed = 7816, kRecord = 236;
+// The login body bytes that become device-information bytes 92 and 98.
+constexpr std::size_t kLoginBody92 = 68, kLoginBody98 = 78;
+
+// Bytes as the device keeps them: each whole word XORed with the scrambler constant, least
+// significant byte first.
+void ScrambledAt(Bytes& b, std::size_t at, const char* text, std::size_t size) {
+    const std::uint32_t k = ProtocolSettingsBuiltIn().scrambleConstant;
+    Bytes plain(size, 0);
+    std::memcpy(plain.data(), text, std::strlen(text));
+    for (std::size_t i = 0; i < size; ++i)
+        b[at + i] = static_cast<std::uint8_t>(plain[i] ^ (k >> (8 * (i % 4))));
+}
+
+// A reply head: length mod 65536 big-endian, version, length div 65536.
+void HeadAt(Bytes& b, std::uint64_t length, std::uint8_t version = 0) {
+    b[0] = static_cast<std::uint8_t>(length >> 8);
+    b[1] = static_cast<std::uint8_t>(length);
+    b[2] = version;
+    b[3] = static_cast<std::uint8_t>(length >> 16);
+}
+
+class IdListRecordsTest : public ConfigFixture {
+protected:
+    void SetUp() override { LoginAs(0x040028C1, 0x04, 0); }
+    void LoginAs(std::uint32_t version, std::uint8_t byte92, std::uint8_t byte98) {
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.deviceVersion = version;
+            l.infoBody.assign(256, 0);
+            l.infoBody[kLoginBody92] = byte92;
+            l.infoBody[kLoginBody98] = byte98;
+        });
+        ConfigFixture::SetUp();
+    }
+    static std::unique_ptr<DUZ_AZU_CMD6187_CFG> EmptyLists() {
+        auto cfg = std::make_unique<DUZ_AZU_CMD6187_CFG>();
+        std::memset(cfg.get(), 0, sizeof *cfg);
+        cfg->dwSize = sizeof *cfg;
+        for (auto& r : cfg->struRecord)
+            for (auto& list : r.dwList) std::fill(std::begin(list), std::end(list), 0xFFFFFFFFu);
+        return cfg;
+    }
+};
+
+}  // namespace
+
+TEST_F(IdListRecordsTest, ASetSendsTheFixedPartAndTheLeadingRunsOnly) {
+    auto cfg = EmptyLists();
+    DUZ_AZU_CMD6187_RECORD& r = cfg->struRecord[0];
+    cfg->dwValue4 = 0x55;  // read only: 0 going out
+    std::strcpy(r.sName, "admin");
+    std::strcpy(r.sPassword, "pw12");
+    r.struFlags.byFlags48[0] = 1;
+    r.struFlags.byFlags48[11] = 1;
+    r.struFlags.byFlags80[0] = 1;
+    r.struFlags.byFlags80[1] = 2;  // only 1 sets a bit
+    r.struFlags.byFlags80[19] = 1;
+    std::strcpy(r.sIpV4, "192.168.1.64");
+    std::strcpy(r.sIpV6, "::1");
+    for (int i = 0; i < 10; ++i) r.byBytes16640[i] = static_cast<std::uint8_t>(0xA0 + i);
+    r.dwList[0][0] = 5;
+    r.dwList[0][1] = 9;
+    r.dwList[0][3] = 7;  // behind the end mark: not sent
+    cfg->struRecord[31].dwList[7][0] = 3;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6188, 2, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+
+    Bytes want(4 + kFixed + 4 * 3, 0);
+    Be32At(want, 0, 2);
+    Bytes dev(kFixed + 12, 0);
+    HeadAt(dev, kFixed + 12);
+    for (std::size_t i = 1; i < 32; ++i) {  // empty texts travel scrambled too
+        ScrambledAt(dev, 8 + kRecord * i, "", 32);
+        ScrambledAt(dev, 8 + kRecord * i + 32, "", 16);
+    }
+    ScrambledAt(dev, 8, "admin", 32);
+    ScrambledAt(dev, 8 + 32, "pw12", 16);
+    Be32At(dev, 8 + 48, 0x80001801);
+    Be32At(dev, 8 + 52, 2);
+    const std::uint8_t v4[] = {64, 1, 168, 192};
+    std::copy(std::begin(v4), std::end(v4), dev.begin() + 8 + 84);
+    dev[8 + 88 + 15] = 1;
+    for (int i = 0; i < 10; ++i) dev[8 + 108 + i] = static_cast<std::uint8_t>(0xA0 + i);
+    Be32At(dev, 8 + 31 * kRecord + 52 + 28, 1);
+    Be32At(dev, kFixed, 5);
+    Be32At(dev, kFixed + 4, 9);
+    Be32At(dev, kFixed + 8, 3);
+    std::copy(dev.begin(), dev.end(), want.begin() + 4);
+    const auto sent = RequestsOf(kSet);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, want);
+
+    // All lists empty: the fixed part alone, length bytes 0x1E 0x88 and byte 3 zero.
+    device.ClearRequests();
+    auto empty = EmptyLists();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6188, 0, empty.get(), sizeof *empty));
+    const Bytes body = RequestsOf(kSet).at(0).body;
+    ASSERT_EQ(body.size(), 4 + kFixed);
+    EXPECT_EQ(body[4], 0x1E);
+    EXPECT_EQ(body[5], 0x88);
+    EXPECT_EQ(body[6], 0);
+    EXPECT_EQ(body[7], 0);
+}
+
+TEST_F(IdListRecordsTest, AGetPadsEachListAndCountsItsLengthInUnitsOf65536) {
+    // Records 0-3 with every list full: 7816 + 32 × 2048 = 73352 = 65536 + 0x1E88.
+    const std::size_t total = kFixed + 32 * 2048;
+    Bytes reply(total, 0);
+    HeadAt(reply, total);
+    EXPECT_EQ(reply[0], 0x1E);
+    EXPECT_EQ(reply[3], 1);
+    Be32At(reply, 4, 0x44);
+    ScrambledAt(reply, 8, "admin", 32);
+    Be32At(reply, 8 + 48, 0x00001001);
+    const std::uint8_t v4[] = {64, 1, 168, 192};
+    std::copy(std::begin(v4), std::end(v4), reply.begin() + 8 + 84);
+    reply[8 + 88] = 0xFE;
+    reply[8 + 89] = 0x80;
+    reply[8 + 88 + 15] = 1;
+    for (std::size_t list = 0; list < 32; ++list) {
+        Be32At(reply, 8 + (list / 8) * kRecord + 52 + 4 * (list % 8), 512);
+        for (std::size_t e = 0; e < 512; ++e)
+            Be32At(reply, kFixed + 2048 * list + 4 * e, static_cast<std::uint32_t>(list * 1000 + e));
+    }
+    Answer(kGet, reply);
+    auto cfg = std::make_unique<DUZ_AZU_CMD6187_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6187, 3, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof *cfg);
+    EXPECT_EQ(cfg->dwSize, 536584u);
+    EXPECT_EQ(cfg->dwValue4, 0x44u);
+    const DUZ_AZU_CMD6187_RECORD& r = cfg->struRecord[0];
+    EXPECT_STREQ(r.sName, "admin");
+    EXPECT_EQ(r.struFlags.byFlags48[0], 1);
+    EXPECT_EQ(r.struFlags.byFlags48[1], 0);
+    EXPECT_EQ(r.struFlags.byFlags80[0], 1);
+    EXPECT_STREQ(r.sIpV4, "192.168.1.64");
+    EXPECT_STREQ(r.sIpV6, "fe80::1");
+    EXPECT_EQ(cfg->struRecord[3].dwList[7][511], 31u * 1000 + 511);
+    EXPECT_EQ(cfg->struRecord[4].dwList[0][0], 0xFFFFFFFFu);
+    EXPECT_STREQ(cfg->struRecord[4].sIpV4, "0.0.0.0");
+    EXPECT_EQ(RequestsOf(kGet).at(0).body, (Bytes{0, 0, 0, 3}));
+}
+
+TEST_F(IdListRecordsTest, RepliesWhoseCountsDoNotFitAreRefused) {
+    // Record 2's list 5 with three entries; record 9's list 0 with one.
+    auto reply = [](std::uint32_t count, std::uint64_t length, std::size_t bytes, std::uint8_t version = 0) {
+        Bytes b(bytes, 0);
+        HeadAt(b, length, version);
+        Be32At(b, 8 + 2 * kRecord + 52 + 20, count);
+        Be32At(b, 8 + 9 * kRecord + 52, 1);
+        return b;
+    };
+    struct Case {
+        const char* what;
+        Bytes reply;
+        bool accepted;
+    };
+    const std::size_t fits = kFixed + 4 * 4;
+    const Case cases[] = {
+        {"the counts and the length agree", reply(3, fits, fits), true},
+        {"one entry above 512", reply(513, kFixed + 4 * 514, kFixed + 4 * 514), false},
+        {"the length counted in units of 65535", reply(3, fits + 1, fits), false},
+        {"four bytes more at version 0", reply(3, fits + 4, fits + 4), false},
+        {"four bytes more at version 1", reply(3, fits + 4, fits + 4, 1), true},
+        {"the head longer than the bytes that came", reply(4, fits + 4, fits), false},
+    };
+    auto cfg = std::make_unique<DUZ_AZU_CMD6187_CFG>();
+    for (const Case& c : cases) {
+        Answer(kGet, c.reply);
+        DWORD returned = 0;
+        EXPECT_EQ(DUZ_AZU_GetDVRConfig(user, 6187, 0, cfg.get(), sizeof *cfg, &returned), c.accepted)
+            << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(cfg->struRecord[2].dwList[5][3], 0xFFFFFFFFu) << c.what;
+            EXPECT_EQ(cfg->struRecord[9].dwList[0][1], 0xFFFFFFFFu) << c.what;
+        } else {
+            EXPECT_EQ(DUZ_AZU_GetLastError(), 6u) << c.what;
+        }
+    }
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6187, 0, cfg.get(), sizeof *cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+}
+
+namespace {
+class IdListRecordsByte98Test : public IdListRecordsTest {
+protected:
+    void SetUp() override { LoginAs(0x040028C1, 0, 0x80); }
+};
+class IdListRecordsOlderTest : public IdListRecordsTest {
+protected:
+    void SetUp() override { LoginAs(0x040028C1, 0, 0); }
+};
+}  // namespace
+
+TEST_F(IdListRecordsByte98Test, ADeviceSayingSoInByte98IsAsked) {
+    auto cfg = EmptyLists();
+    EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, 6188, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(kSet).size(), 1u);
+}
+
+TEST_F(IdListRecordsOlderTest, ADeviceOfNeitherFormIsNotAsked) {
+    auto cfg = EmptyLists();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6188, 0, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 23u);
+    EXPECT_TRUE(RequestsOf(kSet).empty());
+}
