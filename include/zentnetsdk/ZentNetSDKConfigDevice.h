@@ -322,6 +322,57 @@ typedef struct {
     DUZ_AZU_CMD1034_ENTRY struEntry[32];
 } DUZ_AZU_CMD1034_CFG;
 
+/* An attached device of SDK commands 1048/1049. */
+typedef struct {
+    DWORD dwValue0;
+    unsigned char byBytes4[32];
+    unsigned char byBytes36[16];
+    char sIpV4[16];
+    char sIpV6[128];
+    unsigned short wPort;
+    unsigned char byValue198;
+    unsigned char byBytes199[33];
+} DUZ_AZU_CMD1048_DEVICE;
+
+/* SDK commands 1048/1049; dwSize 8612. The channel table is carried as the device holds it. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_CMD1048_DEVICE struDevice[32];
+    unsigned char byFlags[32];
+    unsigned char byChannels[1152];
+} DUZ_AZU_CMD1048_CFG;
+
+/* An attached device of SDK commands 1060/1061 and 1062/1063. wValue292 comes from the device
+ * and is not sent to it. */
+typedef struct {
+    unsigned char byBytes0[4];
+    unsigned char byBytes4[32];
+    unsigned char byBytes36[16];
+    unsigned char byBytes52[64];
+    DUZ_AZU_IPADDR struAddress;
+    unsigned short wPort;
+    unsigned char byValue262;
+    unsigned char byBytes263[29];
+    unsigned short wValue292;
+    unsigned char byRes294;
+    unsigned char byValue295;
+} DUZ_AZU_CMD1060_DEVICE;
+
+/* A channel of SDK commands 1060/1061 and 1062/1063. */
+typedef struct {
+    unsigned char byBytes0[3];
+    unsigned char byValue3;
+    unsigned char byBytes4[32];
+} DUZ_AZU_CMD1060_CHANNEL;
+
+/* SDK commands 1060/1061; dwSize 10660. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_CMD1060_DEVICE struDevice[32];
+    unsigned char byFlags[32];
+    DUZ_AZU_CMD1060_CHANNEL struChannel[32];
+} DUZ_AZU_CMD1060_CFG;
+
 typedef char ZentNetSDKCmd126Size[sizeof(DUZ_AZU_CMD126_CFG) == 132 ? 1 : -1];
 typedef char ZentNetSDKCmd1034Size[sizeof(DUZ_AZU_CMD1034_CFG) == 3332 ? 1 : -1];
 typedef char ZentNetSDKCmd100Size[sizeof(DUZ_AZU_CMD100_CFG) == 132 ? 1 : -1];
@@ -349,6 +400,12 @@ typedef char ZentNetSDKCmd1012Size[sizeof(DUZ_AZU_CMD1012_CFG) == 644 ? 1 : -1];
 typedef char ZentNetSDKCmd1020Size[sizeof(DUZ_AZU_CMD1020_CFG) == 148 ? 1 : -1];
 typedef char ZentNetSDKCmd1038RecordSize[sizeof(DUZ_AZU_CMD1038_RECORD) == 344 ? 1 : -1];
 typedef char ZentNetSDKCmd1038Size[sizeof(DUZ_AZU_CMD1038_CFG) == 5508 ? 1 : -1];
+
+typedef char ZentNetSDKCmd1048DeviceSize[sizeof(DUZ_AZU_CMD1048_DEVICE) == 232 ? 1 : -1];
+typedef char ZentNetSDKCmd1048Size[sizeof(DUZ_AZU_CMD1048_CFG) == 8612 ? 1 : -1];
+typedef char ZentNetSDKCmd1060DeviceSize[sizeof(DUZ_AZU_CMD1060_DEVICE) == 296 ? 1 : -1];
+typedef char ZentNetSDKCmd1060ChannelSize[sizeof(DUZ_AZU_CMD1060_CHANNEL) == 36 ? 1 : -1];
+typedef char ZentNetSDKCmd1060Size[sizeof(DUZ_AZU_CMD1060_CFG) == 10660 ? 1 : -1];
 
 #ifdef __cplusplus
 }

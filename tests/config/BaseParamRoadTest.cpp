@@ -66,6 +66,8 @@ const RowCase kRowCases[] = {
     {112, 113, 0x020310, 0x020311, 152, 116, false, true},
     {1000, 1001, 0x110000, 0x110001, 1956, 492, false, true},
     {1036, 1037, 0x110060, 0x110061, 492, 240, false, true},
+    // attached devices
+    {1048, 1049, 0x110150, 0x110151, 8612, 4744, false, true},
     // handling entries
     {126, 127, 0x020900, 0x020901, 132, 132, false, true},
     {1034, 1035, 0x110120, 0x110121, 3332, 772, false, true},

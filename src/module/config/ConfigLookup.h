@@ -165,6 +165,7 @@ std::span<const ConfigRow> UserRows();
 std::span<const ConfigRow> SystemRows();
 std::span<const ConfigRow> DeviceParamRows();
 std::span<const ConfigRow> NetworkRows();
+std::span<const ConfigRow> ChannelSourceRows();
 std::span<const ConfigRow> HandlingEntryRows();
 std::span<const ConfigRow> FirmRows();
 std::span<const ConfigRow> ItemRows();
