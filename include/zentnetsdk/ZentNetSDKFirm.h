@@ -14,6 +14,7 @@
 #include <stdint.h>
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKRecordFile.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -291,6 +292,43 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetQATMConfig(LONG lUserID, const DUZ_AZU_QATM_C
  * used. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_SetSubStreamConfig(LONG lUserID, LONG lChannel,
                                                    const DUZ_AZU_SUBSTREAM_CFG* lpConfig, DWORD dwReserved);
+
+/* Archiving-device files, intelligent metadata and the smart file search. A start returns a
+ * search handle, or -1 (17 for a missing argument or a path too long, 41 when the search engine
+ * cannot take another search, or the device's refusal). Times are sent word by word. */
+
+/* The picture area of the smart file search: four words, sent in their order. */
+typedef struct {
+    DWORD dwWord[4];
+} DUZ_AZU_SMART_AREA;
+
+typedef char ZentNetSDKSmartAreaSize[sizeof(DUZ_AZU_SMART_AREA) == 16 ? 1 : -1];
+
+/* The files of archiving device lArchiveDevice under sPath (required, at most 260 characters). */
+ZENT_API LONG ZENT_CALL DUZ_AZU_FindArchiveDeviceFile(LONG lUserID, LONG lArchiveDevice, const char* sPath);
+/* The next archive file record into lpRecord (required, 340 bytes; the bytes past 292 are
+ * zero): a search status (1000 a record, 1002 still searching, 1003 no more), or -1. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_FindNextArchiveDeviceFile(LONG lFindHandle, void* lpRecord);
+/* Closes an archive file search, as DUZ_AZU_FindClose_V30. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_FindArchiveDeviceFileClose(LONG lFindHandle);
+/* The metadata of channel value dwChannel between lpStartTime and lpStopTime (both required). */
+ZENT_API LONG ZENT_CALL DUZ_AZU_FindIVMetaData(LONG lUserID, const DUZ_AZU_TIME* lpStartTime,
+                                               const DUZ_AZU_TIME* lpStopTime, DWORD dwChannel);
+/* The next metadata record: its 32-byte header of eight words into lpHeader and its body into
+ * lpBody of dwBodySize bytes, its length into lpBodyLength (all three required). 1000 a record,
+ * 1002 still searching, 1003 no more; -1 on failure (43 when the body does not fit; the record
+ * stays). */
+ZENT_API LONG ZENT_CALL DUZ_AZU_FindNextIVMetaData(LONG lFindHandle, void* lpHeader, void* lpBody,
+                                                   DWORD dwBodySize, DWORD* lpBodyLength);
+/* Closes a metadata search; FALSE when it is not open. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_FindIVMetaDataClose(LONG lFindHandle);
+/* The smart file search over lpArea (required) between lpStartTime and lpStopTime (both
+ * required); dwValue1, dwValue2 and dwValue3 are the device's words, sent as they stand. The
+ * search is a file search: close it with DUZ_AZU_FindClose_V30. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_FindFile_SmartSearch(LONG lUserID, DWORD dwValue1, DWORD dwValue2,
+                                                     const DUZ_AZU_TIME* lpStartTime,
+                                                     const DUZ_AZU_TIME* lpStopTime,
+                                                     const DUZ_AZU_SMART_AREA* lpArea, DWORD dwValue3);
 
 #ifdef __cplusplus
 }

@@ -1,11 +1,16 @@
 #include <ExportGuard.h>
+#include <FirmArchive.h>
 #include <FirmCommands.h>
 #include <FirmRecords.h>
+#include <SdkLog.h>
+#include <SearchEngine.h>
 #include <zentnetsdk/ZentNetSDKFirm.h>
+#include <zentnetsdk/ZentNetSDKSearch.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -242,4 +247,57 @@ BOOL ZENT_CALL DUZ_AZU_SetSubStreamConfig(LONG lUserID, LONG lChannel, const DUZ
     // The send map only reads the record; the rate rule works on a copy.
     return ExportOneShot(firm::kSetSubStreamConfig, lUserID, lChannel,
                          const_cast<DUZ_AZU_SUBSTREAM_CFG*>(lpConfig));
+}
+
+// -- archive, metadata and smart searches -----------------------------------------------------
+
+LONG ZENT_CALL DUZ_AZU_FindArchiveDeviceFile(LONG lUserID, LONG lArchiveDevice, const char* sPath) {
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        return firm::FindArchiveFiles(user, lArchiveDevice, sPath, handle);
+    });
+}
+
+LONG ZENT_CALL DUZ_AZU_FindNextArchiveDeviceFile(LONG lFindHandle, void* lpRecord) {
+    SDK_LOG_INF("DUZ_AZU_FindNextFile lFindHandle [%d]", static_cast<int>(lFindHandle));
+    return ExportCall<LONG>(-1, [&]() -> LONG {
+        if (!lpRecord) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        // The engine fills the first 292 bytes; the rest of the caller's record stays zero.
+        std::memset(lpRecord, 0, firm::kArchiveFileRecord);
+        return CNetSearchEngine::FindNext(lFindHandle, kSearchFile, lpRecord, firm::kArchiveFileRecord);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_FindArchiveDeviceFileClose(LONG lFindHandle) {
+    return DUZ_AZU_FindClose_V30(lFindHandle);
+}
+
+LONG ZENT_CALL DUZ_AZU_FindIVMetaData(LONG lUserID, const DUZ_AZU_TIME* lpStartTime,
+                                      const DUZ_AZU_TIME* lpStopTime, DWORD dwChannel) {
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        return firm::FindMetadata(user, lpStartTime, lpStopTime, dwChannel, handle);
+    });
+}
+
+LONG ZENT_CALL DUZ_AZU_FindNextIVMetaData(LONG lFindHandle, void* lpHeader, void* lpBody, DWORD dwBodySize,
+                                          DWORD* lpBodyLength) {
+    return ExportCall<LONG>(-1, [&]() -> LONG {
+        if (!lpHeader || !lpBody || !lpBodyLength) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        std::uint32_t length = 0;
+        const int result = CNetSearchEngine::FindNextMeta(lFindHandle, lpHeader, lpBody, dwBodySize, &length);
+        *lpBodyLength = length;
+        return result;
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_FindIVMetaDataClose(LONG lFindHandle) {
+    return ExportBool([&] { return CNetSearchEngine::StopSearch(lFindHandle, kSearchMeta) == 0; });
+}
+
+LONG ZENT_CALL DUZ_AZU_FindFile_SmartSearch(LONG lUserID, DWORD dwValue1, DWORD dwValue2,
+                                            const DUZ_AZU_TIME* lpStartTime, const DUZ_AZU_TIME* lpStopTime,
+                                            const DUZ_AZU_SMART_AREA* lpArea, DWORD dwValue3) {
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        return firm::FindSmartFiles(user, dwValue1, dwValue2, lpStartTime, lpStopTime, lpArea, dwValue3,
+                                    handle);
+    });
 }

@@ -1,0 +1,190 @@
+// The firm's archive, metadata and smart searches through the exports against the simulated
+// device: the request bytes of each start, found records decoded, the end of a search and the
+// refusals that send nothing.
+#include "ConfigFixture.h"
+
+#include <SimSearch.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using simdev::Bytes;
+using namespace std::chrono_literals;
+
+void Be32(Bytes& b, std::uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
+}
+std::uint32_t At32(const Bytes& b, std::size_t at) {
+    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
+           b[at + 3];
+}
+std::uint32_t Host32(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+class FirmArchiveTest : public ConfigFixture {
+protected:
+    void Results(std::uint32_t command, std::vector<Bytes> frames) {
+        simdev::SimScript s;
+        s.stream = std::move(frames);
+        device.SetScript(command, s);
+    }
+    Bytes Sent(std::uint32_t command) {
+        const auto r = RequestsOf(command);
+        EXPECT_EQ(r.size(), 1u) << std::hex << command;
+        return r.empty() ? Bytes{} : r.back().body;
+    }
+    // Calls fetch until it gives something other than "still searching", within a bound.
+    template <typename Fetch>
+    LONG Next(Fetch&& fetch) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        LONG r = 0;
+        while ((r = fetch()) == DUZ_AZU_FIND_SEARCHING && std::chrono::steady_clock::now() < deadline) {
+        }
+        return r;
+    }
+
+    const DUZ_AZU_TIME start{2026, 12, 29, 8, 30, 15};
+    const DUZ_AZU_TIME stop{2026, 12, 30, 23, 59, 59};
+};
+
+// A device archive record (288 bytes): 256 bytes of name and details, then eight words.
+Bytes ArchiveRecord(const std::string& name, std::uint32_t base) {
+    Bytes r(256, 0);
+    std::memcpy(r.data(), name.data(), name.size());
+    r[255] = 0x7E;
+    for (std::uint32_t w = 0; w < 8; ++w) Be32(r, base + w);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(FirmArchiveTest, ArchiveSearchSendsItsPathAndDecodesRecordsUntilTheEnd) {
+    Results(0x12101e,
+            simdev::SearchFrames(
+                {ArchiveRecord("arch/0001.mp4", 0x01020300), ArchiveRecord("arch/0002.mp4", 0x0A0B0C00)}, 1));
+    const LONG h = DUZ_AZU_FindArchiveDeviceFile(user, 7, "/archive/2026");
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+
+    Bytes want(264, 0);
+    want[3] = 7;
+    const std::string path = "/archive/2026";
+    std::memcpy(want.data() + 4, path.data(), path.size());
+    EXPECT_EQ(Sent(0x12101e), want);
+
+    for (const auto& [name, base] :
+         {std::pair{"arch/0001.mp4", 0x01020300u}, {"arch/0002.mp4", 0x0A0B0C00u}}) {
+        std::uint8_t record[340];
+        std::memset(record, 0xAA, sizeof record);
+        ASSERT_EQ(Next([&] { return DUZ_AZU_FindNextArchiveDeviceFile(h, record); }), DUZ_AZU_FIND_SUCCESS)
+            << DUZ_AZU_GetLastError();
+        EXPECT_STREQ(reinterpret_cast<const char*>(record), name);
+        EXPECT_EQ(record[255], 0x7E);
+        for (int i = 256; i < 260; ++i) EXPECT_EQ(record[i], 0) << i;
+        for (std::uint32_t w = 0; w < 8; ++w) EXPECT_EQ(Host32(record + 260 + 4 * w), base + w) << w;
+        for (int i = 292; i < 340; ++i) ASSERT_EQ(record[i], 0) << i;
+    }
+    std::uint8_t record[340];
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextArchiveDeviceFile(h, record); }), DUZ_AZU_FIND_NO_MORE);
+    EXPECT_EQ(DUZ_AZU_FindNextArchiveDeviceFile(h, nullptr), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_PARAMETER);
+    EXPECT_TRUE(DUZ_AZU_FindArchiveDeviceFileClose(h));
+    EXPECT_FALSE(DUZ_AZU_FindArchiveDeviceFileClose(h));
+}
+
+TEST_F(FirmArchiveTest, ArchivePathOfTwoHundredSixtyIsWholeAndOneMoreIsRefused) {
+    Results(0x12101e, {simdev::SearchFrame(simdev::kSearchEnd)});
+    const std::string full(260, 'p');
+    const LONG h = DUZ_AZU_FindArchiveDeviceFile(user, 1, full.c_str());
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    const Bytes sent = Sent(0x12101e);
+    ASSERT_EQ(sent.size(), 264u);
+    EXPECT_EQ(Bytes(sent.begin() + 4, sent.end()), Bytes(full.begin(), full.end()));
+    EXPECT_TRUE(DUZ_AZU_FindArchiveDeviceFileClose(h));
+
+    device.ClearRequests();
+    const std::string longer(261, 'p');
+    EXPECT_EQ(DUZ_AZU_FindArchiveDeviceFile(user, 1, longer.c_str()), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_PARAMETER);
+    EXPECT_EQ(DUZ_AZU_FindArchiveDeviceFile(user, 1, nullptr), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_PARAMETER);
+    EXPECT_EQ(DUZ_AZU_FindArchiveDeviceFile(9999, 1, "x"), -1);
+    EXPECT_TRUE(RequestsOf(0x12101e).empty());
+}
+
+TEST_F(FirmArchiveTest, MetadataSearchSendsItsTimesAndHandsOutHeaderAndBody) {
+    Bytes payload;
+    Be32(payload, 0x0000BEEF);  // flow-control ID
+    for (std::uint32_t w : {0x11u, 32u + 5u, 0x33u, 0x44u, 0x55u, 0x66u, 0x77u, 0x88u}) Be32(payload, w);
+    payload.insert(payload.end(), {'h', 'e', 'l', 'l', 'o'});
+    Results(0x121019, {simdev::SearchDataFrame(1, payload), simdev::SearchFrame(simdev::kSearchEnd)});
+
+    const LONG h = DUZ_AZU_FindIVMetaData(user, &start, &stop, 0x00010002);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    Bytes want;
+    for (std::uint32_t w : {0x00010002u, 2026u, 12u, 29u, 8u, 30u, 15u, 2026u, 12u, 30u, 23u, 59u, 59u})
+        Be32(want, w);
+    EXPECT_EQ(Sent(0x121019), want);
+
+    std::uint8_t header[32] = {};
+    char body[64] = {};
+    DWORD length = 0;
+    EXPECT_EQ(DUZ_AZU_FindNextIVMetaData(h, nullptr, body, sizeof body, &length), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_PARAMETER);
+    EXPECT_EQ(DUZ_AZU_FindNextIVMetaData(h, header, body, sizeof body, nullptr), -1);
+    // A body buffer too small keeps the record for the next call.
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextIVMetaData(h, header, body, 4, &length); }), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    ASSERT_EQ(Next([&] { return DUZ_AZU_FindNextIVMetaData(h, header, body, sizeof body, &length); }),
+              DUZ_AZU_FIND_SUCCESS);
+    EXPECT_EQ(length, 5u);
+    EXPECT_EQ(std::string(body, 5), "hello");
+    EXPECT_EQ(Host32(header), 0x11u);
+    EXPECT_EQ(Host32(header + 4), 37u);
+    EXPECT_EQ(Host32(header + 28), 0x88u);
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextIVMetaData(h, header, body, sizeof body, &length); }),
+              DUZ_AZU_FIND_NO_MORE);
+
+    EXPECT_TRUE(DUZ_AZU_FindIVMetaDataClose(h));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+    EXPECT_FALSE(DUZ_AZU_FindIVMetaDataClose(h));
+
+    device.ClearRequests();
+    EXPECT_EQ(DUZ_AZU_FindIVMetaData(user, &start, nullptr, 1), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_PARAMETER);
+    EXPECT_TRUE(RequestsOf(0x121019).empty());
+}
+
+TEST_F(FirmArchiveTest, SmartSearchSendsItsWordsAtTheirPlacesAndZeroesTheRest) {
+    Results(0x90410, {simdev::SearchFrame(simdev::kSearchEnd)});
+    const DUZ_AZU_SMART_AREA area{{0xA1, 0xA2, 0xA3, 0xA4}};
+    const LONG h = DUZ_AZU_FindFile_SmartSearch(user, 0x51, 0x52, &start, &stop, &area, 0x57);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    const Bytes sent = Sent(0x90410);
+    ASSERT_EQ(sent.size(), 6208u);
+    Bytes want;
+    for (std::uint32_t w : {0x51u, 0x52u}) Be32(want, w);
+    want.resize(32, 0);
+    for (std::uint32_t w : {2026u, 12u, 29u, 8u, 30u, 15u, 2026u, 12u, 30u, 23u, 59u, 59u}) Be32(want, w);
+    for (std::uint32_t w : {0xA1u, 0xA2u, 0xA3u, 0xA4u, 0x57u}) Be32(want, w);
+    want.resize(6208, 0);
+    EXPECT_EQ(sent, want);
+    EXPECT_EQ(At32(sent, 88), 0xA3u);
+    std::uint8_t record[340];
+    EXPECT_EQ(Next([&] { return DUZ_AZU_FindNextArchiveDeviceFile(h, record); }), DUZ_AZU_FIND_NOTHING);
+    EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
+
+    device.ClearRequests();
+    EXPECT_EQ(DUZ_AZU_FindFile_SmartSearch(user, 0, 0, &start, &stop, nullptr, 0), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_PARAMETER);
+    EXPECT_EQ(DUZ_AZU_FindFile_SmartSearch(user, 0, 0, nullptr, &stop, &area, 0), -1);
+    EXPECT_EQ(DUZ_AZU_FindFile_SmartSearch(user, 0, 0, &start, nullptr, &area, 0), -1);
+    EXPECT_TRUE(RequestsOf(0x90410).empty());
+}
