@@ -129,6 +129,29 @@ int SearchSafe(CRY_MPI* x, MpiRandomFn random, void* context, const CryScratch& 
     return rc;
 }
 
+// One search for a prime of at least bits bits from a random start of exactly bits bits.
+int GenPrimeFromRandom(CRY_MPI* x, std::size_t bits, bool safe, MpiRandomFn random, void* context,
+                       const CryScratch& s) {
+    if (int rc = MpiFillRandom(x, (bits + 31) / 32 * 4, random, context, s)) return rc;
+    std::size_t length = MpiBitLength(x);
+    if (length == 0) {
+        if (int rc = MpiSetBit(x, bits - 1, 1)) return rc;
+    } else if (length > bits) {
+        MpiShiftR(x, length - bits);
+    } else if (length < bits) {
+        if (int rc = MpiShiftL(x, bits - length)) return rc;
+    }
+    MpiSetBit(x, 0, 1);
+    MpiSetBit(x, 1, 1);
+    if (safe) return SearchSafe(x, random, context, s);
+    if (MpiCmpInt(x, kLargestSmallPrime) > 0) return SearchFrom(x, random, context, s);
+    for (;;) {
+        int rc = TestCandidate(x, random, context, s);
+        if (rc != MPI_ERR_NOT_ACCEPTABLE) return rc;
+        if ((rc = MpiAddInt(x, x, 2)) != 0) return rc;
+    }
+}
+
 }  // namespace
 
 int MpiFillRandom(CRY_MPI* x, std::size_t count, MpiRandomFn random, void* context, const CryScratch& /*s*/) {
@@ -162,22 +185,10 @@ int MpiGenPrime(CRY_MPI* x, std::size_t bits, bool safe, MpiRandomFn random, voi
     constexpr std::size_t kMinBits = 3;
     constexpr std::size_t kMaxBits = 8192;
     if (bits < kMinBits || bits > kMaxBits) return MPI_ERR_BAD_INPUT;
-    if (int rc = MpiFillRandom(x, (bits + 31) / 32 * 4, random, context, s)) return rc;
-    std::size_t length = MpiBitLength(x);
-    if (length == 0) {
-        if (int rc = MpiSetBit(x, bits - 1, 1)) return rc;
-    } else if (length > bits) {
-        MpiShiftR(x, length - bits);
-    } else if (length < bits) {
-        if (int rc = MpiShiftL(x, bits - length)) return rc;
-    }
-    MpiSetBit(x, 0, 1);
-    MpiSetBit(x, 1, 1);
-    if (safe) return SearchSafe(x, random, context, s);
-    if (MpiCmpInt(x, kLargestSmallPrime) > 0) return SearchFrom(x, random, context, s);
+    // The search walks up from its random start and may pass the length asked for: a prime one
+    // bit too long is thrown away and the search starts again from fresh random bits.
     for (;;) {
-        int rc = TestCandidate(x, random, context, s);
-        if (rc != MPI_ERR_NOT_ACCEPTABLE) return rc;
-        if ((rc = MpiAddInt(x, x, 2)) != 0) return rc;
+        if (int rc = GenPrimeFromRandom(x, bits, safe, random, context, s)) return rc;
+        if (MpiBitLength(x) == bits) return 0;
     }
 }

@@ -300,3 +300,29 @@ TEST_F(MpiTest, PrimalityAndGeneration) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random bytes whose first draw is all ones, so that the search starts at the top of its length;
+// every later draw counts up.
+int TopFirst(void* context, std::uint8_t* buffer, std::size_t length) {
+    auto* draws = static_cast<std::uint32_t*>(context);
+    for (std::size_t i = 0; i < length; ++i)
+        buffer[i] = *draws == 0 ? 0xFF : static_cast<std::uint8_t>(*draws * 131u + i * 7u);
+    ++*draws;
+    return 0;
+}
+
+}  // namespace
+
+// From 1023 the next prime is 1031, one bit too long: the search starts again and the prime
+// has the length asked for.
+TEST_F(MpiTest, APrimePastTheLengthAskedForIsNotReturned) {
+    std::uint32_t draws = 0;
+    CRY_MPI x;
+    MpiInit(&x);
+    ASSERT_EQ(MpiGenPrime(&x, 10, false, TopFirst, &draws, s), 0);
+    EXPECT_EQ(MpiBitLength(&x), 10u);
+    EXPECT_EQ(MpiIsPrime(&x, SystemRandom, nullptr, s), 0);
+    EXPECT_GT(draws, 1u) << "the first start was all ones";
+}
