@@ -191,17 +191,13 @@ constexpr std::uint32_t kSdk51103 = 51103, kCmd51103 = 0x511103;
 constexpr std::uint32_t kSdk51105 = 51105, kCmd51105 = 0x511105;
 constexpr std::uint32_t kSdk51106 = 51106, kCmd51106 = 0x511106;
 
-// A wrong size word of the caller's structure is 17 for most of these, 6 for some.
-template <typename Host, const FieldMapping<Host>& Mapping>
-constexpr Converter kSize17 = ConvertByMap<Host, Mapping, DUZ_AZU_ERR_PARAMETER>;
-
 // A device list count beyond its 64 words is refused before the record is read.
 int Convert51004(const ConfigCall& call) {
     const auto& d = call.device;
     if (call.direction == kDirectionGet && d.size() > kCountY51004 &&
         (d[kCountX51004] > kListWords51004 || d[kCountY51004] > kListWords51004))
         return Fail(DUZ_AZU_ERR_VERSION, -1);
-    return kSize17<DUZ_AZU_CMD51004_CFG, k51004Map>(call);
+    return kConvertSize17<DUZ_AZU_CMD51004_CFG, k51004Map>(call);
 }
 constexpr std::uint32_t kSdk51004 = 51004, kCmd51004 = 0x511004;
 
@@ -212,10 +208,10 @@ constexpr std::uint32_t kLeast51001 = 68;
 template <typename Host, const FieldMapping<Host>& Mapping>
 int ConvertFullLength(const ConfigCall& call) {
     if (call.direction == kDirectionSet || call.device.size() < kVersionedHeadSize)
-        return kSize17<Host, Mapping>(call);
+        return kConvertSize17<Host, Mapping>(call);
     const VersionedHead head = ReadVersionedHead(call.device, kHeadUnit65535);
     if (head.version == 0 && head.length < kLeast51001) return Fail(DUZ_AZU_ERR_VERSION, -1);
-    if (kSize17<Host, Mapping>(call) != 0) return -1;
+    if (kConvertSize17<Host, Mapping>(call) != 0) return -1;
     const auto length = static_cast<std::uint32_t>(head.length);
     std::memcpy(call.sdk.data(), &length, sizeof length);
     return 0;
@@ -247,7 +243,7 @@ int ConvertCfg147(const ConfigCall& call) {
     DWORD returned = 0;
     const bool have = GetDvrConfig(*call.user, kSdkLinked, call.channel, &linked, sizeof linked, &returned);
     if (!have && SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED) return -1;
-    if (kSize17<DUZ_AZU_CMD147_CFG, k147Map>(call) != 0) return -1;
+    if (kConvertSize17<DUZ_AZU_CMD147_CFG, k147Map>(call) != 0) return -1;
     DUZ_AZU_CMD147_CFG cfg;
     std::memcpy(&cfg, call.sdk.data(), sizeof cfg);
     std::uint8_t& step = linked.byBytes4[kLinkedByte5];
@@ -268,28 +264,28 @@ constexpr std::uint32_t kSdk148 = 148, kCmd148 = 0x02000C;
 
 // clang-format off
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_CMD144_CFG, k144Map, kSize17<DUZ_AZU_CMD144_CFG, k144Map>>(kSdk144, kCmd144, {.flags = kChannelFree}),
+    Pair<DUZ_AZU_CMD144_CFG, k144Map, kConvertSize17<DUZ_AZU_CMD144_CFG, k144Map>>(kSdk144, kCmd144, {.flags = kChannelFree}),
     Row<DUZ_AZU_CMD147_CFG, k147Map, ConvertCfg147>(RowUse::Get, kSdk147, kCmd147, {.flags = kChannelFree}),
     Row<DUZ_AZU_CMD147_CFG, k147Map, ConvertCfg147>(RowUse::Set, kSdk148, kCmd148, {.flags = kChannelFree}),
     Pair<DUZ_AZU_CMD3201_CFG, k3201Map>(kSdk3201, kCmd3201, {.flags = kChannelFree}),
-    Pair<DUZ_AZU_CMD3203_CFG, k3203Map, kSize17<DUZ_AZU_CMD3203_CFG, k3203Map>>(kSdk3203, kCmd3203, {.flags = kRowChannel}),
-    Row<DUZ_AZU_CMD3226_CFG, k3226Map, kSize17<DUZ_AZU_CMD3226_CFG, k3226Map>>(RowUse::Either, kSdk3226, kCmd3226, {.flags = kRowChannel}),
-    Row<DUZ_AZU_CMD3226_CFG, k3226Map, kSize17<DUZ_AZU_CMD3226_CFG, k3226Map>>(RowUse::Either, kSdk3227, kCmd3227, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_CMD3228_CFG, k3228Map, kSize17<DUZ_AZU_CMD3228_CFG, k3228Map>>(kSdk3228, kCmd3228, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3203_CFG, k3203Map, kConvertSize17<DUZ_AZU_CMD3203_CFG, k3203Map>>(kSdk3203, kCmd3203, {.flags = kRowChannel}),
+    Row<DUZ_AZU_CMD3226_CFG, k3226Map, kConvertSize17<DUZ_AZU_CMD3226_CFG, k3226Map>>(RowUse::Either, kSdk3226, kCmd3226, {.flags = kRowChannel}),
+    Row<DUZ_AZU_CMD3226_CFG, k3226Map, kConvertSize17<DUZ_AZU_CMD3226_CFG, k3226Map>>(RowUse::Either, kSdk3227, kCmd3227, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3228_CFG, k3228Map, kConvertSize17<DUZ_AZU_CMD3228_CFG, k3228Map>>(kSdk3228, kCmd3228, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD3303_CFG, k3303Map>(kSdk3303, kCmd3303, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD3305_CFG, k3305Map>(kSdk3305, kCmd3305, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD3307_CFG, k3307Map>(kSdk3307, kCmd3307, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD3309_CFG, k3309Map>(kSdk3309, kCmd3309, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_CMD3354_CFG, kCorridorModeMap, kSize17<DUZ_AZU_CMD3354_CFG, kCorridorModeMap>>(kSdkCorridorMode, kCmdCorridorMode, {.flags = kRowChannel | kRowFreeLength}),
-    Pair<DUZ_AZU_CMD6124_CFG, k6124Map, kSize17<DUZ_AZU_CMD6124_CFG, k6124Map>>(kSdk6124, kCmd6124, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3354_CFG, kCorridorModeMap, kConvertSize17<DUZ_AZU_CMD3354_CFG, kCorridorModeMap>>(kSdkCorridorMode, kCmdCorridorMode, {.flags = kRowChannel | kRowFreeLength}),
+    Pair<DUZ_AZU_CMD6124_CFG, k6124Map, kConvertSize17<DUZ_AZU_CMD6124_CFG, k6124Map>>(kSdk6124, kCmd6124, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD6134_CFG, k6134Map>(kSdk6134, kCmd6134),
     Row<DUZ_AZU_CMD21302_CFG, k21302Map>(RowUse::Get, kSdk21302, kCmd21302, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_CMD21304_CFG, k21304Map, kSize17<DUZ_AZU_CMD21304_CFG, k21304Map>>(kSdk21304, kCmd21304),
+    Pair<DUZ_AZU_CMD21304_CFG, k21304Map, kConvertSize17<DUZ_AZU_CMD21304_CFG, k21304Map>>(kSdk21304, kCmd21304),
     Pair<DUZ_AZU_CMD51004_CFG, k51004Map, Convert51004>(kSdk51004, kCmd51004, {.flags = kRowFreeLength}),
     Pair<DUZ_AZU_CMD51001_CFG, k51001Map, ConvertCfg51001>(kSdk51001, kCmd51001),
     Row<DUZ_AZU_CMD51003_CFG, k51003Map, ConvertCfg51003>(RowUse::Get, kSdk51003, kCmd51003),
-    Pair<DUZ_AZU_CMD51101_CFG, k51101Map, kSize17<DUZ_AZU_CMD51101_CFG, k51101Map>>(kSdk51101, kCmd51101),
-    Pair<DUZ_AZU_CMD51103_CFG, k51103Map, kSize17<DUZ_AZU_CMD51103_CFG, k51103Map>>(kSdk51103, kCmd51103, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD51101_CFG, k51101Map, kConvertSize17<DUZ_AZU_CMD51101_CFG, k51101Map>>(kSdk51101, kCmd51101),
+    Pair<DUZ_AZU_CMD51103_CFG, k51103Map, kConvertSize17<DUZ_AZU_CMD51103_CFG, k51103Map>>(kSdk51103, kCmd51103, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD51105_CFG, k51105Map>(RowUse::Get, kSdk51105, kCmd51105, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD51106_CFG, k51106Map>(RowUse::Get, kSdk51106, kCmd51106, {.flags = kRowChannel}),
 };
