@@ -3,6 +3,7 @@
 // the stream the test sent, byte for byte.
 #include <zentnetsdk/ZentNetSDK.h>
 
+#include <SimDecoder.h>
 #include <SimDevice.h>
 
 #include <gtest/gtest.h>
@@ -27,120 +28,10 @@ namespace {
 using simdev::Bytes;
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kCmdStart = 0x40538;
-constexpr std::uint32_t kCmdStop = 0x40539;
+constexpr std::uint32_t kCmdStart = simdev::kCmdPassiveStart;
+constexpr std::uint32_t kCmdStop = simdev::kCmdPassiveStop;
 
-std::uint32_t U32(const Bytes& b, std::size_t at) {
-    return (std::uint32_t{b.at(at)} << 24) | (std::uint32_t{b.at(at + 1)} << 16) |
-           (std::uint32_t{b.at(at + 2)} << 8) | b.at(at + 3);
-}
-
-Bytes Record(std::uint32_t status) {
-    Bytes r(16, 0);
-    r[0] = static_cast<std::uint8_t>(status >> 24);
-    r[1] = static_cast<std::uint8_t>(status >> 16);
-    r[2] = static_cast<std::uint8_t>(status >> 8);
-    r[3] = static_cast<std::uint8_t>(status);
-    std::fill(r.begin() + 4, r.end(), 0xA5);  // carried, never read
-    return r;
-}
-
-// The decoder's side of the link: it reads each 20-byte announcement, permits it (when
-// permitting is on) with a record written in pieces of splitAt bytes, and collects the data.
-class Decoder {
-public:
-    explicit Decoder(simdev::SimDevice& device) : device_(device) {}
-    // The data come as datagrams to the device's UDP end, the link carries announcements only.
-    void Udp() { udp_ = true; }
-    ~Decoder() { Halt(); }
-    void Run() {
-        thread_ = std::thread([this] { Loop(); });
-    }
-    void Halt() {
-        halt_ = true;
-        if (thread_.joinable()) thread_.join();
-    }
-    void Permit(bool on) { permit_ = on; }
-    void SplitAt(std::size_t n) { split_ = n; }
-    void Push(const Bytes& record) {
-        const std::size_t n = split_.load();
-        for (std::size_t at = 0; at < record.size(); at += n)
-            device_.PushStream(
-                Bytes(record.begin() + static_cast<std::ptrdiff_t>(at),
-                      record.begin() + static_cast<std::ptrdiff_t>(std::min(at + n, record.size()))));
-    }
-    std::size_t Announcements() const { return announcements_; }
-    Bytes Data() const {
-        if (udp_) {
-            Bytes all;
-            for (const auto& r : device_.Requests())
-                if (r.kind == simdev::SimRequestKind::kUdp) all.insert(all.end(), r.raw.begin(), r.raw.end());
-            return all;
-        }
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return data_;
-    }
-    bool WaitData(std::size_t n, std::chrono::milliseconds wait) const {
-        const auto end = std::chrono::steady_clock::now() + wait;
-        while (std::chrono::steady_clock::now() < end) {
-            if (Data().size() >= n) return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return Data().size() >= n;
-    }
-
-private:
-    void Loop() {
-        std::size_t at = 0, linksSeen = 0;
-        while (!halt_) {
-            const auto links = device_.VoiceBytesByLink();
-            if (links.size() != linksSeen) {  // a relink starts on a new link
-                linksSeen = links.size();
-                at = 0;
-            }
-            if (links.empty()) {
-                std::this_thread::sleep_for(1ms);
-                continue;
-            }
-            const Bytes& wire = links.back();
-            if (wire.size() < at + 20) {
-                std::this_thread::sleep_for(1ms);
-                continue;
-            }
-            EXPECT_EQ(U32(wire, at), 20u);
-            const std::uint32_t length = U32(wire, at + 4);
-            ++announcements_;
-            while (!permit_ && !halt_) std::this_thread::sleep_for(1ms);
-            if (halt_) return;
-            Push(Record(1));
-            at += 20;
-            if (udp_) continue;
-            for (;;) {
-                const auto now = device_.VoiceBytesByLink();
-                if (now.back().size() >= at + length || halt_) {
-                    const std::lock_guard<std::mutex> lock(mutex_);
-                    const Bytes& w = now.back();
-                    data_.insert(data_.end(), w.begin() + static_cast<std::ptrdiff_t>(at),
-                                 w.begin() + static_cast<std::ptrdiff_t>(
-                                                 std::min<std::size_t>(at + length, w.size())));
-                    break;
-                }
-                std::this_thread::sleep_for(1ms);
-            }
-            at += length;
-        }
-    }
-
-    simdev::SimDevice& device_;
-    std::thread thread_;
-    std::atomic<bool> halt_{false};
-    std::atomic<bool> permit_{true};
-    bool udp_ = false;
-    std::atomic<std::size_t> split_{16};
-    std::atomic<std::size_t> announcements_{0};
-    mutable std::mutex mutex_;
-    Bytes data_;
-};
+using Decoder = simdev::SimDecoder;
 
 std::string TempDir() {
     static int counter = 0;
@@ -170,6 +61,7 @@ protected:
     }
     void TearDown() override {
         decoder.Halt();
+        EXPECT_EQ(decoder.BadAnnouncements(), 0u);
         DUZ_AZU_Cleanup();
         device.Stop();
     }
@@ -361,7 +253,7 @@ TEST_F(PassiveDecodeTest, PauseRefusesSendsAndTheAnnouncedBufferStillCompletes) 
         error = DUZ_AZU_GetLastError();
     });
     while (decoder.Announcements() < 2) std::this_thread::sleep_for(1ms);
-    decoder.Push(Record(2));
+    decoder.Push(simdev::PassiveRecord(2));
     sender.join();
     EXPECT_EQ(result.load(), FALSE);
     EXPECT_EQ(error.load(), 24u);
@@ -369,7 +261,7 @@ TEST_F(PassiveDecodeTest, PauseRefusesSendsAndTheAnnouncedBufferStillCompletes) 
     EXPECT_FALSE(SendBytes(handle, third));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 24u);
 
-    decoder.Push(Record(3));
+    decoder.Push(simdev::PassiveRecord(3));
     decoder.Permit(true);  // the announced buffer goes once permitted
     ASSERT_TRUE(decoder.WaitData(first.size() + second.size(), 3s));
     ASSERT_TRUE(SendBytes(handle, third));
@@ -407,7 +299,7 @@ TEST_F(PassiveDecodeTest, ConcurrentSendsEachGetTheirOwnResult) {
 TEST_F(PassiveDecodeTest, AStalePermissionCompletesNoLaterSend) {
     const LONG handle = StartPassive();
     ASSERT_GE(handle, 0);
-    decoder.Push(Record(1));  // nothing announced
+    decoder.Push(simdev::PassiveRecord(1));  // nothing announced
     std::this_thread::sleep_for(100ms);
     decoder.Permit(false);
     decoder.Run();
@@ -552,6 +444,53 @@ TEST_F(PassiveDecodeTest, AStopDuringTheRelinkReportsNothing) {
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
     std::this_thread::sleep_for(200ms);
     EXPECT_TRUE(exceptions.Seen().empty());
+}
+
+}  // namespace
+
+namespace {
+
+void SetEnvironment(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv((std::string(name) + "=" + value).c_str());
+#else
+    setenv(name, value, 1);
+#endif
+}
+
+// With reconnecting off, 1800 idle rounds of silence end the session in the exception; any
+// record the decoder sends starts the count again. The round is driven down to 1 ms, so the
+// exception cannot come before 1.8 s of silence however loaded the machine is.
+TEST_F(PassiveDecodeTest, TheExceptionComesAtThe1800thIdleRoundAndARecordRestartsTheCount) {
+    SetEnvironment("ZENT_PASSIVE_IDLE_ROUND_MS", "1");
+    ASSERT_TRUE(DUZ_AZU_SetReconnect(50, FALSE));
+    struct Case {
+        const char* name;
+        bool heartbeats;  // a heart record every 300 ms for 3 s
+    };
+    for (const Case c : {Case{"silence", false}, Case{"heart records", true}}) {
+        SCOPED_TRACE(c.name);
+        Exceptions exceptions;
+        ASSERT_TRUE(DUZ_AZU_SetExceptionCallBack_V30(0, nullptr, &Exceptions::On, &exceptions));
+        const auto started = std::chrono::steady_clock::now();
+        const LONG handle = StartPassive();
+        ASSERT_GE(handle, 0);
+        auto lastRecord = started;
+        if (c.heartbeats) {
+            for (int i = 0; i < 10; ++i) {
+                std::this_thread::sleep_for(300ms);
+                decoder.Push(simdev::PassiveRecord(5));
+                lastRecord = std::chrono::steady_clock::now();
+            }
+            EXPECT_TRUE(exceptions.Seen().empty());
+        }
+        ASSERT_TRUE(WaitFor([&] { return !exceptions.Seen().empty(); }, 30s));
+        const auto silence = std::chrono::steady_clock::now() - lastRecord;
+        EXPECT_GE(silence, 1800ms);
+        EXPECT_EQ(exceptions.Seen(), (std::vector<std::pair<DWORD, LONG>>{{0x8012, handle}}));
+        EXPECT_TRUE(DUZ_AZU_MatrixStopPassiveDecode(handle));
+    }
+    SetEnvironment("ZENT_PASSIVE_IDLE_ROUND_MS", "");
 }
 
 }  // namespace

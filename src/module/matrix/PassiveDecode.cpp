@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -40,7 +41,15 @@ constexpr std::uint32_t kRecordResume = 3;
 constexpr std::uint32_t kRecordCarried = 4;
 constexpr std::uint32_t kRecordHeart = 5;
 
-std::atomic<std::uint32_t> g_roundMs{100};
+// The idle round: 100 ms, or what ZENT_PASSIVE_IDLE_ROUND_MS says (whole milliseconds, 1 to
+// 100), so that tests can run the 1800 rounds of silence in moments.
+std::uint32_t IdleRoundMs() {
+    const char* text = std::getenv("ZENT_PASSIVE_IDLE_ROUND_MS");
+    if (!text || !*text) return 100;
+    char* end = nullptr;
+    const unsigned long ms = std::strtoul(text, &end, 10);
+    return *end == '\0' && ms >= 1 && ms <= 100 ? static_cast<std::uint32_t>(ms) : 100;
+}
 
 // The caller's dotted text as a word whose low byte is the first octet; 0 for an empty or bad text.
 std::uint32_t AddressWord(const char (&text)[16]) {
@@ -55,10 +64,6 @@ std::uint32_t AddressWord(const char (&text)[16]) {
 }
 
 }  // namespace
-
-void SetPassiveIdleRoundMs(std::uint32_t ms) {
-    g_roundMs = ms == 0 ? 1 : ms;
-}
 
 CPassiveDecodeSession::~CPassiveDecodeSession() {
     const CKeepLastError keep;
@@ -135,6 +140,7 @@ int CPassiveDecodeSession::Start() {
         return -1;
     }
     m_relink = true;
+    m_roundMs = IdleRoundMs();
     if (m_protocol == kProtocolUdp && OpenUdpLink() != 0) {
         SDK_LOG_ERR("Passive createudplink failed");
         CloseLinks();
@@ -288,7 +294,7 @@ void CPassiveDecodeSession::Thread() {
         std::uint32_t length = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            const bool work = m_changed.wait_for(lock, std::chrono::milliseconds(g_roundMs.load()), [&] {
+            const bool work = m_changed.wait_for(lock, std::chrono::milliseconds(m_roundMs), [&] {
                 return m_stopping || m_phase == Phase::Posted || m_phase == Phase::Permitted ||
                        m_idleRounds.load() >= kIdleLimit;
             });
@@ -303,10 +309,15 @@ void CPassiveDecodeSession::Thread() {
         }
         if (phase == Phase::Posted) {
             SDK_LOG_DBG("PassiveDecodeThread recv m_semNeedSend!");
-            if (SendAnnouncement(length)) {
+            // Announced before the announcement goes: the decoder's permission can arrive before
+            // the send returns, and must find the buffer announced. A buffer its sender took
+            // back in the meantime is not announced at all.
+            {
                 const std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_phase == Phase::Posted) m_phase = Phase::Announced;
-            } else {
+                if (m_phase != Phase::Posted) continue;
+                m_phase = Phase::Announced;
+            }
+            if (!SendAnnouncement(length)) {
                 Finish(DUZ_AZU_ERR_SEND);
                 m_idleRounds = kIdleLimit;  // the stream is short of its announcement
             }

@@ -66,6 +66,7 @@ private:
     std::atomic<bool> m_relink{false};
     std::atomic<std::int32_t> m_devStatus{-1};
     std::atomic<std::uint32_t> m_idleRounds{0};
+    std::uint32_t m_roundMs = 100;  // set before the thread starts
     std::atomic<std::int32_t> m_udpLink{-1};
     CPassiveRecords m_records;  // the receive thread's only
 
@@ -93,6 +94,3 @@ public:
     static int StartPassive(std::int32_t userId, std::uint32_t channel,
                             const DUZ_AZU_MATRIX_PASSIVE_START* start, std::int32_t* handle);
 };
-
-// Passive decoding's idle round lasts this long (100 ms); tests make it shorter.
-void SetPassiveIdleRoundMs(std::uint32_t ms);

@@ -264,6 +264,12 @@ public:
     int VoiceLinks() const;
     // The same bytes link by link, in the order the links started.
     std::vector<Bytes> VoiceBytesByLink() const;
+    // The newest link's bytes from `from`, at most n of them, without copying the others;
+    // *links is set to the number of links so far.
+    Bytes NewestVoiceLink(std::size_t from, std::size_t n, std::size_t* links) const;
+    // Waits until the newest link holds at least n bytes or the number of links differs from
+    // `links`; false when neither happened in time.
+    bool WaitNewestVoiceLink(std::size_t n, std::size_t links, std::chrono::milliseconds timeout) const;
 
     struct Connection;
 

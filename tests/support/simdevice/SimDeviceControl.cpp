@@ -149,6 +149,26 @@ std::vector<Bytes> SimDevice::VoiceBytesByLink() const {
     return links;
 }
 
+Bytes SimDevice::NewestVoiceLink(std::size_t from, std::size_t n, std::size_t* links) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    *links = voiceByLink_.size();
+    if (voiceByLink_.empty()) return {};
+    const Bytes& newest = voiceByLink_.rbegin()->second;
+    if (from >= newest.size()) return {};
+    const std::size_t take = std::min(n, newest.size() - from);
+    return Bytes(newest.begin() + static_cast<std::ptrdiff_t>(from),
+                 newest.begin() + static_cast<std::ptrdiff_t>(from + take));
+}
+
+bool SimDevice::WaitNewestVoiceLink(std::size_t n, std::size_t links,
+                                    std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> guard(lock_);
+    return changed_.wait_for(guard, timeout, [&] {
+        return voiceByLink_.size() != links ||
+               (!voiceByLink_.empty() && voiceByLink_.rbegin()->second.size() >= n);
+    });
+}
+
 int SimDevice::VoiceLinks() const {
     const auto all = Snapshot();
     return static_cast<int>(
