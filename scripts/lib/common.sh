@@ -63,5 +63,5 @@ zent_need_build_tools() {
         /usr/include/openssl/ssl.h:libssl-dev \
         dpkg:libspandsp-dev dpkg:libavcodec-dev ffmpeg:ffmpeg ffprobe:ffmpeg dpkg:locales-all \
         /usr/include/gstreamer-1.0/gst/rtsp-server/rtsp-server.h:libgstrtspserver-1.0-dev \
-        dpkg:gstreamer1.0-plugins-base dpkg:gstreamer1.0-plugins-good
+        dpkg:gstreamer1.0-plugins-base dpkg:gstreamer1.0-plugins-good socat:socat
 }

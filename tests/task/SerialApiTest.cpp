@@ -2,6 +2,13 @@
 // library sends is read back as packets, and the device's messages are pushed by hand.
 #include "TaskFixture.h"
 
+#ifndef _WIN32
+#include <SimSerialBridge.h>
+
+#include <filesystem>
+#include <random>
+#endif
+
 #include <mutex>
 
 namespace {
@@ -156,6 +163,37 @@ TEST_F(SerialApiTest, BlocksGoInPacketsOfAtMost1024AndComeBackWhole) {
     EXPECT_FALSE(DUZ_AZU_SerialSend(handle, 5, reinterpret_cast<char*>(all.data()), 1));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 12u);
 }
+
+#ifndef _WIN32
+// Through a real serial line (a pseudo-terminal looped back by socat): each block goes out in
+// packets of at most 1024 bytes and comes back whole, in whatever pieces the line returns.
+TEST_F(SerialApiTest, BlocksComeBackWholeThroughAPseudoTerminalLine) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("serial-line-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    Open();
+    simdev::SimSerialBridge line(device);
+    ASSERT_TRUE(line.Start(folder.string())) << "socat is needed for the serial line";
+    Bytes all;
+    for (const std::size_t size : {std::size_t{1}, std::size_t{1016}, std::size_t{1017}, std::size_t{2032}}) {
+        SCOPED_TRACE(size);
+        const Bytes block = Pattern(size, static_cast<std::uint8_t>(size + 3));
+        ASSERT_TRUE(SendBytes(block)) << DUZ_AZU_GetLastError();
+        all.insert(all.end(), block.begin(), block.end());
+        ASSERT_TRUE(Eventually([&] { return received.Size() >= all.size(); }));
+    }
+    EXPECT_EQ(line.Packets(), 6u);  // 1, 1016, 1024 + 9, 1024 + 1024 (with their heads)
+    EXPECT_EQ(line.LargestPacket(), 1024u);
+    {
+        const std::lock_guard<std::mutex> lock(received.mutex);
+        EXPECT_EQ(received.data, all);
+    }
+    EXPECT_TRUE(DUZ_AZU_SerialStop(handle));
+    line.Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+#endif
 
 // On an enciphered link the channel opens enciphered, the device's messages are read through
 // the cipher and the packets go out enciphered.
