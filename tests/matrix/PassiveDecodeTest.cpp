@@ -494,3 +494,31 @@ TEST_F(PassiveDecodeTest, TheExceptionComesAtThe1800thIdleRoundAndARecordRestart
 }
 
 }  // namespace
+
+namespace {
+
+// A decoder that reports the login lost (30 or 151) has the user logged in again and the start
+// sent again, three times at most, at the first start as at a relink.
+TEST_F(PassiveDecodeTest, ALostLoginIsLoggedInAgainAtMostThreeTimes) {
+    for (const std::uint32_t status : {30u, 151u}) {
+        SCOPED_TRACE(status);
+        simdev::SimScript lostOnce;
+        lostOnce.holdLink = true;
+        lostOnce.once.push_back(simdev::SimReply{status, {}, 0, 0});
+        device.SetScript(kCmdStart, lostOnce);
+        device.ClearRequests();
+        const LONG handle = StartPassive();
+        ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+        EXPECT_EQ(Sent(kCmdStart).size(), 2u);
+        EXPECT_TRUE(DUZ_AZU_MatrixStopPassiveDecode(handle));
+
+        simdev::SimScript always;
+        always.reply.status = status;
+        device.SetScript(kCmdStart, always);
+        device.ClearRequests();
+        EXPECT_EQ(StartPassive(), -1);
+        EXPECT_EQ(Sent(kCmdStart).size(), 4u);
+    }
+}
+
+}  // namespace

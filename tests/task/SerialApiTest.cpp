@@ -195,6 +195,31 @@ TEST_F(SerialApiTest, BlocksComeBackWholeThroughAPseudoTerminalLine) {
 }
 #endif
 
+// A device that reports the login lost has the user logged in again and the channel asked for
+// again, three times at most.
+TEST_F(SerialApiTest, ALostLoginIsLoggedInAgainAtMostThreeTimes) {
+    Login();
+    for (const std::uint32_t status : {30u, 151u}) {
+        SCOPED_TRACE(status);
+        simdev::SimScript lostOnce;
+        lostOnce.holdLink = true;
+        lostOnce.once.push_back(simdev::SimReply{status, {}, 0, 0});
+        device.SetScript(kCmdSerial, lostOnce);
+        device.ClearRequests();
+        const LONG h = DUZ_AZU_SerialStart(user, 1, &Received::OnSerial, &received);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        EXPECT_EQ(RequestsOf(kCmdSerial).size(), 2u);
+        EXPECT_TRUE(DUZ_AZU_SerialStop(h));
+
+        simdev::SimScript always;
+        always.reply.status = status;
+        device.SetScript(kCmdSerial, always);
+        device.ClearRequests();
+        EXPECT_EQ(DUZ_AZU_SerialStart(user, 1, &Received::OnSerial, &received), -1);
+        EXPECT_EQ(RequestsOf(kCmdSerial).size(), 4u);
+    }
+}
+
 // On an enciphered link the channel opens enciphered, the device's messages are read through
 // the cipher and the packets go out enciphered.
 TEST_F(SerialApiTest, EncipheredLink) {
