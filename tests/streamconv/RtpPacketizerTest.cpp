@@ -1,6 +1,7 @@
 #include "MuxFixture.h"
 #include "PsFixture.h"
 
+#include "common/NalStarts.h"
 #include "common/RemuxerCodes.h"
 #include "mux_rtp/RtpPacketizer.h"
 
@@ -266,4 +267,36 @@ TEST(RtpPacketizer, H265FragmentsAndPrivateFrames) {
     EXPECT_EQ(rebuilt, priv);
     EXPECT_FALSE(p[0].marker);
     EXPECT_TRUE(p[2].marker);
+}
+
+// Start codes handed on with the frame cut it into packets exactly as the packetizer's own search
+// does; a list that does not match the frame, or one that overflowed, is not followed.
+TEST(RtpPacketizer, StartCodesGivenWithTheFrameCutItAsItsOwnSearch) {
+    const ByteVec frame = Cat({Nal(0x67, 12), Nal(0x68, 6), ByteVec{0}, Nal(0x65, 3000),
+                               ByteVec{0, 0, 1, 0x06, 0x44}, Nal(0x41, 9)});
+    NalStarts right;
+    for (std::size_t i = 0; i + 4 <= frame.size(); ++i)
+        if (frame[i] == 0 && frame[i + 1] == 0 && frame[i + 2] == 0 && frame[i + 3] == 1) right.Add(i);
+    ASSERT_EQ(right.count, 4u);
+    NalStarts wrong = right;
+    wrong.at[2] += 5;
+    NalStarts overflowed = right;
+    overflowed.count = 2;
+    overflowed.complete = false;
+    auto convert = [&](const NalStarts* starts) {
+        RtpRig rig(1000);
+        RemuxerFrameInfo info = DescribedFrame(kFrameI, 1000, 1, 1920, 1080);
+        info.descriptorVersion = kVideoH264;
+        info.videoBits11 = 2;
+        info.nalStarts = starts;
+        EXPECT_EQ(rig.muxer.InputFrame(frame, info), kOk);
+        std::vector<ByteVec> packets;
+        for (const auto& r : rig.out.records) packets.push_back(r.data);
+        return packets;
+    };
+    const auto searched = convert(nullptr);
+    ASSERT_GT(searched.size(), 4u);  // the 3000-byte unit goes in fragments
+    EXPECT_EQ(convert(&right), searched);
+    EXPECT_EQ(convert(&wrong), searched);
+    EXPECT_EQ(convert(&overflowed), searched);
 }

@@ -41,10 +41,6 @@ bool BeginsWithStartCode4(std::span<const std::uint8_t> f) {
 }
 
 // Next 00 00 00 01 at or after from; the frame size when there is none.
-std::size_t NextStartCode4(std::span<const std::uint8_t> f, std::size_t from) {
-    return FindStartCode4From(f.data(), f.size(), from);
-}
-
 void PutBe16At(std::uint8_t* p, std::size_t v) {
     p[0] = std::uint8_t(v >> 8);
     p[1] = std::uint8_t(v);
@@ -177,26 +173,13 @@ std::uint32_t PsMuxer::InputVideo(std::span<const std::uint8_t> frame, const Rem
 std::uint32_t PsMuxer::WriteNalUnits(std::span<const std::uint8_t> frame, const RemuxerFrameInfo& info) {
     if (frame.size() < kMinUnitFrame) return kErrState;
     // The start codes the demultiplexer found, where it gives them; each is checked.
-    const NalStarts* known = info.nalStarts;
-    std::size_t k = 0;
-    auto next = [&](std::size_t from) {
-        if (known) {
-            while (k < known->count && known->at[k] < from) ++k;
-            if (k == known->count) return frame.size();
-            std::size_t p = known->at[k];
-            if (p + 4 <= frame.size() && frame[p] == 0 && frame[p + 1] == 0 && frame[p + 2] == 0 &&
-                frame[p + 3] == 1)
-                return p;
-            known = nullptr;
-        }
-        return NextStartCode4(frame, from);
-    };
-    std::size_t start = next(0);
+    NalStartCursor starts(frame, info.nalStarts);
+    std::size_t start = starts.Next(0);
     // Bytes before the first 4-byte start code belong to no unit.
     if (start == frame.size()) return kErrState;
     bool first = true;
     while (start < frame.size()) {
-        std::size_t end = next(start + 4);
+        std::size_t end = starts.Next(start + 4);
         if (end == frame.size()) m_endOfFrame = true;
         Unit unit{frame.subspan(start, end - start), first};
         if (std::uint32_t code = PacketizeUnit(unit, kStreamVideo, REMUXER_OUTPUT_VIDEO, info); code != kOk)

@@ -2,6 +2,7 @@
 
 #include "codec_headers/CodecHeaders.h"
 #include "common/ByteReader.h"
+#include "common/NalStarts.h"
 #include "common/StartCodeScan.h"
 #include "mux/MpegMuxCommon.h"
 #include "mux/PrivateDescriptorWriter.h"
@@ -157,9 +158,11 @@ std::uint32_t RtpPacketizer::SendNalUnits(std::span<const std::uint8_t> frame, c
     if (!Begins4(frame)) return h265 ? kErrAudio : kErrUnsupported;
     const Packet video{kVideoPayloadType, false,     false, info.timeStamp * kVideoClockPerMs,
                        Sequence::kVideo,  kVideoSsrc};
+    // The start codes the demultiplexer found, where it gives them; each is checked.
+    NalStartCursor starts(frame, info.nalStarts);
     std::size_t start = 0;
     while (start < frame.size()) {
-        std::size_t next = FindStartCode4From(frame.data(), frame.size(), start + 1);
+        std::size_t next = starts.Next(start + 1);
         bool lastNal = next == frame.size();
         std::span<const std::uint8_t> nal = frame.subspan(start + 4, next - start - 4);
         start = next;
