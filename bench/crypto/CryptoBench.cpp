@@ -1,4 +1,4 @@
-// AES-128 and SHA-256 beside OpenSSL in the same run: first both as they run (OpenSSL with
+// AES-128, SHA-256 and SHA-1 beside OpenSSL in the same run: first both as they run (OpenSSL with
 // its CPU extensions, ours on the processor's instructions where it has them), then, in a child
 // started with the same arguments, both masked to portable code (OpenSSL's extensions beyond
 // SSE2 off, ZENT_CRYPTO_PORTABLE set). The ratios at the end are ours over OpenSSL's throughput.
@@ -114,11 +114,37 @@ void OpenSslSha256(benchmark::State& state) {
     Throughput(state);
 }
 
+void OursSha1(benchmark::State& state) {
+    auto data = Data();
+    std::uint8_t digest[20];
+    for (auto _ : state) {
+        Sha1Context ctx;
+        Sha1Init(&ctx);
+        Sha1Update(&ctx, data.data(), data.size());
+        Sha1Final(&ctx, digest);
+        benchmark::DoNotOptimize(digest);
+    }
+    Throughput(state);
+}
+
+void OpenSslSha1(benchmark::State& state) {
+    auto data = Data();
+    std::uint8_t digest[20];
+    unsigned n = 0;
+    for (auto _ : state) {
+        EVP_Digest(data.data(), data.size(), digest, &n, EVP_sha1(), nullptr);
+        benchmark::DoNotOptimize(digest);
+    }
+    Throughput(state);
+}
+
 BENCHMARK(OursAes128Ecb);
 BENCHMARK(OursLevelFive);
 BENCHMARK(OpenSslAes128Ecb);
 BENCHMARK(OursSha256);
 BENCHMARK(OpenSslSha256);
+BENCHMARK(OursSha1);
+BENCHMARK(OpenSslSha1);
 
 // Keeps the throughput of every run by name for the ratio lines; with repetitions, the median.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -150,6 +176,7 @@ void PrintRatios(const char* title, const Rates& rates) {
     Ratio(rates, "AES-128 ECB, library", "OursAes128Ecb", "OpenSslAes128Ecb");
     Ratio(rates, "AES-128 ECB, command-link entry", "OursLevelFive", "OpenSslAes128Ecb");
     Ratio(rates, "SHA-256", "OursSha256", "OpenSslSha256");
+    Ratio(rates, "SHA-1", "OursSha1", "OpenSslSha1");
 }
 
 bool IsMaskedChild() {

@@ -14,7 +14,7 @@ namespace {
 
 struct Features {
     bool aes = false;
-    bool sha256 = false;
+    bool sha = false;  // the SHA extensions (SHA-1 and SHA-256) with SSSE3 and SSE4.1
 };
 
 bool Bit(unsigned word, int bit) {
@@ -29,7 +29,7 @@ Features Detect() {
     const bool sse2 = Bit(d, 26), ssse3 = Bit(c, 9), sse41 = Bit(c, 19), aesni = Bit(c, 25);
     f.aes = sse2 && aesni;
     if (__get_cpuid_max(0, nullptr) >= 7 && __get_cpuid_count(7, 0, &a, &b, &c, &d))
-        f.sha256 = sse2 && ssse3 && sse41 && Bit(b, 29);
+        f.sha = sse2 && ssse3 && sse41 && Bit(b, 29);
 #endif
     return f;
 }
@@ -53,7 +53,11 @@ bool CryAesHardware() {
 }
 
 bool CrySha256Hardware() {
-    return Allowed().sha256 && !g_forcedPortable.load(std::memory_order_relaxed);
+    return Allowed().sha && !g_forcedPortable.load(std::memory_order_relaxed);
+}
+
+bool CrySha1Hardware() {
+    return Allowed().sha && !g_forcedPortable.load(std::memory_order_relaxed);
 }
 
 void CryForcePortable(bool portable) {

@@ -1,5 +1,7 @@
 // SHA-1 (FIPS 180-4).
 #include "BlockHash.h"
+#include "CryCpu.h"
+#include "Sha1Hardware.h"
 
 namespace {
 
@@ -14,7 +16,23 @@ struct Sha1Core {
     static constexpr std::size_t kBlockBytes = 64;
     static constexpr bool kBigEndian = true;
 
+    // The processor's SHA instructions where it has them, the portable rounds otherwise.
     static void Compress(std::uint32_t* state, const std::uint8_t* block) {
+        if (cry::CrySha1Hardware()) {
+            cry::Sha1HardwareCompress(state, block, 1);
+            return;
+        }
+        PortableCompress(state, block);
+    }
+    static void CompressBlocks(std::uint32_t* state, const std::uint8_t* data, std::size_t blocks) {
+        if (cry::CrySha1Hardware()) {
+            cry::Sha1HardwareCompress(state, data, blocks);
+            return;
+        }
+        for (; blocks > 0; --blocks, data += kBlockBytes) PortableCompress(state, data);
+    }
+
+    static void PortableCompress(std::uint32_t* state, const std::uint8_t* block) {
         std::uint32_t w[80];
         for (int i = 0; i < 16; ++i) w[i] = Load32Be(block + 4 * i);
         for (int i = 16; i < 80; ++i) w[i] = Rotl32(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
