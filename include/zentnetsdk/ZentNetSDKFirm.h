@@ -14,6 +14,7 @@
 #include <stdint.h>
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKPreview.h"
 #include "ZentNetSDKRecordFile.h"
 
 #ifdef __cplusplus
@@ -329,6 +330,13 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_FindFile_SmartSearch(LONG lUserID, DWORD dwValue
                                                      const DUZ_AZU_TIME* lpStartTime,
                                                      const DUZ_AZU_TIME* lpStopTime,
                                                      const DUZ_AZU_SMART_AREA* lpArea, DWORD dwValue3);
+/* Plays the archived file at sPath (required, at most 259 characters) into hPlayWnd (NULL: no
+ * player; the data goes to the playback's data callback); dwValue is the device's word, sent
+ * with the path. The playback handle, or -1 (17 for the path, else the start's error; with a
+ * window, 64 when the player library cannot be loaded). Controlled and stopped as any playback
+ * (DUZ_AZU_PlayBackControl, DUZ_AZU_StopPlayBack). */
+ZENT_API LONG ZENT_CALL DUZ_AZU_PlayArchiveDeviceFile(LONG lUserID, const char* sPath, DUZ_AZU_WND hPlayWnd,
+                                                      DWORD dwValue);
 
 #ifdef __cplusplus
 }

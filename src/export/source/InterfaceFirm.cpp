@@ -301,3 +301,10 @@ LONG ZENT_CALL DUZ_AZU_FindFile_SmartSearch(LONG lUserID, DWORD dwValue1, DWORD 
                                     handle);
     });
 }
+
+LONG ZENT_CALL DUZ_AZU_PlayArchiveDeviceFile(LONG lUserID, const char* sPath, DUZ_AZU_WND hPlayWnd,
+                                             DWORD dwValue) {
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        return firm::PlayArchiveFile(user, sPath, hPlayWnd, dwValue, handle);
+    });
+}
