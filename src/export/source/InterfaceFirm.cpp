@@ -2,6 +2,7 @@
 #include <FirmArchive.h>
 #include <FirmCommands.h>
 #include <FirmRecords.h>
+#include <FirmUploads.h>
 #include <SdkLog.h>
 #include <SearchEngine.h>
 #include <zentnetsdk/ZentNetSDKFirm.h>
@@ -185,6 +186,16 @@ BOOL ZENT_CALL DUZ_AZU_SetOEMInfo(LONG lUserID, const void* lpData, DWORD dwLeng
 BOOL ZENT_CALL DUZ_AZU_GetOEMInfo(LONG lUserID, void* lpBuffer, DWORD dwBufferSize, DWORD* lpReturned) {
     return ExportUserBool(
         lUserID, [&](const UserView& user) { return GetOemInfo(user, lpBuffer, dwBufferSize, lpReturned); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_SetOEMConfig(LONG lUserID, const void* lpData, DWORD dwLength) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return firm::SetOemConfig(user, lpData, dwLength); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_UploadEventTriggerAudioFile(LONG lUserID, DWORD dwIndex, const char* sFilePath) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return firm::UploadTriggerAudio(user, dwIndex, sFilePath); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetEventTriggerAudioConfig(LONG lUserID, DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG* lpConfig) {

@@ -155,6 +155,9 @@ struct SimScript {
     // ackFrame, when set, is sent (enciphered on an enciphered link) each time bytes arrive.
     bool holdLink = false;
     Bytes ackFrame;
+    // When set, ackFrame goes once only, when so many bytes have arrived: a content message
+    // answered as a whole.
+    std::size_t ackAfterBytes = 0;
     bool plainFrames = false;  // frames and acknowledgements go in the clear on an enciphered link
     std::size_t ackBurst = 0;  // acknowledgements sent at once after the reply
     std::chrono::milliseconds readPause{0};  // the held link is not read for this long at first
