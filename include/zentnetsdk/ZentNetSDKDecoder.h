@@ -197,9 +197,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_DecPlayBackCtrl(LONG lUserID, LONG lChannel, DWO
                                                 DUZ_AZU_DECODER_PLAYBACK* lpPlayback);
 /* dwControl: the device's screen control word. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_DecCtrlScreen(LONG lUserID, LONG lChannel, DWORD dwControl);
-/* Sends the logo's description, then dwLogoLength bytes of sLogo on the same link. 41 when the
- * data cannot be buffered; a device that lost the session gets the user logged in again but the
- * upload is not repeated (FALSE with the device's status). */
+/* Sends the logo's description, then dwLogoLength bytes of sLogo on the same link. A device that
+ * lost the session gets the user logged in again but the upload is not repeated (FALSE with the
+ * device's status). */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_UploadLogo(LONG lUserID, DWORD dwChannel, DUZ_AZU_DECODER_LOGO* lpLogo,
                                            char* sLogo);
 /* dwSwitch: the device's switch word. */

@@ -14,6 +14,7 @@
 #include <stdint.h>
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKPreview.h"
 #include "ZentNetSDKRecordFile.h"
 
 #ifdef __cplusplus
@@ -201,6 +202,17 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetOEMInfo(LONG lUserID, void* lpBuffer, DWORD d
                                            DWORD* lpReturned);
 /* Asks the device to rebuild the index of disk dwValue. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_RefreshHDIndex(LONG lUserID, DWORD dwValue);
+/* Sends dwLength bytes of OEM configuration from lpData (required, else 17; at most 65536, else
+ * 43; nothing is sent then) as one content message once the device takes the request. FALSE
+ * with the device's status mapped to its error when it refuses either. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_SetOEMConfig(LONG lUserID, const void* lpData, DWORD dwLength);
+/* Stores the local file sFilePath (required, at most 260 characters, with a folder: a backslash,
+ * or on Linux also a slash; else 17) as the sound of event-trigger audio dwIndex; the file name
+ * goes with the request, cut to 32 bytes. 35 when the file cannot be opened or read, 39 when it
+ * is empty, 43 above 81920 bytes (nothing is sent then), 7 when the device cannot be reached;
+ * FALSE with the device's status mapped to its error when it refuses the request or the file. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_UploadEventTriggerAudioFile(LONG lUserID, DWORD dwIndex,
+                                                            const char* sFilePath);
 
 /* The ATM configuration: eight entries. An entry's IPv4 address is a dotted text (a text that
  * is not four decimal parts below 256 is sent as 0.0.0.0), its IPv6 address a text; the other
@@ -329,6 +341,13 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_FindFile_SmartSearch(LONG lUserID, DWORD dwValue
                                                      const DUZ_AZU_TIME* lpStartTime,
                                                      const DUZ_AZU_TIME* lpStopTime,
                                                      const DUZ_AZU_SMART_AREA* lpArea, DWORD dwValue3);
+/* Plays the archived file at sPath (required, at most 259 characters) into hPlayWnd (NULL: no
+ * player; the data goes to the playback's data callback); dwValue is the device's word, sent
+ * with the path. The playback handle, or -1 (17 for the path, else the start's error; with a
+ * window, 64 when the player library cannot be loaded). Controlled and stopped as any playback
+ * (DUZ_AZU_PlayBackControl, DUZ_AZU_StopPlayBack). */
+ZENT_API LONG ZENT_CALL DUZ_AZU_PlayArchiveDeviceFile(LONG lUserID, const char* sPath, DUZ_AZU_WND hPlayWnd,
+                                                      DWORD dwValue);
 
 #ifdef __cplusplus
 }

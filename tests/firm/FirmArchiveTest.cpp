@@ -1,13 +1,16 @@
 // The firm's archive, metadata and smart searches through the exports against the simulated
 // device: the request bytes of each start, found records decoded, the end of a search and the
-// refusals that send nothing.
+// refusals that send nothing; the archive playback's start and its stream.
 #include "ConfigFixture.h"
 
 #include <SimSearch.h>
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -187,4 +190,106 @@ TEST_F(FirmArchiveTest, SmartSearchSendsItsWordsAtTheirPlacesAndZeroesTheRest) {
     EXPECT_EQ(DUZ_AZU_FindFile_SmartSearch(user, 0, 0, nullptr, &stop, &area, 0), -1);
     EXPECT_EQ(DUZ_AZU_FindFile_SmartSearch(user, 0, 0, &start, nullptr, &area, 0), -1);
     EXPECT_TRUE(RequestsOf(0x90410).empty());
+}
+
+// The archive playback is a by-name start of the playback engine with its own request: the
+// whole path field, then the caller's word. With a window the session opens a player, so the
+// player library must be loadable (64 otherwise).
+namespace {
+
+Bytes ArchivePlayReply(const Bytes& header) {
+    Bytes r;
+    for (std::uint32_t w : {5000u, 60u, 1500u, static_cast<std::uint32_t>(header.size())}) Be32(r, w);
+    r.insert(r.end(), header.begin(), header.end());
+    return r;
+}
+
+Bytes Header40() {
+    Bytes h(40);
+    for (std::size_t i = 0; i < h.size(); ++i) h[i] = static_cast<std::uint8_t>(0x31 + i);
+    return h;
+}
+
+// The archived recording the device plays: its start reply, then frames.
+void ServeOn(simdev::SimDevice& device, std::vector<Bytes> frames) {
+    simdev::SimPlayback p;
+    p.startReply = ArchivePlayReply(Header40());
+    p.frames = std::move(frames);
+    device.SetPlayback(std::move(p));
+}
+
+std::mutex g_seenLock;
+std::vector<std::pair<DWORD, Bytes>> g_seen;
+
+void ZENT_CALL OnPlayData(LONG, DWORD type, unsigned char* buffer, DWORD size, void*) {
+    std::lock_guard<std::mutex> guard(g_seenLock);
+    g_seen.emplace_back(type, Bytes(buffer, buffer + size));
+}
+
+}  // namespace
+
+TEST_F(FirmArchiveTest, ArchivePlaybackSendsThePathFieldAndItsWordAndStreams) {
+    {
+        std::lock_guard<std::mutex> guard(g_seenLock);
+        g_seen.clear();
+    }
+    ServeOn(device, {simdev::PlaybackFrame(20, Bytes{1, 2, 3, 4, 5})});
+    const std::string path = "/archive/2026/0001.mp4";
+    const LONG h = DUZ_AZU_PlayArchiveDeviceFile(user, path.c_str(), nullptr, 0x0A0B0C0D);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+    Bytes want(260, 0);
+    std::memcpy(want.data(), path.data(), path.size());
+    Be32(want, 0x0A0B0C0D);
+    EXPECT_EQ(Sent(0x12101F), want);
+
+    ASSERT_TRUE(DUZ_AZU_SetPlayDataCallBack(h, &OnPlayData, nullptr));
+    ASSERT_TRUE(DUZ_AZU_PlayBackControl(h, DUZ_AZU_PLAYSTART, 0, nullptr));
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    bool data = false;
+    while (!data && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+        std::lock_guard<std::mutex> guard(g_seenLock);
+        for (const auto& [type, bytes] : g_seen)
+            if (type == DUZ_AZU_STREAMDATA && bytes == Bytes{1, 2, 3, 4, 5}) data = true;
+    }
+    EXPECT_TRUE(data);
+    {
+        std::lock_guard<std::mutex> guard(g_seenLock);
+        ASSERT_FALSE(g_seen.empty());
+        EXPECT_EQ(g_seen.front().first, static_cast<DWORD>(DUZ_AZU_SYSHEAD));
+        EXPECT_EQ(g_seen.front().second, Header40());
+    }
+    EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
+}
+
+TEST_F(FirmArchiveTest, ArchivePlaybackTakesAPathOfTwoHundredFiftyNineAndRefusesOneMore) {
+    ServeOn(device, {});
+    const std::string full(259, 'q');
+    const LONG h = DUZ_AZU_PlayArchiveDeviceFile(user, full.c_str(), nullptr, 1);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    const Bytes sent = Sent(0x12101F);
+    ASSERT_EQ(sent.size(), 264u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 259), Bytes(full.begin(), full.end()));
+    EXPECT_EQ(sent[259], 0);
+    EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
+
+    device.ClearRequests();
+    const std::string longer(260, 'q');
+    for (const char* refused : {longer.c_str(), static_cast<const char*>(nullptr)}) {
+        EXPECT_EQ(DUZ_AZU_PlayArchiveDeviceFile(user, refused, nullptr, 1), -1);
+        EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_PARAMETER);
+    }
+    EXPECT_EQ(DUZ_AZU_PlayArchiveDeviceFile(9999, "x", nullptr, 1), -1);
+    EXPECT_TRUE(RequestsOf(0x12101F).empty());
+}
+
+TEST_F(FirmArchiveTest, ArchivePlaybackWithAWindowOpensThePlayer) {
+    ASSERT_TRUE(DUZ_AZU_LoadAdditionalLib(0, RENDO_STANDIN)) << DUZ_AZU_GetLastError();
+    ServeOn(device, {});
+    const auto window = reinterpret_cast<DUZ_AZU_WND>(static_cast<std::uintptr_t>(0x4321));
+    const LONG h = DUZ_AZU_PlayArchiveDeviceFile(user, "/archive/a.mp4", window, 2);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    EXPECT_GE(DUZ_AZU_GetPlayBackPlayerIndex(h), 0);
+    EXPECT_TRUE(DUZ_AZU_StopPlayBack(h));
 }

@@ -2,6 +2,7 @@
 #include <FirmArchive.h>
 #include <FirmCommands.h>
 #include <FirmRecords.h>
+#include <FirmUploads.h>
 #include <SdkLog.h>
 #include <SearchEngine.h>
 #include <zentnetsdk/ZentNetSDKFirm.h>
@@ -187,6 +188,16 @@ BOOL ZENT_CALL DUZ_AZU_GetOEMInfo(LONG lUserID, void* lpBuffer, DWORD dwBufferSi
         lUserID, [&](const UserView& user) { return GetOemInfo(user, lpBuffer, dwBufferSize, lpReturned); });
 }
 
+BOOL ZENT_CALL DUZ_AZU_SetOEMConfig(LONG lUserID, const void* lpData, DWORD dwLength) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return firm::SetOemConfig(user, lpData, dwLength); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_UploadEventTriggerAudioFile(LONG lUserID, DWORD dwIndex, const char* sFilePath) {
+    return ExportUserBool(
+        lUserID, [&](const UserView& user) { return firm::UploadTriggerAudio(user, dwIndex, sFilePath); });
+}
+
 BOOL ZENT_CALL DUZ_AZU_GetEventTriggerAudioConfig(LONG lUserID, DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG* lpConfig) {
     return ExportOneShot(firm::kGetEventTriggerAudioConfig, lUserID, lpConfig);
 }
@@ -299,5 +310,12 @@ LONG ZENT_CALL DUZ_AZU_FindFile_SmartSearch(LONG lUserID, DWORD dwValue1, DWORD 
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
         return firm::FindSmartFiles(user, dwValue1, dwValue2, lpStartTime, lpStopTime, lpArea, dwValue3,
                                     handle);
+    });
+}
+
+LONG ZENT_CALL DUZ_AZU_PlayArchiveDeviceFile(LONG lUserID, const char* sPath, DUZ_AZU_WND hPlayWnd,
+                                             DWORD dwValue) {
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        return firm::PlayArchiveFile(user, sPath, hPlayWnd, dwValue, handle);
     });
 }

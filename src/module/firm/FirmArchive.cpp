@@ -1,6 +1,7 @@
 #include "FirmArchive.h"
 
 #include <GlobalCtrl.h>
+#include <NetVODEngine.h>
 #include <SearchEngine.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::size_t kPathField = 260;
 constexpr std::size_t kArchiveRequest = 4 + kPathField;
+constexpr std::size_t kMaxPlayPath = kPathField - 1;
 // The smart file search's condition as the engine sends it: the first 100 bytes are built
 // here, the rest is zero.
 constexpr std::size_t kSmartRequest = 6208;
@@ -76,6 +78,21 @@ int FindSmartFiles(const UserView& user, DWORD first, DWORD second, const DUZ_AZ
         .Put(area->dwWord[3]);
     WordWriter(request, kSmartLast).Put(last);
     return CNetSearchEngine::StartSearch(user, kSearchFile, kCmdSmartFileSearch, std::move(request), handle);
+}
+
+int PlayArchiveFile(const UserView& user, const char* path, DUZ_AZU_WND window, DWORD value,
+                    std::int32_t* handle) {
+    if (!path) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    const std::size_t length = strnlen(path, kMaxPlayPath + 1);
+    if (length > kMaxPlayPath) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    VODStartParam block;
+    block.dwStartType = kVodPlayByName;
+    block.dwStartCommand = kCmdPlayArchiveFile;
+    block.lUserID = user.id;
+    std::memcpy(block.sFileName, path, length);
+    block.dwExtraParam1 = value;
+    block.hPlayWnd = reinterpret_cast<std::uintptr_t>(window);
+    return CNetVODEngine::StartVOD(user, block, nullptr, handle);
 }
 
 }  // namespace firm

@@ -31,6 +31,31 @@ const FirmWordRow kGetSearchSensitivity{0x90411, 0, 1};
 const FirmWordRow kSetSearchSensitivity{0x90412, 1, 0};
 const FirmWordRow kRefreshHdIndex{0x9090a, 1, 0};
 
+std::span<const FirmWordRow* const> FirmWordRows() {
+    static const FirmWordRow* const kRows[] = {
+        &kSetEventMask,
+        &kGetEventMask,
+        &kGetDvrRecordingState,
+        &kSetOemEvent,
+        &kGetOemEvent,
+        &kCreateArchivingJob,
+        &kAddToArchivingJobByTime,
+        &kStartArchivingJob,
+        &kGetArchivingJobStatus,
+        &kDeleteEventTriggerAudioFile,
+        &kFormatArchivingDevice,
+        &kQueryArchivingDeviceSpace,
+        &kQueryArchivingDeviceLastJob,
+        &kSetAlarmInput,
+        &kGetVideoSaveDays,
+        &kSetVideoSaveDays,
+        &kGetSearchSensitivity,
+        &kSetSearchSensitivity,
+        &kRefreshHdIndex,
+    };
+    return kRows;
+}
+
 }  // namespace firm
 
 namespace {
@@ -62,7 +87,13 @@ bool RunFirmWords(const UserView& user, const FirmWordRow& row, std::span<const 
     for (std::size_t i = 0; i < row.inWords; ++i) request.Word(in[i]);
     DeviceReply reply;
     if (!OneShotExchange(user.id, row.command, request, reply)) return false;
-    for (std::size_t i = 0; i < row.outWords; ++i) {
+    ReadFirmWords(row, reply, out);
+    return true;
+}
+
+void ReadFirmWords(const FirmWordRow& row, const DeviceReply& reply, std::span<std::uint32_t> out) {
+    const std::size_t count = std::min<std::size_t>(row.outWords, out.size());
+    for (std::size_t i = 0; i < count; ++i) {
         std::uint8_t word[4] = {};
         if (reply.body.size() >= 4 * i + 4) std::memcpy(word, reply.body.data() + 4 * i, sizeof word);
         if (i >= row.rawFrom)
@@ -70,7 +101,6 @@ bool RunFirmWords(const UserView& user, const FirmWordRow& row, std::span<const 
         else
             out[i] = zrt::LoadU32Be(word);
     }
-    return true;
 }
 
 bool AddToArchivingJobByTime(const UserView& user, std::uint32_t job, std::uint32_t value, const DWORD* start,

@@ -2,6 +2,7 @@
 // the device command and how many words go out and come back.
 #pragma once
 
+#include <DeviceExchange.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKDefs.h>
 
@@ -36,6 +37,8 @@ extern const FirmWordRow kSetVideoSaveDays;
 extern const FirmWordRow kGetSearchSensitivity;
 extern const FirmWordRow kSetSearchSensitivity;
 extern const FirmWordRow kRefreshHdIndex;
+// Every row above, for the tests and the fuzz target.
+std::span<const FirmWordRow* const> FirmWordRows();
 }  // namespace firm
 
 // Sends the row's words from in and reads its reply words into out (a short reply leaves the
@@ -43,6 +46,9 @@ extern const FirmWordRow kRefreshHdIndex;
 // 17 when a span is short.
 bool RunFirmWords(const UserView& user, const FirmWordRow& row, std::span<const std::uint32_t> in,
                   std::span<std::uint32_t> out);
+
+// The row's reply words from reply into out (at most out's size; missing words 0).
+void ReadFirmWords(const FirmWordRow& row, const DeviceReply& reply, std::span<std::uint32_t> out);
 
 // Adds a time span to an archiving job: the job, a device value, and the six start and six end
 // words (year, month, day, hour, minute, second; both required), all sent big-endian.

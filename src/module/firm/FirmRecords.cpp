@@ -257,12 +257,16 @@ bool GetVideoOutput(const UserView& user, DWORD* output, DUZ_AZU_VIDEO_OUTPUT_CF
     if (output == nullptr || config == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
     if (!OneShotExchange(user.id, kCmdGetVideoOutput, COneShotRequest{}, reply)) return false;
+    return ReadVideoOutputReply(reply, *output, *config);
+}
+
+bool ReadVideoOutputReply(const DeviceReply& reply, DWORD& output, DUZ_AZU_VIDEO_OUTPUT_CFG& config) {
     if (reply.body.size() < kOutputNumberSize + kVideoOutputWire) return Fail(DUZ_AZU_ERR_VERSION);
     DUZ_AZU_VIDEO_OUTPUT_CFG read{};
     const auto body = std::span<const std::uint8_t>(reply.body).subspan(kOutputNumberSize);
     if (!FailMapping(MapToHost(firm::kVideoOutputMap, body, read))) return false;
-    *output = zrt::LoadU32Be(reply.body.data());
-    *config = read;
+    output = zrt::LoadU32Be(reply.body.data());
+    config = read;
     return true;
 }
 

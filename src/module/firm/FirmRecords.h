@@ -28,6 +28,8 @@ extern const OneShotRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig;
 // The device's video output: the number that leads the reply, then its configuration. False
 // with 17 for a missing output, 6 for a short reply (both left), or the exchange's error.
 bool GetVideoOutput(const UserView& user, DWORD* output, DUZ_AZU_VIDEO_OUTPUT_CFG* config);
+// Its reply: the output number, then the record; 6 for a short reply (both left).
+bool ReadVideoOutputReply(const DeviceReply& reply, DWORD& output, DUZ_AZU_VIDEO_OUTPUT_CFG& config);
 
 // The configuration of the event config->byEvent into config. False with 17 for a missing
 // record, 6 for a short reply (the record left), or the exchange's error.

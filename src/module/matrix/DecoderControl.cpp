@@ -2,16 +2,12 @@
 
 #include "MatrixLayouts.h"
 
-#include <CommandConnections.h>
+#include <ContentUpload.h>
 #include <DateTime.h>
-#include <Logonoff.h>
 #include <OneShot.h>
-#include <PrivatePacket.h>
 #include <SdkLog.h>
-#include <StatusConvertErrorCode.h>
-#include <UserCtrl.h>
 
-#include <new>
+#include <span>
 
 namespace decoder {
 namespace {
@@ -35,8 +31,6 @@ constexpr std::uint32_t kSpecialStart = 1;
 constexpr std::uint32_t kSpecialStop = 2;
 constexpr std::uint32_t kLogoConnectWaitMs = 48000;
 constexpr std::uint32_t kLogoReplyWaitMs = 30000;
-constexpr std::uint32_t kLogoRequestSize = 32;
-constexpr std::uint32_t kContentStatusSize = 4;
 
 DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
     auto w = [](DWORD v) { return static_cast<std::uint32_t>(v); };
@@ -109,76 +103,25 @@ COneShotRequest LogoRequest(std::uint32_t channel, const DUZ_AZU_DECODER_LOGO& l
     return r;
 }
 
-// The picture on the link that took the request; the device's status comes in the content
-// reply, as the word after its length word.
-bool SendPicture(std::int32_t handle, const DUZ_AZU_DECODER_LOGO& logo, const char* data,
-                 std::uint32_t& status) {
-    std::vector<std::uint8_t> copy;
-    try {
-        copy.assign(data, data + logo.dwLogoLength);
-    } catch (const std::bad_alloc&) {
-        return Fail(DUZ_AZU_ERR_RESOURCES);
-    }
-    SendDesc content;
-    content.buffer = copy.data();
-    content.length = static_cast<std::uint32_t>(copy.size());
-    std::uint8_t answer[kContentStatusSize] = {};
-    RecvDesc recv;
-    recv.waitMs = kLogoReplyWaitMs;
-    recv.buffer = answer;
-    recv.bufferSize = sizeof answer;
-    if (SendContentWithRecv(handle, &content, &recv) != 0) return false;
-    if (recv.bodyLength < kContentStatusSize) return Fail(DUZ_AZU_ERR_RECEIVE);
-    status = zrt::LoadU32Be(answer);
-    return true;
-}
-
 }  // namespace
 
 bool UploadLogo(const UserView& view, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo,
                 const char* data) {
     if (!logo || !data) return Fail(DUZ_AZU_ERR_PARAMETER);
-    const std::int32_t user = view.id;
-    LinkParam param = MakeUserLink(view, kCmdUploadLogo);
-    param.connectWaitMs = kLogoConnectWaitMs;
-    std::int32_t handle = -1;
-    if (OpenCommandConnection(&param, nullptr, nullptr, &handle) != 0) return false;
     const COneShotRequest request = LogoRequest(channel, *logo);
-    SendDesc send;
-    send.buffer = request.Bytes().data();
-    send.length = kLogoRequestSize;
-    RecvDesc recv;
-    recv.waitMs = kLogoReplyWaitMs;
-    std::uint32_t status = 0;
-    bool exchanged = SendCommandWithRecv(handle, kCmdUploadLogo, &send, &recv) == 0;
-    status = recv.status;
-    if (!exchanged) {
-        SDK_LOG_ERR("UploadLogo SimpleCommandToDvr failed, id: %d, chan : %u!", user, channel);
-        {
-            const CKeepLastError keep;
-            CloseCommandConnection(handle, true);
-        }
-        if (status != kStatusSessionLost && status != kStatusCommunication) return false;
-        // The session is made good again for the next call; this upload is not repeated.
-        ReLogonDevice(user);
-    } else {
-        SDK_LOG_DBG("UploadLogo SimpleCommandToDv , id: %d, status : %u, nCommandIndex : %d!", user, status,
-                    handle);
-        const bool sent = SendPicture(handle, *logo, data, status);
-        {
-            const CKeepLastError keep;
-            CloseCommandConnection(handle, true);
-        }
-        if (!sent) {
-            SDK_LOG_ERR("UploadLogo SimpleCommandToDvr failed, id: %d, status : %u!, nCommandIndex : %d",
-                        user, status, handle);
-            return false;
-        }
+    ContentUpload upload;
+    upload.command = kCmdUploadLogo;
+    upload.request = request.Bytes();
+    upload.content = std::span(reinterpret_cast<const std::uint8_t*>(data), logo->dwLogoLength);
+    upload.connectWaitMs = kLogoConnectWaitMs;
+    upload.replyWaitMs = kLogoReplyWaitMs;
+    upload.repeatAfterLogon = false;
+    if (!RunContentUpload(view, upload)) {
+        SDK_LOG_ERR("UploadLogo SimpleCommandToDvr failed, id: %d, chan : %u!", view.id, channel);
+        return false;
     }
-    SDK_LOG_DBG("UploadLogo SimpleCommandToDvr, id: %d, status : %u!", user, status);
-    if (status == kStatusSuccess) return true;
-    ConvertCommandStatusToErrorCode(&status);
-    return false;
+    SDK_LOG_DBG("UploadLogo SimpleCommandToDvr, id: %d, chan : %u!", view.id, channel);
+    return true;
 }
 
 }  // namespace decoder

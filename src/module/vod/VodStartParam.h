@@ -24,6 +24,8 @@ constexpr std::uint32_t kCmdPlayReverseByName = 0x30123;
 constexpr std::uint32_t kCmdPlayReverseByTime = 0x30124;
 constexpr std::uint32_t kCmdPlayByNameIndexed = 0x11610A;
 constexpr std::uint32_t kCmdPlayByStreamId = 0x11601A;
+// A file of an archiving device, by its path: a by-name start with its own request.
+constexpr std::uint32_t kCmdPlayArchiveFile = 0x12101F;
 
 constexpr std::uint32_t kVodFileNameSize = 260;
 constexpr std::uint32_t kVodSaveNameSize = 260;
@@ -37,7 +39,7 @@ struct VODStartParam {
     std::uint32_t dwChannel = 0;
     DateTime6 struBeginTime{};
     DateTime6 struEndTime{};
-    std::uint32_t dwExtraParam1 = 0;
+    std::uint32_t dwExtraParam1 = 0;  // also the archive file start's word
     std::uint32_t dwExtraParam2 = 0;
     std::uint8_t byRequestOption1 = 0;
     std::uint8_t byRequestRes1[2] = {};

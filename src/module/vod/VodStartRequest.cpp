@@ -27,7 +27,13 @@ std::uint32_t BuildVodStartRequest(const VODStartParam& block, VodRequest& out) 
     case kVodDownloadByName: {
         const auto name =
             zrt::ByteSpan(reinterpret_cast<const std::uint8_t*>(block.sFileName), NameLength(block));
-        if (block.dwStartCommand == kCmdPlayByNameIndexed) {
+        if (block.dwStartCommand == kCmdPlayArchiveFile) {
+            // The whole path field, then the caller's word. This form has not been tried against
+            // a device.
+            w.Bytes(zrt::ByteSpan(reinterpret_cast<const std::uint8_t*>(block.sFileName),
+                                  sizeof(block.sFileName)));
+            w.U32Be(block.dwExtraParam1);
+        } else if (block.dwStartCommand == kCmdPlayByNameIndexed) {
             w.U32Be(static_cast<std::uint32_t>(name.size()));
             w.Bytes(name);
             w.U8(download ? 1 : 0);

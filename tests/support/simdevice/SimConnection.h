@@ -42,6 +42,8 @@ struct SimDevice::Connection {
     std::atomic<std::uint32_t> flowMessages{0};
     std::atomic<bool> taskLink{false};  // a held task link (SimScript::holdLink)
     Bytes ackFrame;                     // its acknowledgement, set before the link is held
+    std::size_t ackAfterBytes = 0;      // SimScript::ackAfterBytes
+    std::size_t heldBytes = 0;          // bytes read on the held link so far
     std::atomic<bool> plainFrames{false};
     std::chrono::milliseconds readPause{0};  // before the held link's first read
 };

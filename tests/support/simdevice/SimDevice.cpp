@@ -332,6 +332,8 @@ bool SimDevice::HandleRequest(Connection& c, Bytes packet, bool encrypted, std::
         // A refused start (a lost login, say) leaves no task link behind.
         c.taskLink = script.holdLink && answer.reply.status == kStatusOk;
         c.ackFrame = script.ackFrame;
+        c.ackAfterBytes = script.ackAfterBytes;
+        c.heldBytes = 0;
         c.plainFrames = script.plainFrames;
         c.readPause = script.readPause;
         // A small window, so that a client that sends ahead fills it while the device pauses.

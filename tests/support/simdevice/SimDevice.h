@@ -155,6 +155,9 @@ struct SimScript {
     // ackFrame, when set, is sent (enciphered on an enciphered link) each time bytes arrive.
     bool holdLink = false;
     Bytes ackFrame;
+    // When set, ackFrame goes once only, when so many bytes have arrived: a content message
+    // answered as a whole.
+    std::size_t ackAfterBytes = 0;
     bool plainFrames = false;  // frames and acknowledgements go in the clear on an enciphered link
     std::size_t ackBurst = 0;  // acknowledgements sent at once after the reply
     std::chrono::milliseconds readPause{0};  // the held link is not read for this long at first
@@ -171,7 +174,7 @@ struct SimStream {
 };
 
 // A recording the device plays back or hands out for download. A playback start (0x30101,
-// 0x30102, 0x3010C, 0x30123, 0x30124, 0x11610A, 0x11601A) without a pending scripted reply gets
+// 0x30102, 0x3010C, 0x30123, 0x30124, 0x11610A, 0x11601A, 0x12101F) without a pending scripted reply gets
 // status 1 with startReply as its body; then the frames follow on the link, each a whole piece
 // [u32 length counting itself][u32 status][payload] (see PlaybackFrame). The controls that come
 // on that link afterwards are recorded and never answered; 0x30107 holds the frames and 0x30108

@@ -191,7 +191,10 @@ bool SimDevice::ReadVoice(Connection& c) {
         link.insert(link.end(), chunk, chunk + n);
     }
     changed_.notify_all();
-    if (c.taskLink && !c.ackFrame.empty()) {
+    const std::size_t before = c.heldBytes;
+    c.heldBytes += static_cast<std::size_t>(n);
+    const bool whole = c.ackAfterBytes == 0 || (before < c.ackAfterBytes && c.heldBytes >= c.ackAfterBytes);
+    if (c.taskLink && !c.ackFrame.empty() && whole) {
         const Bytes wire = c.plainFrames ? c.ackFrame : AlarmWire(c, c.ackFrame);
         std::lock_guard<std::mutex> write(c.writeLock);
         if (!WriteAll(c.socket, c.halt, wire.data(), wire.size())) return false;

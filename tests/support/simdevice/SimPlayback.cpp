@@ -16,7 +16,7 @@ constexpr std::chrono::milliseconds kWaitSlice{50};
 
 bool IsPlaybackStart(std::uint32_t c) {
     return c == 0x30101 || c == 0x30102 || c == 0x3010C || c == 0x30123 || c == 0x30124 || c == 0x11610A ||
-           c == 0x11601A;
+           c == 0x11601A || c == 0x12101F;
 }
 
 }  // namespace

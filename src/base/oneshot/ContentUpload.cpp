@@ -1,0 +1,86 @@
+#include "ContentUpload.h"
+
+#include <CommandConnections.h>
+#include <DeviceExchange.h>
+#include <GlobalCtrl.h>
+#include <Logonoff.h>
+#include <SdkLog.h>
+#include <StatusConvertErrorCode.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
+
+namespace {
+
+constexpr std::uint32_t kContentStatusSize = 4;
+
+// Closes the link when it goes out of scope; the error of what went before stands.
+class CUploadLink {
+public:
+    ~CUploadLink() { Close(); }
+    void Close() {
+        if (m_handle < 0) return;
+        const CKeepLastError keep;
+        CloseCommandConnection(m_handle, true);
+        m_handle = -1;
+    }
+    std::int32_t* Out() { return &m_handle; }
+    std::int32_t Handle() const { return m_handle; }
+
+private:
+    std::int32_t m_handle = -1;
+};
+
+// The content on the link that took the request; status is the device's answer to it.
+bool SendContent(std::int32_t handle, const ContentUpload& upload, std::uint32_t& status) {
+    SendDesc content;
+    content.buffer = upload.content.data();
+    content.length = static_cast<std::uint32_t>(upload.content.size());
+    std::uint8_t answer[kContentStatusSize] = {};
+    RecvDesc recv;
+    recv.waitMs = upload.replyWaitMs;
+    recv.buffer = answer;
+    recv.bufferSize = sizeof answer;
+    if (SendContentWithRecv(handle, &content, &recv) != 0) return false;
+    if (recv.bodyLength < kContentStatusSize) return Fail(DUZ_AZU_ERR_RECEIVE);
+    status = zrt::LoadU32Be(answer);
+    return true;
+}
+
+}  // namespace
+
+bool RunContentUpload(const UserView& user, const ContentUpload& upload) {
+    LinkParam link = MakeUserLink(user, upload.command);
+    if (upload.connectWaitMs != 0) link.connectWaitMs = upload.connectWaitMs;
+    for (std::uint32_t resends = 0;; ++resends) {
+        CUploadLink handle;
+        if (OpenCommandConnection(&link, nullptr, nullptr, handle.Out()) != 0)
+            return upload.openError != 0 ? Fail(upload.openError) : false;
+        SendDesc send;
+        send.buffer = upload.request.data();
+        send.length = static_cast<std::uint32_t>(upload.request.size());
+        RecvDesc recv;
+        recv.waitMs = upload.replyWaitMs;
+        if (SendCommandWithRecv(handle.Handle(), upload.command, &send, &recv) == 0) {
+            std::uint32_t status = 0;
+            if (!SendContent(handle.Handle(), upload, status)) return false;
+            if (status == kStatusSuccess) return true;
+            SDK_LOG_ERR("content upload [%x] refused, id: %d, status: %u", upload.command, user.id, status);
+            ConvertCommandStatusToErrorCode(&status);
+            return false;
+        }
+        const std::uint32_t status = recv.status;
+        SDK_LOG_ERR("content upload [%x] request failed, id: %d, status: %u", upload.command, user.id,
+                    status);
+        if (!IsSessionLost(status)) return false;
+        handle.Close();
+        if (!upload.repeatAfterLogon) {
+            // The session is made good again for the next call; this upload is not repeated.
+            {
+                const CKeepLastError keep;
+                ReLogonDevice(user.id);
+            }
+            return false;
+        }
+        if (!RecoverForResend(link, status, resends)) return false;
+    }
+}
