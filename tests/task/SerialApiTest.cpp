@@ -9,6 +9,7 @@
 #include <random>
 #endif
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -105,8 +106,17 @@ protected:
                                   reinterpret_cast<char*>(const_cast<std::uint8_t*>(b.data())),
                                   static_cast<DWORD>(b.size()));
     }
+    // The exception callbacks run on a pool of threads, so notices posted one after the other
+    // may reach the callback in either order: each is expected once, in any order.
     bool WaitFor(std::vector<DWORD> expected, std::chrono::milliseconds limit = 10s) {
-        return Eventually([&] { return received.Exceptions() == expected; }, limit);
+        std::sort(expected.begin(), expected.end());
+        return Eventually(
+            [&] {
+                std::vector<DWORD> seen = received.Exceptions();
+                std::sort(seen.begin(), seen.end());
+                return seen == expected;
+            },
+            limit);
     }
 
     Received received;
@@ -317,7 +327,7 @@ TEST_F(SerialApiTest, ShortFramesAreReceiveErrors) {
             received.exceptions.clear();
         }
         ASSERT_EQ(device.PushFrame(piece), 1);
-        ASSERT_TRUE(WaitFor({0x8007, 0x8008}));
+        ASSERT_TRUE(WaitFor({0x8007, 0x8008})) << ::testing::PrintToString(received.Exceptions());
     }
     EXPECT_EQ(received.Size(), 0u);
 }
