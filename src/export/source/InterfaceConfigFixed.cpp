@@ -161,6 +161,12 @@ BOOL ZENT_CALL DUZ_AZU_GetVoxaInfoList(LONG lUserID, DUZ_AZU_VOXA_INFO_LIST* lpI
     return ExportUserBool(lUserID, [&](const UserView& user) { return GetVoxaInfoList(user, lpInfoList); });
 }
 
+BOOL ZENT_CALL DUZ_AZU_UpdateVoxaInfo(LONG lUserID, const DUZ_AZU_VOXA_UPDATE_INFO* lpUpdate,
+                                      const DUZ_AZU_VOXA_INFO* lpInfo) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return UpdateVoxaInfo(user, lpUpdate, lpInfo); });
+}
+
 // ---- Compression parameters, local time and package header ----
 
 BOOL ZENT_CALL DUZ_AZU_GetCompressionPara(LONG lUserID, LONG lChannel, DUZ_AZU_COMPRESSION_PARA* lpOut) {
