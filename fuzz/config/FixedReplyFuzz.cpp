@@ -49,7 +49,7 @@ void ReadAtm(const DeviceReply& reply) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DeviceReply reply;
     reply.body.assign(data, data + size);
-    using namespace fixedcfg;
+    using namespace config;
     Read(kGetRtsp, reply);
     Read(kGetScaleV30, reply);
     Read(kGetIpcProtoList, reply);

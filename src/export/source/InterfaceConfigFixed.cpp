@@ -9,7 +9,7 @@
 #include <WifiMaps.h>
 #include <zentnetsdk/ZentNetSDKConfigFixed.h>
 
-using namespace fixedcfg;
+using namespace config;
 
 BOOL ZENT_CALL DUZ_AZU_GetRtspConfig(LONG lUserID, DWORD, DUZ_AZU_RTSPCFG* lpOutBuffer,
                                      DWORD dwOutBufferSize) {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <limits>
 
-namespace fixedcfg {
+namespace config {
 namespace {
 
 constexpr std::uint32_t kCmdGetRtsp = 0x020c02;
@@ -448,4 +448,4 @@ bool UpdateVoxaInfo(const UserView& user, const DUZ_AZU_VOXA_UPDATE_INFO* update
     return OneShotExchange(user.id, kCmdUpdateVoxaInfo, request, reply);
 }
 
-}  // namespace fixedcfg
+}  // namespace config

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-namespace fixedcfg {
+namespace config {
 
 extern const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp;
 extern const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30;  // names the older row
@@ -57,4 +57,4 @@ bool ReadVoxaInfoList(std::span<const std::uint8_t> reply, DUZ_AZU_VOXA_INFO_LIS
 bool UpdateVoxaInfo(const UserView& user, const DUZ_AZU_VOXA_UPDATE_INFO* update,
                     const DUZ_AZU_VOXA_INFO* info);
 
-}  // namespace fixedcfg
+}  // namespace config
