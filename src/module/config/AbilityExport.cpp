@@ -98,10 +98,14 @@ void ConvertAbility768(FieldMap& wire, DUZ_AZU_ABILITY_0x300& host) {
 void ConvertAbility1280(FieldMap& wire, DUZ_AZU_ABILITY_0x500& host) {
     wire.Bytes(4, host.byWords4);
 }
+}  // namespace
+
 constexpr FieldMapping<DUZ_AZU_ABILITY_0x300> kAbility768Map{"ability-0x300", 40, kLengthWord,
                                                              ConvertAbility768, kAnySize};
 constexpr FieldMapping<DUZ_AZU_ABILITY_0x500> kAbility1280Map{"ability-0x500", 108, kLengthWord,
                                                               ConvertAbility1280, kAnySize};
+
+namespace {
 
 template <typename Host, const FieldMapping<Host>& Map>
 bool ReadMapped(std::span<const std::uint8_t> reply, void* out) {

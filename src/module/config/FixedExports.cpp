@@ -195,8 +195,6 @@ void MapVoxaUpdate(FieldMap& wire, DUZ_AZU_VOXA_UPDATE_INFO& host) {
         wire.Number(40, host.wValue160);
     });
 }
-constexpr FieldMapping<DUZ_AZU_VOXA_UPDATE_INFO> kVoxaUpdateMap{"voxa-update", 104, kNoLengthWord,
-                                                                MapVoxaUpdate};
 
 // A reply of a count word and that many records of recordSize bytes, the count at most most;
 // false with 6 otherwise.
@@ -243,6 +241,9 @@ void FillBuiltInProtoList(DUZ_AZU_IPC_PROTO_LIST& out) {
 }
 
 }  // namespace
+
+constexpr FieldMapping<DUZ_AZU_VOXA_UPDATE_INFO> kVoxaUpdateMap{"voxa-update", 104, kNoLengthWord,
+                                                                MapVoxaUpdate};
 
 const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp{.command = kCmdGetRtsp, .reply = &kRtspGetMap};
 const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30{.command = kCmdGetScaleV30,
