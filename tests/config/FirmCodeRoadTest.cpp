@@ -43,20 +43,18 @@ protected:
     }
 };
 
-TEST_F(FirmCodeRoadTest, FirmCode7TakesTheShortenedForm) {
-    LoginAtLevel(7);
-    EXPECT_TRUE(Get(kShortSize)) << DUZ_AZU_GetLastError();
-    EXPECT_FALSE(Get(kFullSize));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
-    EXPECT_EQ(SetSize(), kShortSize);
-}
-
-TEST_F(FirmCodeRoadTest, OtherFirmCodesTakeTheFullForm) {
-    LoginAtLevel(9);
-    EXPECT_TRUE(Get(kFullSize)) << DUZ_AZU_GetLastError();
-    EXPECT_FALSE(Get(kShortSize));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
-    EXPECT_EQ(SetSize(), kFullSize);
+TEST_F(FirmCodeRoadTest, FirmCode7TakesTheShortenedFormAndOthersTheFullOne) {
+    struct Case {
+        std::uint8_t firmCode;
+        std::uint32_t served, refused;
+    };
+    for (const Case c : {Case{7, kShortSize, kFullSize}, Case{9, kFullSize, kShortSize}}) {
+        LoginAtLevel(c.firmCode);
+        EXPECT_TRUE(Get(c.served)) << int{c.firmCode} << ": " << DUZ_AZU_GetLastError();
+        EXPECT_FALSE(Get(c.refused)) << int{c.firmCode};
+        EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+        EXPECT_EQ(SetSize(), c.served) << int{c.firmCode};
+    }
 }
 
 }  // namespace
