@@ -1,10 +1,11 @@
-// Random device replies of any length through every command row's converter (and its shortened
-// form), into host buffers of exactly the row's size, and back out into exact device buffers;
-// then through the per-item rows for a few counts and one the input chooses (a rule list's items
-// carry their own lengths). The first input bytes are the device facts the converters read
-// (version, device type, firm code and the event-naming byte) and that count; the rest is the
-// reply. The same bytes, cut or padded to each older and newer structure, run through every
-// adapter both ways.
+// Random device replies of any length through one conversion a run: a command row's converter
+// (or its shortened form), into a host buffer of exactly the row's size and back out into an exact
+// device buffer; a per-item row for the count the input chooses (a rule list's items carry their
+// own lengths); or an adapter both ways, the bytes cut or padded to its older and newer
+// structures. The first input bytes are the device facts the converters read (version, device
+// type, firm code and the event-naming byte), the item count and a big-endian u16 that chooses
+// the conversion among all of them (modulo their number); the rest is the reply. The seeds hold
+// one input for each conversion, so the corpus reaches every row and adapter.
 #include <Adapters.h>
 #include <ConfigLookup.h>
 #include <zrt/ZrtBytes.h>
@@ -46,43 +47,78 @@ std::vector<std::uint8_t> Exactly(const std::vector<std::uint8_t>& bytes, std::u
     return out;
 }
 
-void Adapt(const std::vector<std::uint8_t>& bytes) {
-    for (const Adapter* a : Adapters()) {
-        const std::vector<std::uint8_t> older = Exactly(bytes, a->olderSize);
-        std::vector<std::uint8_t> newer = Exactly(bytes, a->newerSize);
-        std::vector<std::uint8_t> out(a->olderSize);
-        a->toOlder(newer, out);
-        a->toNewer(older, newer);
+void Adapt(const Adapter& a, const std::vector<std::uint8_t>& bytes) {
+    const std::vector<std::uint8_t> older = Exactly(bytes, a.olderSize);
+    std::vector<std::uint8_t> newer = Exactly(bytes, a.newerSize);
+    std::vector<std::uint8_t> out(a.olderSize);
+    a.toOlder(newer, out);
+    a.toNewer(older, newer);
+}
+
+void AdaptPair(const PairAdapter& a, const std::vector<std::uint8_t>& bytes) {
+    const std::vector<std::uint8_t> partA = Exactly(bytes, a.sizeA), partB = Exactly(bytes, a.sizeB);
+    std::vector<std::uint8_t> newer = Exactly(bytes, a.newerSize);
+    std::vector<std::uint8_t> outA(a.sizeA), outB(a.sizeB);
+    a.toOlder(newer, outA, outB);
+    a.toNewer(partA, partB, newer);
+}
+
+// Every conversion a run can choose: the command rows and their shortened forms, the per-item
+// rows, then the adapters and the pair adapters, in that order.
+struct Conversions {
+    std::vector<const ConfigRow*> rows;
+    std::vector<const ConfigRow*> itemRows;
+    std::vector<const Adapter*> adapters;
+    std::vector<const PairAdapter*> pairAdapters;
+    std::size_t Count() const {
+        return rows.size() + itemRows.size() + adapters.size() + pairAdapters.size();
     }
-    for (const PairAdapter* a : PairAdapters()) {
-        const std::vector<std::uint8_t> partA = Exactly(bytes, a->sizeA), partB = Exactly(bytes, a->sizeB);
-        std::vector<std::uint8_t> newer = Exactly(bytes, a->newerSize);
-        std::vector<std::uint8_t> outA(a->sizeA), outB(a->sizeB);
-        a->toOlder(newer, outA, outB);
-        a->toNewer(partA, partB, newer);
-    }
+};
+
+const Conversions& AllConversions() {
+    static const Conversions all = [] {
+        Conversions c;
+        for (const ConfigRow* row : CommandRows()) {
+            c.rows.push_back(row);
+            if (row->options.firm7) c.rows.push_back(row->options.firm7);
+        }
+        for (const ConfigRow& row : ItemRows()) c.itemRows.push_back(&row);
+        for (const Adapter* a : Adapters()) c.adapters.push_back(a);
+        for (const PairAdapter* a : PairAdapters()) c.pairAdapters.push_back(a);
+        return c;
+    }();
+    return all;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t kFacts = 8;
-    constexpr std::uint32_t kMostChosenItems = 16;
+    constexpr std::size_t kFacts = 10;
+    constexpr std::uint32_t kMostItems = 16;
     if (size < kFacts) return 0;
     UserView user;
-    user.deviceVersion = (std::uint32_t{data[0]} << 24) | (std::uint32_t{data[1]} << 16) |
-                         (std::uint32_t{data[2]} << 8) | data[3];
+    user.deviceVersion = zrt::LoadU32Be(data);
     user.device.bytes[48] = data[4];
     user.device.bytes[56] = data[5];
     user.device.bytes[98] = data[6];
-    const std::uint32_t chosen = 4 + data[7] % (kMostChosenItems - 3);
+    const std::uint32_t count = data[7] % (kMostItems + 1);
+    const Conversions& all = AllConversions();
+    std::size_t pick = zrt::LoadU16Be(data + 8) % all.Count();
     const std::vector<std::uint8_t> reply(data + kFacts, data + size);
-    for (const ConfigRow* row : CommandRows()) {
-        Convert(*row, user, reply, 0, true);
-        if (row->options.firm7) Convert(*row->options.firm7, user, reply, 0, true);
+    if (pick < all.rows.size()) {
+        Convert(*all.rows[pick], user, reply, 0, true);
+        return 0;
     }
-    for (const ConfigRow& row : ItemRows())
-        for (const std::uint32_t count : {0u, 1u, 2u, 3u, chosen}) Convert(row, user, reply, count, false);
-    Adapt(reply);
+    pick -= all.rows.size();
+    if (pick < all.itemRows.size()) {
+        Convert(*all.itemRows[pick], user, reply, count, false);
+        return 0;
+    }
+    pick -= all.itemRows.size();
+    if (pick < all.adapters.size()) {
+        Adapt(*all.adapters[pick], reply);
+        return 0;
+    }
+    AdaptPair(*all.pairAdapters[pick - all.adapters.size()], reply);
     return 0;
 }

@@ -1,8 +1,10 @@
 // Random device replies of any length through the reply reader of every single-purpose
 // configuration row (and the older row it names), into host records of exactly their size, and
-// through the disk list reader and the maps of the compression and terminal frame-format records;
-// the ATM form is also bridged to the older form and back, as older devices are served. The same
-// for the PTZ and analysis rows, with the V41 position rule on devices of either event naming.
+// through the disk list reader and the maps of the compression, terminal frame-format and ability
+// 0x300/0x500 records; the ATM form is also bridged to the older form and back, as older devices
+// are served. The same for the PTZ and analysis rows, with the V41 position rule on devices of
+// either event naming.
+#include <AbilityExport.h>
 #include <AtmMaps.h>
 #include <Compression.h>
 #include <FixedExports.h>
@@ -49,7 +51,7 @@ void ReadAtm(const DeviceReply& reply) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DeviceReply reply;
     reply.body.assign(data, data + size);
-    using namespace fixedcfg;
+    using namespace config;
     Read(kGetRtsp, reply);
     Read(kGetScaleV30, reply);
     Read(kGetIpcProtoList, reply);
@@ -68,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadMap(config::kClientFrameFormatMap, reply);
     ReadMap(config::kClientFrameFormatV30Map, reply);
     ReadMap(config::kAtmProtocolListMap, reply);
+    ReadMap(kAbility768Map, reply);
+    ReadMap(kAbility1280Map, reply);
     ReadAtm(reply);
     auto disks = std::make_unique<DUZ_AZU_DISK_LIST>();
     std::vector<std::uint8_t> copy(data, data + size);

@@ -139,6 +139,14 @@ typedef struct {
     DUZ_AZU_VOXA_INFO struInfo[DUZ_AZU_VOXA_INFO_ENTRIES];
 } DUZ_AZU_VOXA_INFO_LIST;
 
+/* A device-discovery update request: a text of at most 16 bytes (sent Base64-encoded), an
+ * address and a value; the device receives it beside a DUZ_AZU_VOXA_INFO. */
+typedef struct {
+    char sText[16];
+    DUZ_AZU_IPADDR struAddr16;
+    unsigned short wValue160;
+} DUZ_AZU_VOXA_UPDATE_INFO;
+
 /* Calibration checks of DUZ_AZU_VerifyCalibration. */
 #define DUZ_AZU_CALIBRATION_POINT 1  /* input DUZ_AZU_VCA_POINT, output DUZ_AZU_VCA_RECT */
 #define DUZ_AZU_CALIBRATION_ITEM_2 2 /* input DUZ_AZU_VCA_CALIBRATION_ITEM, output float */
@@ -155,6 +163,7 @@ typedef char ZentNetSDKConfigParaSize[sizeof(DUZ_AZU_CONFIG_PARA) == 108 ? 1 : -
 typedef char ZentNetSDKRecordLabelModifySize[sizeof(DUZ_AZU_RECORD_LABEL_MODIFY) == 176 ? 1 : -1];
 typedef char ZentNetSDKVoxaInfoSize[sizeof(DUZ_AZU_VOXA_INFO) == 956 ? 1 : -1];
 typedef char ZentNetSDKVoxaInfoListSize[sizeof(DUZ_AZU_VOXA_INFO_LIST) == 244748 ? 1 : -1];
+typedef char ZentNetSDKVoxaUpdateInfoSize[sizeof(DUZ_AZU_VOXA_UPDATE_INFO) == 162 ? 1 : -1];
 typedef char ZentNetSDKRecordLabelIdSize[sizeof(DUZ_AZU_RECORD_LABEL_ID) == 72 ? 1 : -1];
 typedef char ZentNetSDKRecordLabelDelSize[sizeof(DUZ_AZU_RECORD_LABEL_DEL) == 1608 ? 1 : -1];
 
@@ -217,6 +226,10 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSceneMode(LONG lUserID, LONG lChannel, DWORD*
 /* The device-discovery list; a reply whose length does not match its count, or a count above
  * 256, gives 6 and leaves the list as it was. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetVoxaInfoList(LONG lUserID, DUZ_AZU_VOXA_INFO_LIST* lpInfoList);
+/* Sends an update request and the device record it applies to (either null: 17). The text goes
+ * Base64-encoded, of which the device keeps the first 16 characters. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_UpdateVoxaInfo(LONG lUserID, const DUZ_AZU_VOXA_UPDATE_INFO* lpUpdate,
+                                               const DUZ_AZU_VOXA_INFO* lpInfo);
 /* Deletes record labels (dwSize is not checked). */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_DelRecordLabel(LONG lUserID, DUZ_AZU_RECORD_LABEL_DEL* lpDelLabel);
 /* Changes a record label. */
@@ -288,6 +301,21 @@ typedef struct {
     DUZ_AZU_ABILITY_ITEM struDisk[DUZ_AZU_DISK_LIST_ENTRIES];
 } DUZ_AZU_DISK_LIST;
 
+/* Ability type 0x300: dwSize 40 and seven bytes the device names. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byBytes4[7];
+    unsigned char byRes11[29];
+} DUZ_AZU_ABILITY_0x300;
+
+/* Ability type 0x500: dwSize 108 and 26 words as the device sends them (not byte-swapped). */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byWords4[104];
+} DUZ_AZU_ABILITY_0x500;
+
+typedef char ZentNetSDKAbility0x300Size[sizeof(DUZ_AZU_ABILITY_0x300) == 40 ? 1 : -1];
+typedef char ZentNetSDKAbility0x500Size[sizeof(DUZ_AZU_ABILITY_0x500) == 108 ? 1 : -1];
 typedef char ZentNetSDKAbilityItemSize[sizeof(DUZ_AZU_ABILITY_ITEM) == 52 ? 1 : -1];
 typedef char ZentNetSDKAbilityEntrySize[sizeof(DUZ_AZU_ABILITY_ENTRY) == 13352 ? 1 : -1];
 typedef char ZentNetSDKAbilityListSize[sizeof(DUZ_AZU_ABILITY_LIST) == 160232 ? 1 : -1];
@@ -300,10 +328,10 @@ typedef char ZentNetSDKDiskListSize[sizeof(DUZ_AZU_DISK_LIST) == 13320 ? 1 : -1]
  * take at least one input word, 0x401 a 140-byte request whose structure at offset 24 is the one
  * of SDK command 1040. A device that does not serve 0x400, 0x402 or 0x403 (23, 101) is answered
  * from built-in lists. Types 0x200, 0x210 and 0x211 answer DUZ_AZU_DECODER_ABILITY,
- * DUZ_AZU_DECODER_ABILITY_0x210 and DUZ_AZU_DECODER_ABILITY_0x211 (dwOutLength below their size:
- * 17; a short block: 6). Types 0x100, 0x110, 0x300 and 0x500 are not served (23, nothing sent);
- * any other type sends its type word and the input and copies the reply, at most dwOutLength
- * bytes. */
+ * DUZ_AZU_DECODER_ABILITY_0x210 and DUZ_AZU_DECODER_ABILITY_0x211, 0x100 and 0x110
+ * DUZ_AZU_ABILITY_0x100 and DUZ_AZU_ABILITY_0x110, 0x300 DUZ_AZU_ABILITY_0x300 and 0x500
+ * DUZ_AZU_ABILITY_0x500 (dwOutLength below their size: 17; a short block: 6); any other type sends its type
+ * word and the input and copies the reply, at most dwOutLength bytes. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDeviceAbility(LONG lUserID, DWORD dwAbilityType, const void* pInBuf,
                                                  DWORD dwInLength, void* pOutBuf, DWORD dwOutLength);
 

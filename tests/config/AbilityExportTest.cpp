@@ -126,12 +126,11 @@ TEST_F(AbilityExportTest, ShortBuffersAndMissingInputSendNothing) {
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_FALSE(DUZ_AZU_GetDeviceAbility(user, 0x777, nullptr, 4, shortList.get(), 16));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    for (DWORD type : {0x300u, 0x500u}) {
-        EXPECT_FALSE(Ability(type, shortList.get(), sizeof *shortList)) << type;
-        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED)) << type;
-    }
     DUZ_AZU_DECODER_ABILITY_0x211 block{};
     EXPECT_FALSE(Ability(0x211, &block, sizeof block - 1));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    DUZ_AZU_ABILITY_0x300 small{};
+    EXPECT_FALSE(Ability(0x300, &small, sizeof small - 1));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
 }
@@ -158,6 +157,46 @@ TEST_F(AbilityExportTest, DecoderBlocksGoThroughTheirConverters) {
     DUZ_AZU_DECODER_ABILITY decoder{};
     EXPECT_FALSE(Ability(0x200, &decoder, sizeof decoder));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+}
+
+TEST_F(AbilityExportTest, Types300And500CopyTheirBytesBehindTheSizeWord) {
+    // 0x300: length word 40 (not looked at), bytes 4-10 kept, the rest not carried.
+    Bytes reply(40, 0xEE);
+    reply[0] = 0, reply[1] = 0, reply[2] = 0, reply[3] = 41;
+    for (int i = 0; i < 7; ++i) reply[4 + i] = static_cast<std::uint8_t>(0x10 + i);
+    Answer(0x11000, reply);
+    DUZ_AZU_ABILITY_0x300 small;
+    std::memset(&small, 0x55, sizeof small);
+    ASSERT_TRUE(Ability(0x300, &small, sizeof small)) << Error();
+    EXPECT_EQ(small.dwSize, 40u);
+    EXPECT_EQ(small.byBytes4[0], 0x10);
+    EXPECT_EQ(small.byBytes4[6], 0x16);
+    EXPECT_EQ(small.byRes11[0], 0);
+    EXPECT_EQ(small.byRes11[28], 0);
+    const auto requests = RequestsOf(0x11000);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, (Bytes{0, 0, 0x03, 0x00, 4, 3, 2, 1, 0, 0, 0, 0}));
+
+    // 0x500: the 26 words after the length word as they stand.
+    reply.assign(108, 0);
+    reply[3] = 108;
+    reply[4] = 0x12, reply[5] = 0x34, reply[107] = 0x9A;
+    Answer(0x11000, reply);
+    DUZ_AZU_ABILITY_0x500 large;
+    std::memset(&large, 0x55, sizeof large);
+    ASSERT_TRUE(Ability(0x500, &large, sizeof large)) << Error();
+    EXPECT_EQ(large.dwSize, 108u);
+    EXPECT_EQ(large.byWords4[0], 0x12);
+    EXPECT_EQ(large.byWords4[1], 0x34);
+    EXPECT_EQ(large.byWords4[2], 0);
+    EXPECT_EQ(large.byWords4[103], 0x9A);
+
+    reply.pop_back();  // one byte short of the block: 6, the caller's record untouched
+    Answer(0x11000, reply);
+    large.dwSize = 1;
+    EXPECT_FALSE(Ability(0x500, &large, sizeof large));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(large.dwSize, 1u);
 }
 
 TEST_F(AbilityExportTest, OlderDevicesAreAnsweredLocally) {
@@ -297,6 +336,53 @@ TEST_F(AbilityExportTest, DiscoveryListReadsAddressesLastPartFirst) {
     EXPECT_FALSE(DUZ_AZU_GetVoxaInfoList(user, list.get()));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
     EXPECT_EQ(list->dwSize, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AbilityExportTest, DiscoveryUpdateSendsEncodedTextAddressAndRecord) {
+    DUZ_AZU_VOXA_UPDATE_INFO update{};
+    std::memcpy(update.sText, "ABCDEFGHIJKLMNOP", 16);  // all 16 bytes, no terminator
+    std::strcpy(update.struAddr16.sIpV4, "192.168.1.64");
+    update.wValue160 = 0x1234;
+    auto info = std::make_unique<DUZ_AZU_VOXA_INFO>();
+    std::strcpy(info->struAddr0.sIpV4, "10.0.0.9");
+    info->wValue144 = 8000;
+    info->byValue797 = 0x5A;
+    Answer(0x1110e7, {});
+    ASSERT_TRUE(DUZ_AZU_UpdateVoxaInfo(user, &update, info.get())) << Error();
+    auto sent = RequestsOf(0x1110e7);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected(360, 0);
+    // Base64 of the 16 bytes, its first 16 characters; the address overwrites the rest.
+    std::memcpy(expected.data(), "QUJDREVGR0hJSktM", 16);
+    expected[16] = 64, expected[17] = 1, expected[18] = 168, expected[19] = 192;
+    expected[40] = 0x12, expected[41] = 0x34;
+    expected[104] = 9, expected[107] = 10;
+    expected[104 + 24] = 0x1f, expected[104 + 25] = 0x40;
+    expected[104 + 197] = 0x5A;
+    EXPECT_EQ(sent[0].body, expected);
+
+    // A short text is encoded to its end.
+    std::memset(update.sText, 0, sizeof update.sText);
+    std::memcpy(update.sText, "cam7", 4);
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_UpdateVoxaInfo(user, &update, info.get())) << Error();
+    sent = RequestsOf(0x1110e7);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(sent[0].body.begin(), sent[0].body.begin() + 9), std::string("Y2FtNw==\0", 9));
+
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_UpdateVoxaInfo(user, nullptr, info.get()));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_UpdateVoxaInfo(user, &update, nullptr));
+    EXPECT_EQ(CommandsSent(), 0u);
+
+    Answer(0x1110e7, {}, 13);  // refused by the device: its error
+    EXPECT_FALSE(DUZ_AZU_UpdateVoxaInfo(user, &update, info.get()));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED));
 }
 
 }  // namespace

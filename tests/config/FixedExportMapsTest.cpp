@@ -1,7 +1,9 @@
 // The records of the configuration exports of their own commands, walked for bounds, overlap
 // and set-then-get, and the package header scrambling against hand-worked bytes.
+#include <AbilityExport.h>
 #include <Compression.h>
 #include <FieldMapCheck.h>
+#include <FixedExports.h>
 #include <PackHeader.h>
 #include <WifiMaps.h>
 
@@ -20,6 +22,9 @@ TEST(FixedExportMapsTest, EveryMapIsSound) {
     add(CheckFieldMapping(config::kWifiParamMap));
     add(CheckFieldMapping(config::kWifiClientStatusMap));
     add(CheckFieldMapping(config::kWifiApParamMap));
+    add(CheckFieldMapping(config::kVoxaUpdateMap));
+    add(CheckFieldMapping(kAbility768Map));
+    add(CheckFieldMapping(kAbility1280Map));
     for (const auto& p : problems) ADD_FAILURE() << p;
 }
 

@@ -9,7 +9,7 @@
 #include <WifiMaps.h>
 #include <zentnetsdk/ZentNetSDKConfigFixed.h>
 
-using namespace fixedcfg;
+using namespace config;
 
 BOOL ZENT_CALL DUZ_AZU_GetRtspConfig(LONG lUserID, DWORD, DUZ_AZU_RTSPCFG* lpOutBuffer,
                                      DWORD dwOutBufferSize) {
@@ -159,6 +159,12 @@ BOOL ZENT_CALL DUZ_AZU_GetDiskList(LONG lUserID, DUZ_AZU_DISK_LIST* lpDiskList) 
 
 BOOL ZENT_CALL DUZ_AZU_GetVoxaInfoList(LONG lUserID, DUZ_AZU_VOXA_INFO_LIST* lpInfoList) {
     return ExportUserBool(lUserID, [&](const UserView& user) { return GetVoxaInfoList(user, lpInfoList); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_UpdateVoxaInfo(LONG lUserID, const DUZ_AZU_VOXA_UPDATE_INFO* lpUpdate,
+                                      const DUZ_AZU_VOXA_INFO* lpInfo) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return UpdateVoxaInfo(user, lpUpdate, lpInfo); });
 }
 
 // ---- Compression parameters, local time and package header ----

@@ -32,8 +32,6 @@ constexpr std::uint32_t kTypeListByType = 0x410;
 // The type whose request carries a converted request word.
 constexpr std::uint32_t kTypeRequestWord = 0x110;
 constexpr std::uint32_t kRequestWordSize = 4;
-// Types whose reply goes through a converter that this library does not carry yet.
-constexpr std::uint32_t kUnservedTypes[] = {0x300, 0x500};
 
 // The 0x401 request: its size word, a word and a byte of the caller's, then the device form of
 // the event-compression structure (SDK command 1040, conversion 4199).
@@ -93,6 +91,30 @@ bool ReadBlock(std::span<const std::uint8_t> reply, void* out) {
     return true;
 }
 
+// Types 0x300 and 0x500: a length word (its value not looked at) and bytes as they stand.
+void ConvertAbility768(FieldMap& wire, DUZ_AZU_ABILITY_0x300& host) {
+    wire.Bytes(4, host.byBytes4);
+}
+void ConvertAbility1280(FieldMap& wire, DUZ_AZU_ABILITY_0x500& host) {
+    wire.Bytes(4, host.byWords4);
+}
+}  // namespace
+
+constexpr FieldMapping<DUZ_AZU_ABILITY_0x300> kAbility768Map{"ability-0x300", 40, kLengthWord,
+                                                             ConvertAbility768, kAnySize};
+constexpr FieldMapping<DUZ_AZU_ABILITY_0x500> kAbility1280Map{"ability-0x500", 108, kLengthWord,
+                                                              ConvertAbility1280, kAnySize};
+
+namespace {
+
+template <typename Host, const FieldMapping<Host>& Map>
+bool ReadMapped(std::span<const std::uint8_t> reply, void* out) {
+    auto host = std::make_unique<Host>();
+    if (!FailMapping(MapToHost(Map, reply, *host))) return false;
+    std::memcpy(out, host.get(), sizeof(Host));
+    return true;
+}
+
 constexpr ConvertedType kConvertedTypes[] = {
     {0x100, sizeof(DUZ_AZU_ABILITY_0x100), ReadBlock<DUZ_AZU_ABILITY_0x100, ConvertAbility256, false>},
     {kTypeRequestWord, sizeof(DUZ_AZU_ABILITY_0x110),
@@ -102,6 +124,8 @@ constexpr ConvertedType kConvertedTypes[] = {
      ReadBlock<DUZ_AZU_DECODER_ABILITY_0x210, ConvertAbility528, true>},
     {0x211, sizeof(DUZ_AZU_DECODER_ABILITY_0x211),
      ReadBlock<DUZ_AZU_DECODER_ABILITY_0x211, ConvertAbility529, true>},
+    {0x300, sizeof(DUZ_AZU_ABILITY_0x300), ReadMapped<DUZ_AZU_ABILITY_0x300, kAbility768Map>},
+    {0x500, sizeof(DUZ_AZU_ABILITY_0x500), ReadMapped<DUZ_AZU_ABILITY_0x500, kAbility1280Map>},
 };
 
 const ConvertedType* ConvertedTypeOf(std::uint32_t type) {
@@ -246,8 +270,6 @@ std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DU
 bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, std::uint32_t inLength,
                       void* out, std::uint32_t outLength) {
     if (out == nullptr || outLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (std::find(std::begin(kUnservedTypes), std::end(kUnservedTypes), type) != std::end(kUnservedTypes))
-        return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
     const ConvertedType* converted = ConvertedTypeOf(type);
     if (converted != nullptr && outLength < converted->sdkSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     const AbilityType* list = ListTypeOf(type);

@@ -2,6 +2,7 @@
 // reply as the SDK form of the type (an ability list, or the bytes as they came).
 #pragma once
 
+#include <FieldMap.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKConfigFixed.h>
 
@@ -15,6 +16,11 @@
 // short keeps the items that arrived whole).
 std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DUZ_AZU_ABILITY_ENTRY> entries,
                                bool flags);
+
+// The blocks of ability types 0x300 and 0x500: a length word, not looked at, and bytes as they
+// stand.
+extern const FieldMapping<DUZ_AZU_ABILITY_0x300> kAbility768Map;
+extern const FieldMapping<DUZ_AZU_ABILITY_0x500> kAbility1280Map;
 
 bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, std::uint32_t inLength,
                       void* out, std::uint32_t outLength);

@@ -5,13 +5,15 @@
 #include "AbilityLists.h"
 #include "ConfigRoad.h"
 
+#include <TextCodings.h>
 #include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
-namespace fixedcfg {
+namespace config {
 namespace {
 
 constexpr std::uint32_t kCmdGetRtsp = 0x020c02;
@@ -45,6 +47,7 @@ constexpr std::uint32_t kCmdSetConfigPara = 0x111091;
 constexpr std::uint32_t kCmdDelUser = 0x0020ec;
 constexpr std::uint32_t kCmdDiskList = 0x1110e5;
 constexpr std::uint32_t kCmdVoxaInfoList = 0x1110e6;
+constexpr std::uint32_t kCmdUpdateVoxaInfo = 0x1110e7;
 
 constexpr std::uint32_t kNtpWaitMs = 20000;
 constexpr std::uint32_t kDiskListWaitMs = 30000;
@@ -172,6 +175,27 @@ constexpr std::uint32_t kVoxaInfoWireSize = 256;
 constexpr FieldMapping<DUZ_AZU_VOXA_INFO> kVoxaInfoMap{"voxa-info", kVoxaInfoWireSize, kNoLengthWord,
                                                        MapVoxaInfo};
 
+// The update request: the text Base64-encoded from byte 0, of which the address at 16 leaves the
+// first 16 characters; then the value. The device never sends it back.
+constexpr std::size_t kVoxaTextBytes = 16;
+int EncodeVoxaText(std::uint8_t* wire, char (*text)[kVoxaTextBytes], int direction) {
+    if (direction != 0) return 0;
+    const std::size_t length = strnlen(*text, kVoxaTextBytes);
+    char* encoded =
+        Base64EncodeAlloc(static_cast<std::uint32_t>(length), reinterpret_cast<const std::uint8_t*>(*text));
+    if (encoded == nullptr) return -1;
+    std::memcpy(wire, encoded, strnlen(encoded, kVoxaTextBytes));
+    std::free(encoded);
+    return 0;
+}
+void MapVoxaUpdate(FieldMap& wire, DUZ_AZU_VOXA_UPDATE_INFO& host) {
+    wire.OnRoad(FieldMap::Road::Set, [&] {
+        wire.Converted(0, kVoxaTextBytes, host.sText, EncodeVoxaText);
+        wire.AddressPair(16, host.struAddr16, FieldMap::Ipv4Order::LastPartFirst);
+        wire.Number(40, host.wValue160);
+    });
+}
+
 // A reply of a count word and that many records of recordSize bytes, the count at most most;
 // false with 6 otherwise.
 bool CountedRecords(std::span<const std::uint8_t> reply, std::uint32_t most, std::size_t recordSize,
@@ -217,6 +241,9 @@ void FillBuiltInProtoList(DUZ_AZU_IPC_PROTO_LIST& out) {
 }
 
 }  // namespace
+
+constexpr FieldMapping<DUZ_AZU_VOXA_UPDATE_INFO> kVoxaUpdateMap{"voxa-update", 104, kNoLengthWord,
+                                                                MapVoxaUpdate};
 
 const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp{.command = kCmdGetRtsp, .reply = &kRtspGetMap};
 const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30{.command = kCmdGetScaleV30,
@@ -413,4 +440,13 @@ bool ReadVoxaInfoList(std::span<const std::uint8_t> reply, DUZ_AZU_VOXA_INFO_LIS
     return true;
 }
 
-}  // namespace fixedcfg
+bool UpdateVoxaInfo(const UserView& user, const DUZ_AZU_VOXA_UPDATE_INFO* update,
+                    const DUZ_AZU_VOXA_INFO* info) {
+    if (update == nullptr || info == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    COneShotRequest request;
+    if (!request.Record(kVoxaUpdateMap, *update) || !request.Record(kVoxaInfoMap, *info)) return false;
+    DeviceReply reply;
+    return OneShotExchange(user.id, kCmdUpdateVoxaInfo, request, reply);
+}
+
+}  // namespace config

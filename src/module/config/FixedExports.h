@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-namespace fixedcfg {
+namespace config {
 
 extern const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp;
 extern const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30;  // names the older row
@@ -54,5 +54,9 @@ bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out);
 bool GetVoxaInfoList(const UserView& user, DUZ_AZU_VOXA_INFO_LIST* out);
 // The same for the device-discovery list (256-byte records).
 bool ReadVoxaInfoList(std::span<const std::uint8_t> reply, DUZ_AZU_VOXA_INFO_LIST& out);
+// The update request of the device-discovery record, set only.
+extern const FieldMapping<DUZ_AZU_VOXA_UPDATE_INFO> kVoxaUpdateMap;
+bool UpdateVoxaInfo(const UserView& user, const DUZ_AZU_VOXA_UPDATE_INFO* update,
+                    const DUZ_AZU_VOXA_INFO* info);
 
-}  // namespace fixedcfg
+}  // namespace config

@@ -21,6 +21,10 @@ constexpr std::size_t kSerialWidth = 48;
 constexpr std::size_t kMainStreamAt = 58;
 constexpr std::size_t kSubStreamAt = 61;
 constexpr std::size_t kCapabilityAt = 86;
+constexpr std::size_t kLevelQueryAt = 123;
+constexpr std::uint8_t kLevelQueryBit = 0x80;
+constexpr std::size_t kLevelReply = 164;
+constexpr std::size_t kLevelAt = 4;
 constexpr std::uint8_t kPrivateStream = 0x0F;
 constexpr std::size_t kActivationKey = 16;
 constexpr std::size_t kPublicKeyMin = 64;
@@ -72,6 +76,7 @@ Bytes SimDevice::LoginInfoBody() const {
     if (!login_.infoBody.empty()) {
         Bytes body = login_.infoBody;
         SetBe32(body, 0, login_.deviceUserId);
+        if (login_.abilityLevel && body.size() > kLevelQueryAt) body[kLevelQueryAt] |= kLevelQueryBit;
         return body;
     }
     Bytes body;
@@ -82,6 +87,7 @@ Bytes SimDevice::LoginInfoBody() const {
     body[kMainStreamAt] = kPrivateStream;
     body[kSubStreamAt] = kPrivateStream;
     body[kCapabilityAt] = login_.capability;
+    if (login_.abilityLevel) body[kLevelQueryAt] |= kLevelQueryBit;
     return body;
 }
 
@@ -244,6 +250,9 @@ SimDevice::Answer SimDevice::BuiltInAnswer(Connection& c, SimRequest& r) {
     } else if (IsVoiceStart(r.command)) {
         a.stream = true;
         a.voice = true;
+    } else if (r.command == kCmdAbilityLevel && login_.abilityLevel) {
+        a.reply.body.assign(kLevelReply, 0);
+        a.reply.body[kLevelAt] = *login_.abilityLevel;
     } else if (r.command == kCmdActivate) {
         return ActivationAnswer(c, r);
     } else if (r.command >= kCmdStdFirst && r.command <= kCmdStdLast) {

@@ -122,6 +122,9 @@ struct SimLogin {
     std::uint8_t capability = 0;  // reply body byte 86: 0x80 enciphered links, 0x40 random
     std::string serial = "SIMDEV-0001-0123456789";
     Bytes infoBody;  // empty: a 256-byte body built from the fields above
+    // Device-information byte 56 (the firm code): when set, the login reply offers the level
+    // query (body byte 123, bit 0x80) and 0x1110ff answers 164 bytes with this value at byte 4.
+    std::optional<std::uint8_t> abilityLevel;
 };
 
 struct SimReply {

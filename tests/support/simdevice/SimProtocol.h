@@ -22,6 +22,7 @@ constexpr std::uint32_t kCmdStreamKeepAlive = 0x30006;
 constexpr std::uint32_t kCmdAlarmSetup = 0x30400;
 constexpr std::uint32_t kCmdAlarmSetupV30 = 0x111020;
 constexpr std::uint32_t kCmdActivate = 0x117100;
+constexpr std::uint32_t kCmdAbilityLevel = 0x1110ff;
 constexpr std::uint32_t kCmdStdFirst = 0x117000;
 constexpr std::uint32_t kCmdStdLast = 0x117003;
 
