@@ -177,11 +177,60 @@ protected:
 };
 
 TEST_F(IdListOldDeviceTest, ADeviceBelowTheListFormsIsNotAsked) {
-    auto cfg = std::make_unique<DUZ_AZU_CMD6183_CFG>();
+    auto cfg = std::make_unique<DUZ_AZU_CMD6181_CFG>();
     DWORD returned = 0;
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned));
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6181, 0, cfg.get(), sizeof *cfg, &returned));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// 6183 and 6185 on such a device read 1050 (128 places) and 1052 (64 places) of 20 bytes: every
+// place with an identifier byte becomes the next entry.
+TEST_F(IdListOldDeviceTest, EntryListsComeFromTheOlderPlaces) {
+    struct Case {
+        DWORD command;
+        std::uint32_t olderCommand;
+        std::size_t olderSize;
+    };
+    for (const Case c : {Case{6183, 0x110160, 2564}, Case{6185, 0x110170, 1284}}) {
+        const std::size_t last = (c.olderSize - 4) / 20 - 1;
+        Bytes older(c.olderSize, 0);
+        Be32At(older, 0, static_cast<std::uint32_t>(c.olderSize));
+        older[4 + 20 * 1] = 7;  // place 1: identifier 7, value 0x80
+        older[4 + 20 * 1 + 1] = 0x80;
+        older[4 + 20 * 2 + 1] = 0x55;  // place 2: no identifier, skipped
+        older[4 + 20 * last] = 0xFF;
+        older[4 + 20 * last + 1] = 2;
+        older[4 + 20 * last + 2] = 0xEE;  // not carried
+        Answer(c.olderCommand, older);
+        device.ClearRequests();
+        auto cfg = std::make_unique<DUZ_AZU_CMD6183_CFG>();
+        std::memset(cfg.get(), 0xCC, sizeof *cfg);
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, c.command, 0, cfg.get(), sizeof *cfg, &returned))
+            << c.command << ": " << DUZ_AZU_GetLastError();
+        EXPECT_EQ(returned, sizeof *cfg);
+        EXPECT_EQ(CommandsSent(), 1u);
+        EXPECT_EQ(RequestsOf(c.olderCommand).size(), 1u);
+        EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+        EXPECT_EQ(cfg->dwCount, 2u);
+        EXPECT_EQ(cfg->struEntry[0].dwValue0, 7u);
+        EXPECT_EQ(cfg->struEntry[0].dwValue4, 0x80u);
+        EXPECT_EQ(cfg->struEntry[1].dwValue0, 0xFFu);
+        EXPECT_EQ(cfg->struEntry[1].dwValue4, 2u);
+        EXPECT_EQ(cfg->struEntry[2].dwValue0, 0u);
+        EXPECT_EQ(cfg->struEntry[1].byRes[0], 0u);
+
+        // An older structure whose length word disagrees is the device's fault.
+        Be32At(older, 0, static_cast<std::uint32_t>(c.olderSize + 1));
+        Answer(c.olderCommand, older);
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.command, 0, cfg.get(), sizeof *cfg, &returned));
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 6u) << c.command;
+        device.ClearRequests();
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.command, 0, cfg.get(), sizeof *cfg - 1, &returned));
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+        EXPECT_EQ(CommandsSent(), 0u) << "a short buffer is refused before the older command";
+    }
 }
 
 // 6177/6178 on such a device go to 1034/1035, which carry no channel: each output list against

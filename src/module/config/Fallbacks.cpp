@@ -82,6 +82,9 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallbackEventComp, kId4123, 0, 106, 107, kConvertCfg4123ViaCmd106},
     {CfgFallback20509, 0, 0, 2019, 2020, kConvertCfg20509ViaCmd2019},
     {CfgFallback20510, 0, 0, 2021, 0, kConvertCfg20510ViaCmd2021, DUZ_AZU_ERR_PARAMETER},
+    // The entry lists 6183 and 6185 (read only) on a device without the list forms.
+    {CfgFallback4264, 0, 0, 1050, 0, kConvertCfg4264ViaCmd1050},
+    {CfgFallback4265, 0, 0, 1052, 0, kConvertCfg4265ViaCmd1052},
 };
 
 bool Serves(const FallbackBranch& b, const WholeCall& call) {
@@ -184,6 +187,14 @@ bool CfgFallback4197(const WholeCall& call) {
 
 bool CfgFallback4174(const WholeCall& call) {
     return RunFallback(call, CfgFallback4174);
+}
+
+bool CfgFallback4264(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4264);
+}
+
+bool CfgFallback4265(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4265);
 }
 
 bool CfgFallback4186(const WholeCall& call) {

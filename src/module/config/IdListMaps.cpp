@@ -148,9 +148,11 @@ constexpr ConfigRow kRows[] = {
     ListRow<Cfg6181, k6181Map, ConvertListed<Cfg6181, k6181Map, DUZ_AZU_ERR_PARAMETER>>(
         RowUse::Pair, kSdk6181, kCmd6181, kDevice6181, {.flags = kRowChannel | kRowFreeLength, .gate = ListForms}),
     ListRow<DUZ_AZU_CMD6183_CFG, k6183Map, ConvertListed<DUZ_AZU_CMD6183_CFG, k6183Map>>(
-        RowUse::Get, kSdk6183, kCmd6183, kDevice6183, {.flags = kRowFreeLength, .gate = ListForms}),
+        RowUse::Get, kSdk6183, kCmd6183, kDevice6183,
+        {.flags = kRowFreeLength, .gate = ListForms, .whole = CfgFallback4264}),
     ListRow<DUZ_AZU_CMD6183_CFG, k6183Map, ConvertListed<DUZ_AZU_CMD6183_CFG, k6183Map>>(
-        RowUse::Get, kSdk6185, kCmd6185, kDevice6183, {.flags = kRowFreeLength, .gate = ListForms}),
+        RowUse::Get, kSdk6185, kCmd6185, kDevice6183,
+        {.flags = kRowFreeLength, .gate = ListForms, .whole = CfgFallback4265}),
     ListRow<DUZ_AZU_CMD6187_CFG, k6187Map, ConvertListed<DUZ_AZU_CMD6187_CFG, k6187Map>>(
         RowUse::Pair, kSdk6187, kCmd6187, kDevice6187,
         {.flags = kRowChannel | kRowFreeLength, .gate = RecordListForms, .whole = CfgFallback4177,
