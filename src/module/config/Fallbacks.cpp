@@ -55,6 +55,7 @@ constexpr std::uint32_t kId4224 = 4224;
 constexpr std::uint32_t kId4200 = 4200;
 constexpr std::uint32_t kId4192 = 4192;
 constexpr std::uint32_t kId4193 = 4193;
+constexpr std::uint32_t kId4263 = 4263;
 constexpr std::uint32_t kId4199 = 4199;
 
 // The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262, 4175 and 4111 of
@@ -72,6 +73,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},
     {CfgFallback4174, kId4224, 0, 1000, 1001, kConvertCfg4224ViaCmd1000},
+    // 6181/6182 on a device without the list forms; 1024 itself may go on to 114.
+    {CfgFallback4186, kId4263, 0, 1024, 1025, kConvertCfg4263ViaCmd1024},
     {CfgFallback4186, 0, kVersionV30, 114, 115, kConvertAlarmInCfgViaCmd114},
     {CfgFallback4187, 0, kVersionV30, 116, 117, kConvertCfg4187ViaCmd116},
     {CfgFallback4189, 0, kVersionV30, 122, 123, kConvertCfg4189ViaCmd122},
