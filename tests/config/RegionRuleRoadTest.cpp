@@ -332,6 +332,30 @@ TEST_F(RegionRuleRoadTest, Get5072ReadsRecordsAndRefusesAWrongLengthWord) {
         EXPECT_EQ(status[i], 0u);
     }
 
+    // The most items a call names, and one more.
+    const auto many = Conds5072(256);
+    Bytes full(256 * (k5072Size + 4), 0);
+    for (std::size_t i = 0; i < 256; ++i) {
+        Be32At(full, i * k5072Size, 1560);
+        full[i * k5072Size + 4] = static_cast<std::uint8_t>(i);
+        Be32At(full, 256 * k5072Size + 4 * i, 1);
+    }
+    Answer(kGet5072, full);
+    std::vector<DUZ_AZU_CMD5072_CFG> all(257);
+    std::vector<DWORD> statuses(257, 9);
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 5072, 256, many.data(), 256 * 28, statuses.data(), all.data(),
+                                        256 * k5072Size))
+        << Error();
+    EXPECT_EQ(all[255].byValue4, 255);
+    EXPECT_EQ(statuses[255], 0u);
+    const auto big = RequestsOf(kGet5072);
+    ASSERT_EQ(big.size(), 2u);
+    EXPECT_EQ(Slice(big[1].body, 0, 4), Bytes({0, 0, 1, 0}));
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 5072, 257, many.data(), 257 * 28, statuses.data(), all.data(),
+                                         257 * k5072Size));
+    EXPECT_EQ(Error(), k17);
+    EXPECT_EQ(RequestsOf(kGet5072).size(), 2u);
+
     Be32At(reply, k5072Size, 1559);
     Answer(kGet5072, reply);
     EXPECT_FALSE(
