@@ -6,6 +6,7 @@
 #include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
 #include <ListConvert.h>
+#include <RegionRuleMaps.h>
 #include <RemoteControlMaps.h>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,8 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"frame-format-v30", Walk(config::kClientFrameFormatV30Map)},
         {"atm-frame-format-v30", Walk(config::kAtmFrameFormatV30Map)},
         {"atm-protocol-list", Walk(config::kAtmProtocolListMap)},
+        {"cond3134", Walk(kCond3134Map)},
+        {"cond5072", Walk(kCond5072Map)},
     };
     for (const auto& [name, walk] : maps) EXPECT_EQ(walk(), std::vector<std::string>{}) << name;
 }

@@ -176,12 +176,155 @@ protected:
     void SetUp() override { LoginAs(0x040028C0, 0x04); }
 };
 
-TEST_F(IdListOldDeviceTest, ADeviceBelowTheListFormsIsNotAsked) {
-    auto cfg = std::make_unique<DUZ_AZU_CMD6183_CFG>();
+// 6181/6182 on such a device read and write the alarm input 1024/1025 on the caller's channel:
+// its channel and output flag bits become the lists (channels from 0, outputs from 1), and each
+// of its three pairs of 64-byte arrays, flags then values, a list of (identifier, value) pairs.
+TEST_F(IdListOldDeviceTest, AlarmListsTravelAsTheAlarmInputsFlags) {
+    constexpr std::uint32_t kDev1024 = 0x110050;
+    constexpr std::uint32_t kDev1025 = 0x110051;
+    Bytes older(912, 0);
+    Be32At(older, 0, 912);
+    older[4] = 'N';
+    older[36] = 0x36;
+    older[38] = 0x38;
+    Be32At(older, 40, 0xAB);
+    older[44] = 0x05;       // channels 0 and 2
+    older[55] = 0x80;       // channel 95
+    older[64] = 0x64;       // the first day block
+    older[320] = 0x05;      // outputs 1 and 3
+    older[336 + 1] = 1;     // a pair of identifier 2 ...
+    older[400 + 1] = 0x77;  // ... and value 0x77
+    older[336 + 5] = 2;     // not a set flag
+    older[656 + 63] = 1;    // the second pair list: identifier 64, value 0xFE
+    older[720 + 63] = 0xFE;
+    Answer(kDev1024, older);
+    auto cfg = std::make_unique<DUZ_AZU_CMD6181_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
     DWORD returned = 0;
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6183, 0, cfg.get(), sizeof *cfg, &returned));
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6181, 3, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof *cfg);
+    ASSERT_EQ(RequestsOf(kDev1024).size(), 1u);
+    EXPECT_EQ(RequestsOf(kDev1024)[0].body, (Bytes{0, 0, 0, 3}));
+    EXPECT_EQ(RequestsOf(0x110052).size(), 0u);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->byBytes4[0], 'N');
+    EXPECT_EQ(cfg->byValue36, 0x36);
+    EXPECT_EQ(cfg->byValue38, 0);  // the alarm input carries no byte 38
+    EXPECT_EQ(cfg->dwValue40, 0xABu);
+    EXPECT_EQ(cfg->dwValue44, 96u);
+    EXPECT_EQ(cfg->dwCountA, 3u);
+    EXPECT_EQ(cfg->dwListA[0], 0u);
+    EXPECT_EQ(cfg->dwListA[1], 2u);
+    EXPECT_EQ(cfg->dwListA[2], 95u);
+    EXPECT_EQ(cfg->dwListA[3], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->dwListA[4127], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->byBytes16564[0], 0x64);
+    EXPECT_EQ(cfg->dwValue16788, 64u);
+    EXPECT_EQ(cfg->dwCountB, 2u);
+    EXPECT_EQ(cfg->dwListB[0], 1u);
+    EXPECT_EQ(cfg->dwListB[1], 3u);
+    EXPECT_EQ(cfg->dwListB[2], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->dwCountP1, 1u);
+    EXPECT_EQ(cfg->dwPairsP1[0], 2u);
+    EXPECT_EQ(cfg->dwPairsP1[1], 0x77u);
+    EXPECT_EQ(cfg->dwPairsP1[2], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->dwPairsP1[127], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->dwPairsP1[128], 0u) << "only the first 64 pairs start as end marks";
+    EXPECT_EQ(cfg->dwCountP2, 1u);
+    EXPECT_EQ(cfg->dwPairsP2[0], 64u);
+    EXPECT_EQ(cfg->dwPairsP2[1], 0xFEu);
+    EXPECT_EQ(cfg->dwCountP3, 0u);
+    EXPECT_EQ(cfg->dwPairsP3[0], 0xFFFFFFFFu);
+
+    // The set goes back down as the alarm input, behind the channel word.
+    cfg->dwListA[1] = 100;  // beyond the 96 channels: no flag
+    cfg->dwListB[1] = 65;   // beyond the 64 outputs: no flag
+    cfg->dwPairsP3[0] = 1;
+    cfg->dwPairsP3[1] = 0x33;
+    cfg->dwPairsP3[2] = 0xFFFFFFFF;
+    cfg->dwCountP3 = 1;
+    Answer(kDev1025, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6182, 3, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sets = RequestsOf(kDev1025);
+    ASSERT_EQ(sets.size(), 1u);
+    const Bytes& down = sets[0].body;
+    ASSERT_EQ(down.size(), 4u + 912);
+    EXPECT_EQ(Bytes(down.begin(), down.begin() + 8), (Bytes{0, 0, 0, 3, 0, 0, 0x03, 0x90}));
+    const Bytes got(down.begin() + 4, down.end());
+    Bytes want(912, 0);
+    Be32At(want, 0, 912);
+    want[4] = 'N';
+    want[36] = 0x36;
+    Be32At(want, 40, 0xAB);
+    want[44] = 0x01;  // channel 2 gave its place to the entry 100
+    want[55] = 0x80;
+    want[64] = 0x64;
+    want[320] = 0x01;
+    want[336 + 1] = 1;
+    want[400 + 1] = 0x77;
+    want[656 + 63] = 1;
+    want[720 + 63] = 0xFE;
+    want[784] = 1;  // the third pair list: identifier 1, value 0x33
+    want[848] = 0x33;
+    EXPECT_EQ(got, want);
+
+    // A pair value beyond a byte is refused before anything is sent.
+    cfg->dwPairsP3[1] = 0x100;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6182, 3, cfg.get(), sizeof *cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// 6183 and 6185 on such a device read 1050 (128 places) and 1052 (64 places) of 20 bytes: every
+// place with an identifier byte becomes the next entry.
+TEST_F(IdListOldDeviceTest, EntryListsComeFromTheOlderPlaces) {
+    struct Case {
+        DWORD command;
+        std::uint32_t olderCommand;
+        std::size_t olderSize;
+    };
+    for (const Case c : {Case{6183, 0x110160, 2564}, Case{6185, 0x110170, 1284}}) {
+        const std::size_t last = (c.olderSize - 4) / 20 - 1;
+        Bytes older(c.olderSize, 0);
+        Be32At(older, 0, static_cast<std::uint32_t>(c.olderSize));
+        older[4 + 20 * 1] = 7;  // place 1: identifier 7, value 0x80
+        older[4 + 20 * 1 + 1] = 0x80;
+        older[4 + 20 * 2 + 1] = 0x55;  // place 2: no identifier, skipped
+        older[4 + 20 * last] = 0xFF;
+        older[4 + 20 * last + 1] = 2;
+        older[4 + 20 * last + 2] = 0xEE;  // not carried
+        Answer(c.olderCommand, older);
+        device.ClearRequests();
+        auto cfg = std::make_unique<DUZ_AZU_CMD6183_CFG>();
+        std::memset(cfg.get(), 0xCC, sizeof *cfg);
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, c.command, 0, cfg.get(), sizeof *cfg, &returned))
+            << c.command << ": " << DUZ_AZU_GetLastError();
+        EXPECT_EQ(returned, sizeof *cfg);
+        EXPECT_EQ(CommandsSent(), 1u);
+        EXPECT_EQ(RequestsOf(c.olderCommand).size(), 1u);
+        EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+        EXPECT_EQ(cfg->dwCount, 2u);
+        EXPECT_EQ(cfg->struEntry[0].dwValue0, 7u);
+        EXPECT_EQ(cfg->struEntry[0].dwValue4, 0x80u);
+        EXPECT_EQ(cfg->struEntry[1].dwValue0, 0xFFu);
+        EXPECT_EQ(cfg->struEntry[1].dwValue4, 2u);
+        EXPECT_EQ(cfg->struEntry[2].dwValue0, 0u);
+        EXPECT_EQ(cfg->struEntry[1].byRes[0], 0u);
+
+        // An older structure whose length word disagrees is the device's fault.
+        Be32At(older, 0, static_cast<std::uint32_t>(c.olderSize + 1));
+        Answer(c.olderCommand, older);
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.command, 0, cfg.get(), sizeof *cfg, &returned));
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 6u) << c.command;
+        device.ClearRequests();
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.command, 0, cfg.get(), sizeof *cfg - 1, &returned));
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+        EXPECT_EQ(CommandsSent(), 0u) << "a short buffer is refused before the older command";
+    }
 }
 
 // 6177/6178 on such a device go to 1034/1035, which carry no channel: each output list against

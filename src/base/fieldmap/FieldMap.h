@@ -492,6 +492,15 @@ public:
         --m_oneWay;
     }
 
+    // Fields whose values do not all come back by design (flag bytes read only as set or not):
+    // walked for bounds and overlap, left out of set-then-get.
+    template <typename Fields>
+    void NotRoundTrip(Fields&& fields) {
+        ++m_oneWay;
+        fields();
+        --m_oneWay;
+    }
+
 private:
     template <typename T>
     struct UnsignedOf {

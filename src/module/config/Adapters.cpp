@@ -686,7 +686,8 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4224ViaCmd1000, &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
         &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
         &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
-        &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021};
+        &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021,  &kConvertCfg4264ViaCmd1050,
+        &kConvertCfg4265ViaCmd1052, &kConvertCfg4263ViaCmd1024};
     return all;
 }
 

@@ -188,6 +188,10 @@ extern const Adapter kConvertCfg20509ViaCmd2019;
 extern const Adapter kConvertCfg4219ViaCmd100;
 extern const Adapter kConvertCfg4267ViaCmd1034;
 extern const Adapter kConvertCfg20510ViaCmd2021;
+// The identifier lists 6181, 6183 and 6185 on 1024, 1050 and 1052 (ListAdapters.cpp).
+extern const Adapter kConvertCfg4264ViaCmd1050;
+extern const Adapter kConvertCfg4265ViaCmd1052;
+extern const Adapter kConvertCfg4263ViaCmd1024;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
 

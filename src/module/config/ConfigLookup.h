@@ -180,6 +180,7 @@ std::span<const ConfigRow> Cfg12291Rows();
 std::span<const ConfigRow> VcaRows();
 std::span<const ConfigRow> VcaItemRows();
 std::span<const ConfigRow> FirmItemRows();
+std::span<const ConfigRow> RegionRuleItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 

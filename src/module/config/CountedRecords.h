@@ -35,17 +35,25 @@ constexpr bool RecordsOf(CountRule rule, std::uint32_t count, std::uint64_t& n) 
 // them (the caller checks). 0, or -1 with the record's error and *failedAt its index.
 template <typename Host>
 int ConvertCountedRecords(const FieldMapping<Host>& mapping, std::uint64_t n, std::span<std::uint8_t> device,
-                          std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError,
-                          std::uint64_t* failedAt, std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
+                          std::span<std::uint8_t> sdk, bool toDevice, const RecordRule<Host>& rule,
+                          std::uint64_t* failedAt) {
     for (std::uint64_t i = 0; i < n; ++i) {
         auto d = device.subspan(static_cast<std::size_t>(i * mapping.wireSize), mapping.wireSize);
         auto h = sdk.subspan(static_cast<std::size_t>(i * sizeof(Host)), sizeof(Host));
-        if (ConvertRecord(mapping, d, h, toDevice, hostSizeError, deviceError) != 0) {
+        if (ConvertRecord(mapping, d, h, toDevice, rule) != 0) {
             if (failedAt) *failedAt = i;
             return -1;
         }
     }
     return 0;
+}
+template <typename Host>
+int ConvertCountedRecords(const FieldMapping<Host>& mapping, std::uint64_t n, std::span<std::uint8_t> device,
+                          std::span<std::uint8_t> sdk, bool toDevice, std::uint32_t hostSizeError,
+                          std::uint64_t* failedAt, std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
+    return ConvertCountedRecords(
+        mapping, n, device, sdk, toDevice,
+        RecordRule<Host>{.hostSizeError = hostSizeError, .wireLengthError = deviceError}, failedAt);
 }
 
 // True when both spans hold n records of the map.
@@ -55,11 +63,11 @@ bool HoldsRecords(const FieldMapping<Host>& mapping, std::uint64_t n, std::span<
     return n * sizeof(Host) <= sdk.size() && n * mapping.wireSize <= device.size();
 }
 
-// count items (0 means one), each converted by the map; the target array is cleared first.
-// Stops at the first item that fails. Both arrays must hold every item.
+// count items (0 means one), each converted by the map under the record's rule; the target
+// array is cleared first. Stops at the first item that fails. Both arrays must hold every item.
 template <typename Host>
 inline int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const ConfigCall& call,
-                        std::uint32_t setSizeError, std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
+                        const RecordRule<Host>& rule) {
     if (call.device.empty() || call.sdk.empty()) {
         SDK_LOG_ERR("%s buffer is NULL", name);
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
@@ -74,8 +82,7 @@ inline int ConvertItems(const char* name, const FieldMapping<Host>& mapping, con
     else
         std::memset(call.sdk.data(), 0, static_cast<std::size_t>(n * sizeof(Host)));
     std::uint64_t failed = 0;
-    if (ConvertCountedRecords(mapping, n, call.device, call.sdk, toDevice, setSizeError, &failed,
-                              deviceError) != 0) {
+    if (ConvertCountedRecords(mapping, n, call.device, call.sdk, toDevice, rule, &failed) != 0) {
         SDK_LOG_ERR("%s IDCount[%u] size[%u] is wrong", name, call.itemCount,
                     toDevice ? zrt::LoadU32Le(call.sdk.data() + failed * sizeof(Host))
                     : mapping.length == kVersionHead
@@ -84,4 +91,10 @@ inline int ConvertItems(const char* name, const FieldMapping<Host>& mapping, con
         return -1;
     }
     return 0;
+}
+template <typename Host>
+inline int ConvertItems(const char* name, const FieldMapping<Host>& mapping, const ConfigCall& call,
+                        std::uint32_t setSizeError, std::uint32_t deviceError = DUZ_AZU_ERR_VERSION) {
+    return ConvertItems(name, mapping, call,
+                        RecordRule<Host>{.hostSizeError = setSizeError, .wireLengthError = deviceError});
 }

@@ -55,6 +55,7 @@ constexpr std::uint32_t kId4224 = 4224;
 constexpr std::uint32_t kId4200 = 4200;
 constexpr std::uint32_t kId4192 = 4192;
 constexpr std::uint32_t kId4193 = 4193;
+constexpr std::uint32_t kId4263 = 4263;
 constexpr std::uint32_t kId4199 = 4199;
 
 // The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262, 4175 and 4111 of
@@ -72,6 +73,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},
     {CfgFallback4174, kId4224, 0, 1000, 1001, kConvertCfg4224ViaCmd1000},
+    // 6181/6182 on a device without the list forms; 1024 itself may go on to 114.
+    {CfgFallback4186, kId4263, 0, 1024, 1025, kConvertCfg4263ViaCmd1024},
     {CfgFallback4186, 0, kVersionV30, 114, 115, kConvertAlarmInCfgViaCmd114},
     {CfgFallback4187, 0, kVersionV30, 116, 117, kConvertCfg4187ViaCmd116},
     {CfgFallback4189, 0, kVersionV30, 122, 123, kConvertCfg4189ViaCmd122},
@@ -82,6 +85,9 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallbackEventComp, kId4123, 0, 106, 107, kConvertCfg4123ViaCmd106},
     {CfgFallback20509, 0, 0, 2019, 2020, kConvertCfg20509ViaCmd2019},
     {CfgFallback20510, 0, 0, 2021, 0, kConvertCfg20510ViaCmd2021, DUZ_AZU_ERR_PARAMETER},
+    // The entry lists 6183 and 6185 (read only) on a device without the list forms.
+    {CfgFallback4264, 0, 0, 1050, 0, kConvertCfg4264ViaCmd1050},
+    {CfgFallback4265, 0, 0, 1052, 0, kConvertCfg4265ViaCmd1052},
 };
 
 bool Serves(const FallbackBranch& b, const WholeCall& call) {
@@ -184,6 +190,14 @@ bool CfgFallback4197(const WholeCall& call) {
 
 bool CfgFallback4174(const WholeCall& call) {
     return RunFallback(call, CfgFallback4174);
+}
+
+bool CfgFallback4264(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4264);
+}
+
+bool CfgFallback4265(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4265);
 }
 
 bool CfgFallback4186(const WholeCall& call) {

@@ -26,6 +26,9 @@ bool CfgFallback4197(const WholeCall& call);
 // The firm forms 2026-2028 on devices that do not report them: 2019, and 2021 (read only).
 bool CfgFallback20509(const WholeCall& call);
 bool CfgFallback20510(const WholeCall& call);
+// The entry lists 6183 and 6185 on 1050 and 1052.
+bool CfgFallback4264(const WholeCall& call);
+bool CfgFallback4265(const WholeCall& call);
 // The network configurations; so far 1161 on 1000.
 bool CfgFallback4174(const WholeCall& call);
 // The pictures; so far 2022 on 1002.

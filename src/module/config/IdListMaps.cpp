@@ -137,6 +137,7 @@ constexpr std::uint32_t kSdk6181 = 6181, kCmd6181 = 0x110052, kDevice6181 = 3140
 constexpr std::uint32_t kSdk6183 = 6183, kCmd6183 = 0x110162;
 constexpr std::uint32_t kSdk6185 = 6185, kCmd6185 = 0x110172;
 constexpr std::uint32_t kDevice6183 = 164104;
+constexpr std::uint32_t kConversion6181 = 4263;
 constexpr std::uint32_t kSdk6187 = 6187, kCmd6187 = 0x110032, kDevice6187 = 532104, kConversion6187 = 4266;
 
 // clang-format off
@@ -146,11 +147,15 @@ constexpr ConfigRow kRows[] = {
         {.flags = kRowChannel | kRowFreeLength, .gate = ListForms, .whole = CfgFallback4193}),
     // A count beyond its list is the caller's fault here whichever side it came from.
     ListRow<Cfg6181, k6181Map, ConvertListed<Cfg6181, k6181Map, DUZ_AZU_ERR_PARAMETER>>(
-        RowUse::Pair, kSdk6181, kCmd6181, kDevice6181, {.flags = kRowChannel | kRowFreeLength, .gate = ListForms}),
+        RowUse::Pair, kSdk6181, kCmd6181, kDevice6181,
+        {.flags = kRowChannel | kRowFreeLength, .gate = ListForms, .whole = CfgFallback4186,
+         .conversionId = kConversion6181}),
     ListRow<DUZ_AZU_CMD6183_CFG, k6183Map, ConvertListed<DUZ_AZU_CMD6183_CFG, k6183Map>>(
-        RowUse::Get, kSdk6183, kCmd6183, kDevice6183, {.flags = kRowFreeLength, .gate = ListForms}),
+        RowUse::Get, kSdk6183, kCmd6183, kDevice6183,
+        {.flags = kRowFreeLength, .gate = ListForms, .whole = CfgFallback4264}),
     ListRow<DUZ_AZU_CMD6183_CFG, k6183Map, ConvertListed<DUZ_AZU_CMD6183_CFG, k6183Map>>(
-        RowUse::Get, kSdk6185, kCmd6185, kDevice6183, {.flags = kRowFreeLength, .gate = ListForms}),
+        RowUse::Get, kSdk6185, kCmd6185, kDevice6183,
+        {.flags = kRowFreeLength, .gate = ListForms, .whole = CfgFallback4265}),
     ListRow<DUZ_AZU_CMD6187_CFG, k6187Map, ConvertListed<DUZ_AZU_CMD6187_CFG, k6187Map>>(
         RowUse::Pair, kSdk6187, kCmd6187, kDevice6187,
         {.flags = kRowChannel | kRowFreeLength, .gate = RecordListForms, .whole = CfgFallback4177,

@@ -2,6 +2,7 @@
 
 #include "ConfigLookup.h"
 #include "CountedRecords.h"
+#include "RegionRuleMaps.h"
 
 #include <SdkLog.h>
 #include <StatusConvertErrorCode.h>
@@ -199,6 +200,14 @@ constexpr ConditionForm kChannelGroupExCond =
 constexpr ConditionForm kKbUserCond =
     CountedConditions<DUZ_AZU_KBUSER_COND, kKbUserCondMap, DUZ_AZU_ERR_VERSION>;
 
+// A wrong dwSize of a 3134 condition is 17, of a 5072 condition 6.
+constexpr std::uint32_t kSdk3134 = 3134;
+constexpr std::uint32_t kSdk5072 = 5072;
+constexpr ConditionForm kCond3134 =
+    CountedConditions<DUZ_AZU_CMD3134_COND, kCond3134Map, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kCond5072 =
+    CountedConditions<DUZ_AZU_CMD5072_COND, kCond5072Map, DUZ_AZU_ERR_VERSION>;
+
 constexpr CondRow Group(std::uint32_t sdkCommand) {
     return {sdkCommand, "ConvertChannelGroup", kChannelGroupCond, CountRule::ZeroNone};
 }
@@ -220,6 +229,11 @@ constexpr CondRow kCondRows[] = {
     {kSdkGroupEx, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
     {kSdkGroupEx + 1, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
     {kSdkCfg1147, "ConvertCfg1147Cond", ChannelWords, CountRule::ExactlyOne},
+    // The region-rule conditions: 3134's count 0 names none, 5072's names one.
+    {kSdk3134, "ConvertCond3134", kCond3134, CountRule::ZeroNone},
+    {kSdk3134 + 1, "ConvertCond3134", kCond3134, CountRule::ZeroNone},
+    {kSdk5072, "ConvertCond5072", kCond5072, CountRule::ZeroOne},
+    {kSdk5072 + 1, "ConvertCond5072", kCond5072, CountRule::ZeroOne},
 };
 // clang-format on
 
@@ -306,6 +320,7 @@ std::span<const ConfigRow> ItemRows() {
         for (const ConfigRow& row : Item5040Rows()) all.push_back(row);
         for (const ConfigRow& row : VcaItemRows()) all.push_back(row);
         for (const ConfigRow& row : FirmItemRows()) all.push_back(row);
+        for (const ConfigRow& row : RegionRuleItemRows()) all.push_back(row);
         return all;
     }();
     return rows;

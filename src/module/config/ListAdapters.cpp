@@ -1,0 +1,164 @@
+// Adapters between the newer identifier-list structures and the older structures of devices
+// that do not know the list commands.
+#include "Adapters.h"
+
+#include <IdList.h>
+#include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKIdLists.h>
+
+#include <algorithm>
+
+namespace {
+
+// 6183 and 6185 on 1050 and 1052: the older structure keeps an entry of 20 bytes per place
+// from byte 4 (its identifier byte, 0 for an empty place, and its value byte); the newer one a
+// count and the entries in a row (u32 identifier, u32 value). Coming in, every older entry with
+// an identifier is appended; going out, each of the first count entries goes to the place of
+// the same index, where its value fits a byte.
+constexpr std::uint32_t kOlderEntryStride = 20;
+constexpr std::uint32_t kOlderEntriesAt = 4;
+constexpr std::uint32_t kByteMax = 0xFF;
+
+template <std::uint32_t Entries>
+void MapEntriesViaOlder(FieldMap& older, DUZ_AZU_CMD6183_CFG& host) {
+    static_assert(Entries <= sizeof host.struEntry / sizeof host.struEntry[0]);
+    std::uint32_t appended = 0;
+    for (std::uint32_t i = 0; i < Entries; ++i) {
+        const auto place = [&host, &appended, i](std::uint8_t* bytes, DUZ_AZU_CMD6183_ENTRY* entry,
+                                                 int toNewer) {
+            if (toNewer) {
+                if (bytes[0] == 0) return 0;
+                host.struEntry[appended].dwValue0 = bytes[0];
+                host.struEntry[appended].dwValue4 = bytes[1];
+                host.dwCount = ++appended;
+                return 0;
+            }
+            if (i < host.dwCount && entry->dwValue4 <= kByteMax) {
+                bytes[0] = static_cast<std::uint8_t>(entry->dwValue0);
+                bytes[1] = static_cast<std::uint8_t>(entry->dwValue4);
+            }
+            return 0;
+        };
+        older.Converted(kOlderEntriesAt + kOlderEntryStride * i, 2, host.struEntry[i], place);
+    }
+}
+
+constexpr std::uint32_t kSize1050 = sizeof(DUZ_AZU_CMD1050_CFG);
+constexpr std::uint32_t kSize1052 = sizeof(DUZ_AZU_CMD1052_CFG);
+constexpr FieldMapping<DUZ_AZU_CMD6183_CFG> k6183Via1050{
+    "adapt-4264-1050", kSize1050, kNoLengthWord, MapEntriesViaOlder<(kSize1050 - 4) / kOlderEntryStride>};
+constexpr FieldMapping<DUZ_AZU_CMD6183_CFG> k6185Via1052{
+    "adapt-4265-1052", kSize1052, kNoLengthWord, MapEntriesViaOlder<(kSize1052 - 4) / kOlderEntryStride>};
+
+template <std::uint32_t OlderSize, const FieldMapping<DUZ_AZU_CMD6183_CFG>& Map>
+constexpr Adapter EntriesAdapter(const char* name) {
+    using Newer = DUZ_AZU_CMD6183_CFG;
+    return {name,
+            sizeof(Newer),
+            OlderSize,
+            AdaptNewerToOlder<Newer, OlderSize, Map, AdapterSize::Checked>,
+            AdaptOlderToNewer<Newer, OlderSize, Map, AdapterSize::Checked>,
+            WalkAdapter<Newer, OlderSize, Map>};
+}
+
+// 6181/6182 on 1024/1025: the channel flags (from 0) and output flags (from 1) become the lists
+// with their counts and capacities; each of three pairs of 64-byte arrays, flags then values,
+// becomes a list of (identifier from 1, value) pairs, whose first 64 pairs start as end marks.
+// Flags read only as set or not, so they do not all come back.
+constexpr IdListForm kChannelsFromZero{.firstId = 0, .when = FlagSetWhen::EqualsOne};
+constexpr IdListForm kOutputsFromOne{.firstId = 1, .when = FlagSetWhen::EqualsOne};
+constexpr std::uint32_t kChannelFlags = 96;
+constexpr std::uint32_t kOutputFlags = 64;
+constexpr std::uint32_t kPairFlags = 64;
+
+template <std::size_t N>
+void FlagsWithList(FieldMap& older, std::uint32_t offset, std::uint32_t flags, std::uint32_t (&list)[N],
+                   std::uint32_t& count, IdListForm form) {
+    older.NotRoundTrip([&] {
+        older.Converted(offset, flags, list, [&](std::uint8_t* bytes, std::uint32_t(*)[N], int toNewer) {
+            const std::span<std::uint8_t> marks(bytes, flags);
+            if (toNewer)
+                count = FlagsToIdList(marks, list, form);
+            else
+                IdListToFlags(list, marks, form);
+            return 0;
+        });
+    });
+}
+
+template <std::size_t N>
+void PairsWithFlags(FieldMap& older, std::uint32_t offset, std::uint32_t (&pairs)[N], std::uint32_t& count) {
+    static_assert(N >= 2 * kPairFlags);
+    older.NotRoundTrip([&] {
+        older.Converted(offset, 2 * kPairFlags, pairs,
+                        [&](std::uint8_t* bytes, std::uint32_t(*)[N], int toNewer) {
+                            std::uint8_t* values = bytes + kPairFlags;
+                            if (toNewer) {
+                                std::fill(pairs, pairs + 2 * kPairFlags, kListEnd);
+                                count = 0;
+                                for (std::uint32_t i = 0; i < kPairFlags; ++i) {
+                                    if (bytes[i] != 1) continue;
+                                    pairs[2 * count] = i + 1;
+                                    pairs[2 * count + 1] = values[i];
+                                    ++count;
+                                }
+                                return 0;
+                            }
+                            for (std::uint32_t k = 0; k < std::min(count, kPairFlags); ++k) {
+                                const std::uint32_t id = pairs[2 * k];
+                                if (id == kListEnd) break;
+                                if (id < 1 || id > kPairFlags) continue;
+                                bytes[id - 1] = 1;
+                                values[id - 1] = static_cast<std::uint8_t>(pairs[2 * k + 1]);
+                            }
+                            return 0;
+                        });
+    });
+}
+
+void Map6181Via1024(FieldMap& older, DUZ_AZU_CMD6181_CFG& host) {
+    older.Bytes(4, host.byBytes4);
+    older.Number(36, host.byValue36);
+    older.Number(37, host.byValue37);
+    older.Number(38, host.byValue38);
+    older.NumberLe(40, host.dwValue40);
+    older.ConstantOnHost(host.dwValue44, kChannelFlags);
+    FlagsWithList(older, 44, kChannelFlags, host.dwListA, host.dwCountA, kChannelsFromZero);
+    older.Bytes(144, host.byBytes16564);
+    older.ConstantOnHost(host.dwValue16788, kOutputFlags);
+    FlagsWithList(older, 400, kOutputFlags, host.dwListB, host.dwCountB, kOutputsFromOne);
+    PairsWithFlags(older, 464, host.dwPairsP1, host.dwCountP1);
+    PairsWithFlags(older, 784, host.dwPairsP2, host.dwCountP2);
+    PairsWithFlags(older, 912, host.dwPairsP3, host.dwCountP3);
+}
+
+constexpr std::uint32_t kSize1024 = sizeof(DUZ_AZU_ALARMINCFG_V30);
+constexpr FieldMapping<DUZ_AZU_CMD6181_CFG> k6181Via1024{"adapt-4263-1024", kSize1024, kNoLengthWord,
+                                                         Map6181Via1024};
+
+// A value of a pair the older value byte cannot hold.
+bool PairsBeyondAByte(const std::uint32_t* pairs, std::uint32_t count) {
+    for (std::uint32_t k = 0; k < std::min(count, kPairFlags); ++k) {
+        if (pairs[2 * k] == kListEnd) break;
+        if (pairs[2 * k + 1] > kByteMax) return true;
+    }
+    return false;
+}
+bool Refuses6181Via1024(const DUZ_AZU_CMD6181_CFG& host) {
+    return PairsBeyondAByte(host.dwPairsP1, host.dwCountP1) ||
+           PairsBeyondAByte(host.dwPairsP2, host.dwCountP2) ||
+           PairsBeyondAByte(host.dwPairsP3, host.dwCountP3);
+}
+
+}  // namespace
+
+const Adapter kConvertCfg4263ViaCmd1024 = {
+    "ConvertCfg4263ViaCmd1024",
+    sizeof(DUZ_AZU_CMD6181_CFG),
+    kSize1024,
+    AdaptNewerToOlder<DUZ_AZU_CMD6181_CFG, kSize1024, k6181Via1024, AdapterSize::Checked, Refuses6181Via1024>,
+    AdaptOlderToNewer<DUZ_AZU_CMD6181_CFG, kSize1024, k6181Via1024, AdapterSize::Checked>,
+    WalkAdapter<DUZ_AZU_CMD6181_CFG, kSize1024, k6181Via1024>};
+
+const Adapter kConvertCfg4264ViaCmd1050 = EntriesAdapter<kSize1050, k6183Via1050>("ConvertCfg4264ViaCmd1050");
+const Adapter kConvertCfg4265ViaCmd1052 = EntriesAdapter<kSize1052, k6185Via1052>("ConvertCfg4265ViaCmd1052");
