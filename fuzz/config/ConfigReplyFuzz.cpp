@@ -4,9 +4,11 @@
 // carry their own lengths). The first input bytes are the device facts the converters read
 // (version, device type, firm code and the event-naming byte) and that count; the rest is the
 // reply. The same bytes, cut or padded to each older and newer structure, run through every
-// adapter both ways.
+// adapter both ways, and through every remote-control converter as the caller's record and as a
+// device form.
 #include <Adapters.h>
 #include <ConfigLookup.h>
+#include <RemoteControlMaps.h>
 #include <zrt/ZrtBytes.h>
 
 #include <algorithm>
@@ -63,6 +65,25 @@ void Adapt(const std::vector<std::uint8_t>& bytes) {
     }
 }
 
+void RemoteControl(const UserView& user, const std::vector<std::uint8_t>& bytes) {
+    for (const ConfigRow& row : RemoteControlRows()) {
+        if (!row.convert) continue;
+        std::vector<std::uint8_t> sdk = Exactly(bytes, row.sdkSize);
+        std::vector<std::uint8_t> device(row.deviceSize);
+        ConfigCall call;
+        call.user = &user;
+        call.sdkCommand = row.sdkCommand;
+        call.direction = kDirectionSet;
+        call.device = device;
+        call.sdk = sdk;
+        RemoteControlConvert(call);
+        std::vector<std::uint8_t> reply(bytes);  // exactly as long as it arrived
+        call.direction = kDirectionGet;
+        call.device = reply;
+        row.convert(call);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -84,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ConfigRow& row : ItemRows())
         for (const std::uint32_t count : {0u, 1u, 2u, 3u, chosen}) Convert(row, user, reply, count, false);
     Adapt(reply);
+    RemoteControl(user, reply);
     return 0;
 }
