@@ -107,6 +107,8 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"kb-user-condition", Walk(kKbUserCondMap)},
         {"remote-20001", Walk(kRemoteCtrl20001Map)},
         {"remote-20002", Walk(kRemoteCtrl20002Map)},
+        {"download-cond-22", Walk(kDownloadCond22Map)},
+        {"download-cond-99", Walk(kDownloadCond99Map)},
         {"resume-track-pos", Walk(kResumeTrackPosMap)},
         {"long-3370", Walk(kLongCfgCond3370Map)},
         {"stream-info", Walk(kStreamInfoMap)},

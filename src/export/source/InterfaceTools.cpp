@@ -201,10 +201,11 @@ LONG ZENT_CALL DUZ_AZU_GetBMPByTime(LONG /*lUserID*/, LONG /*lChannel*/, DUZ_AZU
     return ExportCall<LONG>(-1, [&]() -> LONG { return control::PictureByTime(lpTime, sFileName) ? 0 : -1; });
 }
 
-LONG ZENT_CALL DUZ_AZU_StartDownload(LONG lUserID, DWORD dwDownloadType, void* /*lpInBuffer*/,
-                                     DWORD /*dwInBufferSize*/, char* sFileName) {
+LONG ZENT_CALL DUZ_AZU_StartDownload(LONG lUserID, DWORD dwDownloadType, void* lpInBuffer,
+                                     DWORD dwInBufferSize, char* sFileName) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return CDownloadEngine::StartDownload(user.id, dwDownloadType, sFileName, handle);
+        return CDownloadEngine::StartDownload(user, dwDownloadType, lpInBuffer, dwInBufferSize, sFileName,
+                                              handle);
     });
 }
 

@@ -86,6 +86,16 @@ void Map6216(FieldMap& wire, DUZ_AZU_REMOTE_CTRL_6216& host) {
     wire.Union(132, host.byMode, host, k6216Modes);
 }
 
+void MapDownloadCond22(FieldMap& wire, DUZ_AZU_DOWNLOAD_COND_22& host) {
+    wire.Bytes(4, host.byBytes4);
+}
+
+void MapDownloadCond99(FieldMap& wire, DUZ_AZU_DOWNLOAD_COND_99& host) {
+    wire.Numbers(4, host.dwValues4);
+    wire.Number(52, host.byValue52);
+    wire.Number(53, host.byValue53);
+}
+
 void Map3370(FieldMap& wire, DUZ_AZU_LONGCFG_COND_3370& host) {
     wire.Number(4, host.byValue4);
 }
@@ -138,6 +148,10 @@ constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_3420> k3420Map{"remote-3420", 72, kVe
 // A u16 length and no version byte.
 constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_6216> k6216Map{"remote-6216", 388, kVersionHead, Map6216,
                                                           kExactU16Size};
+const FieldMapping<DUZ_AZU_DOWNLOAD_COND_22> kDownloadCond22Map{"download-cond-22", 260, kVersionHead,
+                                                                MapDownloadCond22};
+const FieldMapping<DUZ_AZU_DOWNLOAD_COND_99> kDownloadCond99Map{"download-cond-99", 84, kLengthWord,
+                                                                MapDownloadCond99};
 const FieldMapping<DUZ_AZU_LONGCFG_COND_3370> kLongCfgCond3370Map{"long-3370", 68, kLengthWord, Map3370};
 const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap{"stream-info", 72, kLengthWord, MapStreamInfo};
 const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map{"long-6174", 4868, kNoLengthWord, Map6174};
@@ -343,4 +357,15 @@ int ConvertCfg6174(const ConfigCall& call) {
     if (!BuffersGiven("ConvertCfg6174", call)) return -1;
     return ConvertRecord(kLongCfg6174Map, call.device, call.sdk, call.direction == kDirectionSet,
                          DUZ_AZU_ERR_PARAMETER);
+}
+
+int ConvertDownloadCond22(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, bool toDevice) {
+    return ConvertRecord(kDownloadCond22Map, device, sdk, toDevice,
+                         RecordRule<DUZ_AZU_DOWNLOAD_COND_22>{.roads = RecordRoads::SetOnly});
+}
+
+int ConvertDownloadCond99(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, bool toDevice) {
+    return ConvertRecord(kDownloadCond99Map, device, sdk, toDevice,
+                         RecordRule<DUZ_AZU_DOWNLOAD_COND_99>{.roads = RecordRoads::SetOnly,
+                                                              .roadError = DUZ_AZU_ERR_VERSION});
 }

@@ -7,6 +7,7 @@
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKMaintenance.h>
 
 #include <span>
 
@@ -61,6 +62,13 @@ int ConvertCfg3313(const ConfigCall& call);
 int ConvertCfg3316(const ConfigCall& call);
 int ConvertCfg3420(const ConfigCall& call);
 int ConvertCfg6216(const ConfigCall& call);
+
+// The conditions of download types 22 and 99, to the device only: 0, or -1 with 17 for a short
+// buffer or a read, 6 for a wrong dwSize (type 99 refuses a read with 6).
+int ConvertDownloadCond22(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, bool toDevice);
+int ConvertDownloadCond99(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, bool toDevice);
+extern const FieldMapping<DUZ_AZU_DOWNLOAD_COND_22> kDownloadCond22Map;
+extern const FieldMapping<DUZ_AZU_DOWNLOAD_COND_99> kDownloadCond99Map;
 
 // Every remote-control row, for the walkers.
 struct ConfigRow;
