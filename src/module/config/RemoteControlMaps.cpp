@@ -136,8 +136,8 @@ constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_20001> kRemoteCtrl20001Map{"remote-20
                                                                       Map20001};
 constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_20002> kRemoteCtrl20002Map{"remote-20002", 32, kVersionHead,
                                                                       Map20002};
-const FieldMapping<DUZ_AZU_RESUME_TRACK_POS> kResumeTrackPosMap{"resume-track-pos", 24, kVersionHead,
-                                                                MapResumeTrackPos};
+constexpr FieldMapping<DUZ_AZU_RESUME_TRACK_POS> kResumeTrackPosMap{"resume-track-pos", 24, kVersionHead,
+                                                                    MapResumeTrackPos};
 constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_3128> kBarrierGateMap{"remote-3128", 24, kVersionHead,
                                                                  MapBarrierGate};
 constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_3213> k3213Map{"remote-3213", 56, kLengthWord, Map3213};
