@@ -2,12 +2,14 @@
 // (or its shortened form), into a host buffer of exactly the row's size and back out into an exact
 // device buffer; a per-item row for the count the input chooses (a rule list's items carry their
 // own lengths); or an adapter both ways, the bytes cut or padded to its older and newer
-// structures. The first input bytes are the device facts the converters read (version, device
-// type, firm code and the event-naming byte), the item count and a big-endian u16 that chooses
-// the conversion among all of them (modulo their number); the rest is the reply. The seeds hold
-// one input for each conversion, so the corpus reaches every row and adapter.
+// structures; or a remote-control converter, the bytes as the caller's record and as a device form. The first
+// input bytes are the device facts the converters read (version, device type, firm code and the event-naming
+// byte), the item count and a big-endian u16 that chooses the conversion among all of them (modulo their
+// number); the rest is the reply. The seeds hold one input for each conversion, so the corpus reaches every
+// row and adapter.
 #include <Adapters.h>
 #include <ConfigLookup.h>
+#include <RemoteControlMaps.h>
 #include <zrt/ZrtBytes.h>
 
 #include <algorithm>
@@ -64,14 +66,15 @@ void AdaptPair(const PairAdapter& a, const std::vector<std::uint8_t>& bytes) {
 }
 
 // Every conversion a run can choose: the command rows and their shortened forms, the per-item
-// rows, then the adapters and the pair adapters, in that order.
+// rows, the adapters, the pair adapters, then the remote-control rows, in that order.
 struct Conversions {
     std::vector<const ConfigRow*> rows;
     std::vector<const ConfigRow*> itemRows;
     std::vector<const Adapter*> adapters;
     std::vector<const PairAdapter*> pairAdapters;
+    std::vector<const ConfigRow*> remote;  // the remote-control rows that convert
     std::size_t Count() const {
-        return rows.size() + itemRows.size() + adapters.size() + pairAdapters.size();
+        return rows.size() + itemRows.size() + adapters.size() + pairAdapters.size() + remote.size();
     }
 };
 
@@ -85,9 +88,27 @@ const Conversions& AllConversions() {
         for (const ConfigRow& row : ItemRows()) c.itemRows.push_back(&row);
         for (const Adapter* a : Adapters()) c.adapters.push_back(a);
         for (const PairAdapter* a : PairAdapters()) c.pairAdapters.push_back(a);
+        for (const ConfigRow& row : RemoteControlRows())
+            if (row.convert) c.remote.push_back(&row);
         return c;
     }();
     return all;
+}
+
+void RemoteControl(const ConfigRow& row, const UserView& user, const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> sdk = Exactly(bytes, row.sdkSize);
+    std::vector<std::uint8_t> device(row.deviceSize);
+    ConfigCall call;
+    call.user = &user;
+    call.sdkCommand = row.sdkCommand;
+    call.direction = kDirectionSet;
+    call.device = device;
+    call.sdk = sdk;
+    RemoteControlConvert(call);
+    std::vector<std::uint8_t> reply(bytes);  // exactly as long as it arrived
+    call.direction = kDirectionGet;
+    call.device = reply;
+    row.convert(call);
 }
 
 }  // namespace
@@ -119,6 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Adapt(*all.adapters[pick], reply);
         return 0;
     }
-    AdaptPair(*all.pairAdapters[pick - all.adapters.size()], reply);
+    pick -= all.adapters.size();
+    if (pick < all.pairAdapters.size()) {
+        AdaptPair(*all.pairAdapters[pick], reply);
+        return 0;
+    }
+    RemoteControl(*all.remote[pick - all.pairAdapters.size()], user, reply);
     return 0;
 }

@@ -187,18 +187,41 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_StopBackup(LONG lHandle);
 #define DUZ_AZU_DOWNLOAD_RUNNING 2
 #define DUZ_AZU_DOWNLOAD_FAILED 3         /* the device's failure, a write, receive error or time-outs */
 #define DUZ_AZU_DOWNLOAD_UNKNOWN_STATUS 4 /* the device sent a status the SDK does not know */
+#define DUZ_AZU_DOWNLOAD_NO_STORAGE 153   /* type 99: the device has no storage device */
 
-/* Downloads a device file of type dwDownloadType (1, 4, 8 or 15; its meaning is the device's)
- * into a local file, which is created, or truncated, only once the device has accepted. The
- * condition arguments are not used by these types. Returns the handle or -1: 17 for a null name,
- * one over 256 characters or an unknown type (nothing is sent), 23 for types 22 and 99, whose
- * condition this build cannot convert, 35 when the file cannot be created (the link is closed),
- * 46 when 512 downloads run, else the link's or the device's error (a refusal leaves an existing
- * file untouched). The data is written on the link's receive thread. */
+/* The condition of download type 22 (260 bytes): the 128 bytes at 4 go as they stand. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byBytes4[128];
+    unsigned char byRes132[128];
+} DUZ_AZU_DOWNLOAD_COND_22;
+typedef char ZentNetSDKDownloadCond22Size[sizeof(DUZ_AZU_DOWNLOAD_COND_22) == 260 ? 1 : -1];
+
+/* The condition of download type 99 (84 bytes): twelve words and two bytes, whose meaning is the
+ * device's. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValues4[12];
+    unsigned char byValue52;
+    unsigned char byValue53;
+    unsigned char byRes54[30];
+} DUZ_AZU_DOWNLOAD_COND_99;
+typedef char ZentNetSDKDownloadCond99Size[sizeof(DUZ_AZU_DOWNLOAD_COND_99) == 84 ? 1 : -1];
+
+/* Downloads a device file of type dwDownloadType (1, 4, 8, 15, 22 or 99; its meaning is the
+ * device's) into a local file, which is created, or truncated, only once the device has
+ * accepted. Type 22 takes a DUZ_AZU_DOWNLOAD_COND_22 and type 99 a DUZ_AZU_DOWNLOAD_COND_99 in
+ * lpInBuffer, dwInBufferSize its exact size; the other types use neither. Returns the handle or
+ * -1: 17 for a null name, one over 256 characters, an unknown type or a missing condition or one
+ * of another size, 6 for a condition whose dwSize is wrong (nothing is sent for any of these), 35
+ * when the file cannot be created (the link is closed), 46 when 512 downloads run, else the
+ * link's or the device's error (a refusal leaves an existing file untouched). The data is written
+ * on the link's receive thread. */
 ZENT_API LONG ZENT_CALL DUZ_AZU_StartDownload(LONG lUserID, DWORD dwDownloadType, void* lpInBuffer,
                                               DWORD dwInBufferSize, char* sFileName);
-/* DUZ_AZU_DOWNLOAD_*, with the percent that arrived in *pProgress; a status the SDK does not
- * know that came after the whole length reads as finished. -1: 17 for a null pointer or a handle
+/* DUZ_AZU_DOWNLOAD_*, with the percent that arrived in *pProgress (type 99: the percent the
+ * device reports); a status the SDK does not know that came after the whole length reads as
+ * finished. -1: 17 for a null pointer or a handle
  * outside the table, 12 for a free handle or one being stopped. */
 ZENT_API LONG ZENT_CALL DUZ_AZU_GetDownloadState(LONG lDownloadHandle, DWORD* pProgress);
 /* Closes the link, then the local file, and frees the handle. */

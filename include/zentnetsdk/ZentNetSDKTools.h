@@ -12,6 +12,7 @@
 
 #include "ZentNetSDKAlarmEvents.h"
 #include "ZentNetSDKConfig.h"
+#include "ZentNetSDKConfigIpc.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKRecordFile.h"
 #include "ZentNetSDKVca.h"
@@ -50,6 +51,81 @@ typedef struct {
     unsigned char byBytes[24];
 } DUZ_AZU_MANUALSNAP;
 typedef char ZentNetSDKManualSnapSize[sizeof(DUZ_AZU_MANUALSNAP) == 24 ? 1 : -1];
+
+/* The inputs of DUZ_AZU_RemoteControl. Each opens with dwSize, its own size; the meaning of the
+ * values is the device's. */
+/* SDK command 3128 (24 bytes): dwValue4 and the four bytes at 8 go to the device. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    unsigned char byBytes8[4];
+    unsigned char byRes12[12];
+} DUZ_AZU_REMOTE_CTRL_3128;
+/* SDK command 3213 (60 bytes): a point of two fractions (0 to 1, carried in thousandths). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DUZ_AZU_VCA_POINT struPoint;
+    DWORD dwValue20;
+    DWORD dwValue24;
+    unsigned char byRes28[32];
+} DUZ_AZU_REMOTE_CTRL_3213;
+/* SDK commands 3311 and 3312 (24 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    unsigned char byRes8[16];
+} DUZ_AZU_REMOTE_CTRL_3311;
+/* SDK command 3313 (80 bytes): the three words at 4, 8 and 12 go to the device. A device older
+ * than version 0x0300209C counts the third from 0 where dwValue8 is 34, 35, 36, 44 or 45: it is
+ * sent one less (the caller's structure keeps its value). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DWORD dwValue12;
+    unsigned char byRes16[64];
+} DUZ_AZU_REMOTE_CTRL_3313;
+/* SDK command 3316 (80 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DUZ_AZU_VCA_POINT struPoint;
+    unsigned char byRes16[64];
+} DUZ_AZU_REMOTE_CTRL_3316;
+/* SDK command 3420 (72 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    unsigned char byRes8[64];
+} DUZ_AZU_REMOTE_CTRL_3420;
+/* SDK commands 6216 and 6217 (424 bytes): an address and, by byMode, either a 16-byte password
+ * and two bytes (mode 0) or one byte (mode 1). The password travels scrambled. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_IPADDR struAddress;
+    union {
+        struct {
+            unsigned char byPassword[16];
+            unsigned char byValue164;
+            unsigned char byValue165;
+        } struMode0;
+        struct {
+            unsigned char byValue148;
+            unsigned char byRes149[17];
+        } struMode1;
+    } uMode;
+    unsigned char byMode;
+    unsigned char byRes167[257];
+} DUZ_AZU_REMOTE_CTRL_6216;
+typedef char ZentNetSDKRemoteCtrl3128Size[sizeof(DUZ_AZU_REMOTE_CTRL_3128) == 24 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl3213Size[sizeof(DUZ_AZU_REMOTE_CTRL_3213) == 60 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl3311Size[sizeof(DUZ_AZU_REMOTE_CTRL_3311) == 24 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl3313Size[sizeof(DUZ_AZU_REMOTE_CTRL_3313) == 80 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl3316Size[sizeof(DUZ_AZU_REMOTE_CTRL_3316) == 80 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl3420Size[sizeof(DUZ_AZU_REMOTE_CTRL_3420) == 72 ? 1 : -1];
+typedef char ZentNetSDKRemoteCtrl6216Size[sizeof(DUZ_AZU_REMOTE_CTRL_6216) == 424 ? 1 : -1];
 
 /* What a recorder tells of the IP camera of a channel, as the device sent it (at most 512 bytes;
  * the rest zero). */
@@ -241,6 +317,18 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState_V30(LONG lUserID, DUZ_AZU_WORKST
  * fit dwOutSize. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_FindTargetFile(LONG lUserID, LONG lChannel, char* sDirectory,
                                                char* sOutBuffer, DWORD dwOutSize);
+
+/* One action on the device, named by its SDK command: 3128, 3213, 3311, 3312, 3313, 3316, 3386,
+ * 3420, 6216, 6217, 20001, 20002 or 51061. lpInBuffer holds the command's structure
+ * (DUZ_AZU_REMOTE_CTRL_<command>, DUZ_AZU_RESUME_TRACK_POS for 3386) of at least its size; with
+ * dwInBufferSize 0 the command goes without a body, and 51061 always does. FALSE with 17 for an
+ * unknown command, a null or short buffer or a wrong dwSize (3213: 6), 41 when memory is short,
+ * or the device's refusal. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_RemoteControl(LONG lUserID, DWORD dwCommand, void* lpInBuffer,
+                                              DWORD dwInBufferSize);
+/* Starts continuous shooting with the parameters of *lpParam (dwSize 40). FALSE with 17 for a
+ * null pointer, 6 for a wrong dwSize, or the device's refusal. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_ContinuousShoot(LONG lUserID, DUZ_AZU_CONTINUOUS_SHOOT_CFG* lpParam);
 
 #ifdef __cplusplus
 }

@@ -8,6 +8,8 @@
 #include <ListConvert.h>
 #include <RegionRuleMaps.h>
 #include <RemoteControlMaps.h>
+#include <qorcrypt/ProtocolSettings.h>
+#include <zentnetsdk/ZentNetSDKTools.h>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,10 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
     }
     for (const ConfigRow& row : ItemRows())
         EXPECT_EQ(row.walk(row), std::vector<std::string>{}) << row.sdkCommand;
+    for (const ConfigRow& row : RemoteControlRows())
+        if (row.walk) {
+            EXPECT_EQ(row.walk(row), std::vector<std::string>{}) << row.sdkCommand;
+        }
     // The maps no row holds.
     const std::pair<const char*, std::function<std::vector<std::string>()>> maps[] = {
         {"preset-condition", Walk(kPresetCondMap)},
@@ -102,6 +108,8 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"kb-user-condition", Walk(kKbUserCondMap)},
         {"remote-20001", Walk(kRemoteCtrl20001Map)},
         {"remote-20002", Walk(kRemoteCtrl20002Map)},
+        {"download-cond-22", Walk(kDownloadCond22Map)},
+        {"download-cond-99", Walk(kDownloadCond99Map)},
         {"resume-track-pos", Walk(kResumeTrackPosMap)},
         {"long-3370", Walk(kLongCfgCond3370Map)},
         {"stream-info", Walk(kStreamInfoMap)},
@@ -482,15 +490,17 @@ TEST(RemoteControl, RequestsGoToTheDeviceOnlyAndTheirFlagsAreChecked) {
 }
 
 TEST(RemoteControl, RowsNameTheDeviceCommandAndTheConverter) {
-    std::uint32_t deviceCommand = 0;
-    std::uint32_t deviceSize = 99;
-    ASSERT_EQ(RemoteControlLookup(20002, deviceCommand, deviceSize), 0);
-    EXPECT_EQ(deviceCommand, 0x200002u);
-    EXPECT_EQ(deviceSize, 32u);
-    ASSERT_EQ(RemoteControlLookup(51061, deviceCommand, deviceSize), 0);
-    EXPECT_EQ(deviceCommand, 0x51103Fu);
-    EXPECT_EQ(deviceSize, 32u) << "sizes left as they are";
-    EXPECT_EQ(RemoteControlLookup(20003, deviceCommand, deviceSize), -2);
+    RemoteControlBlock block{.sdkCommand = 20002, .deviceSize = 99, .sdkSize = 7};
+    ASSERT_EQ(RemoteControlLookup20001(block), 0);
+    EXPECT_EQ(block.deviceCommand, 0x200002u);
+    EXPECT_EQ(block.deviceSize, 32u);
+    EXPECT_EQ(block.sdkSize, 7u) << "the caller's size stands";
+    block.sdkCommand = 51061;
+    ASSERT_EQ(RemoteControlLookup20001(block), 0);
+    EXPECT_EQ(block.deviceCommand, 0x51103Fu);
+    EXPECT_EQ(block.deviceSize, 32u) << "sizes left as they are";
+    block.sdkCommand = 20003;
+    EXPECT_EQ(RemoteControlLookup(block), -2);
 
     auto on = Sized<DUZ_AZU_REMOTE_CTRL_20001>();
     Bytes device(32);
@@ -502,4 +512,61 @@ TEST(RemoteControl, RowsNameTheDeviceCommandAndTheConverter) {
     EXPECT_EQ(Be16(device, 0), 32);
     call.sdkCommand = 51061;
     EXPECT_EQ(ConvertRemoteControlParam(call), -1);
+}
+
+TEST(RemoteControl, TheChainNamesSizesAndThe6216RecordComesBack) {
+    RemoteControlBlock block{.sdkCommand = 6217, .sdkSize = 1};
+    ASSERT_EQ(RemoteControlLookup(block), 0);
+    EXPECT_EQ(block.deviceCommand, 0x116217u);
+    EXPECT_EQ(block.deviceSize, 388u);
+    EXPECT_EQ(block.sdkSize, 424u) << "the member gives the caller's size";
+    block = {.sdkCommand = 3313, .sdkSize = 1};
+    ASSERT_EQ(RemoteControlLookup(block), 0);
+    EXPECT_EQ(block.deviceSize, 12u);
+    EXPECT_EQ(block.sdkSize, 80u);
+    block = {.sdkCommand = 6168};
+    EXPECT_EQ(RemoteControlLookup(block), -2) << "6168 is not an action";
+
+    // Device to host: the password is unscrambled, the mode picks the fields.
+    Bytes device(388, 0);
+    device[1] = 0x84;  // 388
+    device[0] = 0x01;
+    device[4] = 192;
+    device[5] = 168;
+    device[6] = 0;
+    device[7] = 9;
+    const std::uint32_t k = ProtocolSettingsBuiltIn().scrambleConstant;
+    const char password[] = "pw";
+    for (std::size_t i = 0; i < 16; ++i)
+        device[28 + i] = static_cast<std::uint8_t>((i < 2 ? password[i] : 0) ^ (k >> (8 * (i % 4))));
+    device[44] = 0x44;
+    auto host = Sized<DUZ_AZU_REMOTE_CTRL_6216>();
+    ConfigCall call;
+    call.sdkCommand = 6216;
+    call.direction = kDirectionGet;
+    call.device = device;
+    call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&host), sizeof host);
+    ASSERT_EQ(ConvertCfg6168(call), 0);
+    EXPECT_STREQ(host.struAddress.sIpV4, "192.168.0.9");
+    EXPECT_STREQ(reinterpret_cast<const char*>(host.uMode.struMode0.byPassword), "pw");
+    EXPECT_EQ(host.uMode.struMode0.byValue164, 0x44);
+    EXPECT_EQ(host.dwSize, 424u);
+    device[1] = 0x83;  // 387
+    SdkSetLastError(0);
+    EXPECT_EQ(ConvertCfg6168(call), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+    call.sdkCommand = 6170;
+    EXPECT_EQ(ConvertCfg6168(call), -1) << "6170 has its own road";
+    // The read-only actions refuse a read without an error of their own.
+    auto gate = Sized<DUZ_AZU_REMOTE_CTRL_3128>();
+    Bytes gateDevice(24);
+    call.sdkCommand = 3128;
+    call.device = gateDevice;
+    call.sdk = std::span(reinterpret_cast<std::uint8_t*>(&gate), sizeof gate);
+    SdkSetLastError(0);
+    EXPECT_EQ(RemoteControlConvertIpc(call), -1);
+    EXPECT_EQ(SdkGetLastError(), 0u);
+    call.direction = kDirectionSet;
+    EXPECT_EQ(RemoteControlConvertIpc(call), 0);
+    EXPECT_EQ(Be16(gateDevice, 0), 24);
 }

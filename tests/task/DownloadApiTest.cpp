@@ -2,6 +2,7 @@
 // in both network environments, on plain and enciphered links, and each way a download ends.
 #include "TaskFixture.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -131,10 +132,29 @@ TEST_F(DownloadApiTest, RefusalsLeaveAnExistingFileAlone) {
         EXPECT_EQ(Start(file, type), -1);
         EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     }
-    for (DWORD type : {22u, 99u}) {
-        EXPECT_EQ(Start(file, type), -1);
-        EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED));
+    // The condition types refuse a missing condition or one of another size, and a wrong dwSize.
+    DUZ_AZU_DOWNLOAD_COND_22 cond22{};
+    cond22.dwSize = sizeof cond22;
+    DUZ_AZU_DOWNLOAD_COND_99 cond99{};
+    cond99.dwSize = 83;
+    const struct {
+        DWORD type;
+        void* condition;
+        DWORD size;
+        DWORD error;
+    } conditions[] = {
+        {22, nullptr, 260, DUZ_AZU_ERR_PARAMETER}, {22, &cond22, 259, DUZ_AZU_ERR_PARAMETER},
+        {22, &cond22, 0, DUZ_AZU_ERR_PARAMETER},   {99, &cond99, 80, DUZ_AZU_ERR_PARAMETER},
+        {99, &cond99, 84, DUZ_AZU_ERR_VERSION},
+    };
+    for (const auto& c : conditions) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.size);
+        EXPECT_EQ(DUZ_AZU_StartDownload(user, c.type, c.condition, c.size, const_cast<char*>(file.c_str())),
+                  -1);
+        EXPECT_EQ(DUZ_AZU_GetLastError(), c.error);
     }
+    EXPECT_TRUE(RequestsOf(0x1130E5).empty());
+    EXPECT_TRUE(RequestsOf(0x51102E).empty());
     EXPECT_EQ(DUZ_AZU_StartDownload(user, 1, nullptr, 0, nullptr), -1);
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     const std::string longName(257, 'n');
@@ -158,6 +178,116 @@ TEST_F(DownloadApiTest, RefusalsLeaveAnExistingFileAlone) {
     EXPECT_EQ(DUZ_AZU_GetDownloadState(0, nullptr), -1);
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(DUZ_AZU_GetDownloadState(600, &progress), -1);
+}
+
+// The condition types: type 22 by the command the device's capability names, type 99 with the
+// percent the device reports and its own final status; each condition in its device form.
+TEST_F(DownloadApiTest, ConditionTypesSendTheirConditionAndTheirOwnStatuses) {
+    DUZ_AZU_DOWNLOAD_COND_22 cond22;
+    std::memset(&cond22, 0xEE, sizeof cond22);  // byRes132 is not carried
+    cond22.dwSize = sizeof cond22;
+    for (std::size_t i = 0; i < sizeof cond22.byBytes4; ++i)
+        cond22.byBytes4[i] = static_cast<std::uint8_t>(i + 1);
+    Bytes wire22 = {0x01, 0x04, 0, 0};
+    for (std::size_t i = 0; i < 128; ++i) wire22.push_back(static_cast<std::uint8_t>(i + 1));
+    wire22.resize(260, 0);
+    const struct {
+        const char* name;
+        DWORD environment;
+        std::uint8_t linkCapability;
+        std::uint8_t capability6;
+        std::uint32_t command;
+        std::size_t pieceBytes;
+    } transfers[] = {
+        {"newer command, local, plain", 0, 0, 0x80, 0x1130E5, 0},
+        {"older command, wide area, enciphered", 1, 0x80, 0x7F, 0x111960, 0},
+        {"newer command, wide area, enciphered, one byte at a time", 1, 0x80, 0x80, 0x1130E5, 1},
+    };
+    for (const auto& t : transfers) {
+        SCOPED_TRACE(t.name);
+        // Capability byte 6 stands at byte 98 of the login's information.
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.infoBody.assign(256, 0);
+            l.infoBody[86] = t.linkCapability;
+            l.infoBody[98] = t.capability6;
+        });
+        Login(t.linkCapability);
+        ASSERT_TRUE(DUZ_AZU_SetNetworkEnvironment(t.environment));
+        device.ClearRequests();
+        Accept(t.command, 4000, 1);
+        const std::string file = (Dir() / "cond22.bin").string();
+        WriteFile(file, Pattern(9000, 2));
+        const LONG h =
+            DUZ_AZU_StartDownload(user, 22, &cond22, sizeof cond22, const_cast<char*>(file.c_str()));
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        const auto sent = RequestsOf(t.command);
+        ASSERT_EQ(sent.size(), 2u) << "after the lost login";
+        EXPECT_EQ(sent.back().body, wire22);
+        simdev::SimFault fault;
+        fault.pieceBytes = t.pieceBytes;
+        const Bytes data = Pattern(4000, 5);
+        Push(Frame(20, data), fault);
+        Push(Frame(21), fault);
+        DWORD progress = 0;
+        ASSERT_TRUE(Eventually([&] { return State(h, &progress) == DUZ_AZU_DOWNLOAD_FINISHED; }));
+        EXPECT_EQ(progress, 100u);
+        EXPECT_EQ(Read(file), data);
+        EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+        DUZ_AZU_Cleanup();
+    }
+
+    device.EditLogin([](simdev::SimLogin& l) { l.infoBody.clear(); });
+    Login();
+    DUZ_AZU_DOWNLOAD_COND_99 cond99{};
+    cond99.dwSize = sizeof cond99;
+    for (DWORD i = 0; i < 12; ++i) cond99.dwValues4[i] = 0x01000000 + i;
+    cond99.byValue52 = 0x0A;
+    cond99.byValue53 = 0x0B;
+    Bytes wire99 = {0, 0, 0, 84};
+    for (std::uint8_t i = 0; i < 12; ++i) wire99.insert(wire99.end(), {1, 0, 0, i});
+    wire99.insert(wire99.end(), {0x0A, 0x0B});
+    wire99.resize(84, 0);
+    constexpr std::uint32_t kCmdType99 = 0x51102E;
+    const std::string file = (Dir() / "cond99.bin").string();
+    auto start99 = [&] {
+        return DUZ_AZU_StartDownload(user, 99, &cond99, sizeof cond99, const_cast<char*>(file.c_str()));
+    };
+    Accept(kCmdType99, std::nullopt);
+    LONG h = start99();
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(kCmdType99).back().body, wire99);
+    Push(Frame(0xFFEE, Words({37})));
+    DWORD progress = 0;
+    ASSERT_TRUE(Eventually([&] { return State(h, &progress), progress == 37; }));
+    EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_RUNNING);
+    Push(Frame(20, {7, 8, 9}));
+    Push(Frame(0xFFEE, Words({100})));
+    Push(Frame(21));
+    ASSERT_TRUE(Eventually([&] { return State(h, &progress) == DUZ_AZU_DOWNLOAD_FINISHED; }));
+    EXPECT_EQ(progress, 100u);
+    EXPECT_EQ(Read(file), (Bytes{7, 8, 9}));
+    EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+
+    // No storage device: a final state of its own, nothing written after it.
+    Accept(kCmdType99, std::nullopt);
+    h = start99();
+    ASSERT_GE(h, 0);
+    Push(Frame(0xFFE0));
+    ASSERT_TRUE(Eventually([&] { return State(h) == DUZ_AZU_DOWNLOAD_NO_STORAGE; }));
+    device.PushFrame(Frame(20, {1}));
+    device.PushFrame(Frame(21));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_NO_STORAGE);
+    EXPECT_TRUE(Read(file).empty());
+    EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+
+    // A progress frame without its word is a receive error.
+    Accept(kCmdType99, std::nullopt);
+    h = start99();
+    ASSERT_GE(h, 0);
+    Push(Frame(0xFFEE, {0, 1}));
+    ASSERT_TRUE(Eventually([&] { return State(h) == DUZ_AZU_DOWNLOAD_FAILED; }));
+    EXPECT_TRUE(DUZ_AZU_StopDownload(h));
 }
 
 struct DownloadEnding {

@@ -185,15 +185,27 @@ BOOL ZENT_CALL DUZ_AZU_ManualSnap(LONG lUserID, DUZ_AZU_MANUALSNAP* lpRequest,
         lUserID, [&](const UserView& user) { return control::ManualSnap(user, lpRequest, lpResult); });
 }
 
+BOOL ZENT_CALL DUZ_AZU_ContinuousShoot(LONG lUserID, DUZ_AZU_CONTINUOUS_SHOOT_CFG* lpParam) {
+    return ExportUserBool(lUserID,
+                          [&](const UserView& user) { return control::ContinuousShoot(user, lpParam); });
+}
+
+BOOL ZENT_CALL DUZ_AZU_RemoteControl(LONG lUserID, DWORD dwCommand, void* lpInBuffer, DWORD dwInBufferSize) {
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::RemoteControl(user, dwCommand, lpInBuffer, dwInBufferSize);
+    });
+}
+
 LONG ZENT_CALL DUZ_AZU_GetBMPByTime(LONG /*lUserID*/, LONG /*lChannel*/, DUZ_AZU_TIME* lpTime,
                                     char* sFileName) {
     return ExportCall<LONG>(-1, [&]() -> LONG { return control::PictureByTime(lpTime, sFileName) ? 0 : -1; });
 }
 
-LONG ZENT_CALL DUZ_AZU_StartDownload(LONG lUserID, DWORD dwDownloadType, void* /*lpInBuffer*/,
-                                     DWORD /*dwInBufferSize*/, char* sFileName) {
+LONG ZENT_CALL DUZ_AZU_StartDownload(LONG lUserID, DWORD dwDownloadType, void* lpInBuffer,
+                                     DWORD dwInBufferSize, char* sFileName) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return CDownloadEngine::StartDownload(user.id, dwDownloadType, sFileName, handle);
+        return CDownloadEngine::StartDownload(user, dwDownloadType, lpInBuffer, dwInBufferSize, sFileName,
+                                              handle);
     });
 }
 

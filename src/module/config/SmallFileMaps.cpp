@@ -1,6 +1,7 @@
 // Small configuration files: two network configurations side by side with their tail, a record
 // of flag masks, the per-item records of 5040/5041, and the short records of 1134, 6168 and
 // 6170.
+#include "SmallFileMaps.h"
 #include "ConfigLookup.h"
 #include "CountedRecords.h"
 #include "NetworkMaps.h"
@@ -84,6 +85,14 @@ constexpr FieldMapping<DUZ_AZU_CMD1134_CFG> k1134Map{"cfg-4256", 48,      kLengt
                                                      kExactSize, nullptr, kAnySize};
 constexpr FieldMapping<DUZ_AZU_CMD6168_CFG> k6168Map{"cfg-6168", 132, kVersionHead, Map6168, kExactU16Size};
 
+}  // namespace
+
+int ConvertCfg6168Item(const ConfigCall& call) {
+    return ConvertByMap<DUZ_AZU_CMD6168_CFG, k6168Map, DUZ_AZU_ERR_PARAMETER>(call);
+}
+
+namespace {
+
 // Each embedded configuration checks its own length word.
 int ConvertCfg405(const ConfigCall& call) {
     if (call.direction == kDirectionGet && call.device.size() >= k1110Map.wireSize)
@@ -116,8 +125,7 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD1110_CFG, k1110Map, ConvertCfg405>(1110, 0x1111E0, {.conversionId = 405}),
     Pair<DUZ_AZU_CMD1130_CFG, k1130Map>(1130, 0x1111E2, {.conversionId = 406}),
     Pair<DUZ_AZU_CMD1134_CFG, k1134Map>(1134, 0x111121, {.conversionId = 4256}),
-    Pair<DUZ_AZU_CMD6168_CFG, k6168Map, ConvertByMap<DUZ_AZU_CMD6168_CFG, k6168Map, DUZ_AZU_ERR_PARAMETER>>(
-        6168, 0x11628D),
+    Pair<DUZ_AZU_CMD6168_CFG, k6168Map, ConvertCfg6168Item>(6168, 0x11628D),
     Pair<DUZ_AZU_CMD6168_CFG, k6168Map, ConvertByMap<DUZ_AZU_CMD6168_CFG, k6168Map, DUZ_AZU_ERR_PARAMETER>>(
         6170, 0x116288),
 };

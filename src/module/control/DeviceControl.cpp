@@ -3,12 +3,14 @@
 #include "ReplyFile.h"
 
 #include <AlarmEventRecords.h>
+#include <Cfg12291Maps.h>
 #include <ConvertTime.h>
 #include <GlobalCtrl.h>
 #include <WorkStateMaps.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtByteOrder.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -49,6 +51,8 @@ constexpr std::uint32_t kCmdGetAlarmOutV30 = 0x111010;
 constexpr std::uint32_t kCmdInitLog = 0x52D3E;
 constexpr std::uint32_t kCmdCapturePicture = 0x30009;
 constexpr std::uint32_t kCmdManualSnap = 0x1110AA;
+constexpr std::uint32_t kCmdContinuousShoot = 0x1110B6;
+constexpr std::size_t kContinuousShootSize = 40;
 
 // Devices from this version answer the alarm outputs in the 96-output form.
 constexpr std::uint32_t kVersionAlarmOutV30 = 0x0300209C;
@@ -283,10 +287,13 @@ bool ManualSnap(const UserView& user, const DUZ_AZU_MANUALSNAP* request, DUZ_AZU
     return true;
 }
 
-namespace {
-
-// The older form of the device's version; 6 for a reply shorter than the form.
-}  // namespace
+bool ContinuousShoot(const UserView& user, DUZ_AZU_CONTINUOUS_SHOOT_CFG* param) {
+    std::array<std::uint8_t, kContinuousShootSize> body{};
+    std::span<std::uint8_t> sdk;
+    if (param) sdk = std::span(reinterpret_cast<std::uint8_t*>(param), sizeof *param);
+    if (ConvertContinuousShoot(body, sdk, true) != 0) return false;
+    return Send(user, kCmdContinuousShoot, COneShotRequest().Raw(body));
+}
 
 bool GetWorkState(const UserView& user, DUZ_AZU_WORKSTATE* state) {
     if (!state) return Fail(DUZ_AZU_ERR_PARAMETER);

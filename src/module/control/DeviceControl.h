@@ -52,6 +52,8 @@ bool CapturePictureToFile(const UserView& user, std::uint32_t channel, const DUZ
 bool CapturePicture(const UserView& user, std::uint32_t channel, const DUZ_AZU_JPEGPARA* para, char* buffer,
                     std::uint32_t size, DWORD* returned);
 bool ManualSnap(const UserView& user, const DUZ_AZU_MANUALSNAP* request, DUZ_AZU_SNAP_RESULT* result);
+// Starts continuous shooting; 17 for a null record, 6 for a wrong dwSize.
+bool ContinuousShoot(const UserView& user, DUZ_AZU_CONTINUOUS_SHOOT_CFG* param);
 // The work state in the older and the V30 form, by the device's version.
 bool GetWorkState(const UserView& user, DUZ_AZU_WORKSTATE* state);
 bool GetWorkStateV30(const UserView& user, DUZ_AZU_WORKSTATE_V30* state);

@@ -3,6 +3,8 @@
 #include <GlobalCtrl.h>
 #include <OneShot.h>
 #include <PackHeader.h>
+#include <RemoteControlMaps.h>
+#include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtByteOrder.h>
 #include <zrt/ZrtFile.h>
@@ -11,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace control {
@@ -86,6 +89,35 @@ struct DirCloser {
 };
 
 }  // namespace
+
+bool RemoteControl(const UserView& user, std::uint32_t command, void* input, std::uint32_t size) {
+    RemoteControlBlock block{.sdkCommand = command, .sdkSize = size};
+    const std::int32_t found = RemoteControlLookup(block);
+    if (found == -1) return false;
+    if (found != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DeviceReply reply;
+    if (size == 0 || block.deviceSize == 0) {
+        SDK_LOG_DBG("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", block.deviceCommand,
+                    0, block.sdkSize);
+        return OneShotExchange(user.id, block.deviceCommand, COneShotRequest(), reply);
+    }
+    if (input == nullptr || size < block.sdkSize) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const std::unique_ptr<std::uint8_t[]> device(new (std::nothrow) std::uint8_t[block.deviceSize]());
+    if (!device) {
+        SDK_LOG_ERR("RemoteControl alloc memory failed");
+        return Fail(DUZ_AZU_ERR_RESOURCES);
+    }
+    ConfigCall call;
+    call.user = &user;
+    call.sdkCommand = command;
+    call.direction = kDirectionSet;
+    call.device = std::span(device.get(), block.deviceSize);
+    call.sdk = std::span(static_cast<std::uint8_t*>(input), block.sdkSize);
+    if (!RemoteControlConvert(call)) return false;
+    SDK_LOG_DBG("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", block.deviceCommand, 0,
+                block.sdkSize);
+    return OneShotExchange(user.id, block.deviceCommand, COneShotRequest().Raw(call.device), reply);
+}
 
 bool FindTargetFile(const UserView& user, std::uint32_t channel, const char* directory, char* output,
                     std::uint32_t size) {

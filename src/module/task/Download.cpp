@@ -1,5 +1,6 @@
 #include "Download.h"
 
+#include <RemoteControlMaps.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtError.h>
@@ -9,13 +10,36 @@
 
 namespace {
 
+// The device commands of the download types; type 22 takes the newer command where the device
+// has it. A type with a condition names its size and converter.
+using ConditionConverter = int (*)(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                                   bool toDevice);
 struct DownloadType {
     std::uint32_t type;
     std::uint32_t command;
+    std::uint32_t newerCommand = 0;
+    std::uint32_t conditionSize = 0;
+    ConditionConverter condition = nullptr;
 };
-// Types 22 and 99 carry a condition whose device form this build does not convert.
-constexpr DownloadType kTypes[] = {{1, 0x11628B}, {4, 0x111960}, {8, 0x11631C}, {15, 0x1000FC}};
-constexpr std::uint32_t kConditionTypes[] = {22, 99};
+constexpr std::uint32_t kTypeReported = 99;
+const DownloadType kTypes[] = {
+    {.type = 1, .command = 0x11628B},
+    {.type = 4, .command = 0x111960},
+    {.type = 8, .command = 0x11631C},
+    {.type = 15, .command = 0x1000FC},
+    {.type = 22,
+     .command = 0x111960,
+     .newerCommand = 0x1130E5,
+     .conditionSize = sizeof(DUZ_AZU_DOWNLOAD_COND_22),
+     .condition = ConvertDownloadCond22},
+    {.type = kTypeReported,
+     .command = 0x51102E,
+     .conditionSize = sizeof(DUZ_AZU_DOWNLOAD_COND_99),
+     .condition = ConvertDownloadCond99},
+};
+// Bit 0x80 of capability byte 6: the device takes type 22 by its newer command.
+constexpr std::size_t kCapabilityNewerType22 = kDevInfoCapabilities + 6;
+constexpr std::uint8_t kNewerType22Bit = 0x80;
 
 // Frame statuses of the download link.
 constexpr std::uint32_t kCodeData = 20;
@@ -23,15 +47,18 @@ constexpr std::uint32_t kCodeFinished = 21;
 constexpr std::uint32_t kCodeFailed = 22;
 constexpr std::uint32_t kCodeLength = 23;
 constexpr std::uint32_t kCodeHeartbeat = 24;
-constexpr std::uint32_t kLengthPayload = 4;
+// Type 99 only: the device has no storage device; the percent done.
+constexpr std::uint32_t kCodeNoStorage = 0xFFE0;
+constexpr std::uint32_t kCodeProgress = 0xFFEE;
+constexpr std::uint32_t kWordPayload = 4;
 // A start reply whose first word is this announces no length.
 constexpr std::uint32_t kNoLength = 0xFFFFFFFF;
 constexpr std::uint64_t kFullProgress = 100;
 
-std::uint32_t CommandOf(std::uint32_t type) {
+const DownloadType* TypeOf(std::uint32_t type) {
     for (const DownloadType& row : kTypes)
-        if (row.type == type) return row.command;
-    return 0;
+        if (row.type == type) return &row;
+    return nullptr;
 }
 
 }  // namespace
@@ -45,17 +72,12 @@ bool CDownloadSession::InitSession(std::int32_t index) {
     return true;
 }
 
-int CDownloadSession::Start(std::int32_t userId, std::uint32_t type, const char* fileName) {
+int CDownloadSession::Start(std::int32_t userId, Request request, const char* fileName) {
     Bind(Index(), userId);
     m_fileName = fileName;
-    const std::uint32_t command = CommandOf(type);
-    if (command == 0) {
-        for (std::uint32_t t : kConditionTypes)
-            if (t == type) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
+    m_type = request.type;
     TaskStartReply reply;
-    if (OpenTaskLink(command, {}, &reply) != 0) return -1;
+    if (OpenTaskLink(request.command, request.condition, &reply) != 0) return -1;
     const ZRT_FILE_T file =
         ZRT_OpenFile(m_fileName.c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
     if (file == ZRT_INVALID_FILE) {
@@ -87,6 +109,7 @@ int CDownloadSession::Stop() {
 }
 
 std::uint32_t CDownloadSession::Progress() const {
+    if (m_type == kTypeReported) return m_reported.load();
     const std::uint64_t total = m_total.load();
     if (total == 0) return 0;
     const std::uint64_t remaining = std::min<std::uint64_t>(m_remaining.load(), total);
@@ -124,7 +147,9 @@ int CDownloadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std
     }
     TaskFrame frame;
     if (status == kLinkStatusData && !SplitTaskFrame(buffer, length, frame)) status = kLinkStatusRecvError;
-    if (status == kLinkStatusData && frame.code == kCodeLength && frame.payload.size() < kLengthPayload)
+    const bool wordFrame =
+        frame.code == kCodeLength || (frame.code == kCodeProgress && m_type == kTypeReported);
+    if (status == kLinkStatusData && wordFrame && frame.payload.size() < kWordPayload)
         status = kLinkStatusRecvError;
     if (status != kLinkStatusData) {
         SDK_LOG_DBG("[%d] Download recv error[%d]!", Index(), static_cast<int>(status));
@@ -164,16 +189,40 @@ int CDownloadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std
         m_state.Update(kDownloadRunning);
         SDK_LOG_INF("[%d] Download heartbeat", Index());
         return 0;
+    case kCodeNoStorage:
+        if (m_type != kTypeReported) break;
+        SDK_LOG_INF("[%d] Download FAIED! Have no store dev", Index());
+        return End(kDownloadNoStorage);
+    case kCodeProgress:
+        if (m_type != kTypeReported) break;
+        m_reported = zrt::LoadU32Be(frame.payload.data());
+        return 0;
     default:
-        SDK_LOG_INF("[%d] Download UNKOWN STATE!", Index());
-        return End(kDownloadUnknownStatus);
+        break;
     }
+    // Any other status, and the type-99 statuses on another type.
+    SDK_LOG_INF("[%d] Download UNKOWN STATE!", Index());
+    return End(kDownloadUnknownStatus);
 }
 
-int CDownloadEngine::StartDownload(std::int32_t userId, std::uint32_t type, const char* fileName,
-                                   std::int32_t* handle) {
+int CDownloadEngine::StartDownload(const UserView& user, std::uint32_t type, const void* condition,
+                                   std::uint32_t conditionSize, const char* fileName, std::int32_t* handle) {
     if (!fileName || std::strlen(fileName) > kDownloadNameMost) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    const DownloadType* row = TypeOf(type);
+    if (row == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    CDownloadSession::Request request{.type = type, .command = row->command, .condition = {}};
+    if (row->newerCommand && (user.device.bytes[kCapabilityNewerType22] & kNewerType22Bit))
+        request.command = row->newerCommand;
+    if (row->condition) {
+        if (condition == nullptr || conditionSize != row->conditionSize)
+            return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        // The caller's record is read from a copy; the converter may not write it.
+        std::vector<std::uint8_t> sdk(static_cast<const std::uint8_t*>(condition),
+                                      static_cast<const std::uint8_t*>(condition) + conditionSize);
+        request.condition.resize(row->conditionSize);
+        if (row->condition(request.condition, sdk, true) != 0) return -1;
+    }
     return CreateSession(
-        userId, handle, [](CDownloadSession& s, std::int32_t slot) { return s.InitSession(slot); },
-        [&](CDownloadSession& s) { return s.Start(userId, type, fileName) == 0; });
+        user.id, handle, [](CDownloadSession& s, std::int32_t slot) { return s.InitSession(slot); },
+        [&](CDownloadSession& s) { return s.Start(user.id, std::move(request), fileName) == 0; });
 }

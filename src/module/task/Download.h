@@ -6,11 +6,13 @@
 #include <LinkSession.h>
 
 #include <BaseEngine.h>
+#include <UserView.h>
 #include <zrt/ZrtFile.h>
 
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Download states.
 constexpr std::int32_t kDownloadStarting = 0;
@@ -18,6 +20,7 @@ constexpr std::int32_t kDownloadFinished = 1;
 constexpr std::int32_t kDownloadRunning = 2;
 constexpr std::int32_t kDownloadFailed = 3;
 constexpr std::int32_t kDownloadUnknownStatus = 4;
+constexpr std::int32_t kDownloadNoStorage = 153;  // type 99 only
 
 // The longest local file name a download takes.
 constexpr std::size_t kDownloadNameMost = 256;
@@ -34,14 +37,20 @@ public:
     int FiniSession() override { return 0; }
 
     bool InitSession(std::int32_t index);
-    // 0, or -1 with the last error: 17 for a type without a device command, 23 for a type whose
-    // condition this build cannot convert, 35 when the file cannot be created (after the device
+    // What the start sends: the device command of the type and the condition's device form.
+    struct Request {
+        std::uint32_t type = 0;
+        std::uint32_t command = 0;
+        std::vector<std::uint8_t> condition;
+    };
+    // 0, or -1 with the last error: 35 when the file cannot be created (after the device
     // accepted), else the link's or the device's error. An existing file is touched only once
     // the device has accepted.
-    int Start(std::int32_t userId, std::uint32_t type, const char* fileName);
+    int Start(std::int32_t userId, Request request, const char* fileName);
 
     std::int32_t State() const { return m_state.Value(); }
-    // Percent of the announced length that arrived; 0 before a length came.
+    // Percent of the announced length that arrived; 0 before a length came. Type 99: the
+    // percent the device reported.
     std::uint32_t Progress() const;
 
 private:
@@ -57,11 +66,15 @@ private:
     // Written by the receive thread only, read whole by the queries.
     std::atomic<std::uint32_t> m_total{0};
     std::atomic<std::uint32_t> m_remaining{0};
+    std::atomic<std::uint32_t> m_reported{0};
+    std::uint32_t m_type = 0;
 };
 
 class CDownloadEngine : public CBaseModule<CDownloadSession, kModuleDownload, CDownloadSession, 512> {
 public:
-    // The handle, or -1 with the last error (17 for a missing or over-long file name).
-    static int StartDownload(std::int32_t userId, std::uint32_t type, const char* fileName,
-                             std::int32_t* handle);
+    // The handle, or -1 with the last error: 17 for a missing or over-long file name, a type
+    // without a device command, or a missing condition or one of another size than the type's;
+    // 6 for a condition whose dwSize is wrong. Nothing is sent for any of these.
+    static int StartDownload(const UserView& user, std::uint32_t type, const void* condition,
+                             std::uint32_t conditionSize, const char* fileName, std::int32_t* handle);
 };

@@ -1,0 +1,70 @@
+// Random device replies through the records of the device controls: the work states in their
+// three forms, the disk-array lists and space allocation, the dial parameters and short-message
+// records, the inquest records and the snap result with its pictures. Each record reads the input
+// as it came, and cut or padded to exactly its size, one byte short and one byte long; what it
+// read goes back out into an exact device form.
+#include <AlarmEventRecords.h>
+#include <DiskArrayMaps.h>
+#include <FieldMap.h>
+#include <Inquest.h>
+#include <Modem.h>
+#include <WorkStateMaps.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> Sized(const std::vector<std::uint8_t>& bytes, std::size_t size) {
+    std::vector<std::uint8_t> out(bytes.begin(),
+                                  bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), size)));
+    out.resize(size, 0);
+    return out;
+}
+
+template <typename Host>
+void Read(const FieldMapping<Host>& mapping, const std::vector<std::uint8_t>& bytes) {
+    auto host = std::make_unique<Host>();
+    const std::size_t exact = mapping.wireSize;
+    for (const auto& reply : {bytes, Sized(bytes, exact), Sized(bytes, exact - 1), Sized(bytes, exact + 1)}) {
+        if (MapToHost(mapping, reply, *host) != FieldMapResult::Ok) continue;
+        std::vector<std::uint8_t> out(exact);
+        MapToWire(mapping, *host, out);
+    }
+}
+
+void Snap(const std::vector<std::uint8_t>& bytes) {
+    auto host = std::make_unique<DUZ_AZU_SNAP_RESULT>();
+    if (ConvertSnapResult(bytes, *host) != 0) return;
+    // A picture is pointed to only where it lies inside the bytes given.
+    const auto inside = [&](const unsigned char* p, std::uint64_t n) {
+        return p == nullptr || (p >= bytes.data() && p - bytes.data() + n <= bytes.size());
+    };
+    const std::uint64_t first = host->dwAnnouncedPicLen ? host->dwAnnouncedPicLen : host->dwPicLen;
+    if (!inside(host->pBuffer, first) || !inside(host->pSecondBuffer, host->dwSecondPicLen)) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    Read(kWorkState700Map, bytes);
+    Read(kWorkState796Map, bytes);
+    Read(kWorkStateV30Map, bytes);
+    Read(kPhysicalDiskMap, bytes);
+    Read(kArrayInfoMap, bytes);
+    Read(kVirtualDiskMap, bytes);
+    Read(kArraySpaceMap, bytes);
+    Read(control::kDialParamMap, bytes);
+    Read(control::kSmsRecordMap, bytes);
+    Read(control::kCdrwSchemeMap, bytes);
+    Read(control::kInquestFilesMap, bytes);
+    Read(control::kCdwStateMap, bytes);
+    Read(control::kPipStatusMap, bytes);
+    Read(control::kSecretKeyMap, bytes);
+    Snap(bytes);
+    return 0;
+}
