@@ -4,6 +4,7 @@
 // generation's form, so each call must give the same carried fields.
 #include "ConfigFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -282,9 +283,8 @@ TEST_F(VcaRoadTest, OlderDevicesTakeOneRuleListItem) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_FALSE(GetRuleList(1, sizeof(DUZ_AZU_VCA_RULECFG_V42) + 1, out.data(), status));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    // A PTZ position's rule needs the position-rule road.
-    EXPECT_FALSE(GetRuleList(1, sizeof(DUZ_AZU_VCA_RULECFG_V42), out.data(), status, 1));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED));
+    EXPECT_FALSE(GetRuleList(1, sizeof(DUZ_AZU_VCA_RULECFG_V42) + 1, out.data(), status, 3));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
     ASSERT_TRUE(GetRuleList(0, sizeof(DUZ_AZU_VCA_RULECFG_V42), out.data(), nullptr))
         << DUZ_AZU_GetLastError();
@@ -342,6 +342,84 @@ TEST_F(VcaRoadTest, RuleListSetSendsVersionZeroItems) {
     }
     EXPECT_EQ(status[0], 0u);
     EXPECT_EQ(status[1], 0u);
+}
+
+// A PTZ position's rule on the wire: the position (u8 at 0, 32 bytes at 4, four u16 at 36) at
+// 4 and the rule set at 88; the V41 form adds a byte and a u16 behind its rule set.
+Bytes PositionRule(const Bytes& ruleSet) {
+    const bool v41 = ruleSet.size() == 3628;
+    Bytes b(v41 ? 3796 : 1940, 0);
+    Be32At(b, 0, static_cast<std::uint32_t>(b.size()));
+    b[4] = 5;
+    std::memcpy(b.data() + 8, "gate", 4);
+    Be16At(b, 40, 0x1234), Be16At(b, 46, 0x5678);
+    std::copy(ruleSet.begin(), ruleSet.end(), b.begin() + 88);
+    if (v41) b[3716] = 0x2A, Be16At(b, 3718, 0x0C0D);
+    return b;
+}
+
+// A V42 item of position index 3 on a device without the list form goes through that
+// position's V41 rule: the V41 command where byte 57 has bit 0x08, else the older one.
+TEST_F(VcaRoadTest, RuleListItemOfAPositionThroughThePositionRule) {
+    struct Case {
+        std::uint8_t ruleForms;
+        std::uint32_t command;
+        Bytes reply;
+    };
+    for (const Case& c : {Case{0x08, 0x115033, PositionRule(V41RuleSet(false))},
+                          Case{0, 0x100067, PositionRule(OlderRuleSet())}}) {
+        SCOPED_TRACE(c.command);
+        LoginAs({c.ruleForms, 0, 0});
+        Answer(c.command, c.reply);
+        auto item = std::make_unique<DUZ_AZU_VCA_RULECFG_V42>();
+        DWORD status = 99;
+        ASSERT_TRUE(GetRuleList(1, sizeof *item, item.get(), &status, 3)) << DUZ_AZU_GetLastError();
+        EXPECT_EQ(status, 0u);
+        ExpectCarriedV42(*item);
+        EXPECT_EQ(item->struPtzPosition.byValue0, 5);
+        EXPECT_STREQ(reinterpret_cast<const char*>(item->struPtzPosition.byBytes4), "gate");
+        EXPECT_EQ(item->struPtzPosition.wCoordinate[0], 0x1234);
+        EXPECT_EQ(item->struPtzPosition.wCoordinate[3], 0x5678);
+        EXPECT_EQ(item->byValue16658, c.ruleForms ? 0x2A : 0);
+        EXPECT_EQ(item->wValue16744, c.ruleForms ? 0x0C0D : 0);
+        ASSERT_EQ(RequestsOf(c.command).size(), 1u);
+        EXPECT_EQ(RequestsOf(c.command)[0].body, (Bytes{0, 0, 0, 2, 0, 0, 0, 3}));
+        EXPECT_EQ(CommandsSent(), 1u);
+        TearDown();
+    }
+}
+
+TEST_F(VcaRoadTest, RuleListSetOfAPositionSendsTheV41PositionRule) {
+    LoginAs({0x08, 0, 0});
+    Answer(0x115034, {});
+    auto items = ItemsToSet();
+    items[0].struPtzPosition.byValue0 = 5;
+    items[0].struPtzPosition.wCoordinate[0] = 0x1234;
+    items[0].byValue16658 = 0x2A;
+    items[0].wValue16744 = 0x0C0D;
+    const auto conds = Conditions(1, 3);
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 5050, 1, conds.data(), sizeof conds[0], nullptr, items.data(),
+                                        sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x115034);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& b = sent[0].body;
+    ASSERT_EQ(b.size(), 8u + 3796);
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 8), (Bytes{0, 0, 0, 2, 0, 0, 0, 3}));
+    const std::size_t r = 8;
+    EXPECT_EQ(Be32(b, r), 3796u);
+    EXPECT_EQ(b[r + 4], 5);
+    EXPECT_EQ(Be32(b, r + 40) >> 16, 0x1234u);
+    EXPECT_EQ(b[r + 3716], 0x2A);
+    EXPECT_EQ(Be32(b, r + 3716) & 0xFFFF, 0x0C0Du);
+    // The rule set at 88: type 20 as its flag (the device names events by flag), the lists as
+    // flags.
+    const std::size_t rule = r + 88 + 12;
+    EXPECT_EQ(b[rule + 5], 0);
+    EXPECT_EQ(Be32(b, rule + 40), 0x80000u);
+    EXPECT_EQ(b[rule + 352], 0x40);  // mask flag 6
+    EXPECT_EQ(b[rule + 372], 0x10);  // flag 4
+    EXPECT_EQ(CommandsSent(), 1u);
 }
 
 TEST_F(VcaRoadTest, RuleListSetOnAnOlderDeviceSendsTheOlderRuleSet) {

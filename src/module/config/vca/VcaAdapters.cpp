@@ -1,6 +1,7 @@
 #include "VcaAdapters.h"
 
 #include "ConfigRoad.h"
+#include "VcaPtz.h"
 
 #include <GlobalCtrl.h>
 #include <VcaEvent.h>
@@ -144,15 +145,31 @@ bool RuleSetV41ByOlder(const WholeCall& call) {
     return true;
 }
 
-// One 5049/5050 item through the V41 rule set of its channel.
+// One 5049/5050 item of a PTZ position through the V41 position-rule road.
+bool RuleListItemByPositionRule(const WholeCall& call, std::uint32_t channel, std::uint32_t position) {
+    auto v41 = Zeroed<DUZ_AZU_VCA_POSITION_RULE_V41>();
+    if (call.direction == kDirectionSet) {
+        auto v42 = CopyOf<DUZ_AZU_VCA_RULECFG_V42>(call.sdk);
+        ConvertPositionRuleV41ToV42(*v41, *v42, false);
+        return vcaptz::SetPositionRuleV41(call.user, channel, position, v41.get());
+    }
+    if (!vcaptz::GetPositionRuleV41(call.user, channel, position, v41.get())) return false;
+    auto v42 = Zeroed<DUZ_AZU_VCA_RULECFG_V42>();
+    ConvertPositionRuleV41ToV42(*v41, *v42, true);
+    std::memcpy(call.sdk.data(), v42.get(), sizeof *v42);
+    return true;
+}
+
+// One 5049/5050 item through the V41 rule set of its channel, or for a PTZ position (index
+// other than 0) through that position's V41 rule.
 bool RuleListItemByV41(const WholeCall& call) {
     if (call.itemCount > 1 || call.sdk.size() != sizeof(DUZ_AZU_VCA_RULECFG_V42) ||
         call.cond.size() != kRuleListCondSize)
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    const auto channel = static_cast<std::int32_t>(zrt::LoadU32Le(call.cond.data() + kCondChannelAt));
-    // The rule of a PTZ position goes through the position-rule road, which this SDK does not
-    // offer.
-    if (zrt::LoadU32Le(call.cond.data() + kCondPositionAt) != 0) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const std::uint32_t channelWord = zrt::LoadU32Le(call.cond.data() + kCondChannelAt);
+    const std::uint32_t position = zrt::LoadU32Le(call.cond.data() + kCondPositionAt);
+    if (position != 0) return RuleListItemByPositionRule(call, channelWord, position);
+    const auto channel = static_cast<std::int32_t>(channelWord);
     if (call.direction == kDirectionSet) {
         auto v42 = CopyOf<DUZ_AZU_VCA_RULECFG_V42>(call.sdk);
         auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
@@ -230,6 +247,18 @@ void ConvertVcaRuleSetV41ToV42(DUZ_AZU_VCA_RULECFG_V41& v41, DUZ_AZU_VCA_RULECFG
     both(v41.wValue5004, v42.wValue16652);
     for (std::size_t i = 0; i < DUZ_AZU_VCA_RULES; ++i)
         RuleV41ToV42(v41.struRule[i], v42.struRule[i], toNewer);
+    v41.dwSize = sizeof v41;
+    v42.dwSize = sizeof v42;
+}
+
+void ConvertPositionRuleV41ToV42(DUZ_AZU_VCA_POSITION_RULE_V41& v41, DUZ_AZU_VCA_RULECFG_V42& v42,
+                                 bool toNewer) {
+    if (!toNewer) std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    ConvertVcaRuleSetV41ToV42(v41.struRuleCfg, v42, toNewer);
+    auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
+    both(v41.struPtzPosition, v42.struPtzPosition);
+    both(v41.byValue5124, v42.byValue16658);
+    both(v41.wValue5126, v42.wValue16744);
     v41.dwSize = sizeof v41;
     v42.dwSize = sizeof v42;
 }
