@@ -99,6 +99,7 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"channel-group", Walk(kChannelGroupMap)},
         {"channel-group-ex", Walk(kChannelGroupExMap)},
         {"kb-user-condition", Walk(kKbUserCondMap)},
+        {"pdc-rule-condition", Walk(kPdcRuleCondMap)},
         {"remote-20001", Walk(kRemoteCtrl20001Map)},
         {"remote-20002", Walk(kRemoteCtrl20002Map)},
         {"resume-track-pos", Walk(kResumeTrackPosMap)},

@@ -29,6 +29,7 @@ std::uint32_t Be32(const Bytes& b, std::size_t at) {
 constexpr std::size_t kBodyRuleForms = 64;
 constexpr std::size_t kBodyEventForms = 78;
 constexpr std::size_t kBodyRuleLists = 86;
+constexpr std::size_t kBodyPdcRules = 73;  // byte 97
 
 constexpr std::uint32_t kCmdRuleSet = 0x100033;
 constexpr std::uint32_t kCmdRuleSetSet = 0x100032;
@@ -173,9 +174,10 @@ void ExpectCarriedV42(const DUZ_AZU_VCA_RULECFG_V42& item) {
 }
 
 struct Generation {
-    std::uint8_t ruleForms;   // byte 57
-    std::uint8_t eventForms;  // byte 98
-    std::uint8_t ruleLists;   // byte 102
+    std::uint8_t ruleForms;     // byte 57
+    std::uint8_t eventForms;    // byte 98
+    std::uint8_t ruleLists;     // byte 102
+    std::uint8_t pdcRules = 0;  // byte 97
 };
 
 class VcaRoadTest : public ConfigFixture {
@@ -187,6 +189,7 @@ protected:
             l.infoBody[kBodyRuleForms] = g.ruleForms;
             l.infoBody[kBodyEventForms] = g.eventForms;
             l.infoBody[kBodyRuleLists] = g.ruleLists;
+            l.infoBody[kBodyPdcRules] = g.pdcRules;
         });
         ConfigFixture::SetUp();
     }
@@ -571,6 +574,192 @@ TEST_F(VcaRegionRoadTest, CalibrationSetSendsItsModesBody) {
     Be32At(shortLength, 0, 256);
     EXPECT_FALSE(GetFrom(183, 0x100081, shortLength, *cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+}
+
+// The V42 people-counting rules (3405/3406): a device of byte 97 bit 0x80 takes the list
+// command, with 72-byte conditions behind their versioned head; an older one serves one item
+// through 5019/5020 with the fields the V41 rule carries.
+constexpr std::uint32_t kCmdPdcList = 0x113427;
+constexpr std::uint32_t kCmdPdcListSet = 0x113428;
+
+// The fields both forms carry: the byte at 4, a triangle, a line, the block and two times.
+void PutPdcCommon(Bytes& b, std::size_t lineAt) {
+    b[4] = 6;
+    Be32At(b, 28, 3);
+    Be16At(b, 32, 500), Be16At(b, 34, 250);
+    Be16At(b, lineAt + 4, 1000);
+    b[lineAt + 8] = 0xAB;
+    Be16At(b, lineAt + 232, 2024), b[lineAt + 234] = 5;
+    Be16At(b, lineAt + 240, 2025), b[lineAt + 247] = 9;
+}
+Bytes PdcItemV42(std::uint8_t tag) {
+    Bytes b(912, 0);
+    Be16At(b, 0, 912);
+    PutPdcCommon(b, 72);
+    b[5] = tag;
+    Be16At(b, 8, 750), Be16At(b, 10, 125);  // the point
+    Be32At(b, 320, 0x01020304);
+    Be32At(b, 332 + 4 * 63, 77);
+    b[657] = 0x5A;
+    return b;
+}
+Bytes PdcRuleV41() {
+    Bytes b(420, 0);
+    Be32At(b, 0, 420);
+    PutPdcCommon(b, 72);
+    return b;
+}
+
+void ExpectPdcCommon(const DUZ_AZU_PDC_RULECFG_V42& item) {
+    EXPECT_EQ(item.dwSize, sizeof item);
+    EXPECT_EQ(item.byValue4, 6);
+    EXPECT_EQ(item.struPolygon.dwPointNum, 3u);
+    EXPECT_FLOAT_EQ(item.struPolygon.struPos[0].fX, 0.5f);
+    EXPECT_FLOAT_EQ(item.struPolygon.struPos[0].fY, 0.25f);
+    EXPECT_FLOAT_EQ(item.struLine.struEnd.fX, 1.0f);
+    EXPECT_EQ(item.byBlock128[0], 0xAB);
+    EXPECT_EQ(item.struStartTime.wYear, 2024);
+    EXPECT_EQ(item.struStartTime.byRest[0], 5);
+    EXPECT_EQ(item.struEndTime.wYear, 2025);
+    EXPECT_EQ(item.struEndTime.byRest[5], 9);
+}
+
+std::vector<DUZ_AZU_PDC_RULE_COND> PdcConditions(std::uint32_t count) {
+    std::vector<DUZ_AZU_PDC_RULE_COND> conds(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::memset(&conds[i], 0, sizeof conds[i]);
+        conds[i].dwSize = sizeof conds[i];
+        conds[i].dwChannel = 2 + i;
+    }
+    return conds;
+}
+
+TEST_F(VcaRoadTest, PeopleCountingListFromAV42Device) {
+    LoginAs({0x08, 0, 0, 0x80});
+    Bytes reply = PdcItemV42(1);
+    const Bytes second = PdcItemV42(2);
+    reply.insert(reply.end(), second.begin(), second.end());
+    reply.insert(reply.end(), {0, 0, 0, 1, 0, 0, 0, 1});
+    Answer(kCmdPdcList, reply);
+    const auto conds = PdcConditions(2);
+    std::vector<DUZ_AZU_PDC_RULECFG_V42> items(2);
+    DWORD status[2] = {9, 9};
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 3405, 2, conds.data(), 2 * sizeof conds[0], status,
+                                        items.data(), 2 * sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    for (std::uint8_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ExpectPdcCommon(items[i]);
+        EXPECT_EQ(items[i].byValue5, i + 1);
+        EXPECT_FLOAT_EQ(items[i].struPoint.fX, 0.75f);
+        EXPECT_FLOAT_EQ(items[i].struPoint.fY, 0.125f);
+        EXPECT_EQ(items[i].dwValue368, 0x01020304u);
+        EXPECT_EQ(items[i].dwValue380[63], 77u);
+        EXPECT_EQ(items[i].byBytes700[5], 0x5A);
+        EXPECT_EQ(status[i], 0u);
+    }
+    const auto sent = RequestsOf(kCmdPdcList);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected(4 + 2 * 72, 0);
+    Be32At(expected, 0, 2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        Be16At(expected, 4 + 72 * i, 72);
+        Be32At(expected, 4 + 72 * i + 4, static_cast<std::uint32_t>(2 + i));
+    }
+    EXPECT_EQ(sent[0].body, expected);
+
+    // The sizes are exact: one byte more output, or a condition short, is 17 and sends nothing.
+    std::vector<std::uint8_t> big(2 * sizeof items[0] + 1);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 2, conds.data(), 2 * sizeof conds[0], status, big.data(),
+                                         static_cast<DWORD>(big.size())));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 2, conds.data(), 2 * sizeof conds[0] - 1, status,
+                                         items.data(), 2 * sizeof items[0]));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    // A device item shorter than its record is 6.
+    Bytes shortItem = PdcItemV42(1);
+    Be16At(shortItem, 0, 908);
+    shortItem.insert(shortItem.end(), {0, 0, 0, 1});
+    Answer(kCmdPdcList, shortItem);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 1, conds.data(), sizeof conds[0], status, items.data(),
+                                         sizeof items[0]));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(RequestsOf(kCmdPdcList).size(), 2u);
+}
+
+TEST_F(VcaRoadTest, PeopleCountingListSetOnAV42Device) {
+    LoginAs({0x08, 0, 0, 0x80});
+    AnswerItems(kCmdPdcListSet, {}, 1);
+    DUZ_AZU_PDC_RULECFG_V42 item;
+    std::memset(&item, 0, sizeof item);
+    item.dwSize = sizeof item;
+    item.byValue5 = 3;
+    item.struPoint.fX = 0.75f;
+    item.dwValue380[0] = 0x0A0B0C0D;
+    item.byBytes700[0] = 0x11;
+    const auto conds = PdcConditions(1);
+    DWORD status = 9;
+    ASSERT_TRUE(
+        DUZ_AZU_SetDeviceConfig(user, 3406, 1, conds.data(), sizeof conds[0], &status, &item, sizeof item))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(status, 0u);
+    const auto sent = RequestsOf(kCmdPdcListSet);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 4u + 72 + 912);
+    Bytes expected(912, 0);
+    Be16At(expected, 0, 912);
+    expected[5] = 3;
+    Be16At(expected, 8, 750);
+    Be32At(expected, 332, 0x0A0B0C0D);
+    expected[652] = 0x11;
+    EXPECT_EQ(Bytes(sent[0].body.begin() + 76, sent[0].body.end()), expected);
+    // A caller's item of another dwSize is 17.
+    item.dwSize = 468;
+    EXPECT_FALSE(
+        DUZ_AZU_SetDeviceConfig(user, 3406, 1, conds.data(), sizeof conds[0], &status, &item, sizeof item));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(RequestsOf(kCmdPdcListSet).size(), 1u);
+}
+
+// A device without the V42 rules serves one item through 5019 (itself a V41 command here) with
+// the condition's channel; more items, or none of the condition, are refused before anything
+// goes out.
+TEST_F(VcaRoadTest, PeopleCountingListItemOnAnOlderDeviceThrough5019) {
+    LoginAs({0x08, 0, 0, 0});
+    Answer(0x11503B, PdcRuleV41());
+    const auto conds = PdcConditions(2);
+    std::vector<DUZ_AZU_PDC_RULECFG_V42> items(2);
+    DWORD status[2] = {};
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 2, conds.data(), 2 * sizeof conds[0], status,
+                                         items.data(), 2 * sizeof items[0]));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 1, nullptr, 0, status, items.data(), sizeof items[0]));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+    std::memset(static_cast<void*>(items.data()), 0xCC, sizeof items[0]);
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 3405, 1, conds.data(), sizeof conds[0], status, items.data(),
+                                        sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    ExpectPdcCommon(items[0]);
+    EXPECT_EQ(items[0].byValue5, 0);  // not in the V41 rule
+    EXPECT_EQ(items[0].dwValue368, 0u);
+    EXPECT_EQ(status[0], 0u);
+    ASSERT_EQ(RequestsOf(0x11503B).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x11503B)[0].body, (Bytes{0, 0, 0, 2}));
+    EXPECT_TRUE(RequestsOf(kCmdPdcList).empty());
+
+    // The set goes out through 5020 as the V41 rule.
+    Answer(0x11503C, {});
+    items[0].byValue5 = 3;  // not carried
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 3406, 1, conds.data(), sizeof conds[0], nullptr, items.data(),
+                                        sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x11503C);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected = {0, 0, 0, 2};
+    const Bytes v41 = PdcRuleV41();
+    expected.insert(expected.end(), v41.begin(), v41.end());
+    EXPECT_EQ(sent[0].body, expected);
 }
 
 }  // namespace

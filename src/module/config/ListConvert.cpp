@@ -73,6 +73,10 @@ void MapChannelGroupEx(FieldMap& wire, DUZ_AZU_CHANNEL_GROUP_EX& host) {
     wire.Number(12, host.dwValue12);
 }
 
+void MapPdcRuleCond(FieldMap& wire, DUZ_AZU_PDC_RULE_COND& host) {
+    wire.Number(4, host.dwChannel);
+}
+
 void MapKbUserCond(FieldMap& wire, DUZ_AZU_KBUSER_COND& host) {
     wire.Number(4, host.dwValue4);
     wire.Number(8, host.dwValue8);
@@ -142,6 +146,8 @@ constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap{"channel-group", 
                                                                MapChannelGroup};
 constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap{"channel-group-ex", 76, kVersionHead,
                                                                     MapChannelGroupEx};
+constexpr FieldMapping<DUZ_AZU_PDC_RULE_COND> kPdcRuleCondMap{"pdc-rule-condition", 72, kVersionHead,
+                                                              MapPdcRuleCond};
 constexpr FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 16, kLengthWord,
                                                            MapKbUserCond};
 
@@ -157,7 +163,8 @@ constexpr std::uint32_t kSdkGroupFirst = 3352;  // 3352, 3353, 3356, 3357, 3360-
 constexpr std::uint32_t kSdkGroupEx = 5040;     // and 5041
 constexpr std::uint32_t kSdkGroupAlarm = 5049;  // and 5050
 constexpr std::uint32_t kSdkChannelStatus = 6189;
-constexpr std::uint32_t kSdkCfg1147 = 1147;  // one item by the first word of its condition
+constexpr std::uint32_t kSdkCfg1147 = 1147;      // one item by the first word of its condition
+constexpr std::uint32_t kSdkPdcRuleList = 3405;  // and 3406
 
 // A condition form: count condition records from sdk into net (behind the count word, when
 // the row has one) under rule.
@@ -196,6 +203,8 @@ constexpr ConditionForm kChannelGroupCond =
     CountedConditions<DUZ_AZU_CHANNEL_GROUP, kChannelGroupMap, DUZ_AZU_ERR_PARAMETER>;
 constexpr ConditionForm kChannelGroupExCond =
     CountedConditions<DUZ_AZU_CHANNEL_GROUP_EX, kChannelGroupExMap, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kPdcRuleCond =
+    CountedConditions<DUZ_AZU_PDC_RULE_COND, kPdcRuleCondMap, DUZ_AZU_ERR_PARAMETER>;
 constexpr ConditionForm kKbUserCond =
     CountedConditions<DUZ_AZU_KBUSER_COND, kKbUserCondMap, DUZ_AZU_ERR_VERSION>;
 
@@ -220,6 +229,8 @@ constexpr CondRow kCondRows[] = {
     {kSdkGroupEx, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
     {kSdkGroupEx + 1, "ConvertChannelGroup", kChannelGroupExCond, CountRule::ZeroNone},
     {kSdkCfg1147, "ConvertCfg1147Cond", ChannelWords, CountRule::ExactlyOne},
+    {kSdkPdcRuleList, "ConvertCond3405", kPdcRuleCond, CountRule::ZeroNone},
+    {kSdkPdcRuleList + 1, "ConvertCond3405", kPdcRuleCond, CountRule::ZeroNone},
 };
 // clang-format on
 

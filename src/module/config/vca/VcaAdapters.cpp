@@ -4,6 +4,7 @@
 #include "VcaPtz.h"
 
 #include <GlobalCtrl.h>
+#include <SdkLog.h>
 #include <VcaEvent.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
@@ -17,7 +18,9 @@ constexpr std::uint32_t kSdkRuleSet = 153;      // the get; the set is 152
 constexpr std::uint32_t kSdkRuleSetV41 = 5011;  // the get; the set is 5012
 constexpr std::uint32_t kSdkRuleList = 5049;    // the get; the set is 5050
 constexpr std::uint32_t kSdkPdcRule = 185;      // the get; the set is 184
+constexpr std::uint32_t kSdkPdcRuleV41 = 5019;  // the get; the set is 5020
 constexpr std::uint32_t kRuleListCondSize = 76;
+constexpr std::uint32_t kPdcRuleListCondSize = 72;
 constexpr std::size_t kCondChannelAt = 4;
 constexpr std::size_t kCondPositionAt = 16;
 constexpr std::uint32_t kIdListEnd = 0xFFFFFFFFu;
@@ -216,6 +219,46 @@ bool PdcRuleCompatAdapter(const WholeCall& call) {
     ConvertPdcRuleToV41(*old, *v41, true);
     std::memcpy(call.sdk.data(), v41.get(), sizeof *v41);
     *call.bytesReturned = sizeof *v41;
+    return true;
+}
+
+void ConvertPdcRuleV41ToV42(DUZ_AZU_PDC_RULECFG_V41& v41, DUZ_AZU_PDC_RULECFG_V42& v42, bool toNewer) {
+    if (toNewer)
+        std::memset(static_cast<void*>(&v42), 0, sizeof v42);
+    else
+        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
+    both(v41.byValue4, v42.byValue4);
+    both(v41.struPolygon, v42.struPolygon);
+    both(v41.struLine, v42.struLine);
+    both(v41.byBlock128, v42.byBlock128);
+    both(v41.struStartTime, v42.struStartTime);
+    both(v41.struEndTime, v42.struEndTime);
+    v41.dwSize = sizeof v41;
+    v42.dwSize = sizeof v42;
+}
+
+bool ConfigPDCRuleCfgV42ToV41(const WholeCall& call) {
+    if (call.cond.empty()) {
+        SDK_LOG_ERR("ConfigPDCRuleCfgV42ToV41 buffer is NULL");
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    }
+    if (call.itemCount != 1 || call.cond.size() != kPdcRuleListCondSize ||
+        call.sdk.size() != sizeof(DUZ_AZU_PDC_RULECFG_V42))
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    const auto channel = static_cast<std::int32_t>(zrt::LoadU32Le(call.cond.data() + kCondChannelAt));
+    if (call.direction == kDirectionSet) {
+        auto v42 = CopyOf<DUZ_AZU_PDC_RULECFG_V42>(call.sdk);
+        auto v41 = Zeroed<DUZ_AZU_PDC_RULECFG_V41>();
+        ConvertPdcRuleV41ToV42(*v41, *v42, false);
+        return SetDvrConfig(call.user, kSdkPdcRuleV41 + 1, channel, v41.get(), sizeof *v41);
+    }
+    auto v41 = Zeroed<DUZ_AZU_PDC_RULECFG_V41>();
+    DWORD returned = 0;
+    if (!GetDvrConfig(call.user, kSdkPdcRuleV41, channel, v41.get(), sizeof *v41, &returned)) return false;
+    auto v42 = Zeroed<DUZ_AZU_PDC_RULECFG_V42>();
+    ConvertPdcRuleV41ToV42(*v41, *v42, true);
+    std::memcpy(call.sdk.data(), v42.get(), sizeof *v42);
     return true;
 }
 

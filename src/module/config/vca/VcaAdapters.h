@@ -16,6 +16,11 @@ bool VcaRuleCompatAdapter(const WholeCall& call);
 // checked first (17).
 bool PdcRuleCompatAdapter(const WholeCall& call);
 
+// Serves one 3405/3406 item (count 1, one 72-byte condition: the channel at 4) through the
+// V41 people-counting rule of 5019/5020, for devices without bit 0x80 of device-information
+// byte 97. The condition and the caller's sizes are checked first (17).
+bool ConfigPDCRuleCfgV42ToV41(const WholeCall& call);
+
 // Re-layouts, the target zeroed first and its dwSize written. toNewer false converts the newer
 // form into the older one.
 void ConvertVcaRuleSetToV41(DUZ_AZU_VCA_RULECFG& old, DUZ_AZU_VCA_RULECFG_V41& v41, bool toNewer);
@@ -26,3 +31,5 @@ void ConvertPositionRuleV41ToV42(DUZ_AZU_VCA_POSITION_RULE_V41& v41, DUZ_AZU_VCA
                                  bool toNewer);
 // The byte at 4, the polygon and the line.
 void ConvertPdcRuleToV41(DUZ_AZU_VCA_CMD185_CFG& old, DUZ_AZU_PDC_RULECFG_V41& v41, bool toNewer);
+// The byte at 4, the polygon, the line, the 224-byte block and the two times.
+void ConvertPdcRuleV41ToV42(DUZ_AZU_PDC_RULECFG_V41& v41, DUZ_AZU_PDC_RULECFG_V42& v42, bool toNewer);
