@@ -34,6 +34,15 @@ bool NamesType(std::uint8_t kind) {
     return kind != DUZ_AZU_VCA_EVENT_KIND_FLAG;
 }
 
+// The target of a re-layout, zeroed before its fields are written.
+template <typename Older, typename Newer>
+void ClearTarget(Older& older, Newer& newer, bool toNewer) {
+    if (toNewer)
+        std::memset(static_cast<void*>(&newer), 0, sizeof newer);
+    else
+        std::memset(static_cast<void*>(&older), 0, sizeof older);
+}
+
 template <typename T>
 void Copy(T& to, const T& from) {
     std::memcpy(&to, &from, sizeof(T));
@@ -128,24 +137,32 @@ std::unique_ptr<T> CopyOf(std::span<const std::uint8_t> sdk) {
     return record;
 }
 
+// One call through an older command: a set re-lays the caller's newer form as the older one
+// and sends it; a get fetches the older form and re-lays it into the caller's buffer.
+template <typename Older, typename Newer>
+bool ThroughOlder(const WholeCall& call, std::uint32_t sdkGet, std::uint32_t sdkSet, std::int32_t channel,
+                  void (*relay)(Older&, Newer&, bool)) {
+    auto older = Zeroed<Older>();
+    if (call.direction == kDirectionSet) {
+        auto newer = CopyOf<Newer>(call.sdk);
+        relay(*older, *newer, false);
+        return SetDvrConfig(call.user, sdkSet, channel, older.get(), sizeof(Older));
+    }
+    DWORD returned = 0;
+    if (!GetDvrConfig(call.user, sdkGet, channel, older.get(), sizeof(Older), &returned)) return false;
+    auto newer = Zeroed<Newer>();
+    relay(*older, *newer, true);
+    std::memcpy(call.sdk.data(), newer.get(), sizeof(Newer));
+    if (call.bytesReturned) *call.bytesReturned = sizeof(Newer);
+    return true;
+}
+
 // 5011/5012 through the older rule set.
 bool RuleSetV41ByOlder(const WholeCall& call) {
     if (call.sdk.size() < sizeof(DUZ_AZU_VCA_RULECFG_V41) ||
         (call.direction == kDirectionGet && call.bytesReturned == nullptr))
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    auto old = Zeroed<DUZ_AZU_VCA_RULECFG>();
-    if (call.direction == kDirectionSet) {
-        auto v41 = CopyOf<DUZ_AZU_VCA_RULECFG_V41>(call.sdk);
-        ConvertVcaRuleSetToV41(*old, *v41, false);
-        return SetDvrConfig(call.user, kSdkRuleSet - 1, call.channel, old.get(), sizeof *old);
-    }
-    DWORD returned = 0;
-    if (!GetDvrConfig(call.user, kSdkRuleSet, call.channel, old.get(), sizeof *old, &returned)) return false;
-    auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
-    ConvertVcaRuleSetToV41(*old, *v41, true);
-    std::memcpy(call.sdk.data(), v41.get(), sizeof *v41);
-    *call.bytesReturned = sizeof *v41;
-    return true;
+    return ThroughOlder(call, kSdkRuleSet, kSdkRuleSet - 1, call.channel, ConvertVcaRuleSetToV41);
 }
 
 // One 5049/5050 item of a PTZ position through the V41 position-rule road.
@@ -172,29 +189,14 @@ bool RuleListItemByV41(const WholeCall& call) {
     const std::uint32_t channelWord = zrt::LoadU32Le(call.cond.data() + kCondChannelAt);
     const std::uint32_t position = zrt::LoadU32Le(call.cond.data() + kCondPositionAt);
     if (position != 0) return RuleListItemByPositionRule(call, channelWord, position);
-    const auto channel = static_cast<std::int32_t>(channelWord);
-    if (call.direction == kDirectionSet) {
-        auto v42 = CopyOf<DUZ_AZU_VCA_RULECFG_V42>(call.sdk);
-        auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
-        ConvertVcaRuleSetV41ToV42(*v41, *v42, false);
-        return SetDvrConfig(call.user, kSdkRuleSetV41 + 1, channel, v41.get(), sizeof *v41);
-    }
-    auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
-    DWORD returned = 0;
-    if (!GetDvrConfig(call.user, kSdkRuleSetV41, channel, v41.get(), sizeof *v41, &returned)) return false;
-    auto v42 = Zeroed<DUZ_AZU_VCA_RULECFG_V42>();
-    ConvertVcaRuleSetV41ToV42(*v41, *v42, true);
-    std::memcpy(call.sdk.data(), v42.get(), sizeof *v42);
-    return true;
+    return ThroughOlder(call, kSdkRuleSetV41, kSdkRuleSetV41 + 1, static_cast<std::int32_t>(channelWord),
+                        ConvertVcaRuleSetV41ToV42);
 }
 
 }  // namespace
 
 void ConvertPdcRuleToV41(DUZ_AZU_VCA_CMD185_CFG& old, DUZ_AZU_PDC_RULECFG_V41& v41, bool toNewer) {
-    if (toNewer)
-        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
-    else
-        std::memset(static_cast<void*>(&old), 0, sizeof old);
+    ClearTarget(old, v41, toNewer);
     auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
     both(old.byValue4, v41.byValue4);
     both(old.struPolygon, v41.struPolygon);
@@ -207,26 +209,11 @@ bool PdcRuleCompatAdapter(const WholeCall& call) {
     if (call.sdk.size() < sizeof(DUZ_AZU_PDC_RULECFG_V41) ||
         (call.direction == kDirectionGet && call.bytesReturned == nullptr))
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    auto old = Zeroed<DUZ_AZU_VCA_CMD185_CFG>();
-    if (call.direction == kDirectionSet) {
-        auto v41 = CopyOf<DUZ_AZU_PDC_RULECFG_V41>(call.sdk);
-        ConvertPdcRuleToV41(*old, *v41, false);
-        return SetDvrConfig(call.user, kSdkPdcRule - 1, call.channel, old.get(), sizeof *old);
-    }
-    DWORD returned = 0;
-    if (!GetDvrConfig(call.user, kSdkPdcRule, call.channel, old.get(), sizeof *old, &returned)) return false;
-    auto v41 = Zeroed<DUZ_AZU_PDC_RULECFG_V41>();
-    ConvertPdcRuleToV41(*old, *v41, true);
-    std::memcpy(call.sdk.data(), v41.get(), sizeof *v41);
-    *call.bytesReturned = sizeof *v41;
-    return true;
+    return ThroughOlder(call, kSdkPdcRule, kSdkPdcRule - 1, call.channel, ConvertPdcRuleToV41);
 }
 
 void ConvertPdcRuleV41ToV42(DUZ_AZU_PDC_RULECFG_V41& v41, DUZ_AZU_PDC_RULECFG_V42& v42, bool toNewer) {
-    if (toNewer)
-        std::memset(static_cast<void*>(&v42), 0, sizeof v42);
-    else
-        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    ClearTarget(v41, v42, toNewer);
     auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
     both(v41.byValue4, v42.byValue4);
     both(v41.struPolygon, v42.struPolygon);
@@ -247,26 +234,11 @@ bool ConfigPDCRuleCfgV42ToV41(const WholeCall& call) {
         call.sdk.size() != sizeof(DUZ_AZU_PDC_RULECFG_V42))
         return Fail(DUZ_AZU_ERR_PARAMETER);
     const auto channel = static_cast<std::int32_t>(zrt::LoadU32Le(call.cond.data() + kCondChannelAt));
-    if (call.direction == kDirectionSet) {
-        auto v42 = CopyOf<DUZ_AZU_PDC_RULECFG_V42>(call.sdk);
-        auto v41 = Zeroed<DUZ_AZU_PDC_RULECFG_V41>();
-        ConvertPdcRuleV41ToV42(*v41, *v42, false);
-        return SetDvrConfig(call.user, kSdkPdcRuleV41 + 1, channel, v41.get(), sizeof *v41);
-    }
-    auto v41 = Zeroed<DUZ_AZU_PDC_RULECFG_V41>();
-    DWORD returned = 0;
-    if (!GetDvrConfig(call.user, kSdkPdcRuleV41, channel, v41.get(), sizeof *v41, &returned)) return false;
-    auto v42 = Zeroed<DUZ_AZU_PDC_RULECFG_V42>();
-    ConvertPdcRuleV41ToV42(*v41, *v42, true);
-    std::memcpy(call.sdk.data(), v42.get(), sizeof *v42);
-    return true;
+    return ThroughOlder(call, kSdkPdcRuleV41, kSdkPdcRuleV41 + 1, channel, ConvertPdcRuleV41ToV42);
 }
 
 void ConvertVcaRuleSetToV41(DUZ_AZU_VCA_RULECFG& old, DUZ_AZU_VCA_RULECFG_V41& v41, bool toNewer) {
-    if (toNewer)
-        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
-    else
-        std::memset(static_cast<void*>(&old), 0, sizeof old);
+    ClearTarget(old, v41, toNewer);
     auto* oHead = reinterpret_cast<std::uint8_t*>(&old) + 4;
     auto* nHead = reinterpret_cast<std::uint8_t*>(&v41) + 4;
     // Bytes 4-6 and the two words at 8.
@@ -278,10 +250,7 @@ void ConvertVcaRuleSetToV41(DUZ_AZU_VCA_RULECFG& old, DUZ_AZU_VCA_RULECFG_V41& v
 }
 
 void ConvertVcaRuleSetV41ToV42(DUZ_AZU_VCA_RULECFG_V41& v41, DUZ_AZU_VCA_RULECFG_V42& v42, bool toNewer) {
-    if (toNewer)
-        std::memset(static_cast<void*>(&v42), 0, sizeof v42);
-    else
-        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    ClearTarget(v41, v42, toNewer);
     auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
     both(v41.byValue4, v42.byValue4);
     both(v41.byValue5, v42.byValue5);
