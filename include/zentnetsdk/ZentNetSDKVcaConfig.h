@@ -241,6 +241,32 @@ typedef struct {
     unsigned char byRes[64];
 } DUZ_AZU_PDC_RULE_COND;
 
+/* One region-rule item of SDK commands 3407 get / 3408 set (dwSize 1768): eight polygons and
+ * the values the device keeps with them. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes1[3];
+    DUZ_AZU_VCA_POLYGON struPolygon[8];
+    unsigned char byBytes680[5];
+    unsigned char byRes2[15];
+    DWORD dwValue700;
+    DWORD dwValue704;
+    DWORD dwValue708;
+    DWORD dwValue712[64];
+    unsigned char byRes3[64];
+    unsigned char byBlock1032[224];
+    unsigned char byRes4[512];
+} DUZ_AZU_VCA_CMD3407_CFG;
+
+/* The condition of one 3407/3408 item (dwSize 72): the channel at 4 and a byte at 8. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwChannel;
+    unsigned char byValue8;
+    unsigned char byRes[63];
+} DUZ_AZU_VCA_CMD3407_COND;
+
 /* The people-counting times of a channel (SDK commands 5025 get / 5026 set). */
 typedef struct {
     DWORD dwSize;
@@ -507,6 +533,8 @@ typedef char ZentNetSDKVcaRuleCfgV42Size[sizeof(DUZ_AZU_VCA_RULECFG_V42) == 1680
 typedef char ZentNetSDKPdcRuleCfgV41Size[sizeof(DUZ_AZU_PDC_RULECFG_V41) == 468 ? 1 : -1];
 typedef char ZentNetSDKPdcRuleCfgV42Size[sizeof(DUZ_AZU_PDC_RULECFG_V42) == 960 ? 1 : -1];
 typedef char ZentNetSDKPdcRuleCondSize[sizeof(DUZ_AZU_PDC_RULE_COND) == 72 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd3407Size[sizeof(DUZ_AZU_VCA_CMD3407_CFG) == 1768 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd3407CondSize[sizeof(DUZ_AZU_VCA_CMD3407_COND) == 72 ? 1 : -1];
 typedef char ZentNetSDKVcaCmd5025Size[sizeof(DUZ_AZU_VCA_CMD5025_CFG) == 128 ? 1 : -1];
 
 typedef char ZentNetSDKVcaFlaggedPolygonSize[sizeof(DUZ_AZU_VCA_FLAGGED_POLYGON) == 88 ? 1 : -1];

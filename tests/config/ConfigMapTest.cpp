@@ -100,6 +100,7 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"channel-group-ex", Walk(kChannelGroupExMap)},
         {"kb-user-condition", Walk(kKbUserCondMap)},
         {"pdc-rule-condition", Walk(kPdcRuleCondMap)},
+        {"cmd3407-condition", Walk(kCmd3407CondMap)},
         {"remote-20001", Walk(kRemoteCtrl20001Map)},
         {"remote-20002", Walk(kRemoteCtrl20002Map)},
         {"resume-track-pos", Walk(kResumeTrackPosMap)},

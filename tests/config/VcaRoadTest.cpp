@@ -553,6 +553,64 @@ TEST_F(VcaRegionRoadTest, AnalysedChannelWithItsChannelAndTheWordOf199Without) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 198, 0, &cfg199, sizeof cfg199));
 }
 
+// The region-rule items of 3407/3408: eight polygons of 44 device bytes, the values behind them,
+// and 72-byte conditions carrying the channel and a byte.
+TEST_F(VcaRegionRoadTest, RegionRuleItemsBothWays) {
+    Bytes item(1448, 0);
+    Be16At(item, 0, 1448);
+    item[4] = 4;
+    Be32At(item, 8 + 44 * 7, 2);
+    Be16At(item, 8 + 44 * 7 + 4, 500);
+    item[360] = 0x31, item[364] = 0x35;
+    Be32At(item, 388, 0x0A0B0C0D);
+    Be32At(item, 392 + 4 * 63, 99);
+    item[712 + 223] = 0xEE;
+    Bytes reply = item;
+    reply.insert(reply.end(), {0, 0, 0, 1});
+    Answer(0x113425, reply);
+    DUZ_AZU_VCA_CMD3407_COND cond;
+    std::memset(&cond, 0, sizeof cond);
+    cond.dwSize = sizeof cond;
+    cond.dwChannel = 5;
+    cond.byValue8 = 2;
+    auto cfg = std::make_unique<DUZ_AZU_VCA_CMD3407_CFG>();
+    DWORD status = 9;
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 3407, 1, &cond, sizeof cond, &status, cfg.get(), sizeof *cfg))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->byValue4, 4);
+    EXPECT_EQ(cfg->struPolygon[7].dwPointNum, 2u);
+    EXPECT_FLOAT_EQ(cfg->struPolygon[7].struPos[0].fX, 0.5f);
+    EXPECT_EQ(cfg->byBytes680[0], 0x31);
+    EXPECT_EQ(cfg->byBytes680[4], 0x35);
+    EXPECT_EQ(cfg->dwValue708, 0x0A0B0C0Du);
+    EXPECT_EQ(cfg->dwValue712[63], 99u);
+    EXPECT_EQ(cfg->byBlock1032[223], 0xEE);
+    Bytes condition(76, 0);
+    Be32At(condition, 0, 1);
+    Be16At(condition, 4, 72);
+    Be32At(condition, 8, 5);
+    condition[12] = 2;
+    ASSERT_EQ(RequestsOf(0x113425).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x113425)[0].body, condition);
+
+    // The set sends the same device item behind the condition.
+    Answer(0x113426, {0, 0, 0, 1});
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 3408, 1, &cond, sizeof cond, &status, cfg.get(), sizeof *cfg))
+        << DUZ_AZU_GetLastError();
+    Bytes expected = condition;
+    expected.insert(expected.end(), item.begin(), item.end());
+    ASSERT_EQ(RequestsOf(0x113426).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x113426)[0].body, expected);
+
+    // A device item shorter than its record is refused with 17, as this command has it.
+    Be16At(reply, 0, 1400);
+    Answer(0x113425, reply);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3407, 1, &cond, sizeof cond, &status, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}
+
 TEST_F(VcaRegionRoadTest, CalibrationSetSendsItsModesBody) {
     auto cfg = std::make_unique<DUZ_AZU_VCA_CMD183_CFG>();
     cfg->dwSize = sizeof *cfg;
