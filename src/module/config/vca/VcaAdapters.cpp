@@ -227,7 +227,7 @@ void ConvertPdcRuleV41ToV42(DUZ_AZU_PDC_RULECFG_V41& v41, DUZ_AZU_PDC_RULECFG_V4
 
 bool ConfigPDCRuleCfgV42ToV41(const WholeCall& call) {
     if (call.cond.empty()) {
-        SDK_LOG_ERR("ConfigPDCRuleCfgV42ToV41 buffer is NULL");
+        SDK_LOG_DBG("ConfigPDCRuleCfgV42ToV41 buffer is NULL");
         return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     if (call.itemCount != 1 || call.cond.size() != kPdcRuleListCondSize ||
