@@ -209,6 +209,64 @@ typedef struct {
     unsigned char byRes2[100];
 } DUZ_AZU_PDC_RULECFG_V41;
 
+/* The people-counting rule of a channel, V42 form (SDK commands 3405 get / 3406 set, one item a
+ * condition; dwSize 960). On a device without the V42 form one item travels as the V41 rule of
+ * 5019/5020, which carries the byte at 4, the polygon, the line, the 224-byte block and the two
+ * times. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byValue5;
+    unsigned char byRes1[2];
+    DUZ_AZU_VCA_POINT struPoint;
+    unsigned char byRes2[12];
+    DUZ_AZU_VCA_POLYGON struPolygon;
+    DUZ_AZU_VCA_LINE struLine;
+    unsigned char byBlock128[224];
+    DUZ_AZU_VCA_TIME8 struStartTime;
+    DUZ_AZU_VCA_TIME8 struEndTime;
+    DWORD dwValue368;
+    DWORD dwValue372;
+    DWORD dwValue376;
+    DWORD dwValue380[64];
+    unsigned char byRes3[64];
+    unsigned char byBytes700[6];
+    unsigned char byRes4[254];
+} DUZ_AZU_PDC_RULECFG_V42;
+
+/* The condition of one 3405/3406 item (dwSize 72): the channel at 4. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwChannel;
+    unsigned char byRes[64];
+} DUZ_AZU_PDC_RULE_COND;
+
+/* One region-rule item of SDK commands 3407 get / 3408 set (dwSize 1768): eight polygons and
+ * the values the device keeps with them. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes1[3];
+    DUZ_AZU_VCA_POLYGON struPolygon[8];
+    unsigned char byBytes680[5];
+    unsigned char byRes2[15];
+    DWORD dwValue700;
+    DWORD dwValue704;
+    DWORD dwValue708;
+    DWORD dwValue712[64];
+    unsigned char byRes3[64];
+    unsigned char byBlock1032[224];
+    unsigned char byRes4[512];
+} DUZ_AZU_VCA_CMD3407_CFG;
+
+/* The condition of one 3407/3408 item (dwSize 72): the channel at 4 and a byte at 8. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwChannel;
+    unsigned char byValue8;
+    unsigned char byRes[63];
+} DUZ_AZU_VCA_CMD3407_COND;
+
 /* The people-counting times of a channel (SDK commands 5025 get / 5026 set). */
 typedef struct {
     DWORD dwSize;
@@ -473,6 +531,10 @@ typedef char ZentNetSDKVcaRuleCfgV41Size[sizeof(DUZ_AZU_VCA_RULECFG_V41) == 5036
 typedef char ZentNetSDKVcaRuleV42Size[sizeof(DUZ_AZU_VCA_RULE_V42) == 1040 ? 1 : -1];
 typedef char ZentNetSDKVcaRuleCfgV42Size[sizeof(DUZ_AZU_VCA_RULECFG_V42) == 16808 ? 1 : -1];
 typedef char ZentNetSDKPdcRuleCfgV41Size[sizeof(DUZ_AZU_PDC_RULECFG_V41) == 468 ? 1 : -1];
+typedef char ZentNetSDKPdcRuleCfgV42Size[sizeof(DUZ_AZU_PDC_RULECFG_V42) == 960 ? 1 : -1];
+typedef char ZentNetSDKPdcRuleCondSize[sizeof(DUZ_AZU_PDC_RULE_COND) == 72 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd3407Size[sizeof(DUZ_AZU_VCA_CMD3407_CFG) == 1768 ? 1 : -1];
+typedef char ZentNetSDKVcaCmd3407CondSize[sizeof(DUZ_AZU_VCA_CMD3407_COND) == 72 ? 1 : -1];
 typedef char ZentNetSDKVcaCmd5025Size[sizeof(DUZ_AZU_VCA_CMD5025_CFG) == 128 ? 1 : -1];
 
 typedef char ZentNetSDKVcaFlaggedPolygonSize[sizeof(DUZ_AZU_VCA_FLAGGED_POLYGON) == 88 ? 1 : -1];

@@ -106,6 +106,8 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"channel-group", Walk(kChannelGroupMap)},
         {"channel-group-ex", Walk(kChannelGroupExMap)},
         {"kb-user-condition", Walk(kKbUserCondMap)},
+        {"pdc-rule-condition", Walk(kPdcRuleCondMap)},
+        {"cmd3407-condition", Walk(kCmd3407CondMap)},
         {"remote-20001", Walk(kRemoteCtrl20001Map)},
         {"remote-20002", Walk(kRemoteCtrl20002Map)},
         {"download-cond-22", Walk(kDownloadCond22Map)},

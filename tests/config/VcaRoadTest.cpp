@@ -4,6 +4,7 @@
 // generation's form, so each call must give the same carried fields.
 #include "ConfigFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ std::uint32_t Be32(const Bytes& b, std::size_t at) {
 constexpr std::size_t kBodyRuleForms = 64;
 constexpr std::size_t kBodyEventForms = 78;
 constexpr std::size_t kBodyRuleLists = 86;
+constexpr std::size_t kBodyPdcRules = 73;  // byte 97
 
 constexpr std::uint32_t kCmdRuleSet = 0x100033;
 constexpr std::uint32_t kCmdRuleSetSet = 0x100032;
@@ -172,9 +174,10 @@ void ExpectCarriedV42(const DUZ_AZU_VCA_RULECFG_V42& item) {
 }
 
 struct Generation {
-    std::uint8_t ruleForms;   // byte 57
-    std::uint8_t eventForms;  // byte 98
-    std::uint8_t ruleLists;   // byte 102
+    std::uint8_t ruleForms;     // byte 57
+    std::uint8_t eventForms;    // byte 98
+    std::uint8_t ruleLists;     // byte 102
+    std::uint8_t pdcRules = 0;  // byte 97
 };
 
 class VcaRoadTest : public ConfigFixture {
@@ -186,6 +189,7 @@ protected:
             l.infoBody[kBodyRuleForms] = g.ruleForms;
             l.infoBody[kBodyEventForms] = g.eventForms;
             l.infoBody[kBodyRuleLists] = g.ruleLists;
+            l.infoBody[kBodyPdcRules] = g.pdcRules;
         });
         ConfigFixture::SetUp();
     }
@@ -282,9 +286,8 @@ TEST_F(VcaRoadTest, OlderDevicesTakeOneRuleListItem) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_FALSE(GetRuleList(1, sizeof(DUZ_AZU_VCA_RULECFG_V42) + 1, out.data(), status));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    // A PTZ position's rule needs the position-rule road.
-    EXPECT_FALSE(GetRuleList(1, sizeof(DUZ_AZU_VCA_RULECFG_V42), out.data(), status, 1));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED));
+    EXPECT_FALSE(GetRuleList(1, sizeof(DUZ_AZU_VCA_RULECFG_V42) + 1, out.data(), status, 3));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
     ASSERT_TRUE(GetRuleList(0, sizeof(DUZ_AZU_VCA_RULECFG_V42), out.data(), nullptr))
         << DUZ_AZU_GetLastError();
@@ -342,6 +345,84 @@ TEST_F(VcaRoadTest, RuleListSetSendsVersionZeroItems) {
     }
     EXPECT_EQ(status[0], 0u);
     EXPECT_EQ(status[1], 0u);
+}
+
+// A PTZ position's rule on the wire: the position (u8 at 0, 32 bytes at 4, four u16 at 36) at
+// 4 and the rule set at 88; the V41 form adds a byte and a u16 behind its rule set.
+Bytes PositionRule(const Bytes& ruleSet) {
+    const bool v41 = ruleSet.size() == 3628;
+    Bytes b(v41 ? 3796 : 1940, 0);
+    Be32At(b, 0, static_cast<std::uint32_t>(b.size()));
+    b[4] = 5;
+    std::memcpy(b.data() + 8, "gate", 4);
+    Be16At(b, 40, 0x1234), Be16At(b, 46, 0x5678);
+    std::copy(ruleSet.begin(), ruleSet.end(), b.begin() + 88);
+    if (v41) b[3716] = 0x2A, Be16At(b, 3718, 0x0C0D);
+    return b;
+}
+
+// A V42 item of position index 3 on a device without the list form goes through that
+// position's V41 rule: the V41 command where byte 57 has bit 0x08, else the older one.
+TEST_F(VcaRoadTest, RuleListItemOfAPositionThroughThePositionRule) {
+    struct Case {
+        std::uint8_t ruleForms;
+        std::uint32_t command;
+        Bytes reply;
+    };
+    for (const Case& c : {Case{0x08, 0x115033, PositionRule(V41RuleSet(false))},
+                          Case{0, 0x100067, PositionRule(OlderRuleSet())}}) {
+        SCOPED_TRACE(c.command);
+        LoginAs({c.ruleForms, 0, 0});
+        Answer(c.command, c.reply);
+        auto item = std::make_unique<DUZ_AZU_VCA_RULECFG_V42>();
+        DWORD status = 99;
+        ASSERT_TRUE(GetRuleList(1, sizeof *item, item.get(), &status, 3)) << DUZ_AZU_GetLastError();
+        EXPECT_EQ(status, 0u);
+        ExpectCarriedV42(*item);
+        EXPECT_EQ(item->struPtzPosition.byValue0, 5);
+        EXPECT_STREQ(reinterpret_cast<const char*>(item->struPtzPosition.byBytes4), "gate");
+        EXPECT_EQ(item->struPtzPosition.wCoordinate[0], 0x1234);
+        EXPECT_EQ(item->struPtzPosition.wCoordinate[3], 0x5678);
+        EXPECT_EQ(item->byValue16658, c.ruleForms ? 0x2A : 0);
+        EXPECT_EQ(item->wValue16744, c.ruleForms ? 0x0C0D : 0);
+        ASSERT_EQ(RequestsOf(c.command).size(), 1u);
+        EXPECT_EQ(RequestsOf(c.command)[0].body, (Bytes{0, 0, 0, 2, 0, 0, 0, 3}));
+        EXPECT_EQ(CommandsSent(), 1u);
+        TearDown();
+    }
+}
+
+TEST_F(VcaRoadTest, RuleListSetOfAPositionSendsTheV41PositionRule) {
+    LoginAs({0x08, 0, 0});
+    Answer(0x115034, {});
+    auto items = ItemsToSet();
+    items[0].struPtzPosition.byValue0 = 5;
+    items[0].struPtzPosition.wCoordinate[0] = 0x1234;
+    items[0].byValue16658 = 0x2A;
+    items[0].wValue16744 = 0x0C0D;
+    const auto conds = Conditions(1, 3);
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 5050, 1, conds.data(), sizeof conds[0], nullptr, items.data(),
+                                        sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x115034);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& b = sent[0].body;
+    ASSERT_EQ(b.size(), 8u + 3796);
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 8), (Bytes{0, 0, 0, 2, 0, 0, 0, 3}));
+    const std::size_t r = 8;
+    EXPECT_EQ(Be32(b, r), 3796u);
+    EXPECT_EQ(b[r + 4], 5);
+    EXPECT_EQ(Be32(b, r + 40) >> 16, 0x1234u);
+    EXPECT_EQ(b[r + 3716], 0x2A);
+    EXPECT_EQ(Be32(b, r + 3716) & 0xFFFF, 0x0C0Du);
+    // The rule set at 88: type 20 as its flag (the device names events by flag), the lists as
+    // flags.
+    const std::size_t rule = r + 88 + 12;
+    EXPECT_EQ(b[rule + 5], 0);
+    EXPECT_EQ(Be32(b, rule + 40), 0x80000u);
+    EXPECT_EQ(b[rule + 352], 0x40);  // mask flag 6
+    EXPECT_EQ(b[rule + 372], 0x10);  // flag 4
+    EXPECT_EQ(CommandsSent(), 1u);
 }
 
 TEST_F(VcaRoadTest, RuleListSetOnAnOlderDeviceSendsTheOlderRuleSet) {
@@ -472,6 +553,64 @@ TEST_F(VcaRegionRoadTest, AnalysedChannelWithItsChannelAndTheWordOf199Without) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 198, 0, &cfg199, sizeof cfg199));
 }
 
+// The region-rule items of 3407/3408: eight polygons of 44 device bytes, the values behind them,
+// and 72-byte conditions carrying the channel and a byte.
+TEST_F(VcaRegionRoadTest, RegionRuleItemsBothWays) {
+    Bytes item(1448, 0);
+    Be16At(item, 0, 1448);
+    item[4] = 4;
+    Be32At(item, 8 + 44 * 7, 2);
+    Be16At(item, 8 + 44 * 7 + 4, 500);
+    item[360] = 0x31, item[364] = 0x35;
+    Be32At(item, 388, 0x0A0B0C0D);
+    Be32At(item, 392 + 4 * 63, 99);
+    item[712 + 223] = 0xEE;
+    Bytes reply = item;
+    reply.insert(reply.end(), {0, 0, 0, 1});
+    Answer(0x113425, reply);
+    DUZ_AZU_VCA_CMD3407_COND cond;
+    std::memset(&cond, 0, sizeof cond);
+    cond.dwSize = sizeof cond;
+    cond.dwChannel = 5;
+    cond.byValue8 = 2;
+    auto cfg = std::make_unique<DUZ_AZU_VCA_CMD3407_CFG>();
+    DWORD status = 9;
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 3407, 1, &cond, sizeof cond, &status, cfg.get(), sizeof *cfg))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->byValue4, 4);
+    EXPECT_EQ(cfg->struPolygon[7].dwPointNum, 2u);
+    EXPECT_FLOAT_EQ(cfg->struPolygon[7].struPos[0].fX, 0.5f);
+    EXPECT_EQ(cfg->byBytes680[0], 0x31);
+    EXPECT_EQ(cfg->byBytes680[4], 0x35);
+    EXPECT_EQ(cfg->dwValue708, 0x0A0B0C0Du);
+    EXPECT_EQ(cfg->dwValue712[63], 99u);
+    EXPECT_EQ(cfg->byBlock1032[223], 0xEE);
+    Bytes condition(76, 0);
+    Be32At(condition, 0, 1);
+    Be16At(condition, 4, 72);
+    Be32At(condition, 8, 5);
+    condition[12] = 2;
+    ASSERT_EQ(RequestsOf(0x113425).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x113425)[0].body, condition);
+
+    // The set sends the same device item behind the condition.
+    Answer(0x113426, {0, 0, 0, 1});
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 3408, 1, &cond, sizeof cond, &status, cfg.get(), sizeof *cfg))
+        << DUZ_AZU_GetLastError();
+    Bytes expected = condition;
+    expected.insert(expected.end(), item.begin(), item.end());
+    ASSERT_EQ(RequestsOf(0x113426).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x113426)[0].body, expected);
+
+    // A device item shorter than its record is refused with 17, as this command has it.
+    Be16At(reply, 0, 1400);
+    Answer(0x113425, reply);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3407, 1, &cond, sizeof cond, &status, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}
+
 TEST_F(VcaRegionRoadTest, CalibrationSetSendsItsModesBody) {
     auto cfg = std::make_unique<DUZ_AZU_VCA_CMD183_CFG>();
     cfg->dwSize = sizeof *cfg;
@@ -493,6 +632,192 @@ TEST_F(VcaRegionRoadTest, CalibrationSetSendsItsModesBody) {
     Be32At(shortLength, 0, 256);
     EXPECT_FALSE(GetFrom(183, 0x100081, shortLength, *cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+}
+
+// The V42 people-counting rules (3405/3406): a device of byte 97 bit 0x80 takes the list
+// command, with 72-byte conditions behind their versioned head; an older one serves one item
+// through 5019/5020 with the fields the V41 rule carries.
+constexpr std::uint32_t kCmdPdcList = 0x113427;
+constexpr std::uint32_t kCmdPdcListSet = 0x113428;
+
+// The fields both forms carry: the byte at 4, a triangle, a line, the block and two times.
+void PutPdcCommon(Bytes& b, std::size_t lineAt) {
+    b[4] = 6;
+    Be32At(b, 28, 3);
+    Be16At(b, 32, 500), Be16At(b, 34, 250);
+    Be16At(b, lineAt + 4, 1000);
+    b[lineAt + 8] = 0xAB;
+    Be16At(b, lineAt + 232, 2024), b[lineAt + 234] = 5;
+    Be16At(b, lineAt + 240, 2025), b[lineAt + 247] = 9;
+}
+Bytes PdcItemV42(std::uint8_t tag) {
+    Bytes b(912, 0);
+    Be16At(b, 0, 912);
+    PutPdcCommon(b, 72);
+    b[5] = tag;
+    Be16At(b, 8, 750), Be16At(b, 10, 125);  // the point
+    Be32At(b, 320, 0x01020304);
+    Be32At(b, 332 + 4 * 63, 77);
+    b[657] = 0x5A;
+    return b;
+}
+Bytes PdcRuleV41() {
+    Bytes b(420, 0);
+    Be32At(b, 0, 420);
+    PutPdcCommon(b, 72);
+    return b;
+}
+
+void ExpectPdcCommon(const DUZ_AZU_PDC_RULECFG_V42& item) {
+    EXPECT_EQ(item.dwSize, sizeof item);
+    EXPECT_EQ(item.byValue4, 6);
+    EXPECT_EQ(item.struPolygon.dwPointNum, 3u);
+    EXPECT_FLOAT_EQ(item.struPolygon.struPos[0].fX, 0.5f);
+    EXPECT_FLOAT_EQ(item.struPolygon.struPos[0].fY, 0.25f);
+    EXPECT_FLOAT_EQ(item.struLine.struEnd.fX, 1.0f);
+    EXPECT_EQ(item.byBlock128[0], 0xAB);
+    EXPECT_EQ(item.struStartTime.wYear, 2024);
+    EXPECT_EQ(item.struStartTime.byRest[0], 5);
+    EXPECT_EQ(item.struEndTime.wYear, 2025);
+    EXPECT_EQ(item.struEndTime.byRest[5], 9);
+}
+
+std::vector<DUZ_AZU_PDC_RULE_COND> PdcConditions(std::uint32_t count) {
+    std::vector<DUZ_AZU_PDC_RULE_COND> conds(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::memset(&conds[i], 0, sizeof conds[i]);
+        conds[i].dwSize = sizeof conds[i];
+        conds[i].dwChannel = 2 + i;
+    }
+    return conds;
+}
+
+TEST_F(VcaRoadTest, PeopleCountingListFromAV42Device) {
+    LoginAs({0x08, 0, 0, 0x80});
+    Bytes reply = PdcItemV42(1);
+    const Bytes second = PdcItemV42(2);
+    reply.insert(reply.end(), second.begin(), second.end());
+    reply.insert(reply.end(), {0, 0, 0, 1, 0, 0, 0, 1});
+    Answer(kCmdPdcList, reply);
+    const auto conds = PdcConditions(2);
+    std::vector<DUZ_AZU_PDC_RULECFG_V42> items(2);
+    DWORD status[2] = {9, 9};
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 3405, 2, conds.data(), 2 * sizeof conds[0], status,
+                                        items.data(), 2 * sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    for (std::uint8_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ExpectPdcCommon(items[i]);
+        EXPECT_EQ(items[i].byValue5, i + 1);
+        EXPECT_FLOAT_EQ(items[i].struPoint.fX, 0.75f);
+        EXPECT_FLOAT_EQ(items[i].struPoint.fY, 0.125f);
+        EXPECT_EQ(items[i].dwValue368, 0x01020304u);
+        EXPECT_EQ(items[i].dwValue380[63], 77u);
+        EXPECT_EQ(items[i].byBytes700[5], 0x5A);
+        EXPECT_EQ(status[i], 0u);
+    }
+    const auto sent = RequestsOf(kCmdPdcList);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected(4 + 2 * 72, 0);
+    Be32At(expected, 0, 2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        Be16At(expected, 4 + 72 * i, 72);
+        Be32At(expected, 4 + 72 * i + 4, static_cast<std::uint32_t>(2 + i));
+    }
+    EXPECT_EQ(sent[0].body, expected);
+
+    // The sizes are exact: one byte more output, or a condition short, is 17 and sends nothing.
+    std::vector<std::uint8_t> big(2 * sizeof items[0] + 1);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 2, conds.data(), 2 * sizeof conds[0], status, big.data(),
+                                         static_cast<DWORD>(big.size())));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 2, conds.data(), 2 * sizeof conds[0] - 1, status,
+                                         items.data(), 2 * sizeof items[0]));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    // A device item shorter than its record is 6.
+    Bytes shortItem = PdcItemV42(1);
+    Be16At(shortItem, 0, 908);
+    shortItem.insert(shortItem.end(), {0, 0, 0, 1});
+    Answer(kCmdPdcList, shortItem);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 1, conds.data(), sizeof conds[0], status, items.data(),
+                                         sizeof items[0]));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(RequestsOf(kCmdPdcList).size(), 2u);
+}
+
+TEST_F(VcaRoadTest, PeopleCountingListSetOnAV42Device) {
+    LoginAs({0x08, 0, 0, 0x80});
+    AnswerItems(kCmdPdcListSet, {}, 1);
+    DUZ_AZU_PDC_RULECFG_V42 item;
+    std::memset(&item, 0, sizeof item);
+    item.dwSize = sizeof item;
+    item.byValue5 = 3;
+    item.struPoint.fX = 0.75f;
+    item.dwValue380[0] = 0x0A0B0C0D;
+    item.byBytes700[0] = 0x11;
+    const auto conds = PdcConditions(1);
+    DWORD status = 9;
+    ASSERT_TRUE(
+        DUZ_AZU_SetDeviceConfig(user, 3406, 1, conds.data(), sizeof conds[0], &status, &item, sizeof item))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(status, 0u);
+    const auto sent = RequestsOf(kCmdPdcListSet);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 4u + 72 + 912);
+    Bytes expected(912, 0);
+    Be16At(expected, 0, 912);
+    expected[5] = 3;
+    Be16At(expected, 8, 750);
+    Be32At(expected, 332, 0x0A0B0C0D);
+    expected[652] = 0x11;
+    EXPECT_EQ(Bytes(sent[0].body.begin() + 76, sent[0].body.end()), expected);
+    // A caller's item of another dwSize is 17.
+    item.dwSize = 468;
+    EXPECT_FALSE(
+        DUZ_AZU_SetDeviceConfig(user, 3406, 1, conds.data(), sizeof conds[0], &status, &item, sizeof item));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(RequestsOf(kCmdPdcListSet).size(), 1u);
+}
+
+// A device without the V42 rules serves one item through 5019 (itself a V41 command here) with
+// the condition's channel; more items, or none of the condition, are refused before anything
+// goes out.
+TEST_F(VcaRoadTest, PeopleCountingListItemOnAnOlderDeviceThrough5019) {
+    LoginAs({0x08, 0, 0, 0});
+    Answer(0x11503B, PdcRuleV41());
+    const auto conds = PdcConditions(2);
+    std::vector<DUZ_AZU_PDC_RULECFG_V42> items(2);
+    DWORD status[2] = {};
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 2, conds.data(), 2 * sizeof conds[0], status,
+                                         items.data(), 2 * sizeof items[0]));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3405, 1, nullptr, 0, status, items.data(), sizeof items[0]));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+    std::memset(static_cast<void*>(items.data()), 0xCC, sizeof items[0]);
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 3405, 1, conds.data(), sizeof conds[0], status, items.data(),
+                                        sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    ExpectPdcCommon(items[0]);
+    EXPECT_EQ(items[0].byValue5, 0);  // not in the V41 rule
+    EXPECT_EQ(items[0].dwValue368, 0u);
+    EXPECT_EQ(status[0], 0u);
+    ASSERT_EQ(RequestsOf(0x11503B).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x11503B)[0].body, (Bytes{0, 0, 0, 2}));
+    EXPECT_TRUE(RequestsOf(kCmdPdcList).empty());
+
+    // The set goes out through 5020 as the V41 rule.
+    Answer(0x11503C, {});
+    items[0].byValue5 = 3;  // not carried
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 3406, 1, conds.data(), sizeof conds[0], nullptr, items.data(),
+                                        sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x11503C);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected = {0, 0, 0, 2};
+    const Bytes v41 = PdcRuleV41();
+    expected.insert(expected.end(), v41.begin(), v41.end());
+    EXPECT_EQ(sent[0].body, expected);
 }
 
 }  // namespace

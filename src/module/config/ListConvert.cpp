@@ -74,6 +74,15 @@ void MapChannelGroupEx(FieldMap& wire, DUZ_AZU_CHANNEL_GROUP_EX& host) {
     wire.Number(12, host.dwValue12);
 }
 
+void MapPdcRuleCond(FieldMap& wire, DUZ_AZU_PDC_RULE_COND& host) {
+    wire.Number(4, host.dwChannel);
+}
+
+void MapCmd3407Cond(FieldMap& wire, DUZ_AZU_VCA_CMD3407_COND& host) {
+    wire.Number(4, host.dwChannel);
+    wire.Number(8, host.byValue8);
+}
+
 void MapKbUserCond(FieldMap& wire, DUZ_AZU_KBUSER_COND& host) {
     wire.Number(4, host.dwValue4);
     wire.Number(8, host.dwValue8);
@@ -143,6 +152,10 @@ constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap{"channel-group", 
                                                                MapChannelGroup};
 constexpr FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap{"channel-group-ex", 76, kVersionHead,
                                                                     MapChannelGroupEx};
+constexpr FieldMapping<DUZ_AZU_PDC_RULE_COND> kPdcRuleCondMap{"pdc-rule-condition", 72, kVersionHead,
+                                                              MapPdcRuleCond};
+constexpr FieldMapping<DUZ_AZU_VCA_CMD3407_COND> kCmd3407CondMap{"cmd3407-condition", 72, kVersionHead,
+                                                                 MapCmd3407Cond};
 constexpr FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 16, kLengthWord,
                                                            MapKbUserCond};
 
@@ -158,7 +171,9 @@ constexpr std::uint32_t kSdkGroupFirst = 3352;  // 3352, 3353, 3356, 3357, 3360-
 constexpr std::uint32_t kSdkGroupEx = 5040;     // and 5041
 constexpr std::uint32_t kSdkGroupAlarm = 5049;  // and 5050
 constexpr std::uint32_t kSdkChannelStatus = 6189;
-constexpr std::uint32_t kSdkCfg1147 = 1147;  // one item by the first word of its condition
+constexpr std::uint32_t kSdkCfg1147 = 1147;      // one item by the first word of its condition
+constexpr std::uint32_t kSdkPdcRuleList = 3405;  // and 3406
+constexpr std::uint32_t kSdkCfg3407 = 3407;      // and 3408
 
 // A condition form: count condition records from sdk into net (behind the count word, when
 // the row has one) under rule.
@@ -197,6 +212,10 @@ constexpr ConditionForm kChannelGroupCond =
     CountedConditions<DUZ_AZU_CHANNEL_GROUP, kChannelGroupMap, DUZ_AZU_ERR_PARAMETER>;
 constexpr ConditionForm kChannelGroupExCond =
     CountedConditions<DUZ_AZU_CHANNEL_GROUP_EX, kChannelGroupExMap, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kPdcRuleCond =
+    CountedConditions<DUZ_AZU_PDC_RULE_COND, kPdcRuleCondMap, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kCmd3407Cond =
+    CountedConditions<DUZ_AZU_VCA_CMD3407_COND, kCmd3407CondMap, DUZ_AZU_ERR_PARAMETER>;
 constexpr ConditionForm kKbUserCond =
     CountedConditions<DUZ_AZU_KBUSER_COND, kKbUserCondMap, DUZ_AZU_ERR_VERSION>;
 
@@ -234,6 +253,10 @@ constexpr CondRow kCondRows[] = {
     {kSdk3134 + 1, "ConvertCond3134", kCond3134, CountRule::ZeroNone},
     {kSdk5072, "ConvertCond5072", kCond5072, CountRule::ZeroOne},
     {kSdk5072 + 1, "ConvertCond5072", kCond5072, CountRule::ZeroOne},
+    {kSdkPdcRuleList, "ConvertCond3405", kPdcRuleCond, CountRule::ZeroNone},
+    {kSdkPdcRuleList + 1, "ConvertCond3405", kPdcRuleCond, CountRule::ZeroNone},
+    {kSdkCfg3407, "ConvertCond3407", kCmd3407Cond, CountRule::ZeroNone},
+    {kSdkCfg3407 + 1, "ConvertCond3407", kCmd3407Cond, CountRule::ZeroNone},
 };
 // clang-format on
 

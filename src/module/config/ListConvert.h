@@ -6,6 +6,7 @@
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKVcaConfig.h>
 
 #include <cstdint>
 
@@ -16,6 +17,8 @@ extern const FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap;
 extern const FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap;
 extern const FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap;
 extern const FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap;
+extern const FieldMapping<DUZ_AZU_PDC_RULE_COND> kPdcRuleCondMap;
+extern const FieldMapping<DUZ_AZU_VCA_CMD3407_COND> kCmd3407CondMap;
 
 // Writes the condition block at the start of call.device: the big-endian item count, then the
 // condition records of call.sdk in the form of the row's condition command (else the call's

@@ -1,8 +1,10 @@
 #include "VcaAdapters.h"
 
 #include "ConfigRoad.h"
+#include "VcaPtz.h"
 
 #include <GlobalCtrl.h>
+#include <SdkLog.h>
 #include <VcaEvent.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
@@ -16,7 +18,9 @@ constexpr std::uint32_t kSdkRuleSet = 153;      // the get; the set is 152
 constexpr std::uint32_t kSdkRuleSetV41 = 5011;  // the get; the set is 5012
 constexpr std::uint32_t kSdkRuleList = 5049;    // the get; the set is 5050
 constexpr std::uint32_t kSdkPdcRule = 185;      // the get; the set is 184
+constexpr std::uint32_t kSdkPdcRuleV41 = 5019;  // the get; the set is 5020
 constexpr std::uint32_t kRuleListCondSize = 76;
+constexpr std::uint32_t kPdcRuleListCondSize = 72;
 constexpr std::size_t kCondChannelAt = 4;
 constexpr std::size_t kCondPositionAt = 16;
 constexpr std::uint32_t kIdListEnd = 0xFFFFFFFFu;
@@ -28,6 +32,15 @@ constexpr std::size_t kBlockGroup = 32;
 
 bool NamesType(std::uint8_t kind) {
     return kind != DUZ_AZU_VCA_EVENT_KIND_FLAG;
+}
+
+// The target of a re-layout, zeroed before its fields are written.
+template <typename Older, typename Newer>
+void ClearTarget(Older& older, Newer& newer, bool toNewer) {
+    if (toNewer)
+        std::memset(static_cast<void*>(&newer), 0, sizeof newer);
+    else
+        std::memset(static_cast<void*>(&older), 0, sizeof older);
 }
 
 template <typename T>
@@ -124,57 +137,66 @@ std::unique_ptr<T> CopyOf(std::span<const std::uint8_t> sdk) {
     return record;
 }
 
+// One call through an older command: a set re-lays the caller's newer form as the older one
+// and sends it; a get fetches the older form and re-lays it into the caller's buffer.
+template <typename Older, typename Newer>
+bool ThroughOlder(const WholeCall& call, std::uint32_t sdkGet, std::uint32_t sdkSet, std::int32_t channel,
+                  void (*relay)(Older&, Newer&, bool)) {
+    auto older = Zeroed<Older>();
+    if (call.direction == kDirectionSet) {
+        auto newer = CopyOf<Newer>(call.sdk);
+        relay(*older, *newer, false);
+        return SetDvrConfig(call.user, sdkSet, channel, older.get(), sizeof(Older));
+    }
+    DWORD returned = 0;
+    if (!GetDvrConfig(call.user, sdkGet, channel, older.get(), sizeof(Older), &returned)) return false;
+    auto newer = Zeroed<Newer>();
+    relay(*older, *newer, true);
+    std::memcpy(call.sdk.data(), newer.get(), sizeof(Newer));
+    if (call.bytesReturned) *call.bytesReturned = sizeof(Newer);
+    return true;
+}
+
 // 5011/5012 through the older rule set.
 bool RuleSetV41ByOlder(const WholeCall& call) {
     if (call.sdk.size() < sizeof(DUZ_AZU_VCA_RULECFG_V41) ||
         (call.direction == kDirectionGet && call.bytesReturned == nullptr))
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    auto old = Zeroed<DUZ_AZU_VCA_RULECFG>();
+    return ThroughOlder(call, kSdkRuleSet, kSdkRuleSet - 1, call.channel, ConvertVcaRuleSetToV41);
+}
+
+// One 5049/5050 item of a PTZ position through the V41 position-rule road.
+bool RuleListItemByPositionRule(const WholeCall& call, std::uint32_t channel, std::uint32_t position) {
+    auto v41 = Zeroed<DUZ_AZU_VCA_POSITION_RULE_V41>();
     if (call.direction == kDirectionSet) {
-        auto v41 = CopyOf<DUZ_AZU_VCA_RULECFG_V41>(call.sdk);
-        ConvertVcaRuleSetToV41(*old, *v41, false);
-        return SetDvrConfig(call.user, kSdkRuleSet - 1, call.channel, old.get(), sizeof *old);
+        auto v42 = CopyOf<DUZ_AZU_VCA_RULECFG_V42>(call.sdk);
+        ConvertPositionRuleV41ToV42(*v41, *v42, false);
+        return vcaptz::SetPositionRuleV41(call.user, channel, position, v41.get());
     }
-    DWORD returned = 0;
-    if (!GetDvrConfig(call.user, kSdkRuleSet, call.channel, old.get(), sizeof *old, &returned)) return false;
-    auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
-    ConvertVcaRuleSetToV41(*old, *v41, true);
-    std::memcpy(call.sdk.data(), v41.get(), sizeof *v41);
-    *call.bytesReturned = sizeof *v41;
+    if (!vcaptz::GetPositionRuleV41(call.user, channel, position, v41.get())) return false;
+    auto v42 = Zeroed<DUZ_AZU_VCA_RULECFG_V42>();
+    ConvertPositionRuleV41ToV42(*v41, *v42, true);
+    std::memcpy(call.sdk.data(), v42.get(), sizeof *v42);
     return true;
 }
 
-// One 5049/5050 item through the V41 rule set of its channel.
+// One 5049/5050 item through the V41 rule set of its channel, or for a PTZ position (index
+// other than 0) through that position's V41 rule.
 bool RuleListItemByV41(const WholeCall& call) {
     if (call.itemCount > 1 || call.sdk.size() != sizeof(DUZ_AZU_VCA_RULECFG_V42) ||
         call.cond.size() != kRuleListCondSize)
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    const auto channel = static_cast<std::int32_t>(zrt::LoadU32Le(call.cond.data() + kCondChannelAt));
-    // The rule of a PTZ position goes through the position-rule road, which this SDK does not
-    // offer.
-    if (zrt::LoadU32Le(call.cond.data() + kCondPositionAt) != 0) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
-    if (call.direction == kDirectionSet) {
-        auto v42 = CopyOf<DUZ_AZU_VCA_RULECFG_V42>(call.sdk);
-        auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
-        ConvertVcaRuleSetV41ToV42(*v41, *v42, false);
-        return SetDvrConfig(call.user, kSdkRuleSetV41 + 1, channel, v41.get(), sizeof *v41);
-    }
-    auto v41 = Zeroed<DUZ_AZU_VCA_RULECFG_V41>();
-    DWORD returned = 0;
-    if (!GetDvrConfig(call.user, kSdkRuleSetV41, channel, v41.get(), sizeof *v41, &returned)) return false;
-    auto v42 = Zeroed<DUZ_AZU_VCA_RULECFG_V42>();
-    ConvertVcaRuleSetV41ToV42(*v41, *v42, true);
-    std::memcpy(call.sdk.data(), v42.get(), sizeof *v42);
-    return true;
+    const std::uint32_t channelWord = zrt::LoadU32Le(call.cond.data() + kCondChannelAt);
+    const std::uint32_t position = zrt::LoadU32Le(call.cond.data() + kCondPositionAt);
+    if (position != 0) return RuleListItemByPositionRule(call, channelWord, position);
+    return ThroughOlder(call, kSdkRuleSetV41, kSdkRuleSetV41 + 1, static_cast<std::int32_t>(channelWord),
+                        ConvertVcaRuleSetV41ToV42);
 }
 
 }  // namespace
 
 void ConvertPdcRuleToV41(DUZ_AZU_VCA_CMD185_CFG& old, DUZ_AZU_PDC_RULECFG_V41& v41, bool toNewer) {
-    if (toNewer)
-        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
-    else
-        std::memset(static_cast<void*>(&old), 0, sizeof old);
+    ClearTarget(old, v41, toNewer);
     auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
     both(old.byValue4, v41.byValue4);
     both(old.struPolygon, v41.struPolygon);
@@ -187,26 +209,36 @@ bool PdcRuleCompatAdapter(const WholeCall& call) {
     if (call.sdk.size() < sizeof(DUZ_AZU_PDC_RULECFG_V41) ||
         (call.direction == kDirectionGet && call.bytesReturned == nullptr))
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    auto old = Zeroed<DUZ_AZU_VCA_CMD185_CFG>();
-    if (call.direction == kDirectionSet) {
-        auto v41 = CopyOf<DUZ_AZU_PDC_RULECFG_V41>(call.sdk);
-        ConvertPdcRuleToV41(*old, *v41, false);
-        return SetDvrConfig(call.user, kSdkPdcRule - 1, call.channel, old.get(), sizeof *old);
+    return ThroughOlder(call, kSdkPdcRule, kSdkPdcRule - 1, call.channel, ConvertPdcRuleToV41);
+}
+
+void ConvertPdcRuleV41ToV42(DUZ_AZU_PDC_RULECFG_V41& v41, DUZ_AZU_PDC_RULECFG_V42& v42, bool toNewer) {
+    ClearTarget(v41, v42, toNewer);
+    auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
+    both(v41.byValue4, v42.byValue4);
+    both(v41.struPolygon, v42.struPolygon);
+    both(v41.struLine, v42.struLine);
+    both(v41.byBlock128, v42.byBlock128);
+    both(v41.struStartTime, v42.struStartTime);
+    both(v41.struEndTime, v42.struEndTime);
+    v41.dwSize = sizeof v41;
+    v42.dwSize = sizeof v42;
+}
+
+bool ConfigPDCRuleCfgV42ToV41(const WholeCall& call) {
+    if (call.cond.empty()) {
+        SDK_LOG_DBG("ConfigPDCRuleCfgV42ToV41 buffer is NULL");
+        return Fail(DUZ_AZU_ERR_PARAMETER);
     }
-    DWORD returned = 0;
-    if (!GetDvrConfig(call.user, kSdkPdcRule, call.channel, old.get(), sizeof *old, &returned)) return false;
-    auto v41 = Zeroed<DUZ_AZU_PDC_RULECFG_V41>();
-    ConvertPdcRuleToV41(*old, *v41, true);
-    std::memcpy(call.sdk.data(), v41.get(), sizeof *v41);
-    *call.bytesReturned = sizeof *v41;
-    return true;
+    if (call.itemCount != 1 || call.cond.size() != kPdcRuleListCondSize ||
+        call.sdk.size() != sizeof(DUZ_AZU_PDC_RULECFG_V42))
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    const auto channel = static_cast<std::int32_t>(zrt::LoadU32Le(call.cond.data() + kCondChannelAt));
+    return ThroughOlder(call, kSdkPdcRuleV41, kSdkPdcRuleV41 + 1, channel, ConvertPdcRuleV41ToV42);
 }
 
 void ConvertVcaRuleSetToV41(DUZ_AZU_VCA_RULECFG& old, DUZ_AZU_VCA_RULECFG_V41& v41, bool toNewer) {
-    if (toNewer)
-        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
-    else
-        std::memset(static_cast<void*>(&old), 0, sizeof old);
+    ClearTarget(old, v41, toNewer);
     auto* oHead = reinterpret_cast<std::uint8_t*>(&old) + 4;
     auto* nHead = reinterpret_cast<std::uint8_t*>(&v41) + 4;
     // Bytes 4-6 and the two words at 8.
@@ -218,10 +250,7 @@ void ConvertVcaRuleSetToV41(DUZ_AZU_VCA_RULECFG& old, DUZ_AZU_VCA_RULECFG_V41& v
 }
 
 void ConvertVcaRuleSetV41ToV42(DUZ_AZU_VCA_RULECFG_V41& v41, DUZ_AZU_VCA_RULECFG_V42& v42, bool toNewer) {
-    if (toNewer)
-        std::memset(static_cast<void*>(&v42), 0, sizeof v42);
-    else
-        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    ClearTarget(v41, v42, toNewer);
     auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
     both(v41.byValue4, v42.byValue4);
     both(v41.byValue5, v42.byValue5);
@@ -230,6 +259,18 @@ void ConvertVcaRuleSetV41ToV42(DUZ_AZU_VCA_RULECFG_V41& v41, DUZ_AZU_VCA_RULECFG
     both(v41.wValue5004, v42.wValue16652);
     for (std::size_t i = 0; i < DUZ_AZU_VCA_RULES; ++i)
         RuleV41ToV42(v41.struRule[i], v42.struRule[i], toNewer);
+    v41.dwSize = sizeof v41;
+    v42.dwSize = sizeof v42;
+}
+
+void ConvertPositionRuleV41ToV42(DUZ_AZU_VCA_POSITION_RULE_V41& v41, DUZ_AZU_VCA_RULECFG_V42& v42,
+                                 bool toNewer) {
+    if (!toNewer) std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    ConvertVcaRuleSetV41ToV42(v41.struRuleCfg, v42, toNewer);
+    auto both = [toNewer](auto& o, auto& n) { toNewer ? Copy(n, o) : Copy(o, n); };
+    both(v41.struPtzPosition, v42.struPtzPosition);
+    both(v41.byValue5124, v42.byValue16658);
+    both(v41.wValue5126, v42.wValue16744);
     v41.dwSize = sizeof v41;
     v42.dwSize = sizeof v42;
 }

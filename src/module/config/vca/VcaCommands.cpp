@@ -17,12 +17,20 @@ constexpr std::uint8_t kNewerRules = 0x08;
 constexpr std::size_t kDevInfoRuleLists = 102;
 constexpr std::uint8_t kListedRules = 0x01;
 constexpr std::uint32_t kRuleListCondSize = 76;
+// Device-information byte 97, bit 0x80: the V42 people-counting rules.
+constexpr std::size_t kDevInfoPdcRules = 97;
+constexpr std::uint8_t kPdcRulesV42 = 0x80;
+constexpr std::uint32_t kPdcRuleListCondSize = 72;
+constexpr std::uint32_t kRegionRuleCondSize = 72;
 
 bool NewerRules(const UserView& user) {
     return (user.device.bytes[kDevInfoRuleForms] & kNewerRules) != 0;
 }
 bool ListedRules(const UserView& user) {
     return (user.device.bytes[kDevInfoRuleLists] & kListedRules) != 0;
+}
+bool PdcRulesV42(const UserView& user) {
+    return (user.device.bytes[kDevInfoPdcRules] & kPdcRulesV42) != 0;
 }
 
 using RuleSet = DUZ_AZU_VCA_RULECFG;
@@ -33,9 +41,12 @@ using PdcRuleV41 = DUZ_AZU_PDC_RULECFG_V41;
 using Cmd5025 = DUZ_AZU_VCA_CMD5025_CFG;
 using RectPair = DUZ_AZU_VCA_RECT_PAIR;
 using RuleListItem = DUZ_AZU_VCA_RULECFG_V42;
+using PdcRuleV42 = DUZ_AZU_PDC_RULECFG_V42;
 
 constexpr int (*kRuleSet8240)(const ConfigCall&) = ConvertVcaCfg8240;
 constexpr int (*kRuleList5049)(const ConfigCall&) = ConvertVcaCfg5049;
+constexpr int (*kPdcRuleList3405)(const ConfigCall&) = ConvertCfg3405;
+constexpr int (*kRegionRules3407)(const ConfigCall&) = ConvertCfg3407;
 
 // The SDK and device commands of the gets; where the set is not the next command, its own.
 constexpr std::uint32_t kSdkRuleSet = 153, kSdkRuleSetSet = 152;
@@ -54,6 +65,10 @@ constexpr std::uint32_t kSdkCfg5025 = 5025;  // the set is 5026
 constexpr std::uint32_t kCmdCfg5025 = 0x115042;
 constexpr std::uint32_t kSdkRuleList = 5049, kSdkRuleListSet = 5050;
 constexpr std::uint32_t kCmdRuleList = 0x115045, kCmdRuleListSet = 0x115044;
+constexpr std::uint32_t kSdkPdcRuleList = 3405;      // the set is 3406
+constexpr std::uint32_t kCmdPdcRuleList = 0x113427;  // the set is 0x113428
+constexpr std::uint32_t kSdkRegionRules = 3407;      // the set is 3408
+constexpr std::uint32_t kCmdRegionRules = 0x113425;  // the set is 0x113426
 // The device's names of the records' converters.
 constexpr std::uint32_t kIdRuleSet = 8193, kIdRuleCompact = 8206, kIdRectPair = 8216, kIdCfg405 = 8225,
                         kIdRuleSetV41 = 8240, kIdPdcRuleV41 = 8242, kIdCfg5025 = 8244;
@@ -179,6 +194,11 @@ std::span<const ConfigRow> VcaItemRows() {
                                                               kRuleListOptions),
         Row<RuleListItem, kVcaRuleListItemMap, kRuleList5049>(RowUse::Set, kSdkRuleListSet, kCmdRuleListSet,
                                                               kRuleListOptions),
+        Pair<PdcRuleV42, kPdcRuleV42Map, kPdcRuleList3405>(
+            kSdkPdcRuleList, kCmdPdcRuleList,
+            {.gate = PdcRulesV42, .condItemSize = kPdcRuleListCondSize, .whole = ConfigPDCRuleCfgV42ToV41}),
+        Pair<DUZ_AZU_VCA_CMD3407_CFG, kVcaCmd3407Map, kRegionRules3407>(
+            kSdkRegionRules, kCmdRegionRules, {.condItemSize = kRegionRuleCondSize}),
     };
     return rows;
 }

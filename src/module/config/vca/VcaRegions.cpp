@@ -4,6 +4,8 @@
 
 #include "VcaRules.h"
 
+#include "CountedRecords.h"
+
 #include <VcaElements.h>
 
 #include <cstddef>
@@ -224,11 +226,34 @@ void MapDevChanEntry(FieldMap& wire, DUZ_AZU_VCA_DEV_CHAN_ENTRY& host) {
                 WithLength<DUZ_AZU_VCA_DEV_CHAN_INFO, kVcaDevChanInfoWireSize, ConvertVcaDevChanInfo>);
 }
 
+void MapCmd3407(FieldMap& wire, DUZ_AZU_VCA_CMD3407_CFG& host) {
+    wire.Number(4, host.byValue4);
+    wire.Records(8, 44, host.struPolygon, MapVcaPolygon);
+    wire.Bytes(360, host.byBytes680);
+    wire.Number(380, host.dwValue700);
+    wire.Number(384, host.dwValue704);
+    wire.Number(388, host.dwValue708);
+    wire.Numbers(392, host.dwValue712);
+    wire.Bytes(712, host.byBlock1032);
+}
+
 void MapCmd163(FieldMap& wire, DUZ_AZU_VCA_CMD163_CFG& host) {
     wire.Records(4, kDevChanEntryWireSize, host.struEntry, MapDevChanEntry);
 }
 
 }  // namespace
+
+static_assert(offsetof(DUZ_AZU_VCA_CMD3407_CFG, byBytes680) == 680 &&
+              offsetof(DUZ_AZU_VCA_CMD3407_CFG, dwValue712) == 712 &&
+              offsetof(DUZ_AZU_VCA_CMD3407_CFG, byBlock1032) == 1032);
+// A get takes a device item of at least its size.
+constexpr FieldMapping<DUZ_AZU_VCA_CMD3407_CFG> kVcaCmd3407Map{"vca-cmd3407", 1448, kVersionHead, MapCmd3407,
+                                                               kAtLeastSize};
+
+int ConvertCfg3407(const ConfigCall& call) {
+    // A device item too short is refused as the caller's error, as this command has it.
+    return ConvertItems("ConvertCfg3407", kVcaCmd3407Map, call, DUZ_AZU_ERR_PARAMETER, DUZ_AZU_ERR_PARAMETER);
+}
 
 constexpr FieldMapping<DUZ_AZU_VCA_CMD161_CFG> kVcaCmd161Map{
     "vca-cmd161", kVcaCmd161WireSize, kLengthWord, MapCmd161, kAnySize, nullptr, kAnySize};

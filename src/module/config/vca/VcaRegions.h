@@ -2,6 +2,8 @@
 // map a record.
 #pragma once
 
+#include "ConfigConvert.h"
+
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKVcaConfig.h>
 
@@ -43,3 +45,7 @@ extern const FieldMapping<DUZ_AZU_VCA_CMD407_CFG> kVcaCmd407Map;
 extern const FieldMapping<DUZ_AZU_VCA_CMD409_CFG> kVcaCmd409Map;
 // No length word: only the word at 0.
 extern const FieldMapping<DUZ_AZU_VCA_CMD199_CFG> kVcaCmd199Map;
+// One item a condition: a device item shorter than 1448 bytes, or a caller's item whose dwSize is
+// not 1768, is 17.
+extern const FieldMapping<DUZ_AZU_VCA_CMD3407_CFG> kVcaCmd3407Map;
+int ConvertCfg3407(const ConfigCall& call);

@@ -2,6 +2,8 @@
 
 #include "VcaPtz.h"
 
+#include "CountedRecords.h"
+
 #include <GlobalCtrl.h>
 #include <UserView.h>
 #include <VcaElements.h>
@@ -59,6 +61,11 @@ static_assert(offsetof(DUZ_AZU_VCA_RULECFG_V42, wValue16652) == 16652 &&
               offsetof(DUZ_AZU_VCA_RULECFG_V42, struPtzPosition) == 16660 &&
               offsetof(DUZ_AZU_VCA_RULECFG_V42, wValue16744) == 16744);
 static_assert(offsetof(DUZ_AZU_PDC_RULECFG_V41, struStartTime) == 352);
+static_assert(offsetof(DUZ_AZU_PDC_RULECFG_V42, struPolygon) == 28 &&
+              offsetof(DUZ_AZU_PDC_RULECFG_V42, struLine) == 112 &&
+              offsetof(DUZ_AZU_PDC_RULECFG_V42, struStartTime) == 352 &&
+              offsetof(DUZ_AZU_PDC_RULECFG_V42, dwValue380) == 380 &&
+              offsetof(DUZ_AZU_PDC_RULECFG_V42, byBytes700) == 700);
 
 void MapTime8(FieldMap& wire, DUZ_AZU_VCA_TIME8& host) {
     wire.Number(0, host.wYear);
@@ -220,6 +227,22 @@ void MapPdcRuleV41(FieldMap& wire, DUZ_AZU_PDC_RULECFG_V41& host) {
     wire.Record(312, host.struEndTime, MapTime8);
 }
 
+void MapPdcRuleV42(FieldMap& wire, DUZ_AZU_PDC_RULECFG_V42& host) {
+    wire.Number(4, host.byValue4);
+    wire.Number(5, host.byValue5);
+    wire.Record(8, host.struPoint, MapVcaPoint);
+    wire.Record(28, host.struPolygon, MapVcaPolygon);
+    wire.Record(72, host.struLine, MapVcaLine);
+    wire.Bytes(80, host.byBlock128);
+    wire.Record(304, host.struStartTime, MapTime8);
+    wire.Record(312, host.struEndTime, MapTime8);
+    wire.Number(320, host.dwValue368);
+    wire.Number(324, host.dwValue372);
+    wire.Number(328, host.dwValue376);
+    wire.Numbers(332, host.dwValue380);
+    wire.Bytes(652, host.byBytes700);
+}
+
 void MapCmd5025(FieldMap& wire, DUZ_AZU_VCA_CMD5025_CFG& host) {
     wire.Number(4, host.byValue4);
     wire.Number(5, host.byValue5);
@@ -259,6 +282,9 @@ constexpr FieldMapping<DUZ_AZU_VCA_CMD405_CFG> kVcaCmd405Map{
     "vca-cmd405", kVcaCmd405WireSize, kLengthWord, MapCmd405, kExactSize, nullptr, kAnySize};
 constexpr FieldMapping<DUZ_AZU_PDC_RULECFG_V41> kPdcRuleV41Map{
     "pdc-rule-v41", kPdcRuleV41WireSize, kLengthWord, MapPdcRuleV41, kExactSize, nullptr, kAnySize};
+// A get takes a device item of at least its size.
+constexpr FieldMapping<DUZ_AZU_PDC_RULECFG_V42> kPdcRuleV42Map{"pdc-rule-v42", kPdcRuleV42WireSize,
+                                                               kVersionHead, MapPdcRuleV42, kAtLeastSize};
 constexpr FieldMapping<DUZ_AZU_VCA_CMD5025_CFG> kVcaCmd5025Map{"vca-cmd5025", kVcaCmd5025WireSize,
                                                                kLengthWord, MapCmd5025};
 constexpr FieldMapping<DUZ_AZU_VCA_RULECFG_V42> kVcaRuleListItemMap{
@@ -313,6 +339,10 @@ int ConvertVcaCfg8240(const ConfigCall& call) {
     }
     std::memcpy(call.sdk.data(), host.get(), sizeof *host);
     return 0;
+}
+
+int ConvertCfg3405(const ConfigCall& call) {
+    return ConvertItems("ConvertCfg3405", kPdcRuleV42Map, call, DUZ_AZU_ERR_PARAMETER);
 }
 
 int ConvertVcaCfg5049(const ConfigCall& call) {

@@ -21,6 +21,7 @@ constexpr std::uint32_t kVcaCmd405WireSize = 2540;
 constexpr std::uint32_t kVcaRuleSetV41WireSize = 3628;
 constexpr std::uint32_t kVcaRuleListItemWireSize = 16104;
 constexpr std::uint32_t kPdcRuleV41WireSize = 420;
+constexpr std::uint32_t kPdcRuleV42WireSize = 912;
 constexpr std::uint32_t kVcaCmd5025WireSize = 128;
 constexpr std::uint32_t kVcaRectPairRowWireSize = 20;
 
@@ -32,6 +33,7 @@ extern const FieldMapping<DUZ_AZU_VCA_RULECFG_V41> kVcaRuleSetV41Map;
 // One V42 rule-list item behind its versioned head, which ConvertVcaCfg5049 reads and writes.
 extern const FieldMapping<DUZ_AZU_VCA_RULECFG_V42> kVcaRuleListItemMap;
 extern const FieldMapping<DUZ_AZU_PDC_RULECFG_V41> kPdcRuleV41Map;
+extern const FieldMapping<DUZ_AZU_PDC_RULECFG_V42> kPdcRuleV42Map;
 extern const FieldMapping<DUZ_AZU_VCA_CMD5025_CFG> kVcaCmd5025Map;
 extern const FieldMapping<DUZ_AZU_VCA_RECT_PAIR> kVcaRectPairMap;
 
@@ -44,3 +46,6 @@ int ConvertVcaCfg8240(const ConfigCall& call);
 // that ends past the reply is 6. A set writes version 0 and takes items whose dwSize is 16808
 // (else 17).
 int ConvertVcaCfg5049(const ConfigCall& call);
+// call.itemCount V42 people-counting items (0 means one): a device item shorter than 912 bytes
+// is 6, a caller's item whose dwSize is not 960 is 17.
+int ConvertCfg3405(const ConfigCall& call);
