@@ -594,6 +594,66 @@ constexpr Adapter MakeAdapter(const char* name) {
             WalkAdapter<Newer, sizeof(Older), Map>};
 }
 
+// 1060 on 1048: the older entry keeps the newer one's first byte in a word (zero-extended), its
+// bytes 1 and 3 further on, and the address as two texts; the channel table is the thirty-two
+// channel entries as they stand.
+void MapChannelSame(FieldMap& older, DUZ_AZU_CMD1060_CHANNEL& host) {
+    older.Bytes(0, host.byBytes0);
+    older.Number(3, host.byValue3);
+    older.Bytes(4, host.byBytes4);
+}
+void MapDeviceVia1048(FieldMap& older, DUZ_AZU_CMD1060_DEVICE& host) {
+    older.Number(0, host.byBytes0[0]);
+    older.Bytes(4, host.byBytes4);
+    older.Bytes(36, host.byBytes36);
+    older.Bytes(52, host.struAddress.sIpV4);
+    older.Bytes(68, host.struAddress.sIpV6);
+    older.NumberLe(196, host.wPort);
+    older.Number(198, host.byBytes0[1]);
+    older.Number(231, host.byBytes0[3]);
+}
+void Map1060Via1048(FieldMap& older, DUZ_AZU_CMD1060_CFG& host) {
+    constexpr auto kDevice1048 = static_cast<std::uint32_t>(sizeof(DUZ_AZU_CMD1048_DEVICE));
+    older.Records(4, kDevice1048, host.struDevice, MapDeviceVia1048);
+    older.Bytes(7428, host.byFlags);
+    older.Records(7460, sizeof(DUZ_AZU_CMD1060_CHANNEL), host.struChannel, MapChannelSame);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1060_CFG> k1060Via1048{"adapt-4216-1048", sizeof(DUZ_AZU_CMD1048_CFG),
+                                                         kNoLengthWord, Map1060Via1048};
+
+// 1062 on 1060: the first thirty-two flags and devices, the same entry layout; each channel
+// entry is the body of a stream source of kind 0. Toward the older form a source of another
+// kind leaves its channel entry zero.
+constexpr std::uint8_t kSourceChannel = 0;
+constexpr std::uint32_t kOlderDevices = std::size(DUZ_AZU_CMD1060_CFG{}.struDevice);
+void MapDeviceSame(FieldMap& older, DUZ_AZU_CMD1060_DEVICE& host) {
+    older.Bytes(0, host.byBytes0);
+    older.Bytes(4, host.byBytes4);
+    older.Bytes(36, host.byBytes36);
+    older.Bytes(52, host.byBytes52);
+    older.Bytes(116, host.struAddress.sIpV4);
+    older.Bytes(132, host.struAddress.sIpV6);
+    older.NumberLe(260, host.wPort);
+    older.Number(262, host.byValue262);
+    older.Bytes(263, host.byBytes263);
+    older.NumberLe(292, host.wValue292);
+    older.Number(294, host.byRes294);
+    older.Number(295, host.byValue295);
+}
+void MapSourceVia1060(FieldMap& older, DUZ_AZU_CMD1062_SOURCE& host) {
+    if (older.GetDirection() == FieldMap::Direction::ToWire && host.byKind != kSourceChannel) return;
+    older.Record(0, host.uBody.struChannel, MapChannelSame);
+}
+void Map1062Via1060(FieldMap& older, DUZ_AZU_CMD1062_CFG& host) {
+    older.ConstantOnHost(host.dwValue4, 1);
+    older.BytesPart(9476, host.byFlags, kOlderDevices);
+    older.RecordsFirst(4, sizeof(DUZ_AZU_CMD1060_DEVICE), host.struDevice, kOlderDevices, MapDeviceSame);
+    older.RecordsFirst(9508, sizeof(DUZ_AZU_CMD1060_CHANNEL), host.struSource, kOlderDevices,
+                       MapSourceVia1060);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1062_CFG> k1062Via1060{"adapt-4221-1060", sizeof(DUZ_AZU_CMD1060_CFG),
+                                                         kNoLengthWord, Map1062Via1060};
+
 template <typename Older, const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapA,
           const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapB>
 constexpr PairAdapter MakeEventCompAdapter(const char* name) {
@@ -678,6 +738,23 @@ const PairAdapter kConvertEventCompCfgViaCmd204And132 =
 const PairAdapter kConvertEventCompCfgViaCmd106And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD106_CFG, k1040Via106, k1040Via132>("ConvertEventCompCfgViaCmd106And132");
 
+const Adapter kConvertCfg4216ViaCmd1048 =
+    MakeAdapter<DUZ_AZU_CMD1060_CFG, DUZ_AZU_CMD1048_CFG, k1060Via1048, AdapterSize::Written>(
+        "ConvertCfg4216ViaCmd1048");
+const Adapter kConvertCfg4221ViaCmd1060 =
+    MakeAdapter<DUZ_AZU_CMD1062_CFG, DUZ_AZU_CMD1060_CFG, k1062Via1060, AdapterSize::Written>(
+        "ConvertCfg4221ViaCmd1060");
+
+void ConvertCfg4221DeviceWords(const UserView& user, std::span<std::uint8_t> newer) {
+    constexpr std::size_t kAnalogChannels = 49;
+    constexpr std::size_t kDeviceByte91 = 91;
+    const auto& info = user.device.bytes;
+    zrt::StoreU32Le(newer.data() + offsetof(DUZ_AZU_CMD1062_CFG, dwValue8), info[kAnalogChannels]);
+    zrt::StoreU32Le(newer.data() + offsetof(DUZ_AZU_CMD1062_CFG, dwValue12),
+                    zrt::LoadU16Le(info.data() + kDevInfoWord108));
+    zrt::StoreU32Le(newer.data() + offsetof(DUZ_AZU_CMD1062_CFG, dwValue16), info[kDeviceByte91]);
+}
+
 std::span<const Adapter* const> Adapters() {
     static const Adapter* const all[] = {
         &kConvertCfg4123ViaCmd106,  &kConvertCfg4178ViaCmd120,    &kConvertCfg4192ViaCmd140,
@@ -686,7 +763,8 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4224ViaCmd1000, &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
         &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
         &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
-        &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021};
+        &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021,  &kConvertCfg4216ViaCmd1048,
+        &kConvertCfg4221ViaCmd1060};
     return all;
 }
 

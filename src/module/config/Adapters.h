@@ -51,8 +51,9 @@ struct PairAdapter {
     AdapterWalk walk;
 };
 
-// Whether an adapter checks the dwSize of the structure it reads (and writes its target's).
-enum class AdapterSize : std::uint8_t { Checked, Unchecked };
+// Whether an adapter checks the dwSize of the structure it reads and writes its target's
+// (Checked), only writes its target's (Written), or neither.
+enum class AdapterSize : std::uint8_t { Checked, Unchecked, Written };
 
 namespace adapter_detail {
 
@@ -64,7 +65,7 @@ constexpr bool kHasSize = requires(T& t) {
 // The older structure's own dwSize: a little-endian word at its start.
 template <AdapterSize Size>
 bool OlderSizeFits(std::span<const std::uint8_t> older, std::uint32_t size) {
-    return Size == AdapterSize::Unchecked || zrt::LoadU32Le(older.data()) == size;
+    return Size != AdapterSize::Checked || zrt::LoadU32Le(older.data()) == size;
 }
 
 template <typename Newer, AdapterSize Size>
@@ -79,14 +80,14 @@ std::unique_ptr<Newer> ReadNewer(std::span<const std::uint8_t> newer) {
 
 template <typename Newer, AdapterSize Size>
 void WriteNewer(Newer& host, std::span<std::uint8_t> newer) {
-    if constexpr (Size == AdapterSize::Checked && kHasSize<Newer>) host.dwSize = sizeof(Newer);
+    if constexpr (Size != AdapterSize::Unchecked && kHasSize<Newer>) host.dwSize = sizeof(Newer);
     std::memcpy(newer.data(), static_cast<const void*>(&host), sizeof(Newer));
 }
 
 template <AdapterSize Size>
 bool WriteOlder(std::span<std::uint8_t> older, std::uint32_t size, FieldMapResult result) {
     if (result != FieldMapResult::Ok) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (Size == AdapterSize::Checked) zrt::StoreU32Le(older.data(), size);
+    if (Size != AdapterSize::Unchecked) zrt::StoreU32Le(older.data(), size);
     return true;
 }
 
@@ -188,6 +189,13 @@ extern const Adapter kConvertCfg20509ViaCmd2019;
 extern const Adapter kConvertCfg4219ViaCmd100;
 extern const Adapter kConvertCfg4267ViaCmd1034;
 extern const Adapter kConvertCfg20510ViaCmd2021;
+extern const Adapter kConvertCfg4216ViaCmd1048;
+// The user-free part of 4221 on 1060: the three device words stay 0 (as for a user ID that
+// names no logged-in user); ConvertCfg4221DeviceWords fills them.
+extern const Adapter kConvertCfg4221ViaCmd1060;
+// The device words of a 4221 structure made from the 1060 form: device-information byte 49,
+// the u16 at 108 and byte 91 of the user's login.
+void ConvertCfg4221DeviceWords(const UserView& user, std::span<std::uint8_t> newer);
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
 

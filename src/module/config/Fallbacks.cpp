@@ -33,6 +33,8 @@ struct FallbackBranch {
     const Adapter& adapter;
     std::uint32_t setRefusal = 0;
     bool channelZero = false;  // the older command goes to channel 0, not the caller's
+    // What the newer structure takes from the user's login after the adapter ran (a get).
+    void (*deviceFacts)(const UserView& user, std::span<std::uint8_t> newer) = nullptr;
 };
 
 // Counts the generations of one call while a fallback runs.
@@ -56,6 +58,10 @@ constexpr std::uint32_t kId4200 = 4200;
 constexpr std::uint32_t kId4192 = 4192;
 constexpr std::uint32_t kId4193 = 4193;
 constexpr std::uint32_t kId4199 = 4199;
+constexpr std::uint32_t kId4216 = 4216;
+constexpr std::uint32_t kId4221 = 4221;
+// Version 3.1 of 2009-07-30, the first with converted channel entries.
+constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
 // The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262, 4175 and 4111 of
 // 4175, 4266 and 4177 of 4177, 4174 of 4174) wait for the rows of their older commands.
@@ -82,6 +88,9 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallbackEventComp, kId4123, 0, 106, 107, kConvertCfg4123ViaCmd106},
     {CfgFallback20509, 0, 0, 2019, 2020, kConvertCfg20509ViaCmd2019},
     {CfgFallback20510, 0, 0, 2021, 0, kConvertCfg20510ViaCmd2021, DUZ_AZU_ERR_PARAMETER},
+    {CfgFallback4216, kId4216, kVersionConvertedChannels, 1048, 1049, kConvertCfg4216ViaCmd1048},
+    // A device older than the 1060 form takes 1060 through its own fallback, on 1048.
+    {CfgFallback4221, kId4221, 0, 1060, 1061, kConvertCfg4221ViaCmd1060, 0, false, ConvertCfg4221DeviceWords},
 };
 
 bool Serves(const FallbackBranch& b, const WholeCall& call) {
@@ -115,9 +124,12 @@ bool RunFallback(const WholeCall& call, WholeCallHandler fallback) {
     for (const FallbackBranch& b : kPlainFallbacks) {
         if (b.fallback != fallback || !Serves(b, call)) continue;
         std::vector<std::uint8_t> older(b.adapter.olderSize, 0);
-        if (call.direction == kDirectionGet)
-            return GetOlder(call, b.olderGet, older, b.channelZero) && b.adapter.toNewer(older, call.sdk) &&
-                   Delivered(call);
+        if (call.direction == kDirectionGet) {
+            if (!GetOlder(call, b.olderGet, older, b.channelZero) || !b.adapter.toNewer(older, call.sdk))
+                return false;
+            if (b.deviceFacts) b.deviceFacts(call.user, call.sdk);
+            return Delivered(call);
+        }
         if (b.olderSet == 0) return Fail(b.setRefusal);
         return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older, b.channelZero);
     }
@@ -212,6 +224,14 @@ bool CfgFallback4176(const WholeCall& call) {
 
 bool CfgFallback4175(const WholeCall& call) {
     return RunFallback(call, CfgFallback4175);
+}
+
+bool CfgFallback4216(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4216);
+}
+
+bool CfgFallback4221(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4221);
 }
 
 bool CfgFallback20509(const WholeCall& call) {

@@ -23,6 +23,9 @@ bool CfgFallback4191(const WholeCall& call);
 bool CfgFallback4200(const WholeCall& call);
 bool CfgFallback4176(const WholeCall& call);
 bool CfgFallback4197(const WholeCall& call);
+// The attached devices: 1060 on 1048, and 1062 on 1060 (which an older device takes on 1048).
+bool CfgFallback4216(const WholeCall& call);
+bool CfgFallback4221(const WholeCall& call);
 // The firm forms 2026-2028 on devices that do not report them: 2019, and 2021 (read only).
 bool CfgFallback20509(const WholeCall& call);
 bool CfgFallback20510(const WholeCall& call);
