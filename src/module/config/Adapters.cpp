@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -654,6 +655,125 @@ void Map1062Via1060(FieldMap& older, DUZ_AZU_CMD1062_CFG& host) {
 constexpr FieldMapping<DUZ_AZU_CMD1062_CFG> k1062Via1060{"adapt-4221-1060", sizeof(DUZ_AZU_CMD1060_CFG),
                                                          kNoLengthWord, Map1062Via1060};
 
+// 200 on 104: the same layout up to 847; of the four rectangles the first, and the tail moved
+// up by 24.
+void MapBlockSame(FieldMap& older, DUZ_AZU_DAY_BLOCK_SHORT& host) {
+    older.Bytes(0, host.byEntry);
+}
+constexpr std::uint32_t kShortBlock = sizeof(DUZ_AZU_DAY_BLOCK_SHORT);
+void MapOldExVia104(FieldMap& older, DUZ_AZU_PICCFG_OLD_EX& host) {
+    older.Bytes(4, host.sName);
+    older.NumberLe(36, host.dwValue36);
+    older.Bytes(40, host.byBytes40);
+    older.NumberLe(44, host.dwValue44);
+    older.Record(48, host.struPos48, MapPosLe);
+    older.Number(52, host.byValue52);
+    older.Bytes(53, host.byRes53);
+    older.NumberLe(56, host.dwValue56);
+    older.Bytes(60, host.byFlags60);
+    older.Records(64, kShortBlock, host.struDayBlock64, MapBlockSame);
+    for (std::uint32_t r = 0; r < std::size(host.byGrid176); ++r)
+        older.Bytes(176 + static_cast<std::uint32_t>(sizeof host.byGrid176[r]) * r, host.byGrid176[r]);
+    older.Bytes(572, host.byBytes572);
+    older.Number(575, host.byRes575);
+    older.NumberLe(576, host.dwValue576);
+    older.Bytes(580, host.byFlags580);
+    older.Records(584, kShortBlock, host.struDayBlock584, MapBlockSame);
+    older.Bytes(696, host.byFlags696);
+    older.NumberLe(712, host.dwValue712);
+    older.Record(716, host.struRect716, MapRectLe);
+    older.NumberLe(724, host.dwValue724);
+    older.Bytes(728, host.byFlags728);
+    older.Records(732, kShortBlock, host.struDayBlock732, MapBlockSame);
+    older.NumberLe(844, host.dwValue844);
+    older.Record(848, host.struRect848[0], MapRectLe);
+    older.NumberLe(856, host.dwValue880);
+    older.Record(860, host.struPos884, MapPosLe);
+    older.Bytes(864, host.byBytes888);
+}
+constexpr FieldMapping<DUZ_AZU_PICCFG_OLD_EX> kOldExVia104{"adapt-4111-104", sizeof(DUZ_AZU_PICCFG_OLD),
+                                                           kNoLengthWord, MapOldExVia104};
+
+// 1002 on 104 and on 200: the older fields spread over the 7896-byte form, each group in the
+// first places of its newer, longer group. Reading the older form, byte 74 is 0x18, byte 6986
+// is 1 and the four bytes at 40 fill the first 32 bytes of the newer block eight times over
+// (PictureViaOldToNewer, after the map).
+constexpr std::uint8_t kMarker74 = 0x18;
+constexpr std::size_t kAt74 = 74 - 40;
+constexpr std::uint8_t kMarker6986 = 1;
+template <typename Older>
+void MapPictureViaOld(FieldMap& older, DUZ_AZU_PICCFG_V30& host) {
+    constexpr std::uint32_t kCopy = 4;
+    older.Bytes(4, host.sName);
+    older.NumberLe(36, host.dwValue36);
+    older.BytesPart(40, host.byBytes40, kCopy);
+    older.ConstantOnHost(host.byBytes40[kAt74], kMarker74);
+    older.NumberLe(44, host.dwValue104);
+    older.Record(48, host.unPos1.struPos1, MapPosLe);
+    older.Number(52, host.byValue112);
+    older.NumberLe(56, host.dwValue116);
+    older.BytesPart(60, host.struFlags120.byFlag, 4);
+    constexpr auto kBlocks = static_cast<std::uint32_t>(std::size(Older{}.struDayBlock64));
+    for (std::uint32_t k = 0; k < kBlocks; ++k) {
+        older.BytesPart(64 + kShortBlock * k, host.struDayBlock220[k].byEntry, kShortBlock);
+        older.BytesPart(584 + kShortBlock * k, host.struDayBlock7092[k].byEntry, kShortBlock);
+        older.BytesPart(732 + kShortBlock * k, host.struDayBlock7528[k].byEntry, kShortBlock);
+    }
+    constexpr auto kRows = static_cast<std::uint32_t>(std::size(Older{}.byGrid176));
+    constexpr auto kColumns = static_cast<std::uint32_t>(sizeof Older{}.byGrid176[0]);
+    for (std::uint32_t r = 0; r < kRows; ++r)
+        older.BytesPart(176 + kColumns * r, host.unArea840.struFlagRows[r].byFlag, kColumns);
+    older.BytesPart(572, host.byBytes6984, 2);
+    older.ConstantOnHost(host.byBytes6984[2], kMarker6986);
+    older.NumberLe(576, host.dwValue6988);
+    older.BytesPart(580, host.struFlags6992.byFlag, 4);
+    older.BytesPart(696, host.byFlags7348, 16);
+    older.NumberLe(712, host.dwValue7412);
+    older.Record(716, host.struRect7416, MapRectLe);
+    older.NumberLe(724, host.dwValue7424);
+    older.BytesPart(728, host.struFlags7428.byFlag, 4);
+    older.NumberLe(844, host.dwValue7784);
+    if constexpr (std::is_same_v<Older, DUZ_AZU_PICCFG_OLD_EX>) {
+        older.Number(574, host.byBytes6984[3]);
+        older.Records(848, sizeof(DUZ_AZU_PIC_RECT), host.struRect7788, MapRectLe);
+        older.NumberLe(880, host.dwValue7820);
+        older.Record(884, host.unPos2.struPos2, MapPosLe);
+        older.Bytes(888, host.byBytes7828);
+    } else {
+        older.Record(848, host.struRect7788[0], MapRectLe);
+        older.NumberLe(856, host.dwValue7820);
+        older.Record(860, host.unPos2.struPos2, MapPosLe);
+        older.BytesPart(864, host.byBytes7828, 3);
+    }
+}
+constexpr std::size_t kBytes40Copy = 4;
+constexpr std::size_t kBytes40Copies = 8;
+template <typename Older, const FieldMapping<DUZ_AZU_PICCFG_V30>& Map>
+bool PictureViaOldToNewer(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer) {
+    if (!AdaptOlderToNewer<DUZ_AZU_PICCFG_V30, sizeof(Older), Map, AdapterSize::Checked>(older, newer))
+        return false;
+    std::uint8_t* block = newer.data() + offsetof(DUZ_AZU_PICCFG_V30, byBytes40);
+    for (std::size_t k = 1; k < kBytes40Copies; ++k)
+        std::memcpy(block + kBytes40Copy * k, block, kBytes40Copy);
+    return true;
+}
+
+constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kPictureVia104{
+    "adapt-4175-104", sizeof(DUZ_AZU_PICCFG_OLD), kNoLengthWord, MapPictureViaOld<DUZ_AZU_PICCFG_OLD>};
+constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kPictureVia200{
+    "adapt-4175-200", sizeof(DUZ_AZU_PICCFG_OLD_EX), kNoLengthWord, MapPictureViaOld<DUZ_AZU_PICCFG_OLD_EX>};
+
+template <typename Older, const FieldMapping<DUZ_AZU_PICCFG_V30>& Map>
+constexpr Adapter MakePictureAdapter(const char* name) {
+    using Newer = DUZ_AZU_PICCFG_V30;
+    return {name,
+            sizeof(Newer),
+            sizeof(Older),
+            AdaptNewerToOlder<Newer, sizeof(Older), Map, AdapterSize::Checked>,
+            PictureViaOldToNewer<Older, Map>,
+            WalkAdapter<Newer, sizeof(Older), Map>};
+}
+
 template <typename Older, const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapA,
           const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapB>
 constexpr PairAdapter MakeEventCompAdapter(const char* name) {
@@ -755,6 +875,14 @@ void ConvertCfg4221DeviceWords(const UserView& user, std::span<std::uint8_t> new
     zrt::StoreU32Le(newer.data() + offsetof(DUZ_AZU_CMD1062_CFG, dwValue16), info[kDeviceByte91]);
 }
 
+const Adapter kConvertCfg4111ViaCmd104 =
+    MakeAdapter<DUZ_AZU_PICCFG_OLD_EX, DUZ_AZU_PICCFG_OLD, kOldExVia104, AdapterSize::Checked>(
+        "ConvertCfg4111ViaCmd104");
+const Adapter kConvertCfg4175ViaCmd104 =
+    MakePictureAdapter<DUZ_AZU_PICCFG_OLD, kPictureVia104>("ConvertCfg4175ViaCmd104");
+const Adapter kConvertCfg4175ViaCmd200 =
+    MakePictureAdapter<DUZ_AZU_PICCFG_OLD_EX, kPictureVia200>("ConvertCfg4175ViaCmd200");
+
 std::span<const Adapter* const> Adapters() {
     static const Adapter* const all[] = {
         &kConvertCfg4123ViaCmd106,  &kConvertCfg4178ViaCmd120,    &kConvertCfg4192ViaCmd140,
@@ -764,7 +892,8 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
         &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
         &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021,  &kConvertCfg4216ViaCmd1048,
-        &kConvertCfg4221ViaCmd1060};
+        &kConvertCfg4221ViaCmd1060, &kConvertCfg4111ViaCmd104,    &kConvertCfg4175ViaCmd104,
+        &kConvertCfg4175ViaCmd200};
     return all;
 }
 

@@ -190,6 +190,10 @@ extern const Adapter kConvertCfg4219ViaCmd100;
 extern const Adapter kConvertCfg4267ViaCmd1034;
 extern const Adapter kConvertCfg20510ViaCmd2021;
 extern const Adapter kConvertCfg4216ViaCmd1048;
+extern const Adapter kConvertCfg4111ViaCmd104;
+// 1002 on 104 serves the get only; on 200, both roads.
+extern const Adapter kConvertCfg4175ViaCmd104;
+extern const Adapter kConvertCfg4175ViaCmd200;
 // The user-free part of 4221 on 1060: the three device words stay 0 (as for a user ID that
 // names no logged-in user); ConvertCfg4221DeviceWords fills them.
 extern const Adapter kConvertCfg4221ViaCmd1060;

@@ -59,12 +59,16 @@ constexpr std::uint32_t kId4192 = 4192;
 constexpr std::uint32_t kId4193 = 4193;
 constexpr std::uint32_t kId4199 = 4199;
 constexpr std::uint32_t kId4216 = 4216;
+constexpr std::uint32_t kId4175 = 4175;
+constexpr std::uint32_t kId4111 = 4111;
+// Version 1.4.21.94, the first with the picture form of 200.
+constexpr std::uint32_t kVersionOldPicture = 0x0104155E;
 constexpr std::uint32_t kId4221 = 4221;
 // Version 3.1 of 2009-07-30, the first with converted channel entries.
 constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
-// The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262, 4175 and 4111 of
-// 4175, 4266 and 4177 of 4177, 4174 of 4174) wait for the rows of their older commands.
+// The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262 of 4175, 4266 and
+// 4177 of 4177, 4174 of 4174) wait for the rows of their older commands.
 const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4178Via120, 0, kVersionV30, 120, 121, kConvertCfg4178ViaCmd120},
     {CfgFallback4178Via142, 0, kVersionV30, 142, 143, kConvertCfg4178ViaCmd120},
@@ -84,6 +88,11 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4191, 0, kVersionV30, 130, 131, kConvertCfg4191ViaCmd130},
     {CfgFallback4200, kId4200, kVersionV30, 110, 111, kConvertCfg4200ViaCmd110},
     {CfgFallback4176, 0, kVersionV30, 108, 109, kConvertCfg4176ViaCmd108},
+    // 1002 on 200 and, read only, on 104; 200 on 104.
+    {CfgFallback4175, kId4175, kVersionOldPicture, 104, 0, kConvertCfg4175ViaCmd104,
+     DUZ_AZU_ERR_NOT_SUPPORTED},
+    {CfgFallback4175, kId4175, kVersionV30, 200, 201, kConvertCfg4175ViaCmd200},
+    {CfgFallback4175, kId4111, kVersionOldPicture, 104, 105, kConvertCfg4111ViaCmd104},
     {CfgFallback4175, 0, 0, 1002, 1003, kConvertCfg20500ViaCmd1002},
     {CfgFallbackEventComp, kId4123, 0, 106, 107, kConvertCfg4123ViaCmd106},
     {CfgFallback20509, 0, 0, 2019, 2020, kConvertCfg20509ViaCmd2019},
