@@ -9,7 +9,6 @@
 
 namespace {
 
-using configtest::Be16At;
 using configtest::Be32At;
 using simdev::Bytes;
 

@@ -4,7 +4,7 @@
 // to the picture before they go out.
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
-#include "PictureClamp.h"
+#include "PictureShapes.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zrt/ZrtSystem.h>
@@ -46,16 +46,6 @@ constexpr std::uint32_t kRectWire = 8;
 constexpr std::uint32_t kBlockWire = 16;
 constexpr std::uint32_t kBlocks580 = 260, kBlocks728 = 396;
 
-void MapPos(FieldMap& wire, DUZ_AZU_PIC_POS& host) {
-    wire.Number(0, host.wX);
-    wire.Number(2, host.wY);
-}
-void MapRect(FieldMap& wire, DUZ_AZU_PIC_RECT& host) {
-    wire.Number(0, host.wX);
-    wire.Number(2, host.wY);
-    wire.Number(4, host.wWidth);
-    wire.Number(6, host.wHeight);
-}
 void MapBlock(FieldMap& wire, DUZ_AZU_DAY_BLOCK_SHORT& host) {
     wire.Bytes(0, host.byEntry);
 }

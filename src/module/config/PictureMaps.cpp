@@ -3,7 +3,7 @@
 // 704 x 576 picture before they go out.
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
-#include "PictureClamp.h"
+#include "PictureShapes.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -33,6 +33,18 @@ void ClampRect(DUZ_AZU_PIC_RECT& r) {
         r.wHeight = static_cast<std::uint16_t>(kPictureHeight - r.wY);
 }
 
+void MapPos(FieldMap& wire, DUZ_AZU_PIC_POS& host) {
+    wire.Number(0, host.wX);
+    wire.Number(2, host.wY);
+}
+
+void MapRect(FieldMap& wire, DUZ_AZU_PIC_RECT& host) {
+    wire.Number(0, host.wX);
+    wire.Number(2, host.wY);
+    wire.Number(4, host.wWidth);
+    wire.Number(6, host.wHeight);
+}
+
 namespace {
 
 template <bool Modes>
@@ -46,18 +58,6 @@ void ClampPicture(DUZ_AZU_PICCFG_V30& host) {
     if (!pos2Byte) ClampPos(host.unPos2.struPos2);
     if (rectArea)
         for (DUZ_AZU_PIC_RECT& r : host.unArea840.struRects.struRect) ClampRect(r);
-}
-
-void MapPos(FieldMap& wire, DUZ_AZU_PIC_POS& host) {
-    wire.Number(0, host.wX);
-    wire.Number(2, host.wY);
-}
-
-void MapRect(FieldMap& wire, DUZ_AZU_PIC_RECT& host) {
-    wire.Number(0, host.wX);
-    wire.Number(2, host.wY);
-    wire.Number(4, host.wWidth);
-    wire.Number(6, host.wHeight);
 }
 
 void MapDayBlock(FieldMap& wire, DUZ_AZU_DAY_BLOCK& host) {
