@@ -311,6 +311,21 @@ std::vector<Range> AttachedVia1048() {
     return r;
 }
 
+// 1000 on 102: two interfaces, then the older fields in the places 1000 keeps them.
+std::vector<Range> NetworkVia102() {
+    std::vector<Range> r{{92, 900, 16},   {108, 1048, 2}, {110, 1340, 16}, {372, 1406, 2}, {126, 1408, 16},
+                         {142, 1552, 16}, {304, 1696, 4}, {308, 1700, 48}, {356, 1748, 16}};
+    for (std::uint32_t k = 0; k < 2; ++k) {
+        const std::uint32_t o = 4 + 44 * k, n = 4 + 304 * k;
+        r.insert(r.end(), {{o, n, 16},
+                           {o + 16, n + 144, 16},
+                           {o + 32, n + 288, 4},
+                           {o + 36, n + 292, 2},
+                           {o + 38, n + 296, 6}});
+    }
+    return r;
+}
+
 // 1062 on 1060: flags and devices as they stand, each channel entry the body of a source.
 std::vector<Range> SourcesVia1060() {
     std::vector<Range> r{{9476, 20, 32}, {4, 84, 296 * 32}};
@@ -357,6 +372,9 @@ TEST(Adapters, RangesTravelBothWaysAndMarkersComeBack) {
         {kConvertCfg4176ViaCmd108,
          DayBlocks({{4, 4, 32}, {260, 552, 8}}, 36, 40, 32, 64, 32),
          {{560, 0xFF}, {561, 0xFF}, {562, 0xFF}, {563, 0xFF}, {565, 1}}},
+        {kConvertCfg4174ViaCmd102,
+         NetworkVia102(),
+         {{298, 0xDC}, {299, 0x05}, {602, 0xDC}, {603, 0x05}, {1050, 0xFF}, {1404, 0x9E}, {1405, 0x1B}}},
         {kConvertCfg4216ViaCmd1048, AttachedVia1048(), {}},
         {kConvertCfg4221ViaCmd1060, SourcesVia1060(), {{4, 1}}},
         {kConvertCfg4111ViaCmd104,

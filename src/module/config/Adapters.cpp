@@ -5,6 +5,10 @@
 
 #include "StdConfigRoad.h"
 
+#include <CommandRoad.h>
+#include <DottedQuad.h>
+#include <GlobalCtrl.h>
+
 #include <IdList.h>
 #include <zentnetsdk/ZentNetSDKChannelStatus.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
@@ -622,6 +626,38 @@ void Map1060Via1048(FieldMap& older, DUZ_AZU_CMD1060_CFG& host) {
 constexpr FieldMapping<DUZ_AZU_CMD1060_CFG> k1060Via1048{"adapt-4216-1048", sizeof(DUZ_AZU_CMD1048_CFG),
                                                          kNoLengthWord, Map1060Via1048};
 
+// 1000 on 102: two interfaces and the older fields in the places 1000 keeps them; on the road
+// from the older form 1500, 0xFF and 7070 mark what it lacks. The device address of 1052 and the
+// older fields at 158 and 174 travel in side commands (ConvertCfg4174DeviceAddress and
+// ConvertCfg4174SideCommands).
+constexpr std::uint16_t kMarker1500 = 1500;
+constexpr std::uint16_t kMarker7070 = 7070;
+constexpr std::uint32_t kTextSize = 16;
+void MapInterfaceVia102(FieldMap& older, DUZ_AZU_CMD1000_INTERFACE& host) {
+    older.Bytes(0, host.struAddressX.sIpV4);
+    older.Bytes(16, host.struAddressY.sIpV4);
+    older.NumberLe(32, host.dwValue288);
+    older.NumberLe(36, host.wValue292);
+    older.ConstantOnHost(host.wValue294, kMarker1500);
+    older.Bytes(38, host.byBytes296);
+}
+void Map1000Via102(FieldMap& older, DUZ_AZU_CMD1000_CFG& host) {
+    older.Records(4, sizeof(DUZ_AZU_CMD102_INTERFACE), host.struInterface, MapInterfaceVia102);
+    older.Bytes(92, host.struAddress900.sIpV4);
+    older.NumberLe(108, host.wValue1048);
+    older.ConstantOnHost(host.byValue1050, kMarkerByte);
+    older.BytesPart(110, host.byBytes1340, kTextSize);
+    older.ConstantOnHost(host.wValue1404, kMarker7070);
+    older.NumberLe(372, host.wValue1406);
+    older.Bytes(126, host.struAddress1408.sIpV4);
+    older.Bytes(142, host.struAddress1552.sIpV4);
+    older.NumberLe(304, host.dwValue1696);
+    older.Bytes(308, host.byBytes1700);
+    older.Bytes(356, host.struAddress1748.sIpV4);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1000_CFG> k1000Via102{"adapt-4174-102", sizeof(DUZ_AZU_CMD102_CFG),
+                                                        kNoLengthWord, Map1000Via102};
+
 // 1062 on 1060: the first thirty-two flags and devices, the same entry layout; each channel
 // entry is the body of a stream source of kind 0. Toward the older form a source of another
 // kind leaves its channel entry zero.
@@ -858,6 +894,76 @@ const PairAdapter kConvertEventCompCfgViaCmd204And132 =
 const PairAdapter kConvertEventCompCfgViaCmd106And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD106_CFG, k1040Via106, k1040Via132>("ConvertEventCompCfgViaCmd106And132");
 
+const Adapter kConvertCfg4174ViaCmd102 =
+    MakeAdapter<DUZ_AZU_CMD1000_CFG, DUZ_AZU_CMD102_CFG, k1000Via102, AdapterSize::Checked>(
+        "ConvertCfg4174ViaCmd102");
+
+namespace {
+
+// The side commands of 1000 on 102: the device's address record (0x20110 and its set 0x20111,
+// the address in number form at 4) and the older form's own record (0x20100).
+constexpr std::uint32_t kCmdAddressRecord = 0x020110;
+constexpr std::uint32_t kCmdAddressRecordSet = 0x020111;
+constexpr std::uint32_t kCmdOlderNetwork = 0x020100;
+constexpr std::size_t kAddressRecordSize = 680;
+constexpr std::size_t kAddressAt = 4;
+constexpr std::size_t kOlderNetworkSize = 264;
+constexpr std::size_t kOlderAddressAt = 72, kOlderBytesAt = 76, kOlderBytes = 128;
+constexpr std::size_t kOlderText158 = 158, kOlderBytes174 = 174;
+constexpr std::size_t kText1052 =
+    offsetof(DUZ_AZU_CMD1000_CFG, struAddress1052) + offsetof(DUZ_AZU_IPADDR, sIpV4);
+
+// A number-form address (first part in the last byte) and its dotted text, as the older
+// network record carries its addresses.
+void PrintNumberForm(const std::uint8_t* wire, std::uint8_t* text) {
+    const std::uint8_t parts[4] = {wire[3], wire[2], wire[1], wire[0]};
+    char printed[kTextSize] = {};
+    PrintDottedQuad(parts, printed);
+    std::memcpy(text, printed, kTextSize);
+}
+
+bool AskDevice(const UserView& user, std::uint32_t command, const std::vector<std::uint8_t>& body,
+               DeviceReply& reply) {
+    return DoSimpleCommandToDvr(user.id, command, body.empty() ? nullptr : body.data(),
+                                static_cast<std::uint32_t>(body.size()), 0, reply) == 0;
+}
+
+}  // namespace
+
+void ConvertCfg4174DeviceAddress(const UserView& user, std::span<std::uint8_t> newer) {
+    std::vector<std::uint8_t> record(kAddressRecordSize, 0);
+    DeviceReply reply;
+    {
+        const CKeepLastError keep;
+        if (AskDevice(user, kCmdAddressRecord, {}, reply))
+            std::copy_n(reply.body.begin(), std::min(reply.body.size(), record.size()), record.begin());
+    }
+    PrintNumberForm(record.data() + kAddressAt, newer.data() + kText1052);
+}
+
+bool ConvertCfg4174SideCommands(const UserView& user, std::span<const std::uint8_t> newer,
+                                std::span<std::uint8_t> older) {
+    DeviceReply reply;
+    if (AskDevice(user, kCmdAddressRecord, {}, reply)) {
+        std::vector<std::uint8_t> record(kAddressRecordSize, 0);
+        std::copy_n(reply.body.begin(), std::min(reply.body.size(), record.size()), record.begin());
+        char text[kTextSize + 1] = {};
+        std::memcpy(text, newer.data() + kText1052, kTextSize);
+        std::uint8_t parts[4] = {};
+        ParseDottedQuad(text, parts);
+        for (std::size_t i = 0; i < 4; ++i) record[kAddressAt + i] = parts[3 - i];
+        // The device keeps its address record only where it knows it.
+        if (!AskDevice(user, kCmdAddressRecordSet, record, reply) &&
+            SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED)
+            return false;
+    }
+    if (!AskDevice(user, kCmdOlderNetwork, {}, reply)) return false;
+    if (reply.body.size() < kOlderNetworkSize) return Fail(DUZ_AZU_ERR_VERSION);
+    std::memcpy(older.data() + kOlderBytes174, reply.body.data() + kOlderBytesAt, kOlderBytes);
+    PrintNumberForm(reply.body.data() + kOlderAddressAt, older.data() + kOlderText158);
+    return true;
+}
+
 const Adapter kConvertCfg4216ViaCmd1048 =
     MakeAdapter<DUZ_AZU_CMD1060_CFG, DUZ_AZU_CMD1048_CFG, k1060Via1048, AdapterSize::Written>(
         "ConvertCfg4216ViaCmd1048");
@@ -893,7 +999,7 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
         &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021,  &kConvertCfg4216ViaCmd1048,
         &kConvertCfg4221ViaCmd1060, &kConvertCfg4111ViaCmd104,    &kConvertCfg4175ViaCmd104,
-        &kConvertCfg4175ViaCmd200};
+        &kConvertCfg4175ViaCmd200,  &kConvertCfg4174ViaCmd102};
     return all;
 }
 

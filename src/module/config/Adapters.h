@@ -190,6 +190,14 @@ extern const Adapter kConvertCfg4219ViaCmd100;
 extern const Adapter kConvertCfg4267ViaCmd1034;
 extern const Adapter kConvertCfg20510ViaCmd2021;
 extern const Adapter kConvertCfg4216ViaCmd1048;
+// 1000 on 102, with its side commands: on a get, the address of 1052 from the device's address
+// record; on a set, that address into the record (a device without it, 23, is served without
+// it; any other failure refuses), then the older fields at 158 and 174 from the device's own
+// older record (a failure refuses). Nothing of the caller's structure is sent after a refusal.
+extern const Adapter kConvertCfg4174ViaCmd102;
+void ConvertCfg4174DeviceAddress(const UserView& user, std::span<std::uint8_t> newer);
+bool ConvertCfg4174SideCommands(const UserView& user, std::span<const std::uint8_t> newer,
+                                std::span<std::uint8_t> older);
 extern const Adapter kConvertCfg4111ViaCmd104;
 // 1002 on 104 serves the get only; on 200, both roads.
 extern const Adapter kConvertCfg4175ViaCmd104;

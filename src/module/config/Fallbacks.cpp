@@ -35,6 +35,10 @@ struct FallbackBranch {
     bool channelZero = false;  // the older command goes to channel 0, not the caller's
     // What the newer structure takes from the user's login after the adapter ran (a get).
     void (*deviceFacts)(const UserView& user, std::span<std::uint8_t> newer) = nullptr;
+    // Side commands of a set after the adapter ran, before the older structure is sent; false
+    // refuses with their error.
+    bool (*olderSide)(const UserView& user, std::span<const std::uint8_t> newer,
+                      std::span<std::uint8_t> older) = nullptr;
 };
 
 // Counts the generations of one call while a fallback runs.
@@ -54,6 +58,7 @@ constexpr std::uint32_t kId4208 = 4208;
 constexpr std::uint32_t kId4197 = 4197;
 constexpr std::uint32_t kId4198 = 4198;
 constexpr std::uint32_t kId4224 = 4224;
+constexpr std::uint32_t kId4174 = 4174;
 constexpr std::uint32_t kId4200 = 4200;
 constexpr std::uint32_t kId4192 = 4192;
 constexpr std::uint32_t kId4193 = 4193;
@@ -68,7 +73,7 @@ constexpr std::uint32_t kId4221 = 4221;
 constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
 // The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262 of 4175, 4266 and
-// 4177 of 4177, 4174 of 4174) wait for the rows of their older commands.
+// 4177 of 4177) wait for the rows of their older commands.
 const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4178Via120, 0, kVersionV30, 120, 121, kConvertCfg4178ViaCmd120},
     {CfgFallback4178Via142, 0, kVersionV30, 142, 143, kConvertCfg4178ViaCmd120},
@@ -81,6 +86,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},
+    {CfgFallback4174, kId4174, kVersionV30, 102, 103, kConvertCfg4174ViaCmd102, 0, false,
+     ConvertCfg4174DeviceAddress, ConvertCfg4174SideCommands},
     {CfgFallback4174, kId4224, 0, 1000, 1001, kConvertCfg4224ViaCmd1000},
     {CfgFallback4186, 0, kVersionV30, 114, 115, kConvertAlarmInCfgViaCmd114},
     {CfgFallback4187, 0, kVersionV30, 116, 117, kConvertCfg4187ViaCmd116},
@@ -140,7 +147,9 @@ bool RunFallback(const WholeCall& call, WholeCallHandler fallback) {
             return Delivered(call);
         }
         if (b.olderSet == 0) return Fail(b.setRefusal);
-        return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older, b.channelZero);
+        return b.adapter.toOlder(call.sdk, older) &&
+               (!b.olderSide || b.olderSide(call.user, call.sdk, older)) &&
+               SetOlder(call, b.olderSet, older, b.channelZero);
     }
     return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
 }

@@ -29,7 +29,7 @@ bool CfgFallback4221(const WholeCall& call);
 // The firm forms 2026-2028 on devices that do not report them: 2019, and 2021 (read only).
 bool CfgFallback20509(const WholeCall& call);
 bool CfgFallback20510(const WholeCall& call);
-// The network configurations; so far 1161 on 1000.
+// The network configurations: 1000 on 102 with its side commands, 1161 on 1000.
 bool CfgFallback4174(const WholeCall& call);
 // The pictures; so far 2022 on 1002.
 bool CfgFallback4175(const WholeCall& call);
