@@ -129,6 +129,75 @@ typedef struct {
     uint8_t byRes[16];
 } DUZ_AZU_DAYBLOCKCFG_V30;
 
+/* ---- Older picture configurations (SDK commands 104/105, 868 bytes, and 200/201, 892 bytes) ----
+ *
+ * A name, positions, a grid of 18 x 22 area flags, three groups of seven day blocks and
+ * rectangles; a set clamps positions and rectangles to the 704 x 576 picture first, as the
+ * 7896-byte form does, and leaves the clamped values in the caller's structure. */
+typedef struct {
+    DWORD dwSize;
+    char sName[32];
+    DWORD dwValue36;
+    uint8_t byBytes40[4];
+    DWORD dwValue44;
+    DUZ_AZU_PIC_POS struPos48;
+    uint8_t byValue52;
+    uint8_t byRes53[3];
+    DWORD dwValue56;
+    uint8_t byFlags60[4];
+    DUZ_AZU_DAY_BLOCK_SHORT struDayBlock64[7];
+    uint8_t byGrid176[18][22];
+    uint8_t byBytes572[2];
+    uint8_t byRes574[2];
+    DWORD dwValue576;
+    uint8_t byFlags580[4];
+    DUZ_AZU_DAY_BLOCK_SHORT struDayBlock584[7];
+    uint8_t byFlags696[16];
+    DWORD dwValue712;
+    DUZ_AZU_PIC_RECT struRect716;
+    DWORD dwValue724;
+    uint8_t byFlags728[4];
+    DUZ_AZU_DAY_BLOCK_SHORT struDayBlock732[7];
+    DWORD dwValue844;
+    DUZ_AZU_PIC_RECT struRect848;
+    DWORD dwValue856;
+    DUZ_AZU_PIC_POS struPos860;
+    uint8_t byBytes864[3];
+    uint8_t byRes867;
+} DUZ_AZU_PICCFG_OLD;
+
+/* SDK commands 200/201: the 868-byte layout with a third byte at 574 and four rectangles. */
+typedef struct {
+    DWORD dwSize;
+    char sName[32];
+    DWORD dwValue36;
+    uint8_t byBytes40[4];
+    DWORD dwValue44;
+    DUZ_AZU_PIC_POS struPos48;
+    uint8_t byValue52;
+    uint8_t byRes53[3];
+    DWORD dwValue56;
+    uint8_t byFlags60[4];
+    DUZ_AZU_DAY_BLOCK_SHORT struDayBlock64[7];
+    uint8_t byGrid176[18][22];
+    uint8_t byBytes572[3];
+    uint8_t byRes575;
+    DWORD dwValue576;
+    uint8_t byFlags580[4];
+    DUZ_AZU_DAY_BLOCK_SHORT struDayBlock584[7];
+    uint8_t byFlags696[16];
+    DWORD dwValue712;
+    DUZ_AZU_PIC_RECT struRect716;
+    DWORD dwValue724;
+    uint8_t byFlags728[4];
+    DUZ_AZU_DAY_BLOCK_SHORT struDayBlock732[7];
+    DWORD dwValue844;
+    DUZ_AZU_PIC_RECT struRect848[4];
+    DWORD dwValue880;
+    DUZ_AZU_PIC_POS struPos884;
+    uint8_t byBytes888[4];
+} DUZ_AZU_PICCFG_OLD_EX;
+
 /* ---- Picture areas (SDK commands 1002/1003 and 2022/2023, 7896 bytes) ----
  *
  * Positions and rectangles are limited to the 704 x 576 picture: a set clamps them first and
@@ -625,6 +694,8 @@ typedef char ZentNetSDKAlarmInV30Size[sizeof(DUZ_AZU_ALARMINCFG_V30) == 1056 ? 1
 typedef char ZentNetSDKDayBlockCfgSize[sizeof(DUZ_AZU_DAYBLOCKCFG) == 152 ? 1 : -1];
 typedef char ZentNetSDKDayBlockCfgV30Size[sizeof(DUZ_AZU_DAYBLOCKCFG_V30) == 312 ? 1 : -1];
 typedef char ZentNetSDKPicCfgV30Size[sizeof(DUZ_AZU_PICCFG_V30) == 7896 ? 1 : -1];
+typedef char ZentNetSDKPicCfgOldSize[sizeof(DUZ_AZU_PICCFG_OLD) == 868 ? 1 : -1];
+typedef char ZentNetSDKPicCfgOldExSize[sizeof(DUZ_AZU_PICCFG_OLD_EX) == 892 ? 1 : -1];
 typedef char ZentNetSDKCmd20000ItemSize[sizeof(DUZ_AZU_CMD20000_ITEM) == 32 ? 1 : -1];
 typedef char ZentNetSDKCmd120Size[sizeof(DUZ_AZU_CMD120_CFG) == 24 ? 1 : -1];
 typedef char ZentNetSDKCfgRecord10Size[sizeof(DUZ_AZU_CFG_RECORD10) == 10 ? 1 : -1];

@@ -373,6 +373,120 @@ typedef struct {
     DUZ_AZU_CMD1060_CHANNEL struChannel[32];
 } DUZ_AZU_CMD1060_CFG;
 
+/* The bodies of a stream source of SDK commands 1062/1063, chosen by its kind byte. */
+/* Kind 2: one address. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    DUZ_AZU_IPADDR struAddress;
+    unsigned short wValue148;
+    unsigned short wValue150;
+    unsigned char byBytes152[32];
+    unsigned short wValue184;
+    unsigned char byRes186[4];
+    unsigned char byBytes190[48];
+    unsigned char byBytes238[32];
+    unsigned char byBytes270[16];
+    unsigned char byValue286;
+    unsigned char byRes287[205];
+} DUZ_AZU_CMD1062_BODY2;
+
+/* Kind 3: two addresses. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    DUZ_AZU_IPADDR struAddress4;
+    unsigned short wValue148;
+    unsigned char byValue150;
+    unsigned char byRes151;
+    DUZ_AZU_IPADDR struAddress152;
+    unsigned short wValue296;
+    unsigned char byRes298[2];
+    unsigned char byBytes300[32];
+    unsigned short wValue332;
+    unsigned short wValue334;
+    unsigned char byBytes336[48];
+    unsigned char byBytes384[32];
+    unsigned char byBytes416[16];
+    unsigned short wValue432;
+    unsigned char byRes434[2];
+    unsigned char byValue436;
+    unsigned char byRes437;
+    unsigned char byValue438;
+    unsigned char byValue439;
+    unsigned char byRes440[52];
+} DUZ_AZU_CMD1062_BODY3;
+
+/* Kind 4. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byBytes1[240];
+    unsigned char byValue241;
+    unsigned short wValue242;
+    unsigned char byValue244;
+    unsigned char byRes245[247];
+} DUZ_AZU_CMD1062_BODY4;
+
+/* Kind 5. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    unsigned char byBytes4[64];
+    unsigned short wValue68;
+    unsigned short wValue70;
+    unsigned char byBytes72[32];
+    unsigned short wValue104;
+    unsigned char byRes106[2];
+    unsigned char byBytes108[48];
+    unsigned char byBytes156[32];
+    unsigned char byBytes188[16];
+    unsigned char byValue204;
+    unsigned char byRes205[287];
+} DUZ_AZU_CMD1062_BODY5;
+
+/* Kind 6. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1;
+    unsigned short wValue2;
+    DWORD dwValue4;
+    unsigned char byValue8;
+    unsigned char byValue9;
+    unsigned char byValue10;
+    unsigned char byRes11[481];
+} DUZ_AZU_CMD1062_BODY6;
+
+/* A stream source of SDK commands 1062/1063: byKind chooses the body (0 a channel entry, 1 the
+ * device and channel block, 2-6 the bodies above); of another kind only byKind is carried. */
+typedef struct {
+    unsigned char byKind;
+    unsigned char byRes1[3];
+    union {
+        DUZ_AZU_CMD1060_CHANNEL struChannel;
+        DUZ_AZU_VCA_DEV_CHAN_INFO struDevChan;
+        DUZ_AZU_CMD1062_BODY2 struBody2;
+        DUZ_AZU_CMD1062_BODY3 struBody3;
+        DUZ_AZU_CMD1062_BODY4 struBody4;
+        DUZ_AZU_CMD1062_BODY5 struBody5;
+        DUZ_AZU_CMD1062_BODY6 struBody6;
+        unsigned char byBody[492];
+    } uBody;
+} DUZ_AZU_CMD1062_SOURCE;
+
+/* SDK commands 1062/1063; dwSize 50792. Sixty-four attached devices and sixty-four stream
+ * sources. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DWORD dwValue12;
+    DWORD dwValue16;
+    unsigned char byFlags[64];
+    DUZ_AZU_CMD1060_DEVICE struDevice[64];
+    DUZ_AZU_CMD1062_SOURCE struSource[64];
+    unsigned char byRes50772[20];
+} DUZ_AZU_CMD1062_CFG;
+
 typedef char ZentNetSDKCmd126Size[sizeof(DUZ_AZU_CMD126_CFG) == 132 ? 1 : -1];
 typedef char ZentNetSDKCmd1034Size[sizeof(DUZ_AZU_CMD1034_CFG) == 3332 ? 1 : -1];
 typedef char ZentNetSDKCmd100Size[sizeof(DUZ_AZU_CMD100_CFG) == 132 ? 1 : -1];
@@ -406,6 +520,8 @@ typedef char ZentNetSDKCmd1048Size[sizeof(DUZ_AZU_CMD1048_CFG) == 8612 ? 1 : -1]
 typedef char ZentNetSDKCmd1060DeviceSize[sizeof(DUZ_AZU_CMD1060_DEVICE) == 296 ? 1 : -1];
 typedef char ZentNetSDKCmd1060ChannelSize[sizeof(DUZ_AZU_CMD1060_CHANNEL) == 36 ? 1 : -1];
 typedef char ZentNetSDKCmd1060Size[sizeof(DUZ_AZU_CMD1060_CFG) == 10660 ? 1 : -1];
+typedef char ZentNetSDKCmd1062SourceSize[sizeof(DUZ_AZU_CMD1062_SOURCE) == 496 ? 1 : -1];
+typedef char ZentNetSDKCmd1062Size[sizeof(DUZ_AZU_CMD1062_CFG) == 50792 ? 1 : -1];
 
 #ifdef __cplusplus
 }

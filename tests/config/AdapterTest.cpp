@@ -278,6 +278,61 @@ struct Range {
     std::uint32_t older, newer, length;
 };
 
+// The older pictures on the 7896-byte form: the fields up to 52 and the four bytes at 40 seven
+// times more, three groups of day blocks, the grid rows in the first places of their newer
+// rows, then the tail (`tail`).
+std::vector<Range> PictureRanges(std::vector<Range> tail) {
+    std::vector<Range> r{{4, 4, 40},     {44, 104, 9},    {56, 116, 8},   {572, 6984, 2},
+                         {576, 6988, 8}, {696, 7348, 16}, {712, 7412, 20}};
+    for (std::uint32_t k = 1; k < 8; ++k) r.push_back({40, 40 + 4 * k, 4});
+    for (std::uint32_t k = 0; k < 7; ++k) {
+        r.push_back({64 + 16 * k, 220 + 32 * k, 16});
+        r.push_back({584 + 16 * k, 7092 + 32 * k, 16});
+        r.push_back({732 + 16 * k, 7528 + 32 * k, 16});
+    }
+    for (std::uint32_t row = 0; row < 18; ++row) r.push_back({176 + 22 * row, 840 + 96 * row, 22});
+    r.insert(r.end(), tail.begin(), tail.end());
+    return r;
+}
+
+// 1060 on 1048, per attached device: the low byte of the word at 0, 4-51, the two address
+// texts into the pair, the port and bytes 198 and 231 into bytes 1 and 3.
+std::vector<Range> AttachedVia1048() {
+    std::vector<Range> r{{7428, 9476, 32}, {7460, 9508, 1152}};
+    for (std::uint32_t k = 0; k < 32; ++k) {
+        const std::uint32_t o = 4 + 232 * k, n = 4 + 296 * k;
+        r.insert(r.end(), {{o, n, 1},
+                           {o + 4, n + 4, 48},
+                           {o + 52, n + 116, 144},
+                           {o + 196, n + 260, 2},
+                           {o + 198, n + 1, 1},
+                           {o + 231, n + 3, 1}});
+    }
+    return r;
+}
+
+// 1000 on 102: two interfaces, then the older fields in the places 1000 keeps them.
+std::vector<Range> NetworkVia102() {
+    std::vector<Range> r{{92, 900, 16},   {108, 1048, 2}, {110, 1340, 16}, {372, 1406, 2}, {126, 1408, 16},
+                         {142, 1552, 16}, {304, 1696, 4}, {308, 1700, 48}, {356, 1748, 16}};
+    for (std::uint32_t k = 0; k < 2; ++k) {
+        const std::uint32_t o = 4 + 44 * k, n = 4 + 304 * k;
+        r.insert(r.end(), {{o, n, 16},
+                           {o + 16, n + 144, 16},
+                           {o + 32, n + 288, 4},
+                           {o + 36, n + 292, 2},
+                           {o + 38, n + 296, 6}});
+    }
+    return r;
+}
+
+// 1062 on 1060: flags and devices as they stand, each channel entry the body of a source.
+std::vector<Range> SourcesVia1060() {
+    std::vector<Range> r{{9476, 20, 32}, {4, 84, 296 * 32}};
+    for (std::uint32_t k = 0; k < 32; ++k) r.push_back({9508 + 36 * k, 19028 + 496 * k + 4, 36});
+    return r;
+}
+
 // Seven short day blocks from older `older` (16 bytes apart) to newer `newer` (32 apart).
 std::vector<Range> DayBlocks(std::vector<Range> ranges, std::uint32_t older, std::uint32_t newer,
                              std::uint32_t olderStep = 16, std::uint32_t newerStep = 32,
@@ -317,6 +372,18 @@ TEST(Adapters, RangesTravelBothWaysAndMarkersComeBack) {
         {kConvertCfg4176ViaCmd108,
          DayBlocks({{4, 4, 32}, {260, 552, 8}}, 36, 40, 32, 64, 32),
          {{560, 0xFF}, {561, 0xFF}, {562, 0xFF}, {563, 0xFF}, {565, 1}}},
+        {kConvertCfg4174ViaCmd102,
+         NetworkVia102(),
+         {{298, 0xDC}, {299, 0x05}, {602, 0xDC}, {603, 0x05}, {1050, 0xFF}, {1404, 0x9E}, {1405, 0x1B}}},
+        {kConvertCfg4216ViaCmd1048, AttachedVia1048(), {}},
+        {kConvertCfg4221ViaCmd1060, SourcesVia1060(), {{4, 1}}},
+        {kConvertCfg4111ViaCmd104,
+         {{4, 4, 844}, {848, 848, 8}, {856, 880, 4}, {860, 884, 4}, {864, 888, 4}},
+         {}},
+        {kConvertCfg4175ViaCmd104,
+         PictureRanges({{844, 7784, 12}, {856, 7820, 11}}),
+         {{74, 0x18}, {6986, 1}}},
+        {kConvertCfg4175ViaCmd200, PictureRanges({{574, 6987, 1}, {844, 7784, 48}}), {{74, 0x18}, {6986, 1}}},
         {kConvertCfg4224ViaCmd1000,
          {{4, 8, 292},
           {298, 302, 8},

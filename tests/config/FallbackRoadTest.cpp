@@ -228,7 +228,7 @@ TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
             << command;
         EXPECT_EQ(host[sdkSize - 1], 0) << command;
     }
-    // 2022 on a device without the mode form: 1002, itself served on V30 devices only.
+    // 2022 on a device without the mode form: 1002, which an older device serves through 200.
     Relogin(kVersion30);
     Bytes picture(2112, 0);
     Be32At(picture, 0, 2112);
@@ -242,9 +242,14 @@ TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
     EXPECT_EQ(modesReturned, sizeof *modes);
     EXPECT_EQ(modes->sName[0], 'P');
     Relogin(kVersion20);
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2022, kChannel, modes.get(), sizeof *modes, &modesReturned));
-    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    EXPECT_EQ(CommandsSent(), 0u);
+    Bytes older(556, 0);
+    Be32At(older, 0, 556);
+    older[4] = 'Q';
+    Answer(0x020232, older);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 2022, kChannel, modes.get(), sizeof *modes, &modesReturned))
+        << Error();
+    EXPECT_EQ(Log(), std::vector<std::uint32_t>{0x020232});
+    EXPECT_EQ(modes->sName[0], 'Q');
 
     // On a device its gate admits, the row's own command.
     Relogin(kVersion30);

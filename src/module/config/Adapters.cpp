@@ -5,6 +5,10 @@
 
 #include "StdConfigRoad.h"
 
+#include <CommandRoad.h>
+#include <DottedQuad.h>
+#include <GlobalCtrl.h>
+
 #include <IdList.h>
 #include <zentnetsdk/ZentNetSDKChannelStatus.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -594,6 +599,217 @@ constexpr Adapter MakeAdapter(const char* name) {
             WalkAdapter<Newer, sizeof(Older), Map>};
 }
 
+// 1060 on 1048: the older entry keeps the newer one's first byte in a word (zero-extended), its
+// bytes 1 and 3 further on, and the address as two texts; the channel table is the thirty-two
+// channel entries as they stand.
+void MapChannelSame(FieldMap& older, DUZ_AZU_CMD1060_CHANNEL& host) {
+    older.Bytes(0, host.byBytes0);
+    older.Number(3, host.byValue3);
+    older.Bytes(4, host.byBytes4);
+}
+void MapDeviceVia1048(FieldMap& older, DUZ_AZU_CMD1060_DEVICE& host) {
+    older.Number(0, host.byBytes0[0]);
+    older.Bytes(4, host.byBytes4);
+    older.Bytes(36, host.byBytes36);
+    older.Bytes(52, host.struAddress.sIpV4);
+    older.Bytes(68, host.struAddress.sIpV6);
+    older.NumberLe(196, host.wPort);
+    older.Number(198, host.byBytes0[1]);
+    older.Number(231, host.byBytes0[3]);
+}
+void Map1060Via1048(FieldMap& older, DUZ_AZU_CMD1060_CFG& host) {
+    constexpr auto kDevice1048 = static_cast<std::uint32_t>(sizeof(DUZ_AZU_CMD1048_DEVICE));
+    older.Records(4, kDevice1048, host.struDevice, MapDeviceVia1048);
+    older.Bytes(7428, host.byFlags);
+    older.Records(7460, sizeof(DUZ_AZU_CMD1060_CHANNEL), host.struChannel, MapChannelSame);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1060_CFG> k1060Via1048{"adapt-4216-1048", sizeof(DUZ_AZU_CMD1048_CFG),
+                                                         kNoLengthWord, Map1060Via1048};
+
+// 1000 on 102: two interfaces and the older fields in the places 1000 keeps them; on the road
+// from the older form 1500, 0xFF and 7070 mark what it lacks. The device address of 1052 and the
+// older fields at 158 and 174 travel in side commands (ConvertCfg4174DeviceAddress and
+// ConvertCfg4174SideCommands).
+constexpr std::uint16_t kMarker1500 = 1500;
+constexpr std::uint16_t kMarker7070 = 7070;
+constexpr std::uint32_t kTextSize = 16;
+void MapInterfaceVia102(FieldMap& older, DUZ_AZU_CMD1000_INTERFACE& host) {
+    older.Bytes(0, host.struAddressX.sIpV4);
+    older.Bytes(16, host.struAddressY.sIpV4);
+    older.NumberLe(32, host.dwValue288);
+    older.NumberLe(36, host.wValue292);
+    older.ConstantOnHost(host.wValue294, kMarker1500);
+    older.Bytes(38, host.byBytes296);
+}
+void Map1000Via102(FieldMap& older, DUZ_AZU_CMD1000_CFG& host) {
+    older.Records(4, sizeof(DUZ_AZU_CMD102_INTERFACE), host.struInterface, MapInterfaceVia102);
+    older.Bytes(92, host.struAddress900.sIpV4);
+    older.NumberLe(108, host.wValue1048);
+    older.ConstantOnHost(host.byValue1050, kMarkerByte);
+    older.BytesPart(110, host.byBytes1340, kTextSize);
+    older.ConstantOnHost(host.wValue1404, kMarker7070);
+    older.NumberLe(372, host.wValue1406);
+    older.Bytes(126, host.struAddress1408.sIpV4);
+    older.Bytes(142, host.struAddress1552.sIpV4);
+    older.NumberLe(304, host.dwValue1696);
+    older.Bytes(308, host.byBytes1700);
+    older.Bytes(356, host.struAddress1748.sIpV4);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1000_CFG> k1000Via102{"adapt-4174-102", sizeof(DUZ_AZU_CMD102_CFG),
+                                                        kNoLengthWord, Map1000Via102};
+
+// 1062 on 1060: the first thirty-two flags and devices, the same entry layout; each channel
+// entry is the body of a stream source of kind 0. Toward the older form a source of another
+// kind leaves its channel entry zero.
+constexpr std::uint8_t kSourceChannel = 0;
+constexpr std::uint32_t kOlderDevices = std::size(DUZ_AZU_CMD1060_CFG{}.struDevice);
+void MapDeviceSame(FieldMap& older, DUZ_AZU_CMD1060_DEVICE& host) {
+    older.Bytes(0, host.byBytes0);
+    older.Bytes(4, host.byBytes4);
+    older.Bytes(36, host.byBytes36);
+    older.Bytes(52, host.byBytes52);
+    older.Bytes(116, host.struAddress.sIpV4);
+    older.Bytes(132, host.struAddress.sIpV6);
+    older.NumberLe(260, host.wPort);
+    older.Number(262, host.byValue262);
+    older.Bytes(263, host.byBytes263);
+    older.NumberLe(292, host.wValue292);
+    older.Number(294, host.byRes294);
+    older.Number(295, host.byValue295);
+}
+void MapSourceVia1060(FieldMap& older, DUZ_AZU_CMD1062_SOURCE& host) {
+    if (older.GetDirection() == FieldMap::Direction::ToWire && host.byKind != kSourceChannel) return;
+    older.Record(0, host.uBody.struChannel, MapChannelSame);
+}
+void Map1062Via1060(FieldMap& older, DUZ_AZU_CMD1062_CFG& host) {
+    older.ConstantOnHost(host.dwValue4, 1);
+    older.BytesPart(9476, host.byFlags, kOlderDevices);
+    older.RecordsFirst(4, sizeof(DUZ_AZU_CMD1060_DEVICE), host.struDevice, kOlderDevices, MapDeviceSame);
+    older.RecordsFirst(9508, sizeof(DUZ_AZU_CMD1060_CHANNEL), host.struSource, kOlderDevices,
+                       MapSourceVia1060);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1062_CFG> k1062Via1060{"adapt-4221-1060", sizeof(DUZ_AZU_CMD1060_CFG),
+                                                         kNoLengthWord, Map1062Via1060};
+
+// 200 on 104: the same layout up to 847; of the four rectangles the first, and the tail moved
+// up by 24.
+void MapBlockSame(FieldMap& older, DUZ_AZU_DAY_BLOCK_SHORT& host) {
+    older.Bytes(0, host.byEntry);
+}
+constexpr std::uint32_t kShortBlock = sizeof(DUZ_AZU_DAY_BLOCK_SHORT);
+void MapOldExVia104(FieldMap& older, DUZ_AZU_PICCFG_OLD_EX& host) {
+    older.Bytes(4, host.sName);
+    older.NumberLe(36, host.dwValue36);
+    older.Bytes(40, host.byBytes40);
+    older.NumberLe(44, host.dwValue44);
+    older.Record(48, host.struPos48, MapPosLe);
+    older.Number(52, host.byValue52);
+    older.Bytes(53, host.byRes53);
+    older.NumberLe(56, host.dwValue56);
+    older.Bytes(60, host.byFlags60);
+    older.Records(64, kShortBlock, host.struDayBlock64, MapBlockSame);
+    for (std::uint32_t r = 0; r < std::size(host.byGrid176); ++r)
+        older.Bytes(176 + static_cast<std::uint32_t>(sizeof host.byGrid176[r]) * r, host.byGrid176[r]);
+    older.Bytes(572, host.byBytes572);
+    older.Number(575, host.byRes575);
+    older.NumberLe(576, host.dwValue576);
+    older.Bytes(580, host.byFlags580);
+    older.Records(584, kShortBlock, host.struDayBlock584, MapBlockSame);
+    older.Bytes(696, host.byFlags696);
+    older.NumberLe(712, host.dwValue712);
+    older.Record(716, host.struRect716, MapRectLe);
+    older.NumberLe(724, host.dwValue724);
+    older.Bytes(728, host.byFlags728);
+    older.Records(732, kShortBlock, host.struDayBlock732, MapBlockSame);
+    older.NumberLe(844, host.dwValue844);
+    older.Record(848, host.struRect848[0], MapRectLe);
+    older.NumberLe(856, host.dwValue880);
+    older.Record(860, host.struPos884, MapPosLe);
+    older.Bytes(864, host.byBytes888);
+}
+constexpr FieldMapping<DUZ_AZU_PICCFG_OLD_EX> kOldExVia104{"adapt-4111-104", sizeof(DUZ_AZU_PICCFG_OLD),
+                                                           kNoLengthWord, MapOldExVia104};
+
+// 1002 on 104 and on 200: the older fields spread over the 7896-byte form, each group in the
+// first places of its newer, longer group. Reading the older form, byte 74 is 0x18, byte 6986
+// is 1 and the four bytes at 40 fill the first 32 bytes of the newer block eight times over
+// (PictureViaOldToNewer, after the map).
+constexpr std::uint8_t kMarker74 = 0x18;
+constexpr std::size_t kAt74 = 74 - 40;
+constexpr std::uint8_t kMarker6986 = 1;
+template <typename Older>
+void MapPictureViaOld(FieldMap& older, DUZ_AZU_PICCFG_V30& host) {
+    constexpr std::uint32_t kCopy = 4;
+    older.Bytes(4, host.sName);
+    older.NumberLe(36, host.dwValue36);
+    older.BytesPart(40, host.byBytes40, kCopy);
+    older.ConstantOnHost(host.byBytes40[kAt74], kMarker74);
+    older.NumberLe(44, host.dwValue104);
+    older.Record(48, host.unPos1.struPos1, MapPosLe);
+    older.Number(52, host.byValue112);
+    older.NumberLe(56, host.dwValue116);
+    older.BytesPart(60, host.struFlags120.byFlag, 4);
+    constexpr auto kBlocks = static_cast<std::uint32_t>(std::size(Older{}.struDayBlock64));
+    for (std::uint32_t k = 0; k < kBlocks; ++k) {
+        older.BytesPart(64 + kShortBlock * k, host.struDayBlock220[k].byEntry, kShortBlock);
+        older.BytesPart(584 + kShortBlock * k, host.struDayBlock7092[k].byEntry, kShortBlock);
+        older.BytesPart(732 + kShortBlock * k, host.struDayBlock7528[k].byEntry, kShortBlock);
+    }
+    constexpr auto kRows = static_cast<std::uint32_t>(std::size(Older{}.byGrid176));
+    constexpr auto kColumns = static_cast<std::uint32_t>(sizeof Older{}.byGrid176[0]);
+    for (std::uint32_t r = 0; r < kRows; ++r)
+        older.BytesPart(176 + kColumns * r, host.unArea840.struFlagRows[r].byFlag, kColumns);
+    older.BytesPart(572, host.byBytes6984, 2);
+    older.ConstantOnHost(host.byBytes6984[2], kMarker6986);
+    older.NumberLe(576, host.dwValue6988);
+    older.BytesPart(580, host.struFlags6992.byFlag, 4);
+    older.BytesPart(696, host.byFlags7348, 16);
+    older.NumberLe(712, host.dwValue7412);
+    older.Record(716, host.struRect7416, MapRectLe);
+    older.NumberLe(724, host.dwValue7424);
+    older.BytesPart(728, host.struFlags7428.byFlag, 4);
+    older.NumberLe(844, host.dwValue7784);
+    if constexpr (std::is_same_v<Older, DUZ_AZU_PICCFG_OLD_EX>) {
+        older.Number(574, host.byBytes6984[3]);
+        older.Records(848, sizeof(DUZ_AZU_PIC_RECT), host.struRect7788, MapRectLe);
+        older.NumberLe(880, host.dwValue7820);
+        older.Record(884, host.unPos2.struPos2, MapPosLe);
+        older.Bytes(888, host.byBytes7828);
+    } else {
+        older.Record(848, host.struRect7788[0], MapRectLe);
+        older.NumberLe(856, host.dwValue7820);
+        older.Record(860, host.unPos2.struPos2, MapPosLe);
+        older.BytesPart(864, host.byBytes7828, 3);
+    }
+}
+constexpr std::size_t kBytes40Copy = 4;
+constexpr std::size_t kBytes40Copies = 8;
+template <typename Older, const FieldMapping<DUZ_AZU_PICCFG_V30>& Map>
+bool PictureViaOldToNewer(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer) {
+    if (!AdaptOlderToNewer<DUZ_AZU_PICCFG_V30, sizeof(Older), Map, AdapterSize::Checked>(older, newer))
+        return false;
+    std::uint8_t* block = newer.data() + offsetof(DUZ_AZU_PICCFG_V30, byBytes40);
+    for (std::size_t k = 1; k < kBytes40Copies; ++k)
+        std::memcpy(block + kBytes40Copy * k, block, kBytes40Copy);
+    return true;
+}
+
+constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kPictureVia104{
+    "adapt-4175-104", sizeof(DUZ_AZU_PICCFG_OLD), kNoLengthWord, MapPictureViaOld<DUZ_AZU_PICCFG_OLD>};
+constexpr FieldMapping<DUZ_AZU_PICCFG_V30> kPictureVia200{
+    "adapt-4175-200", sizeof(DUZ_AZU_PICCFG_OLD_EX), kNoLengthWord, MapPictureViaOld<DUZ_AZU_PICCFG_OLD_EX>};
+
+template <typename Older, const FieldMapping<DUZ_AZU_PICCFG_V30>& Map>
+constexpr Adapter MakePictureAdapter(const char* name) {
+    using Newer = DUZ_AZU_PICCFG_V30;
+    return {name,
+            sizeof(Newer),
+            sizeof(Older),
+            AdaptNewerToOlder<Newer, sizeof(Older), Map, AdapterSize::Checked>,
+            PictureViaOldToNewer<Older, Map>,
+            WalkAdapter<Newer, sizeof(Older), Map>};
+}
+
 template <typename Older, const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapA,
           const FieldMapping<DUZ_AZU_CMD1040_CFG>& MapB>
 constexpr PairAdapter MakeEventCompAdapter(const char* name) {
@@ -678,6 +894,101 @@ const PairAdapter kConvertEventCompCfgViaCmd204And132 =
 const PairAdapter kConvertEventCompCfgViaCmd106And132 =
     MakeEventCompAdapter<DUZ_AZU_CMD106_CFG, k1040Via106, k1040Via132>("ConvertEventCompCfgViaCmd106And132");
 
+const Adapter kConvertCfg4174ViaCmd102 =
+    MakeAdapter<DUZ_AZU_CMD1000_CFG, DUZ_AZU_CMD102_CFG, k1000Via102, AdapterSize::Checked>(
+        "ConvertCfg4174ViaCmd102");
+
+namespace {
+
+// The side commands of 1000 on 102: the device's address record (0x20110 and its set 0x20111,
+// the address in number form at 4) and the older form's own record (0x20100).
+constexpr std::uint32_t kCmdAddressRecord = 0x020110;
+constexpr std::uint32_t kCmdAddressRecordSet = 0x020111;
+constexpr std::uint32_t kCmdOlderNetwork = 0x020100;
+constexpr std::size_t kAddressRecordSize = 680;
+constexpr std::size_t kAddressAt = 4;
+constexpr std::size_t kOlderNetworkSize = 264;
+constexpr std::size_t kOlderAddressAt = 72, kOlderBytesAt = 76, kOlderBytes = 128;
+constexpr std::size_t kOlderText158 = 158, kOlderBytes174 = 174;
+constexpr std::size_t kText1052 =
+    offsetof(DUZ_AZU_CMD1000_CFG, struAddress1052) + offsetof(DUZ_AZU_IPADDR, sIpV4);
+
+// A number-form address (first part in the last byte) and its dotted text, as the older
+// network record carries its addresses.
+void PrintNumberForm(const std::uint8_t* wire, std::uint8_t* text) {
+    const std::uint8_t parts[4] = {wire[3], wire[2], wire[1], wire[0]};
+    char printed[kTextSize] = {};
+    PrintDottedQuad(parts, printed);
+    std::memcpy(text, printed, kTextSize);
+}
+
+bool AskDevice(const UserView& user, std::uint32_t command, const std::vector<std::uint8_t>& body,
+               DeviceReply& reply) {
+    return DoSimpleCommandToDvr(user.id, command, body.empty() ? nullptr : body.data(),
+                                static_cast<std::uint32_t>(body.size()), 0, reply) == 0;
+}
+
+}  // namespace
+
+void ConvertCfg4174DeviceAddress(const UserView& user, std::span<std::uint8_t> newer) {
+    std::vector<std::uint8_t> record(kAddressRecordSize, 0);
+    DeviceReply reply;
+    {
+        const CKeepLastError keep;
+        if (AskDevice(user, kCmdAddressRecord, {}, reply))
+            std::copy_n(reply.body.begin(), std::min(reply.body.size(), record.size()), record.begin());
+    }
+    PrintNumberForm(record.data() + kAddressAt, newer.data() + kText1052);
+}
+
+bool ConvertCfg4174SideCommands(const UserView& user, std::span<const std::uint8_t> newer,
+                                std::span<std::uint8_t> older) {
+    DeviceReply reply;
+    if (AskDevice(user, kCmdAddressRecord, {}, reply)) {
+        std::vector<std::uint8_t> record(kAddressRecordSize, 0);
+        std::copy_n(reply.body.begin(), std::min(reply.body.size(), record.size()), record.begin());
+        char text[kTextSize + 1] = {};
+        std::memcpy(text, newer.data() + kText1052, kTextSize);
+        std::uint8_t parts[4] = {};
+        ParseDottedQuad(text, parts);
+        for (std::size_t i = 0; i < 4; ++i) record[kAddressAt + i] = parts[3 - i];
+        // The device keeps its address record only where it knows it.
+        if (!AskDevice(user, kCmdAddressRecordSet, record, reply) &&
+            SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED)
+            return false;
+    }
+    if (!AskDevice(user, kCmdOlderNetwork, {}, reply)) return false;
+    if (reply.body.size() < kOlderNetworkSize) return Fail(DUZ_AZU_ERR_VERSION);
+    std::memcpy(older.data() + kOlderBytes174, reply.body.data() + kOlderBytesAt, kOlderBytes);
+    PrintNumberForm(reply.body.data() + kOlderAddressAt, older.data() + kOlderText158);
+    return true;
+}
+
+const Adapter kConvertCfg4216ViaCmd1048 =
+    MakeAdapter<DUZ_AZU_CMD1060_CFG, DUZ_AZU_CMD1048_CFG, k1060Via1048, AdapterSize::Written>(
+        "ConvertCfg4216ViaCmd1048");
+const Adapter kConvertCfg4221ViaCmd1060 =
+    MakeAdapter<DUZ_AZU_CMD1062_CFG, DUZ_AZU_CMD1060_CFG, k1062Via1060, AdapterSize::Written>(
+        "ConvertCfg4221ViaCmd1060");
+
+void ConvertCfg4221DeviceWords(const UserView& user, std::span<std::uint8_t> newer) {
+    constexpr std::size_t kAnalogChannels = 49;
+    constexpr std::size_t kDeviceByte91 = 91;
+    const auto& info = user.device.bytes;
+    zrt::StoreU32Le(newer.data() + offsetof(DUZ_AZU_CMD1062_CFG, dwValue8), info[kAnalogChannels]);
+    zrt::StoreU32Le(newer.data() + offsetof(DUZ_AZU_CMD1062_CFG, dwValue12),
+                    zrt::LoadU16Le(info.data() + kDevInfoWord108));
+    zrt::StoreU32Le(newer.data() + offsetof(DUZ_AZU_CMD1062_CFG, dwValue16), info[kDeviceByte91]);
+}
+
+const Adapter kConvertCfg4111ViaCmd104 =
+    MakeAdapter<DUZ_AZU_PICCFG_OLD_EX, DUZ_AZU_PICCFG_OLD, kOldExVia104, AdapterSize::Checked>(
+        "ConvertCfg4111ViaCmd104");
+const Adapter kConvertCfg4175ViaCmd104 =
+    MakePictureAdapter<DUZ_AZU_PICCFG_OLD, kPictureVia104>("ConvertCfg4175ViaCmd104");
+const Adapter kConvertCfg4175ViaCmd200 =
+    MakePictureAdapter<DUZ_AZU_PICCFG_OLD_EX, kPictureVia200>("ConvertCfg4175ViaCmd200");
+
 std::span<const Adapter* const> Adapters() {
     static const Adapter* const all[] = {
         &kConvertCfg4123ViaCmd106,  &kConvertCfg4178ViaCmd120,    &kConvertCfg4192ViaCmd140,
@@ -687,7 +998,9 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
         &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
         &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021,  &kConvertCfg4264ViaCmd1050,
-        &kConvertCfg4265ViaCmd1052, &kConvertCfg4263ViaCmd1024};
+        &kConvertCfg4265ViaCmd1052, &kConvertCfg4263ViaCmd1024,   &kConvertCfg4216ViaCmd1048,
+        &kConvertCfg4221ViaCmd1060, &kConvertCfg4111ViaCmd104,    &kConvertCfg4175ViaCmd104,
+        &kConvertCfg4175ViaCmd200,  &kConvertCfg4174ViaCmd102};
     return all;
 }
 

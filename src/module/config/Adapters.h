@@ -51,8 +51,9 @@ struct PairAdapter {
     AdapterWalk walk;
 };
 
-// Whether an adapter checks the dwSize of the structure it reads (and writes its target's).
-enum class AdapterSize : std::uint8_t { Checked, Unchecked };
+// Whether an adapter checks the dwSize of the structure it reads and writes its target's
+// (Checked), only writes its target's (Written), or neither.
+enum class AdapterSize : std::uint8_t { Checked, Unchecked, Written };
 
 namespace adapter_detail {
 
@@ -64,7 +65,7 @@ constexpr bool kHasSize = requires(T& t) {
 // The older structure's own dwSize: a little-endian word at its start.
 template <AdapterSize Size>
 bool OlderSizeFits(std::span<const std::uint8_t> older, std::uint32_t size) {
-    return Size == AdapterSize::Unchecked || zrt::LoadU32Le(older.data()) == size;
+    return Size != AdapterSize::Checked || zrt::LoadU32Le(older.data()) == size;
 }
 
 template <typename Newer, AdapterSize Size>
@@ -79,14 +80,14 @@ std::unique_ptr<Newer> ReadNewer(std::span<const std::uint8_t> newer) {
 
 template <typename Newer, AdapterSize Size>
 void WriteNewer(Newer& host, std::span<std::uint8_t> newer) {
-    if constexpr (Size == AdapterSize::Checked && kHasSize<Newer>) host.dwSize = sizeof(Newer);
+    if constexpr (Size != AdapterSize::Unchecked && kHasSize<Newer>) host.dwSize = sizeof(Newer);
     std::memcpy(newer.data(), static_cast<const void*>(&host), sizeof(Newer));
 }
 
 template <AdapterSize Size>
 bool WriteOlder(std::span<std::uint8_t> older, std::uint32_t size, FieldMapResult result) {
     if (result != FieldMapResult::Ok) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (Size == AdapterSize::Checked) zrt::StoreU32Le(older.data(), size);
+    if (Size != AdapterSize::Unchecked) zrt::StoreU32Le(older.data(), size);
     return true;
 }
 
@@ -192,6 +193,25 @@ extern const Adapter kConvertCfg20510ViaCmd2021;
 extern const Adapter kConvertCfg4264ViaCmd1050;
 extern const Adapter kConvertCfg4265ViaCmd1052;
 extern const Adapter kConvertCfg4263ViaCmd1024;
+extern const Adapter kConvertCfg4216ViaCmd1048;
+// 1000 on 102, with its side commands: on a get, the address of 1052 from the device's address
+// record; on a set, that address into the record (a device without it, 23, is served without
+// it; any other failure refuses), then the older fields at 158 and 174 from the device's own
+// older record (a failure refuses). Nothing of the caller's structure is sent after a refusal.
+extern const Adapter kConvertCfg4174ViaCmd102;
+void ConvertCfg4174DeviceAddress(const UserView& user, std::span<std::uint8_t> newer);
+bool ConvertCfg4174SideCommands(const UserView& user, std::span<const std::uint8_t> newer,
+                                std::span<std::uint8_t> older);
+extern const Adapter kConvertCfg4111ViaCmd104;
+// 1002 on 104 serves the get only; on 200, both roads.
+extern const Adapter kConvertCfg4175ViaCmd104;
+extern const Adapter kConvertCfg4175ViaCmd200;
+// The user-free part of 4221 on 1060: the three device words stay 0 (as for a user ID that
+// names no logged-in user); ConvertCfg4221DeviceWords fills them.
+extern const Adapter kConvertCfg4221ViaCmd1060;
+// The device words of a 4221 structure made from the 1060 form: device-information byte 49,
+// the u16 at 108 and byte 91 of the user's login.
+void ConvertCfg4221DeviceWords(const UserView& user, std::span<std::uint8_t> newer);
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
 

@@ -1,12 +1,17 @@
 // The devices a recorder takes channels from, and the table that binds them to its channels.
 // Addresses go in number form, last part first; ports in network order.
 #include "ConfigLookup.h"
+#include "Fallbacks.h"
+
+#include <VcaElements.h>
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zrt/ZrtBytes.h>
 #include <zrt/ZrtSystem.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -52,10 +57,129 @@ void MapCmd1060(FieldMap& wire, DUZ_AZU_CMD1060_CFG& host) {
     wire.Records(5640, 36, host.struChannel, MapCmd1060Channel);
 }
 
+// The stream sources of 1062: numbers in network order, addresses with IPv4 first part first.
+constexpr auto kFirstFirst = FieldMap::Ipv4Order::FirstPartFirst;
+
+// A kind-0 source carries a channel entry; its byte 3 comes back from the device only for a
+// device that reports more than 255 digital channels.
+void MapSourceChannelWithByte3(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    wire.Bytes(4, host.uBody.struChannel.byBytes0);
+    wire.Number(7, host.uBody.struChannel.byValue3);
+    wire.Bytes(8, host.uBody.struChannel.byBytes4);
+}
+void MapSourceChannel(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    wire.Record(4, host.uBody.struChannel, MapCmd1060Channel);
+}
+void MapSourceDevChan(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    wire.Record(4, host.uBody.struDevChan, ConvertVcaDevChanInfo);
+}
+void MapBody2(FieldMap& wire, DUZ_AZU_CMD1062_BODY2& host) {
+    wire.Number(0, host.byValue0);
+    wire.AddressPair(4, host.struAddress, kFirstFirst);
+    wire.Number(28, host.wValue148);
+    wire.Number(30, host.wValue150);
+    wire.Bytes(32, host.byBytes152);
+    wire.Number(64, host.wValue184);
+    wire.Bytes(70, host.byBytes190);
+    wire.Bytes(118, host.byBytes238);
+    wire.Bytes(150, host.byBytes270);
+    wire.Number(166, host.byValue286);
+}
+void MapSourceBody2(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    wire.Record(4, host.uBody.struBody2, MapBody2);
+}
+void MapBody3(FieldMap& wire, DUZ_AZU_CMD1062_BODY3& host) {
+    wire.Number(0, host.byValue0);
+    wire.AddressPair(4, host.struAddress4, kFirstFirst);
+    wire.Number(28, host.wValue148);
+    wire.Number(30, host.byValue150);
+    wire.AddressPair(32, host.struAddress152, kFirstFirst);
+    wire.Number(56, host.wValue296);
+    wire.Bytes(60, host.byBytes300);
+    wire.Number(92, host.wValue332);
+    wire.Number(94, host.wValue334);
+    wire.Bytes(96, host.byBytes336);
+    wire.Bytes(144, host.byBytes384);
+    wire.Bytes(176, host.byBytes416);
+    wire.Number(192, host.wValue432);
+    wire.Number(196, host.byValue436);
+    wire.Number(198, host.byValue438);
+    wire.Number(199, host.byValue439);
+}
+void MapSourceBody3(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    wire.Record(4, host.uBody.struBody3, MapBody3);
+}
+void MapBody4(FieldMap& wire, DUZ_AZU_CMD1062_BODY4& host) {
+    wire.Number(0, host.byValue0);
+    wire.Bytes(1, host.byBytes1);
+    wire.Number(241, host.byValue241);
+    wire.Number(242, host.wValue242);
+    wire.Number(244, host.byValue244);
+}
+void MapSourceBody4(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    wire.Record(4, host.uBody.struBody4, MapBody4);
+}
+void MapBody5(FieldMap& wire, DUZ_AZU_CMD1062_BODY5& host) {
+    wire.Number(0, host.byValue0);
+    wire.Bytes(4, host.byBytes4);
+    wire.Number(68, host.wValue68);
+    wire.Number(70, host.wValue70);
+    wire.Bytes(72, host.byBytes72);
+    wire.Number(104, host.wValue104);
+    wire.Bytes(108, host.byBytes108);
+    wire.Bytes(156, host.byBytes156);
+    wire.Bytes(188, host.byBytes188);
+    wire.Number(204, host.byValue204);
+}
+void MapSourceBody5(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    wire.Record(4, host.uBody.struBody5, MapBody5);
+}
+void MapBody6(FieldMap& wire, DUZ_AZU_CMD1062_BODY6& host) {
+    wire.Number(0, host.byValue0);
+    wire.Number(2, host.wValue2);
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.byValue8);
+    wire.Number(9, host.byValue9);
+    wire.Number(10, host.byValue10);
+}
+void MapSourceBody6(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    wire.Record(4, host.uBody.struBody6, MapBody6);
+}
+
+template <bool TakeByte3>
+void MapCmd1062Source(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    static constexpr FieldMap::Branch<DUZ_AZU_CMD1062_SOURCE> kBodies[] = {
+        {0, TakeByte3 ? MapSourceChannelWithByte3 : MapSourceChannel},
+        {1, MapSourceDevChan},
+        {2, MapSourceBody2},
+        {3, MapSourceBody3},
+        {4, MapSourceBody4},
+        {5, MapSourceBody5},
+        {6, MapSourceBody6},
+    };
+    wire.Union(0, host.byKind, host, kBodies);
+}
+
+template <bool TakeByte3>
+void MapCmd1062(FieldMap& wire, DUZ_AZU_CMD1062_CFG& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.dwValue12);
+    wire.Number(16, host.dwValue16);
+    wire.FlagBits(20, host.byFlags);
+    wire.Records(28, 176, host.struDevice, MapCmd1060Device);
+    wire.Records(11292, 256, host.struSource, MapCmd1062Source<TakeByte3>);
+}
+
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_CMD1048_CFG> kCmd1048Map{"cfg-4201", 4744, kLengthWord, MapCmd1048};
 constexpr FieldMapping<DUZ_AZU_CMD1060_CFG> kCmd1060Map{"cfg-4216", 6792, kLengthWord, MapCmd1060};
+// 4221 checks no dwSize going out and zeroes nothing coming in.
+constexpr FieldMapping<DUZ_AZU_CMD1062_CFG> kCmd1062Map{"cfg-4221", 27696,   kLengthWord, MapCmd1062<false>,
+                                                        kExactSize, nullptr, kAnySize,    kZeroNothing};
+constexpr FieldMapping<DUZ_AZU_CMD1062_CFG> kCmd1062WithByte3Map{
+    "cfg-4221-byte3", 27696, kLengthWord, MapCmd1062<true>, kExactSize, nullptr, kAnySize, kZeroNothing};
 
 namespace {
 
@@ -74,16 +198,41 @@ int Convert4216(const ConfigCall& call) {
     return ConvertByMap<DUZ_AZU_CMD1060_CFG, kCmd1060Map>(call);
 }
 
+// A device of more than 255 digital channels (device-information word 108) numbers its
+// channel entries in byte 3 too.
+constexpr std::uint32_t kChannelsByByte3 = 255;
+int Convert4221(const ConfigCall& call) {
+    const bool byte3 = call.user != nullptr &&
+                       zrt::LoadU16Le(call.user->device.bytes.data() + kDevInfoWord108) > kChannelsByByte3;
+    if (byte3) return ConvertByMap<DUZ_AZU_CMD1062_CFG, kCmd1062WithByte3Map>(call);
+    return ConvertByMap<DUZ_AZU_CMD1062_CFG, kCmd1062Map>(call);
+}
+
 // Version 3.1 of 2009-07-30.
 constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 bool ConvertedChannels(const UserView& user) {
     return user.deviceVersion >= kVersionConvertedChannels;
 }
 
+// The device types that know 1062, and the capability bit of the others that do.
+constexpr std::uint16_t kSourceDeviceTypes[] = {110, 111, 114, 115, 179, 199, 200, 201, 202, 203, 2301};
+constexpr std::size_t kDevInfoDeviceType = 94;  // u16
+constexpr std::size_t kDevInfoSourceFlags = 57;
+constexpr std::uint8_t kSourceFlag = 0x80;
+bool StreamSources(const UserView& user) {
+    const std::uint16_t type = zrt::LoadU16Le(user.device.bytes.data() + kDevInfoDeviceType);
+    return (user.device.bytes[kDevInfoSourceFlags] & kSourceFlag) != 0 ||
+           std::find(std::begin(kSourceDeviceTypes), std::end(kSourceDeviceTypes), type) !=
+               std::end(kSourceDeviceTypes);
+}
+
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD1048_CFG, kCmd1048Map>(1048, 0x110150, {.conversionId = 4201}),
-    Pair<DUZ_AZU_CMD1060_CFG, kCmd1060Map, Convert4216>(1060, 0x110152,
-                                                        {.gate = ConvertedChannels, .conversionId = 4216}),
+    Pair<DUZ_AZU_CMD1060_CFG, kCmd1060Map, Convert4216>(
+        1060, 0x110152, {.gate = ConvertedChannels, .whole = CfgFallback4216, .conversionId = 4216}),
+    Pair<DUZ_AZU_CMD1062_CFG, kCmd1062Map, Convert4221>(
+        1062, 0x110154,
+        {.flags = kRowChannel, .gate = StreamSources, .whole = CfgFallback4221, .conversionId = 4221}),
 };
 
 }  // namespace

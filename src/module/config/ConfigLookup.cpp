@@ -26,6 +26,7 @@ std::span<const ConfigRow* const> CommandRows() {
                                  HandlingEntryRows(), ExtConfigRows(), Cfg1102Rows(), VcaRows(), FirmRows()})
             for (const ConfigRow& row : group) all.push_back(&row);
         for (const ConfigRow& row : ChannelSourceRows()) all.push_back(&row);
+        for (const ConfigRow& row : OldPictureRows()) all.push_back(&row);
         // The camera parameters and the small configuration files.
         for (const auto group : {IpcRows(), SmallFileRows(), Cfg12291Rows()})
             for (const ConfigRow& row : group) all.push_back(&row);

@@ -158,6 +158,7 @@ constexpr ConfigRow ListRow(RowUse use, std::uint32_t sdkCommand, std::uint32_t 
 // The rows of the plain roads, by the file of their maps, and of the per-item roads.
 std::span<const ConfigRow> AlarmInRows();
 std::span<const ConfigRow> PictureRows();
+std::span<const ConfigRow> OldPictureRows();
 std::span<const ConfigRow> FixedLayoutRows();
 std::span<const ConfigRow> CommandRecordRows();
 std::span<const ConfigRow> IdListRows();

@@ -33,6 +33,12 @@ struct FallbackBranch {
     const Adapter& adapter;
     std::uint32_t setRefusal = 0;
     bool channelZero = false;  // the older command goes to channel 0, not the caller's
+    // What the newer structure takes from the user's login after the adapter ran (a get).
+    void (*deviceFacts)(const UserView& user, std::span<std::uint8_t> newer) = nullptr;
+    // Side commands of a set after the adapter ran, before the older structure is sent; false
+    // refuses with their error.
+    bool (*olderSide)(const UserView& user, std::span<const std::uint8_t> newer,
+                      std::span<std::uint8_t> older) = nullptr;
 };
 
 // Counts the generations of one call while a fallback runs.
@@ -52,14 +58,23 @@ constexpr std::uint32_t kId4208 = 4208;
 constexpr std::uint32_t kId4197 = 4197;
 constexpr std::uint32_t kId4198 = 4198;
 constexpr std::uint32_t kId4224 = 4224;
+constexpr std::uint32_t kId4174 = 4174;
 constexpr std::uint32_t kId4200 = 4200;
 constexpr std::uint32_t kId4192 = 4192;
 constexpr std::uint32_t kId4193 = 4193;
 constexpr std::uint32_t kId4263 = 4263;
 constexpr std::uint32_t kId4199 = 4199;
+constexpr std::uint32_t kId4216 = 4216;
+constexpr std::uint32_t kId4175 = 4175;
+constexpr std::uint32_t kId4111 = 4111;
+// Version 1.4.21.94, the first with the picture form of 200.
+constexpr std::uint32_t kVersionOldPicture = 0x0104155E;
+constexpr std::uint32_t kId4221 = 4221;
+// Version 3.1 of 2009-07-30, the first with converted channel entries.
+constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
-// The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262, 4175 and 4111 of
-// 4175, 4266 and 4177 of 4177, 4174 of 4174) wait for the rows of their older commands.
+// The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262 of 4175, 4266 and
+// 4177 of 4177) wait for the rows of their older commands.
 const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4178Via120, 0, kVersionV30, 120, 121, kConvertCfg4178ViaCmd120},
     {CfgFallback4178Via142, 0, kVersionV30, 142, 143, kConvertCfg4178ViaCmd120},
@@ -72,6 +87,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},
+    {CfgFallback4174, kId4174, kVersionV30, 102, 103, kConvertCfg4174ViaCmd102, 0, false,
+     ConvertCfg4174DeviceAddress, ConvertCfg4174SideCommands},
     {CfgFallback4174, kId4224, 0, 1000, 1001, kConvertCfg4224ViaCmd1000},
     // 6181/6182 on a device without the list forms; 1024 itself may go on to 114.
     {CfgFallback4186, kId4263, 0, 1024, 1025, kConvertCfg4263ViaCmd1024},
@@ -81,6 +98,11 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4191, 0, kVersionV30, 130, 131, kConvertCfg4191ViaCmd130},
     {CfgFallback4200, kId4200, kVersionV30, 110, 111, kConvertCfg4200ViaCmd110},
     {CfgFallback4176, 0, kVersionV30, 108, 109, kConvertCfg4176ViaCmd108},
+    // 1002 on 200 and, read only, on 104; 200 on 104.
+    {CfgFallback4175, kId4175, kVersionOldPicture, 104, 0, kConvertCfg4175ViaCmd104,
+     DUZ_AZU_ERR_NOT_SUPPORTED},
+    {CfgFallback4175, kId4175, kVersionV30, 200, 201, kConvertCfg4175ViaCmd200},
+    {CfgFallback4175, kId4111, kVersionOldPicture, 104, 105, kConvertCfg4111ViaCmd104},
     {CfgFallback4175, 0, 0, 1002, 1003, kConvertCfg20500ViaCmd1002},
     {CfgFallbackEventComp, kId4123, 0, 106, 107, kConvertCfg4123ViaCmd106},
     {CfgFallback20509, 0, 0, 2019, 2020, kConvertCfg20509ViaCmd2019},
@@ -88,6 +110,9 @@ const FallbackBranch kPlainFallbacks[] = {
     // The entry lists 6183 and 6185 (read only) on a device without the list forms.
     {CfgFallback4264, 0, 0, 1050, 0, kConvertCfg4264ViaCmd1050},
     {CfgFallback4265, 0, 0, 1052, 0, kConvertCfg4265ViaCmd1052},
+    {CfgFallback4216, kId4216, kVersionConvertedChannels, 1048, 1049, kConvertCfg4216ViaCmd1048},
+    // A device older than the 1060 form takes 1060 through its own fallback, on 1048.
+    {CfgFallback4221, kId4221, 0, 1060, 1061, kConvertCfg4221ViaCmd1060, 0, false, ConvertCfg4221DeviceWords},
 };
 
 bool Serves(const FallbackBranch& b, const WholeCall& call) {
@@ -121,11 +146,16 @@ bool RunFallback(const WholeCall& call, WholeCallHandler fallback) {
     for (const FallbackBranch& b : kPlainFallbacks) {
         if (b.fallback != fallback || !Serves(b, call)) continue;
         std::vector<std::uint8_t> older(b.adapter.olderSize, 0);
-        if (call.direction == kDirectionGet)
-            return GetOlder(call, b.olderGet, older, b.channelZero) && b.adapter.toNewer(older, call.sdk) &&
-                   Delivered(call);
+        if (call.direction == kDirectionGet) {
+            if (!GetOlder(call, b.olderGet, older, b.channelZero) || !b.adapter.toNewer(older, call.sdk))
+                return false;
+            if (b.deviceFacts) b.deviceFacts(call.user, call.sdk);
+            return Delivered(call);
+        }
         if (b.olderSet == 0) return Fail(b.setRefusal);
-        return b.adapter.toOlder(call.sdk, older) && SetOlder(call, b.olderSet, older, b.channelZero);
+        return b.adapter.toOlder(call.sdk, older) &&
+               (!b.olderSide || b.olderSide(call.user, call.sdk, older)) &&
+               SetOlder(call, b.olderSet, older, b.channelZero);
     }
     return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
 }
@@ -226,6 +256,14 @@ bool CfgFallback4176(const WholeCall& call) {
 
 bool CfgFallback4175(const WholeCall& call) {
     return RunFallback(call, CfgFallback4175);
+}
+
+bool CfgFallback4216(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4216);
+}
+
+bool CfgFallback4221(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4221);
 }
 
 bool CfgFallback20509(const WholeCall& call) {

@@ -23,13 +23,16 @@ bool CfgFallback4191(const WholeCall& call);
 bool CfgFallback4200(const WholeCall& call);
 bool CfgFallback4176(const WholeCall& call);
 bool CfgFallback4197(const WholeCall& call);
+// The attached devices: 1060 on 1048, and 1062 on 1060 (which an older device takes on 1048).
+bool CfgFallback4216(const WholeCall& call);
+bool CfgFallback4221(const WholeCall& call);
 // The firm forms 2026-2028 on devices that do not report them: 2019, and 2021 (read only).
 bool CfgFallback20509(const WholeCall& call);
 bool CfgFallback20510(const WholeCall& call);
 // The entry lists 6183 and 6185 on 1050 and 1052.
 bool CfgFallback4264(const WholeCall& call);
 bool CfgFallback4265(const WholeCall& call);
-// The network configurations; so far 1161 on 1000.
+// The network configurations: 1000 on 102 with its side commands, 1161 on 1000.
 bool CfgFallback4174(const WholeCall& call);
 // The pictures; so far 2022 on 1002.
 bool CfgFallback4175(const WholeCall& call);

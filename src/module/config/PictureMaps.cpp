@@ -3,6 +3,7 @@
 // 704 x 576 picture before they go out.
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
+#include "PictureShapes.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -15,6 +16,8 @@ constexpr std::uint8_t kPos2ByteMode = 0x10;  // high half of byMode1
 constexpr std::uint8_t kRectAreaMode = 0x01;  // byMode2
 constexpr std::uint8_t kLowHalf = 0x0F;
 constexpr std::uint8_t kHighHalf = 0xF0;
+
+}  // namespace
 
 void ClampPos(DUZ_AZU_PIC_POS& p) {
     if (p.wX > kPictureWidth - 1) p.wX = kPictureWidth;
@@ -30,6 +33,20 @@ void ClampRect(DUZ_AZU_PIC_RECT& r) {
         r.wHeight = static_cast<std::uint16_t>(kPictureHeight - r.wY);
 }
 
+void MapPos(FieldMap& wire, DUZ_AZU_PIC_POS& host) {
+    wire.Number(0, host.wX);
+    wire.Number(2, host.wY);
+}
+
+void MapRect(FieldMap& wire, DUZ_AZU_PIC_RECT& host) {
+    wire.Number(0, host.wX);
+    wire.Number(2, host.wY);
+    wire.Number(4, host.wWidth);
+    wire.Number(6, host.wHeight);
+}
+
+namespace {
+
 template <bool Modes>
 void ClampPicture(DUZ_AZU_PICCFG_V30& host) {
     const bool pos1Byte = Modes && (host.byMode1 & kLowHalf) == kPos1ByteMode;
@@ -41,18 +58,6 @@ void ClampPicture(DUZ_AZU_PICCFG_V30& host) {
     if (!pos2Byte) ClampPos(host.unPos2.struPos2);
     if (rectArea)
         for (DUZ_AZU_PIC_RECT& r : host.unArea840.struRects.struRect) ClampRect(r);
-}
-
-void MapPos(FieldMap& wire, DUZ_AZU_PIC_POS& host) {
-    wire.Number(0, host.wX);
-    wire.Number(2, host.wY);
-}
-
-void MapRect(FieldMap& wire, DUZ_AZU_PIC_RECT& host) {
-    wire.Number(0, host.wX);
-    wire.Number(2, host.wY);
-    wire.Number(4, host.wWidth);
-    wire.Number(6, host.wHeight);
 }
 
 void MapDayBlock(FieldMap& wire, DUZ_AZU_DAY_BLOCK& host) {
@@ -161,7 +166,11 @@ constexpr ConfigRow kPictureShort =
 
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_PICCFG_V30, kPictureMap>(kSdkPicture, kCmdPicture,
-                                          {.flags = kRowChannel, .gate = V30, .firm7 = &kPictureShort}),
+                                          {.flags = kRowChannel,
+                                           .gate = V30,
+                                           .firm7 = &kPictureShort,
+                                           .whole = CfgFallback4175,
+                                           .conversionId = 4175}),
     Pair<DUZ_AZU_PICCFG_V30, kPictureModeMap>(
         kSdkPictureModes, kCmdPictureModes,
         {.flags = kRowChannel, .gate = ModeForm, .whole = CfgFallback4175}),
