@@ -97,6 +97,15 @@ typedef struct {
     uint8_t byRes[31];
 } DUZ_AZU_CMD51101_CFG;
 
+/* 6129, and 6126 built from it or from the attached devices: bytes 516-547 come from the
+ * attached-device flags of 1060 (or 1062). */
+typedef struct {
+    uint32_t dwSize;
+    uint8_t byBytes4[512];
+    uint8_t byBytes516[32];
+    uint8_t byRes[32];
+} DUZ_AZU_CMD6129_CFG;
+
 /* 6134/6135. */
 typedef struct {
     uint32_t dwSize;
@@ -230,6 +239,7 @@ typedef char ZentNetSDKCmd3354Size[sizeof(DUZ_AZU_CMD3354_CFG) == 132 ? 1 : -1];
 typedef char ZentNetSDKCmd6124Size[sizeof(DUZ_AZU_CMD6124_CFG) == 132 ? 1 : -1];
 typedef char ZentNetSDKCmd51101Size[sizeof(DUZ_AZU_CMD51101_CFG) == 36 ? 1 : -1];
 typedef char ZentNetSDKCmd6134Size[sizeof(DUZ_AZU_CMD6134_CFG) == 132 ? 1 : -1];
+typedef char ZentNetSDKCmd6129Size[sizeof(DUZ_AZU_CMD6129_CFG) == 580 ? 1 : -1];
 typedef char ZentNetSDKCmd144Size[sizeof(DUZ_AZU_CMD144_CFG) == 140 ? 1 : -1];
 typedef char ZentNetSDKCmd51103Size[sizeof(DUZ_AZU_CMD51103_CFG) == 16392 ? 1 : -1];
 typedef char ZentNetSDKCmd51105Size[sizeof(DUZ_AZU_CMD51105_CFG) == 180 ? 1 : -1];
