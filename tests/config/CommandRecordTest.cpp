@@ -3,6 +3,8 @@
 #include "ConfigFixture.h"
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -499,4 +501,73 @@ TEST_F(AttachedChannelsTest, WithNeither6129NorDigitalChannelsThe23Stands) {
     EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6126, 0, &cfg, sizeof cfg, &returned));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 23u);
     EXPECT_TRUE(RequestsOf(kDev1060).empty());
+}
+
+// 4106: sixteen records of 368 bytes behind a length word of 5896 and a count, read only; the
+// SDK command is served by its own record, not by the 24-byte record of conversion id 4106.
+namespace {
+Bytes Records4106() {
+    Bytes b(5896, 0);
+    Be32At(b, 0, 5896);
+    Be32At(b, 4, 2);  // every record travels whatever the count says
+    for (std::size_t r = 0; r < 16; ++r) {
+        const std::size_t at = 8 + 368 * r;
+        Be32At(b, at, 368);
+        b[at + 4] = static_cast<std::uint8_t>(0x10 + r);
+        b[at + 27] = 0x27;
+        b[at + 28] = 0x28;
+        b[at + 29] = 0x29;
+        b[at + 34] = 0x34;
+        b[at + 40] = 64, b[at + 41] = 1, b[at + 42] = 168, b[at + 43] = 192;
+        b[at + 44 + 15] = 1;
+        b[at + 64] = 0x64;
+        b[at + 111] = 0x6F;
+        b[at + 112] = 0x70;
+        b[at + 239] = 0xEF;
+    }
+    return b;
+}
+}  // namespace
+
+TEST_F(CommandRecordTest, TheSixteenRecordsOf4106) {
+    Bytes host;
+    ASSERT_TRUE(Get(4106, 0x110190, Records4106(), 7816, host)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(0x110190).at(0).body, (Bytes{0, 0, 0, 2})) << "the channel word";
+    auto cfg = std::make_unique<DUZ_AZU_CMD4106_CFG>();
+    std::memcpy(cfg.get(), host.data(), sizeof *cfg);
+    EXPECT_EQ(cfg->dwSize, 7816u);
+    EXPECT_EQ(cfg->dwCount, 2u);
+    // Record r lies at 12 + 488 r of the caller's bytes.
+    for (std::size_t r : {0u, 15u}) {
+        const std::size_t at = 12 + 488 * r;
+        EXPECT_EQ(host[at], 0x10 + r) << r;
+        EXPECT_EQ(host[at + 23], 0x27) << r;
+        EXPECT_EQ(host[at + 24], 0x28) << r;
+        EXPECT_EQ(host[at + 25], 0x29) << r;
+        EXPECT_EQ(host[at + 30], 0x34) << r;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&host[at + 36])), "192.168.1.64") << r;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&host[at + 52])), "::1") << r;
+        EXPECT_EQ(host[at + 180], 0x64) << r;
+        EXPECT_EQ(host[at + 227], 0x6F) << r;
+        EXPECT_EQ(host[at + 228], 0x70) << r;
+        EXPECT_EQ(host[at + 355], 0xEF) << r;
+        EXPECT_EQ(host[at + 356], 0) << r;
+    }
+
+    // The fifth record's own length 367 refuses the reply, as does a wrong total or length.
+    Bytes fifth = Records4106();
+    Be32At(fifth, 8 + 368 * 4, 367);
+    Bytes total = Records4106();
+    Be32At(total, 0, 5897);
+    const Bytes cut(fifth.begin(), fifth.end() - 1);
+    for (const Bytes& wrong : {fifth, total, cut}) {
+        EXPECT_FALSE(Get(4106, 0x110190, wrong, 7816, host));
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+    }
+    device.ClearRequests();
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 4106, 0, host.data(), 7815, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 4107, 0, host.data(), 7816));
+    EXPECT_EQ(CommandsSent(), 0u);
 }

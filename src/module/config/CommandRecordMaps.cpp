@@ -6,10 +6,12 @@
 #include "StdConfigRoad.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zrt/ZrtBytes.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -325,6 +327,33 @@ bool ConvertCfg6126ViaCmd1062(const WholeCall& call) {
     return true;
 }
 
+// 4106: sixteen records of 368 bytes, each opening with its own length word, converted whatever
+// the count says; a record whose word is not 368 refuses the reply (6).
+void Map4106Record(FieldMap& wire, DUZ_AZU_CMD4106_RECORD& host) {
+    wire.Bytes(4, host.byBytes0);
+    wire.Number(28, host.byValue24);
+    wire.Bytes(29, host.byBytes25);
+    wire.AddressPair(40, host.struAddress, FieldMap::Ipv4Order::LastPartFirst);
+    wire.Bytes(64, host.byBytes180);
+    wire.Bytes(112, host.byBytes228);
+    wire.Bytes(176, host.byBytes292);
+}
+constexpr std::uint32_t kRecord4106 = 368, kRecords4106At = 8;
+void Map4106(FieldMap& wire, DUZ_AZU_CMD4106_CFG& host) {
+    wire.Number(4, host.dwCount);
+    wire.Records(kRecords4106At, kRecord4106, host.struRecord, Map4106Record);
+}
+constexpr FieldMapping<DUZ_AZU_CMD4106_CFG> k4106Map{"cmd4106", 5896, kLengthWord, Map4106};
+constexpr std::uint32_t kSdk4106 = 4106, kCmd4106 = 0x110190;
+
+int ConvertCfgList4106(const ConfigCall& call) {
+    if (call.direction == kDirectionGet && call.device.size() >= k4106Map.wireSize)
+        for (std::uint32_t r = 0; r < std::size(DUZ_AZU_CMD4106_CFG{}.struRecord); ++r)
+            if (zrt::LoadU32Be(call.device.data() + kRecords4106At + kRecord4106 * r) != kRecord4106)
+                return Fail(DUZ_AZU_ERR_VERSION, -1);
+    return ConvertByMap<DUZ_AZU_CMD4106_CFG, k4106Map>(call);
+}
+
 constexpr std::uint32_t kSdk147 = 147, kCmd147 = 0x02000B;
 constexpr std::uint32_t kSdk148 = 148, kCmd148 = 0x02000C;
 
@@ -345,6 +374,7 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD3354_CFG, kCorridorModeMap, kConvertSize17<DUZ_AZU_CMD3354_CFG, kCorridorModeMap>>(kSdkCorridorMode, kCmdCorridorMode, {.flags = kRowChannel | kRowFreeLength}),
     Pair<DUZ_AZU_CMD6124_CFG, k6124Map, kConvertSize17<DUZ_AZU_CMD6124_CFG, k6124Map>>(kSdk6124, kCmd6124, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD6134_CFG, k6134Map>(kSdk6134, kCmd6134),
+    Row<DUZ_AZU_CMD4106_CFG, k4106Map, ConvertCfgList4106>(RowUse::Get, kSdk4106, kCmd4106, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD6129_CFG, k6129Map, ConvertCfg6129>(RowUse::Get, kSdk6129, kCmd6129),
     Row<DUZ_AZU_CMD6129_CFG, k6129Map, ConvertCfg6129>(RowUse::Get, kSdk6126, 0, {.whole = ConvertCfg6126ViaCmd1062}),
     Row<DUZ_AZU_CMD21302_CFG, k21302Map>(RowUse::Get, kSdk21302, kCmd21302, {.flags = kRowChannel}),
