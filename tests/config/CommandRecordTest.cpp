@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -481,27 +482,25 @@ TEST_F(AttachedChannelsTest, Without6129The6126RecordComesFromTheAttachedDevices
     EXPECT_EQ(CommandsSent(), 0u);
 }
 
-// Above 32 digital channels the record would come from 1062, which this library does not read
-// (refused with 17): the call fails with that error and no 1060 is asked.
-TEST_F(AttachedChannelsTest, ManyDigitalChannelsAskTheLargerAttachedRecord) {
-    LoginWith(0, 40);
-    Answer(kDev6129, {}, kNotSupported);
-    DUZ_AZU_CMD6129_CFG cfg;
-    DWORD returned = 0;
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6126, 0, &cfg, sizeof cfg, &returned));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
-    EXPECT_TRUE(RequestsOf(kDev1060).empty());
-}
+// Without 6129 and with more than 32 digital channels the record comes from 1062, which this
+// library does not read (refused with 17); with no digital channels 6129's 23 stands. Neither
+// asks 1060.
+class AttachedChannelsFailTest : public AttachedChannelsTest,
+                                 public ::testing::WithParamInterface<std::pair<std::uint8_t, DWORD>> {};
 
-TEST_F(AttachedChannelsTest, WithNeither6129NorDigitalChannelsThe23Stands) {
-    LoginWith(4, 0);
+TEST_P(AttachedChannelsFailTest, FailsWithoutAsking1060) {
+    const auto [digital, error] = GetParam();
+    LoginWith(4, digital);
     Answer(kDev6129, {}, kNotSupported);
     DUZ_AZU_CMD6129_CFG cfg;
     DWORD returned = 0;
     EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6126, 0, &cfg, sizeof cfg, &returned));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), 23u);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), error);
     EXPECT_TRUE(RequestsOf(kDev1060).empty());
 }
+INSTANTIATE_TEST_SUITE_P(DigitalChannels, AttachedChannelsFailTest,
+                         ::testing::Values(std::pair<std::uint8_t, DWORD>{40, 17},
+                                           std::pair<std::uint8_t, DWORD>{0, 23}));
 
 // 4106: sixteen records of 368 bytes behind a length word of 5896 and a count, read only; the
 // SDK command is served by its own record, not by the 24-byte record of conversion id 4106.
