@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include "ZentNetSDKVca.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -96,6 +98,36 @@ typedef struct {
     uint8_t byValue4;
     uint8_t byRes[31];
 } DUZ_AZU_CMD51101_CFG;
+
+/* 6129, and 6126 built from it or from the attached devices: bytes 516-547 come from the
+ * attached-device flags of 1060 (or 1062). */
+typedef struct {
+    uint32_t dwSize;
+    uint8_t byBytes4[512];
+    uint8_t byBytes516[32];
+    uint8_t byRes[32];
+} DUZ_AZU_CMD6129_CFG;
+
+/* 4106 (read only): sixteen records. They lie 488 bytes apart from byte 12; in this structure
+ * each opens four bytes early (byRes0), so that the last one ends at 7816. */
+typedef struct {
+    uint8_t byRes0[4];
+    uint8_t byBytes0[24];
+    uint8_t byValue24;
+    uint8_t byBytes25[6];
+    uint8_t byRes31[5];
+    DUZ_AZU_IPADDR struAddress;
+    uint8_t byBytes180[48];
+    uint8_t byBytes228[64];
+    uint8_t byBytes292[64];
+    uint8_t byRes356[128];
+} DUZ_AZU_CMD4106_RECORD;
+
+typedef struct {
+    uint32_t dwSize;
+    uint32_t dwCount;
+    DUZ_AZU_CMD4106_RECORD struRecord[16];
+} DUZ_AZU_CMD4106_CFG;
 
 /* 6134/6135. */
 typedef struct {
@@ -230,6 +262,9 @@ typedef char ZentNetSDKCmd3354Size[sizeof(DUZ_AZU_CMD3354_CFG) == 132 ? 1 : -1];
 typedef char ZentNetSDKCmd6124Size[sizeof(DUZ_AZU_CMD6124_CFG) == 132 ? 1 : -1];
 typedef char ZentNetSDKCmd51101Size[sizeof(DUZ_AZU_CMD51101_CFG) == 36 ? 1 : -1];
 typedef char ZentNetSDKCmd6134Size[sizeof(DUZ_AZU_CMD6134_CFG) == 132 ? 1 : -1];
+typedef char ZentNetSDKCmd4106RecordSize[sizeof(DUZ_AZU_CMD4106_RECORD) == 488 ? 1 : -1];
+typedef char ZentNetSDKCmd4106Size[sizeof(DUZ_AZU_CMD4106_CFG) == 7816 ? 1 : -1];
+typedef char ZentNetSDKCmd6129Size[sizeof(DUZ_AZU_CMD6129_CFG) == 580 ? 1 : -1];
 typedef char ZentNetSDKCmd144Size[sizeof(DUZ_AZU_CMD144_CFG) == 140 ? 1 : -1];
 typedef char ZentNetSDKCmd51103Size[sizeof(DUZ_AZU_CMD51103_CFG) == 16392 ? 1 : -1];
 typedef char ZentNetSDKCmd51105Size[sizeof(DUZ_AZU_CMD51105_CFG) == 180 ? 1 : -1];

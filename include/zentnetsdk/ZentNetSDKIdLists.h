@@ -97,6 +97,22 @@ typedef struct {
     DUZ_AZU_CMD6187_RECORD struRecord[32];
 } DUZ_AZU_CMD6187_CFG;
 
+/* 6192/6193: up to sixteen groups, each an identifier and a list of up to 512 members ended by
+ * 0xFFFFFFFF; dwGroupCount says how many groups are in use. */
+typedef struct {
+    uint32_t dwGroupId;
+    uint32_t dwList[512];
+    uint8_t byRes[64];
+} DUZ_AZU_CMD6192_GROUP;
+
+typedef struct {
+    uint32_t dwSize;
+    uint32_t dwValue4; /* read only */
+    uint32_t dwGroupCount;
+    DUZ_AZU_CMD6192_GROUP struGroup[16];
+    uint8_t byRes[128];
+} DUZ_AZU_CMD6192_CFG;
+
 typedef char ZentNetSDKCmd6177EntrySize[sizeof(DUZ_AZU_CMD6177_ENTRY) == 16584 ? 1 : -1];
 typedef char ZentNetSDKCmd6177Size[sizeof(DUZ_AZU_CMD6177_CFG) == 530824 ? 1 : -1];
 typedef char ZentNetSDKCmd6181Size[sizeof(DUZ_AZU_CMD6181_CFG) == 31920 ? 1 : -1];
@@ -105,6 +121,8 @@ typedef char ZentNetSDKCmd6183Size[sizeof(DUZ_AZU_CMD6183_CFG) == 164104 ? 1 : -
 typedef char ZentNetSDKCmd6187FlagsSize[sizeof(DUZ_AZU_CMD6187_FLAGS) == 52 ? 1 : -1];
 typedef char ZentNetSDKCmd6187RecordSize[sizeof(DUZ_AZU_CMD6187_RECORD) == 16768 ? 1 : -1];
 typedef char ZentNetSDKCmd6187Size[sizeof(DUZ_AZU_CMD6187_CFG) == 536584 ? 1 : -1];
+typedef char ZentNetSDKCmd6192GroupSize[sizeof(DUZ_AZU_CMD6192_GROUP) == 2116 ? 1 : -1];
+typedef char ZentNetSDKCmd6192Size[sizeof(DUZ_AZU_CMD6192_CFG) == 33996 ? 1 : -1];
 
 #ifdef __cplusplus
 }

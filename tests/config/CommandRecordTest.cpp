@@ -3,6 +3,9 @@
 #include "ConfigFixture.h"
 
 #include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -357,4 +360,213 @@ TEST_F(CommandRecordTest, ByteNineFollowsTheChannelsLinkedRecord) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 148, 2, &cfg, sizeof cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(RequestsOf(kSet).size(), 0u);
+}
+
+// 6129 and 6126 on a device of attached devices (1060 from version 0x030125DE) with analog and
+// digital channels as the login says.
+namespace {
+constexpr std::uint32_t kDev6129 = 0x11611D, kDev1060 = 0x110152;
+constexpr std::uint32_t kNotSupported = 13;  // the device status that the SDK reports as 23
+constexpr std::size_t kLoginBodyAnalog = 53, kLoginBodyDigitalLow = 60;
+
+class AttachedChannelsTest : public ConfigFixture {
+protected:
+    void LoginWith(std::uint8_t analog, std::uint8_t digital) {
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.deviceVersion = 0x030125DE;
+            l.infoBody.assign(256, 0);
+            l.infoBody[kLoginBodyAnalog] = analog;
+            l.infoBody[kLoginBodyDigitalLow] = digital;
+        });
+        ConfigFixture::SetUp();
+    }
+    void SetUp() override {}
+    // 6129's record: bytes 4-515 counting up from 1, the rest zero.
+    static Bytes Record6129() {
+        Bytes b(580, 0);
+        Be32At(b, 0, 580);
+        for (std::size_t i = 4; i < 516; ++i) b[i] = static_cast<std::uint8_t>(i - 3);
+        b[516] = 0x77;  // not carried: the device's bytes past 515
+        return b;
+    }
+    // 1060's device form: flag bits 0 and 31 set, channel i's first byte 0x40 + i.
+    static Bytes Attached() {
+        Bytes b(6792, 0);
+        Be32At(b, 0, 6792);
+        b[5636] = 0x01;
+        b[5639] = 0x80;
+        for (std::size_t i = 0; i < 32; ++i) b[5640 + 36 * i] = static_cast<std::uint8_t>(0x40 + i);
+        return b;
+    }
+};
+}  // namespace
+
+TEST_F(AttachedChannelsTest, The6129RecordTakesTheAttachedFlagsWhereThereAreAnalogChannels) {
+    LoginWith(4, 0);
+    Answer(kDev6129, Record6129());
+    Answer(kDev1060, Attached());
+    DUZ_AZU_CMD6129_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6129, 3, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, 580u);
+    EXPECT_EQ(cfg.dwSize, 580u);
+    EXPECT_EQ(cfg.byBytes4[0], 1);
+    EXPECT_EQ(cfg.byBytes4[511], static_cast<std::uint8_t>(512));
+    EXPECT_EQ(cfg.byBytes516[0], 1);
+    EXPECT_EQ(cfg.byBytes516[1], 0);
+    EXPECT_EQ(cfg.byBytes516[31], 1);
+    EXPECT_EQ(cfg.byRes[0], 0);
+    EXPECT_EQ(RequestsOf(kDev6129).at(0).body, Bytes{}) << "no channel word";
+    EXPECT_EQ(RequestsOf(kDev1060).size(), 1u);
+
+    // A failed 1060 read fails the call with its error; a reply of the wrong length is 6; a
+    // short buffer is 17 before anything is sent.
+    Answer(kDev1060, {}, kNotSupported);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6129, 0, &cfg, sizeof cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 23u);
+    Answer(kDev6129, Bytes(579, 0));
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6129, 0, &cfg, sizeof cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6129, 0, &cfg, sizeof cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+    // 6129 is read only.
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6130, 0, &cfg, sizeof cfg));
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+TEST_F(AttachedChannelsTest, WithoutAnalogChannelsNo1060IsRead) {
+    LoginWith(0, 0);
+    Answer(kDev6129, Record6129());
+    DUZ_AZU_CMD6129_CFG cfg;
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6129, 0, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.byBytes516[0], 0);
+    EXPECT_TRUE(RequestsOf(kDev1060).empty());
+
+    // 6126 is 6129 where the device has it.
+    device.ClearRequests();
+    DUZ_AZU_CMD6129_CFG whole;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6126, 5, &whole, sizeof whole, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, 580u);
+    EXPECT_EQ(std::memcmp(&whole, &cfg, sizeof cfg), 0);
+    EXPECT_EQ(RequestsOf(kDev6129).size(), 1u);
+}
+
+TEST_F(AttachedChannelsTest, Without6129The6126RecordComesFromTheAttachedDevices) {
+    LoginWith(0, 20);
+    Answer(kDev6129, {}, kNotSupported);
+    Answer(kDev1060, Attached());
+    DUZ_AZU_CMD6129_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6126, 0, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, 580u);
+    EXPECT_EQ(cfg.byBytes516[0], 1);
+    EXPECT_EQ(cfg.byBytes516[31], 1);
+    EXPECT_EQ(cfg.byBytes4[64], 0x40) << "byte 68: channel 0";
+    EXPECT_EQ(cfg.byBytes4[64 + 19], 0x40 + 19) << "the twentieth digital channel";
+    EXPECT_EQ(cfg.byBytes4[64 + 20], 0xCC) << "past the digital channels the caller's bytes stand";
+    EXPECT_EQ(cfg.byBytes4[0], 0xCC);
+
+    // Another failure of 6129 fails the call with its error; the caller's buffer is checked first.
+    Answer(kDev6129, {}, 23);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6126, 0, &cfg, sizeof cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 49u);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6126, 0, &cfg, sizeof cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// Without 6129 and with more than 32 digital channels the record comes from 1062, which this
+// library does not read (refused with 17); with no digital channels 6129's 23 stands. Neither
+// asks 1060.
+class AttachedChannelsFailTest : public AttachedChannelsTest,
+                                 public ::testing::WithParamInterface<std::pair<std::uint8_t, DWORD>> {};
+
+TEST_P(AttachedChannelsFailTest, FailsWithoutAsking1060) {
+    const auto [digital, error] = GetParam();
+    LoginWith(4, digital);
+    Answer(kDev6129, {}, kNotSupported);
+    DUZ_AZU_CMD6129_CFG cfg;
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6126, 0, &cfg, sizeof cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), error);
+    EXPECT_TRUE(RequestsOf(kDev1060).empty());
+}
+INSTANTIATE_TEST_SUITE_P(DigitalChannels, AttachedChannelsFailTest,
+                         ::testing::Values(std::pair<std::uint8_t, DWORD>{40, 17},
+                                           std::pair<std::uint8_t, DWORD>{0, 23}));
+
+// 4106: sixteen records of 368 bytes behind a length word of 5896 and a count, read only; the
+// SDK command is served by its own record, not by the 24-byte record of conversion id 4106.
+namespace {
+Bytes Records4106() {
+    Bytes b(5896, 0);
+    Be32At(b, 0, 5896);
+    Be32At(b, 4, 2);  // every record travels whatever the count says
+    for (std::size_t r = 0; r < 16; ++r) {
+        const std::size_t at = 8 + 368 * r;
+        Be32At(b, at, 368);
+        b[at + 4] = static_cast<std::uint8_t>(0x10 + r);
+        b[at + 27] = 0x27;
+        b[at + 28] = 0x28;
+        b[at + 29] = 0x29;
+        b[at + 34] = 0x34;
+        b[at + 40] = 64, b[at + 41] = 1, b[at + 42] = 168, b[at + 43] = 192;
+        b[at + 44 + 15] = 1;
+        b[at + 64] = 0x64;
+        b[at + 111] = 0x6F;
+        b[at + 112] = 0x70;
+        b[at + 239] = 0xEF;
+    }
+    return b;
+}
+}  // namespace
+
+TEST_F(CommandRecordTest, TheSixteenRecordsOf4106) {
+    Bytes host;
+    ASSERT_TRUE(Get(4106, 0x110190, Records4106(), 7816, host)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(0x110190).at(0).body, (Bytes{0, 0, 0, 2})) << "the channel word";
+    auto cfg = std::make_unique<DUZ_AZU_CMD4106_CFG>();
+    std::memcpy(cfg.get(), host.data(), sizeof *cfg);
+    EXPECT_EQ(cfg->dwSize, 7816u);
+    EXPECT_EQ(cfg->dwCount, 2u);
+    // Record r lies at 12 + 488 r of the caller's bytes.
+    for (std::size_t r : {0u, 15u}) {
+        const std::size_t at = 12 + 488 * r;
+        EXPECT_EQ(host[at], 0x10 + r) << r;
+        EXPECT_EQ(host[at + 23], 0x27) << r;
+        EXPECT_EQ(host[at + 24], 0x28) << r;
+        EXPECT_EQ(host[at + 25], 0x29) << r;
+        EXPECT_EQ(host[at + 30], 0x34) << r;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&host[at + 36])), "192.168.1.64") << r;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&host[at + 52])), "::1") << r;
+        EXPECT_EQ(host[at + 180], 0x64) << r;
+        EXPECT_EQ(host[at + 227], 0x6F) << r;
+        EXPECT_EQ(host[at + 228], 0x70) << r;
+        EXPECT_EQ(host[at + 355], 0xEF) << r;
+        EXPECT_EQ(host[at + 356], 0) << r;
+    }
+
+    // The fifth record's own length 367 refuses the reply, as does a wrong total or length.
+    Bytes fifth = Records4106();
+    Be32At(fifth, 8 + 368 * 4, 367);
+    Bytes total = Records4106();
+    Be32At(total, 0, 5897);
+    const Bytes cut(fifth.begin(), fifth.end() - 1);
+    for (const Bytes& wrong : {fifth, total, cut}) {
+        EXPECT_FALSE(Get(4106, 0x110190, wrong, 7816, host));
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+    }
+    device.ClearRequests();
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 4106, 0, host.data(), 7815, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 4107, 0, host.data(), 7816));
+    EXPECT_EQ(CommandsSent(), 0u);
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -222,4 +224,172 @@ TEST_F(IdListRecordsOlderTest, ADeviceOfNeitherFormIsNotAsked) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6188, 0, cfg.get(), sizeof *cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 23u);
     EXPECT_TRUE(RequestsOf(kSet).empty());
+}
+
+// 6192/6193: up to sixteen groups, each travelling as a 40-byte head (identifier, member count,
+// 32 reserved bytes) right before its own members, behind a 140-byte fixed part.
+namespace {
+constexpr std::uint32_t kGetGroups = 0x111054, kSetGroups = 0x111055;
+constexpr std::size_t kGroupsFixed = 140, kGroupHead = 40;
+
+std::unique_ptr<DUZ_AZU_CMD6192_CFG> NoGroups() {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6192_CFG>();
+    std::memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    for (auto& g : cfg->struGroup) std::fill(std::begin(g.dwList), std::end(g.dwList), 0xFFFFFFFFu);
+    return cfg;
+}
+
+// The device form of groups with these identifiers and member counts; member e of group g is
+// 100 g + e.
+Bytes GroupsWire(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& groups) {
+    Bytes b(kGroupsFixed, 0);
+    Be32At(b, 8, static_cast<std::uint32_t>(groups.size()));
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::size_t at = b.size();
+        b.resize(at + kGroupHead + 4 * groups[g].second, 0);
+        Be32At(b, at, groups[g].first);
+        Be32At(b, at + 4, groups[g].second);
+        for (std::uint32_t e = 0; e < groups[g].second; ++e)
+            Be32At(b, at + kGroupHead + 4 * e, static_cast<std::uint32_t>(100 * g + e));
+    }
+    HeadAt(b, b.size());
+    b[3] = 0;  // lengths of this record stay below 65535
+    return b;
+}
+}  // namespace
+
+TEST_F(IdListRecordsTest, EachGroupHeadsItsOwnMembersBothWays) {
+    auto cfg = NoGroups();
+    cfg->dwValue4 = 0x55;  // read only: 0 going out
+    cfg->dwGroupCount = 3;
+    cfg->struGroup[0].dwGroupId = 0x11;
+    cfg->struGroup[0].dwList[0] = 0;
+    cfg->struGroup[0].dwList[1] = 1;
+    cfg->struGroup[0].dwList[3] = 7;  // behind the end mark: not sent
+    cfg->struGroup[1].dwGroupId = 0x22;
+    cfg->struGroup[2].dwGroupId = 0x33;
+    cfg->struGroup[2].dwList[0] = 200;
+    cfg->struGroup[3].dwGroupId = 0x44;  // beyond the group count: not sent
+    cfg->struGroup[3].dwList[0] = 5;
+    cfg->struGroup[0].byRes[0] = 0xEE;  // not carried
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6193, 4, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    Bytes want = GroupsWire({{0x11, 2}, {0x22, 0}, {0x33, 1}});
+    ASSERT_EQ(want.size(), kGroupsFixed + 3 * kGroupHead + 4 * 3);
+    EXPECT_EQ(Bytes(want.begin(), want.begin() + 4), (Bytes{0x01, 0x10, 0, 0}));  // 272
+    const auto sent = RequestsOf(kSetGroups);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, want) << "no channel word; heads and members in group order";
+
+    // Back from the device: each group's members, every list padded, the read-only word taken.
+    Bytes reply = want;
+    Be32At(reply, 4, 0x66);
+    Answer(kGetGroups, reply);
+    auto back = std::make_unique<DUZ_AZU_CMD6192_CFG>();
+    std::memset(back.get(), 0xCC, sizeof *back);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6192, 4, back.get(), sizeof *back, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof *back);
+    EXPECT_EQ(RequestsOf(kGetGroups).at(0).body, Bytes{});
+    auto expect = NoGroups();
+    expect->dwValue4 = 0x66;
+    expect->dwGroupCount = 3;
+    expect->struGroup[0].dwGroupId = 0x11;
+    expect->struGroup[0].dwList[0] = 0;
+    expect->struGroup[0].dwList[1] = 1;
+    expect->struGroup[1].dwGroupId = 0x22;
+    expect->struGroup[2].dwGroupId = 0x33;
+    expect->struGroup[2].dwList[0] = 200;
+    EXPECT_EQ(std::memcmp(back.get(), expect.get(), sizeof *back), 0);
+}
+
+TEST_F(IdListRecordsTest, SixteenFullGroupsTravelWhole) {
+    auto cfg = NoGroups();
+    cfg->dwGroupCount = 16;
+    for (std::uint32_t g = 0; g < 16; ++g) {
+        cfg->struGroup[g].dwGroupId = g + 1;
+        for (std::uint32_t e = 0; e < 512; ++e) cfg->struGroup[g].dwList[e] = 100 * g + e;
+    }
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6193, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> groups;
+    for (std::uint32_t g = 0; g < 16; ++g) groups.emplace_back(g + 1, 512);
+    const Bytes want = GroupsWire(groups);
+    ASSERT_EQ(want.size(), 33548u);
+    EXPECT_EQ(Bytes(want.begin(), want.begin() + 4), (Bytes{0x83, 0x0C, 0, 0}));
+    EXPECT_EQ(RequestsOf(kSetGroups).at(0).body, want);
+
+    Answer(kGetGroups, want);
+    auto back = std::make_unique<DUZ_AZU_CMD6192_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6192, 0, back.get(), sizeof *back, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(std::memcmp(back.get(), cfg.get(), sizeof *back), 0);
+}
+
+TEST_F(IdListRecordsTest, GroupsThatDoNotFitAreRefused) {
+    struct Case {
+        const char* what;
+        Bytes reply;
+        bool accepted;
+    };
+    const Bytes fits = GroupsWire({{1, 2}, {2, 1}});
+    const Bytes cut(fits.begin(), fits.end() - 1);
+    Bytes longer(fits.size() + 1, 0);
+    std::copy(fits.begin(), fits.end(), longer.begin());
+    HeadAt(longer, longer.size());
+    Bytes longerV1 = longer;
+    longerV1[2] = 1;
+    Bytes headCut(fits.begin(), fits.begin() + kGroupsFixed + kGroupHead + 8 + 20);
+    HeadAt(headCut, headCut.size());
+    Bytes seventeen = GroupsWire(std::vector<std::pair<std::uint32_t, std::uint32_t>>(17, {1, 0}));
+    const Case cases[] = {
+        {"the counts and the length agree", fits, true},
+        {"one byte short of the last member", cut, false},
+        {"one byte longer at version 0", longer, false},
+        {"one byte longer at version 1", longerV1, true},
+        {"the bytes end inside the second head", headCut, false},
+        {"seventeen groups", seventeen, false},
+        {"513 members in a group", GroupsWire({{1, 513}}), false},
+    };
+    auto cfg = std::make_unique<DUZ_AZU_CMD6192_CFG>();
+    for (const Case& c : cases) {
+        Answer(kGetGroups, c.reply);
+        DWORD returned = 0;
+        EXPECT_EQ(DUZ_AZU_GetDVRConfig(user, 6192, 0, cfg.get(), sizeof *cfg, &returned), c.accepted)
+            << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(cfg->dwGroupCount, 2u) << c.what;
+            EXPECT_EQ(cfg->struGroup[1].dwList[0], 100u) << c.what;
+            EXPECT_EQ(cfg->struGroup[1].dwList[1], 0xFFFFFFFFu) << c.what;
+        } else {
+            EXPECT_EQ(DUZ_AZU_GetLastError(), 6u) << c.what;
+        }
+    }
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6192, 0, cfg.get(), sizeof *cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+
+    // A set naming more than sixteen groups, of a wrong size word or from a short buffer sends
+    // nothing.
+    auto set = NoGroups();
+    set->dwGroupCount = 17;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6193, 0, set.get(), sizeof *set));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    set->dwGroupCount = 1;
+    set->dwSize = sizeof *set - 1;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6193, 0, set.get(), sizeof *set));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    set->dwSize = sizeof *set;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6193, 0, set.get(), sizeof *set - 1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_TRUE(RequestsOf(kSetGroups).empty());
+}
+
+// Such a device takes the older group command, which is not sent: the command is unknown.
+TEST_F(IdListRecordsByte98Test, GroupsAskTheListFormsOfByte92) {
+    auto cfg = NoGroups();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6193, 0, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_TRUE(RequestsOf(kSetGroups).empty());
 }

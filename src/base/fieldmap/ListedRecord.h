@@ -121,6 +121,15 @@ struct AppendedList {
     bool countIsRun = false;
     // A read pads the host array with the end mark; a list of records stays zero instead.
     bool padded = true;
+    // Lists that each travel behind a head of their own (head, entries, next head, entries):
+    // headBytes is the head's length, count.offset lies within the head, and mapHead maps the
+    // head's other fields onto list `index` of the host. The engine zeroes the head first.
+    std::uint32_t headBytes = 0;
+    void (*mapHead)(FieldMap& wire, Host& host, std::uint32_t index) = nullptr;
+    // With heads: how many of the repeat lists travel, counted at headCount in the fixed part
+    // and by the host's hostHeads; null: all of them. The lists behind that many are padded.
+    ListCountField headCount = {};
+    std::uint32_t* (*hostHeads)(Host& host) = nullptr;
 };
 
 template <typename Host>
@@ -181,7 +190,7 @@ inline std::uint32_t CountOffset(const ListCountField& f, std::uint32_t index) {
 }
 
 inline std::uint64_t LoadCount(std::span<const std::uint8_t> wire, const ListCountField& f,
-                               std::uint32_t at) {
+                               std::uint64_t at) {
     std::uint64_t v = 0;
     for (std::uint32_t i = 0; i < f.width; ++i) {
         const std::uint32_t shift = 8 * (f.littleEndian ? i : f.width - 1 - i);
@@ -190,7 +199,7 @@ inline std::uint64_t LoadCount(std::span<const std::uint8_t> wire, const ListCou
     return v;
 }
 
-inline void StoreCount(std::span<std::uint8_t> wire, const ListCountField& f, std::uint32_t at,
+inline void StoreCount(std::span<std::uint8_t> wire, const ListCountField& f, std::uint64_t at,
                        std::uint64_t v) {
     for (std::uint32_t i = 0; i < f.width; ++i) {
         const std::uint32_t shift = 8 * (f.littleEndian ? i : f.width - 1 - i);
@@ -207,12 +216,25 @@ std::uint64_t LeadingRun(const AppendedList<Host>& list, Host& host, std::uint32
     return n;
 }
 
+// How many of a description's lists travel on the host's side.
+template <typename Host>
+std::uint64_t HostHeads(const AppendedList<Host>& list, Host& host) {
+    return list.hostHeads ? *list.hostHeads(host) : list.repeat;
+}
+
 // The entries of a host list that travel: its own count, or the leading run.
 template <typename Host>
 std::uint64_t HostEntries(const AppendedList<Host>& list, Host& host, std::uint32_t index) {
     if (list.present && !list.present(host)) return 0;
+    if (index >= HostHeads(list, host)) return 0;
     if (list.hostCount) return *list.hostCount(host, index);
     return LeadingRun(list, host, index);
+}
+
+// How many of a description's lists travel on the device's side (the fixed part has arrived).
+template <typename Host>
+std::uint64_t WireHeads(const AppendedList<Host>& list, std::span<const std::uint8_t> wire) {
+    return list.hostHeads ? LoadCount(wire, list.headCount, list.headCount.offset) : list.repeat;
 }
 
 }  // namespace listed_detail
@@ -230,6 +252,9 @@ ListResult ListsToWire(const ListedMapping<Host>& m, const Host& source, std::sp
     }
     std::uint64_t total = m.fixed.wireSize;
     for (const AppendedList<Host>& list : m.lists) {
+        const std::uint64_t heads = HostHeads(list, host);
+        if (heads > list.repeat) return ListResult::HostCountAbove;
+        if (list.headBytes) total += heads * list.headBytes;
         for (std::uint32_t i = 0; i < list.repeat; ++i) {
             const std::uint64_t n = HostEntries(list, host, i);
             if (n > Capacity(list, host, i) && Carries(list)) return ListResult::HostCountAbove;
@@ -245,9 +270,25 @@ ListResult ListsToWire(const ListedMapping<Host>& m, const Host& source, std::sp
         return ListResult::FixedPartFailed;
     std::uint64_t at = m.fixed.wireSize;
     for (const AppendedList<Host>& list : m.lists) {
+        const std::uint64_t heads = HostHeads(list, host);
+        if (list.hostHeads) StoreCount(wire, list.headCount, list.headCount.offset, heads);
         for (std::uint32_t i = 0; i < list.repeat; ++i) {
             const std::uint64_t n = HostEntries(list, host, i);
-            StoreCount(wire, list.count, CountOffset(list.count, i), n);
+            if (list.headBytes) {
+                if (i >= heads) break;
+                const std::span<std::uint8_t> head =
+                    wire.subspan(static_cast<std::size_t>(at), list.headBytes);
+                std::fill(head.begin(), head.end(), std::uint8_t{0});
+                if (list.mapHead) {
+                    FieldMap map(FieldMap::Direction::ToWire, head, &host);
+                    list.mapHead(map, host, i);
+                    if (!map.Ok()) return ListResult::FixedPartFailed;
+                }
+                StoreCount(head, list.count, list.count.offset, n);
+                at += list.headBytes;
+            } else {
+                StoreCount(wire, list.count, CountOffset(list.count, i), n);
+            }
             if (list.mapEntry) {
                 if (!MapEntries(list, FieldMap::Direction::ToWire, wire, at, n, host, i))
                     return ListResult::FixedPartFailed;
@@ -279,9 +320,20 @@ ListResult ListsToHost(const ListedMapping<Host>& m, std::span<const std::uint8_
     std::uint64_t expected = m.fixed.wireSize;
     std::uint64_t listsEnd = m.fixed.wireSize;
     for (const AppendedList<Host>& list : m.lists) {
+        const std::uint64_t heads = WireHeads(list, wire);
+        if (heads > list.repeat) return ListResult::DeviceCountAbove;
         for (std::uint32_t i = 0; i < list.repeat; ++i) {
             if (list.present && !list.present(host)) continue;
-            const std::uint64_t n = LoadCount(wire, list.count, CountOffset(list.count, i));
+            if (i >= heads) break;
+            std::uint64_t countAt = CountOffset(list.count, i);
+            if (list.headBytes) {
+                // Each head lies where the lists before it end.
+                if (listsEnd + list.headBytes > wire.size()) return ListResult::DeviceShort;
+                countAt = listsEnd + list.count.offset;
+                listsEnd += list.headBytes;
+                expected += list.headBytes;
+            }
+            const std::uint64_t n = LoadCount(wire, list.count, countAt);
             if (Carries(list) && n > Capacity(list, host, i)) return ListResult::DeviceCountAbove;
             expected += n * EntryBytes(list);
             if (Carries(list)) listsEnd += n * EntryBytes(list);
@@ -290,14 +342,32 @@ ListResult ListsToHost(const ListedMapping<Host>& m, std::span<const std::uint8_
     if (!HeadFits(m.rule, head, expected)) return ListResult::DeviceLengthWrong;
     if (listsEnd > wire.size()) return ListResult::DeviceShort;
     std::uint64_t at = m.fixed.wireSize;
+    // The reader never writes the wire; the maps only read it in this direction.
+    const std::span<std::uint8_t> source(const_cast<std::uint8_t*>(wire.data()), wire.size());
     for (const AppendedList<Host>& list : m.lists) {
+        const std::uint64_t heads = WireHeads(list, wire);
+        if (list.hostHeads) *list.hostHeads(host) = static_cast<std::uint32_t>(heads);
         for (std::uint32_t i = 0; i < list.repeat; ++i) {
             if (list.present && !list.present(host)) continue;
-            const std::uint64_t n = LoadCount(wire, list.count, CountOffset(list.count, i));
+            if (i >= heads) {
+                // A list without a head on the wire is empty: padded as any other.
+                if (list.words && list.padded) std::ranges::fill(list.words(host, i), kListEnd);
+                continue;
+            }
+            std::uint64_t countAt = CountOffset(list.count, i);
+            if (list.headBytes) {
+                countAt = at + list.count.offset;
+                if (list.mapHead) {
+                    FieldMap map(FieldMap::Direction::ToHost,
+                                 source.subspan(static_cast<std::size_t>(at), list.headBytes), &host);
+                    list.mapHead(map, host, i);
+                    if (!map.Ok()) return ListResult::FixedPartFailed;
+                }
+                at += list.headBytes;
+            }
+            const std::uint64_t n = LoadCount(wire, list.count, countAt);
             if (list.hostCount) *list.hostCount(host, i) = static_cast<std::uint32_t>(n);
             if (list.mapEntry) {
-                // The reader never writes the wire; the map only reads it in this direction.
-                std::span<std::uint8_t> source(const_cast<std::uint8_t*>(wire.data()), wire.size());
                 if (!MapEntries(list, FieldMap::Direction::ToHost, source, at, n, host, i))
                     return ListResult::FixedPartFailed;
                 at += n * list.entryBytes;
@@ -319,16 +389,39 @@ ListResult ListsToHost(const ListedMapping<Host>& m, std::span<const std::uint8_
 template <typename Host>
 std::vector<std::string> CheckListedMapping(const ListedMapping<Host>& m) {
     std::vector<std::string> problems = CheckFieldMapping(m.fixed);
-    for (const AppendedList<Host>& list : m.lists)
+    for (const AppendedList<Host>& list : m.lists) {
+        const std::uint64_t headAt = list.headCount.offset;
+        if (list.hostHeads &&
+            (headAt < kVersionedHeadSize || headAt + list.headCount.width > m.fixed.wireSize))
+            problems.push_back(std::string(m.fixed.name) + ": the head count lies outside the fixed part");
+        if (list.headBytes) {
+            if (list.count.offset + list.count.width > list.headBytes)
+                problems.push_back(std::string(m.fixed.name) + ": a list count lies outside its head");
+            continue;
+        }
         for (std::uint32_t i = 0; i < list.repeat; ++i) {
             const std::uint64_t at = listed_detail::CountOffset(list.count, i);
             if (at < kVersionedHeadSize || at + list.count.width > m.fixed.wireSize)
                 problems.push_back(std::string(m.fixed.name) + ": list count " + std::to_string(i) +
                                    " lies outside the fixed part");
         }
+    }
     // Record entries: the first and the last of each list, for bounds and overlap.
     auto host = std::make_unique<Host>();
     for (const AppendedList<Host>& list : m.lists) {
+        if (list.mapHead)
+            for (const std::uint32_t i : {0u, list.repeat - 1}) {
+                std::vector<FieldMap::Field> fields;
+                FieldMap walker(
+                    [](void* context, const FieldMap::Field& field) {
+                        static_cast<std::vector<FieldMap::Field>*>(context)->push_back(field);
+                    },
+                    &fields, list.headBytes, host.get());
+                list.mapHead(walker, *host, i);
+                for (std::string& p :
+                     fieldmap_detail::CheckLayout(m.fixed.name, list.headBytes, sizeof(Host), fields))
+                    problems.push_back(std::move(p));
+            }
         if (!list.mapEntry) continue;
         for (std::uint32_t i = 0; i < list.repeat; ++i)
             for (const std::uint32_t e : {0u, list.capacity ? list.capacity - 1 : 0u}) {
@@ -354,6 +447,7 @@ std::uint64_t ListedMaxSize(const ListedMapping<Host>& m) {
     std::uint64_t total = m.fixed.wireSize;
     for (const AppendedList<Host>& list : m.lists)
         for (std::uint32_t i = 0; i < list.repeat; ++i)
-            total += listed_detail::Capacity(list, *host, i) * listed_detail::EntryBytes(list);
+            total +=
+                list.headBytes + listed_detail::Capacity(list, *host, i) * listed_detail::EntryBytes(list);
     return total;
 }

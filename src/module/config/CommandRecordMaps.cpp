@@ -3,11 +3,17 @@
 // mapping each.
 #include "ConfigLookup.h"
 #include "ConfigRoad.h"
+#include "StdConfigRoad.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zrt/ZrtBytes.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -259,6 +265,95 @@ int ConvertCfg147(const ConfigCall& call) {
         return 0;
     return -1;
 }
+// 6129 takes bytes 516-547 from the attached-device flags of 1060 when the device has analog
+// channels; a failed read fails the call with its error.
+constexpr FieldMapping<DUZ_AZU_CMD6129_CFG> k6129Map{"cmd6129", 580, kLengthWord,
+                                                     MapByteRange4<DUZ_AZU_CMD6129_CFG>};
+constexpr std::uint32_t kSdk6129 = 6129, kCmd6129 = 0x11611D, kSdk6126 = 6126;
+constexpr std::uint32_t kSdkAttached = 1060, kSdkAttachedMany = 1062;
+constexpr std::size_t kDevInfoAnalogChannels = 49;
+constexpr std::size_t kAttachedFlags = offsetof(DUZ_AZU_CMD6129_CFG, byBytes516);
+constexpr std::size_t kFlagBytes = sizeof(DUZ_AZU_CMD6129_CFG::byBytes516);
+
+int ConvertCfg6129(const ConfigCall& call) {
+    if (kConvertSize17<DUZ_AZU_CMD6129_CFG, k6129Map>(call) != 0) return -1;
+    if (call.direction != kDirectionGet || call.user == nullptr ||
+        call.user->device.bytes[kDevInfoAnalogChannels] == 0)
+        return 0;
+    auto attached = std::make_unique<DUZ_AZU_CMD1060_CFG>();
+    DWORD returned = 0;
+    if (!GetDvrConfig(*call.user, kSdkAttached, 0, attached.get(), sizeof *attached, &returned)) return -1;
+    std::memcpy(call.sdk.data() + kAttachedFlags, attached->byFlags, kFlagBytes);
+    return 0;
+}
+
+// 6126 is 6129 where the device has it (any failure but 23 fails the call); else it is built
+// from the attached devices: up to 32 digital channels from 1060 (the flags, and byte 0 of each
+// channel's entry into byte 68 + i), more from 1062 (its bytes 20-51, and byte 4 of each of the
+// 64 entries whose byte 0 is 0 or 6).
+constexpr std::size_t kChannelBytes68 = 68;
+constexpr std::uint32_t kAttachedChannels = 32, kManyChannels = 64;
+constexpr std::uint32_t kManySize = 50792;
+constexpr std::size_t kManyFlags = 20, kManyEntries = 19028, kManyEntry = 496, kManyEntryValue = 4;
+constexpr std::uint8_t kManyKindA = 0, kManyKindB = 6;
+
+bool ConvertCfg6126ViaCmd1062(const WholeCall& call) {
+    if (GetDvrConfig(call.user, kSdk6129, 0, call.sdk.data(), static_cast<std::uint32_t>(call.sdk.size()),
+                     call.bytesReturned))
+        return true;
+    if (SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED) return false;
+    const std::uint32_t digital = NumberingOf(call.user).digitalChannelCount;
+    if (digital == 0) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    std::uint8_t* out = call.sdk.data();
+    DWORD returned = 0;
+    if (digital <= kAttachedChannels) {
+        auto attached = std::make_unique<DUZ_AZU_CMD1060_CFG>();
+        if (!GetDvrConfig(call.user, kSdkAttached, 0, attached.get(), sizeof *attached, &returned))
+            return false;
+        std::memcpy(out + kAttachedFlags, attached->byFlags, kFlagBytes);
+        for (std::uint32_t i = 0; i < digital; ++i)
+            out[kChannelBytes68 + i] = attached->struChannel[i].byBytes0[0];
+    } else {
+        std::vector<std::uint8_t> many(kManySize);
+        if (!GetDvrConfig(call.user, kSdkAttachedMany, 0, many.data(), kManySize, &returned)) return false;
+        std::memcpy(out + kAttachedFlags, many.data() + kManyFlags, kFlagBytes);
+        for (std::uint32_t i = 0; i < kManyChannels; ++i) {
+            const std::uint8_t* entry = many.data() + kManyEntries + kManyEntry * i;
+            if (entry[0] == kManyKindA || entry[0] == kManyKindB)
+                out[kChannelBytes68 + i] = entry[kManyEntryValue];
+        }
+    }
+    if (call.bytesReturned) *call.bytesReturned = call.row.sdkSize;
+    return true;
+}
+
+// 4106: sixteen records of 368 bytes, each opening with its own length word, converted whatever
+// the count says; a record whose word is not 368 refuses the reply (6).
+void Map4106Record(FieldMap& wire, DUZ_AZU_CMD4106_RECORD& host) {
+    wire.Bytes(4, host.byBytes0);
+    wire.Number(28, host.byValue24);
+    wire.Bytes(29, host.byBytes25);
+    wire.AddressPair(40, host.struAddress, FieldMap::Ipv4Order::LastPartFirst);
+    wire.Bytes(64, host.byBytes180);
+    wire.Bytes(112, host.byBytes228);
+    wire.Bytes(176, host.byBytes292);
+}
+constexpr std::uint32_t kRecord4106 = 368, kRecords4106At = 8;
+void Map4106(FieldMap& wire, DUZ_AZU_CMD4106_CFG& host) {
+    wire.Number(4, host.dwCount);
+    wire.Records(kRecords4106At, kRecord4106, host.struRecord, Map4106Record);
+}
+constexpr FieldMapping<DUZ_AZU_CMD4106_CFG> k4106Map{"cmd4106", 5896, kLengthWord, Map4106};
+constexpr std::uint32_t kSdk4106 = 4106, kCmd4106 = 0x110190;
+
+int ConvertCfgList4106(const ConfigCall& call) {
+    if (call.direction == kDirectionGet && call.device.size() >= k4106Map.wireSize)
+        for (std::uint32_t r = 0; r < std::size(DUZ_AZU_CMD4106_CFG{}.struRecord); ++r)
+            if (zrt::LoadU32Be(call.device.data() + kRecords4106At + kRecord4106 * r) != kRecord4106)
+                return Fail(DUZ_AZU_ERR_VERSION, -1);
+    return ConvertByMap<DUZ_AZU_CMD4106_CFG, k4106Map>(call);
+}
+
 constexpr std::uint32_t kSdk147 = 147, kCmd147 = 0x02000B;
 constexpr std::uint32_t kSdk148 = 148, kCmd148 = 0x02000C;
 
@@ -279,6 +374,9 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD3354_CFG, kCorridorModeMap, kConvertSize17<DUZ_AZU_CMD3354_CFG, kCorridorModeMap>>(kSdkCorridorMode, kCmdCorridorMode, {.flags = kRowChannel | kRowFreeLength}),
     Pair<DUZ_AZU_CMD6124_CFG, k6124Map, kConvertSize17<DUZ_AZU_CMD6124_CFG, k6124Map>>(kSdk6124, kCmd6124, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD6134_CFG, k6134Map>(kSdk6134, kCmd6134),
+    Row<DUZ_AZU_CMD4106_CFG, k4106Map, ConvertCfgList4106>(RowUse::Get, kSdk4106, kCmd4106, {.flags = kRowChannel}),
+    Row<DUZ_AZU_CMD6129_CFG, k6129Map, ConvertCfg6129>(RowUse::Get, kSdk6129, kCmd6129),
+    Row<DUZ_AZU_CMD6129_CFG, k6129Map, ConvertCfg6129>(RowUse::Get, kSdk6126, 0, {.whole = ConvertCfg6126ViaCmd1062}),
     Row<DUZ_AZU_CMD21302_CFG, k21302Map>(RowUse::Get, kSdk21302, kCmd21302, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD21304_CFG, k21304Map, kConvertSize17<DUZ_AZU_CMD21304_CFG, k21304Map>>(kSdk21304, kCmd21304),
     Pair<DUZ_AZU_CMD51004_CFG, k51004Map, Convert51004>(kSdk51004, kCmd51004, {.flags = kRowFreeLength}),

@@ -124,6 +124,28 @@ constexpr AppendedList<DUZ_AZU_CMD6187_CFG> k6187Lists[] = {
 constexpr ListedMapping<DUZ_AZU_CMD6187_CFG> k6187Map{k6187Fixed, k6187Lists, kHeadUnit65536,
                                                       HeadRule::ExactAtZeroLonger};
 
+// Up to sixteen groups, each travelling as its own head (identifier, member count, 32 reserved
+// bytes) and its members.
+using Cfg6192 = DUZ_AZU_CMD6192_CFG;
+void Map6192Fixed(FieldMap& wire, Cfg6192& host) {
+    wire.NumberFromDevice(4, host.dwValue4);
+}
+constexpr FieldMapping<Cfg6192> k6192Fixed{"cmd6192", 140, kNoLengthWord, Map6192Fixed};
+void Map6192Head(FieldMap& wire, Cfg6192& host, std::uint32_t group) {
+    wire.Number(0, host.struGroup[group].dwGroupId);
+}
+constexpr AppendedList<Cfg6192> k6192Lists[] = {
+    {.count = {.offset = 4},
+     .words = [](Cfg6192& h, std::uint32_t i) { return std::span<std::uint32_t>(h.struGroup[i].dwList); },
+     .repeat = 16,
+     .headBytes = 40,
+     .mapHead = Map6192Head,
+     .headCount = {.offset = 8},
+     .hostHeads = [](Cfg6192& h) { return &h.dwGroupCount; }},
+};
+constexpr ListedMapping<Cfg6192> k6192Map{k6192Fixed, k6192Lists, kHeadUnit65535,
+                                          HeadRule::ExactAtZeroLonger};
+
 // The records of 6187 are served by devices of the list forms and by those that say so in
 // byte 98 of their information.
 constexpr std::size_t kDevInfoRecordLists = 98;
@@ -139,6 +161,7 @@ constexpr std::uint32_t kSdk6185 = 6185, kCmd6185 = 0x110172;
 constexpr std::uint32_t kDevice6183 = 164104;
 constexpr std::uint32_t kConversion6181 = 4263;
 constexpr std::uint32_t kSdk6187 = 6187, kCmd6187 = 0x110032, kDevice6187 = 532104, kConversion6187 = 4266;
+constexpr std::uint32_t kSdk6192 = 6192, kCmd6192 = 0x111054, kDevice6192 = 33548, kConversion6192 = 4269;
 
 // clang-format off
 constexpr ConfigRow kRows[] = {
@@ -160,6 +183,9 @@ constexpr ConfigRow kRows[] = {
         RowUse::Pair, kSdk6187, kCmd6187, kDevice6187,
         {.flags = kRowChannel | kRowFreeLength, .gate = RecordListForms, .whole = CfgFallback4177,
          .conversionId = kConversion6187}),
+    ListRow<Cfg6192, k6192Map, ConvertListed<Cfg6192, k6192Map>>(
+        RowUse::Pair, kSdk6192, kCmd6192, kDevice6192,
+        {.flags = kRowFreeLength, .gate = ListForms, .conversionId = kConversion6192}),
 };
 // clang-format on
 
