@@ -482,9 +482,7 @@ TEST_F(AttachedChannelsTest, Without6129The6126RecordComesFromTheAttachedDevices
     EXPECT_EQ(CommandsSent(), 0u);
 }
 
-// Without 6129 and with more than 32 digital channels the record comes from 1062, which this
-// library does not read (refused with 17); with no digital channels 6129's 23 stands. Neither
-// asks 1060.
+// Without 6129 and with no digital channels 6129's 23 stands, and 1060 is not asked.
 class AttachedChannelsFailTest : public AttachedChannelsTest,
                                  public ::testing::WithParamInterface<std::pair<std::uint8_t, DWORD>> {};
 
@@ -499,8 +497,24 @@ TEST_P(AttachedChannelsFailTest, FailsWithoutAsking1060) {
     EXPECT_TRUE(RequestsOf(kDev1060).empty());
 }
 INSTANTIATE_TEST_SUITE_P(DigitalChannels, AttachedChannelsFailTest,
-                         ::testing::Values(std::pair<std::uint8_t, DWORD>{40, 17},
-                                           std::pair<std::uint8_t, DWORD>{0, 23}));
+                         ::testing::Values(std::pair<std::uint8_t, DWORD>{0, 23}));
+
+// Without 6129 and with more than 32 digital channels the record comes from 1062; a device without
+// 1062 serves that from 1060, whose flags and channel entries then arrive here.
+TEST_F(AttachedChannelsTest, ManyDigitalChannelsComeFrom1062) {
+    LoginWith(0, 40);
+    Answer(kDev6129, {}, kNotSupported);
+    Answer(kDev1060, Attached());
+    DUZ_AZU_CMD6129_CFG cfg;
+    std::memset(&cfg, 0xCC, sizeof cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6126, 0, &cfg, sizeof cfg, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, 580u);
+    EXPECT_EQ(cfg.byBytes516[0], 1);
+    EXPECT_EQ(cfg.byBytes516[31], 1);
+    EXPECT_EQ(cfg.byBytes4[64], 0x40) << "byte 68: channel 0";
+    EXPECT_EQ(RequestsOf(kDev1060).size(), 1u);
+}
 
 // 4106: sixteen records of 368 bytes behind a length word of 5896 and a count, read only; the
 // SDK command is served by its own record, not by the 24-byte record of conversion id 4106.

@@ -289,12 +289,10 @@ int ConvertCfg6129(const ConfigCall& call) {
 
 // 6126 is 6129 where the device has it (any failure but 23 fails the call); else it is built
 // from the attached devices: up to 32 digital channels from 1060 (the flags, and byte 0 of each
-// channel's entry into byte 68 + i), more from 1062 (its bytes 20-51, and byte 4 of each of the
-// 64 entries whose byte 0 is 0 or 6).
+// channel's entry into byte 68 + i), more from 1062 (its flags, and the first body byte of each of
+// its 64 sources of kind 0 or 6).
 constexpr std::size_t kChannelBytes68 = 68;
 constexpr std::uint32_t kAttachedChannels = 32, kManyChannels = 64;
-constexpr std::uint32_t kManySize = 50792;
-constexpr std::size_t kManyFlags = 20, kManyEntries = 19028, kManyEntry = 496, kManyEntryValue = 4;
 constexpr std::uint8_t kManyKindA = 0, kManyKindB = 6;
 
 bool ConvertCfg6126ViaCmd1062(const WholeCall& call) {
@@ -314,13 +312,13 @@ bool ConvertCfg6126ViaCmd1062(const WholeCall& call) {
         for (std::uint32_t i = 0; i < digital; ++i)
             out[kChannelBytes68 + i] = attached->struChannel[i].byBytes0[0];
     } else {
-        std::vector<std::uint8_t> many(kManySize);
-        if (!GetDvrConfig(call.user, kSdkAttachedMany, 0, many.data(), kManySize, &returned)) return false;
-        std::memcpy(out + kAttachedFlags, many.data() + kManyFlags, kFlagBytes);
+        auto many = std::make_unique<DUZ_AZU_CMD1062_CFG>();
+        if (!GetDvrConfig(call.user, kSdkAttachedMany, 0, many.get(), sizeof *many, &returned)) return false;
+        std::memcpy(out + kAttachedFlags, many->byFlags, kFlagBytes);
         for (std::uint32_t i = 0; i < kManyChannels; ++i) {
-            const std::uint8_t* entry = many.data() + kManyEntries + kManyEntry * i;
-            if (entry[0] == kManyKindA || entry[0] == kManyKindB)
-                out[kChannelBytes68 + i] = entry[kManyEntryValue];
+            const DUZ_AZU_CMD1062_SOURCE& source = many->struSource[i];
+            if (source.byKind == kManyKindA || source.byKind == kManyKindB)
+                out[kChannelBytes68 + i] = source.uBody.byBody[0];
         }
     }
     if (call.bytesReturned) *call.bytesReturned = call.row.sdkSize;
