@@ -227,6 +227,39 @@ TEST_F(ThermalStdRoadTest, EverySetSendsItsLineAndDocument) {
     }
 }
 
+// The conversion refuses a get that names an input of size 0, and an empty reply document, with
+// 17 and leaves the record unfilled.
+TEST_F(ThermalStdRoadTest, AGetRefusesAnEmptyInputAndAnEmptyDocument) {
+    std::vector<std::uint8_t> cond = Cond(4, 1);
+    std::uint8_t in[4] = {};
+    DUZ_AZU_FIRE_DETECTION_CFG fire{};
+    DUZ_AZU_STD_CONFIG param{};
+    param.lpCondBuffer = cond.data();
+    param.dwCondSize = 4;
+    param.lpOutBuffer = &fire;
+    param.dwOutSize = sizeof fire;
+    const struct {
+        const char* reply;
+        DWORD inSize;
+    } cases[] = {
+        {"<FireDetection><enabled>true</enabled></FireDetection>", 0},
+        {"", sizeof in},
+    };
+    for (const auto& c : cases) {
+        AnswerXml(kCmdStdGet, c.reply);
+        param.lpInBuffer = in;
+        param.dwInSize = c.inSize;
+        EXPECT_FALSE(DUZ_AZU_GetSTDConfig(user, 3636, &param)) << c.reply;
+        EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << c.reply;
+        EXPECT_EQ(fire.dwSize, 0u) << c.reply;
+    }
+    AnswerXml(kCmdStdGet, cases[0].reply);
+    param.dwInSize = sizeof in;  // an input the get does not use is no fault
+    ASSERT_TRUE(DUZ_AZU_GetSTDConfig(user, 3636, &param)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(fire.dwSize, sizeof fire);
+    EXPECT_EQ(fire.byEnabled, 1);
+}
+
 TEST_F(ThermalStdRoadTest, AZeroChannelIsRefusedWhereTheDeviceCountsFromOne) {
     const std::vector<std::uint8_t> cond = Cond(4, 0);
     DUZ_AZU_MANUAL_THERM_BASIC basic{};

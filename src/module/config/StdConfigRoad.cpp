@@ -189,13 +189,14 @@ bool GetStdConfigRoad(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_ST
     x.exportMethod = StdMethod::Get;
     x.cond = param->lpCondBuffer;
     x.condSize = param->dwCondSize;
+    x.in = param->lpInBuffer;  // a get takes no input, but one given with size 0 is refused
+    x.inSize = param->dwInSize;
     x.out = param->lpOutBuffer;
     x.outSize = param->dwOutSize;
     x.reply = xml.data();
     x.replyLength = static_cast<std::uint32_t>(xml.size());
     x.numbering = &numbering;
-    if (xml.empty()) return Fail(DUZ_AZU_ERR_VERSION);
-    return ConvertSTDXmlByCommand(x) == kStdXmlConverted;
+    return ConvertSTDXmlByCommand(x) == kStdXmlConverted;  // an empty document is refused there (17)
 }
 
 bool SetStdConfigRoad(const UserView& user, std::uint32_t stdCommand, DUZ_AZU_STD_CONFIG* param) {
