@@ -121,6 +121,193 @@ typedef struct {
     uint8_t byRes[64];
 } DUZ_AZU_LONGCFG_CHAN_ITEM;
 
+/* Condition of the metadata, health-status, event-status, system-alarm and integration sessions
+ * (SDK commands 21303, 21306, 21307 and 21310-21314), 316 bytes: a time range of six words each
+ * (year, month, day, hour, minute, second), the start not after the end. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwStartTime[6];
+    DWORD dwEndTime[6];
+    uint8_t byValue52;
+    uint8_t byRes53[3];
+    uint8_t byBytes56[20];
+    uint8_t byRes[240];
+} DUZ_AZU_LONGCFG_TIME_COND;
+
+/* One metadata record of SDK command 21303 (484 bytes). Raw members hold the device's bytes as
+ * they came. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    DWORD dwValue28;
+    DWORD dwValue32;
+    uint8_t byBytes36[32];
+    uint8_t byValue68;
+    uint8_t byValue69;
+    uint8_t byRes70[2];
+    DWORD dwValue72;
+    DWORD dwValue76;
+    DWORD dwValue80;
+    uint8_t byBytes84[7];
+    uint8_t byRes91;
+    uint8_t byRaw92[2];
+    uint8_t byValue94;
+    uint8_t byValue95;
+    uint16_t wValue96;
+    uint16_t wValue98;
+    DWORD dwValue100;
+    DWORD dwValue104;
+    DWORD dwValue108;
+    DWORD dwValue112;
+    uint8_t byRes116[8];
+    DWORD dwValues124[40];
+    DWORD dwValues284[40];
+    uint8_t byBytes444[40];
+} DUZ_AZU_METADATA_INFO;
+
+/* One health-status record of SDK command 21306 (572 bytes); dwValue364 and dwValue366 come in
+ * the device's hundredths divided by 100. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[208];
+    DWORD dwValue212;
+    DWORD dwValue216;
+    DWORD dwValue220;
+    uint8_t byBytes224[18];
+    uint8_t byRes242[2];
+    DWORD dwValue244;
+    uint16_t wValues248[48];
+    uint8_t byBytes344[16];
+    DWORD dwValue360;
+    uint16_t wValue364;
+    uint16_t wValue366;
+    DWORD dwValues368[4];
+    uint8_t byBytes384[48];
+    uint16_t wValue432;
+    uint16_t wValue434;
+    uint8_t byValue436;
+    uint8_t byRes437[3];
+    uint8_t byBytes440[3];
+    uint8_t byRes443;
+    DWORD dwValues444[11];
+    uint8_t byBytes488[16];
+    uint16_t wValues504[16];
+    DWORD dwValue536;
+    uint8_t byRes[32];
+} DUZ_AZU_HEALTH_STATUS;
+
+/* The part every event-status record of SDK command 21307 opens with (60 bytes after dwSize). */
+typedef struct {
+    uint8_t byValue0;
+    uint8_t byValue1;
+    uint8_t byRes2[2];
+    DWORD dwValue4;
+    DWORD dwValue8;
+} DUZ_AZU_EVENT_STATUS_ITEM;
+typedef struct {
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    DWORD dwValue28;
+    DUZ_AZU_EVENT_STATUS_ITEM struItems32[2];
+    DWORD dwValue56;
+    uint8_t byBytes60[4];
+} DUZ_AZU_EVENT_STATUS_COMMON;
+typedef struct {
+    DWORD dwValue;
+    uint8_t byBytes4[4];
+} DUZ_AZU_EVENT_STATUS_ENTRY8;
+typedef struct {
+    DWORD dwValue;
+    uint8_t byBytes4[5];
+    uint8_t byRes9[3];
+} DUZ_AZU_EVENT_STATUS_ENTRY12;
+/* The record of kind 1 (232 bytes); the extended callback's subtype gives the kind. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_EVENT_STATUS_COMMON struCommon;
+    DUZ_AZU_EVENT_STATUS_ENTRY8 struEntries[21];
+} DUZ_AZU_EVENT_STATUS_V1;
+/* Kind 2 (244 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_EVENT_STATUS_COMMON struCommon;
+    DWORD dwValue64;
+    DWORD dwValue68;
+    DWORD dwValue72;
+    DUZ_AZU_EVENT_STATUS_ENTRY8 struEntries[21];
+} DUZ_AZU_EVENT_STATUS_V2;
+/* Kind 3 (328 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_EVENT_STATUS_COMMON struCommon;
+    DWORD dwValue64;
+    DWORD dwValue68;
+    DWORD dwValue72;
+    DUZ_AZU_EVENT_STATUS_ENTRY12 struEntries[21];
+} DUZ_AZU_EVENT_STATUS_V3;
+
+/* The system-alarm records: SDK command 21310 (48 bytes), 21311 (712 bytes, as the device sent
+ * it) and 21312 (540 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    DWORD dwValue28;
+    uint8_t byRes[16];
+} DUZ_AZU_SYSTEM_ALARM_48;
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[708];
+} DUZ_AZU_SYSTEM_ALARM_712;
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    uint8_t byBytes28[512];
+} DUZ_AZU_SYSTEM_ALARM_540;
+
+/* One integration event of SDK command 21313 (440 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    uint8_t byValue28;
+    uint8_t byValue29;
+    uint8_t byValue30;
+    uint8_t byRes31;
+    uint8_t byBytes32[72];
+    uint8_t byRes104[4];
+    uint8_t byBytes108[64];
+    uint8_t byRaw172[8]; /* two words as the device sent them */
+    DWORD dwValue180;
+    uint8_t byRes[256];
+} DUZ_AZU_INTEGRATION_EVENT;
+
+/* One integration status of SDK command 21314 (352 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    DWORD dwValue28;
+    DWORD dwValue32;
+    DWORD dwValue36;
+    uint16_t wValue40;
+    uint16_t wValue42;
+    uint16_t wValue44;
+    uint8_t byRes46[2];
+    uint8_t byBytes48[168];
+    uint8_t byRaw216[8]; /* two words as the device sent them */
+    uint8_t byRes[128];
+} DUZ_AZU_INTEGRATION_STATUS;
+
+/* Statuses of the extended sessions (21303-21314), type 0 with subtype 0: */
+#define DUZ_AZU_LONGCFG_STATUS_SUCCESS 1000u   /* the device sent every record */
+#define DUZ_AZU_LONGCFG_STATUS_FAILED 1002u    /* the device failed, or sent what cannot be read */
+#define DUZ_AZU_LONGCFG_STATUS_TIMEOUT 1500u   /* the device stayed silent past the receive limit */
+#define DUZ_AZU_LONGCFG_STATUS_LINK_LOST 1501u /* the link failed */
+#define DUZ_AZU_LONGCFG_STATUS_1800 1800u      /* the device's own refusal */
+
 /* A record of the session (SDK command 3370: one DWORD value; 3244: one
  * DUZ_AZU_LONGCFG_CHAN_ITEM), or a status (type 0; 3244 reports status 0); called on the session's receive
  * thread, standard-call on Windows. The buffer is valid for the call only. The callback may stop
@@ -173,6 +360,17 @@ typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 
 typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
 typedef char ZentNetSDKNPlusOneDeviceSize[sizeof(DUZ_AZU_NPLUSONE_DEVICE) == 644 ? 1 : -1];
 typedef char ZentNetSDKLongCfgPointPairSize[sizeof(DUZ_AZU_LONGCFG_POINT_PAIR) == 24 ? 1 : -1];
+typedef char ZentNetSDKLongCfgTimeCondSize[sizeof(DUZ_AZU_LONGCFG_TIME_COND) == 316 ? 1 : -1];
+typedef char ZentNetSDKMetadataInfoSize[sizeof(DUZ_AZU_METADATA_INFO) == 484 ? 1 : -1];
+typedef char ZentNetSDKHealthStatusSize[sizeof(DUZ_AZU_HEALTH_STATUS) == 572 ? 1 : -1];
+typedef char ZentNetSDKEventStatusV1Size[sizeof(DUZ_AZU_EVENT_STATUS_V1) == 232 ? 1 : -1];
+typedef char ZentNetSDKEventStatusV2Size[sizeof(DUZ_AZU_EVENT_STATUS_V2) == 244 ? 1 : -1];
+typedef char ZentNetSDKEventStatusV3Size[sizeof(DUZ_AZU_EVENT_STATUS_V3) == 328 ? 1 : -1];
+typedef char ZentNetSDKSystemAlarm48Size[sizeof(DUZ_AZU_SYSTEM_ALARM_48) == 48 ? 1 : -1];
+typedef char ZentNetSDKSystemAlarm712Size[sizeof(DUZ_AZU_SYSTEM_ALARM_712) == 712 ? 1 : -1];
+typedef char ZentNetSDKSystemAlarm540Size[sizeof(DUZ_AZU_SYSTEM_ALARM_540) == 540 ? 1 : -1];
+typedef char ZentNetSDKIntegrationEventSize[sizeof(DUZ_AZU_INTEGRATION_EVENT) == 440 ? 1 : -1];
+typedef char ZentNetSDKIntegrationStatusSize[sizeof(DUZ_AZU_INTEGRATION_STATUS) == 352 ? 1 : -1];
 #if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
 typedef char ZentNetSDKLongCfgChanItemSize[sizeof(DUZ_AZU_LONGCFG_CHAN_ITEM) == 80 ? 1 : -1];
 typedef char ZentNetSDKHeatMapInfoSize[sizeof(DUZ_AZU_HEATMAP_INFO) == 156 ? 1 : -1];

@@ -19,6 +19,19 @@ const std::array kCommands{
     LongCfgCommand{5083, 0x113429, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond, &ProcessHeatMapInfo,
                    kHeatMapFailed, &PlaceHeatMap},
     LongCfgCommand{6222, 0x116226, 0, LongCfgInput::Ignored, nullptr, &ConvertNPlusOneDeviceInfo},
+    LongCfgCommand{21303, 0x211503, 316, LongCfgInput::Exact, &ConverMetadataInfo, &ProcessMetadata},
+    LongCfgCommand{21306, 0x211506, 316, LongCfgInput::Exact, &ConvertCfg21306, &ProcessHealthStatus},
+    LongCfgCommand{21307, 0x211507, 316, LongCfgInput::Exact, &ConvertCfg21307, &ProcessEventStatus},
+    LongCfgCommand{21310, 0x211508, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataSystemAlarm},
+    LongCfgCommand{21311, 0x211509, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataSystemAlarm},
+    LongCfgCommand{21312, 0x211510, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataSystemAlarm},
+    LongCfgCommand{21313, 0x211511, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataIntegrationEvents},
+    LongCfgCommand{21314, 0x211512, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataIntegrationStatus},
 };
 
 }  // namespace

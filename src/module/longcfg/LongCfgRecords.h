@@ -14,6 +14,17 @@ extern const FieldMapping<DUZ_AZU_LONGCFG_POINT_PAIR> kPointPairMap;
 extern const FieldMapping<DUZ_AZU_PDC_RESULT_COND> kPdcResultCondMap;
 extern const FieldMapping<DUZ_AZU_HEATMAP_INFO> kHeatMapInfoMap;
 extern const FieldMapping<DUZ_AZU_NPLUSONE_DEVICE> kNPlusOneDeviceMap;
+extern const FieldMapping<DUZ_AZU_LONGCFG_TIME_COND> kLongCfgTimeCondMap;
+extern const FieldMapping<DUZ_AZU_METADATA_INFO> kMetadataInfoMap;
+extern const FieldMapping<DUZ_AZU_HEALTH_STATUS> kHealthStatusMap;
+extern const FieldMapping<DUZ_AZU_EVENT_STATUS_V1> kEventStatusV1Map;
+extern const FieldMapping<DUZ_AZU_EVENT_STATUS_V2> kEventStatusV2Map;
+extern const FieldMapping<DUZ_AZU_EVENT_STATUS_V3> kEventStatusV3Map;
+extern const FieldMapping<DUZ_AZU_SYSTEM_ALARM_48> kSystemAlarm48Map;
+extern const FieldMapping<DUZ_AZU_SYSTEM_ALARM_712> kSystemAlarm712Map;
+extern const FieldMapping<DUZ_AZU_SYSTEM_ALARM_540> kSystemAlarm540Map;
+extern const FieldMapping<DUZ_AZU_INTEGRATION_EVENT> kIntegrationEventMap;
+extern const FieldMapping<DUZ_AZU_INTEGRATION_STATUS> kIntegrationStatusMap;
 
 // Condition of the people-count results, host to device. 0, or -1 with 17.
 int ConvertPdcResultCond5089(const ConfigCall& call);
@@ -32,3 +43,24 @@ int ConvertPointPairItem(std::span<std::uint8_t> device, const DUZ_AZU_LONGCFG_P
 // One N+1 device record, device to host. 0, or -1 with 6 for a record whose u16 length at 0 is
 // not 644 or that is shorter, 17 without buffers.
 int ConvertNPlusOneDeviceRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+
+// The time-range condition of 21303 and 21310-21314, 21306 and 21307, host to device: 0, or -1
+// with 17 for a structure of another size or a start after its end (-1 alone the other way).
+int ConverMetadataInfo(const ConfigCall& call);
+int ConvertCfg21306(const ConfigCall& call);
+int ConvertCfg21307(const ConfigCall& call);
+// The records of the extended sessions, device to host. 0, or -1: 6 for a length word that is
+// not the record's size, 17 without buffers; a container version other than 1 is -1 with the
+// last error unchanged (6 for the health status).
+int ConverMetadataInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+// An event status of kind 1, 2 or 3 (232, 244 or 328 bytes); another kind is -1 alone.
+int ConverMetadataInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t version);
+int ConvertHealthStatusInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                            std::uint32_t version);
+// The system alarm whose host record the size of sdk names (48, 540 or 712 bytes).
+int ConverMetadataSystemAlarmInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                                  std::uint32_t version);
+int ConverIntegrationEventsInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                                std::uint32_t version);
+int ConverIntegrationStatusInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                                std::uint32_t version);

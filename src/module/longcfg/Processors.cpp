@@ -314,3 +314,249 @@ void PlaceHeatMap(std::span<std::uint8_t> record) {
     info.pArrayData = info.wArrayLine && info.wArrayColumn ? data + info.dwPicLen : nullptr;
     std::memcpy(record.data(), &info, sizeof info);
 }
+
+namespace {
+
+// ---- The callback road: batches of records, each converted and passed to the callback.
+
+constexpr std::uint32_t kStatusTimedOut = 1500;
+constexpr std::uint32_t kStatusLinkLost = 1501;
+constexpr std::uint32_t kStatusRefused = 1800;
+
+// What a record carries before it: nothing, its container version (only 1 converts), or its
+// kind (1, 2 or 3), which picks its size and is the extended callback's subtype.
+enum class RecordLead : std::uint8_t { None, Version, Kind };
+
+struct CallbackRoad {
+    std::uint32_t statusAt;  // the status word; the count follows it, then the records
+    RecordLead lead;
+    std::uint32_t deviceSize;  // of a record behind its lead
+    std::uint32_t hostSize;
+    int (*convert)(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t version);
+    const char* countLog;
+    const char* versionLog;
+    const char* dataLog;
+    bool answerBatch;    // 0x2000 after each batch
+    bool reportRefusal;  // status 1800 reaches the callback
+};
+
+// The event statuses by kind: device and host record sizes.
+constexpr std::uint32_t kEventStatusSizes[] = {
+    sizeof(DUZ_AZU_EVENT_STATUS_V1), sizeof(DUZ_AZU_EVENT_STATUS_V2), sizeof(DUZ_AZU_EVENT_STATUS_V3)};
+constexpr std::uint32_t kLeadSize = 4;
+
+// A failed exchange: state 1002, told to the callback.
+int CallbackFailed(CLongCfgSession& session) {
+    session.EndWith(kLongCfgFailed);
+    session.StatusCallback(kLongCfgFailed);
+    return 0;
+}
+
+int CallbackRecords(const CallbackRoad& road, CLongCfgSession& session, const std::uint8_t* message,
+                    std::uint32_t length) {
+    const std::uint32_t countAt = road.statusAt + 4;
+    if (length < countAt + 4) return CallbackFailed(session);
+    const std::uint32_t count = zrt::LoadU32Be(message + countAt);
+    if (count > kMaxBatchRecords) {
+        SDK_LOG_ERR(road.countLog, static_cast<int>(count));
+        return CallbackFailed(session);
+    }
+    std::vector<std::uint8_t> device;
+    std::vector<std::uint8_t> host;
+    std::uint64_t at = countAt + 4;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t version = 1;
+        std::uint32_t deviceSize = road.deviceSize;
+        std::uint32_t hostSize = road.hostSize;
+        if (road.lead != RecordLead::None) {
+            if (length - at < kLeadSize) return CallbackFailed(session);
+            version = zrt::LoadU32Be(message + at);
+            at += kLeadSize;
+        }
+        if (road.lead == RecordLead::Kind) {
+            if (version < 1 || version > std::size(kEventStatusSizes)) {
+                SDK_LOG_ERR("%s", road.dataLog);
+                return CallbackFailed(session);
+            }
+            deviceSize = hostSize = kEventStatusSizes[version - 1];
+        } else if (road.lead == RecordLead::Version && version != 1) {
+            SDK_LOG_ERR(road.versionLog, static_cast<int>(version));
+            return CallbackFailed(session);
+        }
+        // A count that promises more than the message holds: its whole records went out.
+        if (length - at < deviceSize) return CallbackFailed(session);
+        // Records are copied out of the message: the converter takes writable spans.
+        device.assign(message + at, message + at + deviceSize);
+        host.assign(hostSize, 0);
+        if (road.convert(device, host, version) != 0) {
+            SDK_LOG_ERR("%s", road.dataLog);
+            return CallbackFailed(session);
+        }
+        session.RecordCallback(host.data(), hostSize, road.lead == RecordLead::Kind ? version : 1);
+        at += deviceSize;
+    }
+    if (road.answerBatch) session.SendControl(kControlNextBatch);
+    return 1;
+}
+
+int CallbackBatch(const CallbackRoad& road, CLongCfgSession& session, const std::uint8_t* message,
+                  std::uint32_t length, std::uint32_t linkStatus) {
+    if (linkStatus == kLinkStatusTimeout) {
+        session.StatusCallback(kStatusTimedOut);
+        return 0;
+    }
+    if (linkStatus != kLinkStatusData) {
+        session.StatusCallback(kStatusLinkLost);
+        return 0;
+    }
+    std::uint32_t status = 0;
+    if (!CheckMessage(session, message, length, status)) return 0;
+    if (road.statusAt != 4) {
+        if (length < road.statusAt + 4) return CallbackFailed(session);
+        status = zrt::LoadU32Be(message + road.statusAt);
+    }
+    switch (status) {
+    case kStreamFinished:
+        session.StatusCallback(kStreamFinished);
+        return 1;
+    case kStreamBatch:
+        return CallbackRecords(road, session, message, length);
+    case kStreamFailed:
+        return CallbackFailed(session);
+    case kStatusRefused:
+        if (!road.reportRefusal) return 0;
+        session.EndWith(kLongCfgFailed);
+        session.StatusCallback(kStatusRefused);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int MetadataRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t /*version*/) {
+    return ConverMetadataInfo(device, sdk);
+}
+
+int EventStatusRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t kind) {
+    return ConverMetadataInfo(device, sdk, kind);
+}
+
+constexpr CallbackRoad kMetadata{
+    4,
+    RecordLead::Version,
+    476,
+    sizeof(DUZ_AZU_METADATA_INFO),
+    &MetadataRecord,
+    "[CLongCfgSession::ProcessMetadata]struct number is larger than 128, struct number = %d",
+    "[CLongCfgSession::ProcessMetadata]dwContainerVersion is wrong, dwContainerVersion = %d",
+    "CLongCfgSession::ProcessMetadata data error",
+    false,
+    true};
+constexpr CallbackRoad kHealthStatus{
+    4,
+    RecordLead::Version,
+    sizeof(DUZ_AZU_HEALTH_STATUS),
+    sizeof(DUZ_AZU_HEALTH_STATUS),
+    &ConvertHealthStatusInfo,
+    "[CLongCfgSession::ProcessHealthStatus]struct number is larger than 128, struct number = %d",
+    "[CLongCfgSession::ProcessHealthStatus]dwContainerVersion is wrong, dwContainerVersion = %d",
+    "CLongCfgSession::ProcessHealthStatus data error",
+    false,
+    true};
+constexpr CallbackRoad kEventStatus{
+    4,
+    RecordLead::Kind,
+    0,
+    0,
+    &EventStatusRecord,
+    "[CLongCfgSession::ProcessEventStatus]struct number is larger than 128, struct number = %d",
+    nullptr,
+    "CLongCfgSession::ProcessEventStatus data error",
+    false,
+    true};
+
+constexpr const char* kSystemAlarmCountLog =
+    "[CLongCfgSession::ProcessMetadataSystemAlarm]struct number is larger than 128, struct number = %d";
+constexpr const char* kSystemAlarmVersionLog =
+    "[CLongCfgSession::ProcessMetadataSystemAlarm]dwContainerVersion is wrong = %d";
+constexpr const char* kSystemAlarmDataLog = "CLongCfgSession::ProcessMetadataSystemAlarm data error";
+
+constexpr CallbackRoad SystemAlarm(std::uint32_t size) {
+    return {4,
+            RecordLead::Version,
+            size,
+            size,
+            &ConverMetadataSystemAlarmInfo,
+            kSystemAlarmCountLog,
+            kSystemAlarmVersionLog,
+            kSystemAlarmDataLog,
+            false,
+            true};
+}
+
+constexpr std::uint32_t kCmdSystemAlarm48 = 0x211508;
+constexpr std::uint32_t kCmdSystemAlarm712 = 0x211509;
+constexpr CallbackRoad kSystemAlarm48 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_48));
+constexpr CallbackRoad kSystemAlarm712 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_712));
+constexpr CallbackRoad kSystemAlarm540 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_540));
+
+constexpr const char* kIntegrationCountLog =
+    "[CLongCfgSession::ProcessMetadataIntegrationEvents]struct number is larger than 128, struct number = %d";
+constexpr CallbackRoad kIntegrationEvents{
+    4,
+    RecordLead::Version,
+    sizeof(DUZ_AZU_INTEGRATION_EVENT),
+    sizeof(DUZ_AZU_INTEGRATION_EVENT),
+    &ConverIntegrationEventsInfo,
+    kIntegrationCountLog,
+    "[CLongCfgSession::ProcessMetadataIntegrationEvents]dwContainerVersion is wrong = %d",
+    "CLongCfgSession::ProcessMetadataIntegrationEvents data error",
+    false,
+    true};
+constexpr CallbackRoad kIntegrationStatus{
+    4,
+    RecordLead::Version,
+    sizeof(DUZ_AZU_INTEGRATION_STATUS),
+    sizeof(DUZ_AZU_INTEGRATION_STATUS),
+    &ConverIntegrationStatusInfo,
+    kIntegrationCountLog,
+    "[CLongCfgSession::ProcessMetadataIntegrationStatus]dwContainerVersion is wrong = %d",
+    "CLongCfgSession::ProcessMetadataIntegrationStatus data error",
+    false,
+    true};
+
+}  // namespace
+
+int ProcessMetadata(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                    std::uint32_t linkStatus) {
+    return CallbackBatch(kMetadata, session, message, length, linkStatus);
+}
+
+int ProcessHealthStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t linkStatus) {
+    return CallbackBatch(kHealthStatus, session, message, length, linkStatus);
+}
+
+int ProcessEventStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                       std::uint32_t linkStatus) {
+    return CallbackBatch(kEventStatus, session, message, length, linkStatus);
+}
+
+int ProcessMetadataSystemAlarm(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                               std::uint32_t linkStatus) {
+    const std::uint32_t command = session.DeviceCommand();
+    const CallbackRoad& road = command == kCmdSystemAlarm48    ? kSystemAlarm48
+                               : command == kCmdSystemAlarm712 ? kSystemAlarm712
+                                                               : kSystemAlarm540;
+    return CallbackBatch(road, session, message, length, linkStatus);
+}
+
+int ProcessMetadataIntegrationEvents(CLongCfgSession& session, const std::uint8_t* message,
+                                     std::uint32_t length, std::uint32_t linkStatus) {
+    return CallbackBatch(kIntegrationEvents, session, message, length, linkStatus);
+}
+
+int ProcessMetadataIntegrationStatus(CLongCfgSession& session, const std::uint8_t* message,
+                                     std::uint32_t length, std::uint32_t linkStatus) {
+    return CallbackBatch(kIntegrationStatus, session, message, length, linkStatus);
+}

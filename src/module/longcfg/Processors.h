@@ -24,3 +24,21 @@ void PlaceHeatMap(std::span<std::uint8_t> record);
 // Device command 0x116226: batches of 644-byte N+1 device records pulled through GetNext.
 int ConvertNPlusOneDeviceInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                               std::uint32_t linkStatus);
+
+// The extended sessions' batches for the callback: a u32 count, then records each led by its
+// u32 container version (21303, 21306, 21310-21314) or kind (21307). Status 1000 and 1800 are
+// told as they stand; a failure, a bad count, version or record is status 1002, the receive
+// time-out limit 1500, a lost link 1501.
+int ProcessMetadata(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                    std::uint32_t linkStatus);
+int ProcessHealthStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t linkStatus);
+int ProcessEventStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                       std::uint32_t linkStatus);
+// Device commands 0x211508, 0x211509 and 0x211510: records of 48, 712 and 540 bytes.
+int ProcessMetadataSystemAlarm(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                               std::uint32_t linkStatus);
+int ProcessMetadataIntegrationEvents(CLongCfgSession& session, const std::uint8_t* message,
+                                     std::uint32_t length, std::uint32_t linkStatus);
+int ProcessMetadataIntegrationStatus(CLongCfgSession& session, const std::uint8_t* message,
+                                     std::uint32_t length, std::uint32_t linkStatus);
