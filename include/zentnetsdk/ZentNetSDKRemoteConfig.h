@@ -4,6 +4,7 @@
 #define ZENTNETSDK_REMOTECONFIG_H
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKRecordFile.h"
 #include "ZentNetSDKVca.h"
 
 #ifdef __cplusplus
@@ -120,6 +121,78 @@ typedef struct {
     void* pData;
     uint8_t byRes[64];
 } DUZ_AZU_LONGCFG_CHAN_ITEM;
+
+/* Condition of the real-time (SDK command 3629) and manual (6706) thermometry, 72 bytes;
+ * byValue9 is sent for 3629 only. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byValue8;
+    uint8_t byValue9;
+    uint8_t byRes[62];
+} DUZ_AZU_THERMOMETRY_COND;
+
+/* One real-time thermometry record of SDK command 3629 (440 bytes), for the ordinary callback.
+ * Temperatures in degrees. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    uint8_t byBytes12[32];
+    uint8_t byValue44;
+    uint8_t byValue45;
+    uint16_t wValue46;
+    float fTemperature48;
+    DUZ_AZU_VCA_POINT struPoint52;
+    uint8_t byRes60[120];
+    float fTemperatures180[4];
+    DUZ_AZU_VCA_POLYGON struPolygon196;
+    uint8_t byRes280[32];
+    uint8_t byValue312;
+    uint8_t byValue313;
+    uint8_t byRes314;
+    uint8_t byValue315;
+    float fTemperatures316[3];
+    uint8_t byRes[112];
+} DUZ_AZU_REALTIME_THERMOMETRY_INFO;
+
+#define DUZ_AZU_MANUAL_THERMOMETRY_INFO_MAX_POINTS 140
+/* One manual thermometry record of SDK command 6706 (1240 bytes): dwPointNum points, at most
+ * 140. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DWORD dwValue12;
+    uint8_t byValue16;
+    uint8_t byValue17;
+    uint8_t byRes18[6];
+    uint8_t byValue24;
+    uint8_t byValue25;
+    uint8_t byRes26[2];
+    uint8_t byBytes28[32];
+    uint8_t byValue60;
+    uint8_t byRes61[3];
+    float fTemperature64;
+    DUZ_AZU_VCA_POINT struPoint68;
+    uint8_t byRes76[20];
+    float fTemperatures96[4];
+    DWORD dwPointNum;
+    DUZ_AZU_VCA_POINT struPoints[DUZ_AZU_MANUAL_THERMOMETRY_INFO_MAX_POINTS];
+    uint8_t byRes[4];
+} DUZ_AZU_MANUAL_THERMOMETRY_INFO;
+
+/* One disk-use record of SDK command 21301 (1060 bytes), for the ordinary callback. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[80];
+    DWORD dwValue84;
+    uint8_t byBytes88[512];
+    DUZ_AZU_TIME struStartTime;
+    DUZ_AZU_TIME struEndTime;
+    uint8_t byBytes648[16];
+    uint8_t byRes[396];
+} DUZ_AZU_HDD_USE_RECORD;
 
 /* Condition of the metadata, health-status, event-status, system-alarm and integration sessions
  * (SDK commands 21303, 21306, 21307 and 21310-21314), 316 bytes: a time range of six words each
@@ -360,6 +433,10 @@ typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 
 typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
 typedef char ZentNetSDKNPlusOneDeviceSize[sizeof(DUZ_AZU_NPLUSONE_DEVICE) == 644 ? 1 : -1];
 typedef char ZentNetSDKLongCfgPointPairSize[sizeof(DUZ_AZU_LONGCFG_POINT_PAIR) == 24 ? 1 : -1];
+typedef char ZentNetSDKThermometryCondSize[sizeof(DUZ_AZU_THERMOMETRY_COND) == 72 ? 1 : -1];
+typedef char ZentNetSDKRealtimeThermometryInfoSize[sizeof(DUZ_AZU_REALTIME_THERMOMETRY_INFO) == 440 ? 1 : -1];
+typedef char ZentNetSDKManualThermometryInfoSize[sizeof(DUZ_AZU_MANUAL_THERMOMETRY_INFO) == 1240 ? 1 : -1];
+typedef char ZentNetSDKHddUseRecordSize[sizeof(DUZ_AZU_HDD_USE_RECORD) == 1060 ? 1 : -1];
 typedef char ZentNetSDKLongCfgTimeCondSize[sizeof(DUZ_AZU_LONGCFG_TIME_COND) == 316 ? 1 : -1];
 typedef char ZentNetSDKMetadataInfoSize[sizeof(DUZ_AZU_METADATA_INFO) == 484 ? 1 : -1];
 typedef char ZentNetSDKHealthStatusSize[sizeof(DUZ_AZU_HEALTH_STATUS) == 572 ? 1 : -1];

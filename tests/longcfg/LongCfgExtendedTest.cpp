@@ -379,4 +379,188 @@ TEST_F(LongCfgExtendedTest, TheTimeoutLimitAndALostLinkAreTold) {
     EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(second));
 }
 
+// ---- The thermometry and disk-use sessions, on the ordinary callback.
+
+struct PlainCalls : Calls {
+    static void ZENT_CALL On(DWORD type, void* buffer, DWORD size, void* user) {
+        Calls::On(type, 0, buffer, size, user);
+    }
+};
+
+constexpr std::uint32_t kCmdRealtime = 0x1000FA;
+constexpr std::uint32_t kCmdManual = 0x1000FF;
+constexpr std::uint32_t kCmdHddUse = 0x211501;
+
+// A record with a versioned head: u16 size, version byte, extension byte.
+Bytes HeadRecord(std::uint32_t size) {
+    Bytes r(size);
+    r[0] = static_cast<std::uint8_t>(size >> 8);
+    r[1] = static_cast<std::uint8_t>(size);
+    return r;
+}
+
+float HostFloat(const Bytes& b, std::size_t at) {
+    float f = 0;
+    std::memcpy(&f, b.data() + at, 4);
+    return f;
+}
+
+TEST_F(LongCfgExtendedTest, ThermometryConditions) {
+    Login();
+    DUZ_AZU_THERMOMETRY_COND c{};
+    c.dwSize = sizeof c;
+    c.dwValue4 = 0x01020304;
+    c.byValue8 = 8;
+    c.byValue9 = 9;
+    Bytes with3629(72);
+    with3629[1] = 72;  // u16 72, version 0
+    Be32(with3629, 4, 0x01020304);
+    with3629[8] = 8;
+    with3629[9] = 9;
+    Bytes with6706(72);  // no head
+    Be32(with6706, 4, 0x01020304);
+    with6706[8] = 8;
+    const struct {
+        DWORD sdk;
+        std::uint32_t device;
+        Bytes request;
+    } cases[] = {{3629, kCmdRealtime, with3629}, {6706, kCmdManual, with6706}};
+    for (const auto& k : cases) {
+        HoldLink(k.device);
+        PlainCalls calls;
+        EXPECT_EQ(DUZ_AZU_StartRemoteConfig(user, k.sdk, &c, 71, &PlainCalls::On, &calls), -1);
+        EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        const LONG handle = DUZ_AZU_StartRemoteConfig(user, k.sdk, &c, sizeof c, &PlainCalls::On, &calls);
+        ASSERT_GE(handle, 0) << k.sdk << ": " << DUZ_AZU_GetLastError();
+        const auto requests = RequestsOf(k.device);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].body, k.request) << k.sdk;
+        EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+    }
+}
+
+TEST_F(LongCfgExtendedTest, RealTimeThermometryStepsByEachHead) {
+    Login();
+    HoldLink(kCmdRealtime);
+    DUZ_AZU_THERMOMETRY_COND c{};
+    c.dwSize = sizeof c;
+    PlainCalls calls;
+    const LONG handle = DUZ_AZU_StartRemoteConfig(user, 3629, &c, sizeof c, &PlainCalls::On, &calls);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    Bytes first = HeadRecord(396);
+    Be32(first, 4, 0xA0B0C0D0);
+    Be32(first, 48, 1250);  // 25.0 degrees
+    first[52] = 0x01;
+    first[53] = 0xF4;  // x 0.5
+    first[54] = 0x00;
+    first[55] = 0xFA;     // y 0.25
+    Be32(first, 176, 0);  // -100 degrees
+    Be32(first, 192, 3);  // the polygon's point count
+    first[268] = 0x68;
+    Be32(first, 280, 1000);          // 0 degrees
+    Bytes second = HeadRecord(400);  // a longer record of a newer device
+    Be32(second, 4, 2);
+    second[399] = 0xFF;
+    Bytes rest = Words({2});
+    rest.insert(rest.end(), first.begin(), first.end());
+    rest.insert(rest.end(), second.begin(), second.end());
+    ASSERT_EQ(device.PushFrame(Frame(1001, rest)), 1);
+    ASSERT_TRUE(Eventually([&] { return calls.Count() == 2; }));
+    ASSERT_TRUE(device.WaitVoiceBytes(8, 5s));
+    EXPECT_EQ(device.VoiceBytes(), Words({8, 0x2000}));
+    const auto got = calls.Get();
+    ASSERT_EQ(got[0].data.size(), 440u);
+    EXPECT_EQ(Calls::Host32(got[0].data, 0), 440u);
+    EXPECT_EQ(Calls::Host32(got[0].data, 4), 0xA0B0C0D0u);
+    EXPECT_FLOAT_EQ(HostFloat(got[0].data, 48), 25.0f);
+    EXPECT_FLOAT_EQ(HostFloat(got[0].data, 52), 0.5f);
+    EXPECT_FLOAT_EQ(HostFloat(got[0].data, 56), 0.25f);
+    EXPECT_FLOAT_EQ(HostFloat(got[0].data, 180), -100.0f);
+    EXPECT_EQ(Calls::Host32(got[0].data, 196), 3u);
+    EXPECT_EQ(got[0].data[312], 0x68);
+    EXPECT_FLOAT_EQ(HostFloat(got[0].data, 324), 0.0f);
+    EXPECT_EQ(Calls::Host32(got[1].data, 4), 2u);
+
+    // A head shorter than the record fails the exchange.
+    Bytes shortRest = Words({1});
+    const Bytes tooShort = HeadRecord(395);
+    shortRest.insert(shortRest.end(), tooShort.begin(), tooShort.end());
+    shortRest.push_back(0);
+    ASSERT_EQ(device.PushFrame(Frame(1001, shortRest)), 1);
+    ASSERT_TRUE(Eventually([&] { return calls.HasStatus(1002); }));
+    EXPECT_EQ(State(handle), 1002u);
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+}
+
+TEST_F(LongCfgExtendedTest, ManualThermometryCarriesItsPoints) {
+    Login();
+    HoldLink(kCmdManual);
+    DUZ_AZU_THERMOMETRY_COND c{};
+    c.dwSize = sizeof c;
+    for (std::uint32_t points : {2u, 141u}) {
+        PlainCalls calls;
+        const LONG handle = DUZ_AZU_StartRemoteConfig(user, 6706, &c, sizeof c, &PlainCalls::On, &calls);
+        ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+        Bytes record = HeadRecord(1196);
+        Be32(record, 64, 1365);  // 36.5 degrees
+        Be32(record, 108, points);
+        record[112 + 4 + 1] = 100;  // the second point's x: 0.1
+        Bytes rest = Words({1});
+        rest.insert(rest.end(), record.begin(), record.end());
+        ASSERT_EQ(device.PushFrame(Frame(1001, rest)), 1);
+        if (points == 2) {
+            ASSERT_TRUE(Eventually([&] { return calls.Count() == 1; }));
+            const Bytes h = calls.Get()[0].data;
+            ASSERT_EQ(h.size(), 1240u);
+            EXPECT_FLOAT_EQ(HostFloat(h, 64), 36.5f);
+            EXPECT_EQ(Calls::Host32(h, 112), 2u);
+            EXPECT_FLOAT_EQ(HostFloat(h, 116 + 8), 0.1f);
+        } else {
+            // More points than the record holds.
+            ASSERT_TRUE(Eventually([&] { return calls.HasStatus(1002); }));
+            EXPECT_EQ(calls.Count(), 1u);
+        }
+        EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+    }
+}
+
+TEST_F(LongCfgExtendedTest, DiskUseRecordsBehindTheExtraWord) {
+    Login();
+    HoldLink(kCmdHddUse);
+    PlainCalls calls;
+    Bytes input(1060);
+    // The command takes no input: a buffer is refused, none starts without a body.
+    EXPECT_EQ(DUZ_AZU_StartRemoteConfig(user, 21301, input.data(), 1060, &PlainCalls::On, &calls), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_TRUE(RequestsOf(kCmdHddUse).empty());
+    const LONG handle = DUZ_AZU_StartRemoteConfig(user, 21301, nullptr, 0, &PlainCalls::On, &calls);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    ASSERT_EQ(RequestsOf(kCmdHddUse).size(), 1u);
+    EXPECT_TRUE(RequestsOf(kCmdHddUse)[0].body.empty());
+    Bytes record(1020);
+    Be32(record, 0, 1020);
+    record[4] = 'd';
+    Be32(record, 84, 0x00112233);
+    Be32(record, 600, 1782000000);  // in June 2026 in every zone
+    record[608] = 0x77;
+    // The length, one more word, the status and the count, then the record.
+    Bytes frame = Words({0, 0, 1001, 1});
+    frame.insert(frame.end(), record.begin(), record.end());
+    Be32(frame, 0, static_cast<std::uint32_t>(frame.size()));
+    ASSERT_EQ(device.PushFrame(frame), 1);
+    ASSERT_TRUE(Eventually([&] { return calls.Count() == 1; }));
+    const Bytes h = calls.Get()[0].data;
+    ASSERT_EQ(h.size(), 1060u);
+    EXPECT_EQ(Calls::Host32(h, 0), 1060u);
+    EXPECT_EQ(h[4], 'd');
+    EXPECT_EQ(Calls::Host32(h, 84), 0x00112233u);
+    EXPECT_EQ(Calls::Host32(h, 600), 2026u);
+    EXPECT_EQ(Calls::Host32(h, 604), 6u);
+    EXPECT_EQ(h[648], 0x77);
+    // The end, with its status behind the extra word too.
+    ASSERT_EQ(device.PushFrame(Words({12, 0, 1000})), 1);
+    ASSERT_TRUE(Eventually([&] { return calls.HasStatus(1000); }));
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+}
+
 }  // namespace

@@ -30,6 +30,11 @@ TEST(LongCfgRecords, EveryMapIsSound) {
     for (const std::string& p : CheckFieldMapping(kSystemAlarm540Map)) ADD_FAILURE() << p;
     for (const std::string& p : CheckFieldMapping(kIntegrationEventMap)) ADD_FAILURE() << p;
     for (const std::string& p : CheckFieldMapping(kIntegrationStatusMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kThermometryCond3629Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kThermometryCond6706Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kRealtimeThermometryMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kManualThermometryMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kHddUseRecordMap)) ADD_FAILURE() << p;
 }
 
 // An N+1 device record by hand: u16 644, the IPv4 word in network order at 4, the mode at 516.

@@ -19,6 +19,9 @@ const std::array kCommands{
     LongCfgCommand{5083, 0x113429, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond, &ProcessHeatMapInfo,
                    kHeatMapFailed, &PlaceHeatMap},
     LongCfgCommand{6222, 0x116226, 0, LongCfgInput::Ignored, nullptr, &ConvertNPlusOneDeviceInfo},
+    LongCfgCommand{3629, 0x1000FA, 72, LongCfgInput::Exact, &ConvertCfg3629, &ProcessRealTimeThermometry},
+    LongCfgCommand{6706, 0x1000FF, 72, LongCfgInput::Exact, &ConvertCfg6706, &ProcessManualThermometryInfo},
+    LongCfgCommand{21301, 0x211501, 1020, LongCfgInput::None, nullptr, &ProcessHddUseRecList},
     LongCfgCommand{21303, 0x211503, 316, LongCfgInput::Exact, &ConverMetadataInfo, &ProcessMetadata},
     LongCfgCommand{21306, 0x211506, 316, LongCfgInput::Exact, &ConvertCfg21306, &ProcessHealthStatus},
     LongCfgCommand{21307, 0x211507, 316, LongCfgInput::Exact, &ConvertCfg21307, &ProcessEventStatus},
@@ -49,6 +52,7 @@ int MakeLongCfgRequest(const LongCfgCommand& row, const UserView& user, const vo
                        std::uint32_t inputLength, std::vector<std::uint8_t>& request) {
     request.clear();
     if (row.input == LongCfgInput::Ignored) return 0;
+    if (row.input == LongCfgInput::None) return input ? Fail(DUZ_AZU_ERR_PARAMETER, -1) : 0;
     const bool given = input && inputLength > 0;
     if (row.input == LongCfgInput::Exact && inputLength != row.requestSize)
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);

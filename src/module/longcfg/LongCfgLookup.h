@@ -14,6 +14,7 @@ enum class LongCfgInput : std::uint8_t {
     Exact,    // the input is exactly the request size
     AtLeast,  // at least the request size; the first request-size bytes are converted
     Ignored,  // whatever is given is neither converted nor sent
+    None,     // an input buffer is refused; without one the request has no body
 };
 
 struct LongCfgCommand {

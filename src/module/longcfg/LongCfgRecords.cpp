@@ -1,7 +1,9 @@
 #include "LongCfgRecords.h"
 
+#include <CivilSeconds.h>
 #include <ConvertTime.h>
 #include <SdkLog.h>
+#include <TimeFields.h>
 #include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
@@ -240,6 +242,73 @@ void MapIntegrationStatus(FieldMap& wire, DUZ_AZU_INTEGRATION_STATUS& host) {
     wire.Bytes(216, host.byRaw216);
 }
 
+// ---- The thermometry and disk-use records.
+
+void MapThermometryCond3629(FieldMap& wire, DUZ_AZU_THERMOMETRY_COND& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.byValue8);
+    wire.Number(9, host.byValue9);
+}
+
+void MapThermometryCond6706(FieldMap& wire, DUZ_AZU_THERMOMETRY_COND& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.byValue8);
+}
+
+template <std::size_t N>
+void Temperatures(FieldMap& wire, std::uint32_t offset, float (&host)[N]) {
+    for (std::size_t i = 0; i < N; ++i) wire.Temperature(offset + static_cast<std::uint32_t>(4 * i), host[i]);
+}
+
+void MapRealtimeThermometry(FieldMap& wire, DUZ_AZU_REALTIME_THERMOMETRY_INFO& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Bytes(12, host.byBytes12);
+    wire.Number(44, host.byValue44);
+    wire.Number(45, host.byValue45);
+    wire.Number(46, host.wValue46);
+    wire.Temperature(48, host.fTemperature48);
+    wire.Record(52, host.struPoint52, MapVcaPoint);
+    Temperatures(wire, 176, host.fTemperatures180);
+    wire.Record(192, host.struPolygon196, MapVcaPolygon);
+    wire.Number(268, host.byValue312);
+    wire.Number(269, host.byValue313);
+    wire.Number(271, host.byValue315);
+    Temperatures(wire, 272, host.fTemperatures316);
+}
+
+constexpr std::uint32_t kManualPointsAt = 112;
+constexpr std::uint32_t kManualPointCountAt = 108;
+
+void MapManualThermometry(FieldMap& wire, DUZ_AZU_MANUAL_THERMOMETRY_INFO& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.dwValue12);
+    wire.Number(16, host.byValue16);
+    wire.Number(17, host.byValue17);
+    wire.Number(24, host.byValue24);
+    wire.Number(25, host.byValue25);
+    wire.Bytes(28, host.byBytes28);
+    wire.Number(60, host.byValue60);
+    wire.Temperature(64, host.fTemperature64);
+    wire.Record(68, host.struPoint68, MapVcaPoint);
+    Temperatures(wire, 92, host.fTemperatures96);
+    wire.Number(kManualPointCountAt, host.dwPointNum);
+    // The converter refuses a count beyond the host's points before the map runs.
+    wire.RecordsFirst(kManualPointsAt, 4, host.struPoints,
+                      std::min<std::size_t>(host.dwPointNum, DUZ_AZU_MANUAL_THERMOMETRY_INFO_MAX_POINTS),
+                      MapVcaPoint);
+}
+
+void MapHddUseRecord(FieldMap& wire, DUZ_AZU_HDD_USE_RECORD& host) {
+    wire.Bytes(4, host.byBytes4);
+    wire.Number(84, host.dwValue84);
+    wire.Bytes(88, host.byBytes88);
+    SecondsField(wire, 600, host.struStartTime);
+    SecondsField(wire, 604, host.struEndTime);
+    wire.Bytes(608, host.byBytes648);
+}
+
 }  // namespace
 
 const FieldMapping<DUZ_AZU_PDC_RESULT_COND> kPdcResultCond5089Map{"pdc-result-cond-5089", 152, kVersionHead,
@@ -279,6 +348,17 @@ const FieldMapping<DUZ_AZU_INTEGRATION_EVENT> kIntegrationEventMap{"integration-
 const FieldMapping<DUZ_AZU_INTEGRATION_STATUS> kIntegrationStatusMap{"integration-status", 352, kLengthWord,
                                                                      MapIntegrationStatus};
 
+const FieldMapping<DUZ_AZU_THERMOMETRY_COND> kThermometryCond3629Map{"thermometry-cond-3629", 72,
+                                                                     kVersionHead, MapThermometryCond3629};
+const FieldMapping<DUZ_AZU_THERMOMETRY_COND> kThermometryCond6706Map{"thermometry-cond-6706", 72,
+                                                                     kNoLengthWord, MapThermometryCond6706};
+const FieldMapping<DUZ_AZU_REALTIME_THERMOMETRY_INFO> kRealtimeThermometryMap{
+    "realtime-thermometry", 396, kVersionHead, MapRealtimeThermometry, kAtLeastSize};
+const FieldMapping<DUZ_AZU_MANUAL_THERMOMETRY_INFO> kManualThermometryMap{
+    "manual-thermometry", 1196, kVersionHead, MapManualThermometry, kAtLeastSize};
+const FieldMapping<DUZ_AZU_HDD_USE_RECORD> kHddUseRecordMap{"hdd-use-record", 1020, kLengthWord,
+                                                            MapHddUseRecord};
+
 namespace {
 
 // One record through its map; without both buffers the log line names the converter and 17.
@@ -293,21 +373,9 @@ int ConvertLongCfgRecord(const char* name, const FieldMapping<Host>& mapping, st
     return ConvertRecord(mapping, device, sdk, toDevice, rule);
 }
 
-// The seconds of a six-word date-time on one calendar, for ordering two of them.
-std::int64_t DateTimeToSeconds(const DWORD (&t)[6]) {
-    constexpr std::int64_t kMonths = 12;
-    constexpr std::int64_t kDaysIn400Years = 146097;
-    constexpr std::int64_t kSecondsInDay = 86400;
-    // Days from the civil date, the year starting in March.
-    const std::int64_t month = t[1];
-    const std::int64_t year = std::int64_t{t[0]} - (month <= 2 ? 1 : 0);
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yoe = year - era * 400;
-    const std::int64_t mp = (month + kMonths - 3) % kMonths;
-    const std::int64_t doy = (153 * mp + 2) / 5 + std::int64_t{t[2]} - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const std::int64_t days = era * kDaysIn400Years + doe;
-    return days * kSecondsInDay + std::int64_t{t[3]} * 3600 + std::int64_t{t[4]} * 60 + t[5];
+// The seconds of a six-word date-time, for ordering two of them.
+std::uint32_t DateTimeToSeconds(const DWORD (&t)[6]) {
+    return CivilSecondsSince1970(t[0], t[1], t[2], t[3], t[4], t[5]);
 }
 
 bool TimeRangeInOrder(const DUZ_AZU_LONGCFG_TIME_COND& cond) {
@@ -433,4 +501,30 @@ int ConverIntegrationEventsInfo(std::span<std::uint8_t> device, std::span<std::u
 int ConverIntegrationStatusInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
                                 std::uint32_t version) {
     return ConvertVersioned("ConverIntegrationStatusInfo", kIntegrationStatusMap, device, sdk, version, 0);
+}
+
+int ConvertCfg3629(const ConfigCall& call) {
+    if (call.direction != kDirectionSet) return -1;
+    return ConvertLongCfgRecord(nullptr, kThermometryCond3629Map, call.device, call.sdk, true);
+}
+
+int ConvertCfg6706(const ConfigCall& call) {
+    if (call.direction != kDirectionSet) return -1;
+    return ConvertLongCfgRecord(nullptr, kThermometryCond6706Map, call.device, call.sdk, true);
+}
+
+int ConvertRealTimeThermometryInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    return ConvertLongCfgRecord("ConvertRealTimeThermometryInfo", kRealtimeThermometryMap, device, sdk,
+                                false);
+}
+
+int ConvertManualThermometryInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    if (device.size() >= kManualPointCountAt + 4 &&
+        zrt::LoadU32Be(device.data() + kManualPointCountAt) > DUZ_AZU_MANUAL_THERMOMETRY_INFO_MAX_POINTS)
+        return Fail(DUZ_AZU_ERR_VERSION, -1);
+    return ConvertLongCfgRecord("ConvertManualThermometryInfo", kManualThermometryMap, device, sdk, false);
+}
+
+int ConverHardUseRecCond(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    return ConvertLongCfgRecord("ConverHardUseRecCond", kHddUseRecordMap, device, sdk, false);
 }

@@ -25,6 +25,11 @@ extern const FieldMapping<DUZ_AZU_SYSTEM_ALARM_712> kSystemAlarm712Map;
 extern const FieldMapping<DUZ_AZU_SYSTEM_ALARM_540> kSystemAlarm540Map;
 extern const FieldMapping<DUZ_AZU_INTEGRATION_EVENT> kIntegrationEventMap;
 extern const FieldMapping<DUZ_AZU_INTEGRATION_STATUS> kIntegrationStatusMap;
+extern const FieldMapping<DUZ_AZU_THERMOMETRY_COND> kThermometryCond3629Map;
+extern const FieldMapping<DUZ_AZU_THERMOMETRY_COND> kThermometryCond6706Map;
+extern const FieldMapping<DUZ_AZU_REALTIME_THERMOMETRY_INFO> kRealtimeThermometryMap;
+extern const FieldMapping<DUZ_AZU_MANUAL_THERMOMETRY_INFO> kManualThermometryMap;
+extern const FieldMapping<DUZ_AZU_HDD_USE_RECORD> kHddUseRecordMap;
 
 // Condition of the people-count results, host to device. 0, or -1 with 17.
 int ConvertPdcResultCond5089(const ConfigCall& call);
@@ -64,3 +69,14 @@ int ConverIntegrationEventsInfo(std::span<std::uint8_t> device, std::span<std::u
                                 std::uint32_t version);
 int ConverIntegrationStatusInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
                                 std::uint32_t version);
+
+// The thermometry conditions, host to device: 0, or -1 with 17 for a structure of another size.
+int ConvertCfg3629(const ConfigCall& call);
+int ConvertCfg6706(const ConfigCall& call);
+// The thermometry records, device to host; a record is as long as its head says, at least 396
+// (real-time) or 1196 (manual) bytes. 0, or -1 with 6 for a shorter head or more than 140
+// points, 17 without buffers.
+int ConvertRealTimeThermometryInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+int ConvertManualThermometryInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+// One disk-use record, device to host: 0, or -1 with 6 for a length word other than 1020.
+int ConverHardUseRecCond(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);

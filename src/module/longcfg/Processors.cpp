@@ -330,14 +330,15 @@ enum class RecordLead : std::uint8_t { None, Version, Kind };
 struct CallbackRoad {
     std::uint32_t statusAt;  // the status word; the count follows it, then the records
     RecordLead lead;
-    std::uint32_t deviceSize;  // of a record behind its lead
+    std::uint32_t deviceSize;  // of a record behind its lead; with sizedByHead, the least
     std::uint32_t hostSize;
     int (*convert)(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t version);
     const char* countLog;
     const char* versionLog;
     const char* dataLog;
-    bool answerBatch;    // 0x2000 after each batch
-    bool reportRefusal;  // status 1800 reaches the callback
+    bool answerBatch;          // 0x2000 after each batch
+    bool reportRefusal;        // status 1800 reaches the callback
+    bool sizedByHead = false;  // each record as long as its versioned head says
 };
 
 // The event statuses by kind: device and host record sizes.
@@ -382,6 +383,16 @@ int CallbackRecords(const CallbackRoad& road, CLongCfgSession& session, const st
         } else if (road.lead == RecordLead::Version && version != 1) {
             SDK_LOG_ERR(road.versionLog, static_cast<int>(version));
             return CallbackFailed(session);
+        }
+        if (road.sizedByHead) {
+            // The u16 size with its extension byte counting 65535.
+            if (length - at < kLeadSize) return CallbackFailed(session);
+            const std::uint64_t head = zrt::LoadU16Be(message + at) + std::uint64_t{65535} * message[at + 3];
+            if (head < road.deviceSize || head > length - at) {
+                SDK_LOG_ERR("%s", road.dataLog);
+                return CallbackFailed(session);
+            }
+            deviceSize = static_cast<std::uint32_t>(head);
         }
         // A count that promises more than the message holds: its whole records went out.
         if (length - at < deviceSize) return CallbackFailed(session);
@@ -433,10 +444,6 @@ int CallbackBatch(const CallbackRoad& road, CLongCfgSession& session, const std:
     }
 }
 
-int MetadataRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t /*version*/) {
-    return ConverMetadataInfo(device, sdk);
-}
-
 int EventStatusRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t kind) {
     return ConverMetadataInfo(device, sdk, kind);
 }
@@ -446,7 +453,9 @@ constexpr CallbackRoad kMetadata{
     RecordLead::Version,
     476,
     sizeof(DUZ_AZU_METADATA_INFO),
-    &MetadataRecord,
+    [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t) {
+        return ConverMetadataInfo(device, sdk);
+    },
     "[CLongCfgSession::ProcessMetadata]struct number is larger than 128, struct number = %d",
     "[CLongCfgSession::ProcessMetadata]dwContainerVersion is wrong, dwContainerVersion = %d",
     "CLongCfgSession::ProcessMetadata data error",
@@ -525,7 +534,63 @@ constexpr CallbackRoad kIntegrationStatus{
     false,
     true};
 
+constexpr CallbackRoad kHddUseRecords{8,
+                                      RecordLead::None,
+                                      1020,
+                                      sizeof(DUZ_AZU_HDD_USE_RECORD),
+                                      [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                                         std::uint32_t) { return ConverHardUseRecCond(device, sdk); },
+                                      "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, "
+                                      "struct number = %d",
+                                      nullptr,
+                                      "CLongCfgSession::ProcessHddUseRecList data error",
+                                      false,
+                                      false};
+constexpr CallbackRoad kRealtimeThermometry{
+    4,
+    RecordLead::None,
+    396,
+    sizeof(DUZ_AZU_REALTIME_THERMOMETRY_INFO),
+    [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t) {
+        return ConvertRealTimeThermometryInfo(device, sdk);
+    },
+    "[CLongCfgSession::ProcessRealTimeThermometry]struct number is larger than 128, struct number = %d",
+    nullptr,
+    "CLongCfgSession::ProcessRealTimeThermometry data error",
+    true,
+    false,
+    true};
+constexpr CallbackRoad kManualThermometry{
+    4,
+    RecordLead::None,
+    1196,
+    sizeof(DUZ_AZU_MANUAL_THERMOMETRY_INFO),
+    [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t) {
+        return ConvertManualThermometryInfo(device, sdk);
+    },
+    "[CLongCfgSession::ProcessManualThermometryInfo]struct number is larger than 128, struct number = %d",
+    nullptr,
+    "CLongCfgSession::ProcessManualThermometryInfo data error",
+    true,
+    false,
+    true};
+
 }  // namespace
+
+int ProcessHddUseRecList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                         std::uint32_t linkStatus) {
+    return CallbackBatch(kHddUseRecords, session, message, length, linkStatus);
+}
+
+int ProcessRealTimeThermometry(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                               std::uint32_t linkStatus) {
+    return CallbackBatch(kRealtimeThermometry, session, message, length, linkStatus);
+}
+
+int ProcessManualThermometryInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                                 std::uint32_t linkStatus) {
+    return CallbackBatch(kManualThermometry, session, message, length, linkStatus);
+}
 
 int ProcessMetadata(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                     std::uint32_t linkStatus) {

@@ -42,3 +42,12 @@ int ProcessMetadataIntegrationEvents(CLongCfgSession& session, const std::uint8_
                                      std::uint32_t length, std::uint32_t linkStatus);
 int ProcessMetadataIntegrationStatus(CLongCfgSession& session, const std::uint8_t* message,
                                      std::uint32_t length, std::uint32_t linkStatus);
+// The same road for the ordinary callback: the disk-use records (0x211501, whose status is at
+// 8 behind one more word), and the real-time and manual thermometry (0x1000FA, 0x1000FF), whose
+// records are as long as their heads say and whose batches are answered with 0x2000.
+int ProcessHddUseRecList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                         std::uint32_t linkStatus);
+int ProcessRealTimeThermometry(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                               std::uint32_t linkStatus);
+int ProcessManualThermometryInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                                 std::uint32_t linkStatus);
