@@ -3,6 +3,7 @@
 #ifndef ZENTNETSDK_REMOTECONFIG_H
 #define ZENTNETSDK_REMOTECONFIG_H
 
+#include "ZentNetSDKConfig.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKRecordFile.h"
 #include "ZentNetSDKVca.h"
@@ -121,6 +122,34 @@ typedef struct {
     void* pData;
     uint8_t byRes[64];
 } DUZ_AZU_LONGCFG_CHAN_ITEM;
+
+/* The input of the uploads of SDK commands 6172, 51062 and 51073 (292 bytes): the local file
+ * to send, NUL-terminated within its 260 bytes ('/' or the system's separator). SDK command 6174
+ * takes DUZ_AZU_LONGCFG_6174, its path at offset 4608. */
+typedef struct {
+    char szFilePath[260];
+    uint8_t byRes[32];
+} DUZ_AZU_LONGCFG_UPLOAD_COND;
+
+/* What the upload of SDK command 6172 reports with status 1002 (2304 bytes): 64 entries. */
+typedef struct {
+    uint16_t wValue0;
+    uint16_t wValue2;
+    uint8_t byRes[32];
+} DUZ_AZU_UPLOAD_RESULT_ENTRY;
+typedef struct {
+    DUZ_AZU_UPLOAD_RESULT_ENTRY struEntries[64];
+} DUZ_AZU_UPLOAD_RESULT_LIST;
+
+/* What the upload of SDK command 6174 reports with status 1002 (6656 bytes): 64 items. */
+typedef struct {
+    DUZ_AZU_STREAM_INFO struStreamInfo;
+    uint16_t wValue72;
+    uint8_t byRes[30];
+} DUZ_AZU_STREAM_INFO_ITEM;
+typedef struct {
+    DUZ_AZU_STREAM_INFO_ITEM struItems[64];
+} DUZ_AZU_STREAM_INFO_LIST;
 
 /* Condition of the real-time (SDK command 3629) and manual (6706) thermometry, 72 bytes;
  * byValue9 is sent for 3629 only. */
@@ -433,6 +462,9 @@ typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 
 typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
 typedef char ZentNetSDKNPlusOneDeviceSize[sizeof(DUZ_AZU_NPLUSONE_DEVICE) == 644 ? 1 : -1];
 typedef char ZentNetSDKLongCfgPointPairSize[sizeof(DUZ_AZU_LONGCFG_POINT_PAIR) == 24 ? 1 : -1];
+typedef char ZentNetSDKLongCfgUploadCondSize[sizeof(DUZ_AZU_LONGCFG_UPLOAD_COND) == 292 ? 1 : -1];
+typedef char ZentNetSDKUploadResultListSize[sizeof(DUZ_AZU_UPLOAD_RESULT_LIST) == 2304 ? 1 : -1];
+typedef char ZentNetSDKStreamInfoListSize[sizeof(DUZ_AZU_STREAM_INFO_LIST) == 6656 ? 1 : -1];
 typedef char ZentNetSDKThermometryCondSize[sizeof(DUZ_AZU_THERMOMETRY_COND) == 72 ? 1 : -1];
 typedef char ZentNetSDKRealtimeThermometryInfoSize[sizeof(DUZ_AZU_REALTIME_THERMOMETRY_INFO) == 440 ? 1 : -1];
 typedef char ZentNetSDKManualThermometryInfoSize[sizeof(DUZ_AZU_MANUAL_THERMOMETRY_INFO) == 1240 ? 1 : -1];

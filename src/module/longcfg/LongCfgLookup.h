@@ -26,6 +26,9 @@ struct LongCfgCommand {
     LongCfgProcessor processor = nullptr;
     std::uint32_t failedState = kLongCfgFailed;
     LongCfgPlaceRecord placeRecord = nullptr;  // pull roads whose records point into their data
+    // The caller's structure, when it is larger than the request made from it (0: the request
+    // size); the input rules check it and the converter reads that much.
+    std::uint32_t inputSize = 0;
 };
 
 std::span<const LongCfgCommand> LongCfgCommands();

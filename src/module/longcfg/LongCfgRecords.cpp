@@ -2,6 +2,7 @@
 
 #include <CivilSeconds.h>
 #include <ConvertTime.h>
+#include <RemoteControlMaps.h>
 #include <SdkLog.h>
 #include <TimeFields.h>
 #include <VcaElements.h>
@@ -309,6 +310,38 @@ void MapHddUseRecord(FieldMap& wire, DUZ_AZU_HDD_USE_RECORD& host) {
     wire.Bytes(608, host.byBytes648);
 }
 
+// ---- The uploads' conditions and results.
+
+void MapUploadCond(FieldMap& wire, DUZ_AZU_LONGCFG_UPLOAD_COND& host) {
+    wire.Bytes(0, host.szFilePath);
+}
+
+void MapUploadResultEntry(FieldMap& wire, DUZ_AZU_UPLOAD_RESULT_ENTRY& host) {
+    wire.Number(0, host.wValue0);
+    wire.Number(2, host.wValue2);
+}
+
+void MapUploadResultList(FieldMap& wire, DUZ_AZU_UPLOAD_RESULT_LIST& host) {
+    wire.Records(0, 36, host.struEntries, MapUploadResultEntry);
+}
+
+constexpr std::uint32_t kStreamInfoSize = 72;
+
+void MapStreamInfoItem(FieldMap& wire, DUZ_AZU_STREAM_INFO_ITEM& host) {
+    wire.Converted(0, kStreamInfoSize, host.struStreamInfo,
+                   [](std::uint8_t* net, DUZ_AZU_STREAM_INFO* h, int direction) {
+                       const std::span<std::uint8_t> bytes(net, kStreamInfoSize);
+                       const FieldMapResult r = direction == 0 ? MapToWire(kStreamInfoMap, *h, bytes)
+                                                               : MapToHost(kStreamInfoMap, bytes, *h);
+                       return r == FieldMapResult::Ok ? 0 : -1;
+                   });
+    wire.Number(72, host.wValue72);
+}
+
+void MapStreamInfoList(FieldMap& wire, DUZ_AZU_STREAM_INFO_LIST& host) {
+    wire.Records(0, 104, host.struItems, MapStreamInfoItem);
+}
+
 }  // namespace
 
 const FieldMapping<DUZ_AZU_PDC_RESULT_COND> kPdcResultCond5089Map{"pdc-result-cond-5089", 152, kVersionHead,
@@ -358,6 +391,16 @@ const FieldMapping<DUZ_AZU_MANUAL_THERMOMETRY_INFO> kManualThermometryMap{
     "manual-thermometry", 1196, kVersionHead, MapManualThermometry, kAtLeastSize};
 const FieldMapping<DUZ_AZU_HDD_USE_RECORD> kHddUseRecordMap{"hdd-use-record", 1020, kLengthWord,
                                                             MapHddUseRecord};
+
+// The path is copied into 260 device bytes (6172) or the first 260 of 292 (51062, 51073).
+const FieldMapping<DUZ_AZU_LONGCFG_UPLOAD_COND> kUploadCond260Map{"upload-cond-260", 260, kNoLengthWord,
+                                                                  MapUploadCond};
+const FieldMapping<DUZ_AZU_LONGCFG_UPLOAD_COND> kUploadCond292Map{"upload-cond-292", 292, kNoLengthWord,
+                                                                  MapUploadCond};
+const FieldMapping<DUZ_AZU_UPLOAD_RESULT_LIST> kUploadResultListMap{"upload-result-list", 2304, kNoLengthWord,
+                                                                    MapUploadResultList};
+const FieldMapping<DUZ_AZU_STREAM_INFO_LIST> kStreamInfoListMap{"stream-info-list", 6656, kNoLengthWord,
+                                                                MapStreamInfoList};
 
 namespace {
 
@@ -527,4 +570,26 @@ int ConvertManualThermometryInfo(std::span<std::uint8_t> device, std::span<std::
 
 int ConverHardUseRecCond(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
     return ConvertLongCfgRecord("ConverHardUseRecCond", kHddUseRecordMap, device, sdk, false);
+}
+
+int CopyCond6172(const ConfigCall& call) {
+    return ConvertLongCfgRecord(nullptr, kUploadCond260Map, call.device, call.sdk,
+                                call.direction == kDirectionSet);
+}
+
+int CopyCond51062(const ConfigCall& call) {
+    return ConvertLongCfgRecord(nullptr, kUploadCond292Map, call.device, call.sdk,
+                                call.direction == kDirectionSet);
+}
+
+int CopyCond51073(const ConfigCall& call) {
+    return CopyCond51062(call);
+}
+
+int ConvertEntryList2304(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    return ConvertLongCfgRecord(nullptr, kUploadResultListMap, device, sdk, false);
+}
+
+int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    return ConvertLongCfgRecord(nullptr, kStreamInfoListMap, device, sdk, false);
 }

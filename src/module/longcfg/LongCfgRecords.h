@@ -30,6 +30,10 @@ extern const FieldMapping<DUZ_AZU_THERMOMETRY_COND> kThermometryCond6706Map;
 extern const FieldMapping<DUZ_AZU_REALTIME_THERMOMETRY_INFO> kRealtimeThermometryMap;
 extern const FieldMapping<DUZ_AZU_MANUAL_THERMOMETRY_INFO> kManualThermometryMap;
 extern const FieldMapping<DUZ_AZU_HDD_USE_RECORD> kHddUseRecordMap;
+extern const FieldMapping<DUZ_AZU_LONGCFG_UPLOAD_COND> kUploadCond260Map;
+extern const FieldMapping<DUZ_AZU_LONGCFG_UPLOAD_COND> kUploadCond292Map;
+extern const FieldMapping<DUZ_AZU_UPLOAD_RESULT_LIST> kUploadResultListMap;
+extern const FieldMapping<DUZ_AZU_STREAM_INFO_LIST> kStreamInfoListMap;
 
 // Condition of the people-count results, host to device. 0, or -1 with 17.
 int ConvertPdcResultCond5089(const ConfigCall& call);
@@ -80,3 +84,13 @@ int ConvertRealTimeThermometryInfo(std::span<std::uint8_t> device, std::span<std
 int ConvertManualThermometryInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
 // One disk-use record, device to host: 0, or -1 with 6 for a length word other than 1020.
 int ConverHardUseRecCond(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+
+// The uploads' conditions: the 260 path bytes as they stand, into 260 device bytes (6172) or the
+// first 260 of 292 (51062, 51073). 0, or -1 with 17 without buffers.
+int CopyCond6172(const ConfigCall& call);
+int CopyCond51062(const ConfigCall& call);
+int CopyCond51073(const ConfigCall& call);
+// The uploads' results, device to host: 64 entries of 36 bytes (2304) or 64 stream items of 104
+// bytes (6656; each item's stream information must carry its length word 72, else -1 with 6).
+int ConvertEntryList2304(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);

@@ -625,3 +625,101 @@ int ProcessMetadataIntegrationStatus(CLongCfgSession& session, const std::uint8_
                                      std::uint32_t length, std::uint32_t linkStatus) {
     return CallbackBatch(kIntegrationStatus, session, message, length, linkStatus);
 }
+
+namespace {
+
+// ---- The uploads' statuses.
+
+constexpr std::uint32_t kUploadException = 1003;
+constexpr std::uint32_t kUploadLanguage = 1004;
+constexpr std::uint32_t kUploadDeviceType = 1005;
+
+struct UploadResults {
+    std::uint32_t recordSize;
+    std::uint32_t hostSize;
+    int (*convert)(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+    bool mismatches;  // 1004 and 1005 are told as they stand
+};
+
+// The status word of a whole message, 0 for none or a malformed one.
+std::uint32_t UploadStatus(const std::uint8_t* message, std::uint32_t length) {
+    if (!message || length < kMessageHead || zrt::LoadU32Be(message) != length) return 0;
+    return zrt::LoadU32Be(message + 4);
+}
+
+int UploadResult(const UploadResults& road, CLongCfgSession& session, const std::uint8_t* message,
+                 std::uint32_t length) {
+    const std::uint32_t status = UploadStatus(message, length);
+    switch (status) {
+    case kStreamFinished:
+        SDK_LOG_DBG("session id:[%d] NET_SDK_CALLBACK_STATUS_SUCCESS!", session.Index());
+        session.TypedCallback(kStreamFinished);
+        return 0;
+    case kStreamBatch:
+        session.TypedCallback(kStreamBatch);
+        return 1;
+    case kStreamFailed: {
+        SDK_LOG_INF("session id:[%d] NET_SDK_CALLBACK_STATUS_FAILED!", session.Index());
+        session.EndWith(kLongCfgFailed);
+        const std::uint32_t body = length - kMessageHead;
+        if (body < road.recordSize) {
+            session.TypedCallback(kUploadException);
+            return 0;
+        }
+        std::vector<std::uint8_t> device(road.recordSize);
+        std::vector<std::uint8_t> host(road.hostSize);
+        for (std::uint32_t at = kMessageHead; length - at >= road.recordSize; at += road.recordSize) {
+            std::copy_n(message + at, road.recordSize, device.begin());
+            std::fill(host.begin(), host.end(), 0);
+            if (road.convert(device, host) != 0) break;
+            session.TypedCallback(kStreamFailed, host.data(), road.hostSize);
+        }
+        return 0;
+    }
+    case kUploadLanguage:
+    case kUploadDeviceType:
+        if (road.mismatches) {
+            SDK_LOG_INF(status == kUploadLanguage
+                            ? "session id:[%d] NET_SDK_CALLBACK_STATUS_LANGUAGE_MISMATCH!"
+                            : "session id:[%d] NET_SDK_CALLBACK_STATUS_DEV_TYPE_MISMATCH!",
+                        session.Index());
+            session.EndWith(kLongCfgFailed);
+            session.TypedCallback(status);
+            return 0;
+        }
+        [[fallthrough]];
+    default:
+        SDK_LOG_INF("session id:[%d] NET_SDK_CALLBACK_STATUS_EXCEPTION!", session.Index());
+        session.EndWith(kLongCfgFailed);
+        session.TypedCallback(kUploadException);
+        return 0;
+    }
+}
+
+constexpr UploadResults kUploadEntries{2304, sizeof(DUZ_AZU_UPLOAD_RESULT_LIST), &ConvertEntryList2304, true};
+constexpr UploadResults kStreamInfoUpload{6656, sizeof(DUZ_AZU_STREAM_INFO_LIST), &ConvertStreamInfoList,
+                                          false};
+
+}  // namespace
+
+int ProcessUploadResult(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t /*linkStatus*/) {
+    return UploadResult(kUploadEntries, session, message, length);
+}
+
+int ProcessStreamInfoUpload(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                            std::uint32_t /*linkStatus*/) {
+    return UploadResult(kStreamInfoUpload, session, message, length);
+}
+
+int ProcessFileUploadStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                            std::uint32_t /*linkStatus*/) {
+    std::uint32_t status = 0;
+    if (!CheckMessage(session, message, length, status)) return 0;
+    if (status != kStreamFinished && status != kStreamBatch && status != kStreamFailed)
+        status = kUploadException;
+    if (status != kStreamBatch)
+        session.Progress(status == kStreamFinished ? kStreamFinished : kLongCfgFailed);
+    session.StatusCallback(status);
+    return 1;
+}

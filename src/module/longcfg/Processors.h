@@ -51,3 +51,13 @@ int ProcessRealTimeThermometry(CLongCfgSession& session, const std::uint8_t* mes
                                std::uint32_t linkStatus);
 int ProcessManualThermometryInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                                  std::uint32_t linkStatus);
+// The uploads: 0x11628A (6172) and 0x11628C (6174) pass the status itself as the callback's type,
+// status 1002 with each whole result record behind the head (2304 or 6656 bytes), 1003 for a
+// failure without one or any status they do not know; 0x511040 and 0x511050 (51062, 51073) tell
+// 1000, 1001 and 1002 as status callbacks and every other status as 1003.
+int ProcessUploadResult(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t linkStatus);
+int ProcessStreamInfoUpload(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                            std::uint32_t linkStatus);
+int ProcessFileUploadStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                            std::uint32_t linkStatus);
