@@ -1,5 +1,6 @@
 // Random messages through the callback-road processors of the long configurations (metadata,
-// health, event status, system alarms, integration, thermometry, disk use), on a session without
+// health, event status, system alarms, integration, thermometry, disk use, upload results,
+// vehicle GPS), on a session without
 // a link: no read may leave the message and every record converts into a host record of its own
 // size. The first byte picks the processor; its low bit also makes the length word true, so that
 // the records behind it are reached.
@@ -28,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                 &ProcessMetadataIntegrationStatus,
                                                 &ProcessRealTimeThermometry,
                                                 &ProcessManualThermometryInfo,
-                                                &ProcessHddUseRecList};
+                                                &ProcessHddUseRecList,
+                                                &ProcessUploadResult,
+                                                &ProcessStreamInfoUpload,
+                                                &ProcessFileUploadStatus,
+                                                &ProcessVehicleGpsInfo};
     const LongCfgProcessor processor = kProcessors[(data[0] >> 1) % std::size(kProcessors)];
     auto session = std::make_unique<CLongCfgSession>();
     if (!session->InitSession(0)) return 0;

@@ -458,6 +458,52 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRemoteConfig(LONG lHandle);
 /* The same as DUZ_AZU_StopRemoteConfig. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle);
 
+/* The request of DUZ_AZU_GetVehicleGpsInfo (132 bytes). dwMode 0: the positions from struBegin
+ * to struEnd (begin not after end); 1: from struBegin on, the rest sent as it stands. */
+typedef struct {
+    DWORD dwMode;
+    DUZ_AZU_TIME struBegin;
+    DUZ_AZU_TIME struEnd;
+    DWORD dwValue52;
+    DWORD dwValues56[19];
+} DUZ_AZU_VEHICLE_GPS_COND;
+
+/* One position the device reports (68 bytes); raw members as the device sent them. */
+typedef struct {
+    uint8_t byBytes0[4];
+    uint16_t wValue4;
+    uint16_t wValue6;
+    DWORD dwValue8;
+    DWORD dwValue12;
+    DWORD dwValue16;
+    DWORD dwValue20;
+    uint8_t byRaw24[8];
+    DUZ_AZU_TIME struTime;
+    uint8_t byBytes56[12];
+} DUZ_AZU_VEHICLE_GPS_RECORD;
+
+/* Types of the GPS callback. */
+#define DUZ_AZU_VEHICLE_GPS_TYPE_END 0u    /* the device sent every position; the session stays */
+#define DUZ_AZU_VEHICLE_GPS_TYPE_RECORD 1u /* lpBuffer: one DUZ_AZU_VEHICLE_GPS_RECORD */
+#define DUZ_AZU_VEHICLE_GPS_TYPE_OVER 2u   /* the device ended the exchange */
+#define DUZ_AZU_VEHICLE_GPS_TYPE_FAILED 3u /* a malformed message or a lost link; the exchange is over */
+
+/* The GPS callback: the session's handle, a type of DUZ_AZU_VEHICLE_GPS_TYPE_*, the buffer (valid for
+ * the call only) and its length. Called on the session's receive thread, standard-call on
+ * Windows; it may stop the session. */
+typedef void(ZENT_CALL* DUZ_AZU_VEHICLE_GPS_CALLBACK)(LONG lHandle, DWORD dwType, void* lpBuffer,
+                                                      DWORD dwBufLen, void* pUserData);
+
+/* Starts the vehicle GPS positions of lpCond. Returns the handle (close it with
+ * DUZ_AZU_StopRemoteConfig), or -1 with the last error: 3, 17/47 for the user, 17 for a null
+ * request or callback, another mode, an invalid date-time or a begin after its end, 46 with 512
+ * sessions open, else the device's refusal or the link's error. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetVehicleGpsInfo(LONG lUserID, DUZ_AZU_VEHICLE_GPS_COND* lpCond,
+                                                  DUZ_AZU_VEHICLE_GPS_CALLBACK cbGpsCallback,
+                                                  void* pUserData);
+
+typedef char ZentNetSDKVehicleGpsCondSize[sizeof(DUZ_AZU_VEHICLE_GPS_COND) == 132 ? 1 : -1];
+typedef char ZentNetSDKVehicleGpsRecordSize[sizeof(DUZ_AZU_VEHICLE_GPS_RECORD) == 68 ? 1 : -1];
 typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 ? 1 : -1];
 typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
 typedef char ZentNetSDKNPlusOneDeviceSize[sizeof(DUZ_AZU_NPLUSONE_DEVICE) == 644 ? 1 : -1];

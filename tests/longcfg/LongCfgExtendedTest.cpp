@@ -563,4 +563,155 @@ TEST_F(LongCfgExtendedTest, DiskUseRecordsBehindTheExtraWord) {
     EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
 }
 
+// ---- The vehicle GPS session.
+
+struct GpsCalls {
+    struct Call {
+        LONG handle;
+        DWORD type;
+        Bytes data;
+    };
+    std::mutex mutex;
+    std::vector<Call> calls;
+    static void ZENT_CALL On(LONG handle, DWORD type, void* buffer, DWORD size, void* user) {
+        auto* self = static_cast<GpsCalls*>(user);
+        const auto* b = static_cast<const std::uint8_t*>(buffer);
+        const std::lock_guard<std::mutex> lock(self->mutex);
+        self->calls.push_back({handle, type, b ? Bytes(b, b + size) : Bytes{}});
+    }
+    std::vector<Call> Get() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return calls;
+    }
+};
+
+constexpr std::uint32_t kCmdVehicleGps = 0x1118A5;
+
+DUZ_AZU_VEHICLE_GPS_COND GpsCond(DWORD mode) {
+    DUZ_AZU_VEHICLE_GPS_COND c{};
+    c.dwMode = mode;
+    c.struBegin = {2026, 12, 1, 6, 0, 0};
+    c.struEnd = {2026, 12, 2, 6, 0, 0};
+    c.dwValue52 = 0x01020304;
+    c.dwValues56[18] = 0x0A0B0C0D;
+    return c;
+}
+
+TEST_F(LongCfgExtendedTest, VehicleGpsRequestsByMode) {
+    Login();
+    HoldLink(kCmdVehicleGps);
+    GpsCalls calls;
+    // Mode 0: every word in network order.
+    Bytes mode0(132);
+    const std::uint32_t words0[] = {0, 2026, 12, 1, 6, 0, 0, 2026, 12, 2, 6, 0, 0, 0x01020304};
+    for (std::size_t i = 0; i < std::size(words0); ++i) Be32(mode0, 4 * i, words0[i]);
+    Be32(mode0, 56 + 4 * 18, 0x0A0B0C0D);
+    // Mode 1: the begin swapped, everything behind it as the caller's bytes stand.
+    DUZ_AZU_VEHICLE_GPS_COND c1 = GpsCond(1);
+    Bytes mode1(132);
+    Be32(mode1, 0, 1);
+    const std::uint32_t begin[] = {2026, 12, 1, 6, 0, 0};
+    for (int i = 0; i < 6; ++i) Be32(mode1, 4 + 4 * i, begin[i]);
+    std::memcpy(mode1.data() + 28, reinterpret_cast<const std::uint8_t*>(&c1) + 28, 104);
+    for (DWORD mode : {0u, 1u}) {
+        device.ClearRequests();
+        DUZ_AZU_VEHICLE_GPS_COND c = GpsCond(mode);
+        const LONG handle = DUZ_AZU_GetVehicleGpsInfo(user, &c, &GpsCalls::On, &calls);
+        ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+        const auto requests = RequestsOf(kCmdVehicleGps);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].body, mode == 0 ? mode0 : mode1) << mode;
+        EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+    }
+    device.ClearRequests();
+    DUZ_AZU_VEHICLE_GPS_COND backwards = GpsCond(0);
+    backwards.struEnd.dwDay = 0;  // no such day
+    DUZ_AZU_VEHICLE_GPS_COND reversed = GpsCond(0);
+    reversed.struEnd = {2026, 11, 30, 6, 0, 0};
+    DUZ_AZU_VEHICLE_GPS_COND badBegin = GpsCond(1);
+    badBegin.struBegin.dwMonth = 13;
+    DUZ_AZU_VEHICLE_GPS_COND mode2 = GpsCond(2);
+    for (DUZ_AZU_VEHICLE_GPS_COND* c : {&backwards, &reversed, &badBegin, &mode2}) {
+        EXPECT_EQ(DUZ_AZU_GetVehicleGpsInfo(user, c, &GpsCalls::On, &calls), -1);
+        EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    }
+    DUZ_AZU_VEHICLE_GPS_COND c = GpsCond(0);
+    EXPECT_EQ(DUZ_AZU_GetVehicleGpsInfo(user, &c, nullptr, &calls), -1);
+    EXPECT_EQ(DUZ_AZU_GetVehicleGpsInfo(user, nullptr, &GpsCalls::On, &calls), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_TRUE(RequestsOf(kCmdVehicleGps).empty());
+}
+
+TEST_F(LongCfgExtendedTest, VehicleGpsPositionsAndTheirEnd) {
+    Login();
+    HoldLink(kCmdVehicleGps);
+    GpsCalls calls;
+    DUZ_AZU_VEHICLE_GPS_COND c = GpsCond(0);
+    const LONG handle = DUZ_AZU_GetVehicleGpsInfo(user, &c, &GpsCalls::On, &calls);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    Bytes position(68);
+    position[0] = 'g';
+    position[4] = 0x12;
+    position[5] = 0x34;
+    Be32(position, 8, 0x55667788);
+    position[24] = 0x99;  // raw
+    const std::uint32_t time[] = {2026, 12, 1, 7, 8, 9};
+    for (int i = 0; i < 6; ++i) Be32(position, 32 + 4 * i, time[i]);
+    position[67] = 0x42;
+    Bytes rest = Words({2});
+    rest.insert(rest.end(), position.begin(), position.end());
+    rest.insert(rest.end(), position.begin(), position.end());
+    ASSERT_EQ(device.PushFrame(Frame(20, rest)), 1);
+    ASSERT_EQ(device.PushFrame(Frame(25)), 1);  // the end keeps the link
+    ASSERT_EQ(device.PushFrame(Frame(20, Words({0}))), 1);
+    ASSERT_EQ(device.PushFrame(Frame(25)), 1);
+    ASSERT_TRUE(Eventually([&] { return calls.Get().size() == 4; }));
+    const auto got = calls.Get();
+    EXPECT_EQ(got[0].handle, handle);
+    EXPECT_EQ(got[0].type, DUZ_AZU_VEHICLE_GPS_TYPE_RECORD);
+    ASSERT_EQ(got[0].data.size(), 68u);
+    DUZ_AZU_VEHICLE_GPS_RECORD r;
+    std::memcpy(&r, got[0].data.data(), sizeof r);
+    EXPECT_EQ(r.byBytes0[0], 'g');
+    EXPECT_EQ(r.wValue4, 0x1234);
+    EXPECT_EQ(r.dwValue8, 0x55667788u);
+    EXPECT_EQ(r.byRaw24[0], 0x99);
+    EXPECT_EQ(r.struTime.dwHour, 7u);
+    EXPECT_EQ(r.struTime.dwSecond, 9u);
+    EXPECT_EQ(r.byBytes56[11], 0x42);
+    EXPECT_EQ(got[2].type, DUZ_AZU_VEHICLE_GPS_TYPE_END);
+    EXPECT_EQ(got[3].type, DUZ_AZU_VEHICLE_GPS_TYPE_END);
+    // A count beyond the message fails the exchange after its whole position.
+    Bytes cut = Words({2});
+    cut.insert(cut.end(), position.begin(), position.end());
+    ASSERT_EQ(device.PushFrame(Frame(20, cut)), 1);
+    ASSERT_TRUE(Eventually([&] { return calls.Get().size() == 6; }));
+    EXPECT_EQ(calls.Get()[4].type, DUZ_AZU_VEHICLE_GPS_TYPE_RECORD);
+    EXPECT_EQ(calls.Get()[5].type, DUZ_AZU_VEHICLE_GPS_TYPE_FAILED);
+    EXPECT_EQ(State(handle), 1002u);
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+}
+
+// The session table holds 512: the 513th start is refused with 46 and opens nothing.
+TEST_F(LongCfgExtendedTest, The513thSessionIsRefused) {
+    Login();
+    HoldLink(kCmdHddUse);
+    PlainCalls calls;
+    std::vector<LONG> handles;
+    for (int i = 0; i < 512; ++i) {
+        const LONG h = DUZ_AZU_StartRemoteConfig(user, 21301, nullptr, 0, &PlainCalls::On, &calls);
+        ASSERT_GE(h, 0) << i << ": " << DUZ_AZU_GetLastError();
+        handles.push_back(h);
+    }
+    const std::size_t opened = RequestsOf(kCmdHddUse).size();
+    EXPECT_EQ(DUZ_AZU_StartRemoteConfig(user, 21301, nullptr, 0, &PlainCalls::On, &calls), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_TABLE_FULL));
+    EXPECT_EQ(RequestsOf(kCmdHddUse).size(), opened);
+    // One closed makes room for one.
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handles[100]));
+    const LONG again = DUZ_AZU_StartRemoteConfig(user, 21301, nullptr, 0, &PlainCalls::On, &calls);
+    EXPECT_GE(again, 0) << DUZ_AZU_GetLastError();
+    EXPECT_TRUE(DUZ_AZU_Logout_V30(user));
+}
+
 }  // namespace

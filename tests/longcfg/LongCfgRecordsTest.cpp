@@ -35,6 +35,12 @@ TEST(LongCfgRecords, EveryMapIsSound) {
     for (const std::string& p : CheckFieldMapping(kRealtimeThermometryMap)) ADD_FAILURE() << p;
     for (const std::string& p : CheckFieldMapping(kManualThermometryMap)) ADD_FAILURE() << p;
     for (const std::string& p : CheckFieldMapping(kHddUseRecordMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kUploadCond260Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kUploadCond292Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kUploadResultListMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kStreamInfoListMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kVehicleGpsCondMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kVehicleGpsRecordMap)) ADD_FAILURE() << p;
 }
 
 // An N+1 device record by hand: u16 644, the IPv4 word in network order at 4, the mode at 516.

@@ -325,21 +325,53 @@ void MapUploadResultList(FieldMap& wire, DUZ_AZU_UPLOAD_RESULT_LIST& host) {
     wire.Records(0, 36, host.struEntries, MapUploadResultEntry);
 }
 
-constexpr std::uint32_t kStreamInfoSize = 72;
-
 void MapStreamInfoItem(FieldMap& wire, DUZ_AZU_STREAM_INFO_ITEM& host) {
-    wire.Converted(0, kStreamInfoSize, host.struStreamInfo,
-                   [](std::uint8_t* net, DUZ_AZU_STREAM_INFO* h, int direction) {
-                       const std::span<std::uint8_t> bytes(net, kStreamInfoSize);
-                       const FieldMapResult r = direction == 0 ? MapToWire(kStreamInfoMap, *h, bytes)
-                                                               : MapToHost(kStreamInfoMap, bytes, *h);
-                       return r == FieldMapResult::Ok ? 0 : -1;
-                   });
+    wire.Record(0, host.struStreamInfo, MapStreamInfoRecord);
     wire.Number(72, host.wValue72);
 }
 
 void MapStreamInfoList(FieldMap& wire, DUZ_AZU_STREAM_INFO_LIST& host) {
     wire.Records(0, 104, host.struItems, MapStreamInfoItem);
+}
+
+// ---- The vehicle GPS request and its positions.
+
+// The converter checks the range before the map runs.
+void MapGpsMode0(FieldMap& wire, DUZ_AZU_VEHICLE_GPS_COND& host) {
+    wire.Record(4, host.struBegin, MapDateTime6<DUZ_AZU_TIME>);
+    wire.Record(28, host.struEnd, MapDateTime6<DUZ_AZU_TIME>);
+    wire.Number(52, host.dwValue52);
+    wire.Numbers(56, host.dwValues56);
+}
+
+// From a start on: the rest goes as the caller's bytes stand.
+void MapGpsMode1(FieldMap& wire, DUZ_AZU_VEHICLE_GPS_COND& host) {
+    wire.Record(4, host.struBegin, MapDateTime6<DUZ_AZU_TIME>);
+    DUZ_AZU_TIME& end = host.struEnd;
+    for (DWORD* word : {&end.dwYear, &end.dwMonth, &end.dwDay, &end.dwHour, &end.dwMinute, &end.dwSecond})
+        wire.NumberLe(28 + static_cast<std::uint32_t>(4 * (word - &end.dwYear)), *word);
+    wire.NumberLe(52, host.dwValue52);
+    for (std::uint32_t i = 0; i < std::size(host.dwValues56); ++i)
+        wire.NumberLe(56 + 4 * i, host.dwValues56[i]);
+}
+
+constexpr FieldMap::Branch<DUZ_AZU_VEHICLE_GPS_COND> kGpsModes[] = {{0, MapGpsMode0}, {1, MapGpsMode1}};
+
+void MapVehicleGpsCond(FieldMap& wire, DUZ_AZU_VEHICLE_GPS_COND& host) {
+    wire.Union(0, host.dwMode, host, kGpsModes);
+}
+
+void MapVehicleGpsRecord(FieldMap& wire, DUZ_AZU_VEHICLE_GPS_RECORD& host) {
+    wire.Bytes(0, host.byBytes0);
+    wire.Number(4, host.wValue4);
+    wire.Number(6, host.wValue6);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.dwValue12);
+    wire.Number(16, host.dwValue16);
+    wire.Number(20, host.dwValue20);
+    wire.Bytes(24, host.byRaw24);
+    wire.Record(32, host.struTime, MapDateTime6<DUZ_AZU_TIME>);
+    wire.Bytes(56, host.byBytes56);
 }
 
 }  // namespace
@@ -401,6 +433,11 @@ const FieldMapping<DUZ_AZU_UPLOAD_RESULT_LIST> kUploadResultListMap{"upload-resu
                                                                     MapUploadResultList};
 const FieldMapping<DUZ_AZU_STREAM_INFO_LIST> kStreamInfoListMap{"stream-info-list", 6656, kNoLengthWord,
                                                                 MapStreamInfoList};
+
+const FieldMapping<DUZ_AZU_VEHICLE_GPS_COND> kVehicleGpsCondMap{"vehicle-gps-cond", 132, kNoLengthWord,
+                                                                MapVehicleGpsCond};
+const FieldMapping<DUZ_AZU_VEHICLE_GPS_RECORD> kVehicleGpsRecordMap{"vehicle-gps-record", 68, kNoLengthWord,
+                                                                    MapVehicleGpsRecord};
 
 namespace {
 
@@ -592,4 +629,20 @@ int ConvertEntryList2304(std::span<std::uint8_t> device, std::span<std::uint8_t>
 
 int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
     return ConvertLongCfgRecord(nullptr, kStreamInfoListMap, device, sdk, false);
+}
+
+int ConvertVehicleGpsInfo(std::span<std::uint8_t> device, const DUZ_AZU_VEHICLE_GPS_COND& sdk) {
+    if (device.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (sdk.dwMode > 1) return -1;
+    const DateTime6 begin = timefields_detail::Plain(sdk.struBegin);
+    const DateTime6 end = timefields_detail::Plain(sdk.struEnd);
+    if ((sdk.dwMode == 0 ? CheckDateTimeRange(&begin, &end) : CheckDateTime(&begin)) != 0)
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (MapToWire(kVehicleGpsCondMap, sdk, device) != FieldMapResult::Ok)
+        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    return 0;
+}
+
+int ConvertTimedRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    return ConvertLongCfgRecord(nullptr, kVehicleGpsRecordMap, device, sdk, false);
 }

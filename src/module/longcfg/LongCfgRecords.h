@@ -34,6 +34,8 @@ extern const FieldMapping<DUZ_AZU_LONGCFG_UPLOAD_COND> kUploadCond260Map;
 extern const FieldMapping<DUZ_AZU_LONGCFG_UPLOAD_COND> kUploadCond292Map;
 extern const FieldMapping<DUZ_AZU_UPLOAD_RESULT_LIST> kUploadResultListMap;
 extern const FieldMapping<DUZ_AZU_STREAM_INFO_LIST> kStreamInfoListMap;
+extern const FieldMapping<DUZ_AZU_VEHICLE_GPS_COND> kVehicleGpsCondMap;
+extern const FieldMapping<DUZ_AZU_VEHICLE_GPS_RECORD> kVehicleGpsRecordMap;
 
 // Condition of the people-count results, host to device. 0, or -1 with 17.
 int ConvertPdcResultCond5089(const ConfigCall& call);
@@ -91,6 +93,13 @@ int CopyCond6172(const ConfigCall& call);
 int CopyCond51062(const ConfigCall& call);
 int CopyCond51073(const ConfigCall& call);
 // The uploads' results, device to host: 64 entries of 36 bytes (2304) or 64 stream items of 104
-// bytes (6656; each item's stream information must carry its length word 72, else -1 with 6).
+// bytes (6656). 0, or -1 with 17 without buffers.
 int ConvertEntryList2304(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
 int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+
+// The vehicle GPS request, host to device, 132 bytes at the start of device. 0, or -1: 17 for an
+// invalid date-time, a begin after its end (mode 0) or a device buffer too small; another mode
+// is -1 alone.
+int ConvertVehicleGpsInfo(std::span<std::uint8_t> device, const DUZ_AZU_VEHICLE_GPS_COND& sdk);
+// One 68-byte GPS position, device to host. 0, or -1 with 17 without buffers.
+int ConvertTimedRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);

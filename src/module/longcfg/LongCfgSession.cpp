@@ -212,6 +212,12 @@ void CLongCfgSession::TypedCallback(std::uint32_t type, void* record, std::uint3
         m_start.callbackEx(type, 0, record, size, m_start.user);
 }
 
+void CLongCfgSession::GpsCallback(std::uint32_t type, void* record, std::uint32_t size) {
+    const CCallbackScope scope = CLongCfgEngine::CallbackScope(Index());
+    if (!scope.Entered() || !m_start.gpsCallback) return;
+    m_start.gpsCallback(Index(), type, record, size, m_start.user);
+}
+
 void CLongCfgSession::RecordCallback(void* record, std::uint32_t size, std::uint32_t kind) {
     const CCallbackScope scope = CLongCfgEngine::CallbackScope(Index());
     if (!scope.Entered()) return;

@@ -46,6 +46,7 @@ struct LongCfgStart {
     LongCfgPlaceRecord placeRecord = nullptr;
     DUZ_AZU_REMOTECONFIGCALLBACK callback = nullptr;
     DUZ_AZU_REMOTECONFIGCALLBACK_EX callbackEx = nullptr;
+    DUZ_AZU_VEHICLE_GPS_CALLBACK gpsCallback = nullptr;
     void* user = nullptr;
 };
 
@@ -89,6 +90,8 @@ public:
     void StatusCallback(std::uint32_t status);
     // The status itself as the type, with an optional record (the uploads of 6172 and 6174).
     void TypedCallback(std::uint32_t type, void* record = nullptr, std::uint32_t size = 0);
+    // The GPS callback with its type and an optional position.
+    void GpsCallback(std::uint32_t type, void* record = nullptr, std::uint32_t size = 0);
     // Whether the ordinary start gave a callback.
     bool HasPlainCallback() const { return m_start.callback != nullptr; }
     // The 8-byte control frame; false when it could not be sent.

@@ -723,3 +723,50 @@ int ProcessFileUploadStatus(CLongCfgSession& session, const std::uint8_t* messag
     session.StatusCallback(status);
     return 1;
 }
+
+namespace {
+
+constexpr std::uint32_t kGpsRecords = 20;
+constexpr std::uint32_t kGpsEnd = 25;
+constexpr std::uint32_t kGpsOver = 70;
+constexpr std::uint32_t kGpsRecordSize = 68;
+
+int GpsFailed(CLongCfgSession& session) {
+    session.EndWith(kLongCfgFailed);
+    session.GpsCallback(DUZ_AZU_VEHICLE_GPS_TYPE_FAILED);
+    return 0;
+}
+
+}  // namespace
+
+int ProcessVehicleGpsInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                          std::uint32_t /*linkStatus*/) {
+    if (!message || length < kMessageHead || zrt::LoadU32Be(message) != length) return GpsFailed(session);
+    switch (zrt::LoadU32Be(message + 4)) {
+    case kGpsRecords: {
+        if (length < kBatchRecords) return GpsFailed(session);
+        const std::uint32_t count = zrt::LoadU32Be(message + kMessageHead);
+        std::vector<std::uint8_t> device(kGpsRecordSize);
+        DUZ_AZU_VEHICLE_GPS_RECORD record{};
+        const std::span<std::uint8_t> host(reinterpret_cast<std::uint8_t*>(&record), sizeof record);
+        std::uint64_t at = kBatchRecords;
+        for (std::uint32_t i = 0; i < count; ++i, at += kGpsRecordSize) {
+            // A count beyond the message: its whole records went out.
+            if (length - at < kGpsRecordSize) return GpsFailed(session);
+            std::copy_n(message + at, kGpsRecordSize, device.begin());
+            record = {};
+            if (ConvertTimedRecord(device, host) != 0) return GpsFailed(session);
+            session.GpsCallback(DUZ_AZU_VEHICLE_GPS_TYPE_RECORD, &record, sizeof record);
+        }
+        return 1;
+    }
+    case kGpsEnd:
+        session.GpsCallback(DUZ_AZU_VEHICLE_GPS_TYPE_END);
+        return 1;
+    case kGpsOver:
+        session.GpsCallback(DUZ_AZU_VEHICLE_GPS_TYPE_OVER);
+        return 0;
+    default:
+        return 0;
+    }
+}

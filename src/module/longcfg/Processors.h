@@ -61,3 +61,8 @@ int ProcessStreamInfoUpload(CLongCfgSession& session, const std::uint8_t* messag
                             std::uint32_t linkStatus);
 int ProcessFileUploadStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                             std::uint32_t linkStatus);
+// Device command 0x1118A5: the vehicle GPS positions, 68 bytes each behind a count, for the GPS
+// callback (type 1); status 25 is their end (type 0, the link stays), 70 ends the exchange
+// (type 2), a malformed message or a lost link fails it (type 3).
+int ProcessVehicleGpsInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                          std::uint32_t linkStatus);
