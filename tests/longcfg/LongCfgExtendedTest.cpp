@@ -692,10 +692,11 @@ TEST_F(LongCfgExtendedTest, VehicleGpsPositionsAndTheirEnd) {
     EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
 }
 
-// The session table holds 512: the 513th start is refused with 46 and opens nothing.
+// The session table holds 512: the 513th start is refused with 46 and opens nothing. The device
+// closes each link after its reply (a session keeps its slot until it is closed), so that 512
+// held links do not fill the 32-bit build's address space with their threads.
 TEST_F(LongCfgExtendedTest, The513thSessionIsRefused) {
     Login();
-    HoldLink(kCmdHddUse);
     PlainCalls calls;
     std::vector<LONG> handles;
     for (int i = 0; i < 512; ++i) {
