@@ -410,13 +410,17 @@ typedef struct {
 #define DUZ_AZU_LONGCFG_STATUS_LINK_LOST 1501u /* the link failed */
 #define DUZ_AZU_LONGCFG_STATUS_1800 1800u      /* the device's own refusal */
 
-/* A record of the session (SDK command 3370: one DWORD value; 3244: one
- * DUZ_AZU_LONGCFG_CHAN_ITEM), or a status (type 0; 3244 reports status 0); called on the session's receive
- * thread, standard-call on Windows. The buffer is valid for the call only. The callback may stop
- * the session. */
+/* A record of the session (type 2; SDK command 3370: one DWORD value; 3244: one
+ * DUZ_AZU_LONGCFG_CHAN_ITEM; 3629, 6706, 21301 and 21303-21314: one record of the structures above),
+ * or a status (type 0; 3244 reports status 0, the others DUZ_AZU_LONGCFG_STATUS_*, the uploads 51062
+ * and 51073 1000, 1001, 1002 or 1003). The uploads 6172 and 6174 pass the status itself as the type:
+ * 1001 going on, 1000 done, 1002 with one result list (DUZ_AZU_UPLOAD_RESULT_LIST or
+ * DUZ_AZU_STREAM_INFO_LIST), 1003 a failure without one, 1004 and 1005 (6172) the device's
+ * refusals. Called on the session's receive thread, standard-call on Windows. The buffer is valid
+ * for the call only. The callback may stop the session. */
 typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK)(DWORD dwType, void* lpBuffer, DWORD dwBufLen,
                                                       void* pUserData);
-/* The same with a subtype, the record's kind (1 for SDK command 3370). */
+/* The same with a subtype, the record's kind (1, but 1, 2 or 3 by the record for SDK command 21307). */
 typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK_EX)(DWORD dwType, DWORD dwSubType, void* lpBuffer,
                                                          DWORD dwBufLen, void* pUserData);
 
