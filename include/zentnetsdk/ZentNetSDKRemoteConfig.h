@@ -3,7 +3,9 @@
 #ifndef ZENTNETSDK_REMOTECONFIG_H
 #define ZENTNETSDK_REMOTECONFIG_H
 
+#include "ZentNetSDKConfig.h"
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKRecordFile.h"
 #include "ZentNetSDKVca.h"
 
 #ifdef __cplusplus
@@ -121,13 +123,304 @@ typedef struct {
     uint8_t byRes[64];
 } DUZ_AZU_LONGCFG_CHAN_ITEM;
 
-/* A record of the session (SDK command 3370: one DWORD value; 3244: one
- * DUZ_AZU_LONGCFG_CHAN_ITEM), or a status (type 0; 3244 reports status 0); called on the session's receive
- * thread, standard-call on Windows. The buffer is valid for the call only. The callback may stop
- * the session. */
+/* The input of the uploads of SDK commands 6172, 51062 and 51073 (292 bytes): the local file
+ * to send, NUL-terminated within its 260 bytes ('/' or the system's separator). SDK command 6174
+ * takes DUZ_AZU_LONGCFG_6174, its path at offset 4608. */
+typedef struct {
+    char szFilePath[260];
+    uint8_t byRes[32];
+} DUZ_AZU_LONGCFG_UPLOAD_COND;
+
+/* What the upload of SDK command 6172 reports with status 1002 (2304 bytes): 64 entries. */
+typedef struct {
+    uint16_t wValue0;
+    uint16_t wValue2;
+    uint8_t byRes[32];
+} DUZ_AZU_UPLOAD_RESULT_ENTRY;
+typedef struct {
+    DUZ_AZU_UPLOAD_RESULT_ENTRY struEntries[64];
+} DUZ_AZU_UPLOAD_RESULT_LIST;
+
+/* What the upload of SDK command 6174 reports with status 1002 (6656 bytes): 64 items. */
+typedef struct {
+    DUZ_AZU_STREAM_INFO struStreamInfo;
+    uint16_t wValue72;
+    uint8_t byRes[30];
+} DUZ_AZU_STREAM_INFO_ITEM;
+typedef struct {
+    DUZ_AZU_STREAM_INFO_ITEM struItems[64];
+} DUZ_AZU_STREAM_INFO_LIST;
+
+/* Condition of the real-time (SDK command 3629) and manual (6706) thermometry, 72 bytes;
+ * byValue9 is sent for 3629 only. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    uint8_t byValue8;
+    uint8_t byValue9;
+    uint8_t byRes[62];
+} DUZ_AZU_THERMOMETRY_COND;
+
+/* One real-time thermometry record of SDK command 3629 (440 bytes), for the ordinary callback.
+ * Temperatures in degrees. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    uint8_t byBytes12[32];
+    uint8_t byValue44;
+    uint8_t byValue45;
+    uint16_t wValue46;
+    float fTemperature48;
+    DUZ_AZU_VCA_POINT struPoint52;
+    uint8_t byRes60[120];
+    float fTemperatures180[4];
+    DUZ_AZU_VCA_POLYGON struPolygon196;
+    uint8_t byRes280[32];
+    uint8_t byValue312;
+    uint8_t byValue313;
+    uint8_t byRes314;
+    uint8_t byValue315;
+    float fTemperatures316[3];
+    uint8_t byRes[112];
+} DUZ_AZU_REALTIME_THERMOMETRY_INFO;
+
+#define DUZ_AZU_MANUAL_THERMOMETRY_INFO_MAX_POINTS 140
+/* One manual thermometry record of SDK command 6706 (1240 bytes): dwPointNum points, at most
+ * 140. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    DWORD dwValue12;
+    uint8_t byValue16;
+    uint8_t byValue17;
+    uint8_t byRes18[6];
+    uint8_t byValue24;
+    uint8_t byValue25;
+    uint8_t byRes26[2];
+    uint8_t byBytes28[32];
+    uint8_t byValue60;
+    uint8_t byRes61[3];
+    float fTemperature64;
+    DUZ_AZU_VCA_POINT struPoint68;
+    uint8_t byRes76[20];
+    float fTemperatures96[4];
+    DWORD dwPointNum;
+    DUZ_AZU_VCA_POINT struPoints[DUZ_AZU_MANUAL_THERMOMETRY_INFO_MAX_POINTS];
+    uint8_t byRes[4];
+} DUZ_AZU_MANUAL_THERMOMETRY_INFO;
+
+/* One disk-use record of SDK command 21301 (1060 bytes), for the ordinary callback. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[80];
+    DWORD dwValue84;
+    uint8_t byBytes88[512];
+    DUZ_AZU_TIME struStartTime;
+    DUZ_AZU_TIME struEndTime;
+    uint8_t byBytes648[16];
+    uint8_t byRes[396];
+} DUZ_AZU_HDD_USE_RECORD;
+
+/* Condition of the metadata, health-status, event-status, system-alarm and integration sessions
+ * (SDK commands 21303, 21306, 21307 and 21310-21314), 316 bytes: a time range of six words each
+ * (year, month, day, hour, minute, second), the start not after the end. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwStartTime[6];
+    DWORD dwEndTime[6];
+    uint8_t byValue52;
+    uint8_t byRes53[3];
+    uint8_t byBytes56[20];
+    uint8_t byRes[240];
+} DUZ_AZU_LONGCFG_TIME_COND;
+
+/* One metadata record of SDK command 21303 (484 bytes). Raw members hold the device's bytes as
+ * they came. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    DWORD dwValue28;
+    DWORD dwValue32;
+    uint8_t byBytes36[32];
+    uint8_t byValue68;
+    uint8_t byValue69;
+    uint8_t byRes70[2];
+    DWORD dwValue72;
+    DWORD dwValue76;
+    DWORD dwValue80;
+    uint8_t byBytes84[7];
+    uint8_t byRes91;
+    uint8_t byRaw92[2];
+    uint8_t byValue94;
+    uint8_t byValue95;
+    uint16_t wValue96;
+    uint16_t wValue98;
+    DWORD dwValue100;
+    DWORD dwValue104;
+    DWORD dwValue108;
+    DWORD dwValue112;
+    uint8_t byRes116[8];
+    DWORD dwValues124[40];
+    DWORD dwValues284[40];
+    uint8_t byBytes444[40];
+} DUZ_AZU_METADATA_INFO;
+
+/* One health-status record of SDK command 21306 (572 bytes); dwValue364 and dwValue366 come in
+ * the device's hundredths divided by 100. */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[208];
+    DWORD dwValue212;
+    DWORD dwValue216;
+    DWORD dwValue220;
+    uint8_t byBytes224[18];
+    uint8_t byRes242[2];
+    DWORD dwValue244;
+    uint16_t wValues248[48];
+    uint8_t byBytes344[16];
+    DWORD dwValue360;
+    uint16_t wValue364;
+    uint16_t wValue366;
+    DWORD dwValues368[4];
+    uint8_t byBytes384[48];
+    uint16_t wValue432;
+    uint16_t wValue434;
+    uint8_t byValue436;
+    uint8_t byRes437[3];
+    uint8_t byBytes440[3];
+    uint8_t byRes443;
+    DWORD dwValues444[11];
+    uint8_t byBytes488[16];
+    uint16_t wValues504[16];
+    DWORD dwValue536;
+    uint8_t byRes[32];
+} DUZ_AZU_HEALTH_STATUS;
+
+/* The part every event-status record of SDK command 21307 opens with (60 bytes after dwSize). */
+typedef struct {
+    uint8_t byValue0;
+    uint8_t byValue1;
+    uint8_t byRes2[2];
+    DWORD dwValue4;
+    DWORD dwValue8;
+} DUZ_AZU_EVENT_STATUS_ITEM;
+typedef struct {
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    DWORD dwValue28;
+    DUZ_AZU_EVENT_STATUS_ITEM struItems32[2];
+    DWORD dwValue56;
+    uint8_t byBytes60[4];
+} DUZ_AZU_EVENT_STATUS_COMMON;
+typedef struct {
+    DWORD dwValue;
+    uint8_t byBytes4[4];
+} DUZ_AZU_EVENT_STATUS_ENTRY8;
+typedef struct {
+    DWORD dwValue;
+    uint8_t byBytes4[5];
+    uint8_t byRes9[3];
+} DUZ_AZU_EVENT_STATUS_ENTRY12;
+/* The record of kind 1 (232 bytes); the extended callback's subtype gives the kind. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_EVENT_STATUS_COMMON struCommon;
+    DUZ_AZU_EVENT_STATUS_ENTRY8 struEntries[21];
+} DUZ_AZU_EVENT_STATUS_V1;
+/* Kind 2 (244 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_EVENT_STATUS_COMMON struCommon;
+    DWORD dwValue64;
+    DWORD dwValue68;
+    DWORD dwValue72;
+    DUZ_AZU_EVENT_STATUS_ENTRY8 struEntries[21];
+} DUZ_AZU_EVENT_STATUS_V2;
+/* Kind 3 (328 bytes). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_EVENT_STATUS_COMMON struCommon;
+    DWORD dwValue64;
+    DWORD dwValue68;
+    DWORD dwValue72;
+    DUZ_AZU_EVENT_STATUS_ENTRY12 struEntries[21];
+} DUZ_AZU_EVENT_STATUS_V3;
+
+/* The system-alarm records: SDK command 21310 (48 bytes), 21311 (712 bytes, as the device sent
+ * it) and 21312 (540 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    DWORD dwValue28;
+    uint8_t byRes[16];
+} DUZ_AZU_SYSTEM_ALARM_48;
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[708];
+} DUZ_AZU_SYSTEM_ALARM_712;
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    uint8_t byBytes28[512];
+} DUZ_AZU_SYSTEM_ALARM_540;
+
+/* One integration event of SDK command 21313 (440 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    uint8_t byValue28;
+    uint8_t byValue29;
+    uint8_t byValue30;
+    uint8_t byRes31;
+    uint8_t byBytes32[72];
+    uint8_t byRes104[4];
+    uint8_t byBytes108[64];
+    uint8_t byRaw172[8]; /* two words as the device sent them */
+    DWORD dwValue180;
+    uint8_t byRes[256];
+} DUZ_AZU_INTEGRATION_EVENT;
+
+/* One integration status of SDK command 21314 (352 bytes). */
+typedef struct {
+    DWORD dwSize;
+    uint8_t byBytes4[20];
+    DWORD dwValue24;
+    DWORD dwValue28;
+    DWORD dwValue32;
+    DWORD dwValue36;
+    uint16_t wValue40;
+    uint16_t wValue42;
+    uint16_t wValue44;
+    uint8_t byRes46[2];
+    uint8_t byBytes48[168];
+    uint8_t byRaw216[8]; /* two words as the device sent them */
+    uint8_t byRes[128];
+} DUZ_AZU_INTEGRATION_STATUS;
+
+/* Statuses of the extended sessions (21303-21314), type 0 with subtype 0: */
+#define DUZ_AZU_LONGCFG_STATUS_SUCCESS 1000u   /* the device sent every record */
+#define DUZ_AZU_LONGCFG_STATUS_FAILED 1002u    /* the device failed, or sent what cannot be read */
+#define DUZ_AZU_LONGCFG_STATUS_TIMEOUT 1500u   /* the device stayed silent past the receive limit */
+#define DUZ_AZU_LONGCFG_STATUS_LINK_LOST 1501u /* the link failed */
+#define DUZ_AZU_LONGCFG_STATUS_1800 1800u      /* the device's own refusal */
+
+/* A record of the session (type 2; SDK command 3370: one DWORD value; 3244: one
+ * DUZ_AZU_LONGCFG_CHAN_ITEM; 3629, 6706, 21301 and 21303-21314: one record of the structures above),
+ * or a status (type 0; 3244 reports status 0, the others DUZ_AZU_LONGCFG_STATUS_*, the uploads 51062
+ * and 51073 1000, 1001, 1002 or 1003). The uploads 6172 and 6174 pass the status itself as the type:
+ * 1001 going on, 1000 done, 1002 with one result list (DUZ_AZU_UPLOAD_RESULT_LIST or
+ * DUZ_AZU_STREAM_INFO_LIST), 1003 a failure without one, 1004 and 1005 (6172) the device's
+ * refusals. Called on the session's receive thread, standard-call on Windows. The buffer is valid
+ * for the call only. The callback may stop the session. */
 typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK)(DWORD dwType, void* lpBuffer, DWORD dwBufLen,
                                                       void* pUserData);
-/* The same with a subtype, the record's kind (1 for SDK command 3370). */
+/* The same with a subtype, the record's kind (1, but 1, 2 or 3 by the record for SDK command 21307). */
 typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK_EX)(DWORD dwType, DWORD dwSubType, void* lpBuffer,
                                                          DWORD dwBufLen, void* pUserData);
 
@@ -169,10 +462,74 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_StopRemoteConfig(LONG lHandle);
 /* The same as DUZ_AZU_StopRemoteConfig. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle);
 
+/* The request of DUZ_AZU_GetVehicleGpsInfo (132 bytes). dwMode 0: the positions from struBegin
+ * to struEnd (begin not after end); 1: from struBegin on, the rest sent as it stands. */
+typedef struct {
+    DWORD dwMode;
+    DUZ_AZU_TIME struBegin;
+    DUZ_AZU_TIME struEnd;
+    DWORD dwValue52;
+    DWORD dwValues56[19];
+} DUZ_AZU_VEHICLE_GPS_COND;
+
+/* One position the device reports (68 bytes); raw members as the device sent them. */
+typedef struct {
+    uint8_t byBytes0[4];
+    uint16_t wValue4;
+    uint16_t wValue6;
+    DWORD dwValue8;
+    DWORD dwValue12;
+    DWORD dwValue16;
+    DWORD dwValue20;
+    uint8_t byRaw24[8];
+    DUZ_AZU_TIME struTime;
+    uint8_t byBytes56[12];
+} DUZ_AZU_VEHICLE_GPS_RECORD;
+
+/* Types of the GPS callback. */
+#define DUZ_AZU_VEHICLE_GPS_TYPE_END 0u    /* the device sent every position; the session stays */
+#define DUZ_AZU_VEHICLE_GPS_TYPE_RECORD 1u /* lpBuffer: one DUZ_AZU_VEHICLE_GPS_RECORD */
+#define DUZ_AZU_VEHICLE_GPS_TYPE_OVER 2u   /* the device ended the exchange */
+#define DUZ_AZU_VEHICLE_GPS_TYPE_FAILED 3u /* a malformed message or a lost link; the exchange is over */
+
+/* The GPS callback: the session's handle, a type of DUZ_AZU_VEHICLE_GPS_TYPE_*, the buffer (valid for
+ * the call only) and its length. Called on the session's receive thread, standard-call on
+ * Windows; it may stop the session. */
+typedef void(ZENT_CALL* DUZ_AZU_VEHICLE_GPS_CALLBACK)(LONG lHandle, DWORD dwType, void* lpBuffer,
+                                                      DWORD dwBufLen, void* pUserData);
+
+/* Starts the vehicle GPS positions of lpCond. Returns the handle (close it with
+ * DUZ_AZU_StopRemoteConfig), or -1 with the last error: 3, 17/47 for the user, 17 for a null
+ * request or callback, another mode, an invalid date-time or a begin after its end, 46 with 512
+ * sessions open, else the device's refusal or the link's error. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetVehicleGpsInfo(LONG lUserID, DUZ_AZU_VEHICLE_GPS_COND* lpCond,
+                                                  DUZ_AZU_VEHICLE_GPS_CALLBACK cbGpsCallback,
+                                                  void* pUserData);
+
+typedef char ZentNetSDKVehicleGpsCondSize[sizeof(DUZ_AZU_VEHICLE_GPS_COND) == 132 ? 1 : -1];
+typedef char ZentNetSDKVehicleGpsRecordSize[sizeof(DUZ_AZU_VEHICLE_GPS_RECORD) == 68 ? 1 : -1];
 typedef char ZentNetSDKPdcResultCondSize[sizeof(DUZ_AZU_PDC_RESULT_COND) == 152 ? 1 : -1];
 typedef char ZentNetSDKPdcResultSize[sizeof(DUZ_AZU_PDC_RESULT) == 284 ? 1 : -1];
 typedef char ZentNetSDKNPlusOneDeviceSize[sizeof(DUZ_AZU_NPLUSONE_DEVICE) == 644 ? 1 : -1];
 typedef char ZentNetSDKLongCfgPointPairSize[sizeof(DUZ_AZU_LONGCFG_POINT_PAIR) == 24 ? 1 : -1];
+typedef char ZentNetSDKLongCfgUploadCondSize[sizeof(DUZ_AZU_LONGCFG_UPLOAD_COND) == 292 ? 1 : -1];
+typedef char ZentNetSDKUploadResultListSize[sizeof(DUZ_AZU_UPLOAD_RESULT_LIST) == 2304 ? 1 : -1];
+typedef char ZentNetSDKStreamInfoListSize[sizeof(DUZ_AZU_STREAM_INFO_LIST) == 6656 ? 1 : -1];
+typedef char ZentNetSDKThermometryCondSize[sizeof(DUZ_AZU_THERMOMETRY_COND) == 72 ? 1 : -1];
+typedef char ZentNetSDKRealtimeThermometryInfoSize[sizeof(DUZ_AZU_REALTIME_THERMOMETRY_INFO) == 440 ? 1 : -1];
+typedef char ZentNetSDKManualThermometryInfoSize[sizeof(DUZ_AZU_MANUAL_THERMOMETRY_INFO) == 1240 ? 1 : -1];
+typedef char ZentNetSDKHddUseRecordSize[sizeof(DUZ_AZU_HDD_USE_RECORD) == 1060 ? 1 : -1];
+typedef char ZentNetSDKLongCfgTimeCondSize[sizeof(DUZ_AZU_LONGCFG_TIME_COND) == 316 ? 1 : -1];
+typedef char ZentNetSDKMetadataInfoSize[sizeof(DUZ_AZU_METADATA_INFO) == 484 ? 1 : -1];
+typedef char ZentNetSDKHealthStatusSize[sizeof(DUZ_AZU_HEALTH_STATUS) == 572 ? 1 : -1];
+typedef char ZentNetSDKEventStatusV1Size[sizeof(DUZ_AZU_EVENT_STATUS_V1) == 232 ? 1 : -1];
+typedef char ZentNetSDKEventStatusV2Size[sizeof(DUZ_AZU_EVENT_STATUS_V2) == 244 ? 1 : -1];
+typedef char ZentNetSDKEventStatusV3Size[sizeof(DUZ_AZU_EVENT_STATUS_V3) == 328 ? 1 : -1];
+typedef char ZentNetSDKSystemAlarm48Size[sizeof(DUZ_AZU_SYSTEM_ALARM_48) == 48 ? 1 : -1];
+typedef char ZentNetSDKSystemAlarm712Size[sizeof(DUZ_AZU_SYSTEM_ALARM_712) == 712 ? 1 : -1];
+typedef char ZentNetSDKSystemAlarm540Size[sizeof(DUZ_AZU_SYSTEM_ALARM_540) == 540 ? 1 : -1];
+typedef char ZentNetSDKIntegrationEventSize[sizeof(DUZ_AZU_INTEGRATION_EVENT) == 440 ? 1 : -1];
+typedef char ZentNetSDKIntegrationStatusSize[sizeof(DUZ_AZU_INTEGRATION_STATUS) == 352 ? 1 : -1];
 #if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
 typedef char ZentNetSDKLongCfgChanItemSize[sizeof(DUZ_AZU_LONGCFG_CHAN_ITEM) == 80 ? 1 : -1];
 typedef char ZentNetSDKHeatMapInfoSize[sizeof(DUZ_AZU_HEATMAP_INFO) == 156 ? 1 : -1];

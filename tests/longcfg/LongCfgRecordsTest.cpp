@@ -19,6 +19,28 @@ TEST(LongCfgRecords, EveryMapIsSound) {
     for (const std::string& p : CheckFieldMapping(kHeatMapInfoMap)) ADD_FAILURE() << p;
     for (const std::string& p : CheckFieldMapping(kPointPairMap)) ADD_FAILURE() << p;
     for (const std::string& p : CheckFieldMapping(kNPlusOneDeviceMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kLongCfgTimeCondMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kMetadataInfoMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kHealthStatusMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kEventStatusV1Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kEventStatusV2Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kEventStatusV3Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kSystemAlarm48Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kSystemAlarm712Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kSystemAlarm540Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kIntegrationEventMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kIntegrationStatusMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kThermometryCond3629Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kThermometryCond6706Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kRealtimeThermometryMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kManualThermometryMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kHddUseRecordMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kUploadCond260Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kUploadCond292Map)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kUploadResultListMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kStreamInfoListMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kVehicleGpsCondMap)) ADD_FAILURE() << p;
+    for (const std::string& p : CheckFieldMapping(kVehicleGpsRecordMap)) ADD_FAILURE() << p;
 }
 
 // An N+1 device record by hand: u16 644, the IPv4 word in network order at 4, the mode at 516.
@@ -137,6 +159,41 @@ TEST(LongCfgRecords, AResultIsAtLeastItsOwnSize) {
         EXPECT_EQ(r.dwValue20, 0x2Au);
         EXPECT_EQ(r.byRes[255], 0);
     }
+}
+
+// The versioned records: only container version 1 converts; the health status refuses another
+// with 6, the others with the last error left as it was; a length word other than the size is 6.
+TEST(LongCfgRecords, VersionedRecordsRefuseOtherVersionsAndLengths) {
+    std::vector<std::uint8_t> health(572);
+    health[2] = 0x02;
+    health[3] = 0x3C;  // 572
+    health[364] = 0x0A;
+    health[365] = 0x27;  // 2599 hundredths
+    std::vector<std::uint8_t> sdk(572);
+    ASSERT_EQ(ConvertHealthStatusInfo(health, sdk, 1), 0);
+    std::uint16_t value = 0;
+    std::memcpy(&value, &sdk[364], 2);
+    EXPECT_EQ(value, 25);
+    SdkSetLastError(0);
+    EXPECT_EQ(ConvertHealthStatusInfo(health, sdk, 2), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+
+    std::vector<std::uint8_t> alarm(48);
+    alarm[3] = 48;
+    std::vector<std::uint8_t> alarmSdk(48);
+    SdkSetLastError(0);
+    EXPECT_EQ(ConverMetadataSystemAlarmInfo(alarm, alarmSdk, 2), -1);
+    EXPECT_EQ(SdkGetLastError(), 0u);
+    alarm[3] = 49;
+    EXPECT_EQ(ConverMetadataSystemAlarmInfo(alarm, alarmSdk, 1), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+    // An event status of kind 2 is 244 bytes; kind 4 does not exist.
+    std::vector<std::uint8_t> event(244);
+    event[3] = 244;
+    std::vector<std::uint8_t> eventSdk(244);
+    EXPECT_EQ(ConverMetadataInfo(event, eventSdk, 2), 0);
+    EXPECT_EQ(ConverMetadataInfo(event, eventSdk, 1), -1);
+    EXPECT_EQ(ConverMetadataInfo(event, eventSdk, 4), -1);
 }
 
 }  // namespace

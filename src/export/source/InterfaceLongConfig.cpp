@@ -1,6 +1,8 @@
 // Long remote configurations: start, records, sends, state and stop of a session by handle.
 #include <ExportGuard.h>
 #include <LongCfgLookup.h>
+#include <LongCfgRecords.h>
+#include <Processors.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zentnetsdk/ZentNetSDKRemoteConfig.h>
@@ -80,4 +82,22 @@ BOOL ZENT_CALL DUZ_AZU_StopRemoteConfig(LONG lHandle) {
 
 BOOL ZENT_CALL DUZ_AZU_CloseLongCfgHandle(LONG lHandle) {
     return ExportStop<CLongCfgEngine>(lHandle);
+}
+
+LONG ZENT_CALL DUZ_AZU_GetVehicleGpsInfo(LONG lUserID, DUZ_AZU_VEHICLE_GPS_COND* lpCond,
+                                         DUZ_AZU_VEHICLE_GPS_CALLBACK cbGpsCallback, void* pUserData) {
+    constexpr std::uint32_t kCmdVehicleGps = 0x1118A5;
+    constexpr std::size_t kGpsRequestSize = 132;
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
+        if (!lpCond || !cbGpsCallback) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        LongCfgStart start;
+        start.request.assign(kGpsRequestSize, 0);
+        if (ConvertVehicleGpsInfo(start.request, *lpCond) != 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        start.userId = user.id;
+        start.deviceCommand = kCmdVehicleGps;
+        start.processor = &ProcessVehicleGpsInfo;
+        start.gpsCallback = cbGpsCallback;
+        start.user = pUserData;
+        return CLongCfgEngine::StartLongCfg(start, handle);
+    });
 }

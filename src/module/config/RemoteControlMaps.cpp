@@ -105,11 +105,15 @@ void MapStreamInfo(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
     wire.Number(36, host.dwValue36);
 }
 
+}  // namespace
+
 void MapStreamInfoRecord(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
     // Inside the 6174 request each record carries its own length word.
     wire.Number(0, host.dwSize);
     MapStreamInfo(wire, host);
 }
+
+namespace {
 
 void Map6174(FieldMap& wire, DUZ_AZU_LONGCFG_6174& host) {
     wire.Records(0, 72, host.struStreamInfo, MapStreamInfoRecord);

@@ -16,6 +16,8 @@ extern const FieldMapping<DUZ_AZU_REMOTE_CTRL_20002> kRemoteCtrl20002Map;
 extern const FieldMapping<DUZ_AZU_RESUME_TRACK_POS> kResumeTrackPosMap;
 extern const FieldMapping<DUZ_AZU_LONGCFG_COND_3370> kLongCfgCond3370Map;
 extern const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap;
+// A stream-information record inside a list, its own length word carried as a number.
+void MapStreamInfoRecord(FieldMap& wire, DUZ_AZU_STREAM_INFO& host);
 extern const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map;
 
 // Each 0, or -1 with 17 (a missing buffer, a wrong size word, a flag other than 0 or 1) or 6.

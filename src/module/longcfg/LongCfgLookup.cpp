@@ -19,6 +19,27 @@ const std::array kCommands{
     LongCfgCommand{5083, 0x113429, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond, &ProcessHeatMapInfo,
                    kHeatMapFailed, &PlaceHeatMap},
     LongCfgCommand{6222, 0x116226, 0, LongCfgInput::Ignored, nullptr, &ConvertNPlusOneDeviceInfo},
+    LongCfgCommand{3629, 0x1000FA, 72, LongCfgInput::Exact, &ConvertCfg3629, &ProcessRealTimeThermometry},
+    LongCfgCommand{6706, 0x1000FF, 72, LongCfgInput::Exact, &ConvertCfg6706, &ProcessManualThermometryInfo},
+    LongCfgCommand{21301, 0x211501, 1020, LongCfgInput::None, nullptr, &ProcessHddUseRecList},
+    LongCfgCommand{6172, 0x11628A, 260, LongCfgInput::AtLeast, &CopyCond6172, &ProcessUploadResult,
+                   kLongCfgFailed, nullptr, sizeof(DUZ_AZU_LONGCFG_UPLOAD_COND)},
+    LongCfgCommand{6174, 0x11628C, 4868, LongCfgInput::AtLeast, &ConvertCfg6174, &ProcessStreamInfoUpload},
+    LongCfgCommand{51062, 0x511040, 292, LongCfgInput::AtLeast, &CopyCond51062, &ProcessFileUploadStatus},
+    LongCfgCommand{51073, 0x511050, 292, LongCfgInput::AtLeast, &CopyCond51073, &ProcessFileUploadStatus},
+    LongCfgCommand{21303, 0x211503, 316, LongCfgInput::Exact, &ConverMetadataInfo, &ProcessMetadata},
+    LongCfgCommand{21306, 0x211506, 316, LongCfgInput::Exact, &ConvertCfg21306, &ProcessHealthStatus},
+    LongCfgCommand{21307, 0x211507, 316, LongCfgInput::Exact, &ConvertCfg21307, &ProcessEventStatus},
+    LongCfgCommand{21310, 0x211508, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataSystemAlarm},
+    LongCfgCommand{21311, 0x211509, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataSystemAlarm},
+    LongCfgCommand{21312, 0x211510, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataSystemAlarm},
+    LongCfgCommand{21313, 0x211511, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataIntegrationEvents},
+    LongCfgCommand{21314, 0x211512, 316, LongCfgInput::Exact, &ConverMetadataInfo,
+                   &ProcessMetadataIntegrationStatus},
 };
 
 }  // namespace
@@ -36,10 +57,11 @@ int MakeLongCfgRequest(const LongCfgCommand& row, const UserView& user, const vo
                        std::uint32_t inputLength, std::vector<std::uint8_t>& request) {
     request.clear();
     if (row.input == LongCfgInput::Ignored) return 0;
+    if (row.input == LongCfgInput::None) return input ? Fail(DUZ_AZU_ERR_PARAMETER, -1) : 0;
     const bool given = input && inputLength > 0;
-    if (row.input == LongCfgInput::Exact && inputLength != row.requestSize)
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    if (row.input == LongCfgInput::AtLeast && (!input || inputLength < row.requestSize))
+    const std::uint32_t inputSize = row.inputSize ? row.inputSize : row.requestSize;
+    if (row.input == LongCfgInput::Exact && inputLength != inputSize) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (row.input == LongCfgInput::AtLeast && (!input || inputLength < inputSize))
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     if (!given) return 0;
     if (!row.convert) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
@@ -51,7 +73,7 @@ int MakeLongCfgRequest(const LongCfgCommand& row, const UserView& user, const vo
     call.sdkCommand = row.sdkCommand;
     call.direction = kDirectionSet;
     call.device = std::span<std::uint8_t>(request);
-    call.sdk = std::span<std::uint8_t>(sdk, std::min(inputLength, row.requestSize));
+    call.sdk = std::span<std::uint8_t>(sdk, std::min(inputLength, inputSize));
     if (row.convert(call) != 0) {
         request.clear();
         return -1;

@@ -14,6 +14,7 @@ enum class LongCfgInput : std::uint8_t {
     Exact,    // the input is exactly the request size
     AtLeast,  // at least the request size; the first request-size bytes are converted
     Ignored,  // whatever is given is neither converted nor sent
+    None,     // an input buffer is refused; without one the request has no body
 };
 
 struct LongCfgCommand {
@@ -25,6 +26,9 @@ struct LongCfgCommand {
     LongCfgProcessor processor = nullptr;
     std::uint32_t failedState = kLongCfgFailed;
     LongCfgPlaceRecord placeRecord = nullptr;  // pull roads whose records point into their data
+    // The caller's structure, when it is larger than the request made from it (0: the request
+    // size); the input rules check it and the converter reads that much.
+    std::uint32_t inputSize = 0;
 };
 
 std::span<const LongCfgCommand> LongCfgCommands();

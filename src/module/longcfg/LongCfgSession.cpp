@@ -9,6 +9,7 @@
 #include <zrt/ZrtBytes.h>
 #include <zrt/ZrtError.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -20,6 +21,24 @@ constexpr std::uint32_t kControlFrameSize = 8;
 constexpr std::uint32_t kSendFrameSize = 84;
 constexpr std::uint32_t kSendFrameHead = 8;
 constexpr std::uint32_t kDataSendWaitMs = 5000;
+
+// The uploads: where the request holds the local path, and what the request loses of its length
+// for it. 0x511050 and 0x11628C upload only through the ordinary start; through the extended
+// one their whole request is sent and no file is opened.
+struct UploadRoad {
+    std::uint32_t command;
+    std::uint32_t pathAt;
+    std::uint32_t cut;
+    bool extendedToo;
+};
+constexpr UploadRoad kUploads[] = {
+    {0x511040, 0, 292, true},
+    {0x511050, 0, 292, false},
+    {0x11628A, 0, 260, true},
+    {0x11628C, 4608, 260, false},
+};
+constexpr std::uint32_t kPathSize = 260;
+constexpr std::uint32_t kUploadThreadStack = 256 * 1024;
 }  // namespace
 
 CLongCfgSession::~CLongCfgSession() {
@@ -27,6 +46,7 @@ CLongCfgSession::~CLongCfgSession() {
 }
 
 bool CLongCfgSession::InitSession(std::int32_t index) {
+    if (!m_uploadStop.IsValid() || !m_uploadAck.IsValid()) return Fail(DUZ_AZU_ERR_RESOURCES);
     Bind(index, -1);
     if (!m_ring.Allocate()) {
         SDK_LOG_ERR("Alloc memory error, err = %d", ZRT_GetSysError());
@@ -63,13 +83,61 @@ int CLongCfgSession::GetNext(std::span<std::uint8_t> out) {
     return DUZ_AZU_LONGCFG_NEXT_FAILED;
 }
 
+int CLongCfgSession::OpenUpload() {
+    const UploadRoad* road = nullptr;
+    for (const UploadRoad& r : kUploads)
+        if (r.command == m_start.deviceCommand && (r.extendedToo || !m_start.callbackEx)) road = &r;
+    if (!road || m_start.request.size() < std::size_t{road->pathAt} + kPathSize) return 0;
+    const char* path = reinterpret_cast<const char*>(m_start.request.data() + road->pathAt);
+    if (std::memchr(path, 0, kPathSize) == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+    if (!m_upload.Open(path)) return Fail(DUZ_AZU_ERR_FILE_OPEN, -1);
+    if (m_upload.Length() > kPacedMaxFramed) {
+        m_upload.Close();
+        return Fail(DUZ_AZU_ERR_FILE_FORMAT, -1);
+    }
+    m_start.request.resize(m_start.request.size() - std::min<std::size_t>(road->cut, m_start.request.size()));
+    m_uploading = true;
+    return 0;
+}
+
 int CLongCfgSession::Start(const LongCfgStart& start) {
     m_start = start;
     Bind(Index(), start.userId);
-    if (OpenTaskLink(start.deviceCommand, zrt::ByteSpan(m_start.request.data(), m_start.request.size())) != 0)
+    if (OpenUpload() != 0) return -1;
+    if (OpenTaskLink(start.deviceCommand, zrt::ByteSpan(m_start.request.data(), m_start.request.size())) !=
+        0) {
+        m_upload.Close();
+        m_uploading = false;
         return -1;
+    }
+    if (m_uploading && m_uploadThread.Create(&UploadThreadMain, this, kUploadThreadStack) != 0) {
+        SDK_LOG_ERR("[%d]  create LongCfg DataSendThread failed[syserr: %d]", Index(), ZRT_GetSysError());
+        CloseLink();
+        m_upload.Close();
+        m_uploading = false;
+        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
+    }
     StartDelivery(true, LinkKind::kLongConfig);
     return 0;
+}
+
+std::uint32_t CLongCfgSession::UploadThreadMain(void* self) {
+    static_cast<CLongCfgSession*>(self)->UploadThread();
+    return 0;
+}
+
+void CLongCfgSession::UploadThread() {
+    SDK_LOG_DBG("DataSendThread start!");
+    // Packets by the network environment, one after another without waiting for the device.
+    const PacedPace pace{PaceByEnvironment().packetBytes, 0};
+    const PacedOutcome outcome =
+        RunPacedSend(Link(), m_upload, PacedFraming::LengthCountingItself, pace, m_uploadStop, m_uploadAck,
+                     "CLongCfgSession::FileSend", Index());
+    // A file that failed to read or ended early, or a link that failed, fails the upload; the
+    // link stays for the stop to close.
+    if (outcome != PacedOutcome::AllSent && outcome != PacedOutcome::Stopped) EndWith(kLongCfgFailed);
+    m_upload.Close();
+    SDK_LOG_DBG("DataSendThread exit!");
 }
 
 int CLongCfgSession::Stop() {
@@ -77,6 +145,11 @@ int CLongCfgSession::Stop() {
     // A receive thread waiting for room in the ring lets go, so the link can close.
     m_ring.Stop();
     StopDelivery();
+    if (m_uploading) {
+        m_uploadStop.Post();
+        m_uploadThread.Join();
+        m_uploading = false;
+    }
     // A send under way ends before the link closes.
     const std::lock_guard<std::mutex> sending(m_sendMutex);
     if (Link() != -1 && !m_finished.load()) SendControl(kControlEnd);
@@ -128,6 +201,21 @@ void CLongCfgSession::StatusCallback(std::uint32_t status) {
         m_start.callback(DUZ_AZU_LONGCFG_TYPE_STATUS, &status, sizeof status, m_start.user);
     else if (m_start.callbackEx)
         m_start.callbackEx(DUZ_AZU_LONGCFG_TYPE_STATUS, 0, &status, sizeof status, m_start.user);
+}
+
+void CLongCfgSession::TypedCallback(std::uint32_t type, void* record, std::uint32_t size) {
+    const CCallbackScope scope = CLongCfgEngine::CallbackScope(Index());
+    if (!scope.Entered()) return;
+    if (m_start.callback)
+        m_start.callback(type, record, size, m_start.user);
+    else if (m_start.callbackEx)
+        m_start.callbackEx(type, 0, record, size, m_start.user);
+}
+
+void CLongCfgSession::GpsCallback(std::uint32_t type, void* record, std::uint32_t size) {
+    const CCallbackScope scope = CLongCfgEngine::CallbackScope(Index());
+    if (!scope.Entered() || !m_start.gpsCallback) return;
+    m_start.gpsCallback(Index(), type, record, size, m_start.user);
 }
 
 void CLongCfgSession::RecordCallback(void* record, std::uint32_t size, std::uint32_t kind) {

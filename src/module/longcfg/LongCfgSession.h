@@ -9,8 +9,10 @@
 #include <LinkSession.h>
 #include "RecordRing.h"
 
+#include <PacedSender.h>
 #include <TaskState.h>
 #include <zentnetsdk/ZentNetSDKRemoteConfig.h>
+#include <zrt/ZrtThread.h>
 
 #include <atomic>
 #include <cstdint>
@@ -44,6 +46,7 @@ struct LongCfgStart {
     LongCfgPlaceRecord placeRecord = nullptr;
     DUZ_AZU_REMOTECONFIGCALLBACK callback = nullptr;
     DUZ_AZU_REMOTECONFIGCALLBACK_EX callbackEx = nullptr;
+    DUZ_AZU_VEHICLE_GPS_CALLBACK gpsCallback = nullptr;
     void* user = nullptr;
 };
 
@@ -85,6 +88,10 @@ public:
     void RecordCallback(void* record, std::uint32_t size, std::uint32_t kind = 1);
     // Type 0 with the status word.
     void StatusCallback(std::uint32_t status);
+    // The status itself as the type, with an optional record (the uploads of 6172 and 6174).
+    void TypedCallback(std::uint32_t type, void* record = nullptr, std::uint32_t size = 0);
+    // The GPS callback with its type and an optional position.
+    void GpsCallback(std::uint32_t type, void* record = nullptr, std::uint32_t size = 0);
     // Whether the ordinary start gave a callback.
     bool HasPlainCallback() const { return m_start.callback != nullptr; }
     // The 8-byte control frame; false when it could not be sent.
@@ -94,6 +101,12 @@ public:
 private:
     int OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) override;
     int LinkEnded(std::uint32_t status);
+    // Takes the upload's path out of the request and opens its file, for an upload command in
+    // the start's form. 0 (also for no upload), or -1 with 17 for a path without its end, 35 for
+    // a file that does not open, 39 for one longer than the length prefix can announce.
+    int OpenUpload();
+    static std::uint32_t UploadThreadMain(void* self);
+    void UploadThread();
 
     LongCfgStart m_start;
     CTaskState m_state{0};
@@ -102,6 +115,13 @@ private:
     std::atomic<bool> m_stopping{false};
     // Held by a send for its whole run and by the stop around the link's close.
     std::mutex m_sendMutex;
+    // The upload: its file, the thread that streams it, the stop it sees and the acknowledgement
+    // it never waits for.
+    CPacedFile m_upload;
+    bool m_uploading = false;
+    CZrtThread m_uploadThread;
+    CZrtSem m_uploadStop{0, ZRT_SEM_MAX_COUNT};
+    CZrtSem m_uploadAck{0, ZRT_SEM_MAX_COUNT};
 };
 
 class CLongCfgEngine : public CBaseModule<CLongCfgSession, kModuleLongConfig, CLongCfgSession, 512> {

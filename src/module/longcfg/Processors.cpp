@@ -314,3 +314,459 @@ void PlaceHeatMap(std::span<std::uint8_t> record) {
     info.pArrayData = info.wArrayLine && info.wArrayColumn ? data + info.dwPicLen : nullptr;
     std::memcpy(record.data(), &info, sizeof info);
 }
+
+namespace {
+
+// ---- The callback road: batches of records, each converted and passed to the callback.
+
+constexpr std::uint32_t kStatusTimedOut = 1500;
+constexpr std::uint32_t kStatusLinkLost = 1501;
+constexpr std::uint32_t kStatusRefused = 1800;
+
+// What a record carries before it: nothing, its container version (only 1 converts), or its
+// kind (1, 2 or 3), which picks its size and is the extended callback's subtype.
+enum class RecordLead : std::uint8_t { None, Version, Kind };
+
+struct CallbackRoad {
+    std::uint32_t statusAt;  // the status word; the count follows it, then the records
+    RecordLead lead;
+    std::uint32_t deviceSize;  // of a record behind its lead; with sizedByHead, the least
+    std::uint32_t hostSize;
+    int (*convert)(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t version);
+    const char* countLog;
+    const char* versionLog;
+    const char* dataLog;
+    bool answerBatch;          // 0x2000 after each batch
+    bool reportRefusal;        // status 1800 reaches the callback
+    bool sizedByHead = false;  // each record as long as its versioned head says
+};
+
+// The event statuses by kind: device and host record sizes.
+constexpr std::uint32_t kEventStatusSizes[] = {
+    sizeof(DUZ_AZU_EVENT_STATUS_V1), sizeof(DUZ_AZU_EVENT_STATUS_V2), sizeof(DUZ_AZU_EVENT_STATUS_V3)};
+constexpr std::uint32_t kLeadSize = 4;
+
+// A failed exchange: state 1002, told to the callback.
+int CallbackFailed(CLongCfgSession& session) {
+    session.EndWith(kLongCfgFailed);
+    session.StatusCallback(kLongCfgFailed);
+    return 0;
+}
+
+int CallbackRecords(const CallbackRoad& road, CLongCfgSession& session, const std::uint8_t* message,
+                    std::uint32_t length) {
+    const std::uint32_t countAt = road.statusAt + 4;
+    if (length < countAt + 4) return CallbackFailed(session);
+    const std::uint32_t count = zrt::LoadU32Be(message + countAt);
+    if (count > kMaxBatchRecords) {
+        SDK_LOG_ERR(road.countLog, static_cast<int>(count));
+        return CallbackFailed(session);
+    }
+    std::vector<std::uint8_t> device;
+    std::vector<std::uint8_t> host;
+    std::uint64_t at = countAt + 4;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t version = 1;
+        std::uint32_t deviceSize = road.deviceSize;
+        std::uint32_t hostSize = road.hostSize;
+        if (road.lead != RecordLead::None) {
+            if (length - at < kLeadSize) return CallbackFailed(session);
+            version = zrt::LoadU32Be(message + at);
+            at += kLeadSize;
+        }
+        if (road.lead == RecordLead::Kind) {
+            if (version < 1 || version > std::size(kEventStatusSizes)) {
+                SDK_LOG_ERR("%s", road.dataLog);
+                return CallbackFailed(session);
+            }
+            deviceSize = hostSize = kEventStatusSizes[version - 1];
+        } else if (road.lead == RecordLead::Version && version != 1) {
+            SDK_LOG_ERR(road.versionLog, static_cast<int>(version));
+            return CallbackFailed(session);
+        }
+        if (road.sizedByHead) {
+            // The u16 size with its extension byte counting 65535.
+            if (length - at < kLeadSize) return CallbackFailed(session);
+            const std::uint64_t head = zrt::LoadU16Be(message + at) + std::uint64_t{65535} * message[at + 3];
+            if (head < road.deviceSize || head > length - at) {
+                SDK_LOG_ERR("%s", road.dataLog);
+                return CallbackFailed(session);
+            }
+            deviceSize = static_cast<std::uint32_t>(head);
+        }
+        // A count that promises more than the message holds: its whole records went out.
+        if (length - at < deviceSize) return CallbackFailed(session);
+        // Records are copied out of the message: the converter takes writable spans.
+        device.assign(message + at, message + at + deviceSize);
+        host.assign(hostSize, 0);
+        if (road.convert(device, host, version) != 0) {
+            SDK_LOG_ERR("%s", road.dataLog);
+            return CallbackFailed(session);
+        }
+        session.RecordCallback(host.data(), hostSize, road.lead == RecordLead::Kind ? version : 1);
+        at += deviceSize;
+    }
+    if (road.answerBatch) session.SendControl(kControlNextBatch);
+    return 1;
+}
+
+int CallbackBatch(const CallbackRoad& road, CLongCfgSession& session, const std::uint8_t* message,
+                  std::uint32_t length, std::uint32_t linkStatus) {
+    if (linkStatus == kLinkStatusTimeout) {
+        session.StatusCallback(kStatusTimedOut);
+        return 0;
+    }
+    if (linkStatus != kLinkStatusData) {
+        session.StatusCallback(kStatusLinkLost);
+        return 0;
+    }
+    std::uint32_t status = 0;
+    if (!CheckMessage(session, message, length, status)) return 0;
+    if (road.statusAt != 4) {
+        if (length < road.statusAt + 4) return CallbackFailed(session);
+        status = zrt::LoadU32Be(message + road.statusAt);
+    }
+    switch (status) {
+    case kStreamFinished:
+        session.StatusCallback(kStreamFinished);
+        return 1;
+    case kStreamBatch:
+        return CallbackRecords(road, session, message, length);
+    case kStreamFailed:
+        return CallbackFailed(session);
+    case kStatusRefused:
+        if (!road.reportRefusal) return 0;
+        session.EndWith(kLongCfgFailed);
+        session.StatusCallback(kStatusRefused);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int EventStatusRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t kind) {
+    return ConverMetadataInfo(device, sdk, kind);
+}
+
+constexpr CallbackRoad kMetadata{
+    4,
+    RecordLead::Version,
+    476,
+    sizeof(DUZ_AZU_METADATA_INFO),
+    [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t) {
+        return ConverMetadataInfo(device, sdk);
+    },
+    "[CLongCfgSession::ProcessMetadata]struct number is larger than 128, struct number = %d",
+    "[CLongCfgSession::ProcessMetadata]dwContainerVersion is wrong, dwContainerVersion = %d",
+    "CLongCfgSession::ProcessMetadata data error",
+    false,
+    true};
+constexpr CallbackRoad kHealthStatus{
+    4,
+    RecordLead::Version,
+    sizeof(DUZ_AZU_HEALTH_STATUS),
+    sizeof(DUZ_AZU_HEALTH_STATUS),
+    &ConvertHealthStatusInfo,
+    "[CLongCfgSession::ProcessHealthStatus]struct number is larger than 128, struct number = %d",
+    "[CLongCfgSession::ProcessHealthStatus]dwContainerVersion is wrong, dwContainerVersion = %d",
+    "CLongCfgSession::ProcessHealthStatus data error",
+    false,
+    true};
+constexpr CallbackRoad kEventStatus{
+    4,
+    RecordLead::Kind,
+    0,
+    0,
+    &EventStatusRecord,
+    "[CLongCfgSession::ProcessEventStatus]struct number is larger than 128, struct number = %d",
+    nullptr,
+    "CLongCfgSession::ProcessEventStatus data error",
+    false,
+    true};
+
+constexpr const char* kSystemAlarmCountLog =
+    "[CLongCfgSession::ProcessMetadataSystemAlarm]struct number is larger than 128, struct number = %d";
+constexpr const char* kSystemAlarmVersionLog =
+    "[CLongCfgSession::ProcessMetadataSystemAlarm]dwContainerVersion is wrong = %d";
+constexpr const char* kSystemAlarmDataLog = "CLongCfgSession::ProcessMetadataSystemAlarm data error";
+
+constexpr CallbackRoad SystemAlarm(std::uint32_t size) {
+    return {4,
+            RecordLead::Version,
+            size,
+            size,
+            &ConverMetadataSystemAlarmInfo,
+            kSystemAlarmCountLog,
+            kSystemAlarmVersionLog,
+            kSystemAlarmDataLog,
+            false,
+            true};
+}
+
+constexpr std::uint32_t kCmdSystemAlarm48 = 0x211508;
+constexpr std::uint32_t kCmdSystemAlarm712 = 0x211509;
+constexpr CallbackRoad kSystemAlarm48 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_48));
+constexpr CallbackRoad kSystemAlarm712 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_712));
+constexpr CallbackRoad kSystemAlarm540 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_540));
+
+constexpr const char* kIntegrationCountLog =
+    "[CLongCfgSession::ProcessMetadataIntegrationEvents]struct number is larger than 128, struct number = %d";
+constexpr CallbackRoad kIntegrationEvents{
+    4,
+    RecordLead::Version,
+    sizeof(DUZ_AZU_INTEGRATION_EVENT),
+    sizeof(DUZ_AZU_INTEGRATION_EVENT),
+    &ConverIntegrationEventsInfo,
+    kIntegrationCountLog,
+    "[CLongCfgSession::ProcessMetadataIntegrationEvents]dwContainerVersion is wrong = %d",
+    "CLongCfgSession::ProcessMetadataIntegrationEvents data error",
+    false,
+    true};
+constexpr CallbackRoad kIntegrationStatus{
+    4,
+    RecordLead::Version,
+    sizeof(DUZ_AZU_INTEGRATION_STATUS),
+    sizeof(DUZ_AZU_INTEGRATION_STATUS),
+    &ConverIntegrationStatusInfo,
+    kIntegrationCountLog,
+    "[CLongCfgSession::ProcessMetadataIntegrationStatus]dwContainerVersion is wrong = %d",
+    "CLongCfgSession::ProcessMetadataIntegrationStatus data error",
+    false,
+    true};
+
+constexpr CallbackRoad kHddUseRecords{8,
+                                      RecordLead::None,
+                                      1020,
+                                      sizeof(DUZ_AZU_HDD_USE_RECORD),
+                                      [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                                         std::uint32_t) { return ConverHardUseRecCond(device, sdk); },
+                                      "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, "
+                                      "struct number = %d",
+                                      nullptr,
+                                      "CLongCfgSession::ProcessHddUseRecList data error",
+                                      false,
+                                      false};
+constexpr CallbackRoad kRealtimeThermometry{
+    4,
+    RecordLead::None,
+    396,
+    sizeof(DUZ_AZU_REALTIME_THERMOMETRY_INFO),
+    [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t) {
+        return ConvertRealTimeThermometryInfo(device, sdk);
+    },
+    "[CLongCfgSession::ProcessRealTimeThermometry]struct number is larger than 128, struct number = %d",
+    nullptr,
+    "CLongCfgSession::ProcessRealTimeThermometry data error",
+    true,
+    false,
+    true};
+constexpr CallbackRoad kManualThermometry{
+    4,
+    RecordLead::None,
+    1196,
+    sizeof(DUZ_AZU_MANUAL_THERMOMETRY_INFO),
+    [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t) {
+        return ConvertManualThermometryInfo(device, sdk);
+    },
+    "[CLongCfgSession::ProcessManualThermometryInfo]struct number is larger than 128, struct number = %d",
+    nullptr,
+    "CLongCfgSession::ProcessManualThermometryInfo data error",
+    true,
+    false,
+    true};
+
+}  // namespace
+
+int ProcessHddUseRecList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                         std::uint32_t linkStatus) {
+    return CallbackBatch(kHddUseRecords, session, message, length, linkStatus);
+}
+
+int ProcessRealTimeThermometry(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                               std::uint32_t linkStatus) {
+    return CallbackBatch(kRealtimeThermometry, session, message, length, linkStatus);
+}
+
+int ProcessManualThermometryInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                                 std::uint32_t linkStatus) {
+    return CallbackBatch(kManualThermometry, session, message, length, linkStatus);
+}
+
+int ProcessMetadata(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                    std::uint32_t linkStatus) {
+    return CallbackBatch(kMetadata, session, message, length, linkStatus);
+}
+
+int ProcessHealthStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t linkStatus) {
+    return CallbackBatch(kHealthStatus, session, message, length, linkStatus);
+}
+
+int ProcessEventStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                       std::uint32_t linkStatus) {
+    return CallbackBatch(kEventStatus, session, message, length, linkStatus);
+}
+
+int ProcessMetadataSystemAlarm(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                               std::uint32_t linkStatus) {
+    const std::uint32_t command = session.DeviceCommand();
+    const CallbackRoad& road = command == kCmdSystemAlarm48    ? kSystemAlarm48
+                               : command == kCmdSystemAlarm712 ? kSystemAlarm712
+                                                               : kSystemAlarm540;
+    return CallbackBatch(road, session, message, length, linkStatus);
+}
+
+int ProcessMetadataIntegrationEvents(CLongCfgSession& session, const std::uint8_t* message,
+                                     std::uint32_t length, std::uint32_t linkStatus) {
+    return CallbackBatch(kIntegrationEvents, session, message, length, linkStatus);
+}
+
+int ProcessMetadataIntegrationStatus(CLongCfgSession& session, const std::uint8_t* message,
+                                     std::uint32_t length, std::uint32_t linkStatus) {
+    return CallbackBatch(kIntegrationStatus, session, message, length, linkStatus);
+}
+
+namespace {
+
+// ---- The uploads' statuses.
+
+constexpr std::uint32_t kUploadException = 1003;
+constexpr std::uint32_t kUploadLanguage = 1004;
+constexpr std::uint32_t kUploadDeviceType = 1005;
+
+struct UploadResults {
+    std::uint32_t recordSize;
+    std::uint32_t hostSize;
+    int (*convert)(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+    bool mismatches;  // 1004 and 1005 are told as they stand
+};
+
+// The status word of a whole message, 0 for none or a malformed one.
+std::uint32_t UploadStatus(const std::uint8_t* message, std::uint32_t length) {
+    if (!message || length < kMessageHead || zrt::LoadU32Be(message) != length) return 0;
+    return zrt::LoadU32Be(message + 4);
+}
+
+int UploadResult(const UploadResults& road, CLongCfgSession& session, const std::uint8_t* message,
+                 std::uint32_t length) {
+    const std::uint32_t status = UploadStatus(message, length);
+    switch (status) {
+    case kStreamFinished:
+        SDK_LOG_DBG("session id:[%d] NET_SDK_CALLBACK_STATUS_SUCCESS!", session.Index());
+        session.TypedCallback(kStreamFinished);
+        return 0;
+    case kStreamBatch:
+        session.TypedCallback(kStreamBatch);
+        return 1;
+    case kStreamFailed: {
+        SDK_LOG_INF("session id:[%d] NET_SDK_CALLBACK_STATUS_FAILED!", session.Index());
+        session.EndWith(kLongCfgFailed);
+        const std::uint32_t body = length - kMessageHead;
+        if (body < road.recordSize) {
+            session.TypedCallback(kUploadException);
+            return 0;
+        }
+        std::vector<std::uint8_t> device(road.recordSize);
+        std::vector<std::uint8_t> host(road.hostSize);
+        for (std::uint32_t at = kMessageHead; length - at >= road.recordSize; at += road.recordSize) {
+            std::copy_n(message + at, road.recordSize, device.begin());
+            std::fill(host.begin(), host.end(), 0);
+            if (road.convert(device, host) != 0) break;
+            session.TypedCallback(kStreamFailed, host.data(), road.hostSize);
+        }
+        return 0;
+    }
+    case kUploadLanguage:
+    case kUploadDeviceType:
+        if (road.mismatches) {
+            SDK_LOG_INF(status == kUploadLanguage
+                            ? "session id:[%d] NET_SDK_CALLBACK_STATUS_LANGUAGE_MISMATCH!"
+                            : "session id:[%d] NET_SDK_CALLBACK_STATUS_DEV_TYPE_MISMATCH!",
+                        session.Index());
+            session.EndWith(kLongCfgFailed);
+            session.TypedCallback(status);
+            return 0;
+        }
+        [[fallthrough]];
+    default:
+        SDK_LOG_INF("session id:[%d] NET_SDK_CALLBACK_STATUS_EXCEPTION!", session.Index());
+        session.EndWith(kLongCfgFailed);
+        session.TypedCallback(kUploadException);
+        return 0;
+    }
+}
+
+constexpr UploadResults kUploadEntries{2304, sizeof(DUZ_AZU_UPLOAD_RESULT_LIST), &ConvertEntryList2304, true};
+constexpr UploadResults kStreamInfoUpload{6656, sizeof(DUZ_AZU_STREAM_INFO_LIST), &ConvertStreamInfoList,
+                                          false};
+
+}  // namespace
+
+int ProcessUploadResult(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t /*linkStatus*/) {
+    return UploadResult(kUploadEntries, session, message, length);
+}
+
+int ProcessStreamInfoUpload(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                            std::uint32_t /*linkStatus*/) {
+    return UploadResult(kStreamInfoUpload, session, message, length);
+}
+
+int ProcessFileUploadStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                            std::uint32_t /*linkStatus*/) {
+    std::uint32_t status = 0;
+    if (!CheckMessage(session, message, length, status)) return 0;
+    if (status != kStreamFinished && status != kStreamBatch && status != kStreamFailed)
+        status = kUploadException;
+    if (status != kStreamBatch)
+        session.Progress(status == kStreamFinished ? kStreamFinished : kLongCfgFailed);
+    session.StatusCallback(status);
+    return 1;
+}
+
+namespace {
+
+constexpr std::uint32_t kGpsRecords = 20;
+constexpr std::uint32_t kGpsEnd = 25;
+constexpr std::uint32_t kGpsOver = 70;
+constexpr std::uint32_t kGpsRecordSize = 68;
+
+int GpsFailed(CLongCfgSession& session) {
+    session.EndWith(kLongCfgFailed);
+    session.GpsCallback(DUZ_AZU_VEHICLE_GPS_TYPE_FAILED);
+    return 0;
+}
+
+}  // namespace
+
+int ProcessVehicleGpsInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                          std::uint32_t /*linkStatus*/) {
+    if (!message || length < kMessageHead || zrt::LoadU32Be(message) != length) return GpsFailed(session);
+    switch (zrt::LoadU32Be(message + 4)) {
+    case kGpsRecords: {
+        if (length < kBatchRecords) return GpsFailed(session);
+        const std::uint32_t count = zrt::LoadU32Be(message + kMessageHead);
+        std::vector<std::uint8_t> device(kGpsRecordSize);
+        DUZ_AZU_VEHICLE_GPS_RECORD record{};
+        const std::span<std::uint8_t> host(reinterpret_cast<std::uint8_t*>(&record), sizeof record);
+        std::uint64_t at = kBatchRecords;
+        for (std::uint32_t i = 0; i < count; ++i, at += kGpsRecordSize) {
+            // A count beyond the message: its whole records went out.
+            if (length - at < kGpsRecordSize) return GpsFailed(session);
+            std::copy_n(message + at, kGpsRecordSize, device.begin());
+            record = {};
+            if (ConvertTimedRecord(device, host) != 0) return GpsFailed(session);
+            session.GpsCallback(DUZ_AZU_VEHICLE_GPS_TYPE_RECORD, &record, sizeof record);
+        }
+        return 1;
+    }
+    case kGpsEnd:
+        session.GpsCallback(DUZ_AZU_VEHICLE_GPS_TYPE_END);
+        return 1;
+    case kGpsOver:
+        session.GpsCallback(DUZ_AZU_VEHICLE_GPS_TYPE_OVER);
+        return 0;
+    default:
+        return 0;
+    }
+}

@@ -24,3 +24,45 @@ void PlaceHeatMap(std::span<std::uint8_t> record);
 // Device command 0x116226: batches of 644-byte N+1 device records pulled through GetNext.
 int ConvertNPlusOneDeviceInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                               std::uint32_t linkStatus);
+
+// The extended sessions' batches for the callback: a u32 count, then records each led by its
+// u32 container version (21303, 21306, 21310-21314) or kind (21307). Status 1000 and 1800 are
+// told as they stand; a failure, a bad count, version or record is status 1002, the receive
+// time-out limit 1500, a lost link 1501.
+int ProcessMetadata(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                    std::uint32_t linkStatus);
+int ProcessHealthStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t linkStatus);
+int ProcessEventStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                       std::uint32_t linkStatus);
+// Device commands 0x211508, 0x211509 and 0x211510: records of 48, 712 and 540 bytes.
+int ProcessMetadataSystemAlarm(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                               std::uint32_t linkStatus);
+int ProcessMetadataIntegrationEvents(CLongCfgSession& session, const std::uint8_t* message,
+                                     std::uint32_t length, std::uint32_t linkStatus);
+int ProcessMetadataIntegrationStatus(CLongCfgSession& session, const std::uint8_t* message,
+                                     std::uint32_t length, std::uint32_t linkStatus);
+// The same road for the ordinary callback: the disk-use records (0x211501, whose status is at
+// 8 behind one more word), and the real-time and manual thermometry (0x1000FA, 0x1000FF), whose
+// records are as long as their heads say and whose batches are answered with 0x2000.
+int ProcessHddUseRecList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                         std::uint32_t linkStatus);
+int ProcessRealTimeThermometry(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                               std::uint32_t linkStatus);
+int ProcessManualThermometryInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                                 std::uint32_t linkStatus);
+// The uploads: 0x11628A (6172) and 0x11628C (6174) pass the status itself as the callback's type,
+// status 1002 with each whole result record behind the head (2304 or 6656 bytes), 1003 for a
+// failure without one or any status they do not know; 0x511040 and 0x511050 (51062, 51073) tell
+// 1000, 1001 and 1002 as status callbacks and every other status as 1003.
+int ProcessUploadResult(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                        std::uint32_t linkStatus);
+int ProcessStreamInfoUpload(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                            std::uint32_t linkStatus);
+int ProcessFileUploadStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                            std::uint32_t linkStatus);
+// Device command 0x1118A5: the vehicle GPS positions, 68 bytes each behind a count, for the GPS
+// callback (type 1); status 25 is their end (type 0, the link stays), 70 ends the exchange
+// (type 2), a malformed message or a lost link fails it (type 3).
+int ProcessVehicleGpsInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
+                          std::uint32_t linkStatus);

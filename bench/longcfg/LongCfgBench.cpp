@@ -1,0 +1,285 @@
+// Long remote configuration speed goals, each beside its peer measured in the same run:
+//   - pull throughput: 8 MiB of 644-byte N+1 records in batches of 128 through
+//     DUZ_AZU_GetNextRemoteConfig, against a bare loopback client that reads the same batches,
+//     converts each record with the same map and answers each with the same control frame
+//     (goal: 0.7 or more);
+//   - a 64 MB upload through DUZ_AZU_StartRemoteConfig (6172) on a local network, against a bare
+//     loopback socket sending the same file in the same 36864-byte packets (goal: 0.8 or more).
+#include <LongCfgRecords.h>
+#include <SimConnection.h>
+#include <SimDevice.h>
+#include <zentnetsdk/ZentNetSDK.h>
+#include <zentnetsdk/ZentNetSDKRemoteConfig.h>
+#include <zrt/ZrtAddr.h>
+#include <zrt/ZrtSocket.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using simdev::Bytes;
+
+constexpr std::uint32_t kRecordSize = 644;
+constexpr std::uint32_t kBatchRecords = 128;
+constexpr std::uint32_t kBatches = (8u << 20) / (kRecordSize * kBatchRecords) + 1;
+constexpr std::uint32_t kCmdNPlusOne = 0x116226;
+constexpr std::uint32_t kCmdUpload = 0x11628A;
+constexpr std::size_t kUploadBytes = std::size_t{64} << 20;
+constexpr std::size_t kPacket = 36864;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void Be32(std::uint8_t* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+// One batch: length, status 1001, count 128, then the records (u16 644 at 0, mode at 516).
+Bytes Batch(std::uint32_t k) {
+    Bytes b(12 + kRecordSize * kBatchRecords);
+    Be32(b.data(), static_cast<std::uint32_t>(b.size()));
+    Be32(b.data() + 4, 1001);
+    Be32(b.data() + 8, kBatchRecords);
+    for (std::uint32_t i = 0; i < kBatchRecords; ++i) {
+        std::uint8_t* r = b.data() + 12 + i * kRecordSize;
+        r[0] = kRecordSize >> 8;
+        r[1] = kRecordSize & 0xFF;
+        r[516] = static_cast<std::uint8_t>(k & 1);
+        Be32(r + 96, k * kBatchRecords + i);
+    }
+    return b;
+}
+
+Bytes Words(std::uint32_t a, std::uint32_t b) {
+    Bytes w(8);
+    Be32(w.data(), a);
+    Be32(w.data() + 4, b);
+    return w;
+}
+
+bool RecvAll(ZRT_SOCKET s, std::uint8_t* out, std::size_t n) {
+    while (n > 0) {
+        const int got = ZRT_Recv(s, out, static_cast<int>(n));
+        if (got <= 0) return false;
+        out += got;
+        n -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+struct Pair {
+    ZRT_SOCKET server = ZRT_INVALID_SOCKET;
+    ZRT_SOCKET client = ZRT_INVALID_SOCKET;
+    ZRT_ADDR_T local{};
+    Pair() {
+        server = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_STREAM, 0);
+        ZRT_ADDR_T addr{};
+        ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", 0, &addr);
+        ZRT_Bind(server, &addr);
+        ZRT_Listen(server, 1);
+        ZRT_GetSockAddr(server, &local, nullptr);
+        client = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_STREAM, 0);
+    }
+    ~Pair() {
+        ZRT_CloseSocket(client, 0);
+        ZRT_CloseSocket(server, 0);
+    }
+};
+
+// The peer of the pull: the device side writes each batch and waits for its answer; the client
+// converts every record and answers.
+double BarePull() {
+    Pair p;
+    const std::atomic<bool> halt{false};
+    const auto start = Clock::now();
+    std::thread device([&] {
+        ZRT_SOCKET s = ZRT_Accept(p.server, nullptr, 10000);
+        ZRT_SetNoDelay(s, 1);
+        std::uint8_t answer[8];
+        for (std::uint32_t k = 0; k < kBatches; ++k) {
+            const Bytes b = Batch(k);
+            if (!simdev::WriteAll(s, halt, b.data(), b.size()) || !RecvAll(s, answer, sizeof answer)) break;
+        }
+        const Bytes end = Words(8, 1000);
+        simdev::WriteAll(s, halt, end.data(), end.size());
+        RecvAll(s, answer, sizeof answer);
+        ZRT_CloseSocket(s, 1);
+    });
+    ZRT_ConnectWithTimeOut(p.client, &p.local, 10000);
+    ZRT_SetNoDelay(p.client, 1);
+    std::vector<std::uint8_t> message;
+    std::vector<std::uint8_t> record(kRecordSize);
+    std::vector<std::uint8_t> host(sizeof(DUZ_AZU_NPLUSONE_DEVICE));
+    std::uint64_t records = 0;
+    for (;;) {
+        std::uint8_t head[8];
+        if (!RecvAll(p.client, head, sizeof head)) break;
+        const std::uint32_t length =
+            (std::uint32_t{head[0]} << 24) | (head[1] << 16) | (head[2] << 8) | head[3];
+        message.resize(length - 8);
+        if (!RecvAll(p.client, message.data(), message.size())) break;
+        const bool finished = head[6] == 0x03 && head[7] == 0xE8;
+        if (!finished) {
+            for (std::uint32_t i = 0; i < kBatchRecords; ++i) {
+                std::memcpy(record.data(), message.data() + 4 + i * kRecordSize, kRecordSize);
+                if (ConvertNPlusOneDeviceRecord(record, host) == 0) ++records;
+            }
+        }
+        const Bytes answer = Words(8, finished ? 0x2001 : 0x2000);
+        ZRT_Send(p.client, answer.data(), static_cast<int>(answer.size()));
+        if (finished) break;
+    }
+    const double seconds = Seconds(Clock::now() - start);
+    device.join();
+    if (records != std::uint64_t{kBatches} * kBatchRecords)
+        std::printf("bare pull lost records: %llu\n", static_cast<unsigned long long>(records));
+    return seconds;
+}
+
+double OursPull(simdev::SimDevice& device, LONG user) {
+    simdev::SimScript script;
+    script.holdLink = true;
+    device.SetScript(kCmdNPlusOne, script);
+    device.ClearVoiceBytes();
+    const LONG handle = DUZ_AZU_StartRemoteConfig(user, 6222, nullptr, 0, nullptr, nullptr);
+    if (handle < 0) return -1;
+    const auto start = Clock::now();
+    std::thread pusher([&] {
+        for (std::uint32_t k = 0; k < kBatches; ++k) {
+            device.PushFrame(Batch(k));
+            if (!device.WaitVoiceBytes(8 * (k + 1), std::chrono::seconds(10))) return;
+        }
+        device.PushFrame(Words(8, 1000));
+    });
+    std::vector<std::uint8_t> out(sizeof(DUZ_AZU_NPLUSONE_DEVICE));
+    std::uint64_t records = 0;
+    for (;;) {
+        const LONG status = DUZ_AZU_GetNextRemoteConfig(handle, out.data(), static_cast<DWORD>(out.size()));
+        if (status == static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_RECORD))
+            ++records;
+        else if (status == static_cast<LONG>(DUZ_AZU_LONGCFG_NEXT_WAIT))
+            std::this_thread::yield();
+        else
+            break;
+    }
+    const double seconds = Seconds(Clock::now() - start);
+    pusher.join();
+    DUZ_AZU_StopRemoteConfig(handle);
+    if (records != std::uint64_t{kBatches} * kBatchRecords)
+        std::printf("pull lost records: %llu\n", static_cast<unsigned long long>(records));
+    return seconds;
+}
+
+// The peer of the upload: the same file in 36864-byte packets on a loopback socket, the first
+// behind the same length word; the receiver keeps the bytes as the simulated device does (4096
+// bytes a read, kept twice under a lock, a waiter told), so that the two differ in the sender.
+double BareUpload(const std::string& path) {
+    Pair p;
+    std::uint64_t received = 0;
+    Bytes kept;
+    Bytes keptByLink;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::thread receiver([&] {
+        ZRT_SOCKET s = ZRT_Accept(p.server, nullptr, 10000);
+        std::uint8_t chunk[4096];
+        for (;;) {
+            const int n = ZRT_Recv(s, chunk, static_cast<int>(sizeof chunk));
+            if (n <= 0) break;
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                received += static_cast<std::uint64_t>(n);
+                kept.insert(kept.end(), chunk, chunk + n);
+                keptByLink.insert(keptByLink.end(), chunk, chunk + n);
+            }
+            changed.notify_all();
+        }
+        ZRT_CloseSocket(s, 0);
+    });
+    const auto start = Clock::now();
+    ZRT_ConnectWithTimeOut(p.client, &p.local, 10000);
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> packet(kPacket);
+    const std::atomic<bool> halt{false};
+    Be32(packet.data(), static_cast<std::uint32_t>(kUploadBytes + 4));
+    std::size_t head = 4;
+    for (;;) {
+        file.read(reinterpret_cast<char*>(packet.data() + head),
+                  static_cast<std::streamsize>(kPacket - head));
+        const auto got = static_cast<std::size_t>(file.gcount());
+        if (got == 0) break;
+        simdev::WriteAll(p.client, halt, packet.data(), head + got);
+        head = 0;
+    }
+    ZRT_CloseSocket(p.client, 1);
+    p.client = ZRT_INVALID_SOCKET;
+    receiver.join();
+    const double seconds = Seconds(Clock::now() - start);
+    if (received != kUploadBytes + 4)
+        std::printf("bare upload lost bytes: %llu\n", static_cast<unsigned long long>(received));
+    return seconds;
+}
+
+double OursUpload(simdev::SimDevice& device, LONG user, const std::string& path) {
+    simdev::SimScript script;
+    script.holdLink = true;
+    device.SetScript(kCmdUpload, script);
+    device.ClearVoiceBytes();
+    DUZ_AZU_LONGCFG_UPLOAD_COND cond{};
+    std::memcpy(cond.szFilePath, path.c_str(), path.size() + 1);
+    const auto start = Clock::now();
+    const LONG handle = DUZ_AZU_StartRemoteConfig(user, 6172, &cond, sizeof cond, nullptr, nullptr);
+    if (handle < 0) return -1;
+    const bool whole = device.WaitVoiceBytes(kUploadBytes + 4, std::chrono::seconds(120));
+    const double seconds = Seconds(Clock::now() - start);
+    DUZ_AZU_StopRemoteConfig(handle);
+    if (!whole) std::printf("upload incomplete\n");
+    return seconds;
+}
+
+}  // namespace
+
+int main() {
+    const std::string path = "bench-longcfg-upload.bin";
+    {
+        std::ofstream out(path, std::ios::binary);
+        std::vector<char> chunk(1 << 20);
+        for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>(i * 31);
+        for (std::size_t i = 0; i < kUploadBytes / chunk.size(); ++i) out.write(chunk.data(), chunk.size());
+    }
+    simdev::SimDevice device;
+    if (!device.Start(simdev::SimFamily::kIPv4)) return 1;
+    DUZ_AZU_Init();
+    DUZ_AZU_SetNetworkEnvironment(0);
+    const LONG user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+    if (user < 0) return 1;
+    const double bytes = double{kBatches} * kBatchRecords * kRecordSize;
+    const double oursPull = OursPull(device, user);
+    const double barePull = BarePull();
+    std::printf(
+        "pull: %u batches of %u records (%.1f MiB): ours %.3f s (%.1f MiB/s), bare %.3f s (%.1f MiB/s): "
+        "%.2fx (goal >= 0.7)\n",
+        kBatches, kBatchRecords, bytes / (1 << 20), oursPull, bytes / (1 << 20) / oursPull, barePull,
+        bytes / (1 << 20) / barePull, barePull / oursPull);
+    const double oursUpload = OursUpload(device, user, path);
+    const double bareUpload = BareUpload(path);
+    const double mb = double(kUploadBytes) / (1 << 20);
+    std::printf("upload: %.0f MiB: ours %.3f s (%.1f MiB/s), bare %.3f s (%.1f MiB/s): %.2fx (goal >= 0.8)\n",
+                mb, oursUpload, mb / oursUpload, bareUpload, mb / bareUpload, bareUpload / oursUpload);
+    DUZ_AZU_Logout_V30(user);
+    DUZ_AZU_Cleanup();
+    device.Stop();
+    std::remove(path.c_str());
+    return 0;
+}
