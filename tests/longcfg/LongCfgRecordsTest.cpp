@@ -391,3 +391,49 @@ TEST(LongCfgRecords, RefusalsAndTheirLogLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stream-information list both ways: every block says 72 whatever the other side held, the
+// u16 at 72 and the word at 36 are swapped, the bytes at 4 go as they stand, the rest is zero.
+TEST(LongCfgRecords, StreamInfoListsBothWays) {
+    std::vector<std::uint8_t> device(6656, 0xCC);
+    for (int i = 0; i < 64; ++i) {
+        std::uint8_t* item = device.data() + 104 * i;
+        std::memset(item, 0, 4);  // an empty slot's length word
+        item[4] = static_cast<std::uint8_t>('a' + i % 26);
+        zrt::StoreU32Be(item + 36, 0x01020300u + static_cast<std::uint32_t>(i));
+        zrt::StoreU16Be(item + 72, static_cast<std::uint16_t>(0x4000 + i));
+    }
+    std::vector<std::uint8_t> sdk(6656, 0xEE);
+    ASSERT_EQ(ConvertStreamInfoList(device, sdk, kDirectionGet), 0);
+    for (int i : {0, 5, 63}) {
+        const std::size_t at = 104 * static_cast<std::size_t>(i);
+        EXPECT_EQ(HostWord(sdk, at), 72u) << i;
+        EXPECT_EQ(sdk[at + 4], 'a' + i % 26) << i;
+        EXPECT_EQ(sdk[at + 35], 0xCC) << i;  // the last of the 32 copied bytes
+        EXPECT_EQ(HostWord(sdk, at + 36), 0x01020300u + static_cast<std::uint32_t>(i)) << i;
+        EXPECT_EQ(HostWord(sdk, at + 40), 0u) << i;
+        std::uint16_t w = 0;
+        std::memcpy(&w, &sdk[at + 72], 2);
+        EXPECT_EQ(w, 0x4000 + i) << i;
+        EXPECT_EQ(sdk[at + 103], 0) << i;
+    }
+
+    std::vector<std::uint8_t> wire(6656, 0xEE);
+    ASSERT_EQ(ConvertStreamInfoList(wire, sdk, kDirectionSet), 0);
+    for (int i : {0, 63}) {
+        const std::uint8_t* item = wire.data() + 104 * i;
+        EXPECT_EQ(zrt::LoadU32Be(item), 72u) << i;
+        EXPECT_EQ(item[4], 'a' + i % 26) << i;
+        EXPECT_EQ(zrt::LoadU32Be(item + 36), 0x01020300u + static_cast<std::uint32_t>(i)) << i;
+        EXPECT_EQ(zrt::LoadU16Be(item + 72), 0x4000 + i) << i;
+        EXPECT_EQ(item[40], 0) << i;
+        EXPECT_EQ(item[103], 0) << i;
+    }
+    SdkSetLastError(0);
+    EXPECT_EQ(ConvertStreamInfoList({}, sdk, kDirectionGet), -1);
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+}
+
+}  // namespace

@@ -325,8 +325,15 @@ void MapUploadResultList(FieldMap& wire, DUZ_AZU_UPLOAD_RESULT_LIST& host) {
     wire.Records(0, 36, host.struEntries, MapUploadResultEntry);
 }
 
+// Each block of the list is 72 bytes on either side and says so, whatever the other side held.
+void MapStreamInfoBlock(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
+    wire.ConstantOnWire(0, std::uint32_t{sizeof(DUZ_AZU_STREAM_INFO)});
+    wire.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_STREAM_INFO));
+    MapStreamInfo(wire, host);
+}
+
 void MapStreamInfoItem(FieldMap& wire, DUZ_AZU_STREAM_INFO_ITEM& host) {
-    wire.Record(0, host.struStreamInfo, MapStreamInfoRecord);
+    wire.Record(0, host.struStreamInfo, MapStreamInfoBlock);
     wire.Number(72, host.wValue72);
 }
 
@@ -635,8 +642,9 @@ int ConvertEntryList2304(std::span<std::uint8_t> device, std::span<std::uint8_t>
     return ConvertLongCfgRecord(nullptr, kUploadResultListMap, device, sdk, false);
 }
 
-int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
-    return ConvertLongCfgRecord(nullptr, kStreamInfoListMap, device, sdk, false);
+int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                          std::uint32_t direction) {
+    return ConvertLongCfgRecord(nullptr, kStreamInfoListMap, device, sdk, direction == kDirectionSet);
 }
 
 int ConvertVehicleGpsInfo(std::span<std::uint8_t> device, const DUZ_AZU_VEHICLE_GPS_COND& sdk) {
