@@ -751,11 +751,6 @@ TEST_F(LongCfgExtendedTest, ThePhysicalDiskSessionSendsTheUsersDiskList) {
 
 // The session table holds 512: the 513th start is refused with 46 and opens nothing.
 TEST_F(LongCfgExtendedTest, The513thSessionIsRefused) {
-#if defined(_WIN32) && !defined(_WIN64)
-    // The simulated device serves each of the 512 links on a thread of its own until the link
-    // closes; their stacks beside the sessions' own fill a 32-bit process.
-    GTEST_SKIP() << "512 simulated links do not fit a 32-bit process";
-#endif
     Login();
     PlainCalls calls;
     std::vector<LONG> handles;
