@@ -109,6 +109,7 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"kb-user-condition", Walk(kKbUserCondMap)},
         {"pdc-rule-condition", Walk(kPdcRuleCondMap)},
         {"cmd3407-condition", Walk(kCmd3407CondMap)},
+        {"cond5074", Walk(kCond5074Map)},
         {"remote-20001", Walk(kRemoteCtrl20001Map)},
         {"remote-20002", Walk(kRemoteCtrl20002Map)},
         {"download-cond-22", Walk(kDownloadCond22Map)},

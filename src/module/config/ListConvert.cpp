@@ -84,6 +84,12 @@ void MapCmd3407Cond(FieldMap& wire, DUZ_AZU_VCA_CMD3407_COND& host) {
     wire.Number(8, host.byValue8);
 }
 
+void MapCond5074(FieldMap& wire, DUZ_AZU_VCA_MODE_COND& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.byValue12);
+}
+
 void MapKbUserCond(FieldMap& wire, DUZ_AZU_KBUSER_COND& host) {
     wire.Number(4, host.dwValue4);
     wire.Number(8, host.dwValue8);
@@ -157,6 +163,7 @@ constexpr FieldMapping<DUZ_AZU_PDC_RULE_COND> kPdcRuleCondMap{"pdc-rule-conditio
                                                               MapPdcRuleCond};
 constexpr FieldMapping<DUZ_AZU_VCA_CMD3407_COND> kCmd3407CondMap{"cmd3407-condition", 72, kVersionHead,
                                                                  MapCmd3407Cond};
+constexpr FieldMapping<DUZ_AZU_VCA_MODE_COND> kCond5074Map{"cond5074", 76, kVersionHead, MapCond5074};
 constexpr FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 16, kLengthWord,
                                                            MapKbUserCond};
 
@@ -219,6 +226,10 @@ constexpr ConditionForm kCmd3407Cond =
     CountedConditions<DUZ_AZU_VCA_CMD3407_COND, kCmd3407CondMap, DUZ_AZU_ERR_PARAMETER>;
 constexpr ConditionForm kKbUserCond =
     CountedConditions<DUZ_AZU_KBUSER_COND, kKbUserCondMap, DUZ_AZU_ERR_VERSION>;
+// The mode-list conditions, whose count 0 names one.
+constexpr std::uint32_t kSdkModeList = 5074;  // and 5075
+constexpr ConditionForm kCond5074 =
+    CountedConditions<DUZ_AZU_VCA_MODE_COND, kCond5074Map, DUZ_AZU_ERR_PARAMETER>;
 
 // A wrong dwSize of a 3134 condition is 17, of a 5072 condition 6.
 constexpr std::uint32_t kSdk3134 = 3134;
@@ -273,6 +284,8 @@ constexpr CondRow kCondRows[] = {
     {kSdkUserPassword, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
     {kSdkUserPassword + 1, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
     {kSdkUserPassword + 4, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
+    {kSdkModeList, "ConvertCond5074", kCond5074, CountRule::ZeroOne},
+    {kSdkModeList + 1, "ConvertCond5074", kCond5074, CountRule::ZeroOne},
 };
 // clang-format on
 
