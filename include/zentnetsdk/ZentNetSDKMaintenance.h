@@ -227,6 +227,46 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_GetDownloadState(LONG lDownloadHandle, DWORD* pP
 /* Closes the link, then the local file, and frees the handle. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_StopDownload(LONG lDownloadHandle);
 
+/* Audio clip upload (DUZ_AZU_StartUploadFile). */
+#define DUZ_AZU_AUDIO_UPLOAD_FROM_FILE 1
+#define DUZ_AZU_AUDIO_UPLOAD_FROM_MEMORY 2
+#define DUZ_AZU_AUDIO_UPLOAD_KIND 1 /* the one upload kind */
+/* States of DUZ_AZU_GetUploadFileState. */
+#define DUZ_AZU_AUDIO_UPLOAD_NOT_STARTED (-1)
+#define DUZ_AZU_AUDIO_UPLOAD_FINISHED 1
+#define DUZ_AZU_AUDIO_UPLOAD_RUNNING 2
+/* the device refused or failed the clip, an unknown device code, the link failed or went
+ * silent, or the clip could not be read or sent */
+#define DUZ_AZU_AUDIO_UPLOAD_FAILED 3
+
+typedef struct {
+    DWORD dwSize;                 /* not read */
+    unsigned char byUploadSource; /* DUZ_AZU_AUDIO_UPLOAD_FROM_FILE or _FROM_MEMORY */
+    unsigned char byUploadType;   /* DUZ_AZU_AUDIO_UPLOAD_KIND */
+    unsigned char byAudioIndex;   /* the device's clip slot */
+    char sFileName[260];          /* from a file: its local name (the clip is named by its last part) */
+    unsigned char byRes;
+    char* pBuffer;     /* from memory: the clip, read until the upload ends or is stopped */
+    DWORD dwBufferLen; /* from memory: its length */
+} DUZ_AZU_AUDIO_UPLOAD_PARAM;
+#if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
+typedef char ZentNetSDKAudioUploadParamSize[sizeof(DUZ_AZU_AUDIO_UPLOAD_PARAM) == 276 ? 1 : -1];
+#endif
+
+/* Stores an audio clip on the device, from a local file or from memory, sent from a thread of
+ * the SDK. A memory clip is read in place: the buffer must stay valid until the state is final
+ * or the upload is stopped. Returns the handle or -1: 17 for null parameters, a kind other than
+ * 1, an unknown source, a memory source without buffer or length, or a clip name (the part of
+ * the file name after the last '/' or '\') over 32 characters; 35 when the file cannot be opened
+ * or measured, 39 for a file of 4 GB or more; 7 when the device cannot be reached; 41 for
+ * resources; else the device's refusal. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartUploadFile(LONG lUserID, DUZ_AZU_AUDIO_UPLOAD_PARAM* lpUploadParam);
+/* DUZ_AZU_AUDIO_UPLOAD_*, or -1: 17 for a handle outside 0..511, 12 for a free handle or one
+ * being stopped. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetUploadFileState(LONG lUploadHandle);
+/* Stops the transfer if it still runs and frees the handle; 12 the second time. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopUploadFile(LONG lUploadHandle);
+
 #ifdef __cplusplus
 }
 #endif
