@@ -207,6 +207,14 @@ TEST_F(AudioUploadApiTest, RefusedParametersSendNothing) {
     EXPECT_EQ(Start(FromMemory(clip)), -1);
     EXPECT_NE(DUZ_AZU_GetLastError(), 0u);
     EXPECT_EQ(State(0), -1);
+
+    // A device that keeps losing the session: logged in again three times, then the start fails.
+    refuse.reply.status = 30;
+    device.SetScript(kCmd, refuse);
+    device.ClearRequests();
+    EXPECT_EQ(Start(FromMemory(clip)), -1);
+    EXPECT_EQ(RequestsOf(kCmd).size(), 4u);
+    EXPECT_EQ(State(0), -1);
 }
 
 // Each way an upload ends, and what later events of the link leave of it.

@@ -209,7 +209,13 @@ TEST_F(FileUploadApiTest, NamesAreCutToTheirField) {
         EXPECT_TRUE(DUZ_AZU_UploadClose(h));
     }
     // A backslash separates as a slash does.
+#ifdef _WIN32
+    std::filesystem::create_directory(Dir() / "a");
+    const std::string cut = WriteFile(Dir() / "a", "b.bin", Pattern(10));
+#else
+    // On Linux a backslash is a character of the name, yet it separates the name sent.
     const std::string cut = WriteFile(Dir(), "a\\b.bin", Pattern(10));
+#endif
     ASSERT_FALSE(cut.empty());
     Accept(kCmdInquest);
     device.ClearRequests();
@@ -296,6 +302,14 @@ TEST_F(FileUploadApiTest, RefusedStartsSendNothing) {
     device.SetScript(kCmdType13, refuse);
     EXPECT_EQ(DUZ_AZU_UploadFile(user, 13, nullptr, 0, f), -1);
     EXPECT_NE(DUZ_AZU_GetLastError(), 0u);
+    EXPECT_EQ(State(0), -1);
+
+    // A device that keeps losing the session: logged in again three times, then the start fails.
+    refuse.reply.status = 30;
+    device.SetScript(kCmdType13, refuse);
+    device.ClearRequests();
+    EXPECT_EQ(DUZ_AZU_UploadFile(user, 13, nullptr, 0, f), -1);
+    EXPECT_EQ(RequestsOf(kCmdType13).size(), 4u);
     EXPECT_EQ(State(0), -1);
 }
 

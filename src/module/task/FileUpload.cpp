@@ -54,6 +54,34 @@ bool ConvertUploadSecurity(const std::uint8_t* sdk, std::uint8_t* device) {
     return true;
 }
 
+bool ReadFileUploadFrame(const std::uint8_t* buffer, std::uint32_t length, std::int32_t& state) {
+    TaskFrame frame;
+    if (!SplitTaskFrame(buffer, length, frame)) return false;
+    switch (frame.code) {
+    case kCodeNext:
+        state = DUZ_AZU_UPLOAD_RUNNING;
+        break;
+    case kCodeFinished:
+        state = DUZ_AZU_UPLOAD_FINISHED;
+        break;
+    case kCodeInquestError:
+        state = DUZ_AZU_UPLOAD_INQUEST_ERROR;
+        break;
+    case kCodeNoSpace:
+        state = DUZ_AZU_UPLOAD_NO_SPACE;
+        break;
+    case kCodeInquestErrorToo:
+        state = DUZ_AZU_UPLOAD_INQUEST_ERROR_TOO;
+        break;
+    case kCodeFailed:
+    default:
+        // A status the upload does not know fails it.
+        state = DUZ_AZU_UPLOAD_FAILED;
+        break;
+    }
+    return true;
+}
+
 CFileUploadSession::~CFileUploadSession() {
     Stop();
 }
@@ -154,8 +182,9 @@ int CFileUploadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, s
         }
         return 0;
     }
-    TaskFrame frame;
-    if (status == kLinkStatusData && !SplitTaskFrame(buffer, length, frame)) status = kLinkStatusRecvError;
+    std::int32_t state = DUZ_AZU_UPLOAD_RUNNING;
+    if (status == kLinkStatusData && !ReadFileUploadFrame(buffer, length, state))
+        status = kLinkStatusRecvError;
     if (status == kLinkStatusRecvError || status == kLinkStatusPeerClosed) {
         if (!m_state.Ended())
             SDK_LOG_DBG(
@@ -166,7 +195,7 @@ int CFileUploadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, s
     }
     if (status != kLinkStatusData) return 0;
     ResetTimeouts();
-    if (frame.code == kCodeNext) {
+    if (state == DUZ_AZU_UPLOAD_RUNNING) {
         if (!m_state.Update(DUZ_AZU_UPLOAD_RUNNING)) return 0;
         m_ack.Post();
         SDK_LOG_INF("[%d] Upgrading...", Index());
@@ -176,26 +205,19 @@ int CFileUploadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, s
         StopDelivery();
         return 0;
     }
-    switch (frame.code) {
-    case kCodeFinished:
-        End(DUZ_AZU_UPLOAD_FINISHED);
+    End(state);
+    switch (state) {
+    case DUZ_AZU_UPLOAD_FINISHED:
         SDK_LOG_INF("[%d] Upload finished!", Index());
         break;
-    case kCodeInquestError:
-        End(DUZ_AZU_UPLOAD_INQUEST_ERROR);
-        SDK_LOG_INF("[%d] Upload Inquest Error...", Index());
-        break;
-    case kCodeNoSpace:
-        End(DUZ_AZU_UPLOAD_NO_SPACE);
+    case DUZ_AZU_UPLOAD_NO_SPACE:
         SDK_LOG_INF("[%d]Upload no space...", Index());
         break;
-    case kCodeInquestErrorToo:
-        End(DUZ_AZU_UPLOAD_INQUEST_ERROR_TOO);
+    case DUZ_AZU_UPLOAD_INQUEST_ERROR:
+    case DUZ_AZU_UPLOAD_INQUEST_ERROR_TOO:
         SDK_LOG_INF("[%d] Upload Inquest Error...", Index());
         break;
-    case kCodeFailed:
     default:
-        End(DUZ_AZU_UPLOAD_FAILED);
         SDK_LOG_DBG("[%d] Upload failed!", Index());
         break;
     }

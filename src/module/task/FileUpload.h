@@ -66,5 +66,10 @@ public:
     static int CloseUpload(std::int32_t handle, const char* closeLine);
 };
 
+// The state a frame of the upload link gives: DUZ_AZU_UPLOAD_RUNNING for the device's request of
+// the next packet, else the final state of the device's status. False for a frame too short to
+// hold its status (a receive error).
+bool ReadFileUploadFrame(const std::uint8_t* buffer, std::uint32_t length, std::int32_t& state);
+
 // The security block's device form: false when the caller's block does not open with its size.
 bool ConvertUploadSecurity(const std::uint8_t* sdk, std::uint8_t* device);
