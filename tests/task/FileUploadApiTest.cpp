@@ -392,6 +392,30 @@ TEST_F(FileUploadApiTest, SilentDeviceIsPacedAndAShortFileFails) {
     EXPECT_TRUE(DUZ_AZU_UploadClose(h));
 }
 
+// A file above 43 MB, where a percent in 32 bits would wrap: the progress rises within 0-100.
+TEST_F(FileUploadApiTest, ProgressOfALargeFileStaysWithinAHundred) {
+    Login();
+    const std::string path = WriteFile(Dir(), "large.bin", {});
+    std::filesystem::resize_file(path, 50u * 1024 * 1024);  // sparse: nothing is written
+    Accept(kCmdType13);
+    const LONG h = Start(Kind::kType13, path);
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    DWORD last = 0;
+    bool rising = true;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            DWORD progress = 0;
+            if (State(h, &progress) != DUZ_AZU_UPLOAD_RUNNING || progress > 100 || progress < last)
+                rising = false;
+            last = progress;
+            return !rising || progress >= 10;
+        },
+        60s));
+    EXPECT_TRUE(rising) << last;
+    EXPECT_LT(last, 100u);
+    EXPECT_TRUE(DUZ_AZU_UploadClose(h));
+}
+
 // Stop, a query and logout race a running upload: each ends it cleanly.
 TEST_F(FileUploadApiTest, StopQueryAndLogoutRaceARunningUpload) {
     Login();
