@@ -149,8 +149,9 @@ protected:
         return out;
     }
     // The device's end of a running task: the frames pushed in order, then, when cut, the link
-    // reset; the state must reach want and keep it.
+    // reset; the state must reach want and keep it, with at most one exception on the way.
     void PlayEnd(const std::vector<Bytes>& frames, bool cut, const std::function<LONG()>& state, LONG want) {
+        const int before = exceptions.count.load();
         for (const Bytes& f : frames) device.PushFrame(f);
         if (cut) {
             if (!frames.empty()) {
@@ -161,6 +162,7 @@ protected:
         EXPECT_TRUE(Eventually([&] { return state() == want; }));
         std::this_thread::sleep_for(100ms);
         EXPECT_EQ(state(), want);
+        EXPECT_LE(exceptions.count.load() - before, 1);
     }
     // The packets of an enciphered link whose last start was a command: each content message
     // (u32 length, then the enciphered packet) deciphered and cut to the length its own first
