@@ -241,8 +241,8 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_StopDownload(LONG lDownloadHandle);
 #define DUZ_AZU_UPLOAD_FAILED 3
 /* the link failed, went silent, or could not send */
 #define DUZ_AZU_UPLOAD_LINK_FAILED 4
-#define DUZ_AZU_UPLOAD_INQUEST_ERROR 6 /* device status 501 */
-#define DUZ_AZU_UPLOAD_NO_SPACE 8
+#define DUZ_AZU_UPLOAD_INQUEST_ERROR 6     /* device status 501 */
+#define DUZ_AZU_UPLOAD_NO_SPACE 8          /* device status 503: no room for the file */
 #define DUZ_AZU_UPLOAD_INQUEST_ERROR_TOO 9 /* device status 504 */
 
 /* The security block of upload type 41 (260 bytes): dwSize must be 260; bytes 4-131 go to the
