@@ -29,6 +29,7 @@
 #include "ZentNetSDKConfigUsers.h"
 #include "ZentNetSDKDefs.h"
 #include "ZentNetSDKIdLists.h"
+#include "ZentNetSDKMultiStream.h"
 #include "ZentNetSDKRegionRules.h"
 
 #ifdef __cplusplus

@@ -2,6 +2,7 @@
 
 #include "ConfigLookup.h"
 #include "CountedRecords.h"
+#include "MultiStreamMaps.h"
 #include "RegionRuleMaps.h"
 
 #include <SdkLog.h>
@@ -227,6 +228,11 @@ constexpr ConditionForm kCond3134 =
 constexpr ConditionForm kCond5072 =
     CountedConditions<DUZ_AZU_CMD5072_COND, kCond5072Map, DUZ_AZU_ERR_VERSION>;
 
+// The stream conditions of 3216/3217; a wrong dwSize is 17.
+constexpr std::uint32_t kSdkMultiStream = 3216;
+constexpr ConditionForm kMultiStreamCond =
+    CountedConditions<DUZ_AZU_MULTI_STREAM_COND, kMultiStreamCondMap, DUZ_AZU_ERR_PARAMETER>;
+
 constexpr CondRow Group(std::uint32_t sdkCommand) {
     return {sdkCommand, "ConvertChannelGroup", kChannelGroupCond, CountRule::ZeroNone};
 }
@@ -257,6 +263,8 @@ constexpr CondRow kCondRows[] = {
     {kSdkPdcRuleList + 1, "ConvertCond3405", kPdcRuleCond, CountRule::ZeroNone},
     {kSdkCfg3407, "ConvertCond3407", kCmd3407Cond, CountRule::ZeroNone},
     {kSdkCfg3407 + 1, "ConvertCond3407", kCmd3407Cond, CountRule::ZeroNone},
+    {kSdkMultiStream, "ConvertMutiStreamCompressionCondHostToNet", kMultiStreamCond, CountRule::ZeroOne},
+    {kSdkMultiStream + 1, "ConvertMutiStreamCompressionCondHostToNet", kMultiStreamCond, CountRule::ZeroOne},
 };
 // clang-format on
 
@@ -344,6 +352,7 @@ std::span<const ConfigRow> ItemRows() {
         for (const ConfigRow& row : VcaItemRows()) all.push_back(row);
         for (const ConfigRow& row : FirmItemRows()) all.push_back(row);
         for (const ConfigRow& row : RegionRuleItemRows()) all.push_back(row);
+        for (const ConfigRow& row : MultiStreamItemRows()) all.push_back(row);
         return all;
     }();
     return rows;
