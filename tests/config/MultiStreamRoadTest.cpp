@@ -268,17 +268,162 @@ TEST_F(MultiStreamRoadTest, WrongLengthsAndSizesAreRefused) {
     EXPECT_EQ(Error(), k6) << "a reply one byte short";
 }
 
-// A device without the list command (byte 92 bit 0x01 clear) is not sent it.
-TEST_F(MultiStreamRoadTest, DeviceWithoutTheListCommandIsNotAsked) {
+// Devices without the list command (byte 92 bit 0x01 clear) keep the streams in the older
+// four-stream configuration of 1040/1041 on the channel every condition names.
+class MultiStreamFallbackTest : public MultiStreamRoadTest {
+protected:
+    static constexpr std::uint32_t kGet1040 = 0x110040;
+    static constexpr std::uint32_t kSet1040 = 0x110041;
+    void SetUp() override { LoginWith(0x00); }
+
+    // Conditions on channel 3 naming the stream types given.
+    static std::vector<Cond> CondsOf(std::initializer_list<std::uint32_t> types) {
+        auto conds = Conds(types.size());
+        std::size_t i = 0;
+        for (const std::uint32_t t : types) {
+            conds[i].dwChannel = 3;
+            conds[i++].dwStreamType = t;
+        }
+        return conds;
+    }
+    // A record whose carried bytes are 0x10 * (i + 1) + k at record byte 8 + k.
+    static Record Item(std::size_t i, std::uint32_t type) {
+        Record r{};
+        r.dwSize = kRecord;
+        r.dwStreamType = type;
+        auto* b = reinterpret_cast<std::uint8_t*>(&r);
+        for (std::size_t k = 8; k < 36; ++k) b[k] = static_cast<std::uint8_t>(0x10 * (i + 1) + k);
+        b[8] = 1;  // the mode byte
+        return r;
+    }
+    // The device's 1040: block b (at 4 + 28 b) filled with 0xB0 + b, its mode byte 3.
+    static Bytes Device1040() {
+        Bytes b(kRecord, 0);
+        Be32At(b, 0, kRecord);
+        for (std::size_t k = 0; k < 4; ++k) {
+            std::memset(b.data() + 4 + 28 * k, static_cast<int>(0xB0 + k), 28);
+            b[4 + 28 * k] = 3;
+        }
+        return b;
+    }
+    // The device bytes of a block carrying record r: mode 1 goes out as 3, the u32 and u16 as
+    // they stand in host order become big-endian, block bytes 20 and 24-27 stay zero.
+    static Bytes BlockOf(const Record& r) {
+        const auto* h = reinterpret_cast<const std::uint8_t*>(&r);
+        Bytes b(28, 0);
+        b[0] = 3;
+        for (std::size_t k = 1; k < 4; ++k) b[k] = h[8 + k];
+        for (std::size_t k = 0; k < 4; ++k) b[4 + k] = h[12 + 3 - k], b[8 + k] = h[16 + 3 - k];
+        b[12] = h[21], b[13] = h[20];
+        for (std::size_t k = 14; k < 20; ++k) b[k] = h[8 + k];
+        for (std::size_t k = 21; k < 24; ++k) b[k] = h[8 + k];
+        return b;
+    }
+};
+
+// A set of types 0 and 2 reads 1040 once and keeps the device's block for type 1; the block
+// at 32 is a copy of the block at 4. With all three types the device is not read.
+TEST_F(MultiStreamFallbackTest, SetFillsTheOlderBlocksAndKeepsTheOthers) {
+    Answer(kGet1040, Device1040());
+    Answer(kSet1040, {});
+    const auto conds = CondsOf({2, 0});
+    Record items[2] = {Item(0, 2), Item(1, 0)};
+    DWORD status[2] = {9, 9};
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 3217, 2, conds.data(), 2 * kCond, status, items, 2 * kRecord))
+        << Error();
+    EXPECT_EQ(Error(), 0u);
+    ASSERT_EQ(RequestsOf(kGet1040).size(), 1u);
+    EXPECT_EQ(RequestsOf(kGet1040)[0].body, Bytes({0, 0, 0, 3}));
+    const auto sent = RequestsOf(kSet1040);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& body = sent[0].body;
+    ASSERT_EQ(body.size(), 4 + kRecord);
+    EXPECT_EQ(Slice(body, 0, 8), Bytes({0, 0, 0, 3, 0, 0, 0, 0x74}));
+    const Bytes answered = Device1040();
+    EXPECT_EQ(Slice(body, 4 + 4, 28), BlockOf(items[1]));
+    EXPECT_EQ(Slice(body, 4 + 32, 28), BlockOf(items[1]));
+    EXPECT_EQ(Slice(body, 4 + 60, 28), BlockOf(items[0]));
+    // The device's block came back in host form and went out again as it was.
+    Bytes kept = Slice(answered, 88, 28);
+    kept[25] = 0;  // a reserved byte of the record
+    EXPECT_EQ(Slice(body, 4 + 88, 28), kept);
+
+    device.ClearRequests();
+    const auto all = CondsOf({0, 1, 2});
+    Record three[3] = {Item(0, 0), Item(1, 1), Item(2, 2)};
+    ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 3217, 3, all.data(), 3 * kCond, nullptr, three, 3 * kRecord))
+        << Error();
+    EXPECT_TRUE(RequestsOf(kGet1040).empty());
+    ASSERT_EQ(RequestsOf(kSet1040).size(), 1u);
+    EXPECT_EQ(Slice(RequestsOf(kSet1040)[0].body, 4 + 88, 28), BlockOf(three[1]));
+}
+
+// A get reads 1040 on the conditions' channel and fills each item from its type's block.
+TEST_F(MultiStreamFallbackTest, GetFillsTheItemsFromTheirBlocks) {
+    Bytes reply = Device1040();
+    Be32At(reply, 88 + 4, 0x01020304);
+    Answer(kGet1040, reply);
+    const auto conds = CondsOf({1, 7, 2});
+    std::vector<Record> out(3);
+    std::memset(out.data(), 0xCC, 3 * kRecord);
+    DWORD status[3] = {9, 9, 9};
+    ASSERT_TRUE(
+        DUZ_AZU_GetDeviceConfig(user, 3216, 3, conds.data(), 3 * kCond, status, out.data(), 3 * kRecord))
+        << Error();
+    EXPECT_EQ(Error(), 0u);
+    ASSERT_EQ(RequestsOf(kGet1040).size(), 1u);
+    EXPECT_EQ(RequestsOf(kGet1040)[0].body, Bytes({0, 0, 0, 3}));
+    EXPECT_EQ(out[0].dwSize, kRecord);
+    EXPECT_EQ(out[0].dwStreamType, 1u);
+    EXPECT_EQ(out[0].byValue8, 1);
+    EXPECT_EQ(out[0].byBytes9[0], 0xB3);
+    EXPECT_EQ(out[0].dwValue12, 0x01020304u);
+    EXPECT_EQ(out[0].wValue20, 0xB3B3);
+    EXPECT_EQ(out[0].byRes28, 0);
+    EXPECT_EQ(out[0].byBytes29[2], 0xB3);
+    EXPECT_EQ(out[0].byBytes29[3], 0);  // record byte 32: no block byte carries it
+    EXPECT_EQ(out[0].wValue34, 0);
+    // A type outside 0-2 names no block: its item is empty.
+    EXPECT_EQ(out[1].dwSize, 0u);
+    EXPECT_EQ(out[1].byValue8, 0);
+    EXPECT_EQ(out[2].dwStreamType, 2u);
+    EXPECT_EQ(out[2].byValue8, 1);  // a mode7 block: 3 reads as 1
+    EXPECT_EQ(out[2].byBytes22[0], 0xB2);
+}
+
+// Conditions on two channels, no usable stream type, and a device of the mode form are refused;
+// only the usable types' read is ever sent.
+TEST_F(MultiStreamFallbackTest, RefusalsSendNothing) {
+    auto conds = CondsOf({0, 1});
+    conds[0].dwChannel = 1;
+    conds[1].dwChannel = 2;
+    Record items[2] = {Item(0, 0), Item(1, 1)};
+    Record out[2];
+    EXPECT_FALSE(
+        DUZ_AZU_SetDeviceConfig(user, 3217, 2, conds.data(), 2 * kCond, nullptr, items, 2 * kRecord));
+    EXPECT_EQ(Error(), k17);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3216, 2, conds.data(), 2 * kCond, nullptr, out, 2 * kRecord));
+    EXPECT_EQ(Error(), k17);
+    const auto none = CondsOf({5, 9});
+    EXPECT_FALSE(DUZ_AZU_SetDeviceConfig(user, 3217, 2, none.data(), 2 * kCond, nullptr, items, 2 * kRecord));
+    EXPECT_EQ(Error(), k17);
+    // The batch sizes are checked first.
+    const auto same = CondsOf({0, 1});
+    EXPECT_FALSE(
+        DUZ_AZU_SetDeviceConfig(user, 3217, 2, same.data(), 2 * kCond, nullptr, items, 2 * kRecord - 1));
+    EXPECT_EQ(Error(), k17);
+    EXPECT_EQ(CommandsSent(), 0u);
+
     DUZ_AZU_Logout(user);
-    device.EditLogin([](simdev::SimLogin& l) { l.infoBody[kLoginBodyListForms] = 0xFE; });
+    // The last byte of a login body shorter than its late fields is device-information byte 111.
+    device.EditLogin([](simdev::SimLogin& l) {
+        l.infoBody.resize(240);
+        l.infoBody.back() = 0x01;
+    });
     user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
     ASSERT_GE(user, 0);
-    const auto conds = Conds(1);
-    Record out{};
-    DWORD status = 0;
     device.ClearRequests();
-    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3216, 1, conds.data(), kCond, &status, &out, kRecord));
-    EXPECT_NE(Error(), 0u);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3216, 2, same.data(), 2 * kCond, nullptr, out, 2 * kRecord));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_NOT_SUPPORTED));
     EXPECT_EQ(CommandsSent(), 0u);
 }
