@@ -28,6 +28,7 @@
 #include "ZentNetSDKConfigSystem.h"
 #include "ZentNetSDKConfigUsers.h"
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKDetection.h"
 #include "ZentNetSDKIdLists.h"
 #include "ZentNetSDKMultiStream.h"
 #include "ZentNetSDKRegionRules.h"

@@ -2,6 +2,7 @@
 
 #include "ConfigLookup.h"
 #include "CountedRecords.h"
+#include "DetectionMaps.h"
 #include "MultiStreamMaps.h"
 #include "RegionRuleMaps.h"
 
@@ -233,6 +234,14 @@ constexpr std::uint32_t kSdkMultiStream = 3216;
 constexpr ConditionForm kMultiStreamCond =
     CountedConditions<DUZ_AZU_MULTI_STREAM_COND, kMultiStreamCondMap, DUZ_AZU_ERR_PARAMETER>;
 
+// The stream conditions of 3349 and 3350/3351; a wrong dwSize is 17.
+constexpr std::uint32_t kSdkRoiDetectNum = 3349;
+constexpr std::uint32_t kSdkRoiDetect = 3350;
+constexpr ConditionForm kMultiStreamGroupCond =
+    CountedConditions<DUZ_AZU_MULTI_STREAM_GROUP_COND, kMultiStreamGroupCondMap, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kRoiDetectCond =
+    CountedConditions<DUZ_AZU_ROI_DETECT_COND, kRoiDetectCondMap, DUZ_AZU_ERR_PARAMETER>;
+
 constexpr CondRow Group(std::uint32_t sdkCommand) {
     return {sdkCommand, "ConvertChannelGroup", kChannelGroupCond, CountRule::ZeroNone};
 }
@@ -265,6 +274,9 @@ constexpr CondRow kCondRows[] = {
     {kSdkCfg3407 + 1, "ConvertCond3407", kCmd3407Cond, CountRule::ZeroNone},
     {kSdkMultiStream, "ConvertMutiStreamCompressionCondHostToNet", kMultiStreamCond, CountRule::ZeroOne},
     {kSdkMultiStream + 1, "ConvertMutiStreamCompressionCondHostToNet", kMultiStreamCond, CountRule::ZeroOne},
+    {kSdkRoiDetectNum, "ConvertMulStreamChannelGroup", kMultiStreamGroupCond, CountRule::ZeroNone},
+    {kSdkRoiDetect, "ConvertRoiDetect", kRoiDetectCond, CountRule::ZeroNone},
+    {kSdkRoiDetect + 1, "ConvertRoiDetect", kRoiDetectCond, CountRule::ZeroNone},
 };
 // clang-format on
 
@@ -353,6 +365,7 @@ std::span<const ConfigRow> ItemRows() {
         for (const ConfigRow& row : FirmItemRows()) all.push_back(row);
         for (const ConfigRow& row : RegionRuleItemRows()) all.push_back(row);
         for (const ConfigRow& row : MultiStreamItemRows()) all.push_back(row);
+        for (const ConfigRow& row : DetectionItemRows()) all.push_back(row);
         return all;
     }();
     return rows;

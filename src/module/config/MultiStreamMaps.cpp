@@ -20,14 +20,6 @@ constexpr std::uint32_t kSdkMultiStream = 3216;  // the get; the set is 3217
 constexpr std::uint32_t kCmdMultiStream = 0x113012;
 constexpr std::uint32_t kStreamTypeMarked = 2;  // the type whose byte 8 keeps bit 7 apart
 
-void MapMultiStreamCond(FieldMap& wire, DUZ_AZU_MULTI_STREAM_COND& host) {
-    // The stream block's length word goes as the caller gives it.
-    wire.Number(4, host.dwBlockSize);
-    wire.Bytes(8, host.byStreamId);
-    wire.Number(40, host.dwChannel);
-    wire.Number(76, host.dwStreamType);
-}
-
 void MapMultiStreamCompression(FieldMap& wire, DUZ_AZU_MULTI_STREAM_COMPRESSION& host) {
     // The stream type comes first: byte 8 is coded by the type as converted.
     wire.Number(4, host.dwStreamType);
@@ -48,6 +40,14 @@ constexpr std::uint32_t kCondSize = 112;
 constexpr std::uint32_t kRecordSize = 116;
 
 }  // namespace
+
+void MapMultiStreamCond(FieldMap& wire, DUZ_AZU_MULTI_STREAM_COND& host) {
+    // The stream block's length word goes as the caller gives it.
+    wire.Number(4, host.dwBlockSize);
+    wire.Bytes(8, host.byStreamId);
+    wire.Number(40, host.dwChannel);
+    wire.Number(76, host.dwStreamType);
+}
 
 constexpr FieldMapping<DUZ_AZU_MULTI_STREAM_COND> kMultiStreamCondMap{"multi-stream-condition", kCondSize,
                                                                       kLengthWord, MapMultiStreamCond};

@@ -8,6 +8,8 @@
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
+// The stream a condition names, without its length word; other conditions nest it.
+void MapMultiStreamCond(FieldMap& wire, DUZ_AZU_MULTI_STREAM_COND& host);
 extern const FieldMapping<DUZ_AZU_MULTI_STREAM_COND> kMultiStreamCondMap;
 
 // count parameter records of 3216/3217 (0 means one), record after record, up to the first that

@@ -1,0 +1,12 @@
+// Face, region-of-interest and line detection and video-quality diagnosis, SDK commands
+// 3349-3367, read and written per item: the condition maps their requests carry (the condition
+// table of ListConvert.cpp) and the records.
+#pragma once
+
+#include "ConfigConvert.h"
+
+#include <FieldMap.h>
+#include <zentnetsdk/ZentNetSDKConfig.h>
+
+extern const FieldMapping<DUZ_AZU_MULTI_STREAM_GROUP_COND> kMultiStreamGroupCondMap;
+extern const FieldMapping<DUZ_AZU_ROI_DETECT_COND> kRoiDetectCondMap;
