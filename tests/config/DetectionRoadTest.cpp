@@ -358,3 +358,122 @@ TEST_F(DetectionRoadTest, DiagnosisChecksTheVersionAndTheLongerForm) {
     EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3366, 1, groups.data(), 76, &status, &ex, 920));
     EXPECT_EQ(Error(), k6);
 }
+
+namespace {
+
+// Every per-item row of the stream and detection records: its commands, host, device and
+// condition sizes, and whether the get's output may be longer (3360-3365).
+struct ItemRowCase {
+    DWORD get;
+    DWORD set;  // 0: read only
+    std::uint32_t deviceGet;
+    std::size_t h;
+    std::size_t n;
+    std::size_t c;
+    bool atLeast;
+    bool lengthWord;  // the device record opens with a u32 length, not a versioned head
+};
+constexpr ItemRowCase kItemRows[] = {
+    {3216, 3217, 0x113012, 116, 116, 112, false, true},  {3349, 0, 0x113200, 660, 660, 184, false, false},
+    {3350, 3351, 0x113203, 568, 560, 152, false, false}, {3352, 3353, 0x113205, 892, 892, 76, false, false},
+    {3356, 3357, 0x113209, 956, 956, 76, false, false},  {3360, 3361, 0x113400, 1440, 1376, 76, true, false},
+    {3362, 3363, 0x113402, 1696, 1376, 76, true, false}, {3364, 3365, 0x113404, 364, 364, 76, true, false},
+    {3366, 3367, 0x113406, 920, 952, 76, false, false},
+};
+
+// k records of size bytes, each opening with dwSize (host order) = size.
+Bytes HostRecords(std::size_t k, std::size_t size) {
+    Bytes b(k * size, 0);
+    for (std::size_t i = 0; i < k; ++i)
+        b[i * size] = static_cast<std::uint8_t>(size), b[i * size + 1] = static_cast<std::uint8_t>(size >> 8);
+    return b;
+}
+
+// The conditions of a row: each its size, a nested stream its 112.
+Bytes Conditions(const ItemRowCase& r, std::size_t k) {
+    Bytes b = HostRecords(k, r.c);
+    if (r.c == 152 || r.c == 184)
+        for (std::size_t i = 0; i < k; ++i) b[i * r.c + 8] = 112;
+    return b;
+}
+
+// k device records with their length and k statuses of 1.
+Bytes DeviceRecords(const ItemRowCase& r, std::size_t k) {
+    Bytes b(k * r.n + 4 * k, 0);
+    for (std::size_t i = 0; i < k; ++i) {
+        if (r.lengthWord)
+            Be32At(b, i * r.n, static_cast<std::uint32_t>(r.n));
+        else
+            Be16At(b, i * r.n, static_cast<std::uint16_t>(r.n));
+        b[k * r.n + 4 * i + 3] = 1;
+    }
+    return b;
+}
+
+}  // namespace
+
+// Each row with 256 items, a caller's buffer a byte off (17, nothing sent), a reply a byte
+// short (6), and a set exactly as long as its items.
+TEST_F(DetectionRoadTest, EveryRowSizesItsItems) {
+    device.EditLogin([](simdev::SimLogin& l) {
+        l.infoBody.assign(256, 0);
+        l.infoBody[68] = 0x01;  // device-information byte 92: the stream list command
+    });
+    DUZ_AZU_Logout(user);
+    user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+    ASSERT_GE(user, 0);
+    for (const ItemRowCase& r : kItemRows) {
+        SCOPED_TRACE(r.get);
+        constexpr std::size_t kAll = 256;
+        const Bytes conds = Conditions(r, kAll);
+        Answer(r.deviceGet, DeviceRecords(r, kAll));
+        std::vector<std::uint8_t> out(kAll * r.h + 1, 0);
+        std::vector<DWORD> status(kAll, 9);
+        ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, r.get, kAll, conds.data(), static_cast<DWORD>(conds.size()),
+                                            status.data(), out.data(), static_cast<DWORD>(kAll * r.h)))
+            << Error();
+        EXPECT_EQ(out[(kAll - 1) * r.h], static_cast<std::uint8_t>(r.h));
+        EXPECT_EQ(status[kAll - 1], 0u);
+
+        device.ClearRequests();
+        const Bytes two = Conditions(r, 2);
+        EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, r.get, 2, two.data(), 2 * r.c, nullptr, out.data(),
+                                             static_cast<DWORD>(2 * r.h - 1)));
+        EXPECT_EQ(Error(), k17);
+        EXPECT_EQ(DUZ_AZU_GetDeviceConfig(user, r.get, 2, two.data(), 2 * r.c, nullptr, out.data(),
+                                          static_cast<DWORD>(2 * r.h + 1)),
+                  r.atLeast ? TRUE : FALSE);
+        EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, r.get, 2, two.data(), static_cast<DWORD>(2 * r.c - 1),
+                                             nullptr, out.data(), static_cast<DWORD>(2 * r.h)));
+        EXPECT_EQ(Error(), k17);
+        if (!r.atLeast) {
+            EXPECT_EQ(CommandsSent(), 0u);
+        }
+        Bytes shortReply = DeviceRecords(r, 2);
+        shortReply.resize(2 * r.n - 1);
+        Answer(r.deviceGet, shortReply);
+        EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, r.get, 2, two.data(), 2 * r.c, nullptr, out.data(),
+                                             static_cast<DWORD>(2 * r.h)));
+        EXPECT_EQ(Error(), k6);
+        if (r.set == 0) continue;
+
+        device.ClearRequests();
+        Bytes in = HostRecords(2, r.h);
+        in.push_back(0);
+        for (const std::size_t size : {2 * r.h - 1, 2 * r.h + 1}) {
+            EXPECT_FALSE(DUZ_AZU_SetDeviceConfig(user, r.set, 2, two.data(), 2 * r.c, nullptr, in.data(),
+                                                 static_cast<DWORD>(size)));
+            EXPECT_EQ(Error(), k17);
+        }
+        EXPECT_EQ(CommandsSent(), 0u);
+        Answer(r.deviceGet + 1, {0, 0, 0, 1, 0, 0, 0, 23});
+        DWORD statuses[2] = {9, 9};
+        ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, r.set, 2, two.data(), 2 * r.c, statuses, in.data(),
+                                            static_cast<DWORD>(2 * r.h)))
+            << Error();
+        EXPECT_EQ(statuses[0], 0u);
+        EXPECT_EQ(statuses[1], 49u);
+        ASSERT_EQ(RequestsOf(r.deviceGet + 1).size(), 1u);
+        EXPECT_EQ(RequestsOf(r.deviceGet + 1)[0].body.size(), 4 + 2 * r.c + 2 * r.n);
+    }
+}
