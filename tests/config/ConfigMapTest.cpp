@@ -3,9 +3,11 @@
 #include <AtmMaps.h>
 #include <ConfigConvert.h>
 #include <ConfigLookup.h>
+#include <DetectionMaps.h>
 #include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
 #include <ListConvert.h>
+#include <MultiStreamMaps.h>
 #include <RegionRuleMaps.h>
 #include <RemoteControlMaps.h>
 #include <qorcrypt/ProtocolSettings.h>
@@ -122,6 +124,9 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"atm-protocol-list", Walk(config::kAtmProtocolListMap)},
         {"cond3134", Walk(kCond3134Map)},
         {"cond5072", Walk(kCond5072Map)},
+        {"multi-stream-condition", Walk(kMultiStreamCondMap)},
+        {"multi-stream-group-condition", Walk(kMultiStreamGroupCondMap)},
+        {"roi-detect-condition", Walk(kRoiDetectCondMap)},
     };
     for (const auto& [name, walk] : maps) EXPECT_EQ(walk(), std::vector<std::string>{}) << name;
 }

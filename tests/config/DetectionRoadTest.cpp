@@ -157,6 +157,7 @@ TEST_F(DetectionRoadTest, RoiDetectNumReadsTwoRecords) {
     ASSERT_EQ(asked[0].body.size(), 4 + 2 * 184);
     EXPECT_EQ(Slice(asked[0].body, 4, 8), Bytes({0, 0xB8, 0, 0, 0, 0, 0, 7}));
     EXPECT_EQ(Slice(asked[0].body, 4 + 184 + 8, 112), StreamBytes(72, 4));
+    EXPECT_EQ(conds[1].struStream.dwBlockSize, 60u) << "the caller's condition stands";
     // No set of the counts.
     EXPECT_FALSE(DUZ_AZU_SetDeviceConfig(user, 3349, 2, conds.data(), 2 * 184, status, out.data(), 2 * 660));
     EXPECT_EQ(Error(), k17);

@@ -39,28 +39,32 @@ void MapRoiDetectNum(FieldMap& wire, DUZ_AZU_ROI_DETECT_NUM& host) {
     wire.Numbers(308, host.dwList308);
 }
 
-// The condition of 3349: the nested stream's length and block length go out as 112 and 72.
-void ForceStreamBlock(DUZ_AZU_MULTI_STREAM_GROUP_COND& host) {
-    host.struStream.dwBlockSize = kStreamBlockSize;
-}
+// The condition of 3349: the nested stream's length and block length go out as 112 and 72
+// whatever the caller's hold.
 void MapMultiStreamGroupCond(FieldMap& wire, DUZ_AZU_MULTI_STREAM_GROUP_COND& host) {
     wire.Number(4, host.dwValue4);
     wire.ConstantOnWire(8, kStreamCondSize);
-    wire.Record(8, host.struStream, MapMultiStreamCond);
+    wire.ConstantOnWire(12, kStreamBlockSize);
+    wire.Bytes(16, host.struStream.byStreamId);
+    wire.Number(48, host.struStream.dwChannel);
+    wire.Number(84, host.struStream.dwStreamType);
 }
 
-// The condition of 3350/3351: the nested stream must hold its own size, 112 (else 17).
+// The condition of 3350/3351 nests the stream with its length word.
 void MapRoiDetectCond(FieldMap& wire, DUZ_AZU_ROI_DETECT_COND& host) {
     wire.Number(4, host.dwValue4);
-    wire.Number(120, host.byValue120);
-    wire.Number(121, host.byValue121);
-    if (wire.GetDirection() == FieldMap::Direction::ToWire && host.struStream.dwSize != kStreamCondSize) {
-        SDK_LOG_ERR("ConvertRoiDetectMultiStreamCfg size[%u] is wrong", host.struStream.dwSize);
-        wire.Require(false);
-        return;
-    }
     wire.ConstantOnWire(8, kStreamCondSize);
     wire.Record(8, host.struStream, MapMultiStreamCond);
+    wire.Number(120, host.byValue120);
+    wire.Number(121, host.byValue121);
+}
+constexpr std::uint32_t kRoiCondSize = 152;
+bool RoiStreamSized(const DUZ_AZU_ROI_DETECT_COND& host) {
+    if (host.dwSize == kRoiCondSize && host.struStream.dwSize != kStreamCondSize) {
+        SDK_LOG_ERR("ConvertRoiDetectMultiStreamCfg size[%u] is wrong", host.struStream.dwSize);
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    }
+    return true;
 }
 
 // 3350/3351: the region kind at byte 8 chooses the fields; a rectangle the device cannot hold
@@ -181,9 +185,11 @@ void MapVqdLoopDiagEx(FieldMap& wire, DUZ_AZU_VQD_LOOP_DIAG_CFG_EX& host) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_MULTI_STREAM_GROUP_COND> kMultiStreamGroupCondMap{
-    "multi-stream-group-condition", 184, kVersionHead, MapMultiStreamGroupCond, kExactSize, ForceStreamBlock};
-constexpr FieldMapping<DUZ_AZU_ROI_DETECT_COND> kRoiDetectCondMap{"roi-detect-condition", 152, kVersionHead,
-                                                                  MapRoiDetectCond};
+    "multi-stream-group-condition", 184, kVersionHead, MapMultiStreamGroupCond};
+constexpr FieldMapping<DUZ_AZU_ROI_DETECT_COND> kRoiDetectCondMap{"roi-detect-condition", kRoiCondSize,
+                                                                  kVersionHead, MapRoiDetectCond};
+constexpr RecordRule<DUZ_AZU_ROI_DETECT_COND> kRoiDetectCondRule{.hostSizeError = DUZ_AZU_ERR_PARAMETER,
+                                                                 .beforeSize = RoiStreamSized};
 
 namespace {
 
@@ -230,7 +236,6 @@ int ConvertVqdDiag(const ConfigCall& call) {
 }
 
 constexpr std::uint32_t kGroupCondSize = 76;
-constexpr std::uint32_t kRoiCondSize = 152;
 constexpr std::uint32_t kMultiGroupCondSize = 184;
 
 constexpr RowOptions Cond(std::uint32_t size, std::uint8_t flags = kRowPlain,

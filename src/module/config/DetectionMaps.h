@@ -10,3 +10,5 @@
 
 extern const FieldMapping<DUZ_AZU_MULTI_STREAM_GROUP_COND> kMultiStreamGroupCondMap;
 extern const FieldMapping<DUZ_AZU_ROI_DETECT_COND> kRoiDetectCondMap;
+// The condition of 3350/3351 and the stream it nests must each hold their own size (else 17).
+extern const RecordRule<DUZ_AZU_ROI_DETECT_COND> kRoiDetectCondRule;

@@ -95,7 +95,7 @@ void MapKbUserCond(FieldMap& wire, DUZ_AZU_KBUSER_COND& host) {
 template <typename Host>
 int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, CountRule rule,
                       std::uint32_t count, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk,
-                      std::uint32_t sizeError) {
+                      const RecordRule<Host>& recordRule) {
     if (net.empty() || sdk.empty()) {
         SDK_LOG_DBG("%s buffer is NULL", name);
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
@@ -104,7 +104,7 @@ int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, Count
     if (!RecordsOf(rule, count, n) || !HoldsRecords(mapping, n, net, sdk))
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::uint64_t failed = 0;
-    if (ConvertCountedRecords(mapping, n, net, sdk, true, sizeError, &failed) != 0) {
+    if (ConvertCountedRecords(mapping, n, net, sdk, true, recordRule, &failed) != 0) {
         SDK_LOG_DBG("%s size[%u] is wrong", name, zrt::LoadU32Le(sdk.data() + failed * sizeof(Host)));
         return -1;
     }
@@ -185,7 +185,15 @@ using ConditionForm = int (*)(const char* name, CountRule rule, std::uint32_t co
 template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t SizeError>
 int CountedConditions(const char* name, CountRule rule, std::uint32_t count, std::span<std::uint8_t> net,
                       std::span<std::uint8_t> sdk) {
-    return ConvertConditions(name, Mapping, rule, count, net, sdk, SizeError);
+    return ConvertConditions(name, Mapping, rule, count, net, sdk,
+                             RecordRule<Host>{.hostSizeError = SizeError});
+}
+
+// The same under a record rule of the condition's own.
+template <typename Host, const FieldMapping<Host>& Mapping, const RecordRule<Host>& Rule>
+int RuledConditions(const char* name, CountRule rule, std::uint32_t count, std::span<std::uint8_t> net,
+                    std::span<std::uint8_t> sdk) {
+    return ConvertConditions(name, Mapping, rule, count, net, sdk, Rule);
 }
 
 int OneCondition(const char* name, CountRule, std::uint32_t, std::span<std::uint8_t> net,
@@ -240,7 +248,7 @@ constexpr std::uint32_t kSdkRoiDetect = 3350;
 constexpr ConditionForm kMultiStreamGroupCond =
     CountedConditions<DUZ_AZU_MULTI_STREAM_GROUP_COND, kMultiStreamGroupCondMap, DUZ_AZU_ERR_PARAMETER>;
 constexpr ConditionForm kRoiDetectCond =
-    CountedConditions<DUZ_AZU_ROI_DETECT_COND, kRoiDetectCondMap, DUZ_AZU_ERR_PARAMETER>;
+    RuledConditions<DUZ_AZU_ROI_DETECT_COND, kRoiDetectCondMap, kRoiDetectCondRule>;
 
 constexpr CondRow Group(std::uint32_t sdkCommand) {
     return {sdkCommand, "ConvertChannelGroup", kChannelGroupCond, CountRule::ZeroNone};
