@@ -85,7 +85,7 @@ TEST_F(DetectionRoadTest, FaceDetectSetsAndRefusesAWrongLength) {
         item.dwList572[0] = 0x11223344;
     }
     Answer(0x113206, {0, 0, 0, 1, 0, 0, 0, 1});
-    DWORD status[2] = {9, 9};
+    DWORD status[3] = {9, 9, 9};
     ASSERT_TRUE(DUZ_AZU_SetDeviceConfig(user, 3353, 2, groups.data(), 2 * 76, status, items.data(), 2 * 892))
         << Error();
     const auto sent = RequestsOf(0x113206);
