@@ -1,5 +1,6 @@
 // The configuration maps: one walk over every map for bounds, overlap and set-then-get, and
 // hand-written device bytes for each kind of field and each value rule.
+#include <AdvancedUserMaps.h>
 #include <AtmMaps.h>
 #include <ConfigConvert.h>
 #include <ConfigLookup.h>
@@ -124,6 +125,8 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"atm-protocol-list", Walk(config::kAtmProtocolListMap)},
         {"cond3134", Walk(kCond3134Map)},
         {"cond5072", Walk(kCond5072Map)},
+        {"cond51017", Walk(kCond51017Map)},
+        {"cond51025", Walk(kCond51025Map)},
         {"multi-stream-condition", Walk(kMultiStreamCondMap)},
         {"multi-stream-group-condition", Walk(kMultiStreamGroupCondMap)},
         {"roi-detect-condition", Walk(kRoiDetectCondMap)},

@@ -1,5 +1,6 @@
 #include "ListConvert.h"
 
+#include "AdvancedUserMaps.h"
 #include "ConfigLookup.h"
 #include "CountedRecords.h"
 #include "DetectionMaps.h"
@@ -237,6 +238,13 @@ constexpr ConditionForm kCond3134 =
 constexpr ConditionForm kCond5072 =
     CountedConditions<DUZ_AZU_CMD5072_COND, kCond5072Map, DUZ_AZU_ERR_VERSION>;
 
+// The user conditions of the advanced-user commands: one, written without a count word.
+constexpr std::uint32_t kSdkAdvanceUser = 51017;   // 51017-51020
+constexpr std::uint32_t kSdkUserPassword = 51025;  // 51025, 51026, 51029
+constexpr ConditionForm kCond51017 =
+    CountedConditions<DUZ_AZU_ADVANCE_USER_COND, kCond51017Map, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kCond51025 =
+    CountedConditions<DUZ_AZU_USER_PASSWORD_COND, kCond51025Map, DUZ_AZU_ERR_PARAMETER>;
 // The stream conditions of 3216/3217; a wrong dwSize is 17.
 constexpr std::uint32_t kSdkMultiStream = 3216;
 constexpr ConditionForm kMultiStreamCond =
@@ -280,6 +288,13 @@ constexpr CondRow kCondRows[] = {
     {kSdkPdcRuleList + 1, "ConvertCond3405", kPdcRuleCond, CountRule::ZeroNone},
     {kSdkCfg3407, "ConvertCond3407", kCmd3407Cond, CountRule::ZeroNone},
     {kSdkCfg3407 + 1, "ConvertCond3407", kCmd3407Cond, CountRule::ZeroNone},
+    {kSdkAdvanceUser, "ConvertCond51017", kCond51017, CountRule::ExactlyOne},
+    {kSdkAdvanceUser + 1, "ConvertCond51017", kCond51017, CountRule::ExactlyOne},
+    {kSdkAdvanceUser + 2, "ConvertCond51017", kCond51017, CountRule::ExactlyOne},
+    {kSdkAdvanceUser + 3, "ConvertCond51017", kCond51017, CountRule::ExactlyOne},
+    {kSdkUserPassword, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
+    {kSdkUserPassword + 1, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
+    {kSdkUserPassword + 4, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
     {kSdkMultiStream, "ConvertMutiStreamCompressionCondHostToNet", kMultiStreamCond, CountRule::ZeroOne},
     {kSdkMultiStream + 1, "ConvertMutiStreamCompressionCondHostToNet", kMultiStreamCond, CountRule::ZeroOne},
     {kSdkRoiDetectNum, "ConvertMulStreamChannelGroup", kMultiStreamGroupCond, CountRule::ZeroNone},
@@ -372,6 +387,7 @@ std::span<const ConfigRow> ItemRows() {
         for (const ConfigRow& row : VcaItemRows()) all.push_back(row);
         for (const ConfigRow& row : FirmItemRows()) all.push_back(row);
         for (const ConfigRow& row : RegionRuleItemRows()) all.push_back(row);
+        for (const ConfigRow& row : AdvancedUserItemRows()) all.push_back(row);
         for (const ConfigRow& row : MultiStreamItemRows()) all.push_back(row);
         for (const ConfigRow& row : DetectionItemRows()) all.push_back(row);
         return all;
