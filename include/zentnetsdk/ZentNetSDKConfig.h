@@ -29,7 +29,9 @@
 #include "ZentNetSDKConfigSystem.h"
 #include "ZentNetSDKConfigUsers.h"
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKDetection.h"
 #include "ZentNetSDKIdLists.h"
+#include "ZentNetSDKMultiStream.h"
 #include "ZentNetSDKRegionRules.h"
 
 #ifdef __cplusplus

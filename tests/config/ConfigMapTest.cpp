@@ -4,9 +4,11 @@
 #include <AtmMaps.h>
 #include <ConfigConvert.h>
 #include <ConfigLookup.h>
+#include <DetectionMaps.h>
 #include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
 #include <ListConvert.h>
+#include <MultiStreamMaps.h>
 #include <RegionRuleMaps.h>
 #include <RemoteControlMaps.h>
 #include <qorcrypt/ProtocolSettings.h>
@@ -126,6 +128,9 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"cond5072", Walk(kCond5072Map)},
         {"cond51017", Walk(kCond51017Map)},
         {"cond51025", Walk(kCond51025Map)},
+        {"multi-stream-condition", Walk(kMultiStreamCondMap)},
+        {"multi-stream-group-condition", Walk(kMultiStreamGroupCondMap)},
+        {"roi-detect-condition", Walk(kRoiDetectCondMap)},
     };
     for (const auto& [name, walk] : maps) EXPECT_EQ(walk(), std::vector<std::string>{}) << name;
 }

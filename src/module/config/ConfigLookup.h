@@ -185,6 +185,8 @@ std::span<const ConfigRow> VcaItemRows();
 std::span<const ConfigRow> FirmItemRows();
 std::span<const ConfigRow> RegionRuleItemRows();
 std::span<const ConfigRow> AdvancedUserItemRows();
+std::span<const ConfigRow> MultiStreamItemRows();
+std::span<const ConfigRow> DetectionItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 

@@ -2,6 +2,7 @@
 // order, packed flags, address forms, exchanged codes and dropped bytes.
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
+#include "ModeCodes.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
@@ -9,11 +10,6 @@ namespace {
 
 using Order = FieldMap::Ipv4Order;
 
-// A mode byte is 0 or 1 here and 1 or 3 on the device; in a mode7 byte bit 7 is a flag of its
-// own, carried as it stands.
-constexpr FieldMap::CodeTable kMode{.toWire = FieldMap::Swap(0, 1, 3), .toHost = FieldMap::Swap(1, 0, 1)};
-constexpr FieldMap::CodeTable kMode7{
-    .toWire = FieldMap::Swap(0, 1, 3), .toHost = FieldMap::Swap(1, 0, 1), .bits = 0x7F};
 // The device spells the host's kind 6 as 9.
 constexpr FieldMap::CodeTable kKind{.toWire = FieldMap::Swap(6, 9), .toHost = FieldMap::Swap(9, 6)};
 // A device's zero reads as 123.

@@ -3,13 +3,17 @@
 #include "Adapters.h"
 #include "ConfigRoad.h"
 #include "FixedExports.h"
+#include "MultiStreamMaps.h"
 #include "WorkStateMaps.h"
 
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <zrt/ZrtBytes.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -335,4 +339,33 @@ bool CfgFallback6189(const WholeCall& call) {
     auto state = std::make_unique<DUZ_AZU_WORKSTATE_V30>();
     return ReadWorkStateV30(call.user, *state) && ConvertCfg6189ViaWorkState(call.user, *state, call.sdk) &&
            Delivered(call);
+}
+
+// 3216/3217 on devices without the list command: one 1040 structure on the channel that every
+// condition names stands for the whole list. The road has checked the caller's sizes.
+bool CfgFallback3216(const WholeCall& call) {
+    constexpr std::size_t kCondSize = sizeof(DUZ_AZU_MULTI_STREAM_COND);
+    constexpr std::size_t kChannelAt = offsetof(DUZ_AZU_MULTI_STREAM_COND, dwChannel);
+    constexpr std::uint32_t kGet1040 = 1040;
+    constexpr std::uint32_t kSet1040 = 1041;
+    if (call.cond.size() < std::uint64_t{call.itemCount} * kCondSize || call.cond.empty())
+        return Fail(DUZ_AZU_ERR_PARAMETER);
+    const std::uint32_t channel = zrt::LoadU32Le(call.cond.data() + kChannelAt);
+    for (std::size_t i = 1; i < call.itemCount; ++i)
+        if (zrt::LoadU32Le(call.cond.data() + i * kCondSize + kChannelAt) != channel)
+            return Fail(DUZ_AZU_ERR_PARAMETER);
+    // A device of the mode form keeps no four-stream configuration this list could stand in.
+    if (ModeForm(call.user)) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    const CGeneration generation;
+    if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
+    std::vector<std::uint8_t> older(sizeof(DUZ_AZU_CMD1040_CFG), 0);
+    zrt::StoreU32Le(older.data(), static_cast<std::uint32_t>(older.size()));
+    const auto on = static_cast<std::int32_t>(channel);
+    DWORD returned = 0;
+    if (call.direction == kDirectionGet)
+        return GetDvrConfig(call.user, kGet1040, on, older.data(), static_cast<std::uint32_t>(older.size()),
+                            &returned) &&
+               ConvertEventCompCfgBatchViaCmd1040(older, call, kDirectionGet);
+    return ConvertEventCompCfgBatchViaCmd1040(older, call, kDirectionSet) &&
+           SetDvrConfig(call.user, kSet1040, on, older.data(), static_cast<std::uint32_t>(older.size()));
 }

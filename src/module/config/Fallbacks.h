@@ -40,6 +40,8 @@ bool CfgFallback4175(const WholeCall& call);
 bool CfgFallback4177(const WholeCall& call);
 // The device information 1100 on 100 and the device's configuration-parameter block.
 bool CfgFallback4219(const WholeCall& call);
+// The stream compression list 3216/3217 in the four-stream configuration of 1040/1041.
+bool CfgFallback3216(const WholeCall& call);
 // The channel records 6189 from the work state.
 bool CfgFallback6189(const WholeCall& call);
 // Event compensation: 1040 kept in two older structures (204 or 106, and 132), and 204 on 106.

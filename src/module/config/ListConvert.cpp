@@ -3,6 +3,8 @@
 #include "AdvancedUserMaps.h"
 #include "ConfigLookup.h"
 #include "CountedRecords.h"
+#include "DetectionMaps.h"
+#include "MultiStreamMaps.h"
 #include "RegionRuleMaps.h"
 
 #include <SdkLog.h>
@@ -100,7 +102,7 @@ void MapKbUserCond(FieldMap& wire, DUZ_AZU_KBUSER_COND& host) {
 template <typename Host>
 int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, CountRule rule,
                       std::uint32_t count, std::span<std::uint8_t> net, std::span<std::uint8_t> sdk,
-                      std::uint32_t sizeError) {
+                      const RecordRule<Host>& recordRule) {
     if (net.empty() || sdk.empty()) {
         SDK_LOG_DBG("%s buffer is NULL", name);
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
@@ -109,7 +111,7 @@ int ConvertConditions(const char* name, const FieldMapping<Host>& mapping, Count
     if (!RecordsOf(rule, count, n) || !HoldsRecords(mapping, n, net, sdk))
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     std::uint64_t failed = 0;
-    if (ConvertCountedRecords(mapping, n, net, sdk, true, sizeError, &failed) != 0) {
+    if (ConvertCountedRecords(mapping, n, net, sdk, true, recordRule, &failed) != 0) {
         SDK_LOG_DBG("%s size[%u] is wrong", name, zrt::LoadU32Le(sdk.data() + failed * sizeof(Host)));
         return -1;
     }
@@ -191,7 +193,15 @@ using ConditionForm = int (*)(const char* name, CountRule rule, std::uint32_t co
 template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t SizeError>
 int CountedConditions(const char* name, CountRule rule, std::uint32_t count, std::span<std::uint8_t> net,
                       std::span<std::uint8_t> sdk) {
-    return ConvertConditions(name, Mapping, rule, count, net, sdk, SizeError);
+    return ConvertConditions(name, Mapping, rule, count, net, sdk,
+                             RecordRule<Host>{.hostSizeError = SizeError});
+}
+
+// The same under a record rule of the condition's own.
+template <typename Host, const FieldMapping<Host>& Mapping, const RecordRule<Host>& Rule>
+int RuledConditions(const char* name, CountRule rule, std::uint32_t count, std::span<std::uint8_t> net,
+                    std::span<std::uint8_t> sdk) {
+    return ConvertConditions(name, Mapping, rule, count, net, sdk, Rule);
 }
 
 int OneCondition(const char* name, CountRule, std::uint32_t, std::span<std::uint8_t> net,
@@ -246,6 +256,18 @@ constexpr ConditionForm kCond51017 =
     CountedConditions<DUZ_AZU_ADVANCE_USER_COND, kCond51017Map, DUZ_AZU_ERR_PARAMETER>;
 constexpr ConditionForm kCond51025 =
     CountedConditions<DUZ_AZU_USER_PASSWORD_COND, kCond51025Map, DUZ_AZU_ERR_PARAMETER>;
+// The stream conditions of 3216/3217; a wrong dwSize is 17.
+constexpr std::uint32_t kSdkMultiStream = 3216;
+constexpr ConditionForm kMultiStreamCond =
+    CountedConditions<DUZ_AZU_MULTI_STREAM_COND, kMultiStreamCondMap, DUZ_AZU_ERR_PARAMETER>;
+
+// The stream conditions of 3349 and 3350/3351; a wrong dwSize is 17.
+constexpr std::uint32_t kSdkRoiDetectNum = 3349;
+constexpr std::uint32_t kSdkRoiDetect = 3350;
+constexpr ConditionForm kMultiStreamGroupCond =
+    CountedConditions<DUZ_AZU_MULTI_STREAM_GROUP_COND, kMultiStreamGroupCondMap, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kRoiDetectCond =
+    RuledConditions<DUZ_AZU_ROI_DETECT_COND, kRoiDetectCondMap, kRoiDetectCondRule>;
 
 constexpr CondRow Group(std::uint32_t sdkCommand) {
     return {sdkCommand, "ConvertChannelGroup", kChannelGroupCond, CountRule::ZeroNone};
@@ -286,6 +308,11 @@ constexpr CondRow kCondRows[] = {
     {kSdkUserPassword + 4, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
     {kSdkModeList, "ConvertCond5074", kCond5074, CountRule::ZeroOne},
     {kSdkModeList + 1, "ConvertCond5074", kCond5074, CountRule::ZeroOne},
+    {kSdkMultiStream, "ConvertMutiStreamCompressionCondHostToNet", kMultiStreamCond, CountRule::ZeroOne},
+    {kSdkMultiStream + 1, "ConvertMutiStreamCompressionCondHostToNet", kMultiStreamCond, CountRule::ZeroOne},
+    {kSdkRoiDetectNum, "ConvertMulStreamChannelGroup", kMultiStreamGroupCond, CountRule::ZeroNone},
+    {kSdkRoiDetect, "ConvertRoiDetect", kRoiDetectCond, CountRule::ZeroNone},
+    {kSdkRoiDetect + 1, "ConvertRoiDetect", kRoiDetectCond, CountRule::ZeroNone},
 };
 // clang-format on
 
@@ -374,6 +401,8 @@ std::span<const ConfigRow> ItemRows() {
         for (const ConfigRow& row : FirmItemRows()) all.push_back(row);
         for (const ConfigRow& row : RegionRuleItemRows()) all.push_back(row);
         for (const ConfigRow& row : AdvancedUserItemRows()) all.push_back(row);
+        for (const ConfigRow& row : MultiStreamItemRows()) all.push_back(row);
+        for (const ConfigRow& row : DetectionItemRows()) all.push_back(row);
         return all;
     }();
     return rows;
