@@ -386,10 +386,12 @@ TEST_F(IdListRecordsTest, GroupsThatDoNotFitAreRefused) {
     EXPECT_TRUE(RequestsOf(kSetGroups).empty());
 }
 
-// Such a device takes the older group command, which is not sent: the command is unknown.
+// Such a device takes the older group command instead of the list command.
 TEST_F(IdListRecordsByte98Test, GroupsAskTheListFormsOfByte92) {
+    constexpr std::uint32_t kOlderSetGroups = 0x111053;
+    Answer(kOlderSetGroups, {});
     auto cfg = NoGroups();
-    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6193, 0, cfg.get(), sizeof *cfg));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, 6193, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(kOlderSetGroups).size(), 1u);
     EXPECT_TRUE(RequestsOf(kSetGroups).empty());
 }

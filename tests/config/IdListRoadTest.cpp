@@ -327,6 +327,76 @@ TEST_F(IdListOldDeviceTest, EntryListsComeFromTheOlderPlaces) {
     }
 }
 
+// 6192/6193 on such a device read and write 1056/1057 for the whole device: each group's 64
+// member flag bits against its member list (members from 1); a group count beyond the sixteen
+// groups is refused, from the device with 6 and from the caller with 17 before anything is sent.
+TEST_F(IdListOldDeviceTest, GroupListsTravelAsTheOlderMemberFlags) {
+    constexpr std::uint32_t kDev1056 = 0x111052, kDev1057 = 0x111053;
+    Bytes older(328, 0);
+    Be32At(older, 0, 328);
+    Be32At(older, 4, 2);
+    Be32At(older, 8, 0x11);
+    older[12] = 0x05;  // members 1 and 3
+    older[20] = 0xAA;  // the group's last words are not carried
+    Be32At(older, 28, 0x22);
+    older[32 + 7] = 0x80;              // member 64
+    Be32At(older, 8 + 20 * 15, 0xF0);  // a group past the count keeps its identifier
+    Answer(kDev1056, older);
+    auto cfg = std::make_unique<DUZ_AZU_CMD6192_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6192, 5, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof *cfg);
+    EXPECT_EQ(CommandsSent(), 1u);
+    ASSERT_EQ(RequestsOf(kDev1056).size(), 1u);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->dwValue4, 16u);
+    EXPECT_EQ(cfg->dwGroupCount, 2u);
+    EXPECT_EQ(cfg->struGroup[0].dwGroupId, 0x11u);
+    EXPECT_EQ(cfg->struGroup[0].dwList[0], 1u);
+    EXPECT_EQ(cfg->struGroup[0].dwList[1], 3u);
+    EXPECT_EQ(cfg->struGroup[0].dwList[2], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struGroup[0].dwList[511], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struGroup[0].byRes[0], 0u);
+    EXPECT_EQ(cfg->struGroup[1].dwGroupId, 0x22u);
+    EXPECT_EQ(cfg->struGroup[1].dwList[0], 64u);
+    EXPECT_EQ(cfg->struGroup[1].dwList[1], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struGroup[15].dwGroupId, 0xF0u);
+    EXPECT_EQ(cfg->struGroup[15].dwList[0], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->byRes[0], 0u);
+
+    cfg->struGroup[0].dwList[1] = 65;  // beyond the 64 members: no flag
+    cfg->struGroup[0].dwList[2] = 5;
+    cfg->struGroup[1].dwList[1] = 0;  // no member 0
+    cfg->struGroup[1].dwList[2] = 0xFFFFFFFF;
+    Answer(kDev1057, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6193, 5, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sets = RequestsOf(kDev1057);
+    ASSERT_EQ(sets.size(), 1u);
+    Bytes want(328, 0);
+    Be32At(want, 0, 328);
+    Be32At(want, 4, 2);
+    Be32At(want, 8, 0x11);
+    want[12] = 0x11;  // members 1 and 5
+    Be32At(want, 28, 0x22);
+    want[32 + 7] = 0x80;
+    Be32At(want, 8 + 20 * 15, 0xF0);
+    EXPECT_EQ(sets[0].body, want);
+
+    cfg->dwGroupCount = 17;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6193, 5, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+
+    Be32At(older, 4, 17);
+    Answer(kDev1056, older);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6192, 5, cfg.get(), sizeof *cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+}
+
 // 6177/6178 on such a device go to 1034/1035, which carry no channel: each output list against
 // the 96 flag bits of its entry (indexes from 0).
 TEST_F(IdListOldDeviceTest, HandlingListsTravelAsTheOlderFlags) {

@@ -73,8 +73,8 @@ constexpr std::uint32_t kId4221 = 4221;
 // Version 3.1 of 2009-07-30, the first with converted channel entries.
 constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
-// The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262 of 4175, 4266 and
-// 4177 of 4177) wait for the rows of their older commands.
+// The plain fallbacks, by fallback. Branches not listed (4262 of 4175, 4266 and 4177 of 4177)
+// wait for the rows of their older commands.
 const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4178Via120, 0, kVersionV30, 120, 121, kConvertCfg4178ViaCmd120},
     {CfgFallback4178Via142, 0, kVersionV30, 142, 143, kConvertCfg4178ViaCmd120},
@@ -110,6 +110,8 @@ const FallbackBranch kPlainFallbacks[] = {
     // The entry lists 6183 and 6185 (read only) on a device without the list forms.
     {CfgFallback4264, 0, 0, 1050, 0, kConvertCfg4264ViaCmd1050},
     {CfgFallback4265, 0, 0, 1052, 0, kConvertCfg4265ViaCmd1052},
+    // The groups 6192/6193, kept for the whole device.
+    {CfgFallback4269, 0, 0, 1056, 1057, kConvertCfg6192ViaCmd1056, 0, true},
     {CfgFallback4216, kId4216, kVersionConvertedChannels, 1048, 1049, kConvertCfg4216ViaCmd1048},
     // A device older than the 1060 form takes 1060 through its own fallback, on 1048.
     {CfgFallback4221, kId4221, 0, 1060, 1061, kConvertCfg4221ViaCmd1060, 0, false, ConvertCfg4221DeviceWords},
@@ -228,6 +230,10 @@ bool CfgFallback4264(const WholeCall& call) {
 
 bool CfgFallback4265(const WholeCall& call) {
     return RunFallback(call, CfgFallback4265);
+}
+
+bool CfgFallback4269(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4269);
 }
 
 bool CfgFallback4186(const WholeCall& call) {

@@ -32,6 +32,8 @@ bool CfgFallback20510(const WholeCall& call);
 // The entry lists 6183 and 6185 on 1050 and 1052.
 bool CfgFallback4264(const WholeCall& call);
 bool CfgFallback4265(const WholeCall& call);
+// The groups 6192/6193 on 1056/1057.
+bool CfgFallback4269(const WholeCall& call);
 // The network configurations: 1000 on 102 with its side commands, 1161 on 1000.
 bool CfgFallback4174(const WholeCall& call);
 // The pictures; so far 2022 on 1002.

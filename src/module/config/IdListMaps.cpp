@@ -185,7 +185,8 @@ constexpr ConfigRow kRows[] = {
          .conversionId = kConversion6187}),
     ListRow<Cfg6192, k6192Map, ConvertListed<Cfg6192, k6192Map>>(
         RowUse::Pair, kSdk6192, kCmd6192, kDevice6192,
-        {.flags = kRowFreeLength, .gate = ListForms, .conversionId = kConversion6192}),
+        {.flags = kRowFreeLength, .gate = ListForms, .whole = CfgFallback4269,
+         .conversionId = kConversion6192}),
 };
 // clang-format on
 

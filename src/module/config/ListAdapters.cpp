@@ -71,15 +71,17 @@ constexpr std::uint32_t kChannelFlags = 96;
 constexpr std::uint32_t kOutputFlags = 64;
 constexpr std::uint32_t kPairFlags = 64;
 
+// A list without a count word of its own passes no count.
 template <std::size_t N>
 void FlagsWithList(FieldMap& older, std::uint32_t offset, std::uint32_t flags, std::uint32_t (&list)[N],
-                   std::uint32_t& count, IdListForm form) {
+                   std::uint32_t* count, IdListForm form) {
     older.NotRoundTrip([&] {
         older.Converted(offset, flags, list, [&](std::uint8_t* bytes, std::uint32_t(*)[N], int toNewer) {
             const std::span<std::uint8_t> marks(bytes, flags);
-            if (toNewer)
-                count = FlagsToIdList(marks, list, form);
-            else
+            if (toNewer) {
+                const std::uint32_t appended = FlagsToIdList(marks, list, form);
+                if (count) *count = appended;
+            } else
                 IdListToFlags(list, marks, form);
             return 0;
         });
@@ -123,10 +125,10 @@ void Map6181Via1024(FieldMap& older, DUZ_AZU_CMD6181_CFG& host) {
     older.Number(38, host.byValue38);
     older.NumberLe(40, host.dwValue40);
     older.ConstantOnHost(host.dwValue44, kChannelFlags);
-    FlagsWithList(older, 44, kChannelFlags, host.dwListA, host.dwCountA, kChannelsFromZero);
+    FlagsWithList(older, 44, kChannelFlags, host.dwListA, &host.dwCountA, kChannelsFromZero);
     older.Bytes(144, host.byBytes16564);
     older.ConstantOnHost(host.dwValue16788, kOutputFlags);
-    FlagsWithList(older, 400, kOutputFlags, host.dwListB, host.dwCountB, kOutputsFromOne);
+    FlagsWithList(older, 400, kOutputFlags, host.dwListB, &host.dwCountB, kOutputsFromOne);
     PairsWithFlags(older, 464, host.dwPairsP1, host.dwCountP1);
     PairsWithFlags(older, 784, host.dwPairsP2, host.dwCountP2);
     PairsWithFlags(older, 912, host.dwPairsP3, host.dwCountP3);
@@ -150,7 +152,46 @@ bool Refuses6181Via1024(const DUZ_AZU_CMD6181_CFG& host) {
            PairsBeyondAByte(host.dwPairsP3, host.dwCountP3);
 }
 
+// 6192/6193 on 1056/1057: sixteen groups of an identifier and 64 member flags (members from 1)
+// against the groups of an identifier and a member list; the newer capacity word reads 16. A
+// group count beyond the sixteen groups is refused: the device's with 6, the caller's with 17.
+// The older group's two last words are not carried.
+constexpr std::uint32_t kGroups = 16;
+constexpr std::uint32_t kGroupStride = 76;
+constexpr std::uint32_t kGroupsAt = 8;
+constexpr std::uint32_t kMemberFlags = 64;
+
+void Map6192Via1056(FieldMap& older, DUZ_AZU_CMD6192_CFG& host) {
+    older.ConstantOnHost(host.dwValue4, kGroups);
+    older.NumberLe(4, host.dwGroupCount);
+    static_assert(sizeof host.struGroup / sizeof host.struGroup[0] == kGroups);
+    for (std::uint32_t g = 0; g < kGroups; ++g) {
+        const std::uint32_t at = kGroupsAt + kGroupStride * g;
+        older.NumberLe(at, host.struGroup[g].dwGroupId);
+        FlagsWithList(older, at + 4, kMemberFlags, host.struGroup[g].dwList, nullptr, kOutputsFromOne);
+    }
+}
+
+constexpr std::uint32_t kSize1056 = sizeof(DUZ_AZU_CMD1056_CFG);
+constexpr FieldMapping<DUZ_AZU_CMD6192_CFG> k6192Via1056{"adapt-4269-1056", kSize1056, kNoLengthWord,
+                                                         Map6192Via1056};
+
+bool Refuses6192Via1056(const DUZ_AZU_CMD6192_CFG& host) {
+    return host.dwGroupCount > kGroups;
+}
+bool Refuses1056Groups(std::span<const std::uint8_t> older) {
+    return zrt::LoadU32Le(older.data() + 4) > kGroups;
+}
+
 }  // namespace
+
+const Adapter kConvertCfg6192ViaCmd1056 = {
+    "ConvertCfg6192ViaCmd1056",
+    sizeof(DUZ_AZU_CMD6192_CFG),
+    kSize1056,
+    AdaptNewerToOlder<DUZ_AZU_CMD6192_CFG, kSize1056, k6192Via1056, AdapterSize::Checked, Refuses6192Via1056>,
+    AdaptOlderToNewer<DUZ_AZU_CMD6192_CFG, kSize1056, k6192Via1056, AdapterSize::Checked, Refuses1056Groups>,
+    WalkAdapter<DUZ_AZU_CMD6192_CFG, kSize1056, k6192Via1056>};
 
 const Adapter kConvertCfg4263ViaCmd1024 = {
     "ConvertCfg4263ViaCmd1024",
