@@ -194,7 +194,11 @@ extern const Adapter kConvertCfg20509ViaCmd2019;
 extern const Adapter kConvertCfg4219ViaCmd100;
 extern const Adapter kConvertCfg4267ViaCmd1034;
 extern const Adapter kConvertCfg20510ViaCmd2021;
-// The identifier lists 6181, 6183, 6185 and 6192 on 1024, 1050, 1052 and 1056 (ListAdapters.cpp).
+// The identifier lists 6179, 6181, 6183, 6185 and 6192 on 1002, 1024, 1050, 1052 and 1056
+// (ListAdapters.cpp). 6179's two directions are named for the roads that use them.
+bool ConvertCfg4262ViaCmd1002Get(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer);
+bool ConvertCfg4262ViaCmd1002Set(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older);
+extern const Adapter kConvertCfg4262ViaCmd1002;
 extern const Adapter kConvertCfg4264ViaCmd1050;
 extern const Adapter kConvertCfg4265ViaCmd1052;
 extern const Adapter kConvertCfg4263ViaCmd1024;

@@ -67,13 +67,16 @@ constexpr std::uint32_t kId4199 = 4199;
 constexpr std::uint32_t kId4216 = 4216;
 constexpr std::uint32_t kId4175 = 4175;
 constexpr std::uint32_t kId4111 = 4111;
+constexpr std::uint32_t kId4262 = 4262;
+// 6180's byte that only the list form can carry: 1 is refused before any older command.
+constexpr std::size_t k6180ListOnlyByte = 41266;
 // Version 1.4.21.94, the first with the picture form of 200.
 constexpr std::uint32_t kVersionOldPicture = 0x0104155E;
 constexpr std::uint32_t kId4221 = 4221;
 // Version 3.1 of 2009-07-30, the first with converted channel entries.
 constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
-// The plain fallbacks, by fallback. Branches not listed (4262 of 4175, 4266 and 4177 of 4177)
+// The plain fallbacks, by fallback. Branches not listed (4266 and 4177 of 4177)
 // wait for the rows of their older commands.
 const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4178Via120, 0, kVersionV30, 120, 121, kConvertCfg4178ViaCmd120},
@@ -98,6 +101,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4191, 0, kVersionV30, 130, 131, kConvertCfg4191ViaCmd130},
     {CfgFallback4200, kId4200, kVersionV30, 110, 111, kConvertCfg4200ViaCmd110},
     {CfgFallback4176, 0, kVersionV30, 108, 109, kConvertCfg4176ViaCmd108},
+    // 6179/6180 on a device without their lists; 1002 itself may go on to 200 or 104.
+    {CfgFallback4175, kId4262, 0, 1002, 1003, kConvertCfg4262ViaCmd1002},
     // 1002 on 200 and, read only, on 104; 200 on 104.
     {CfgFallback4175, kId4175, kVersionOldPicture, 104, 0, kConvertCfg4175ViaCmd104,
      DUZ_AZU_ERR_NOT_SUPPORTED},
@@ -261,6 +266,9 @@ bool CfgFallback4176(const WholeCall& call) {
 }
 
 bool CfgFallback4175(const WholeCall& call) {
+    if (call.row.options.conversionId == kId4262 && call.direction != kDirectionGet &&
+        call.sdk.size() > k6180ListOnlyByte && call.sdk[k6180ListOnlyByte] == 1)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
     return RunFallback(call, CfgFallback4175);
 }
 

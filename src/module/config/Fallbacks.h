@@ -36,7 +36,7 @@ bool CfgFallback4265(const WholeCall& call);
 bool CfgFallback4269(const WholeCall& call);
 // The network configurations: 1000 on 102 with its side commands, 1161 on 1000.
 bool CfgFallback4174(const WholeCall& call);
-// The pictures; so far 2022 on 1002.
+// The pictures: 6179/6180 and 2022 on 1002, 1002 on 200 or 104, 200 on 104.
 bool CfgFallback4175(const WholeCall& call);
 // The user tables; so far 202 on 124.
 bool CfgFallback4177(const WholeCall& call);

@@ -183,6 +183,70 @@ bool Refuses1056Groups(std::span<const std::uint8_t> older) {
     return zrt::LoadU32Le(older.data() + 4) > kGroups;
 }
 
+// 6179/6180 on 1002/1003: the flag groups become the lists of the blocks (the first block's
+// flags set when 1, the others' when not 0; the output list counts from 1), whose capacity
+// words read 96 and 64; the rest is copied where both forms have it. The first block's two
+// words come from the older byte at 112 and word at 116. A set whose byte at 41266 is not 0 is
+// refused (17): the older form has nothing for it.
+constexpr IdListForm kChannelsNonZero{.firstId = 0, .when = FlagSetWhen::NonZero};
+constexpr IdListForm kOutputsNonZero{.firstId = 1, .when = FlagSetWhen::NonZero};
+
+// A list block from an older byte at `at`, the word behind it, 96 flags and 224 bytes.
+void ListBlockVia1002(FieldMap& older, std::uint32_t at, DUZ_AZU_CMD6179_LIST_BLOCK& block, IdListForm form) {
+    older.NumberAs<std::uint8_t>(at, block.dwValue0);
+    older.NumberLe(at + 4, block.dwValue4);
+    older.ConstantOnHost(block.dwValue8, kChannelFlags);
+    FlagsWithList(older, at + 8, kChannelFlags, block.dwList, nullptr, form);
+    older.Bytes(at + 8 + kChannelFlags + 4, block.byBytes16524);
+}
+
+void Map6179Via1002(FieldMap& older, DUZ_AZU_CMD6179_CFG& host) {
+    older.Bytes(4, host.byBytes4);
+    older.NumberLe(36, host.dwValue36);
+    older.Bytes(40, host.byBytes40);
+    older.NumberLe(104, host.dwValue104);
+    older.NumberLe(108, host.wValue108);
+    older.NumberLe(110, host.wValue110);
+    older.NumberLe(7784, host.dwValue112);
+    for (std::uint32_t k = 0; k < 16; ++k) older.NumberLe(7788 + 2 * k, host.wValue116[k]);
+    older.NumberLe(7820, host.dwValue148);
+    older.NumberLe(7824, host.wValue152);
+    older.NumberLe(7826, host.wValue154);
+    older.Bytes(7828, host.byBytes156);
+    older.Bytes(7836, host.byBytes77012);
+    older.Bytes(7892, host.byBytes77137);
+
+    ListBlockVia1002(older, 112, host.struBlock164, kChannelsFromZero);
+    ListBlockVia1002(older, 476, host.struBlock16976, kChannelsNonZero);
+
+    DUZ_AZU_CMD6179_MATRIX_BLOCK& matrix = host.struBlock33788;
+    for (std::uint32_t r = 0; r < 64; ++r) older.Bytes(840 + kChannelFlags * r, matrix.byFlags[r]);
+    older.Number(6984, matrix.byValue6144);
+    older.Number(6985, matrix.byValue7476);
+    older.NumberLe(6988, matrix.dwValue7480);
+    older.ConstantOnHost(matrix.dwValue7484, kChannelFlags);
+    FlagsWithList(older, 6992, kChannelFlags, matrix.dwList7488, nullptr, kChannelsNonZero);
+    older.Bytes(7092, matrix.byBytes24000);
+    older.ConstantOnHost(matrix.dwValue24224, kOutputFlags);
+    FlagsWithList(older, 7348, kOutputFlags, matrix.dwList24228, nullptr, kOutputsNonZero);
+
+    DUZ_AZU_CMD6179_LIST_BLOCK_EX& last = host.struBlock60192;
+    older.NumberLe(7412, last.dwValue0);
+    for (std::uint32_t k = 0; k < 4; ++k) older.NumberLe(7416 + 2 * k, last.wValue4[k]);
+    older.NumberLe(7424, last.dwValue12);
+    older.ConstantOnHost(last.dwValue16, kChannelFlags);
+    FlagsWithList(older, 7428, kChannelFlags, last.dwList, nullptr, kChannelsNonZero);
+    older.Bytes(7528, last.byBytes16532);
+}
+
+constexpr std::uint32_t kSize1002 = sizeof(DUZ_AZU_PICCFG_V30);
+constexpr FieldMapping<DUZ_AZU_CMD6179_CFG> k6179Via1002{"adapt-4262-1002", kSize1002, kNoLengthWord,
+                                                         Map6179Via1002};
+
+bool Refuses6179Via1002(const DUZ_AZU_CMD6179_CFG& host) {
+    return host.struBlock33788.byValue7478 != 0;
+}
+
 }  // namespace
 
 const Adapter kConvertCfg6192ViaCmd1056 = {
@@ -192,6 +256,23 @@ const Adapter kConvertCfg6192ViaCmd1056 = {
     AdaptNewerToOlder<DUZ_AZU_CMD6192_CFG, kSize1056, k6192Via1056, AdapterSize::Checked, Refuses6192Via1056>,
     AdaptOlderToNewer<DUZ_AZU_CMD6192_CFG, kSize1056, k6192Via1056, AdapterSize::Checked, Refuses1056Groups>,
     WalkAdapter<DUZ_AZU_CMD6192_CFG, kSize1056, k6192Via1056>};
+
+bool ConvertCfg4262ViaCmd1002Get(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer) {
+    return AdaptOlderToNewer<DUZ_AZU_CMD6179_CFG, kSize1002, k6179Via1002, AdapterSize::Checked>(older,
+                                                                                                 newer);
+}
+
+bool ConvertCfg4262ViaCmd1002Set(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older) {
+    return AdaptNewerToOlder<DUZ_AZU_CMD6179_CFG, kSize1002, k6179Via1002, AdapterSize::Checked,
+                             Refuses6179Via1002>(newer, older);
+}
+
+const Adapter kConvertCfg4262ViaCmd1002 = {"ConvertCfg4262ViaCmd1002",
+                                           sizeof(DUZ_AZU_CMD6179_CFG),
+                                           kSize1002,
+                                           ConvertCfg4262ViaCmd1002Set,
+                                           ConvertCfg4262ViaCmd1002Get,
+                                           WalkAdapter<DUZ_AZU_CMD6179_CFG, kSize1002, k6179Via1002>};
 
 const Adapter kConvertCfg4263ViaCmd1024 = {
     "ConvertCfg4263ViaCmd1024",
