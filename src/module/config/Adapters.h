@@ -199,6 +199,8 @@ extern const Adapter kConvertCfg20510ViaCmd2021;
 bool ConvertCfg4262ViaCmd1002Get(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer);
 bool ConvertCfg4262ViaCmd1002Set(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older);
 extern const Adapter kConvertCfg4262ViaCmd1002;
+// 6187/6188 on the extended user table 2010/2011 (ListAdapters.cpp).
+extern const Adapter kConvertCfg4266ViaCmd2010;
 extern const Adapter kConvertCfg4264ViaCmd1050;
 extern const Adapter kConvertCfg4265ViaCmd1052;
 extern const Adapter kConvertCfg4263ViaCmd1024;

@@ -68,6 +68,7 @@ constexpr std::uint32_t kId4216 = 4216;
 constexpr std::uint32_t kId4175 = 4175;
 constexpr std::uint32_t kId4111 = 4111;
 constexpr std::uint32_t kId4262 = 4262;
+constexpr std::uint32_t kId4266 = 4266;
 // 6180's byte that only the list form can carry: 1 is refused before any older command.
 constexpr std::size_t k6180ListOnlyByte = 41266;
 // Version 1.4.21.94, the first with the picture form of 200.
@@ -76,8 +77,8 @@ constexpr std::uint32_t kId4221 = 4221;
 // Version 3.1 of 2009-07-30, the first with converted channel entries.
 constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
-// The plain fallbacks, by fallback. Branches not listed (4266 and 4177 of 4177)
-// wait for the rows of their older commands.
+// The plain fallbacks, by fallback. The 4177 branches of 4177 wait for the rows of their
+// older commands.
 const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4178Via120, 0, kVersionV30, 120, 121, kConvertCfg4178ViaCmd120},
     {CfgFallback4178Via142, 0, kVersionV30, 142, 143, kConvertCfg4178ViaCmd120},
@@ -87,6 +88,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4193, 0, 0, 1034, 1035, kConvertCfg4267ViaCmd1034, 0, true},
     {CfgFallback4180, kId4180, kVersionV30, 250, 251, kConvertCfg4180ViaCmd250},
     {CfgFallback4208, kId4208, kVersionV30, 274, 275, kConvertCfg4208ViaCmd274},
+    // 6187/6188 on a device without their lists: the extended user table, for the whole device.
+    {CfgFallback4177, kId4266, 0, 2010, 2011, kConvertCfg4266ViaCmd2010, 0, true},
     {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},

@@ -38,7 +38,7 @@ bool CfgFallback4269(const WholeCall& call);
 bool CfgFallback4174(const WholeCall& call);
 // The pictures: 6179/6180 and 2022 on 1002, 1002 on 200 or 104, 200 on 104.
 bool CfgFallback4175(const WholeCall& call);
-// The user tables; so far 202 on 124.
+// The user tables: 6187/6188 on 2010/2011, 202 on 124.
 bool CfgFallback4177(const WholeCall& call);
 // The device information 1100 on 100 and the device's configuration-parameter block.
 bool CfgFallback4219(const WholeCall& call);

@@ -4,6 +4,7 @@
 
 #include <IdList.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKConfigUsers.h>
 #include <zentnetsdk/ZentNetSDKIdLists.h>
 
 #include <algorithm>
@@ -247,6 +248,36 @@ bool Refuses6179Via1002(const DUZ_AZU_CMD6179_CFG& host) {
     return host.struBlock33788.byValue7478 != 0;
 }
 
+// 6187/6188 on 2010/2011, for the whole device: each record's eight identifier lists (from 1)
+// against its eight flag lists of 64, in the older order 1, 4, 5, 2, 3, 6, 7, 8; its texts and
+// its other bytes where both forms have them. The older lists 9 and 10 are not carried.
+constexpr std::uint32_t kUserLists = 8;
+constexpr std::uint32_t kUserListFlags = 64;
+constexpr std::uint32_t kOlderListOf[kUserLists] = {0, 3, 4, 1, 2, 5, 6, 7};
+
+void MapRecordVia2010(FieldMap& older, DUZ_AZU_CMD6187_RECORD& host) {
+    older.Bytes(0, host.sName);
+    older.Bytes(32, host.sPassword);
+    older.Bytes(48, host.struFlags.byFlags48);
+    older.Bytes(60, host.struFlags.byRes60);
+    older.Bytes(80, host.struFlags.byFlags80);
+    older.Bytes(100, host.byRes100);
+    for (std::uint32_t k = 0; k < kUserLists; ++k)
+        FlagsWithList(older, 112 + kUserListFlags * kOlderListOf[k], kUserListFlags, host.dwList[k], nullptr,
+                      kOutputsFromOne);
+    older.Bytes(624, host.sIpV4);
+    older.Bytes(640, host.sIpV6);
+    older.BytesFirst(768, host.byBytes16640, 7);
+    older.Number(919, host.byRes[sizeof host.byRes - 1]);
+}
+void Map6187Via2010(FieldMap& older, DUZ_AZU_CMD6187_CFG& host) {
+    older.Records(4, sizeof(DUZ_AZU_USER_ENTRY_EXT), host.struRecord, MapRecordVia2010);
+}
+
+constexpr std::uint32_t kSize2010 = sizeof(DUZ_AZU_USER_CFG_EXT);
+constexpr FieldMapping<DUZ_AZU_CMD6187_CFG> k6187Via2010{"adapt-4266-2010", kSize2010, kNoLengthWord,
+                                                         Map6187Via2010};
+
 }  // namespace
 
 const Adapter kConvertCfg6192ViaCmd1056 = {
@@ -273,6 +304,14 @@ const Adapter kConvertCfg4262ViaCmd1002 = {"ConvertCfg4262ViaCmd1002",
                                            ConvertCfg4262ViaCmd1002Set,
                                            ConvertCfg4262ViaCmd1002Get,
                                            WalkAdapter<DUZ_AZU_CMD6179_CFG, kSize1002, k6179Via1002>};
+
+const Adapter kConvertCfg4266ViaCmd2010 = {
+    "ConvertCfg4266ViaCmd2010",
+    sizeof(DUZ_AZU_CMD6187_CFG),
+    kSize2010,
+    AdaptNewerToOlder<DUZ_AZU_CMD6187_CFG, kSize2010, k6187Via2010, AdapterSize::Checked>,
+    AdaptOlderToNewer<DUZ_AZU_CMD6187_CFG, kSize2010, k6187Via2010, AdapterSize::Checked>,
+    WalkAdapter<DUZ_AZU_CMD6187_CFG, kSize2010, k6187Via2010>};
 
 const Adapter kConvertCfg4263ViaCmd1024 = {
     "ConvertCfg4263ViaCmd1024",
