@@ -968,3 +968,35 @@ TEST_F(PictureListFormTest, TheSecondListBitServesTheLists) {
     EXPECT_EQ(RequestsOf(0x110010).size(), 0u);
     EXPECT_EQ(cfg->struBlock33788.dwList24228[0], 64u);
 }
+
+// Every list of 6179 full: 71528 device bytes, beyond the u16 in units of 65535, and back whole.
+TEST_F(IdListRoadTest, FullPictureListsGoBeyondTheSixteenBitLength) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6179_CFG>();
+    std::memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    std::uint32_t id = 0;
+    for (std::uint32_t& v : cfg->struBlock164.dwList) v = id++;
+    for (std::uint32_t& v : cfg->struBlock16976.dwList) v = id++;
+    for (std::uint32_t& v : cfg->struBlock33788.dwList7488) v = id++;
+    for (std::uint32_t& v : cfg->struBlock33788.dwList24228) v = id++;
+    for (std::uint32_t& v : cfg->struBlock60192.dwList) v = id++;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6180, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x110013);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 4u + 71528);
+    // 71528 = 65535 + 5993.
+    EXPECT_EQ(Bytes(sent[0].body.begin() + 4, sent[0].body.begin() + 8), (Bytes{0x17, 0x69, 0x00, 0x01}));
+    Bytes counts(4, 0);
+    Be32At(counts, 0, 512);
+    EXPECT_EQ(Bytes(sent[0].body.begin() + 4 + 2924, sent[0].body.begin() + 4 + 2928), counts);
+    Bytes last(4, 0);
+    Be32At(last, 0, id - 1);
+    EXPECT_EQ(Bytes(sent[0].body.end() - 4, sent[0].body.end()), last);
+
+    Answer(0x110012, Bytes(sent[0].body.begin() + 4, sent[0].body.end()));
+    auto back = std::make_unique<DUZ_AZU_CMD6179_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6179, 0, back.get(), sizeof *back, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(std::memcmp(back.get(), cfg.get(), sizeof *cfg), 0);
+}
