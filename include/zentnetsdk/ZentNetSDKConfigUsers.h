@@ -7,6 +7,7 @@
 #define ZENTNETSDK_CONFIG_USERS_H
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKVca.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -56,6 +57,30 @@ typedef struct {
     DUZ_AZU_USER_ENTRY_EX struUser[DUZ_AZU_USER_TABLE_ENTRIES];
 } DUZ_AZU_USER_CFG_EX;
 
+#define DUZ_AZU_USER_TABLE_EXT_ENTRIES 32
+
+/* One user of the extended table (920 bytes). Of flags A the device keeps 0-11, of flags B 0-19;
+ * each flag list holds one 0-or-1 flag a channel. */
+typedef struct {
+    char sUserName[32];
+    char sPassword[16];
+    unsigned char byFlagsA[32];
+    unsigned char byFlagsB[32];
+    unsigned char byFlagLists[8][64];
+    DUZ_AZU_IPADDR struAddress;
+    unsigned char byBytes768[6];
+    unsigned char byValue774;
+    unsigned char byFlagLists775[2][64];
+    unsigned char byRes903[16];
+    unsigned char byValue919;
+} DUZ_AZU_USER_ENTRY_EXT;
+
+/* SDK commands 2010/2011; dwSize 29444. A set naming one user twice is refused (79). */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_USER_ENTRY_EXT struUser[DUZ_AZU_USER_TABLE_EXT_ENTRIES];
+} DUZ_AZU_USER_CFG_EXT;
+
 /* One account record: SDK commands 2045 and 2047; dwSize 88. */
 typedef struct {
     DWORD dwSize;
@@ -78,6 +103,8 @@ typedef char ZentNetSDKUserEntrySize[sizeof(DUZ_AZU_USER_ENTRY) == 328 ? 1 : -1]
 typedef char ZentNetSDKUserCfgSize[sizeof(DUZ_AZU_USER_CFG) == 5252 ? 1 : -1];
 typedef char ZentNetSDKUserEntryExSize[sizeof(DUZ_AZU_USER_ENTRY_EX) == 340 ? 1 : -1];
 typedef char ZentNetSDKUserCfgExSize[sizeof(DUZ_AZU_USER_CFG_EX) == 5444 ? 1 : -1];
+typedef char ZentNetSDKUserEntryExtSize[sizeof(DUZ_AZU_USER_ENTRY_EXT) == 920 ? 1 : -1];
+typedef char ZentNetSDKUserCfgExtSize[sizeof(DUZ_AZU_USER_CFG_EXT) == 29444 ? 1 : -1];
 typedef char ZentNetSDKAccountCfgSize[sizeof(DUZ_AZU_ACCOUNT_CFG) == 88 ? 1 : -1];
 typedef char ZentNetSDKAccountListSize[sizeof(DUZ_AZU_ACCOUNT_LIST) == 2820 ? 1 : -1];
 

@@ -48,6 +48,28 @@ TEST(Adapters, EveryAdapterMapWalksClean) {
     for (const PairAdapter* a : PairAdapters()) EXPECT_EQ(a->walk(), std::vector<std::string>{}) << a->name;
 }
 
+// A buffer one byte shorter than its structure, on either side and either road, is refused
+// (17) before either buffer is cleared or read: both stay as they were.
+TEST(Adapters, EveryAdapterChecksBothSizesBeforeItTouchesEither) {
+    for (const Adapter* a : Adapters()) {
+        for (const bool newerShort : {true, false}) {
+            Bytes newer(a->newerSize - (newerShort ? 1 : 0), 0xA5);
+            Bytes older(a->olderSize - (newerShort ? 0 : 1), 0x5A);
+            Le32At(newer, 0, a->newerSize);
+            Le32At(older, 0, a->olderSize);
+            const Bytes newerBefore = newer, olderBefore = older;
+            SdkSetLastError(0);
+            EXPECT_FALSE(a->toOlder(newer, older)) << a->name << newerShort;
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << a->name;
+            SdkSetLastError(0);
+            EXPECT_FALSE(a->toNewer(older, newer)) << a->name << newerShort;
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << a->name;
+            EXPECT_EQ(newer, newerBefore) << a->name;
+            EXPECT_EQ(older, olderBefore) << a->name;
+        }
+    }
+}
+
 TEST(Adapters, EventRecordsKeepTheirFirstTwelveBytesAndMarkTheRest) {
     DUZ_AZU_CMD204_CFG newer{};
     newer.dwSize = sizeof newer;

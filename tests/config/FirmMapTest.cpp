@@ -450,7 +450,11 @@ TEST(FirmConfig, CommandsOfTheDeviceReportAndOthers) {
         EXPECT_EQ((row->options.flags & kRowChannel) != 0, c.channel) << c.command;
     }
     EXPECT_EQ(FindCommandRow(2001, kDirectionSet, Device()), nullptr);
-    EXPECT_EQ(FindCommandRow(2010, kDirectionGet, Device()), nullptr);
+    // 2010 between the firm rows is the extended user table, not one of them.
+    const ConfigRow* users = FindCommandRow(2010, kDirectionGet, Device());
+    ASSERT_NE(users, nullptr);
+    EXPECT_EQ(users->options.conversionId, 20492u);
+    EXPECT_EQ(DeviceCommandOf(*users, kDirectionGet), 0x110030u);
 }
 
 TEST(FirmConfig, CompactFlagSets) {

@@ -215,11 +215,132 @@ TEST_F(IdListRecordsByte98Test, ADeviceSayingSoInByte98IsAsked) {
     EXPECT_EQ(RequestsOf(kSet).size(), 1u);
 }
 
-TEST_F(IdListRecordsOlderTest, ADeviceOfNeitherFormIsNotAsked) {
+// A device of neither form keeps the records as its extended user table 2010/2011, for the
+// whole device: the eight lists (from 1) against the table's flag lists, which travel in the
+// order 1, 4, 5, 2, 3, 6, 7, 8; lists 9 and 10 of the table have no place in the records.
+namespace {
+constexpr std::uint32_t kGetUsers = 0x110030, kSetUsers = 0x110031;
+constexpr std::size_t kUsers = 7812, kUser = 244;
+
+Bytes UserTable() {
+    Bytes b(kUsers, 0);
+    Be32At(b, 0, kUsers);
+    for (std::size_t k = 0; k < 32; ++k) {
+        ScrambledAt(b, 4 + kUser * k, "", 32);
+        ScrambledAt(b, 36 + kUser * k, "", 16);
+    }
+    ScrambledAt(b, 4, "admin", 32);
+    ScrambledAt(b, 36, "pw", 16);
+    Be32At(b, 4 + 48, 0x00001001);  // flag A 0 and flag B 0
+    b[4 + 52] = 0x05;               // list 1: flags 0 and 2
+    b[4 + 69] = 0x02;               // list 4: flag 9
+    const std::uint8_t address[] = {0x02, 0x01, 0xA8, 0xC0, 0x20, 0x01, 0x0D, 0xB8};
+    std::memcpy(&b[4 + 180], address, sizeof address);
+    b[4 + 199] = 0x01;
+    const std::uint8_t tail[] = {0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x77, 0xFF};
+    std::memcpy(&b[4 + 204], tail, sizeof tail);  // field M, byte U, list 9's first flags
+    b[4 + 243] = 0x99;
+    ScrambledAt(b, 4 + kUser, "user", 32);
+    return b;
+}
+}  // namespace
+
+TEST_F(IdListRecordsOlderTest, ADeviceOfNeitherFormKeepsTheRecordsAsItsUserTable) {
+    // The table itself.
+    Answer(kGetUsers, UserTable());
+    auto table = std::make_unique<DUZ_AZU_USER_CFG_EXT>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 2010, 0, table.get(), sizeof *table, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(table->dwSize, 29444u);
+    EXPECT_STREQ(table->struUser[0].sUserName, "admin");
+    EXPECT_STREQ(table->struUser[0].struAddress.sIpV4, "192.168.1.2");
+    EXPECT_EQ(table->struUser[0].byFlagLists[3][9], 1);
+    EXPECT_EQ(table->struUser[0].byFlagLists[1][9], 0);
+    EXPECT_EQ(table->struUser[0].byFlagLists775[0][7], 1);
+    EXPECT_EQ(table->struUser[0].byFlagLists775[0][8], 0);
+    EXPECT_EQ(table->struUser[0].byValue919, 0x99);
+    table->struUser[0].byFlagLists775[1][0] = 1;
+    Answer(kSetUsers, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 2011, 0, table.get(), sizeof *table)) << DUZ_AZU_GetLastError();
+    Bytes sent = UserTable();
+    sent[4 + 227] = 0x01;
+    ASSERT_EQ(RequestsOf(kSetUsers).size(), 1u);
+    EXPECT_EQ(RequestsOf(kSetUsers)[0].body, sent);
+
+    auto cfg = EmptyLists();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6187, 7, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof *cfg);
+    EXPECT_EQ(CommandsSent(), 1u);
+    ASSERT_EQ(RequestsOf(kGetUsers).size(), 1u);
+    EXPECT_TRUE(RequestsOf(kGetUsers)[0].body.empty()) << "no channel";
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    const DUZ_AZU_CMD6187_RECORD& r = cfg->struRecord[0];
+    EXPECT_STREQ(r.sName, "admin");
+    EXPECT_STREQ(r.sPassword, "pw");
+    EXPECT_EQ(r.struFlags.byFlags48[0], 1);
+    EXPECT_EQ(r.struFlags.byFlags80[0], 1);
+    EXPECT_EQ(r.struFlags.byFlags80[1], 0);
+    EXPECT_EQ(r.dwList[0][0], 1u);
+    EXPECT_EQ(r.dwList[0][1], 3u);
+    EXPECT_EQ(r.dwList[0][2], 0xFFFFFFFFu);
+    EXPECT_EQ(r.dwList[1][0], 10u) << "the table's list 4 is the records' second";
+    EXPECT_EQ(r.dwList[1][1], 0xFFFFFFFFu);
+    EXPECT_EQ(r.dwList[3][0], 0xFFFFFFFFu);
+    EXPECT_EQ(r.dwList[7][511], 0xFFFFFFFFu);
+    EXPECT_STREQ(r.sIpV4, "192.168.1.2");
+    EXPECT_EQ(r.byBytes16640[5], 0x66);
+    EXPECT_EQ(r.byBytes16640[6], 0x77);
+    EXPECT_EQ(r.byBytes16640[7], 0);
+    EXPECT_EQ(r.byRes[117], 0x99);
+    EXPECT_STREQ(cfg->struRecord[1].sName, "user");
+
+    // Back: what the records hold, lists 9 and 10 empty; identifiers outside 1-64 set nothing.
+    cfg->struRecord[0].dwList[0][2] = 65;
+    cfg->struRecord[0].dwList[0][3] = 0;
+    Answer(kSetUsers, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6188, 7, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sets = RequestsOf(kSetUsers);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(CommandsSent(), 1u);
+    Bytes want = UserTable();
+    want[4 + 211] = 0;
+    EXPECT_EQ(sets[0].body, want);
+
+    // The table's own rule: one name twice is refused (79) before anything is sent.
+    std::memcpy(cfg->struRecord[1].sName, "admin", 6);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6188, 7, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 79u);
+    EXPECT_EQ(CommandsSent(), 0u);
+    // A buffer one byte short is the caller's (17), and a table whose size word is not its own
+    // is the device's (6); neither goes further.
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6187, 7, cfg.get(), sizeof *cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    Bytes lying = UserTable();
+    Be32At(lying, 0, kUsers - 1);
+    Answer(kGetUsers, lying);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6187, 7, cfg.get(), sizeof *cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+}
+
+// Before the V30 version the table is not asked either: the V30 table through which such a
+// device would keep it is not built.
+class IdListRecordsPreV30Test : public IdListRecordsTest {
+protected:
+    void SetUp() override { LoginAs(0x0300209B, 0, 0); }
+};
+
+TEST_F(IdListRecordsPreV30Test, ADeviceBeforeTheUserTableIsNotAsked) {
     auto cfg = EmptyLists();
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6188, 0, cfg.get(), sizeof *cfg));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), 23u);
-    EXPECT_TRUE(RequestsOf(kSet).empty());
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
 }
 
 // 6192/6193: up to sixteen groups, each travelling as a 40-byte head (identifier, member count,
@@ -382,10 +503,12 @@ TEST_F(IdListRecordsTest, GroupsThatDoNotFitAreRefused) {
     EXPECT_TRUE(RequestsOf(kSetGroups).empty());
 }
 
-// Such a device takes the older group command, which is not sent: the command is unknown.
+// Such a device takes the older group command instead of the list command.
 TEST_F(IdListRecordsByte98Test, GroupsAskTheListFormsOfByte92) {
+    constexpr std::uint32_t kOlderSetGroups = 0x111053;
+    Answer(kOlderSetGroups, {});
     auto cfg = NoGroups();
-    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6193, 0, cfg.get(), sizeof *cfg));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, 6193, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(kOlderSetGroups).size(), 1u);
     EXPECT_TRUE(RequestsOf(kSetGroups).empty());
 }

@@ -3,6 +3,7 @@
 // device bytes written out by hand.
 #include "ConfigFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <tuple>
@@ -327,6 +328,76 @@ TEST_F(IdListOldDeviceTest, EntryListsComeFromTheOlderPlaces) {
     }
 }
 
+// 6192/6193 on such a device read and write 1056/1057 for the whole device: each group's 64
+// member flag bits against its member list (members from 1); a group count beyond the sixteen
+// groups is refused, from the device with 6 and from the caller with 17 before anything is sent.
+TEST_F(IdListOldDeviceTest, GroupListsTravelAsTheOlderMemberFlags) {
+    constexpr std::uint32_t kDev1056 = 0x111052, kDev1057 = 0x111053;
+    Bytes older(328, 0);
+    Be32At(older, 0, 328);
+    Be32At(older, 4, 2);
+    Be32At(older, 8, 0x11);
+    older[12] = 0x05;  // members 1 and 3
+    older[20] = 0xAA;  // the group's last words are not carried
+    Be32At(older, 28, 0x22);
+    older[32 + 7] = 0x80;              // member 64
+    Be32At(older, 8 + 20 * 15, 0xF0);  // a group past the count keeps its identifier
+    Answer(kDev1056, older);
+    auto cfg = std::make_unique<DUZ_AZU_CMD6192_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6192, 5, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof *cfg);
+    EXPECT_EQ(CommandsSent(), 1u);
+    ASSERT_EQ(RequestsOf(kDev1056).size(), 1u);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->dwValue4, 16u);
+    EXPECT_EQ(cfg->dwGroupCount, 2u);
+    EXPECT_EQ(cfg->struGroup[0].dwGroupId, 0x11u);
+    EXPECT_EQ(cfg->struGroup[0].dwList[0], 1u);
+    EXPECT_EQ(cfg->struGroup[0].dwList[1], 3u);
+    EXPECT_EQ(cfg->struGroup[0].dwList[2], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struGroup[0].dwList[511], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struGroup[0].byRes[0], 0u);
+    EXPECT_EQ(cfg->struGroup[1].dwGroupId, 0x22u);
+    EXPECT_EQ(cfg->struGroup[1].dwList[0], 64u);
+    EXPECT_EQ(cfg->struGroup[1].dwList[1], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struGroup[15].dwGroupId, 0xF0u);
+    EXPECT_EQ(cfg->struGroup[15].dwList[0], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->byRes[0], 0u);
+
+    cfg->struGroup[0].dwList[1] = 65;  // beyond the 64 members: no flag
+    cfg->struGroup[0].dwList[2] = 5;
+    cfg->struGroup[1].dwList[1] = 0;  // no member 0
+    cfg->struGroup[1].dwList[2] = 0xFFFFFFFF;
+    Answer(kDev1057, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6193, 5, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sets = RequestsOf(kDev1057);
+    ASSERT_EQ(sets.size(), 1u);
+    Bytes want(328, 0);
+    Be32At(want, 0, 328);
+    Be32At(want, 4, 2);
+    Be32At(want, 8, 0x11);
+    want[12] = 0x11;  // members 1 and 5
+    Be32At(want, 28, 0x22);
+    want[32 + 7] = 0x80;
+    Be32At(want, 8 + 20 * 15, 0xF0);
+    EXPECT_EQ(sets[0].body, want);
+
+    cfg->dwGroupCount = 17;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6193, 5, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+
+    Be32At(older, 4, 17);
+    Answer(kDev1056, older);
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6192, 5, cfg.get(), sizeof *cfg, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+}
+
 // 6177/6178 on such a device go to 1034/1035, which carry no channel: each output list against
 // the 96 flag bits of its entry (indexes from 0).
 TEST_F(IdListOldDeviceTest, HandlingListsTravelAsTheOlderFlags) {
@@ -620,4 +691,312 @@ TEST_F(IdListRoadTest, ChannelRecordsByTheirListCondition) {
         DUZ_AZU_GetDeviceConfig(user, 6189, 2, cond.get(), sizeof *cond, statuses, cfg.get(), sizeof *cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(CommandsSent(), 0u);
+}
+
+namespace {
+
+// A set request: the channel word, then the device form.
+Bytes OnChannel(std::uint32_t channel, const Bytes& body) {
+    Bytes b(4 + body.size(), 0);
+    Be32At(b, 0, channel);
+    std::copy(body.begin(), body.end(), b.begin() + 4);
+    return b;
+}
+
+// 6179's device form: the fixed part with a value in each block, lists 1, 2 and 4 holding 5, 7
+// | 95 | 64 and lists 3 and 5 empty; the words only the device reports are set when `reported`.
+Bytes PictureLists(bool reported) {
+    Bytes b(3432 + 4 * 4, 0);
+    b[0] = 0x0D, b[1] = 0x78;  // 3448
+    b[4] = 'A';
+    Be32At(b, 36, 0x01020304);
+    b[108] = 0x01, b[109] = 0x08;  // u16 at 108
+    Be32At(b, 164, 0x11);
+    Be32At(b, 176, 2);
+    b[180] = 0xB1;
+    Be32At(b, 480, 1);
+    b[772 + 13] = 0x02;  // matrix row 1, flag 9
+    b[772 + 768] = 0x44;
+    b[772 + 776] = 1, b[772 + 777] = 2, b[772 + 778] = 3;
+    b[772 + 780] = 0x05, b[772 + 781] = 0x06;
+    // The first area: byte 9, the rectangle 0.5, 0.25, 0.125, 1 in thousandths, byte 0x21.
+    b[772 + 792] = 9;
+    const std::uint8_t rect[] = {0x01, 0xF4, 0x00, 0xFA, 0x00, 0x7D, 0x03, 0xE8};
+    std::memcpy(&b[772 + 796], rect, sizeof rect);
+    b[772 + 804] = 0x21;
+    Be32At(b, 772 + 1912, 0x7480);
+    Be32At(b, 772 + 2152, 1);
+    Be32At(b, 2992, 0xE0);
+    b[2996] = 0x01, b[2997] = 0x02;
+    b[3304] = 'x', b[3431] = 'y';
+    Be32At(b, 3432, 5), Be32At(b, 3436, 7), Be32At(b, 3440, 95), Be32At(b, 3444, 64);
+    if (reported) {
+        Be32At(b, 172, 96);
+        Be32At(b, 772 + 1916, 0x77);
+        Be32At(b, 772 + 2148, 64);
+        Be32At(b, 3008, 0x16);
+    }
+    return b;
+}
+
+}  // namespace
+
+// 6179/6180: the fixed part and its blocks, then the five lists, each its leading run, counted in
+// its block; a set sends what a get read, less the words only the device reports.
+TEST_F(IdListRoadTest, PictureListsTravelBehindTheirBlocks) {
+    Answer(0x110012, PictureLists(true));
+    auto cfg = std::make_unique<DUZ_AZU_CMD6179_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6179, 3, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, 77140u);
+    EXPECT_EQ(RequestsOf(0x110012).at(0).body, (Bytes{0, 0, 0, 3}));
+    EXPECT_EQ(cfg->dwSize, 77140u);
+    EXPECT_EQ(cfg->byBytes4[0], 'A');
+    EXPECT_EQ(cfg->dwValue36, 0x01020304u);
+    EXPECT_EQ(cfg->wValue108, 0x0108);
+    const DUZ_AZU_CMD6179_LIST_BLOCK& first = cfg->struBlock164;
+    EXPECT_EQ(first.dwValue0, 0x11u);
+    EXPECT_EQ(first.dwValue8, 96u);
+    EXPECT_EQ(first.byBytes16524[0], 0xB1);
+    EXPECT_EQ(first.dwList[0], 5u);
+    EXPECT_EQ(first.dwList[1], 7u);
+    EXPECT_EQ(first.dwList[2], 0xFFFFFFFFu);
+    EXPECT_EQ(first.dwList[4127], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struBlock16976.dwList[0], 95u);
+    const DUZ_AZU_CMD6179_MATRIX_BLOCK& m = cfg->struBlock33788;
+    EXPECT_EQ(m.byFlags[1][9], 1);
+    EXPECT_EQ(m.byFlags[1][8], 0);
+    EXPECT_EQ(m.byValue6144, 0x44);
+    EXPECT_EQ(m.struPort6152.byBytes0[2], 3);
+    EXPECT_EQ(m.struPort6152.wValue4, 0x0506);
+    EXPECT_EQ(m.struArea6168[0].byValue0, 9);
+    EXPECT_FLOAT_EQ(m.struArea6168[0].struRect.fX, 0.5f);
+    EXPECT_FLOAT_EQ(m.struArea6168[0].struRect.fY, 0.25f);
+    EXPECT_FLOAT_EQ(m.struArea6168[0].struRect.fWidth, 0.125f);
+    EXPECT_FLOAT_EQ(m.struArea6168[0].struRect.fHeight, 1.0f);
+    EXPECT_EQ(m.struArea6168[0].byValue20, 0x21);
+    EXPECT_EQ(m.dwValue7480, 0x7480u);
+    EXPECT_EQ(m.dwValue7484, 0x77u);
+    EXPECT_EQ(m.dwList7488[0], 0xFFFFFFFFu);
+    EXPECT_EQ(m.dwValue24224, 64u);
+    EXPECT_EQ(m.dwList24228[0], 64u);
+    EXPECT_EQ(m.dwList24228[1], 0xFFFFFFFFu);
+    EXPECT_EQ(m.dwList24228[511], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struBlock60192.dwValue0, 0xE0u);
+    EXPECT_EQ(cfg->struBlock60192.wValue4[0], 0x0102);
+    EXPECT_EQ(cfg->struBlock60192.dwValue16, 0x16u);
+    EXPECT_EQ(cfg->struBlock60192.dwList[0], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->byBytes77012[0], 'x');
+    EXPECT_EQ(cfg->byBytes77137[2], 'y');
+    EXPECT_EQ(cfg->byRes162[0], 0);
+
+    cfg->struBlock16976.dwList[2] = 40;  // behind the end mark: not sent
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6180, 3, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sets = RequestsOf(0x110013);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].body, OnChannel(3, PictureLists(false)));
+
+    struct Case {
+        const char* what;
+        Bytes reply;
+    };
+    Bytes over = PictureLists(true);
+    Be32At(over, 772 + 2152, 513);  // the output list holds 512
+    Bytes cut = PictureLists(true);
+    cut.pop_back();
+    Bytes disagreeing = PictureLists(true);
+    disagreeing[1] = 0x74;
+    const Case refused[] = {
+        {"a count above its list", over},
+        {"one byte short", cut},
+        {"a length the counts do not make", disagreeing},
+    };
+    for (const Case& c : refused) {
+        Answer(0x110012, c.reply);
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6179, 3, cfg.get(), sizeof *cfg, &returned)) << c.what;
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 6u) << c.what;
+    }
+
+    // The caller's faults, before anything is sent: a short buffer, a rectangle of a width the
+    // device cannot hold, a wrong size word.
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6179, 3, cfg.get(), sizeof *cfg - 1, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6180, 3, cfg.get(), sizeof *cfg - 1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    cfg->struBlock33788.struArea6168[3].struRect.fWidth = -0.5f;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6180, 3, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    cfg->struBlock33788.struArea6168[3].struRect.fWidth = 0;
+    cfg->dwSize = 77139;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6180, 3, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// 6179/6180 on a device without their lists read and write 1002/1003 on the caller's channel:
+// the flag groups against the lists (the first group set when 1, outputs from 1), the first
+// block's words from the older byte at 112 and word at 116, the rest where both forms have it.
+TEST_F(IdListOldDeviceTest, PictureListsTravelAsTheOlderPictureFlags) {
+    constexpr std::uint32_t kDev1002 = 0x110010, kDev1003 = 0x110011;
+    Bytes older(2112, 0);
+    Be32At(older, 0, 2112);
+    older[4] = 'P';
+    Be32At(older, 36, 0x3636);
+    Be32At(older, 104, 0x104);
+    older[108] = 0x01, older[109] = 0x08, older[110] = 0x01, older[111] = 0x10;
+    Be32At(older, 112, 0x2A);
+    Be32At(older, 116, 0x1234);
+    older[120] = 0x05;  // channels 0 and 2
+    older[140] = 0xD1;
+    Be32At(older, 396, 0x4C);
+    Be32At(older, 400, 0x480);
+    older[404 + 11] = 0x80;      // channel 95
+    older[680 + 12 + 1] = 0x02;  // row 1, flag 9
+    older[1448] = 0x61, older[1449] = 0x62;
+    Be32At(older, 1452, 0x6988);
+    older[1456] = 0x08;  // channel 3
+    older[1476] = 0xD2;
+    older[1732] = 0x05;  // outputs 1 and 3
+    Be32At(older, 1748, 0x7412);
+    const std::uint8_t rect[] = {0, 10, 0, 20, 0, 30, 0, 40};
+    std::memcpy(&older[1752], rect, sizeof rect);
+    Be32At(older, 1760, 0x7424);
+    older[1764 + 11] = 0x80;  // channel 95
+    older[1784] = 0xD3;
+    Be32At(older, 2040, 0x7784);
+    const std::uint8_t rects[] = {0, 1, 0, 2, 0, 3, 0, 4};
+    std::memcpy(&older[2044], rects, sizeof rects);
+    Be32At(older, 2076, 0x7820);
+    older[2081] = 5, older[2083] = 6;
+    const std::uint8_t tail[] = {0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0, 0, 'q', 'r', 's'};
+    std::memcpy(&older[2084], tail, sizeof tail);
+    older[2106] = 0x91, older[2107] = 0x92, older[2108] = 0x93;
+    Answer(kDev1002, older);
+
+    auto cfg = std::make_unique<DUZ_AZU_CMD6179_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6179, 5, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, 77140u);
+    EXPECT_EQ(CommandsSent(), 1u);
+    EXPECT_EQ(RequestsOf(kDev1002).at(0).body, (Bytes{0, 0, 0, 5}));
+    EXPECT_EQ(cfg->dwSize, 77140u);
+    EXPECT_EQ(cfg->byBytes4[0], 'P');
+    EXPECT_EQ(cfg->dwValue36, 0x3636u);
+    EXPECT_EQ(cfg->wValue110, 0x0110);
+    EXPECT_EQ(cfg->dwValue112, 0x7784u);
+    EXPECT_EQ(cfg->wValue116[3], 4);
+    EXPECT_EQ(cfg->dwValue148, 0x7820u);
+    EXPECT_EQ(cfg->wValue154, 6);
+    EXPECT_EQ(cfg->byBytes156[5], 0x76);
+    EXPECT_EQ(cfg->byBytes77012[2], 's');
+    EXPECT_EQ(cfg->byBytes77137[0], 0x91);
+    EXPECT_EQ(cfg->byBytes77137[2], 0x93);
+    const DUZ_AZU_CMD6179_LIST_BLOCK& first = cfg->struBlock164;
+    EXPECT_EQ(first.dwValue0, 0x2Au);
+    EXPECT_EQ(first.dwValue4, 0x1234u);
+    EXPECT_EQ(first.dwValue8, 96u);
+    EXPECT_EQ(first.dwList[0], 0u);
+    EXPECT_EQ(first.dwList[1], 2u);
+    EXPECT_EQ(first.dwList[2], 0xFFFFFFFFu);
+    EXPECT_EQ(first.byBytes16524[0], 0xD1);
+    EXPECT_EQ(cfg->struBlock16976.dwValue0, 0x4Cu);
+    EXPECT_EQ(cfg->struBlock16976.dwList[0], 95u);
+    const DUZ_AZU_CMD6179_MATRIX_BLOCK& m = cfg->struBlock33788;
+    EXPECT_EQ(m.byFlags[1][9], 1);
+    EXPECT_EQ(m.byValue6144, 0x61);
+    EXPECT_EQ(m.byValue7476, 0x62);
+    EXPECT_EQ(m.byValue7478, 0);
+    EXPECT_EQ(m.dwValue7480, 0x6988u);
+    EXPECT_EQ(m.dwValue7484, 96u);
+    EXPECT_EQ(m.dwList7488[0], 3u);
+    EXPECT_EQ(m.byBytes24000[0], 0xD2);
+    EXPECT_EQ(m.dwValue24224, 64u);
+    EXPECT_EQ(m.dwList24228[0], 1u);
+    EXPECT_EQ(m.dwList24228[1], 3u);
+    EXPECT_EQ(m.dwList24228[2], 0xFFFFFFFFu);
+    EXPECT_EQ(m.dwList24228[511], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struBlock60192.dwValue0, 0x7412u);
+    EXPECT_EQ(cfg->struBlock60192.wValue4[3], 40);
+    EXPECT_EQ(cfg->struBlock60192.dwValue16, 96u);
+    EXPECT_EQ(cfg->struBlock60192.dwList[0], 95u);
+    EXPECT_EQ(cfg->struBlock60192.byBytes16532[0], 0xD3);
+
+    // Identifiers outside the flags set nothing: 100 of 96 channels, outputs 0 and 65.
+    cfg->struBlock164.dwList[2] = 100;
+    cfg->struBlock33788.dwList24228[0] = 0;
+    cfg->struBlock33788.dwList24228[1] = 1;
+    cfg->struBlock33788.dwList24228[2] = 3;
+    cfg->struBlock33788.dwList24228[3] = 65;
+    Answer(kDev1003, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6180, 5, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sets = RequestsOf(kDev1003);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(CommandsSent(), 1u);
+    older[2088] = 0;  // reported by the device, never sent
+    EXPECT_EQ(sets[0].body, OnChannel(5, older));
+
+    // The byte the older form has no place for: refused, nothing sent.
+    for (const std::uint8_t b : {1, 2}) {
+        cfg->struBlock33788.byValue7478 = b;
+        device.ClearRequests();
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6180, 5, cfg.get(), sizeof *cfg)) << int{b};
+        EXPECT_EQ(DUZ_AZU_GetLastError(), 17u) << int{b};
+        EXPECT_EQ(CommandsSent(), 0u) << int{b};
+    }
+}
+
+// Bit 0x02 of byte 92 serves the lists of 6179 too.
+class PictureListFormTest : public IdListRoadTest {
+protected:
+    void SetUp() override { LoginAs(0x040028C1, 0x02); }
+};
+
+TEST_F(PictureListFormTest, TheSecondListBitServesTheLists) {
+    Answer(0x110012, PictureLists(true));
+    auto cfg = std::make_unique<DUZ_AZU_CMD6179_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6179, 0, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(0x110012).size(), 1u);
+    EXPECT_EQ(RequestsOf(0x110010).size(), 0u);
+    EXPECT_EQ(cfg->struBlock33788.dwList24228[0], 64u);
+}
+
+// Every list of 6179 full: 71528 device bytes, beyond the u16 in units of 65535, and back whole.
+TEST_F(IdListRoadTest, FullPictureListsGoBeyondTheSixteenBitLength) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD6179_CFG>();
+    std::memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    std::uint32_t id = 0;
+    for (std::uint32_t& v : cfg->struBlock164.dwList) v = id++;
+    for (std::uint32_t& v : cfg->struBlock16976.dwList) v = id++;
+    for (std::uint32_t& v : cfg->struBlock33788.dwList7488) v = id++;
+    for (std::uint32_t& v : cfg->struBlock33788.dwList24228) v = id++;
+    for (std::uint32_t& v : cfg->struBlock60192.dwList) v = id++;
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6180, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    const auto sent = RequestsOf(0x110013);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 4u + 71528);
+    // 71528 = 65535 + 5993.
+    EXPECT_EQ(Bytes(sent[0].body.begin() + 4, sent[0].body.begin() + 8), (Bytes{0x17, 0x69, 0x00, 0x01}));
+    Bytes counts(4, 0);
+    Be32At(counts, 0, 512);
+    EXPECT_EQ(Bytes(sent[0].body.begin() + 4 + 2924, sent[0].body.begin() + 4 + 2928), counts);
+    Bytes last(4, 0);
+    Be32At(last, 0, id - 1);
+    EXPECT_EQ(Bytes(sent[0].body.end() - 4, sent[0].body.end()), last);
+
+    Answer(0x110012, Bytes(sent[0].body.begin() + 4, sent[0].body.end()));
+    auto back = std::make_unique<DUZ_AZU_CMD6179_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6179, 0, back.get(), sizeof *back, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(std::memcmp(back.get(), cfg.get(), sizeof *cfg), 0);
 }

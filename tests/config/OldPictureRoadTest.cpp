@@ -206,3 +206,26 @@ TEST_F(OldPictureRoadTest, ThePictureOnOlderDevicesGoesThrough200Or104) {
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
     EXPECT_EQ(CommandsSent(), 0u);
 }
+
+// 6179 on a device of 2.0 descends two generations: 1002 on 200, then 6179's form from 1002's;
+// neither newer command reaches the device.
+TEST_F(OldPictureRoadTest, ThePictureListsOfAnOlderDeviceComeFrom200) {
+    Relogin(0x02000000);
+    Answer(kCmd200, Expected(556, 176, 248, 380, 508, true));
+    auto cfg = std::make_unique<DUZ_AZU_CMD6179_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6179, 0, cfg.get(), sizeof *cfg, &returned)) << Error();
+    EXPECT_EQ(returned, sizeof *cfg);
+    EXPECT_EQ(CommandsSent(), 1u);
+    EXPECT_EQ(RequestsOf(kCmd200).size(), 1u);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(std::memcmp(cfg->byBytes4, "gate", 4), 0);
+    EXPECT_EQ(cfg->wValue108, 704);
+    EXPECT_EQ(cfg->struBlock164.dwList[0], 0u);
+    EXPECT_EQ(cfg->struBlock164.dwList[1], 2u);
+    EXPECT_EQ(cfg->struBlock164.dwList[2], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg->struBlock164.byBytes16524[0], 0xD1);
+    EXPECT_EQ(cfg->struBlock33788.byFlags[2][21], 1);
+    EXPECT_EQ(cfg->struBlock60192.wValue4[3], 76);
+    EXPECT_EQ(cfg->dwValue112, 0x0844u);
+}

@@ -38,6 +38,10 @@ int ConvertRectX1000(std::uint8_t* net, DUZ_AZU_VCA_RECT* host, int direction) {
     return 1;
 }
 
+int ConvertRectX1000Field(std::uint8_t* net, DUZ_AZU_VCA_RECT* host, int direction) {
+    return ConvertRectX1000(net, host, direction) == 1 ? 0 : 1;
+}
+
 int ConvertDevTimeString(char* text, std::uint32_t length) {
     if (!text || length > kDevTimeTextMax) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     char work[kDevTimeTextMax + 1] = {};

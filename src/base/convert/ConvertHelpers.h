@@ -39,6 +39,9 @@ void ConvertPointX1000(std::uint8_t* net, DUZ_AZU_VCA_POINT* host, int direction
 // 1, or 0 with last error 17 when writing a width or height outside 0..65.535 (the wire is then
 // left as it was).
 int ConvertRectX1000(std::uint8_t* net, DUZ_AZU_VCA_RECT* host, int direction);
+// The same as a field of a map (FieldMap::Converted): 0, or 1 for a rectangle the device cannot
+// hold, which fails the map.
+int ConvertRectX1000Field(std::uint8_t* net, DUZ_AZU_VCA_RECT* host, int direction);
 // Normalises a device time text of `length` bytes in place to 17 digits
 // (YYYYMMDDhhmmssmmm). 0, or -1 with last error 17 (no text, or longer than 32).
 int ConvertDevTimeString(char* text, std::uint32_t length);

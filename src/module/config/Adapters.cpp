@@ -1000,7 +1000,8 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021,  &kConvertCfg4264ViaCmd1050,
         &kConvertCfg4265ViaCmd1052, &kConvertCfg4263ViaCmd1024,   &kConvertCfg4216ViaCmd1048,
         &kConvertCfg4221ViaCmd1060, &kConvertCfg4111ViaCmd104,    &kConvertCfg4175ViaCmd104,
-        &kConvertCfg4175ViaCmd200,  &kConvertCfg4174ViaCmd102};
+        &kConvertCfg4175ViaCmd200,  &kConvertCfg4174ViaCmd102,    &kConvertCfg6192ViaCmd1056,
+        &kConvertCfg4262ViaCmd1002, &kConvertCfg4266ViaCmd2010};
     return all;
 }
 

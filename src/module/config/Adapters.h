@@ -108,10 +108,15 @@ bool AdaptNewerToOlder(std::span<const std::uint8_t> newer, std::span<std::uint8
     return adapter_detail::WriteOlder<Size>(older, OlderSize, MapToWire(Map, *host, older.first(OlderSize)));
 }
 
-template <typename Newer, std::uint32_t OlderSize, const FieldMapping<Newer>& Map, AdapterSize Size>
+// A value of the older structure the newer one cannot hold: true refuses the get road (6).
+using OlderRefusal = bool (*)(std::span<const std::uint8_t> older);
+
+template <typename Newer, std::uint32_t OlderSize, const FieldMapping<Newer>& Map, AdapterSize Size,
+          OlderRefusal Refuses = nullptr>
 bool AdaptOlderToNewer(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer) {
     if (newer.size() < sizeof(Newer) || older.size() < OlderSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (!adapter_detail::OlderSizeFits<Size>(older, OlderSize)) return Fail(DUZ_AZU_ERR_VERSION);
+    if (Refuses != nullptr && Refuses(older)) return Fail(DUZ_AZU_ERR_VERSION);
     auto host = std::make_unique<Newer>();
     if (MapToHost(Map, older.first(OlderSize), *host) != FieldMapResult::Ok) return Fail(DUZ_AZU_ERR_VERSION);
     adapter_detail::WriteNewer<Newer, Size>(*host, newer);
@@ -189,10 +194,17 @@ extern const Adapter kConvertCfg20509ViaCmd2019;
 extern const Adapter kConvertCfg4219ViaCmd100;
 extern const Adapter kConvertCfg4267ViaCmd1034;
 extern const Adapter kConvertCfg20510ViaCmd2021;
-// The identifier lists 6181, 6183 and 6185 on 1024, 1050 and 1052 (ListAdapters.cpp).
+// The identifier lists 6179, 6181, 6183, 6185 and 6192 on 1002, 1024, 1050, 1052 and 1056
+// (ListAdapters.cpp). 6179's two directions are named for the roads that use them.
+bool ConvertCfg4262ViaCmd1002Get(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer);
+bool ConvertCfg4262ViaCmd1002Set(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older);
+extern const Adapter kConvertCfg4262ViaCmd1002;
+// 6187/6188 on the extended user table 2010/2011 (ListAdapters.cpp).
+extern const Adapter kConvertCfg4266ViaCmd2010;
 extern const Adapter kConvertCfg4264ViaCmd1050;
 extern const Adapter kConvertCfg4265ViaCmd1052;
 extern const Adapter kConvertCfg4263ViaCmd1024;
+extern const Adapter kConvertCfg6192ViaCmd1056;
 extern const Adapter kConvertCfg4216ViaCmd1048;
 // 1000 on 102, with its side commands: on a get, the address of 1052 from the device's address
 // record; on a set, that address into the record (a device without it, 23, is served without

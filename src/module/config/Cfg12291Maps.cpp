@@ -147,10 +147,6 @@ void Map1090(FieldMap& wire, DUZ_AZU_CMD1090_CFG& host) {
     wire.Numbers(320, host.dwValues320);
 }
 
-// A rectangle the device cannot hold fails the set.
-int Rect(std::uint8_t* net, DUZ_AZU_VCA_RECT* host, int direction) {
-    return ConvertRectX1000(net, host, direction) == 1 ? 0 : 1;
-}
 constexpr std::uint32_t kRectSize = 8;
 void Map1092(FieldMap& wire, DUZ_AZU_CMD1092_CFG& host) {
     wire.Bytes(4, host.byBytes4);
@@ -158,7 +154,7 @@ void Map1092(FieldMap& wire, DUZ_AZU_CMD1092_CFG& host) {
     wire.Number(12, host.byValue12);
     wire.Number(14, host.wValue14);
     for (std::uint32_t k = 0; k < 5; ++k)
-        wire.Converted(16 + kRectSize * k, kRectSize, host.struRect[k], Rect);
+        wire.Converted(16 + kRectSize * k, kRectSize, host.struRect[k], ConvertRectX1000Field);
 }
 
 void Map1094(FieldMap& wire, DUZ_AZU_CMD1094_CFG& host) {

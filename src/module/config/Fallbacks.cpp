@@ -71,14 +71,18 @@ constexpr std::uint32_t kId4199 = 4199;
 constexpr std::uint32_t kId4216 = 4216;
 constexpr std::uint32_t kId4175 = 4175;
 constexpr std::uint32_t kId4111 = 4111;
+constexpr std::uint32_t kId4262 = 4262;
+constexpr std::uint32_t kId4266 = 4266;
+// 6180's byte that only the list form can carry: 1 is refused before any older command.
+constexpr std::size_t k6180ListOnlyByte = 41266;
 // Version 1.4.21.94, the first with the picture form of 200.
 constexpr std::uint32_t kVersionOldPicture = 0x0104155E;
 constexpr std::uint32_t kId4221 = 4221;
 // Version 3.1 of 2009-07-30, the first with converted channel entries.
 constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
-// The plain fallbacks, by fallback. Branches not listed (4263 of 4186, 4262 of 4175, 4266 and
-// 4177 of 4177) wait for the rows of their older commands.
+// The plain fallbacks, by fallback. The 4177 branches of 4177 wait for the rows of their
+// older commands.
 const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4178Via120, 0, kVersionV30, 120, 121, kConvertCfg4178ViaCmd120},
     {CfgFallback4178Via142, 0, kVersionV30, 142, 143, kConvertCfg4178ViaCmd120},
@@ -88,6 +92,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4193, 0, 0, 1034, 1035, kConvertCfg4267ViaCmd1034, 0, true},
     {CfgFallback4180, kId4180, kVersionV30, 250, 251, kConvertCfg4180ViaCmd250},
     {CfgFallback4208, kId4208, kVersionV30, 274, 275, kConvertCfg4208ViaCmd274},
+    // 6187/6188 on a device without their lists: the extended user table, for the whole device.
+    {CfgFallback4177, kId4266, 0, 2010, 2011, kConvertCfg4266ViaCmd2010, 0, true},
     {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},
@@ -102,6 +108,8 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4191, 0, kVersionV30, 130, 131, kConvertCfg4191ViaCmd130},
     {CfgFallback4200, kId4200, kVersionV30, 110, 111, kConvertCfg4200ViaCmd110},
     {CfgFallback4176, 0, kVersionV30, 108, 109, kConvertCfg4176ViaCmd108},
+    // 6179/6180 on a device without their lists; 1002 itself may go on to 200 or 104.
+    {CfgFallback4175, kId4262, 0, 1002, 1003, kConvertCfg4262ViaCmd1002},
     // 1002 on 200 and, read only, on 104; 200 on 104.
     {CfgFallback4175, kId4175, kVersionOldPicture, 104, 0, kConvertCfg4175ViaCmd104,
      DUZ_AZU_ERR_NOT_SUPPORTED},
@@ -114,6 +122,8 @@ const FallbackBranch kPlainFallbacks[] = {
     // The entry lists 6183 and 6185 (read only) on a device without the list forms.
     {CfgFallback4264, 0, 0, 1050, 0, kConvertCfg4264ViaCmd1050},
     {CfgFallback4265, 0, 0, 1052, 0, kConvertCfg4265ViaCmd1052},
+    // The groups 6192/6193, kept for the whole device.
+    {CfgFallback4269, 0, 0, 1056, 1057, kConvertCfg6192ViaCmd1056, 0, true},
     {CfgFallback4216, kId4216, kVersionConvertedChannels, 1048, 1049, kConvertCfg4216ViaCmd1048},
     // A device older than the 1060 form takes 1060 through its own fallback, on 1048.
     {CfgFallback4221, kId4221, 0, 1060, 1061, kConvertCfg4221ViaCmd1060, 0, false, ConvertCfg4221DeviceWords},
@@ -234,6 +244,10 @@ bool CfgFallback4265(const WholeCall& call) {
     return RunFallback(call, CfgFallback4265);
 }
 
+bool CfgFallback4269(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4269);
+}
+
 bool CfgFallback4186(const WholeCall& call) {
     return RunFallback(call, CfgFallback4186);
 }
@@ -259,6 +273,9 @@ bool CfgFallback4176(const WholeCall& call) {
 }
 
 bool CfgFallback4175(const WholeCall& call) {
+    if (call.row.options.conversionId == kId4262 && call.direction != kDirectionGet &&
+        call.sdk.size() > k6180ListOnlyByte && call.sdk[k6180ListOnlyByte] == 1)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
     return RunFallback(call, CfgFallback4175);
 }
 

@@ -32,11 +32,13 @@ bool CfgFallback20510(const WholeCall& call);
 // The entry lists 6183 and 6185 on 1050 and 1052.
 bool CfgFallback4264(const WholeCall& call);
 bool CfgFallback4265(const WholeCall& call);
+// The groups 6192/6193 on 1056/1057.
+bool CfgFallback4269(const WholeCall& call);
 // The network configurations: 1000 on 102 with its side commands, 1161 on 1000.
 bool CfgFallback4174(const WholeCall& call);
-// The pictures; so far 2022 on 1002.
+// The pictures: 6179/6180 and 2022 on 1002, 1002 on 200 or 104, 200 on 104.
 bool CfgFallback4175(const WholeCall& call);
-// The user tables; so far 202 on 124.
+// The user tables: 6187/6188 on 2010/2011, 202 on 124.
 bool CfgFallback4177(const WholeCall& call);
 // The device information 1100 on 100 and the device's configuration-parameter block.
 bool CfgFallback4219(const WholeCall& call);

@@ -3,11 +3,92 @@
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
 
+#include <ConvertHelpers.h>
 #include <qorcrypt/ProtocolCiphers.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zrt/ZrtBytes.h>
 
 namespace {
+
+// A fixed part of four blocks behind which travel five identifier lists, each counted in its
+// block. Words the device reports that the host never sends stay zero going out.
+using Cfg6179 = DUZ_AZU_CMD6179_CFG;
+void Map6179ListBlock(FieldMap& wire, DUZ_AZU_CMD6179_LIST_BLOCK& host) {
+    wire.Number(0, host.dwValue0);
+    wire.Number(4, host.dwValue4);
+    wire.NumberFromDevice(8, host.dwValue8);
+    wire.Bytes(16, host.byBytes16524);
+}
+void Map6179ListBlockEx(FieldMap& wire, DUZ_AZU_CMD6179_LIST_BLOCK_EX& host) {
+    wire.Number(0, host.dwValue0);
+    wire.Numbers(4, host.wValue4);
+    wire.Number(12, host.dwValue12);
+    wire.NumberFromDevice(16, host.dwValue16);
+    wire.Bytes(24, host.byBytes16532);
+}
+void Map6179Port(FieldMap& wire, DUZ_AZU_CMD6179_PORT& host) {
+    wire.Bytes(0, host.byBytes0);
+    wire.Number(4, host.wValue4);
+}
+void Map6179Area(FieldMap& wire, DUZ_AZU_CMD6179_AREA& host) {
+    wire.Number(0, host.byValue0);
+    // A rectangle the device cannot hold fails the set (17).
+    wire.Converted(4, kRectWireSize, host.struRect, ConvertRectX1000Field);
+    wire.Number(12, host.byValue20);
+    wire.Number(13, host.byValue21);
+    wire.Number(20, host.byValue28);
+    wire.Number(21, host.byValue29);
+    wire.Number(28, host.byValue36);
+    wire.Number(29, host.byValue37);
+}
+// Sixty-four rows of 96 flags, a bit each on the wire (row r from byte 12 r).
+void Map6179Matrix(FieldMap& wire, DUZ_AZU_CMD6179_MATRIX_BLOCK& host) {
+    for (std::uint32_t r = 0; r < 64; ++r) wire.FlagBits(12 * r, host.byFlags[r]);
+    wire.Number(768, host.byValue6144);
+    wire.Number(772, host.byValue6148);
+    wire.Record(776, host.struPort6152, Map6179Port);
+    wire.Record(784, host.struPort6160, Map6179Port);
+    wire.Records(792, 44, host.struArea6168, Map6179Area);
+    wire.Number(1908, host.byValue7476);
+    wire.Number(1909, host.byValue7477);
+    wire.Number(1910, host.byValue7478);
+    wire.Number(1912, host.dwValue7480);
+    wire.NumberFromDevice(1916, host.dwValue7484);
+    wire.Bytes(1924, host.byBytes24000);
+    wire.NumberFromDevice(2148, host.dwValue24224);
+}
+void Map6179Fixed(FieldMap& wire, Cfg6179& host) {
+    wire.Bytes(4, host.byBytes4);
+    wire.Number(36, host.dwValue36);
+    wire.Bytes(40, host.byBytes40);
+    wire.Number(104, host.dwValue104);
+    wire.Number(108, host.wValue108);
+    wire.Number(110, host.wValue110);
+    wire.Number(112, host.dwValue112);
+    wire.Numbers(116, host.wValue116);
+    wire.Number(148, host.dwValue148);
+    wire.Number(152, host.wValue152);
+    wire.Number(154, host.wValue154);
+    wire.Bytes(156, host.byBytes156);
+    wire.Record(164, host.struBlock164, Map6179ListBlock);
+    wire.Record(468, host.struBlock16976, Map6179ListBlock);
+    wire.Record(772, host.struBlock33788, Map6179Matrix);
+    wire.Record(2992, host.struBlock60192, Map6179ListBlockEx);
+    wire.Bytes(3304, host.byBytes77012);
+    wire.Bytes(3429, host.byBytes77137);
+}
+constexpr FieldMapping<Cfg6179> k6179Fixed{"cmd6179", 3432, kNoLengthWord, Map6179Fixed};
+// clang-format off
+constexpr AppendedList<Cfg6179> k6179Lists[] = {
+    {.count = {.offset = 176}, .words = [](Cfg6179& h, std::uint32_t) { return std::span<std::uint32_t>(h.struBlock164.dwList); }},
+    {.count = {.offset = 480}, .words = [](Cfg6179& h, std::uint32_t) { return std::span<std::uint32_t>(h.struBlock16976.dwList); }},
+    {.count = {.offset = 2692}, .words = [](Cfg6179& h, std::uint32_t) { return std::span<std::uint32_t>(h.struBlock33788.dwList7488); }},
+    {.count = {.offset = 2924}, .words = [](Cfg6179& h, std::uint32_t) { return std::span<std::uint32_t>(h.struBlock33788.dwList24228); }},
+    {.count = {.offset = 3012}, .words = [](Cfg6179& h, std::uint32_t) { return std::span<std::uint32_t>(h.struBlock60192.dwList); }},
+};
+// clang-format on
+constexpr ListedMapping<Cfg6179> k6179Map{k6179Fixed, k6179Lists, kHeadUnit65535,
+                                          HeadRule::ExactAtZeroLonger};
 
 // Lists of two identifier lists and three pair lists, each counted on both sides.
 void Map6181Fixed(FieldMap& wire, DUZ_AZU_CMD6181_CFG& host) {
@@ -154,6 +235,13 @@ bool RecordListForms(const UserView& user) {
            (user.deviceVersion >= kVersionLists && (user.device.bytes[kDevInfoRecordLists] & 0x80) != 0);
 }
 
+// The lists of 6179 are served by devices of the list forms and by those that say so in bit
+// 0x02 of the same byte.
+bool IndexListForms(const UserView& user) {
+    return user.deviceVersion >= kVersionLists && (user.device.bytes[kDevInfoListForms] & 0x06) != 0;
+}
+
+constexpr std::uint32_t kSdk6179 = 6179, kCmd6179 = 0x110012, kDevice6179 = 71528, kConversion6179 = 4262;
 constexpr std::uint32_t kSdk6177 = 6177, kCmd6177 = 0x110122, kDevice6177 = 529928;
 constexpr std::uint32_t kSdk6181 = 6181, kCmd6181 = 0x110052, kDevice6181 = 31408;
 constexpr std::uint32_t kSdk6183 = 6183, kCmd6183 = 0x110162;
@@ -165,6 +253,10 @@ constexpr std::uint32_t kSdk6192 = 6192, kCmd6192 = 0x111054, kDevice6192 = 3354
 
 // clang-format off
 constexpr ConfigRow kRows[] = {
+    ListRow<Cfg6179, k6179Map, ConvertListed<Cfg6179, k6179Map>>(
+        RowUse::Pair, kSdk6179, kCmd6179, kDevice6179,
+        {.flags = kRowChannel | kRowFreeLength, .gate = IndexListForms, .whole = CfgFallback4175,
+         .conversionId = kConversion6179}),
     ListRow<DUZ_AZU_CMD6177_CFG, k6177Map, ConvertListed<DUZ_AZU_CMD6177_CFG, k6177Map>>(
         RowUse::Pair, kSdk6177, kCmd6177, kDevice6177,
         {.flags = kRowChannel | kRowFreeLength, .gate = ListForms, .whole = CfgFallback4193}),
@@ -185,7 +277,8 @@ constexpr ConfigRow kRows[] = {
          .conversionId = kConversion6187}),
     ListRow<Cfg6192, k6192Map, ConvertListed<Cfg6192, k6192Map>>(
         RowUse::Pair, kSdk6192, kCmd6192, kDevice6192,
-        {.flags = kRowFreeLength, .gate = ListForms, .conversionId = kConversion6192}),
+        {.flags = kRowFreeLength, .gate = ListForms, .whole = CfgFallback4269,
+         .conversionId = kConversion6192}),
 };
 // clang-format on
 

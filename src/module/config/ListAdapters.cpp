@@ -4,6 +4,7 @@
 
 #include <IdList.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKConfigUsers.h>
 #include <zentnetsdk/ZentNetSDKIdLists.h>
 
 #include <algorithm>
@@ -71,15 +72,17 @@ constexpr std::uint32_t kChannelFlags = 96;
 constexpr std::uint32_t kOutputFlags = 64;
 constexpr std::uint32_t kPairFlags = 64;
 
+// A list without a count word of its own passes no count.
 template <std::size_t N>
 void FlagsWithList(FieldMap& older, std::uint32_t offset, std::uint32_t flags, std::uint32_t (&list)[N],
-                   std::uint32_t& count, IdListForm form) {
+                   std::uint32_t* count, IdListForm form) {
     older.NotRoundTrip([&] {
         older.Converted(offset, flags, list, [&](std::uint8_t* bytes, std::uint32_t(*)[N], int toNewer) {
             const std::span<std::uint8_t> marks(bytes, flags);
-            if (toNewer)
-                count = FlagsToIdList(marks, list, form);
-            else
+            if (toNewer) {
+                const std::uint32_t appended = FlagsToIdList(marks, list, form);
+                if (count) *count = appended;
+            } else
                 IdListToFlags(list, marks, form);
             return 0;
         });
@@ -123,10 +126,10 @@ void Map6181Via1024(FieldMap& older, DUZ_AZU_CMD6181_CFG& host) {
     older.Number(38, host.byValue38);
     older.NumberLe(40, host.dwValue40);
     older.ConstantOnHost(host.dwValue44, kChannelFlags);
-    FlagsWithList(older, 44, kChannelFlags, host.dwListA, host.dwCountA, kChannelsFromZero);
+    FlagsWithList(older, 44, kChannelFlags, host.dwListA, &host.dwCountA, kChannelsFromZero);
     older.Bytes(144, host.byBytes16564);
     older.ConstantOnHost(host.dwValue16788, kOutputFlags);
-    FlagsWithList(older, 400, kOutputFlags, host.dwListB, host.dwCountB, kOutputsFromOne);
+    FlagsWithList(older, 400, kOutputFlags, host.dwListB, &host.dwCountB, kOutputsFromOne);
     PairsWithFlags(older, 464, host.dwPairsP1, host.dwCountP1);
     PairsWithFlags(older, 784, host.dwPairsP2, host.dwCountP2);
     PairsWithFlags(older, 912, host.dwPairsP3, host.dwCountP3);
@@ -150,7 +153,165 @@ bool Refuses6181Via1024(const DUZ_AZU_CMD6181_CFG& host) {
            PairsBeyondAByte(host.dwPairsP3, host.dwCountP3);
 }
 
+// 6192/6193 on 1056/1057: sixteen groups of an identifier and 64 member flags (members from 1)
+// against the groups of an identifier and a member list; the newer capacity word reads 16. A
+// group count beyond the sixteen groups is refused: the device's with 6, the caller's with 17.
+// The older group's two last words are not carried.
+constexpr std::uint32_t kGroups = 16;
+constexpr std::uint32_t kGroupStride = 76;
+constexpr std::uint32_t kGroupsAt = 8;
+constexpr std::uint32_t kMemberFlags = 64;
+
+void Map6192Via1056(FieldMap& older, DUZ_AZU_CMD6192_CFG& host) {
+    older.ConstantOnHost(host.dwValue4, kGroups);
+    older.NumberLe(4, host.dwGroupCount);
+    static_assert(sizeof host.struGroup / sizeof host.struGroup[0] == kGroups);
+    for (std::uint32_t g = 0; g < kGroups; ++g) {
+        const std::uint32_t at = kGroupsAt + kGroupStride * g;
+        older.NumberLe(at, host.struGroup[g].dwGroupId);
+        FlagsWithList(older, at + 4, kMemberFlags, host.struGroup[g].dwList, nullptr, kOutputsFromOne);
+    }
+}
+
+constexpr std::uint32_t kSize1056 = sizeof(DUZ_AZU_CMD1056_CFG);
+constexpr FieldMapping<DUZ_AZU_CMD6192_CFG> k6192Via1056{"adapt-4269-1056", kSize1056, kNoLengthWord,
+                                                         Map6192Via1056};
+
+bool Refuses6192Via1056(const DUZ_AZU_CMD6192_CFG& host) {
+    return host.dwGroupCount > kGroups;
+}
+bool Refuses1056Groups(std::span<const std::uint8_t> older) {
+    return zrt::LoadU32Le(older.data() + 4) > kGroups;
+}
+
+// 6179/6180 on 1002/1003: the flag groups become the lists of the blocks (the first block's
+// flags set when 1, the others' when not 0; the output list counts from 1), whose capacity
+// words read 96 and 64; the rest is copied where both forms have it. The first block's two
+// words come from the older byte at 112 and word at 116. A set whose byte at 41266 is not 0 is
+// refused (17): the older form has nothing for it.
+constexpr IdListForm kChannelsNonZero{.firstId = 0, .when = FlagSetWhen::NonZero};
+constexpr IdListForm kOutputsNonZero{.firstId = 1, .when = FlagSetWhen::NonZero};
+
+// A list block from an older byte at `at`, the word behind it, 96 flags and 224 bytes.
+void ListBlockVia1002(FieldMap& older, std::uint32_t at, DUZ_AZU_CMD6179_LIST_BLOCK& block, IdListForm form) {
+    older.NumberAs<std::uint8_t>(at, block.dwValue0);
+    older.NumberLe(at + 4, block.dwValue4);
+    older.ConstantOnHost(block.dwValue8, kChannelFlags);
+    FlagsWithList(older, at + 8, kChannelFlags, block.dwList, nullptr, form);
+    older.Bytes(at + 8 + kChannelFlags + 4, block.byBytes16524);
+}
+
+void Map6179Via1002(FieldMap& older, DUZ_AZU_CMD6179_CFG& host) {
+    older.Bytes(4, host.byBytes4);
+    older.NumberLe(36, host.dwValue36);
+    older.Bytes(40, host.byBytes40);
+    older.NumberLe(104, host.dwValue104);
+    older.NumberLe(108, host.wValue108);
+    older.NumberLe(110, host.wValue110);
+    older.NumberLe(7784, host.dwValue112);
+    for (std::uint32_t k = 0; k < 16; ++k) older.NumberLe(7788 + 2 * k, host.wValue116[k]);
+    older.NumberLe(7820, host.dwValue148);
+    older.NumberLe(7824, host.wValue152);
+    older.NumberLe(7826, host.wValue154);
+    older.Bytes(7828, host.byBytes156);
+    older.Bytes(7836, host.byBytes77012);
+    older.Bytes(7892, host.byBytes77137);
+
+    ListBlockVia1002(older, 112, host.struBlock164, kChannelsFromZero);
+    ListBlockVia1002(older, 476, host.struBlock16976, kChannelsNonZero);
+
+    DUZ_AZU_CMD6179_MATRIX_BLOCK& matrix = host.struBlock33788;
+    for (std::uint32_t r = 0; r < 64; ++r) older.Bytes(840 + kChannelFlags * r, matrix.byFlags[r]);
+    older.Number(6984, matrix.byValue6144);
+    older.Number(6985, matrix.byValue7476);
+    older.NumberLe(6988, matrix.dwValue7480);
+    older.ConstantOnHost(matrix.dwValue7484, kChannelFlags);
+    FlagsWithList(older, 6992, kChannelFlags, matrix.dwList7488, nullptr, kChannelsNonZero);
+    older.Bytes(7092, matrix.byBytes24000);
+    older.ConstantOnHost(matrix.dwValue24224, kOutputFlags);
+    FlagsWithList(older, 7348, kOutputFlags, matrix.dwList24228, nullptr, kOutputsNonZero);
+
+    DUZ_AZU_CMD6179_LIST_BLOCK_EX& last = host.struBlock60192;
+    older.NumberLe(7412, last.dwValue0);
+    for (std::uint32_t k = 0; k < 4; ++k) older.NumberLe(7416 + 2 * k, last.wValue4[k]);
+    older.NumberLe(7424, last.dwValue12);
+    older.ConstantOnHost(last.dwValue16, kChannelFlags);
+    FlagsWithList(older, 7428, kChannelFlags, last.dwList, nullptr, kChannelsNonZero);
+    older.Bytes(7528, last.byBytes16532);
+}
+
+constexpr std::uint32_t kSize1002 = sizeof(DUZ_AZU_PICCFG_V30);
+constexpr FieldMapping<DUZ_AZU_CMD6179_CFG> k6179Via1002{"adapt-4262-1002", kSize1002, kNoLengthWord,
+                                                         Map6179Via1002};
+
+bool Refuses6179Via1002(const DUZ_AZU_CMD6179_CFG& host) {
+    return host.struBlock33788.byValue7478 != 0;
+}
+
+// 6187/6188 on 2010/2011, for the whole device: each record's eight identifier lists (from 1)
+// against its eight flag lists of 64, in the older order 1, 4, 5, 2, 3, 6, 7, 8; its texts and
+// its other bytes where both forms have them. The older lists 9 and 10 are not carried.
+constexpr std::uint32_t kUserLists = 8;
+constexpr std::uint32_t kUserListFlags = 64;
+constexpr std::uint32_t kOlderListOf[kUserLists] = {0, 3, 4, 1, 2, 5, 6, 7};
+
+void MapRecordVia2010(FieldMap& older, DUZ_AZU_CMD6187_RECORD& host) {
+    older.Bytes(0, host.sName);
+    older.Bytes(32, host.sPassword);
+    older.Bytes(48, host.struFlags.byFlags48);
+    older.Bytes(60, host.struFlags.byRes60);
+    older.Bytes(80, host.struFlags.byFlags80);
+    older.Bytes(100, host.byRes100);
+    for (std::uint32_t k = 0; k < kUserLists; ++k)
+        FlagsWithList(older, 112 + kUserListFlags * kOlderListOf[k], kUserListFlags, host.dwList[k], nullptr,
+                      kOutputsFromOne);
+    older.Bytes(624, host.sIpV4);
+    older.Bytes(640, host.sIpV6);
+    older.BytesFirst(768, host.byBytes16640, 7);
+    older.Number(919, host.byRes[sizeof host.byRes - 1]);
+}
+void Map6187Via2010(FieldMap& older, DUZ_AZU_CMD6187_CFG& host) {
+    older.Records(4, sizeof(DUZ_AZU_USER_ENTRY_EXT), host.struRecord, MapRecordVia2010);
+}
+
+constexpr std::uint32_t kSize2010 = sizeof(DUZ_AZU_USER_CFG_EXT);
+constexpr FieldMapping<DUZ_AZU_CMD6187_CFG> k6187Via2010{"adapt-4266-2010", kSize2010, kNoLengthWord,
+                                                         Map6187Via2010};
+
 }  // namespace
+
+const Adapter kConvertCfg6192ViaCmd1056 = {
+    "ConvertCfg6192ViaCmd1056",
+    sizeof(DUZ_AZU_CMD6192_CFG),
+    kSize1056,
+    AdaptNewerToOlder<DUZ_AZU_CMD6192_CFG, kSize1056, k6192Via1056, AdapterSize::Checked, Refuses6192Via1056>,
+    AdaptOlderToNewer<DUZ_AZU_CMD6192_CFG, kSize1056, k6192Via1056, AdapterSize::Checked, Refuses1056Groups>,
+    WalkAdapter<DUZ_AZU_CMD6192_CFG, kSize1056, k6192Via1056>};
+
+bool ConvertCfg4262ViaCmd1002Get(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer) {
+    return AdaptOlderToNewer<DUZ_AZU_CMD6179_CFG, kSize1002, k6179Via1002, AdapterSize::Checked>(older,
+                                                                                                 newer);
+}
+
+bool ConvertCfg4262ViaCmd1002Set(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older) {
+    return AdaptNewerToOlder<DUZ_AZU_CMD6179_CFG, kSize1002, k6179Via1002, AdapterSize::Checked,
+                             Refuses6179Via1002>(newer, older);
+}
+
+const Adapter kConvertCfg4262ViaCmd1002 = {"ConvertCfg4262ViaCmd1002",
+                                           sizeof(DUZ_AZU_CMD6179_CFG),
+                                           kSize1002,
+                                           ConvertCfg4262ViaCmd1002Set,
+                                           ConvertCfg4262ViaCmd1002Get,
+                                           WalkAdapter<DUZ_AZU_CMD6179_CFG, kSize1002, k6179Via1002>};
+
+const Adapter kConvertCfg4266ViaCmd2010 = {
+    "ConvertCfg4266ViaCmd2010",
+    sizeof(DUZ_AZU_CMD6187_CFG),
+    kSize2010,
+    AdaptNewerToOlder<DUZ_AZU_CMD6187_CFG, kSize2010, k6187Via2010, AdapterSize::Checked>,
+    AdaptOlderToNewer<DUZ_AZU_CMD6187_CFG, kSize2010, k6187Via2010, AdapterSize::Checked>,
+    WalkAdapter<DUZ_AZU_CMD6187_CFG, kSize2010, k6187Via2010>};
 
 const Adapter kConvertCfg4263ViaCmd1024 = {
     "ConvertCfg4263ViaCmd1024",

@@ -2,6 +2,7 @@
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
 
+#include <qorcrypt/ProtocolCiphers.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
 #include <algorithm>
@@ -59,6 +60,30 @@ bool NamesDiffer(const Table& host) {
     return true;
 }
 
+// The extended table: names and passwords scrambled, flags A and B in one word, each flag list
+// a 64-bit mask followed by eight zero bytes; lists 1-8 travel in the order 1, 4, 5, 2, 3, 6, 7,
+// 8, lists 9 and 10 behind the address.
+std::uint8_t* ScrambleUser(std::uint8_t* bytes, std::uint32_t length) {
+    return ENCRYPT_XorScramble32(bytes, length);
+}
+constexpr std::uint32_t kListWireOrder[] = {0, 3, 4, 1, 2, 5, 6, 7};
+constexpr std::uint32_t kListWireStride = 16;
+void MapUserExt(FieldMap& wire, DUZ_AZU_USER_ENTRY_EXT& host) {
+    wire.Scrambled(0, host.sUserName, ScrambleUser);
+    wire.Scrambled(32, host.sPassword, ScrambleUser);
+    wire.WordFlags(48, host.byFlagsA, 0, 12);
+    wire.WordFlags(48, host.byFlagsB, 12, 20);
+    for (std::uint32_t slot = 0; slot < std::size(kListWireOrder); ++slot)
+        wire.FlagBits(52 + kListWireStride * slot, host.byFlagLists[kListWireOrder[slot]]);
+    wire.Ipv4Text(180, host.struAddress.sIpV4, FieldMap::Ipv4Order::LastPartFirst);
+    wire.Ipv6Text(184, host.struAddress.sIpV6);
+    wire.Bytes(204, host.byBytes768);
+    wire.Number(210, host.byValue774);
+    wire.FlagBits(211, host.byFlagLists775[0]);
+    wire.FlagBits(227, host.byFlagLists775[1]);
+    wire.Number(243, host.byValue919);
+}
+
 void MapAccount(FieldMap& wire, DUZ_AZU_ACCOUNT_CFG& host) {
     wire.Bytes(4, host.byBytes4);
     wire.Number(36, host.byValue36);
@@ -85,18 +110,24 @@ constexpr FieldMapping<DUZ_AZU_USER_CFG> kUserTableMap{
 constexpr FieldMapping<DUZ_AZU_USER_CFG_EX> kUserTableExMap{
     "user-table-ex", 1220, kLengthWord,
     MapUserTable<DUZ_AZU_USER_CFG_EX, DUZ_AZU_USER_ENTRY_EX, UserLayout{64, 68}, 76>};
+constexpr FieldMapping<DUZ_AZU_USER_CFG_EXT> kUserTableExtMap{
+    "user-table-ext", 7812, kLengthWord,
+    [](FieldMap& wire, DUZ_AZU_USER_CFG_EXT& host) { wire.Records(4, 244, host.struUser, MapUserExt); }};
 constexpr FieldMapping<DUZ_AZU_ACCOUNT_CFG> kAccountMap{"account", kAccountSize, kLengthWord, MapAccount};
 constexpr FieldMapping<DUZ_AZU_ACCOUNT_LIST> kAccountListMap{"account-list", 2820, kLengthWord,
                                                              MapAccountList};
 
 constexpr RecordRule<DUZ_AZU_USER_CFG> kUserTableRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG>};
 constexpr RecordRule<DUZ_AZU_USER_CFG_EX> kUserTableExRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG_EX>};
+constexpr RecordRule<DUZ_AZU_USER_CFG_EXT> kUserTableExtRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG_EXT>};
 constexpr RecordRule<DUZ_AZU_ACCOUNT_LIST> kAccountListRule{.roads = RecordRoads::GetOnly};
 
 constexpr std::uint32_t kSdkUserTable = 124;
 constexpr std::uint32_t kCmdUserTable = 0x020800;
 constexpr std::uint32_t kSdkUserTableEx = 202;
 constexpr std::uint32_t kCmdUserTableEx = 0x020802;
+constexpr std::uint32_t kSdkUserTableExt = 2010;
+constexpr std::uint32_t kCmdUserTableExt = 0x110030;
 constexpr std::uint32_t kSdkAccount = 2045;
 constexpr std::uint32_t kCmdAccount = 0x0020EA;
 constexpr std::uint32_t kSdkAccountList = 2046;
@@ -116,6 +147,11 @@ constexpr ConfigRow kRows[] = {
          ConvertByRule<DUZ_AZU_USER_CFG_EX, kUserTableExMap, kUserTableExRule>>(
         kSdkUserTableEx, kCmdUserTableEx,
         {.gate = UserTableEx, .whole = CfgFallback4177, .conversionId = 4120}),
+    // The V30 table (1006/1007), through which older devices would serve this one, is not built:
+    // such a device is refused as for an unknown command.
+    Pair<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap,
+         ConvertByRule<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap, kUserTableExtRule>>(
+        kSdkUserTableExt, kCmdUserTableExt, {.gate = V30, .conversionId = 20492}),
     Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkAccount, kCmdAccount, {.conversionId = 2045}),
     Row<DUZ_AZU_ACCOUNT_LIST, kAccountListMap,
         ConvertByRule<DUZ_AZU_ACCOUNT_LIST, kAccountListMap, kAccountListRule>>(
