@@ -393,14 +393,15 @@ TEST_F(IdListOldDeviceTest, HandlingListsTravelAsTheOlderFlags) {
 // channels, digital channels from 33, two of them.
 class ChannelStatusOldDeviceTest : public IdListRoadTest {
 protected:
+    std::uint8_t firstDigital = 33;
     void SetUp() override {
         device.EditLogin([&](simdev::SimLogin& l) {
             l.deviceVersion = 0x040028C0;
             l.infoBody.assign(256, 0);
             l.infoBody[kLoginBodyListForms] = 0x04;
-            l.infoBody[53] = 4;   // the analog channels
-            l.infoBody[70] = 33;  // the first digital channel
-            l.infoBody[60] = 2;   // the digital channels, low byte
+            l.infoBody[53] = 4;             // the analog channels
+            l.infoBody[70] = firstDigital;  // the first digital channel
+            l.infoBody[60] = 2;             // the digital channels, low byte
         });
         // The fixture's own start, past IdListRoadTest's login of a newer device.
         ConfigFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call)
@@ -620,4 +621,31 @@ TEST_F(IdListRoadTest, ChannelRecordsByTheirListCondition) {
         DUZ_AZU_GetDeviceConfig(user, 6189, 2, cond.get(), sizeof *cond, statuses, cfg.get(), sizeof *cfg));
     EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
     EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// Digital channels from 64: the work state's last entry is the first of them, and the one
+// beyond its 64 entries fills nothing.
+class ChannelStatusFarDigitalTest : public ChannelStatusOldDeviceTest {
+protected:
+    void SetUp() override {
+        firstDigital = 64;
+        ChannelStatusOldDeviceTest::SetUp();
+    }
+};
+
+TEST_F(ChannelStatusFarDigitalTest, ChannelsBeyondTheWorkStateFillNothing) {
+    Bytes state(11704, 0);
+    for (std::uint32_t k = 0; k < 64; ++k) Be32At(state, 400 + 172 * k + 4, 0x100 + k);
+    Answer(0x111070, state);
+    auto cond = std::make_unique<DUZ_AZU_CMD6189_COND>();
+    cond->dwSize = sizeof *cond;
+    auto record = std::make_unique<DUZ_AZU_CMD6189_CFG>();
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, nullptr, record.get(),
+                                        sizeof *record))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(record->struB[3].dwValue888, 4u);
+    EXPECT_EQ(record->struB[4].dwValue888, 64u);
+    EXPECT_EQ(record->struB[4].dwValue4, 0x100u + 63);
+    EXPECT_EQ(record->struB[5].dwValue888, 0xFFFFFFFFu);
+    EXPECT_EQ(record->struB[5].dwValue4, 0u);
 }
