@@ -169,6 +169,22 @@ TEST_F(IdListRoadTest, AGetPadsTheListsAndCountsTheReservedPairsInTheLength) {
     EXPECT_EQ(cfg->dwPairsP2[1], 0x32u);
     EXPECT_EQ(cfg->dwPairsP1[0], 0xFFFFFFFFu);
     EXPECT_EQ(RequestsOf(0x110052).at(0).body, (Bytes{0, 0, 0, 1}));
+
+    // A count above its list is 17 here; a reply that ends early or runs past its length, 6.
+    Bytes above = reply;
+    Be32At(above, 272, 4129);
+    Bytes longer = reply;
+    longer.push_back(0);
+    const std::tuple<const char*, Bytes, DWORD> refused[] = {
+        {"4129 in list A", above, 17},
+        {"one byte short", Bytes(reply.begin(), reply.end() - 1), 6},
+        {"one byte long", longer, 6},
+    };
+    for (const auto& [what, bytes, error] : refused) {
+        Answer(0x110052, bytes);
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6181, 1, cfg.get(), sizeof *cfg, &returned)) << what;
+        EXPECT_EQ(DUZ_AZU_GetLastError(), error) << what;
+    }
 }
 
 class IdListOldDeviceTest : public IdListRoadTest {
