@@ -88,9 +88,14 @@ TEST_F(ConfigRoadTest, RefusalsComeBeforeAnythingIsSent) {
     struct Case {
         const char* name;
         BOOL result;
+        DWORD error = DUZ_AZU_GetLastError();  // taken as each call returns
     };
     const Case cases[] = {
         {"no row", DUZ_AZU_GetDVRConfig(user, 2008, 0, &cfg, sizeof cfg, &returned)},
+        // Records the device takes no command for.
+        {"6100", DUZ_AZU_GetDVRConfig(user, 6100, 0, &cfg, sizeof cfg, &returned)},
+        {"6101", DUZ_AZU_GetDVRConfig(user, 6101, 0, &cfg, sizeof cfg, &returned)},
+        {"6102", DUZ_AZU_SetDVRConfig(user, 6102, 0, &cfg, sizeof cfg)},
         {"a set command on the get road", DUZ_AZU_GetDVRConfig(user, 121, 0, &cfg, sizeof cfg, &returned)},
         {"a get command on the set road", DUZ_AZU_SetDVRConfig(user, 120, 0, &cfg, sizeof cfg)},
         {"input one byte short", DUZ_AZU_SetDVRConfig(user, 121, 0, &cfg, sizeof cfg - 1)},
@@ -101,8 +106,8 @@ TEST_F(ConfigRoadTest, RefusalsComeBeforeAnythingIsSent) {
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.result) << c.name;
+        EXPECT_EQ(c.error, static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << c.name;
     }
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
     EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user + 1, 120, 0, &cfg, sizeof cfg, &returned));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_USER_NOT_FOUND));
