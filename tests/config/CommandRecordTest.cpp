@@ -67,6 +67,30 @@ TEST_F(CommandRecordTest, GetsConvertTheDeviceRecord) {
         {51106, 0x511106, With(200, {{1, 200}, {5, 1}, {6, 2}, {8, 3}, {135, 4}, {136, 5}}),
          With(200, {{0, 200}, {4, 1}, {7, 2}, {8, 3}, {135, 4}}), true},
         {90000, 0x09090B, With(36, {{3, 36}, {4, 7}, {5, 9}}), With(36, {{0, 36}, {4, 7}}), false},
+        {3227, 0x11301E, With(20, {{3, 20}, {4, 1}, {7, 9}, {11, 2}, {12, 5}}),
+         With(20, {{0, 20}, {4, 9}, {7, 1}, {8, 2}}), true},
+        {3228, 0x11301F, With(68, {{3, 68}, {4, 0x5A}, {5, 0x77}}), With(68, {{0, 68}, {4, 0x5A}}), true},
+        {3307, 0x113307, With(72, {{3, 72}, {4, 1}, {8, 5}, {9, 6}}), With(72, {{0, 72}, {4, 1}, {8, 5}}),
+         true},
+        {6124, 0x11611B, With(132, {{3, 132}, {4, 3}, {5, 4}}), With(132, {{0, 132}, {4, 3}}), true},
+        {21304, 0x211504, With(132, {{3, 132}, {4, 1}, {67, 2}, {68, 3}}),
+         With(132, {{0, 132}, {4, 1}, {67, 2}}), false},
+        {51101, 0x511101, With(36, {{1, 36}, {4, 7}, {5, 8}}), With(36, {{0, 36}, {4, 7}}), false},
+        {51105, 0x511105, With(180, {{1, 180}, {4, 1}, {51, 2}, {52, 3}}),
+         With(180, {{0, 180}, {4, 1}, {51, 2}}), true},
+        // The three groups of 512 flags as bits at 8, 72 and 136, the bytes behind them at 200.
+        {51103, 0x511103,
+         With(2056,
+              {{0, 0x08}, {1, 0x08}, {4, 1}, {7, 2}, {73, 0x02}, {199, 0x80}, {200, 0x33}, {2055, 0x44}}),
+         With(16392, {{0, 0x08},
+                      {1, 0x40},
+                      {4, 2},
+                      {7, 1},
+                      {520 + 9, 1},
+                      {1032 + 511, 1},
+                      {1544, 0x33},
+                      {1544 + 1855, 0x44}}),
+         true},
     };
     for (const Case& c : cases) {
         device.ClearRequests();
@@ -147,6 +171,49 @@ TEST_F(CommandRecordTest, SetsSendTheChannelAndTheRecord) {
     one.byValue4 = 0x5C;
     one.byRes[0] = 0xAA;  // not carried
     EXPECT_EQ(SetSends(90001, 0x09090C, one), With(36, {{3, 36}, {4, 0x5C}}));
+}
+
+TEST_F(CommandRecordTest, EachSetSendsItsDeviceRecord) {
+    struct Case {
+        std::uint32_t sdk;
+        std::uint32_t deviceCommand;
+        Bytes host;  // dwSize written in by the case
+        Bytes sent;  // behind the channel word where the record takes one
+        bool channel;
+    };
+    const Case cases[] = {
+        {145, 0x020009, With(140, {{0, 140}, {7, 5}, {8, 6}, {20, 0xAA}}),
+         With(140, {{1, 140}, {7, 5}, {11, 6}}), true},
+        {3202, 0x113202, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 0, 0, 0, 0, 0}, true},
+        {3204, 0x113008, With(12, {{0, 12}, {4, 7}, {5, 8}, {6, 9}}), With(12, {{3, 12}, {4, 7}, {5, 8}}),
+         true},
+        {3227, 0x11301E, With(20, {{0, 20}, {4, 9}, {7, 1}, {8, 2}, {12, 0xAA}}),
+         With(20, {{3, 20}, {4, 1}, {7, 9}, {11, 2}}), true},
+        {3229, 0x113020, With(68, {{0, 68}, {4, 0x5A}, {5, 0x77}}), With(68, {{3, 68}, {4, 0x5A}}), true},
+        {3306, 0x113306, With(76, {{0, 76}, {4, 1}, {5, 2}, {6, 0x34}, {7, 0x12}, {8, 5}, {11, 6}, {12, 7}}),
+         With(76, {{3, 76}, {4, 1}, {5, 2}, {6, 0x12}, {7, 0x34}, {8, 5}, {11, 6}}), true},
+        {3308, 0x113308, With(72, {{0, 72}, {4, 1}, {8, 5}, {9, 6}}), With(72, {{3, 72}, {4, 1}, {8, 5}}),
+         true},
+        {3355, 0x113208, With(132, {{0, 132}, {4, 3}, {5, 4}}), With(132, {{1, 132}, {4, 3}}), true},
+        {6125, 0x11611C, With(132, {{0, 132}, {4, 3}, {5, 4}}), With(132, {{3, 132}, {4, 3}}), true},
+        {6135, 0x116128, With(132, {{0, 132}, {4, 2}, {5, 1}, {6, 3}, {7, 9}}),
+         With(132, {{3, 132}, {4, 1}, {5, 2}, {6, 3}}), false},
+        {21305, 0x211505, With(132, {{0, 132}, {4, 1}, {67, 2}, {68, 3}}),
+         With(132, {{3, 132}, {4, 1}, {67, 2}}), false},
+        {51102, 0x511102, With(36, {{0, 36}, {4, 7}, {5, 8}}), With(36, {{1, 36}, {4, 7}}), false},
+    };
+    for (const Case& c : cases) {
+        Answer(c.deviceCommand, {});
+        device.ClearRequests();
+        Bytes host = c.host;
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, c.sdk, 3, host.data(), static_cast<DWORD>(host.size())))
+            << c.sdk << ": " << DUZ_AZU_GetLastError();
+        Bytes want = c.sent;
+        if (c.channel) want.insert(want.begin(), {0, 0, 0, 3});
+        const auto sent = RequestsOf(c.deviceCommand);
+        ASSERT_EQ(sent.size(), 1u) << c.sdk;
+        EXPECT_EQ(sent[0].body, want) << c.sdk;
+    }
 }
 
 TEST_F(CommandRecordTest, ACallerStructureOfTheWrongSizeWordSendsNothing) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -310,6 +311,29 @@ TEST(ConfigLookup, ARowOfTheSdkCommandIsFoundBeforeARowOfTheConversionId) {
     for (const Case& c : cases)
         EXPECT_EQ(FindConverterRow(list, c.command, c.direction, c.conversion), c.found)
             << c.command << " " << c.conversion;
+}
+
+TEST(ConfigLookup, NoSdkCommandChosenByItselfIsAlsoAConversionId) {
+    // A row chosen by its SDK command alone is found before any row of the same number as a
+    // conversion id; no such number is in the tables today, 4106 included, whose list of
+    // sixteen records is always the one its command reaches.
+    std::vector<std::uint32_t> ids;
+    for (const ConfigRow* row : EveryRow())
+        if (row->options.conversionId != 0) ids.push_back(row->options.conversionId);
+    for (const ConfigRow* row : EveryRow()) {
+        if (row->options.conversionId != 0) continue;
+        for (const std::uint32_t command : {row->sdkCommand, row->sdkCommand + 1}) {
+            for (const std::uint32_t direction : {kDirectionGet, kDirectionSet}) {
+                if (!RowServes(*row, command, direction)) continue;
+                EXPECT_EQ(std::count(ids.begin(), ids.end(), command), 0) << command;
+            }
+        }
+    }
+    const ConfigRow* list = FindConverterRow(4106, kDirectionGet, 4106);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->sdkCommand, 4106u);
+    EXPECT_EQ(list->options.conversionId, 0u);
+    EXPECT_EQ(FindConverterRow(4106, kDirectionGet, 4097), list) << "whatever id the lookup wrote";
 }
 
 TEST(ConfigLookup, CapabilityBytesAndFirmCodeSelectTheNetworkAndLongForms) {

@@ -3,6 +3,7 @@
 #include "ConfigFixture.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -87,9 +88,14 @@ TEST_F(ConfigRoadTest, RefusalsComeBeforeAnythingIsSent) {
     struct Case {
         const char* name;
         BOOL result;
+        DWORD error = DUZ_AZU_GetLastError();  // taken as each call returns
     };
     const Case cases[] = {
         {"no row", DUZ_AZU_GetDVRConfig(user, 2008, 0, &cfg, sizeof cfg, &returned)},
+        // Records the device takes no command for.
+        {"6100", DUZ_AZU_GetDVRConfig(user, 6100, 0, &cfg, sizeof cfg, &returned)},
+        {"6101", DUZ_AZU_GetDVRConfig(user, 6101, 0, &cfg, sizeof cfg, &returned)},
+        {"6102", DUZ_AZU_SetDVRConfig(user, 6102, 0, &cfg, sizeof cfg)},
         {"a set command on the get road", DUZ_AZU_GetDVRConfig(user, 121, 0, &cfg, sizeof cfg, &returned)},
         {"a get command on the set road", DUZ_AZU_SetDVRConfig(user, 120, 0, &cfg, sizeof cfg)},
         {"input one byte short", DUZ_AZU_SetDVRConfig(user, 121, 0, &cfg, sizeof cfg - 1)},
@@ -100,8 +106,8 @@ TEST_F(ConfigRoadTest, RefusalsComeBeforeAnythingIsSent) {
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.result) << c.name;
+        EXPECT_EQ(c.error, static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << c.name;
     }
-    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(CommandsSent(), 0u);
     EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user + 1, 120, 0, &cfg, sizeof cfg, &returned));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_USER_NOT_FOUND));
@@ -230,6 +236,90 @@ TEST_F(ConfigRoadTest, APerItemGetDeliversItemsAndStatuses) {
     EXPECT_FALSE(
         DUZ_AZU_GetDeviceStatus(user, 3224, 2, &cond, sizeof cond, statuses, presets, sizeof presets));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "a reply four bytes short";
+}
+
+TEST_F(ConfigRoadTest, CruisesComeBackPointByPointUnderTheirOneCondition) {
+    // Two cruises of 1448 device bytes: 32 points of 44 bytes from 8, then one status word each.
+    constexpr std::size_t kDevice = 1448;
+    Bytes reply(2 * kDevice + 8, 0);
+    Be32At(reply, 0, kDevice);
+    Be32At(reply, 4, 0x0A0B);
+    Be32At(reply, 8 + 44 * 31 + 4, 0x31);  // the last point of the first cruise
+    Be16At(reply, 8 + 44 * 31 + 8, 2250);  // 2.25
+    Be16At(reply, 8 + 44 * 31 + 10, 500);  // 0.5
+    reply[8 + 44 * 31 + 12] = 0x12;
+    reply[8 + 44 * 31 + 13] = 0x13;
+    Be16At(reply, 8 + 44 * 31 + 14, 0x1415);
+    Be32At(reply, kDevice, kDevice);
+    Be32At(reply, kDevice + 8, 0x77);  // the first point of the second cruise
+    Be32At(reply, 2 * kDevice, 1);
+    Be32At(reply, 2 * kDevice + 4, 23);
+    Answer(0x11301C, reply);
+    DUZ_AZU_PRESET_COND cond{sizeof(DUZ_AZU_PRESET_COND), 3, 0x20, {}};
+    auto cruises = std::make_unique<DUZ_AZU_PTZ_CRUISE_CFG[]>(2);
+    std::memset(cruises.get(), 0xCC, 2 * sizeof(DUZ_AZU_PTZ_CRUISE_CFG));
+    const DWORD size = 2 * sizeof(DUZ_AZU_PTZ_CRUISE_CFG);
+    DWORD statuses[2] = {7, 7};
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 3225, 2, &cond, sizeof cond, statuses, cruises.get(), size))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cruises[0].dwSize, 1576u);
+    EXPECT_EQ(cruises[0].dwValue4, 0x0A0Bu);
+    const DUZ_AZU_CRUISE_POINT& last = cruises[0].struPoint[31];
+    EXPECT_EQ(last.dwValue4, 0x31u);
+    EXPECT_FLOAT_EQ(last.fValue8, 2.25f);
+    EXPECT_FLOAT_EQ(last.fValue12, 0.5f);
+    EXPECT_EQ(last.byValue16, 0x12);
+    EXPECT_EQ(last.byValue17, 0x13);
+    EXPECT_EQ(last.wValue18, 0x1415);
+    EXPECT_EQ(last.byRes[0], 0);
+    EXPECT_EQ(cruises[1].dwSize, 1576u);
+    EXPECT_EQ(cruises[1].struPoint[0].dwValue0, 0x77u);
+    EXPECT_EQ(cruises[1].byRes[31], 0);
+    EXPECT_EQ(statuses[0], 0u);
+    EXPECT_EQ(statuses[1], 49u);
+    const auto sent = RequestsOf(0x11301C);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body,
+              (Bytes{0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 3, 0, 0, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // A device cruise of another length is the device's fault.
+    Be32At(reply, kDevice, kDevice - 4);
+    Answer(0x11301C, reply);
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3225, 2, &cond, sizeof cond, statuses, cruises.get(), size));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+}
+
+TEST_F(ConfigRoadTest, PresetAndCruiseBuffersAreExactAndTheirConditionIsOne) {
+    // Output exactly n records, the one condition exactly 20 bytes; anything else is refused
+    // before the request goes out.
+    auto out = std::make_unique<std::uint8_t[]>(2 * 1576 + 1);
+    std::uint8_t cond[40] = {20};  // dwSize 20 in host order
+    DWORD statuses[2] = {};
+    struct Case {
+        std::uint32_t command;
+        DWORD record;
+    };
+    for (const Case c : {Case{3224, 48}, Case{3225, 1576}}) {
+        struct Refusal {
+            const char* what;
+            DWORD condSize;
+            DWORD outSize;
+        };
+        const Refusal refusals[] = {
+            {"output one byte short", 20, 2 * c.record - 1}, {"output one byte long", 20, 2 * c.record + 1},
+            {"condition one byte short", 19, 2 * c.record},  {"condition one byte long", 21, 2 * c.record},
+            {"a condition per item", 40, 2 * c.record},      {"no condition", 0, 2 * c.record},
+        };
+        for (const Refusal& r : refusals) {
+            device.ClearRequests();
+            EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, c.command, 2, r.condSize ? cond : nullptr, r.condSize,
+                                                 statuses, out.get(), r.outSize))
+                << c.command << ": " << r.what;
+            EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER))
+                << c.command << ": " << r.what;
+            EXPECT_EQ(CommandsSent(), 0u) << c.command << ": " << r.what;
+        }
+    }
 }
 
 TEST_F(ConfigRoadTest, AllItemsOpenTheOutputWithTheirNumber) {

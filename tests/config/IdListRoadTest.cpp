@@ -170,6 +170,22 @@ TEST_F(IdListRoadTest, AGetPadsTheListsAndCountsTheReservedPairsInTheLength) {
     EXPECT_EQ(cfg->dwPairsP2[1], 0x32u);
     EXPECT_EQ(cfg->dwPairsP1[0], 0xFFFFFFFFu);
     EXPECT_EQ(RequestsOf(0x110052).at(0).body, (Bytes{0, 0, 0, 1}));
+
+    // A count above its list is 17 here; a reply that ends early or runs past its length, 6.
+    Bytes above = reply;
+    Be32At(above, 272, 4129);
+    Bytes longer = reply;
+    longer.push_back(0);
+    const std::tuple<const char*, Bytes, DWORD> refused[] = {
+        {"4129 in list A", above, 17},
+        {"one byte short", Bytes(reply.begin(), reply.end() - 1), 6},
+        {"one byte long", longer, 6},
+    };
+    for (const auto& [what, bytes, error] : refused) {
+        Answer(0x110052, bytes);
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6181, 1, cfg.get(), sizeof *cfg, &returned)) << what;
+        EXPECT_EQ(DUZ_AZU_GetLastError(), error) << what;
+    }
 }
 
 class IdListOldDeviceTest : public IdListRoadTest {
@@ -464,14 +480,15 @@ TEST_F(IdListOldDeviceTest, HandlingListsTravelAsTheOlderFlags) {
 // channels, digital channels from 33, two of them.
 class ChannelStatusOldDeviceTest : public IdListRoadTest {
 protected:
+    std::uint8_t firstDigital = 33;
     void SetUp() override {
         device.EditLogin([&](simdev::SimLogin& l) {
             l.deviceVersion = 0x040028C0;
             l.infoBody.assign(256, 0);
             l.infoBody[kLoginBodyListForms] = 0x04;
-            l.infoBody[53] = 4;   // the analog channels
-            l.infoBody[70] = 33;  // the first digital channel
-            l.infoBody[60] = 2;   // the digital channels, low byte
+            l.infoBody[53] = 4;             // the analog channels
+            l.infoBody[70] = firstDigital;  // the first digital channel
+            l.infoBody[60] = 2;             // the digital channels, low byte
         });
         // The fixture's own start, past IdListRoadTest's login of a newer device.
         ConfigFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call)
@@ -999,4 +1016,31 @@ TEST_F(IdListRoadTest, FullPictureListsGoBeyondTheSixteenBitLength) {
     ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6179, 0, back.get(), sizeof *back, &returned))
         << DUZ_AZU_GetLastError();
     EXPECT_EQ(std::memcmp(back.get(), cfg.get(), sizeof *cfg), 0);
+}
+
+// Digital channels from 64: the work state's last entry is the first of them, and the one
+// beyond its 64 entries fills nothing.
+class ChannelStatusFarDigitalTest : public ChannelStatusOldDeviceTest {
+protected:
+    void SetUp() override {
+        firstDigital = 64;
+        ChannelStatusOldDeviceTest::SetUp();
+    }
+};
+
+TEST_F(ChannelStatusFarDigitalTest, ChannelsBeyondTheWorkStateFillNothing) {
+    Bytes state(11704, 0);
+    for (std::uint32_t k = 0; k < 64; ++k) Be32At(state, 400 + 172 * k + 4, 0x100 + k);
+    Answer(0x111070, state);
+    auto cond = std::make_unique<DUZ_AZU_CMD6189_COND>();
+    cond->dwSize = sizeof *cond;
+    auto record = std::make_unique<DUZ_AZU_CMD6189_CFG>();
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 6189, 1, cond.get(), sizeof *cond, nullptr, record.get(),
+                                        sizeof *record))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(record->struB[3].dwValue888, 4u);
+    EXPECT_EQ(record->struB[4].dwValue888, 64u);
+    EXPECT_EQ(record->struB[4].dwValue4, 0x100u + 63);
+    EXPECT_EQ(record->struB[5].dwValue888, 0xFFFFFFFFu);
+    EXPECT_EQ(record->struB[5].dwValue4, 0u);
 }

@@ -604,6 +604,14 @@ TEST_F(VcaRegionRoadTest, RegionRuleItemsBothWays) {
     ASSERT_EQ(RequestsOf(0x113426).size(), 1u);
     EXPECT_EQ(RequestsOf(0x113426)[0].body, expected);
 
+    // Neither way goes without its condition.
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_GetDeviceConfig(user, 3407, 1, nullptr, 0, &status, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_FALSE(DUZ_AZU_SetDeviceConfig(user, 3408, 1, nullptr, 0, &status, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(CommandsSent(), 0u);
+
     // A device item shorter than its record is refused with 17, as this command has it.
     Be16At(reply, 0, 1400);
     Answer(0x113425, reply);

@@ -13,6 +13,7 @@
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -111,9 +112,10 @@ template <typename Host, const FieldMapping<Host>& Mapping>
 constexpr Converter kConvertSize17 = ConvertByMap<Host, Mapping, DUZ_AZU_ERR_PARAMETER>;
 
 // The converter of a record with lists behind its fixed part. A get reads the device form as it
-// arrived: a short or inconsistent one is 6, a device count beyond its list CountError. A set
-// writes only what the lists hold and reports the length in deviceUsed; a caller structure of
-// the wrong size word or with a list beyond its room is 17, before anything is written.
+// arrived: a short or inconsistent one, or one with bytes behind the record, is 6, a device
+// count beyond its list CountError. A set writes only what the lists hold and reports the
+// length in deviceUsed; a caller structure of the wrong size word or with a list beyond its room
+// is 17, before anything is written.
 template <typename Host, const ListedMapping<Host>& Mapping, std::uint32_t CountError = DUZ_AZU_ERR_VERSION>
 int ConvertListed(const ConfigCall& call) {
     if (call.sdk.size() < sizeof(Host) || call.device.empty()) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
@@ -127,8 +129,14 @@ int ConvertListed(const ConfigCall& call) {
         return 0;
     }
     switch (ListsToHost(Mapping, call.device, *host, &used)) {
-    case ListResult::Ok:
+    case ListResult::Ok: {
+        // Nothing may follow the record: at version 0 the bytes its lists took, at another the
+        // longer length its head gives.
+        const VersionedHead head = ReadVersionedHead(call.device, Mapping.unit);
+        const std::uint64_t end = head.version == 0 ? used : std::max(used, head.length);
+        if (call.device.size() > end) return Fail(DUZ_AZU_ERR_VERSION, -1);
         break;
+    }
     case ListResult::DeviceCountAbove:
         return Fail(CountError, -1);
     default:
