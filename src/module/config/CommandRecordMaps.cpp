@@ -154,6 +154,7 @@ constexpr FieldMapping<DUZ_AZU_CMD3307_CFG> k3307Map{"cmd3307", 72, kLengthWord,
 constexpr FieldMapping<DUZ_AZU_CMD3309_CFG> k3309Map{"cmd3309", 92, kLengthWord, Map3309};
 constexpr FieldMapping<DUZ_AZU_CMD3226_CFG> k3226Map{"cmd3226", 20, kLengthWord, Map3226};
 constexpr FieldMapping<DUZ_AZU_CMD3228_CFG> k3228Map{"cmd3228", 68, kLengthWord, MapByte4<DUZ_AZU_CMD3228_CFG>};
+constexpr Converter ConvertCfg3228 = kConvertSize17<DUZ_AZU_CMD3228_CFG, k3228Map>;
 constexpr FieldMapping<DUZ_AZU_CMD6124_CFG> k6124Map{"cmd6124", 132, kLengthWord, MapByte4<DUZ_AZU_CMD6124_CFG>};
 constexpr FieldMapping<DUZ_AZU_CMD6134_CFG> k6134Map{"cmd6134", 132, kLengthWord, Map6134};
 constexpr FieldMapping<DUZ_AZU_CMD21302_CFG> k21302Map{"cmd21302", 1288, kLengthWord, Map21302};
@@ -366,7 +367,7 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD3203_CFG, k3203Map, kConvertSize17<DUZ_AZU_CMD3203_CFG, k3203Map>>(kSdk3203, kCmd3203, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD3226_CFG, k3226Map, kConvertSize17<DUZ_AZU_CMD3226_CFG, k3226Map>>(RowUse::Either, kSdk3226, kCmd3226, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD3226_CFG, k3226Map, kConvertSize17<DUZ_AZU_CMD3226_CFG, k3226Map>>(RowUse::Either, kSdk3227, kCmd3227, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_CMD3228_CFG, k3228Map, kConvertSize17<DUZ_AZU_CMD3228_CFG, k3228Map>>(kSdk3228, kCmd3228, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD3228_CFG, k3228Map, ConvertCfg3228>(kSdk3228, kCmd3228, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD3303_CFG, k3303Map>(kSdk3303, kCmd3303, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD3305_CFG, k3305Map>(kSdk3305, kCmd3305, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD3307_CFG, k3307Map>(kSdk3307, kCmd3307, {.flags = kRowChannel}),

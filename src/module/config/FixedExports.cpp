@@ -145,17 +145,17 @@ constexpr FieldMapping<DUZ_AZU_RECORD_LABEL_MODIFY> kRecordLabelModifyMap{
 void MapRecordLabelId(FieldMap& wire, DUZ_AZU_RECORD_LABEL_ID& host) {
     wire.Bytes(0, host.byLabelId);
 }
-void MapRecordLabelDel(FieldMap& wire, DUZ_AZU_RECORD_LABEL_DEL& host) {
+void ConvertDelRecordLabel(FieldMap& wire, DUZ_AZU_RECORD_LABEL_DEL& host) {
     wire.Number(4, host.byValue4);
     wire.Number(6, host.wValue6);
     wire.Records(8, sizeof(DUZ_AZU_RECORD_LABEL_ID), host.struLabel, MapRecordLabelId);
 }
 // The device takes the length word; the caller's dwSize was never looked at.
 constexpr FieldMapping<DUZ_AZU_RECORD_LABEL_DEL> kRecordLabelDelMap{
-    "record-label-del", 1608, kLengthWord, MapRecordLabelDel, kExactSize, nullptr, kAnySize};
+    "record-label-del", 1608, kLengthWord, ConvertDelRecordLabel, kExactSize, nullptr, kAnySize};
 
 // The addresses hold their IPv4 word last part first.
-void MapVoxaInfo(FieldMap& wire, DUZ_AZU_VOXA_INFO& host) {
+void ConvertVoxaInfo(FieldMap& wire, DUZ_AZU_VOXA_INFO& host) {
     constexpr auto kOrder = FieldMap::Ipv4Order::LastPartFirst;
     wire.AddressPair(0, host.struAddr0, kOrder);
     wire.Number(24, host.wValue144);
@@ -173,7 +173,7 @@ void MapVoxaInfo(FieldMap& wire, DUZ_AZU_VOXA_INFO& host) {
 }
 constexpr std::uint32_t kVoxaInfoWireSize = 256;
 constexpr FieldMapping<DUZ_AZU_VOXA_INFO> kVoxaInfoMap{"voxa-info", kVoxaInfoWireSize, kNoLengthWord,
-                                                       MapVoxaInfo};
+                                                       ConvertVoxaInfo};
 
 // The update request: the text Base64-encoded from byte 0, of which the address at 16 leaves the
 // first 16 characters; then the value. The device never sends it back.
@@ -188,7 +188,7 @@ int EncodeVoxaText(std::uint8_t* wire, char (*text)[kVoxaTextBytes], int directi
     std::free(encoded);
     return 0;
 }
-void MapVoxaUpdate(FieldMap& wire, DUZ_AZU_VOXA_UPDATE_INFO& host) {
+void ConvertVoxaUpdateInfo(FieldMap& wire, DUZ_AZU_VOXA_UPDATE_INFO& host) {
     wire.OnRoad(FieldMap::Road::Set, [&] {
         wire.Converted(0, kVoxaTextBytes, host.sText, EncodeVoxaText);
         wire.AddressPair(16, host.struAddr16, FieldMap::Ipv4Order::LastPartFirst);
@@ -243,7 +243,7 @@ void FillBuiltInProtoList(DUZ_AZU_IPC_PROTO_LIST& out) {
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_VOXA_UPDATE_INFO> kVoxaUpdateMap{"voxa-update", 104, kNoLengthWord,
-                                                                MapVoxaUpdate};
+                                                                ConvertVoxaUpdateInfo};
 
 const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp{.command = kCmdGetRtsp, .reply = &kRtspGetMap};
 const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30{.command = kCmdGetScaleV30,
