@@ -123,6 +123,81 @@ TEST_F(DownloadApiTest, TheStartReplyAnnouncesTheLength) {
     EXPECT_EQ(Read(file), data);
 }
 
+// The types without a condition each go by their own command with an empty body and bring the
+// file whole, in either environment, plain or enciphered, after a lost login.
+TEST_F(DownloadApiTest, EachTypeGoesByItsCommand) {
+    const struct {
+        DWORD type;
+        std::uint32_t command;
+        DWORD environment;
+        std::uint8_t capability;
+        std::size_t pieceBytes;
+    } types[] = {
+        {4, 0x111960, 1, 0x80, 0}, {8, 0x11631C, 0, 0x80, 1}, {15, 0x1000FC, 1, 0, 0},
+        {4, 0x111960, 0, 0, 1},    {8, 0x11631C, 1, 0, 0},    {15, 0x1000FC, 0, 0x80, 0},
+    };
+    for (const auto& t : types) {
+        SCOPED_TRACE(testing::Message() << "type " << t.type << " environment " << t.environment
+                                        << " capability " << int{t.capability});
+        Login(t.capability);
+        ASSERT_TRUE(DUZ_AZU_SetNetworkEnvironment(t.environment));
+        device.ClearRequests();
+        const Bytes data = Pattern(t.pieceBytes ? 3000 : 50000, static_cast<std::uint8_t>(t.type));
+        Accept(t.command, static_cast<std::uint32_t>(data.size()), 1);
+        const std::string file = (Dir() / "typed.bin").string();
+        const LONG h = Start(file, t.type);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        const auto sent = RequestsOf(t.command);
+        ASSERT_EQ(sent.size(), 2u) << "after the lost login";
+        EXPECT_TRUE(sent.back().body.empty());
+        simdev::SimFault fault;
+        fault.pieceBytes = t.pieceBytes;
+        Push(Frame(20, data), fault);
+        Push(Frame(21), fault);
+        DWORD progress = 0;
+        ASSERT_TRUE(Eventually([&] { return State(h, &progress) == DUZ_AZU_DOWNLOAD_FINISHED; }));
+        EXPECT_EQ(progress, 100u);
+        EXPECT_EQ(Read(file), data);
+        EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+        DUZ_AZU_Cleanup();
+    }
+}
+
+// A device that sends the whole file and its end with the accepting reply: the download is done
+// before the start has returned, and stays done.
+TEST_F(DownloadApiTest, InstantCompletionStands) {
+    for (const std::uint8_t capability : {std::uint8_t{0}, std::uint8_t{0x80}}) {
+        SCOPED_TRACE(int{capability});
+        Login(capability);
+        const Bytes data = Pattern(3000, 3);
+        simdev::SimScript s;
+        s.holdLink = true;
+        s.reply.body = Words({static_cast<std::uint32_t>(data.size())});
+        // On an enciphered link each frame is a piece of its own: only the end comes at once.
+        if (capability == 0) {
+            s.ackFrame = Frame(20, data);
+            const Bytes end = Frame(21);
+            s.ackFrame.insert(s.ackFrame.end(), end.begin(), end.end());
+        } else {
+            s.ackFrame = Frame(21);
+        }
+        s.ackBurst = 1;
+        device.SetScript(kCmdType1, s);
+        const std::string file = (Dir() / "instant.bin").string();
+        WriteFile(file, Pattern(9000, 1));
+        const LONG h = Start(file);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        ASSERT_TRUE(Eventually([&] { return State(h) == DUZ_AZU_DOWNLOAD_FINISHED; }));
+        device.PushFrame(Frame(20, {1}));
+        device.CutLinks();
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_FINISHED);
+        EXPECT_EQ(Read(file), capability == 0 ? data : Bytes{});
+        EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+        DUZ_AZU_Cleanup();
+    }
+}
+
 TEST_F(DownloadApiTest, RefusalsLeaveAnExistingFileAlone) {
     Login();
     const std::string file = (Dir() / "keep.bin").string();
@@ -166,6 +241,13 @@ TEST_F(DownloadApiTest, RefusalsLeaveAnExistingFileAlone) {
     simdev::SimScript refuse;
     refuse.reply.status = 23;
     device.SetScript(kCmdType1, refuse);
+    EXPECT_EQ(Start(file), -1);
+    EXPECT_NE(DUZ_AZU_GetLastError(), 0u);
+    EXPECT_EQ(Read(file), old);
+    // A link lost before the device answered.
+    simdev::SimScript cut;
+    cut.fault.cutBeforeReply = true;
+    device.SetScript(kCmdType1, cut);
     EXPECT_EQ(Start(file), -1);
     EXPECT_NE(DUZ_AZU_GetLastError(), 0u);
     EXPECT_EQ(Read(file), old);
