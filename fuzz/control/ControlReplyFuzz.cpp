@@ -1,7 +1,7 @@
 // Random device replies through the records of the device controls: the work states in their
 // three forms, the disk-array lists and space allocation, the dial parameters and short-message
-// records, the inquest records, the snap result with its pictures, and the target-file reply with
-// the package header it is looked up in. Each record reads the input
+// records, the inquest records, the snap result with its pictures, the target-file reply with the
+// package header it is looked up in, and the two download conditions. Each record reads the input
 // as it came, and cut or padded to exactly its size, one byte short and one byte long; what it
 // read goes back out into an exact device form.
 #include <AlarmEventRecords.h>
@@ -10,6 +10,7 @@
 #include <Inquest.h>
 #include <Modem.h>
 #include <RemoteControl.h>
+#include <RemoteControlMaps.h>
 #include <WorkStateMaps.h>
 
 #include <algorithm>
@@ -83,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(control::kCdwStateMap, bytes);
     Read(control::kPipStatusMap, bytes);
     Read(control::kSecretKeyMap, bytes);
+    Read(kDownloadCond22Map, bytes);
+    Read(kDownloadCond99Map, bytes);
     Snap(bytes);
     Target(bytes);
     return 0;
