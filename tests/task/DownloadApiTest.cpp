@@ -244,6 +244,12 @@ TEST_F(DownloadApiTest, RefusalsLeaveAnExistingFileAlone) {
     EXPECT_EQ(Start(file), -1);
     EXPECT_NE(DUZ_AZU_GetLastError(), 0u);
     EXPECT_EQ(Read(file), old);
+    // A login lost again and again: the start goes at most three times more, then fails.
+    device.ClearRequests();
+    Accept(kCmdType1, 10, 4);
+    EXPECT_EQ(Start(file), -1);
+    EXPECT_EQ(RequestsOf(kCmdType1).size(), 4u);
+    EXPECT_EQ(Read(file), old);
     // A link lost before the device answered.
     simdev::SimScript cut;
     cut.fault.cutBeforeReply = true;
@@ -447,6 +453,39 @@ TEST_F(DownloadApiTest, AnUnknownStatusAfterTheWholeLengthReadsAsFinished) {
     EXPECT_EQ(progress, 100u);
     EXPECT_TRUE(DUZ_AZU_StopDownload(h2));
 }
+
+// The progress of a file above 43 MB counts in 64 bits: half of 100 MB reads 50.
+TEST_F(DownloadApiTest, ProgressOfALargeFileStaysInItsRange) {
+    Login();
+    constexpr std::uint32_t kTotal = 100'000'000;
+    constexpr std::size_t kPiece = 1'000'000;
+    Accept(kCmdType1, kTotal);
+    const LONG h = Start((Dir() / "large.bin").string());
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    const Bytes piece = Frame(20, Bytes(kPiece, 0xA5));
+    for (std::size_t sent = 0; sent < kTotal / 2; sent += kPiece) Push(piece);
+    DWORD progress = 0;
+    ASSERT_TRUE(Eventually([&] { return State(h, &progress), progress == 50; })) << progress;
+    EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_RUNNING);
+    EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+}
+
+#ifndef _WIN32
+// A write that fails (Linux's always-full device) ends the download as failed; nothing after it
+// changes the state.
+TEST_F(DownloadApiTest, AFailedWriteEndsTheDownload) {
+    Login();
+    Accept(kCmdType1, 10);
+    const LONG h = Start("/dev/full");
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    Push(Frame(20, {1, 2, 3}));
+    ASSERT_TRUE(Eventually([&] { return State(h) == DUZ_AZU_DOWNLOAD_FAILED; }));
+    device.PushFrame(Frame(21));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_FAILED);
+    EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+}
+#endif
 
 // Stops, a logout and queries race a running download.
 TEST_F(DownloadApiTest, StopLogoutAndQueriesRaceARunningDownload) {
