@@ -325,7 +325,6 @@ TEST_F(DownloadApiTest, ConditionTypesSendTheirConditionAndTheirOwnStatuses) {
     }
 
     device.EditLogin([](simdev::SimLogin& l) { l.infoBody.clear(); });
-    Login();
     DUZ_AZU_DOWNLOAD_COND_99 cond99{};
     cond99.dwSize = sizeof cond99;
     for (DWORD i = 0; i < 12; ++i) cond99.dwValues4[i] = 0x01000000 + i;
@@ -340,21 +339,45 @@ TEST_F(DownloadApiTest, ConditionTypesSendTheirConditionAndTheirOwnStatuses) {
     auto start99 = [&] {
         return DUZ_AZU_StartDownload(user, 99, &cond99, sizeof cond99, const_cast<char*>(file.c_str()));
     };
-    Accept(kCmdType99, std::nullopt);
-    LONG h = start99();
-    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
-    EXPECT_EQ(RequestsOf(kCmdType99).back().body, wire99);
-    Push(Frame(0xFFEE, Words({37})));
-    DWORD progress = 0;
-    ASSERT_TRUE(Eventually([&] { return State(h, &progress), progress == 37; }));
-    EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_RUNNING);
-    Push(Frame(20, {7, 8, 9}));
-    Push(Frame(0xFFEE, Words({100})));
-    Push(Frame(21));
-    ASSERT_TRUE(Eventually([&] { return State(h, &progress) == DUZ_AZU_DOWNLOAD_FINISHED; }));
-    EXPECT_EQ(progress, 100u);
-    EXPECT_EQ(Read(file), (Bytes{7, 8, 9}));
-    EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+    const struct {
+        const char* name;
+        DWORD environment;
+        std::uint8_t capability;
+        std::size_t pieceBytes;
+    } reported[] = {
+        {"local, plain", 0, 0, 0},
+        {"wide area, enciphered, one byte at a time", 1, 0x80, 1},
+        {"wide area, plain", 1, 0, 0},
+        {"local, enciphered", 0, 0x80, 0},
+    };
+    LONG h = -1;
+    for (const auto& r : reported) {
+        SCOPED_TRACE(r.name);
+        Login(r.capability);
+        ASSERT_TRUE(DUZ_AZU_SetNetworkEnvironment(r.environment));
+        device.ClearRequests();
+        Accept(kCmdType99, std::nullopt, 1);
+        h = start99();
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        const auto sent = RequestsOf(kCmdType99);
+        ASSERT_EQ(sent.size(), 2u) << "after the lost login";
+        EXPECT_EQ(sent.back().body, wire99);
+        simdev::SimFault fault;
+        fault.pieceBytes = r.pieceBytes;
+        Push(Frame(0xFFEE, Words({37})), fault);
+        DWORD progress = 0;
+        ASSERT_TRUE(Eventually([&] { return State(h, &progress), progress == 37; }));
+        EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_RUNNING);
+        Push(Frame(20, {7, 8, 9}), fault);
+        Push(Frame(0xFFEE, Words({100})), fault);
+        Push(Frame(21), fault);
+        ASSERT_TRUE(Eventually([&] { return State(h, &progress) == DUZ_AZU_DOWNLOAD_FINISHED; }));
+        EXPECT_EQ(progress, 100u);
+        EXPECT_EQ(Read(file), (Bytes{7, 8, 9}));
+        EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+        DUZ_AZU_Cleanup();
+    }
+    Login();
 
     // No storage device: a final state of its own, nothing written after it.
     Accept(kCmdType99, std::nullopt);
