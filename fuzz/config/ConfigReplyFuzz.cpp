@@ -1,7 +1,8 @@
 // Random device replies of any length through one conversion a run: a command row's converter
 // (or its shortened form), into a host buffer of exactly the row's size and back out into an exact
 // device buffer; a per-item row for the count the input chooses (a rule list's items carry their
-// own lengths); or an adapter both ways, the bytes cut or padded to its older and newer
+// own lengths, a mode list's records their modes), and its records back out into exact device
+// buffers; or an adapter both ways, the bytes cut or padded to its older and newer
 // structures; or a remote-control converter, the bytes as the caller's record and as a device form. The first
 // input bytes are the device facts the converters read (version, device type, firm code and the event-naming
 // byte), the item count and a big-endian u16 that chooses the conversion among all of them (modulo their
@@ -23,7 +24,8 @@ namespace {
 void Convert(const ConfigRow& row, const UserView& user, const std::vector<std::uint8_t>& reply,
              std::uint32_t count, bool back) {
     std::vector<std::uint8_t> device(reply);  // exactly as long as it arrived
-    std::vector<std::uint8_t> sdk(std::size_t{count == 0 ? 1u : count} * row.sdkSize);
+    const std::size_t items = count == 0 ? 1u : count;
+    std::vector<std::uint8_t> sdk(items * row.sdkSize);
     ConfigCall call;
     call.row = &row;
     call.user = &user;
@@ -34,7 +36,7 @@ void Convert(const ConfigRow& row, const UserView& user, const std::vector<std::
     call.sdk = sdk;
     ConvertConfigStruct(call);
     if (!back) return;
-    std::vector<std::uint8_t> out(row.deviceSize);
+    std::vector<std::uint8_t> out(items * row.deviceSize);
     call.direction = kDirectionSet;
     call.device = out;
     ConvertConfigStruct(call);
@@ -132,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     pick -= all.rows.size();
     if (pick < all.itemRows.size()) {
-        Convert(*all.itemRows[pick], user, reply, count, false);
+        Convert(*all.itemRows[pick], user, reply, count, true);
         return 0;
     }
     pick -= all.itemRows.size();

@@ -189,6 +189,13 @@ typedef struct {
     uint8_t byRes[64];
 } DUZ_AZU_CMD21304_CFG;
 
+/* 90000/90001. */
+typedef struct {
+    uint32_t dwSize;
+    uint8_t byValue4;
+    uint8_t byRes[31];
+} DUZ_AZU_CMD90000_CFG;
+
 /* 51004/51005: two lists of up to 64 words, as long as the counts the device gives in
  * byCountX and byCountY. A set carries only dwValue4 and dwValue8, which must be equal when
  * byMode526 is 1. */
@@ -271,6 +278,7 @@ typedef char ZentNetSDKCmd51105Size[sizeof(DUZ_AZU_CMD51105_CFG) == 180 ? 1 : -1
 typedef char ZentNetSDKCmd51106Size[sizeof(DUZ_AZU_CMD51106_CFG) == 200 ? 1 : -1];
 typedef char ZentNetSDKCmd21302Size[sizeof(DUZ_AZU_CMD21302_CFG) == 1288 ? 1 : -1];
 typedef char ZentNetSDKCmd21304Size[sizeof(DUZ_AZU_CMD21304_CFG) == 132 ? 1 : -1];
+typedef char ZentNetSDKCmd90000Size[sizeof(DUZ_AZU_CMD90000_CFG) == 36 ? 1 : -1];
 
 #ifdef __cplusplus
 }

@@ -19,6 +19,7 @@
 
 #include <stdint.h>
 
+#include "ZentNetSDKAdvancedUsers.h"
 #include "ZentNetSDKChannelStatus.h"
 #include "ZentNetSDKCommandRecords.h"
 #include "ZentNetSDKConfigAtm.h"

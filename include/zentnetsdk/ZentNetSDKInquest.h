@@ -10,6 +10,7 @@
 #define ZENTNETSDK_INQUEST_H
 
 #include "ZentNetSDKDefs.h"
+#include "ZentNetSDKMaintenance.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -96,6 +97,15 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_InquestSetSecretKey(LONG lUserID, DUZ_AZU_INQUES
 /* Switches the encryption of a channel's stream; both words go as they stand. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_InquestStreamEncrypt(LONG lUserID, LONG lChannel, DWORD dwSwitch);
 ZENT_API BOOL ZENT_CALL DUZ_AZU_InquestGetEncryptState(LONG lUserID, LONG lChannel, DWORD* lpState);
+
+/* Uploads a local file to the recorder as DUZ_AZU_UploadFile does (ZentNetSDKMaintenance.h), with
+ * the recorder's own announcement: the name (its last 36 characters at most) and the size. The
+ * handle or -1 with the errors of DUZ_AZU_UploadFile. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_InquestUploadFile(LONG lUserID, char* sFileName);
+/* DUZ_AZU_UPLOAD_* with the percent sent, as DUZ_AZU_GetUploadState. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_InquestGetUploadState(LONG lUploadHandle, DWORD* pProgress);
+/* Stops the transfer if it still runs and frees the handle; 12 the second time. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_InquestUploadClose(LONG lUploadHandle);
 
 #ifdef __cplusplus
 }

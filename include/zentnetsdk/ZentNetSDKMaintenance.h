@@ -227,6 +227,90 @@ ZENT_API LONG ZENT_CALL DUZ_AZU_GetDownloadState(LONG lDownloadHandle, DWORD* pP
 /* Closes the link, then the local file, and frees the handle. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_StopDownload(LONG lDownloadHandle);
 
+/* File uploads (DUZ_AZU_UploadFile, and DUZ_AZU_InquestUploadFile of ZentNetSDKInquest.h): the
+ * types of DUZ_AZU_UploadFile, whose meaning is the device's. */
+#define DUZ_AZU_UPLOAD_TYPE_13 13 /* the file's size only */
+#define DUZ_AZU_UPLOAD_TYPE_22 22 /* the file's name (its last 64 characters at most) and size */
+#define DUZ_AZU_UPLOAD_TYPE_41 41 /* a security block of 260 bytes, and the file's size */
+/* States of DUZ_AZU_GetUploadState and DUZ_AZU_InquestGetUploadState. */
+#define DUZ_AZU_UPLOAD_NOT_STARTED (-1)
+#define DUZ_AZU_UPLOAD_FINISHED 1
+#define DUZ_AZU_UPLOAD_RUNNING 2
+/* the device failed the file (or sent a status the SDK does not know), or the file could not be
+ * read to its end */
+#define DUZ_AZU_UPLOAD_FAILED 3
+/* the link failed, went silent, or could not send */
+#define DUZ_AZU_UPLOAD_LINK_FAILED 4
+#define DUZ_AZU_UPLOAD_INQUEST_ERROR 6     /* device status 501 */
+#define DUZ_AZU_UPLOAD_NO_SPACE 8          /* device status 503: no room for the file */
+#define DUZ_AZU_UPLOAD_INQUEST_ERROR_TOO 9 /* device status 504 */
+
+/* The security block of upload type 41 (260 bytes): dwSize must be 260; bytes 4-131 go to the
+ * device, whose meaning is the device's; the rest is not carried. Never logged. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byBytes4[128];
+    unsigned char byRes132[128];
+} DUZ_AZU_UPLOAD_SECURITY;
+typedef char ZentNetSDKUploadSecuritySize[sizeof(DUZ_AZU_UPLOAD_SECURITY) == 260 ? 1 : -1];
+
+/* Sends a local file to the device, from a thread of the SDK, paced by the network environment
+ * (DUZ_AZU_SetNetworkEnvironment). Type 41 takes a DUZ_AZU_UPLOAD_SECURITY in lpInBuffer and 260
+ * in dwInBufferSize; the other types use neither. The device is told the part of the name after
+ * the last '\' (on Linux also '/'); a name without one is sent whole. Returns the handle or -1:
+ * 17 for a user that cannot be used, a null or over-long name (above 128 characters), an unknown
+ * type, or a missing or wrong security block; 41 for a name without directories over 32
+ * characters, or for resources; 35 when the file cannot be opened, 39 for an empty one or one of
+ * 4 GB or more; else the link's or the device's error. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_UploadFile(LONG lUserID, DWORD dwUploadType, void* lpInBuffer,
+                                           DWORD dwInBufferSize, char* sFileName);
+/* DUZ_AZU_UPLOAD_*, with the percent of the file sent in *pProgress (100 once the last packet
+ * went, while the device may still be working on it). -1: 17 for a null pointer or a handle
+ * outside 0..511, 12 for a free handle or one being stopped. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetUploadState(LONG lUploadHandle, DWORD* pProgress);
+/* Stops the transfer if it still runs and frees the handle; 12 the second time. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_UploadClose(LONG lUploadHandle);
+
+/* Audio clip upload (DUZ_AZU_StartUploadFile). */
+#define DUZ_AZU_AUDIO_UPLOAD_FROM_FILE 1
+#define DUZ_AZU_AUDIO_UPLOAD_FROM_MEMORY 2
+#define DUZ_AZU_AUDIO_UPLOAD_KIND 1 /* the one upload kind */
+/* States of DUZ_AZU_GetUploadFileState. */
+#define DUZ_AZU_AUDIO_UPLOAD_NOT_STARTED (-1)
+#define DUZ_AZU_AUDIO_UPLOAD_FINISHED 1
+#define DUZ_AZU_AUDIO_UPLOAD_RUNNING 2
+/* the device refused or failed the clip, an unknown device code, the link failed or went
+ * silent, or the clip could not be read or sent */
+#define DUZ_AZU_AUDIO_UPLOAD_FAILED 3
+
+typedef struct {
+    DWORD dwSize;                 /* not read */
+    unsigned char byUploadSource; /* DUZ_AZU_AUDIO_UPLOAD_FROM_FILE or _FROM_MEMORY */
+    unsigned char byUploadType;   /* DUZ_AZU_AUDIO_UPLOAD_KIND */
+    unsigned char byAudioIndex;   /* the device's clip slot */
+    char sFileName[260];          /* from a file: its local name (the clip is named by its last part) */
+    unsigned char byRes;
+    char* pBuffer;     /* from memory: the clip, read until the upload ends or is stopped */
+    DWORD dwBufferLen; /* from memory: its length */
+} DUZ_AZU_AUDIO_UPLOAD_PARAM;
+#if !defined(_WIN64) && (defined(_WIN32) || defined(__i386__))
+typedef char ZentNetSDKAudioUploadParamSize[sizeof(DUZ_AZU_AUDIO_UPLOAD_PARAM) == 276 ? 1 : -1];
+#endif
+
+/* Stores an audio clip on the device, from a local file or from memory, sent from a thread of
+ * the SDK. A memory clip is read in place: the buffer must stay valid until the state is final
+ * or the upload is stopped. Returns the handle or -1: 17 for null parameters, a kind other than
+ * 1, an unknown source, a memory source without buffer or length, or a clip name (the part of
+ * the file name after the last '/' or '\') over 32 characters; 35 when the file cannot be opened
+ * or measured, 39 for a file of 4 GB or more; 7 when the device cannot be reached; 41 for
+ * resources; else the device's refusal. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_StartUploadFile(LONG lUserID, DUZ_AZU_AUDIO_UPLOAD_PARAM* lpUploadParam);
+/* DUZ_AZU_AUDIO_UPLOAD_*, or -1: 17 for a handle outside 0..511, 12 for a free handle or one
+ * being stopped. */
+ZENT_API LONG ZENT_CALL DUZ_AZU_GetUploadFileState(LONG lUploadHandle);
+/* Stops the transfer if it still runs and frees the handle; 12 the second time. */
+ZENT_API BOOL ZENT_CALL DUZ_AZU_StopUploadFile(LONG lUploadHandle);
+
 #ifdef __cplusplus
 }
 #endif

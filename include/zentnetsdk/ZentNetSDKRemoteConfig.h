@@ -427,7 +427,9 @@ typedef void(ZENT_CALL* DUZ_AZU_REMOTECONFIGCALLBACK_EX)(DWORD dwType, DWORD dwS
 /* Starts a long configuration of SDK command dwCommand with its input structure. Returns the
  * handle, or -1 with the last error: 3, 17/47 for the user, 17 for a command that has no long
  * configuration or an input of the wrong size, 46 with 512 sessions open, else the device's
- * refusal or the link's error. A device that lost the login gets it again, at most 3 times. */
+ * refusal or the link's error. A device that lost the login gets it again, at most 3 times.
+ * SDK command 6306 takes no input: it sends the user's physical-disk list (DUZ_AZU_GetPDList;
+ * 17 when that fails), and nothing of what the device answers reaches the application. */
 ZENT_API LONG ZENT_CALL DUZ_AZU_StartRemoteConfig(LONG lUserID, DWORD dwCommand, void* lpInBuffer,
                                                   DWORD dwInBufferLen,
                                                   DUZ_AZU_REMOTECONFIGCALLBACK cbStateCallback,

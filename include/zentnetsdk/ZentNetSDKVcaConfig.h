@@ -691,6 +691,576 @@ typedef char ZentNetSDKVcaTrackModeSize[sizeof(DUZ_AZU_VCA_TRACK_MODE) == 24 ? 1
 typedef char ZentNetSDKPatrolTrackSize[sizeof(DUZ_AZU_PATROL_TRACK) == 100 ? 1 : -1];
 typedef char ZentNetSDKPtzLimitAngleSize[sizeof(DUZ_AZU_PTZ_LIMIT_ANGLE) == 56 ? 1 : -1];
 
+/* The mode lists (SDK commands 5074 get / 5075 set): each record (dwSize 4388) carries a
+ * one-bit mode flag that selects the layout of its body (uMode). A device byte that a lane
+ * shows twice appears as a whole byte (bySplitByte) and as four flag bytes holding its bits 0-3
+ * (0 or 1); a set sends the whole byte and ignores the flag bytes. Mode 0x10000 shares the
+ * layout of 0x200. A get of a mode not listed here leaves the body zero; a set of one other than
+ * 0 is refused with DUZ_AZU_ERR_PARAMETER. */
+#define DUZ_AZU_VCA_MODE_BODY_SIZE 4376
+
+/* The condition of one 5074/5075 record (dwSize 76): two words at 4 and 8 and a byte at 12. */
+typedef struct {
+    DWORD dwSize;
+    DWORD dwValue4;
+    DWORD dwValue8;
+    unsigned char byValue12;
+    unsigned char byRes[63];
+} DUZ_AZU_VCA_MODE_COND;
+
+/* The head block of a mode body. */
+typedef struct {
+    unsigned char byBytes0[4];
+    DWORD dwValue4;
+    unsigned char byBytes8[8];
+} DUZ_AZU_VCA_MODE_BLOCK16;
+
+/* A twelve-byte block: a byte and four numbers. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes[3];
+    unsigned short wValue4[4];
+} DUZ_AZU_VCA_MODE_BLOCK12;
+
+/* A line and a byte. */
+typedef struct {
+    DUZ_AZU_VCA_LINE struLine;
+    unsigned char byValue16;
+    unsigned char byRes[7];
+} DUZ_AZU_VCA_LINE_BYTE;
+
+/* Five lines with their bytes. */
+typedef struct {
+    DUZ_AZU_VCA_LINE_BYTE struLine[5];
+    unsigned char byRes[192];
+} DUZ_AZU_VCA_LINE_GROUP;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byValue1;
+    unsigned short wValue2;
+    unsigned short wValue4;
+    unsigned char byRes[2];
+    float fValue8; /* thousandths on the device */
+    DWORD dwValue12;
+} DUZ_AZU_VCA_SPEED_BLOCK;
+
+/* The entries of mode 0x400000, chosen by byType: 0 six of three bytes, 1 six of four bytes, 2
+ * twelve of eight bytes and four numbers; other types carry none. */
+typedef struct {
+    unsigned char byBytes[3];
+    unsigned char byRes[17];
+} DUZ_AZU_VCA_MODE_ENTRY3;
+typedef struct {
+    unsigned char byBytes[4];
+    unsigned char byRes[16];
+} DUZ_AZU_VCA_MODE_ENTRY4;
+typedef struct {
+    unsigned char byBytes[8];
+    unsigned short wValue8[4];
+    unsigned char byRes[24];
+} DUZ_AZU_VCA_MODE_ENTRY8;
+typedef struct {
+    unsigned char byType;
+    unsigned char byRes[3];
+    union {
+        DUZ_AZU_VCA_MODE_ENTRY3 struEntry3[6];
+        DUZ_AZU_VCA_MODE_ENTRY4 struEntry4[6];
+        DUZ_AZU_VCA_MODE_ENTRY8 struEntry8[12];
+    } uEntries;
+} DUZ_AZU_VCA_MODE_ENTRIES;
+
+/* A lane of mode 0x1. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byBytes1[6];
+    unsigned char bySplitByte; /* whole; its bits 0-3 in bySplitFlags */
+    DWORD dwValue8;
+    unsigned char byBytes12[8];
+    unsigned short wValue20[8];
+    unsigned char bySplitFlags[4];
+    unsigned char byValue40;
+    unsigned char byValue41;
+    unsigned char byValue42;
+    unsigned char byValue43;
+    DUZ_AZU_VCA_REGION struRegion1;
+    unsigned char byRes1[16];
+    DUZ_AZU_VCA_REGION struRegion2;
+    unsigned char byRes2[16];
+    unsigned char byBytes412[5];
+    unsigned char byRes3[27];
+} DUZ_AZU_VCA_LANE1;
+
+/* A lane of mode 0x2. */
+typedef struct {
+    unsigned char byBytes0[3];
+    unsigned char bySplitByte; /* whole; its bits 0-3 in bySplitFlags */
+    DUZ_AZU_VCA_MODE_BLOCK12 struBlock;
+    unsigned char byRes1[8];
+    unsigned char bySplitFlags[4];
+    unsigned char byValue28;
+    unsigned char byValue29;
+    unsigned char byValue30;
+    unsigned char byValue31;
+    DUZ_AZU_VCA_REGION struRegion1;
+    unsigned char byRes2[16];
+    DUZ_AZU_VCA_REGION struRegion2;
+    unsigned char byRes3[40];
+} DUZ_AZU_VCA_LANE2;
+
+/* A lane of modes 0x4 and 0x8. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byValue1;
+    unsigned short wValue2;
+    unsigned short wValue4;
+    unsigned char byBytes6[6];
+    DUZ_AZU_VCA_MODE_BLOCK12 struBlock;
+    unsigned char byRes1[8];
+    unsigned char bySplitFlags[4];
+    unsigned char byValue36;
+    unsigned char byValue37;
+    unsigned char byValue38;
+    unsigned char bySplitByte; /* whole; its bits 0-3 in bySplitFlags */
+    DUZ_AZU_VCA_REGION struRegion1;
+    unsigned char byRes2[16];
+    DUZ_AZU_VCA_REGION struRegion2;
+    unsigned char byRes3[16];
+    unsigned char byValue408;
+    unsigned char byBytes409[6];
+    unsigned char byRes4[9];
+} DUZ_AZU_VCA_LANE4;
+
+/* The zone of a lane of mode 0x10. */
+typedef struct {
+    unsigned char byBytes0[7];
+    unsigned char bySplitByte; /* whole; its bits 0-3 in bySplitFlags */
+    DUZ_AZU_VCA_MODE_BLOCK12 struBlock;
+    unsigned char byRes1[8];
+    unsigned char bySplitFlags[4];
+    unsigned char byValue32;
+    unsigned char byValue33;
+    unsigned char byValue34;
+    unsigned char byValue35;
+    DUZ_AZU_VCA_REGION struRegion1;
+    unsigned char byRes2[16];
+    DUZ_AZU_VCA_REGION struRegion2;
+    unsigned char byRes3[16];
+    DUZ_AZU_VCA_LINE struLine;
+} DUZ_AZU_VCA_LANE10_ZONE;
+
+/* A lane of mode 0x10. */
+typedef struct {
+    DUZ_AZU_VCA_RECT struRect;
+    unsigned char byValue16;
+    unsigned char byValue17;
+    unsigned char byRes1[5];
+    unsigned char byValue23;
+    unsigned char byValue24;
+    unsigned char byRes2[3];
+    DUZ_AZU_VCA_LANE10_ZONE struZone;
+    unsigned char byValue448;
+    unsigned char byValue449;
+    unsigned char byRes3[30];
+} DUZ_AZU_VCA_LANE10;
+
+/* A lane of mode 0x20. */
+typedef struct {
+    unsigned char byBytes0[19];
+    unsigned char byRes1[27];
+    unsigned char byBytes46[2];
+    DWORD dwValue48;
+    DWORD dwValue52;
+    DUZ_AZU_VCA_LINE_BYTE struLine[2];
+    DUZ_AZU_VCA_POLYGON20 struPolygon;
+    unsigned char byBytes268[3];
+    unsigned char byRes2[33];
+    DUZ_AZU_VCA_MODE_BLOCK12 struBlock;
+    unsigned char byRes3[288];
+} DUZ_AZU_VCA_LANE20;
+
+/* A lane of mode 0x40. Bytes 1 and 2 travel by byte 2 of the mode body: 1 both, 2 byte 1 only,
+ * any other value neither. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byValue1;
+    unsigned char byValue2;
+    unsigned char byRes1[2];
+    unsigned char byValue5;
+    unsigned char byRes2[58];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_POLYGON20 struPolygon;
+    unsigned char byValue252;
+    unsigned char byRes3[255];
+} DUZ_AZU_VCA_LANE40;
+
+/* A lane of mode 0x80; bytes 1 and 2 travel as in a lane of mode 0x40. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byValue1;
+    unsigned char byValue2;
+    unsigned char byRes1[61];
+    DUZ_AZU_VCA_LINE_BYTE struLine1;
+    DUZ_AZU_VCA_POLYGON20 struPolygon;
+    unsigned char byValue252;
+    unsigned char byRes2[3];
+    DUZ_AZU_VCA_LINE_BYTE struLine2;
+    unsigned char byRes3[228];
+} DUZ_AZU_VCA_LANE80;
+
+/* A lane of mode 0x100. */
+typedef struct {
+    unsigned char byBytes0[13];
+    unsigned char bySplitByte; /* whole; its bits 0-3 in bySplitFlags */
+    unsigned char byRes1;
+    unsigned char byValue15;
+    unsigned short wValue16[8];
+    unsigned char bySplitFlags[4];
+    unsigned char byValue36;
+    unsigned char byRes2[3];
+    DUZ_AZU_VCA_REGION struRegion1;
+    unsigned char byRes3[16];
+    DUZ_AZU_VCA_REGION struRegion2;
+    unsigned char byRes4[48];
+} DUZ_AZU_VCA_LANE100;
+
+/* A lane of modes 0x200 and 0x10000. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byValue1;
+    unsigned short wValue2;
+    unsigned char byBytes4[8];
+    unsigned char byBlockValue12; /* the seven-byte block at 12 */
+    unsigned char byBlockValue13;
+    unsigned short wBlockValue14;
+    unsigned char byBlockBytes16[3];
+    unsigned char byRes1[9];
+    unsigned char bySplitFlags[4];
+    unsigned char byValue32;
+    unsigned char byValue33;
+    unsigned char bySplitByte; /* whole; its bits 0-3 in bySplitFlags */
+    unsigned char byValue35;
+    DUZ_AZU_VCA_REGION struRegion1;
+    unsigned char byRes2[16];
+    DUZ_AZU_VCA_REGION struRegion2;
+    unsigned char byRes3[16];
+    unsigned char byBytes404[5];
+    unsigned char byRes4[11];
+} DUZ_AZU_VCA_LANE200;
+
+/* A lane of mode 0x400. */
+typedef struct {
+    unsigned char byBytes0[12];
+    DWORD dwValue12;
+    unsigned char byValue16;
+    unsigned char byRes1[3];
+    unsigned short wValue20[4];
+    unsigned char byRes2[32];
+    unsigned char byBytes60[3];
+    unsigned char byRes3[33];
+    DUZ_AZU_VCA_LINE_BYTE struLineByte[2];
+    DUZ_AZU_VCA_POLYGON20 struPolygon[2];
+    DUZ_AZU_VCA_LINE struLine[4];
+    unsigned char byRes4[60];
+} DUZ_AZU_VCA_LANE400;
+
+/* A lane of mode 0x40000. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[63];
+    unsigned char byBytes64[3];
+    unsigned char byRes2[33];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_POLYGON20 struPolygon;
+    unsigned char byRes3[300];
+} DUZ_AZU_VCA_LANE40000;
+
+/* A lane of mode 0x80000. */
+typedef struct {
+    unsigned char byBytes0[2];
+    unsigned char byRes1[146];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    unsigned char byRes2[256];
+} DUZ_AZU_VCA_LANE80000;
+
+/* A lane of mode 0x100000. */
+typedef struct {
+    unsigned char byBytes0[2];
+    unsigned char byRes1[62];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_POLYGON20 struPolygon;
+    unsigned char byRes2[256];
+} DUZ_AZU_VCA_LANE100000;
+
+/* A lane of mode 0x800000. */
+typedef struct {
+    unsigned char byBytes0[4];
+    DWORD dwValue4;
+    unsigned char byValue8;
+    unsigned char byRes1[3];
+    DUZ_AZU_VCA_LINE_BYTE struLine[2];
+    DUZ_AZU_VCA_POLYGON20 struPolygon;
+    unsigned char byRes2[280];
+} DUZ_AZU_VCA_LANE800000;
+
+/* The mode bodies, each named by its mode flag. */
+typedef struct {
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes1[24];
+    DUZ_AZU_VCA_LANE1 struLane[4];
+} DUZ_AZU_VCA_MODE1_CFG;
+
+typedef struct {
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes1[24];
+    DUZ_AZU_VCA_LANE2 struLane[10];
+} DUZ_AZU_VCA_MODE2_CFG;
+
+typedef struct {
+    unsigned char byBytes0[3];
+    unsigned char byRes1;
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[24];
+    DUZ_AZU_VCA_LANE4 struLane[6];
+} DUZ_AZU_VCA_MODE4_CFG;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byRes1[3];
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[24];
+    DUZ_AZU_VCA_LANE4 struLane[6];
+    DUZ_AZU_VCA_SPEED_BLOCK struSpeed;
+} DUZ_AZU_VCA_MODE8_CFG;
+
+typedef struct {
+    unsigned char byBytes0[11];
+    unsigned char byRes1;
+    unsigned short wValue12;
+    unsigned short wValue14;
+    DWORD dwValue16[4];
+    unsigned char byBytes32[4];
+    DWORD dwValue36[4];
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[24];
+    DUZ_AZU_VCA_LANE10 struLane[5];
+    DUZ_AZU_VCA_SPEED_BLOCK struSpeed;
+    unsigned char byRes3[8];
+    DUZ_AZU_VCA_LINE struLine;
+    DWORD dwValue2532;
+    unsigned char byValue2536;
+    unsigned char byRes4[3];
+} DUZ_AZU_VCA_MODE10_CFG;
+
+typedef struct {
+    unsigned char byBytes0[6];
+    unsigned char byRes1[78];
+    DUZ_AZU_VCA_LINE_BYTE struLine[3];
+    DUZ_AZU_VCA_POLYGON20 struPolygon;
+    DWORD dwValue320[3];
+    DUZ_AZU_VCA_LANE20 struLane[6];
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[284];
+} DUZ_AZU_VCA_MODE20_CFG;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byValue1;
+    unsigned char byLaneBytes; /* which bytes 1 and 2 of the lanes travel */
+    unsigned char byBytes3[2];
+    unsigned char byRes1;
+    unsigned short wValue6;
+    unsigned char byRes2[56];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes3[24];
+    DUZ_AZU_VCA_LANE40 struLane[6];
+    unsigned char byBytes3176[32];
+    DUZ_AZU_VCA_LINE struLine3208;
+} DUZ_AZU_VCA_MODE40_CFG;
+
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byValue1;
+    unsigned char byLaneBytes; /* which bytes 1 and 2 of the lanes travel */
+    unsigned char byBytes3[4];
+    unsigned char byRes1[57];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[24];
+    DUZ_AZU_VCA_LANE80 struLane[6];
+} DUZ_AZU_VCA_MODE80_CFG;
+
+typedef struct {
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes1[24];
+    DUZ_AZU_VCA_LANE100 struLane[4];
+} DUZ_AZU_VCA_MODE100_CFG;
+
+/* Modes 0x200 and 0x10000. */
+typedef struct {
+    unsigned char byValue0;
+    unsigned char byValue1;
+    unsigned char byRes1[2];
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[24];
+    DUZ_AZU_VCA_LANE200 struLane[6];
+} DUZ_AZU_VCA_MODE200_CFG;
+
+typedef struct {
+    unsigned char byBytes0[4];
+    DUZ_AZU_VCA_POLYGON20 struPolygon;
+    unsigned char byBytes168[3];
+    unsigned char byRes1[29];
+    DWORD dwValue200;
+    unsigned short wValue204;
+    unsigned char byRes2[2];
+    DWORD dwValue208;
+    unsigned short wValue212;
+    unsigned short wValue214;
+    DWORD dwValue216;
+    unsigned char byRes3[108];
+    DUZ_AZU_VCA_LANE400 struLane[6];
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes4[24];
+    DWORD dwValue3944[3];
+} DUZ_AZU_VCA_MODE400_CFG;
+
+typedef struct {
+    unsigned char byBytes0[2];
+    unsigned char byRes1[62];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_LANE40000 struLane[6];
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[648];
+} DUZ_AZU_VCA_MODE40000_CFG;
+
+typedef struct {
+    unsigned char byBytes0[3];
+    unsigned char byRes1[61];
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[24];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_LANE80000 struLane[6];
+} DUZ_AZU_VCA_MODE80000_CFG;
+
+typedef struct {
+    unsigned char byBytes0[2];
+    unsigned char byRes1[62];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[24];
+    DUZ_AZU_VCA_LANE100000 struLane[6];
+    unsigned char byBytes3176[32];
+    DUZ_AZU_VCA_LINE struLine3208;
+} DUZ_AZU_VCA_MODE100000_CFG;
+
+typedef struct {
+    unsigned char byBytes0[2];
+    unsigned short wValue2;
+    unsigned short wValue4;
+    unsigned char byBytes6[2];
+    DWORD dwValue8;
+    DWORD dwValue12;
+    unsigned char byBytes16[3];
+    unsigned char byRes1[33];
+    DUZ_AZU_VCA_POLYGON20 struPolygon[3];
+    DUZ_AZU_VCA_LINE_GROUP struLineGroup[3];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[24];
+    DUZ_AZU_VCA_MODE_BLOCK12 struBlock;
+    unsigned char byRes3[264];
+} DUZ_AZU_VCA_MODE200000_CFG;
+
+typedef struct {
+    unsigned char byBytes0[6];
+    unsigned char byRes1[2];
+    DUZ_AZU_VCA_MODE_ENTRIES struEntries;
+    unsigned char byRes2[40];
+    DUZ_AZU_VCA_LINE_BYTE struLine;
+    DUZ_AZU_VCA_POLYGON20 struPolygon[2];
+    unsigned char byRes3[440];
+} DUZ_AZU_VCA_MODE400000_CFG;
+
+typedef struct {
+    unsigned char byBytes0[2];
+    unsigned char byRes1[74];
+    DUZ_AZU_VCA_LINE_BYTE struLine[2];
+    DUZ_AZU_VCA_POLYGON20 struPolygon;
+    DUZ_AZU_VCA_LANE800000 struLane[6];
+    DUZ_AZU_VCA_MODE_BLOCK16 struHead;
+    unsigned char byRes2[424];
+} DUZ_AZU_VCA_MODE800000_CFG;
+
+/* One 5074/5075 record: a byte at 4, the mode flag at 8 and the body it selects. */
+typedef struct {
+    DWORD dwSize;
+    unsigned char byValue4;
+    unsigned char byRes1[3];
+    DWORD dwModeFlag;
+    union {
+        DUZ_AZU_VCA_MODE1_CFG struMode1;
+        DUZ_AZU_VCA_MODE2_CFG struMode2;
+        DUZ_AZU_VCA_MODE4_CFG struMode4;
+        DUZ_AZU_VCA_MODE8_CFG struMode8;
+        DUZ_AZU_VCA_MODE10_CFG struMode10;
+        DUZ_AZU_VCA_MODE20_CFG struMode20;
+        DUZ_AZU_VCA_MODE40_CFG struMode40;
+        DUZ_AZU_VCA_MODE80_CFG struMode80;
+        DUZ_AZU_VCA_MODE100_CFG struMode100;
+        DUZ_AZU_VCA_MODE200_CFG struMode200; /* and 0x10000 */
+        DUZ_AZU_VCA_MODE400_CFG struMode400;
+        DUZ_AZU_VCA_MODE40000_CFG struMode40000;
+        DUZ_AZU_VCA_MODE80000_CFG struMode80000;
+        DUZ_AZU_VCA_MODE100000_CFG struMode100000;
+        DUZ_AZU_VCA_MODE200000_CFG struMode200000;
+        DUZ_AZU_VCA_MODE400000_CFG struMode400000;
+        DUZ_AZU_VCA_MODE800000_CFG struMode800000;
+        unsigned char byRes[DUZ_AZU_VCA_MODE_BODY_SIZE];
+    } uMode;
+} DUZ_AZU_VCA_MODE_CFG;
+
+typedef char ZentNetSDKVcaModeCondSize[sizeof(DUZ_AZU_VCA_MODE_COND) == 76 ? 1 : -1];
+typedef char ZentNetSDKVcaModeBlock16Size[sizeof(DUZ_AZU_VCA_MODE_BLOCK16) == 16 ? 1 : -1];
+typedef char ZentNetSDKVcaModeBlock12Size[sizeof(DUZ_AZU_VCA_MODE_BLOCK12) == 12 ? 1 : -1];
+typedef char ZentNetSDKVcaLineByteSize[sizeof(DUZ_AZU_VCA_LINE_BYTE) == 24 ? 1 : -1];
+typedef char ZentNetSDKVcaLineGroupSize[sizeof(DUZ_AZU_VCA_LINE_GROUP) == 312 ? 1 : -1];
+typedef char ZentNetSDKVcaSpeedBlockSize[sizeof(DUZ_AZU_VCA_SPEED_BLOCK) == 16 ? 1 : -1];
+typedef char ZentNetSDKVcaModeEntriesSize[sizeof(DUZ_AZU_VCA_MODE_ENTRIES) == 484 ? 1 : -1];
+typedef char ZentNetSDKVcaLane1Size[sizeof(DUZ_AZU_VCA_LANE1) == 444 ? 1 : -1];
+typedef char ZentNetSDKVcaLane2Size[sizeof(DUZ_AZU_VCA_LANE2) == 424 ? 1 : -1];
+typedef char ZentNetSDKVcaLane4Size[sizeof(DUZ_AZU_VCA_LANE4) == 424 ? 1 : -1];
+typedef char ZentNetSDKVcaLane10ZoneSize[sizeof(DUZ_AZU_VCA_LANE10_ZONE) == 420 ? 1 : -1];
+typedef char ZentNetSDKVcaLane10Size[sizeof(DUZ_AZU_VCA_LANE10) == 480 ? 1 : -1];
+typedef char ZentNetSDKVcaLane20Size[sizeof(DUZ_AZU_VCA_LANE20) == 604 ? 1 : -1];
+typedef char ZentNetSDKVcaLane40Size[sizeof(DUZ_AZU_VCA_LANE40) == 508 ? 1 : -1];
+typedef char ZentNetSDKVcaLane80Size[sizeof(DUZ_AZU_VCA_LANE80) == 508 ? 1 : -1];
+typedef char ZentNetSDKVcaLane100Size[sizeof(DUZ_AZU_VCA_LANE100) == 440 ? 1 : -1];
+typedef char ZentNetSDKVcaLane200Size[sizeof(DUZ_AZU_VCA_LANE200) == 420 ? 1 : -1];
+typedef char ZentNetSDKVcaLane400Size[sizeof(DUZ_AZU_VCA_LANE400) == 596 ? 1 : -1];
+typedef char ZentNetSDKVcaLane40000Size[sizeof(DUZ_AZU_VCA_LANE40000) == 588 ? 1 : -1];
+typedef char ZentNetSDKVcaLane80000Size[sizeof(DUZ_AZU_VCA_LANE80000) == 428 ? 1 : -1];
+typedef char ZentNetSDKVcaLane100000Size[sizeof(DUZ_AZU_VCA_LANE100000) == 508 ? 1 : -1];
+typedef char ZentNetSDKVcaLane800000Size[sizeof(DUZ_AZU_VCA_LANE800000) == 504 ? 1 : -1];
+typedef char ZentNetSDKVcaMode1Size[sizeof(DUZ_AZU_VCA_MODE1_CFG) == 1816 ? 1 : -1];
+typedef char ZentNetSDKVcaMode2Size[sizeof(DUZ_AZU_VCA_MODE2_CFG) == 4280 ? 1 : -1];
+typedef char ZentNetSDKVcaMode4Size[sizeof(DUZ_AZU_VCA_MODE4_CFG) == 2588 ? 1 : -1];
+typedef char ZentNetSDKVcaMode8Size[sizeof(DUZ_AZU_VCA_MODE8_CFG) == 2604 ? 1 : -1];
+typedef char ZentNetSDKVcaMode10Size[sizeof(DUZ_AZU_VCA_MODE10_CFG) == 2540 ? 1 : -1];
+typedef char ZentNetSDKVcaMode20Size[sizeof(DUZ_AZU_VCA_MODE20_CFG) == 4256 ? 1 : -1];
+typedef char ZentNetSDKVcaMode40Size[sizeof(DUZ_AZU_VCA_MODE40_CFG) == 3224 ? 1 : -1];
+typedef char ZentNetSDKVcaMode80Size[sizeof(DUZ_AZU_VCA_MODE80_CFG) == 3176 ? 1 : -1];
+typedef char ZentNetSDKVcaMode200Size[sizeof(DUZ_AZU_VCA_MODE200_CFG) == 2564 ? 1 : -1];
+typedef char ZentNetSDKVcaMode400Size[sizeof(DUZ_AZU_VCA_MODE400_CFG) == 3956 ? 1 : -1];
+typedef char ZentNetSDKVcaMode40000Size[sizeof(DUZ_AZU_VCA_MODE40000_CFG) == 4280 ? 1 : -1];
+typedef char ZentNetSDKVcaMode80000Size[sizeof(DUZ_AZU_VCA_MODE80000_CFG) == 2696 ? 1 : -1];
+typedef char ZentNetSDKVcaMode100000Size[sizeof(DUZ_AZU_VCA_MODE100000_CFG) == 3224 ? 1 : -1];
+typedef char ZentNetSDKVcaMode200000Size[sizeof(DUZ_AZU_VCA_MODE200000_CFG) == 1820 ? 1 : -1];
+typedef char ZentNetSDKVcaMode400000Size[sizeof(DUZ_AZU_VCA_MODE400000_CFG) == 1324 ? 1 : -1];
+typedef char ZentNetSDKVcaMode800000Size[sizeof(DUZ_AZU_VCA_MODE800000_CFG) == 3752 ? 1 : -1];
+typedef char ZentNetSDKVcaModeCfgSize[sizeof(DUZ_AZU_VCA_MODE_CFG) == 4388 ? 1 : -1];
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -66,6 +66,7 @@ TEST_F(CommandRecordTest, GetsConvertTheDeviceRecord) {
         {144, 0x020008, With(150, {{1, 150}, {7, 5}, {11, 6}}), With(140, {{0, 140}, {7, 5}, {8, 6}}), true},
         {51106, 0x511106, With(200, {{1, 200}, {5, 1}, {6, 2}, {8, 3}, {135, 4}, {136, 5}}),
          With(200, {{0, 200}, {4, 1}, {7, 2}, {8, 3}, {135, 4}}), true},
+        {90000, 0x09090B, With(36, {{3, 36}, {4, 7}, {5, 9}}), With(36, {{0, 36}, {4, 7}}), false},
     };
     for (const Case& c : cases) {
         device.ClearRequests();
@@ -97,6 +98,7 @@ TEST_F(CommandRecordTest, DeviceRecordsOfTheWrongLengthOrVersionAreRefused) {
         {"3303 length word one less", 3303, 0x113303, With(72, {{3, 71}}), 72, false},
         {"144 versioned head below its size", 144, 0x020008, With(140, {{1, 139}}), 140, false},
         {"51101 head extended past 65535", 51101, 0x511101, With(36, {{3, 1}}), 36, true},
+        {"90000 length word one more", 90000, 0x09090B, With(36, {{3, 37}}), 36, false},
     };
     for (const Case& c : cases) {
         Bytes host;
@@ -138,6 +140,13 @@ TEST_F(CommandRecordTest, SetsSendTheChannelAndTheRecord) {
     flagWant[5] = 0x08;
     flagWant[4 + 73] = 0x02;
     EXPECT_EQ(flagSent[0].body, flagWant);
+
+    // A record taken without a channel word.
+    DUZ_AZU_CMD90000_CFG one{};
+    one.dwSize = sizeof one;
+    one.byValue4 = 0x5C;
+    one.byRes[0] = 0xAA;  // not carried
+    EXPECT_EQ(SetSends(90001, 0x09090C, one), With(36, {{3, 36}, {4, 0x5C}}));
 }
 
 TEST_F(CommandRecordTest, ACallerStructureOfTheWrongSizeWordSendsNothing) {
@@ -147,7 +156,8 @@ TEST_F(CommandRecordTest, ACallerStructureOfTheWrongSizeWordSendsNothing) {
         std::uint32_t error;
     };
     // Each record's own code for a wrong size word.
-    const Case cases[] = {{3304, 72, 6}, {3204, 12, 17}, {3229, 68, 17}, {6135, 132, 6}, {51102, 36, 17}};
+    const Case cases[] = {{3304, 72, 6},  {3204, 12, 17},  {3229, 68, 17},
+                          {6135, 132, 6}, {51102, 36, 17}, {90001, 36, 17}};
     for (const Case& c : cases) {
         Bytes host(c.size, 0);
         Le32At(host, 0, static_cast<std::uint32_t>(c.size - 1));

@@ -4,9 +4,11 @@
 #include <zentnetsdk/ZentNetSDK.h>
 
 #include <SimDevice.h>
+#include <qorcrypt/ProtocolSettings.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -19,6 +21,15 @@ inline void Be32At(simdev::Bytes& b, std::size_t at, std::uint32_t v) {
 inline void Be16At(simdev::Bytes& b, std::size_t at, std::uint16_t v) {
     b[at] = static_cast<std::uint8_t>(v >> 8);
     b[at + 1] = static_cast<std::uint8_t>(v);
+}
+// Text as the device keeps it in a field of size bytes: each whole word XORed with the scrambler
+// constant, least significant byte first.
+inline simdev::Bytes Scrambled(const char* text, std::size_t size) {
+    const std::uint32_t k = ProtocolSettingsBuiltIn().scrambleConstant;
+    simdev::Bytes out(size, 0);
+    std::memcpy(out.data(), text, std::min(size, std::strlen(text)));
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<std::uint8_t>(out[i] ^ (k >> (8 * (i % 4))));
+    return out;
 }
 }  // namespace configtest
 

@@ -1,5 +1,6 @@
 // The configuration maps: one walk over every map for bounds, overlap and set-then-get, and
 // hand-written device bytes for each kind of field and each value rule.
+#include <AdvancedUserMaps.h>
 #include <AtmMaps.h>
 #include <ConfigConvert.h>
 #include <ConfigLookup.h>
@@ -108,6 +109,7 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"kb-user-condition", Walk(kKbUserCondMap)},
         {"pdc-rule-condition", Walk(kPdcRuleCondMap)},
         {"cmd3407-condition", Walk(kCmd3407CondMap)},
+        {"cond5074", Walk(kCond5074Map)},
         {"remote-20001", Walk(kRemoteCtrl20001Map)},
         {"remote-20002", Walk(kRemoteCtrl20002Map)},
         {"download-cond-22", Walk(kDownloadCond22Map)},
@@ -122,6 +124,8 @@ TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
         {"atm-protocol-list", Walk(config::kAtmProtocolListMap)},
         {"cond3134", Walk(kCond3134Map)},
         {"cond5072", Walk(kCond5072Map)},
+        {"cond51017", Walk(kCond51017Map)},
+        {"cond51025", Walk(kCond51025Map)},
     };
     for (const auto& [name, walk] : maps) EXPECT_EQ(walk(), std::vector<std::string>{}) << name;
 }

@@ -20,14 +20,10 @@ constexpr std::size_t kFixed = 7816, kRecord = 236;
 // The login body bytes that become device-information bytes 92 and 98.
 constexpr std::size_t kLoginBody92 = 68, kLoginBody98 = 78;
 
-// Bytes as the device keeps them: each whole word XORed with the scrambler constant, least
-// significant byte first.
+// Bytes as the device keeps them.
 void ScrambledAt(Bytes& b, std::size_t at, const char* text, std::size_t size) {
-    const std::uint32_t k = ProtocolSettingsBuiltIn().scrambleConstant;
-    Bytes plain(size, 0);
-    std::memcpy(plain.data(), text, std::strlen(text));
-    for (std::size_t i = 0; i < size; ++i)
-        b[at + i] = static_cast<std::uint8_t>(plain[i] ^ (k >> (8 * (i % 4))));
+    const Bytes scrambled = configtest::Scrambled(text, size);
+    std::copy(scrambled.begin(), scrambled.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 // A reply head: length mod 65536 big-endian, version, length div 65536.

@@ -437,12 +437,28 @@ TEST_F(LongCfgSendTest, LogoutEndsSendsUnderWay) {
     EXPECT_TRUE(DUZ_AZU_Logout_V30(user));
     sender.join();
     EXPECT_EQ(lastError.load(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
-    // Every frame sent arrived whole, then the end of the exchange.
-    ASSERT_TRUE(device.WaitVoiceBytes(8, 5s));
-    const Bytes voice = device.VoiceBytes();
-    ASSERT_GE(voice.size(), 8u);
-    EXPECT_EQ((voice.size() - 8) % 84, 0u);
-    EXPECT_EQ(Bytes(voice.end() - 8, voice.end()), Words({8, 0x2001}));
+    // Every frame that arrived is whole and in step: data frames, then at most the end of the
+    // exchange. The logout closes the link as well as the session, so the end frame comes only when
+    // the session's stop came first, and a close while bytes are in flight may cut the last frame.
+    Bytes voice;
+    for (;;) {
+        std::this_thread::sleep_for(200ms);
+        const Bytes now = device.VoiceBytes();
+        if (now == voice) break;
+        voice = now;
+    }
+    const auto wordAt = [&](std::size_t at) { return Bytes(voice.begin() + at, voice.begin() + at + 4); };
+    std::size_t at = 0;
+    while (at + 8 <= voice.size()) {
+        if (wordAt(at) == Words({8})) {
+            EXPECT_EQ(wordAt(at + 4), Words({0x2001}));
+            EXPECT_EQ(at + 8, voice.size());
+            break;
+        }
+        ASSERT_EQ(wordAt(at), Words({84})) << "at " << at;
+        ASSERT_EQ(wordAt(at + 4), Words({51})) << "at " << at;
+        at += 84;
+    }
 }
 
 }  // namespace

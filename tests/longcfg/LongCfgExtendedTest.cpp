@@ -2,10 +2,12 @@
 // they send, and batches of hand-written records that reach the extended callback.
 #include "TaskFixture.h"
 
+#include <zentnetsdk/ZentNetSDKDiskArray.h>
 #include <zentnetsdk/ZentNetSDKRemoteConfig.h>
 
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -692,13 +694,63 @@ TEST_F(LongCfgExtendedTest, VehicleGpsPositionsAndTheirEnd) {
     EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
 }
 
+// 6306 takes no input: it reads the user's physical disks and sends the list as the caller's
+// structure holds it. No processor reads what the device then sends.
+TEST_F(LongCfgExtendedTest, ThePhysicalDiskSessionSendsTheUsersDiskList) {
+    constexpr std::uint32_t kCmdDisks = 0x111123;
+    Login();
+    PlainCalls calls;
+    Bytes input(2760);
+    EXPECT_EQ(DUZ_AZU_StartRemoteConfig(user, 6306, input.data(), 2760, &PlainCalls::On, &calls), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_TRUE(RequestsOf(kCmdDisks).empty());
+    // A list the device refuses is the caller's refusal, and no session opens.
+    simdev::SimScript refused;
+    refused.reply.status = 23;
+    device.SetScript(kCmdDisks, refused);
+    EXPECT_EQ(DUZ_AZU_StartRemoteConfig(user, 6306, nullptr, 0, &PlainCalls::On, &calls), -1);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(RequestsOf(kCmdDisks).size(), 1u);
+
+    // The list: count 1, one 172-byte disk record with its u16 at 0 and its word at 44.
+    Bytes disk(172);
+    disk[0] = 0x01;
+    disk[1] = 0x02;
+    disk[2] = 0x33;
+    Be32(disk, 44, 0x0A0B0C0D);
+    Bytes list = Words({1});
+    list.insert(list.end(), disk.begin(), disk.end());
+    simdev::SimScript s;
+    s.holdLink = true;
+    s.once.push_back(simdev::SimReply{1, list});
+    device.SetScript(kCmdDisks, s);
+    const LONG handle = DUZ_AZU_StartRemoteConfig(user, 6306, input.data(), 0, &PlainCalls::On, &calls);
+    ASSERT_GE(handle, 0) << DUZ_AZU_GetLastError();
+    const auto requests = RequestsOf(kCmdDisks);
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_TRUE(requests[1].body.empty());  // the list's own request
+    // The caller's form of that list, written by hand: little-endian words.
+    Bytes expected(2760);
+    expected[0] = 0xC8;  // 2760
+    expected[1] = 0x0A;
+    expected[4] = 1;
+    expected[8] = 0x02;  // the u16 0x0102
+    expected[9] = 0x01;
+    expected[10] = 0x33;
+    expected[8 + 44] = 0x0D;
+    expected[8 + 45] = 0x0C;
+    expected[8 + 46] = 0x0B;
+    expected[8 + 47] = 0x0A;
+    EXPECT_EQ(requests[2].body, expected);
+    // What the device sends reaches nobody.
+    ASSERT_EQ(device.PushFrame(Frame(1001, Words({1, 0}))), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(calls.Count(), 0u);
+    EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+}
+
 // The session table holds 512: the 513th start is refused with 46 and opens nothing.
 TEST_F(LongCfgExtendedTest, The513thSessionIsRefused) {
-#if defined(_WIN32) && !defined(_WIN64)
-    // The simulated device serves each of the 512 links on a thread of its own until the link
-    // closes; their stacks beside the sessions' own fill a 32-bit process.
-    GTEST_SKIP() << "512 simulated links do not fit a 32-bit process";
-#endif
     Login();
     PlainCalls calls;
     std::vector<LONG> handles;

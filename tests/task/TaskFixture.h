@@ -3,6 +3,7 @@
 
 #include <zentnetsdk/ZentNetSDK.h>
 
+#include <SimCipher.h>
 #include <SimDevice.h>
 
 #include <gtest/gtest.h>
@@ -10,10 +11,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -34,6 +37,37 @@ inline Bytes Frame(std::uint32_t code, const Bytes& rest = {}) {
     PutBe(b, code);
     b.insert(b.end(), rest.begin(), rest.end());
     return b;
+}
+
+inline std::uint32_t Be32(const Bytes& b, std::size_t at) {
+    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
+           b[at + 3];
+}
+
+// Bytes of a fixed pseudo-random pattern.
+inline Bytes Pattern(std::size_t n) {
+    Bytes b(n);
+    std::uint32_t x = 12345;
+    for (auto& v : b) {
+        x = x * 1103515245u + 12345u;
+        v = static_cast<std::uint8_t>(x >> 16);
+    }
+    return b;
+}
+
+inline std::string Sha(const Bytes& b) {
+    return simdev::Sha256Hex(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+}
+
+// Writes a file of the test's own; its path, or empty when it could not be written.
+inline std::string WriteFile(const std::filesystem::path& dir, const std::string& name, const Bytes& data) {
+    if (dir.empty()) return {};
+    const auto path = (dir / name).string();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return {};
+    if (!data.empty()) std::fwrite(data.data(), 1, data.size(), f);
+    std::fclose(f);
+    return path;
 }
 
 inline Bytes Words(std::initializer_list<std::uint32_t> words) {
@@ -113,6 +147,44 @@ protected:
         for (const auto& r : device.Requests())
             if (r.command == command) out.push_back(r);
         return out;
+    }
+    // The device's end of a running task: the frames pushed in order, then, when cut, the link
+    // reset; the state must reach want and keep it, with at most one exception on the way.
+    void PlayEnd(const std::vector<Bytes>& frames, bool cut, const std::function<LONG()>& state, LONG want) {
+        const int before = exceptions.count.load();
+        for (const Bytes& f : frames) device.PushFrame(f);
+        if (cut) {
+            if (!frames.empty()) {
+                EXPECT_TRUE(Eventually([&] { return state() == want; }));
+            }
+            device.CutLinks();
+        }
+        EXPECT_TRUE(Eventually([&] { return state() == want; }));
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(state(), want);
+        EXPECT_LE(exceptions.count.load() - before, 1);
+    }
+    // The packets of an enciphered link whose last start was a command: each content message
+    // (u32 length, then the enciphered packet) deciphered and cut to the length its own first
+    // word gives, plus uncounted when that word does not count itself. Empty on any misfit.
+    Bytes DecipherPackets(const Bytes& wire, std::uint32_t command, std::size_t uncounted) const {
+        const auto requests = RequestsOf(command);
+        if (requests.empty()) return {};
+        const std::string challenge(device.GetLogin().challenge);
+        simdev::Key16 k{};
+        std::copy_n(challenge.begin(), 14, k.begin());
+        k[14] = static_cast<std::uint8_t>(requests.back().linkValue & 0xFF);
+        k[15] = static_cast<std::uint8_t>(requests.back().linkValue >> 8);
+        Bytes plain;
+        for (std::size_t at = 0; at + 4 <= wire.size();) {
+            const std::uint32_t n = Be32(wire, at);
+            if (n < 20 || at + n > wire.size()) return {};
+            const auto part = simdev::AesDecrypt(k, std::span(wire).subspan(at + 4, n - 4));
+            if (!part || part->size() < 4 || Be32(*part, 0) + uncounted > part->size()) return {};
+            plain.insert(plain.end(), part->begin(), part->begin() + Be32(*part, 0) + uncounted);
+            at += n;
+        }
+        return plain;
     }
 
     simdev::SimDevice device;

@@ -16,35 +16,6 @@ constexpr std::uint32_t kCmdDevice = 0x30B00;
 constexpr std::uint32_t kCmdAdapter = 0x30B01;
 constexpr std::uint8_t kCipherLinks = 0x80;
 
-Bytes Pattern(std::size_t n) {
-    Bytes b(n);
-    std::uint32_t x = 12345;
-    for (auto& v : b) {
-        x = x * 1103515245u + 12345u;
-        v = static_cast<std::uint8_t>(x >> 16);
-    }
-    return b;
-}
-
-std::string WriteFile(const std::filesystem::path& dir, const std::string& name, const Bytes& data) {
-    if (dir.empty()) return {};
-    const auto path = (dir / name).string();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return {};
-    if (!data.empty()) std::fwrite(data.data(), 1, data.size(), f);
-    std::fclose(f);
-    return path;
-}
-
-std::string Sha(const Bytes& b) {
-    return simdev::Sha256Hex(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
-}
-
-std::uint32_t Be32(const Bytes& b, std::size_t at) {
-    return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
-           b[at + 3];
-}
-
 // A progress frame: step, step progress, two bytes, percent.
 Bytes Progress(std::uint8_t step, std::uint8_t sub, std::uint32_t percent) {
     Bytes rest{step, sub, 0, 0};

@@ -220,6 +220,14 @@ public:
                 p[i / 8] = static_cast<std::uint8_t>(p[i / 8] | bit);
         }
     }
+    // One wire byte the host shows twice: whole, and its bits 0-3 as four flags (0 or 1). Going
+    // out only the whole byte is written; the flags are read-only copies.
+    void SplitFlagByte(std::uint32_t offset, std::uint8_t& whole, std::uint8_t (&bits)[4]) {
+        Number(offset, whole);
+        if (m_direction == Direction::Walk) return Report(m_wireSize, 0, bits, sizeof bits, false);
+        if (m_direction != Direction::ToHost) return;
+        for (std::size_t i = 0; i < sizeof bits; ++i) bits[i] = (whole >> i) & 1u;
+    }
     // Up to 32 one-byte flags as a big-endian u32 word: flag i is bit i. Any non-zero flag sets
     // its own bit only; a read gives 0 or 1.
     template <std::size_t N>

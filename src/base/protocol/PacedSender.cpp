@@ -8,6 +8,7 @@
 #include <zrt/ZrtTime.h>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -47,6 +48,13 @@ bool CPacedFile::Read(std::uint8_t* out, std::uint32_t want, std::uint32_t& got)
     return true;
 }
 
+bool CPacedMemory::Read(std::uint8_t* out, std::uint32_t want, std::uint32_t& got) {
+    got = static_cast<std::uint32_t>(std::min<std::uint64_t>(want, m_length - m_at));
+    if (got != 0) std::memcpy(out, m_data + m_at, got);
+    m_at += got;
+    return true;
+}
+
 PacedPace PaceByEnvironment() {
     std::uint32_t environment = 0;
     GetGlobalCtrl()->GetNetworkEnvironment(&environment);
@@ -82,7 +90,7 @@ PacedOutcome SendPacket(std::int32_t link, const std::uint8_t* data, std::uint32
 
 PacedOutcome RunPacedSend(std::int32_t link, CPacedSource& source, PacedFraming framing,
                           const PacedPace& pace, CZrtSem& stop, CZrtSem& ack, const char* logName,
-                          std::int32_t index) {
+                          std::int32_t index, const PacedPacketHook& onPacket) {
     std::vector<std::uint8_t> packet;
     try {
         packet.resize(pace.packetBytes);
@@ -91,6 +99,9 @@ PacedOutcome RunPacedSend(std::int32_t link, CPacedSource& source, PacedFraming 
     }
     std::uint64_t remaining = source.Length();
     const bool framed = framing == PacedFraming::LengthCountingItself;
+    const bool eachPacket =
+        framing == PacedFraming::EachPacketCountingItself || framing == PacedFraming::EachPacketLength;
+    const std::uint32_t eachPacketExtra = framing == PacedFraming::EachPacketCountingItself ? kLengthWord : 0;
     for (std::uint32_t n = 0;; ++n) {
         if (Posted(stop, 0)) return PacedOutcome::Stopped;
         if (remaining == 0 && (n > 0 || !framed)) return PacedOutcome::AllSent;
@@ -99,6 +110,7 @@ PacedOutcome RunPacedSend(std::int32_t link, CPacedSource& source, PacedFraming 
             zrt::StoreU32Be(packet.data(), static_cast<std::uint32_t>(source.Length() + kLengthWord));
             head = kLengthWord;
         }
+        if (eachPacket) head = kLengthWord;
         const auto want =
             static_cast<std::uint32_t>(std::min<std::uint64_t>(pace.packetBytes - head, remaining));
         std::uint32_t got = 0;
@@ -106,9 +118,12 @@ PacedOutcome RunPacedSend(std::int32_t link, CPacedSource& source, PacedFraming 
             SDK_LOG_ERR("[%d] Read file failed! [syserr:%d]", index, ZRT_GetSysError());
             return PacedOutcome::ReadFailed;
         }
+        if (eachPacket) zrt::StoreU32Be(packet.data(), got + eachPacketExtra);
         const PacedOutcome sent = SendPacket(link, packet.data(), head + got, stop, logName, index, n);
         if (sent != PacedOutcome::AllSent) return sent;
+        const std::uint64_t before = remaining;
         remaining -= got;
+        if (onPacket) onPacket(before, remaining);
         SDK_LOG_INF("[%d] %s Packet:%u, Send data length: %u", index, logName, n + 1, head + got);
         Posted(ack, pace.ackWaitMs);
     }

@@ -9,6 +9,7 @@
 #include <zrt/ZrtSemaphore.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Where the bytes come from.
@@ -34,10 +35,29 @@ private:
     std::uint64_t m_length = 0;
 };
 
-// How the stream opens.
+// A buffer of the caller's, read in place; it must stay valid while the send runs.
+class CPacedMemory final : public CPacedSource {
+public:
+    void Set(const std::uint8_t* data, std::uint64_t length) {
+        m_data = data;
+        m_length = length;
+        m_at = 0;
+    }
+    std::uint64_t Length() const override { return m_length; }
+    bool Read(std::uint8_t* out, std::uint32_t want, std::uint32_t& got) override;
+
+private:
+    const std::uint8_t* m_data = nullptr;
+    std::uint64_t m_length = 0;
+    std::uint64_t m_at = 0;
+};
+
+// How the stream is framed.
 enum class PacedFraming : std::uint8_t {
-    None,                  // the bytes as they stand
-    LengthCountingItself,  // u32 big-endian: the source length + 4, then the bytes
+    None,                      // the bytes as they stand
+    LengthCountingItself,      // u32 big-endian: the source length + 4, then the bytes
+    EachPacketCountingItself,  // every packet: u32 big-endian its data length + 4, then the data
+    EachPacketLength,          // every packet: u32 big-endian its data length, then the data
 };
 
 enum class PacedOutcome : std::uint8_t { AllSent, Stopped, ReadFailed, NoMemory, SendFailed };
@@ -52,8 +72,12 @@ PacedPace PaceByEnvironment();
 // The largest source that the u32 framings can announce.
 constexpr std::uint64_t kPacedMaxFramed = 0xFFFFFFFFull - 4;
 
+// Told after each packet that went out, before the acknowledgement wait: the source bytes that
+// were still to send before the packet and those left after it.
+using PacedPacketHook = std::function<void(std::uint64_t remainingBefore, std::uint64_t remainingAfter)>;
+
 // Sends the whole source on the link. stop ends it (checked without waiting); ack is posted by
 // the link's callback for every acknowledgement of the device. logName and index go into the log.
 PacedOutcome RunPacedSend(std::int32_t link, CPacedSource& source, PacedFraming framing,
                           const PacedPace& pace, CZrtSem& stop, CZrtSem& ack, const char* logName,
-                          std::int32_t index);
+                          std::int32_t index, const PacedPacketHook& onPacket = {});

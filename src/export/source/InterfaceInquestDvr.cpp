@@ -1,6 +1,8 @@
 // Inquest recorder exports.
 #include <ExportGuard.h>
+#include <FileUpload.h>
 #include <Inquest.h>
+#include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKInquest.h>
 
 BOOL ZENT_CALL DUZ_AZU_InquestGetCDRWScheme(LONG lUserID, DUZ_AZU_INQUEST_CDRW_SCHEME* lpScheme) {
@@ -64,4 +66,23 @@ BOOL ZENT_CALL DUZ_AZU_InquestGetEncryptState(LONG lUserID, LONG lChannel, DWORD
     return ExportUserBool(lUserID, [&](const UserView& user) {
         return control::GetEncryptState(user, static_cast<std::uint32_t>(lChannel), lpState);
     });
+}
+
+LONG ZENT_CALL DUZ_AZU_InquestUploadFile(LONG lUserID, char* sFileName) {
+    return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) -> int {
+        if (!sFileName) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        if (CFileUploadEngine::StartUpload(user.id, sFileName, kCmdInquestUpload, nullptr, 0, handle) != 0)
+            return -1;
+        SDK_LOG_INF("Start Upload %d succ!", *handle);
+        return 0;
+    });
+}
+
+LONG ZENT_CALL DUZ_AZU_InquestGetUploadState(LONG lUploadHandle, DWORD* pProgress) {
+    return DUZ_AZU_GetUploadState(lUploadHandle, pProgress);
+}
+
+BOOL ZENT_CALL DUZ_AZU_InquestUploadClose(LONG lUploadHandle) {
+    return ExportBool(
+        [&] { return CFileUploadEngine::CloseUpload(lUploadHandle, "Close Upload handle %d succ!") == 0; });
 }

@@ -20,6 +20,7 @@ LONG StartRemote(LONG lUserID, DWORD dwCommand, const void* input, DWORD inputLe
         start.userId = user.id;
         start.deviceCommand = row->deviceCommand;
         start.processor = row->processor;
+        start.pull = row->pull;
         start.failedState = row->failedState;
         start.placeRecord = row->placeRecord;
         return CLongCfgEngine::StartLongCfg(start, handle);

@@ -3,7 +3,9 @@
 #include <DeviceControl.h>
 #include <Download.h>
 #include <ExportGuard.h>
+#include <FileUpload.h>
 #include <RemoteControl.h>
+#include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKMaintenance.h>
 #include <zentnetsdk/ZentNetSDKTools.h>
 
@@ -223,6 +225,38 @@ LONG ZENT_CALL DUZ_AZU_GetDownloadState(LONG lDownloadHandle, DWORD* pProgress) 
 
 BOOL ZENT_CALL DUZ_AZU_StopDownload(LONG lDownloadHandle) {
     return ExportStop<CDownloadEngine>(lDownloadHandle);
+}
+
+LONG ZENT_CALL DUZ_AZU_UploadFile(LONG lUserID, DWORD dwUploadType, void* lpInBuffer, DWORD dwInBufferSize,
+                                  char* sFileName) {
+    return ExportStart([&](std::int32_t* handle) -> int {
+        // Any refusal of the user reads as a bad parameter here.
+        UserView user;
+        if (ViewUser(lUserID, user) != 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        const std::uint32_t command = CFileUploadEngine::CommandOfType(dwUploadType);
+        if (!sFileName || command == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        if (CFileUploadEngine::StartUpload(user.id, sFileName, command, lpInBuffer, dwInBufferSize, handle) !=
+            0)
+            return -1;
+        SDK_LOG_INF("Start Upload file%d succ!", *handle);
+        return 0;
+    });
+}
+
+LONG ZENT_CALL DUZ_AZU_GetUploadState(LONG lUploadHandle, DWORD* pProgress) {
+    if (!pProgress) return ExportCall(LONG{-1}, [] { return Fail(DUZ_AZU_ERR_PARAMETER, LONG{-1}); });
+    return ExportOnSessionValue<CFileUploadEngine>(lUploadHandle, LONG{-1}, [&](const CFileUploadSession& s) {
+        const std::int32_t state = s.State();
+        *pProgress = s.Progress();
+        SdkSetLastError(DUZ_AZU_NOERROR);
+        return static_cast<LONG>(state);
+    });
+}
+
+BOOL ZENT_CALL DUZ_AZU_UploadClose(LONG lUploadHandle) {
+    return ExportBool([&] {
+        return CFileUploadEngine::CloseUpload(lUploadHandle, "Close Upload file handle %d succ!") == 0;
+    });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetConfigFile(LONG lUserID, char* sFileName) {

@@ -157,6 +157,7 @@ constexpr FieldMapping<DUZ_AZU_CMD3228_CFG> k3228Map{"cmd3228", 68, kLengthWord,
 constexpr FieldMapping<DUZ_AZU_CMD6124_CFG> k6124Map{"cmd6124", 132, kLengthWord, MapByte4<DUZ_AZU_CMD6124_CFG>};
 constexpr FieldMapping<DUZ_AZU_CMD6134_CFG> k6134Map{"cmd6134", 132, kLengthWord, Map6134};
 constexpr FieldMapping<DUZ_AZU_CMD21302_CFG> k21302Map{"cmd21302", 1288, kLengthWord, Map21302};
+constexpr FieldMapping<DUZ_AZU_CMD90000_CFG> k90000Map{"cmd90000", 36, kLengthWord, MapByte4<DUZ_AZU_CMD90000_CFG>};
 constexpr FieldMapping<DUZ_AZU_CMD21304_CFG> k21304Map{"cmd21304", 132, kLengthWord, MapByteRange4<DUZ_AZU_CMD21304_CFG>};
 // The corridor mode refuses a length only at version 0.
 constexpr FieldMapping<DUZ_AZU_CMD3354_CFG> kCorridorModeMap{"corridor-mode", 132, kVersionHead,
@@ -192,6 +193,7 @@ constexpr std::uint32_t kSdk6124 = 6124, kCmd6124 = 0x11611B;
 constexpr std::uint32_t kSdk6134 = 6134, kCmd6134 = 0x116127;
 constexpr std::uint32_t kSdk21302 = 21302, kCmd21302 = 0x211502;
 constexpr std::uint32_t kSdk21304 = 21304, kCmd21304 = 0x211504;
+constexpr std::uint32_t kSdk90000 = 90000, kCmd90000 = 0x09090B;
 constexpr std::uint32_t kSdk51101 = 51101, kCmd51101 = 0x511101;
 constexpr std::uint32_t kSdk51103 = 51103, kCmd51103 = 0x511103;
 constexpr std::uint32_t kSdk51105 = 51105, kCmd51105 = 0x511105;
@@ -377,6 +379,7 @@ constexpr ConfigRow kRows[] = {
     Row<DUZ_AZU_CMD6129_CFG, k6129Map, ConvertCfg6129>(RowUse::Get, kSdk6126, 0, {.whole = ConvertCfg6126ViaCmd1062}),
     Row<DUZ_AZU_CMD21302_CFG, k21302Map>(RowUse::Get, kSdk21302, kCmd21302, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD21304_CFG, k21304Map, kConvertSize17<DUZ_AZU_CMD21304_CFG, k21304Map>>(kSdk21304, kCmd21304),
+    Pair<DUZ_AZU_CMD90000_CFG, k90000Map, kConvertSize17<DUZ_AZU_CMD90000_CFG, k90000Map>>(kSdk90000, kCmd90000),
     Pair<DUZ_AZU_CMD51004_CFG, k51004Map, Convert51004>(kSdk51004, kCmd51004, {.flags = kRowFreeLength}),
     Pair<DUZ_AZU_CMD51001_CFG, k51001Map, ConvertCfg51001>(kSdk51001, kCmd51001),
     Row<DUZ_AZU_CMD51003_CFG, k51003Map, ConvertCfg51003>(RowUse::Get, kSdk51003, kCmd51003),

@@ -93,6 +93,8 @@ struct RowOptions {
     // The device's name for the record's converter, shared by the rows of one record; 0: the
     // row's converter is chosen by its SDK command alone.
     std::uint32_t conversionId = 0;
+    // Per-item rows: the reply wait of the exchange in ms; 0: the command's own.
+    std::uint32_t timeoutMs = 0;
 };
 
 struct ConfigRow {
@@ -182,6 +184,7 @@ std::span<const ConfigRow> VcaRows();
 std::span<const ConfigRow> VcaItemRows();
 std::span<const ConfigRow> FirmItemRows();
 std::span<const ConfigRow> RegionRuleItemRows();
+std::span<const ConfigRow> AdvancedUserItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
 

@@ -177,8 +177,8 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
         return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     DeviceReply reply;
-    if (DoSimpleCommandToDvr(user.id, deviceCommand, send.data(), static_cast<std::uint32_t>(send.size()), 0,
-                             reply) != 0) {
+    if (DoSimpleCommandToDvr(user.id, deviceCommand, send.data(), static_cast<std::uint32_t>(send.size()),
+                             row->options.timeoutMs, reply) != 0) {
         SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return false;
     }
@@ -282,8 +282,9 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
     if (!ConvertConfigStruct(call)) return false;
     SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0, sizes.sdk);
     DeviceReply reply;
-    const int sent = DoSimpleCommandToDvr(user.id, deviceCommand, send.data(),
-                                          static_cast<std::uint32_t>(send.size()), 0, reply);
+    const int sent =
+        DoSimpleCommandToDvr(user.id, deviceCommand, send.data(), static_cast<std::uint32_t>(send.size()),
+                             row->options.timeoutMs, reply);
     const std::size_t length = reply.body.size();
     // The reply is the status list of every item; a count of 0 gave room for none.
     const bool statuses = statusList && count != 0 && row->options.statusList;

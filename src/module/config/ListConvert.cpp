@@ -1,5 +1,6 @@
 #include "ListConvert.h"
 
+#include "AdvancedUserMaps.h"
 #include "ConfigLookup.h"
 #include "CountedRecords.h"
 #include "RegionRuleMaps.h"
@@ -83,6 +84,12 @@ void MapCmd3407Cond(FieldMap& wire, DUZ_AZU_VCA_CMD3407_COND& host) {
     wire.Number(8, host.byValue8);
 }
 
+void MapCond5074(FieldMap& wire, DUZ_AZU_VCA_MODE_COND& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.dwValue8);
+    wire.Number(12, host.byValue12);
+}
+
 void MapKbUserCond(FieldMap& wire, DUZ_AZU_KBUSER_COND& host) {
     wire.Number(4, host.dwValue4);
     wire.Number(8, host.dwValue8);
@@ -156,6 +163,7 @@ constexpr FieldMapping<DUZ_AZU_PDC_RULE_COND> kPdcRuleCondMap{"pdc-rule-conditio
                                                               MapPdcRuleCond};
 constexpr FieldMapping<DUZ_AZU_VCA_CMD3407_COND> kCmd3407CondMap{"cmd3407-condition", 72, kVersionHead,
                                                                  MapCmd3407Cond};
+constexpr FieldMapping<DUZ_AZU_VCA_MODE_COND> kCond5074Map{"cond5074", 76, kVersionHead, MapCond5074};
 constexpr FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap{"kb-user-condition", 16, kLengthWord,
                                                            MapKbUserCond};
 
@@ -218,6 +226,10 @@ constexpr ConditionForm kCmd3407Cond =
     CountedConditions<DUZ_AZU_VCA_CMD3407_COND, kCmd3407CondMap, DUZ_AZU_ERR_PARAMETER>;
 constexpr ConditionForm kKbUserCond =
     CountedConditions<DUZ_AZU_KBUSER_COND, kKbUserCondMap, DUZ_AZU_ERR_VERSION>;
+// The mode-list conditions, whose count 0 names one.
+constexpr std::uint32_t kSdkModeList = 5074;  // and 5075
+constexpr ConditionForm kCond5074 =
+    CountedConditions<DUZ_AZU_VCA_MODE_COND, kCond5074Map, DUZ_AZU_ERR_PARAMETER>;
 
 // A wrong dwSize of a 3134 condition is 17, of a 5072 condition 6.
 constexpr std::uint32_t kSdk3134 = 3134;
@@ -226,6 +238,14 @@ constexpr ConditionForm kCond3134 =
     CountedConditions<DUZ_AZU_CMD3134_COND, kCond3134Map, DUZ_AZU_ERR_PARAMETER>;
 constexpr ConditionForm kCond5072 =
     CountedConditions<DUZ_AZU_CMD5072_COND, kCond5072Map, DUZ_AZU_ERR_VERSION>;
+
+// The user conditions of the advanced-user commands: one, written without a count word.
+constexpr std::uint32_t kSdkAdvanceUser = 51017;   // 51017-51020
+constexpr std::uint32_t kSdkUserPassword = 51025;  // 51025, 51026, 51029
+constexpr ConditionForm kCond51017 =
+    CountedConditions<DUZ_AZU_ADVANCE_USER_COND, kCond51017Map, DUZ_AZU_ERR_PARAMETER>;
+constexpr ConditionForm kCond51025 =
+    CountedConditions<DUZ_AZU_USER_PASSWORD_COND, kCond51025Map, DUZ_AZU_ERR_PARAMETER>;
 
 constexpr CondRow Group(std::uint32_t sdkCommand) {
     return {sdkCommand, "ConvertChannelGroup", kChannelGroupCond, CountRule::ZeroNone};
@@ -257,6 +277,15 @@ constexpr CondRow kCondRows[] = {
     {kSdkPdcRuleList + 1, "ConvertCond3405", kPdcRuleCond, CountRule::ZeroNone},
     {kSdkCfg3407, "ConvertCond3407", kCmd3407Cond, CountRule::ZeroNone},
     {kSdkCfg3407 + 1, "ConvertCond3407", kCmd3407Cond, CountRule::ZeroNone},
+    {kSdkAdvanceUser, "ConvertCond51017", kCond51017, CountRule::ExactlyOne},
+    {kSdkAdvanceUser + 1, "ConvertCond51017", kCond51017, CountRule::ExactlyOne},
+    {kSdkAdvanceUser + 2, "ConvertCond51017", kCond51017, CountRule::ExactlyOne},
+    {kSdkAdvanceUser + 3, "ConvertCond51017", kCond51017, CountRule::ExactlyOne},
+    {kSdkUserPassword, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
+    {kSdkUserPassword + 1, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
+    {kSdkUserPassword + 4, "ConvertCond51025", kCond51025, CountRule::ExactlyOne},
+    {kSdkModeList, "ConvertCond5074", kCond5074, CountRule::ZeroOne},
+    {kSdkModeList + 1, "ConvertCond5074", kCond5074, CountRule::ZeroOne},
 };
 // clang-format on
 
@@ -344,6 +373,7 @@ std::span<const ConfigRow> ItemRows() {
         for (const ConfigRow& row : VcaItemRows()) all.push_back(row);
         for (const ConfigRow& row : FirmItemRows()) all.push_back(row);
         for (const ConfigRow& row : RegionRuleItemRows()) all.push_back(row);
+        for (const ConfigRow& row : AdvancedUserItemRows()) all.push_back(row);
         return all;
     }();
     return rows;

@@ -19,6 +19,7 @@ extern const FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap;
 extern const FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap;
 extern const FieldMapping<DUZ_AZU_PDC_RULE_COND> kPdcRuleCondMap;
 extern const FieldMapping<DUZ_AZU_VCA_CMD3407_COND> kCmd3407CondMap;
+extern const FieldMapping<DUZ_AZU_VCA_MODE_COND> kCond5074Map;
 
 // Writes the condition block at the start of call.device: the big-endian item count, then the
 // condition records of call.sdk in the form of the row's condition command (else the call's

@@ -100,12 +100,12 @@ void Map3370(FieldMap& wire, DUZ_AZU_LONGCFG_COND_3370& host) {
     wire.Number(4, host.byValue4);
 }
 
+}  // namespace
+
 void MapStreamInfo(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
     wire.Bytes(4, host.byBytes4);
     wire.Number(36, host.dwValue36);
 }
-
-}  // namespace
 
 void MapStreamInfoRecord(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
     // Inside the 6174 request each record carries its own length word.

@@ -16,6 +16,8 @@ extern const FieldMapping<DUZ_AZU_REMOTE_CTRL_20002> kRemoteCtrl20002Map;
 extern const FieldMapping<DUZ_AZU_RESUME_TRACK_POS> kResumeTrackPosMap;
 extern const FieldMapping<DUZ_AZU_LONGCFG_COND_3370> kLongCfgCond3370Map;
 extern const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap;
+// The fields of a stream-information record after its length word.
+void MapStreamInfo(FieldMap& wire, DUZ_AZU_STREAM_INFO& host);
 // A stream-information record inside a list, its own length word carried as a number.
 void MapStreamInfoRecord(FieldMap& wire, DUZ_AZU_STREAM_INFO& host);
 extern const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map;

@@ -3,22 +3,38 @@
 #include "LongCfgRecords.h"
 #include "Processors.h"
 
+#include <DiskArray.h>
 #include <GlobalCtrl.h>
 #include <RemoteControlMaps.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
+
+// The physical-disk list of the user, as the caller's structure holds it.
+int PhysicalDiskRequest(const UserView& user, std::vector<std::uint8_t>& request) {
+    auto list = std::make_unique<DUZ_AZU_PHY_DISK_LIST>();
+    if (!control::GetPhysicalDisks(user, list.get())) return -1;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(list.get());
+    request.assign(bytes, bytes + sizeof(DUZ_AZU_PHY_DISK_LIST));
+    return 0;
+}
 
 const std::array kCommands{
     LongCfgCommand{3244, kCmdChanItem, 0, LongCfgInput::Exact, nullptr, &ProcessChanItemInfo},
     LongCfgCommand{3370, 0x113408, 68, LongCfgInput::Exact, &ConvertCfg3370, &ProcessValueReport},
-    LongCfgCommand{5089, 0x113431, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond5089, &ProcessConfigList},
+    LongCfgCommand{5089, 0x113431, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond5089, &ProcessConfigList,
+                   kLongCfgFailed, nullptr, 0, true},
     LongCfgCommand{5083, 0x113429, 152, LongCfgInput::AtLeast, &ConvertPdcResultCond, &ProcessHeatMapInfo,
-                   kHeatMapFailed, &PlaceHeatMap},
-    LongCfgCommand{6222, 0x116226, 0, LongCfgInput::Ignored, nullptr, &ConvertNPlusOneDeviceInfo},
+                   kHeatMapFailed, &PlaceHeatMap, 0, true},
+    LongCfgCommand{6222, 0x116226, 0, LongCfgInput::Ignored, nullptr, &ConvertNPlusOneDeviceInfo,
+                   kLongCfgFailed, nullptr, 0, true},
+    // The request is the user's physical-disk list; no processor reads what the device sends.
+    LongCfgCommand{6306, 0x111123, sizeof(DUZ_AZU_PHY_DISK_LIST), LongCfgInput::None, nullptr, nullptr,
+                   kLongCfgFailed, nullptr, 0, false, &PhysicalDiskRequest},
     LongCfgCommand{3629, 0x1000FA, 72, LongCfgInput::Exact, &ConvertCfg3629, &ProcessRealTimeThermometry},
     LongCfgCommand{6706, 0x1000FF, 72, LongCfgInput::Exact, &ConvertCfg6706, &ProcessManualThermometryInfo},
     LongCfgCommand{21301, 0x211501, 1020, LongCfgInput::None, nullptr, &ProcessHddUseRecList},
@@ -57,7 +73,12 @@ int MakeLongCfgRequest(const LongCfgCommand& row, const UserView& user, const vo
                        std::uint32_t inputLength, std::vector<std::uint8_t>& request) {
     request.clear();
     if (row.input == LongCfgInput::Ignored) return 0;
-    if (row.input == LongCfgInput::None) return input ? Fail(DUZ_AZU_ERR_PARAMETER, -1) : 0;
+    if (row.input == LongCfgInput::None) {
+        if (input && inputLength > 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        // A list that could not be read is the caller's refusal.
+        if (row.build && row.build(user, request) != 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+        return 0;
+    }
     const bool given = input && inputLength > 0;
     const std::uint32_t inputSize = row.inputSize ? row.inputSize : row.requestSize;
     if (row.input == LongCfgInput::Exact && inputLength != inputSize) return Fail(DUZ_AZU_ERR_PARAMETER, -1);

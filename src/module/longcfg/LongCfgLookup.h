@@ -14,8 +14,11 @@ enum class LongCfgInput : std::uint8_t {
     Exact,    // the input is exactly the request size
     AtLeast,  // at least the request size; the first request-size bytes are converted
     Ignored,  // whatever is given is neither converted nor sent
-    None,     // an input buffer is refused; without one the request has no body
+    None,     // an input is refused; without one the request has no body (or the built one)
 };
+
+// Makes the request of a command that takes no input from the device's own answers. 0, or -1.
+using LongCfgBuild = int (*)(const UserView& user, std::vector<std::uint8_t>& request);
 
 struct LongCfgCommand {
     std::uint32_t sdkCommand = 0;
@@ -29,6 +32,8 @@ struct LongCfgCommand {
     // The caller's structure, when it is larger than the request made from it (0: the request
     // size); the input rules check it and the converter reads that much.
     std::uint32_t inputSize = 0;
+    bool pull = false;  // the records wait in the session's ring for GetNext
+    LongCfgBuild build = nullptr;
 };
 
 std::span<const LongCfgCommand> LongCfgCommands();

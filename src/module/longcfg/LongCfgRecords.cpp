@@ -325,8 +325,15 @@ void MapUploadResultList(FieldMap& wire, DUZ_AZU_UPLOAD_RESULT_LIST& host) {
     wire.Records(0, 36, host.struEntries, MapUploadResultEntry);
 }
 
+// Each block of the list is 72 bytes on either side and says so, whatever the other side held.
+void MapStreamInfoBlock(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
+    wire.ConstantOnWire(0, std::uint32_t{sizeof(DUZ_AZU_STREAM_INFO)});
+    wire.ConstantOnHost(host.dwSize, sizeof(DUZ_AZU_STREAM_INFO));
+    MapStreamInfo(wire, host);
+}
+
 void MapStreamInfoItem(FieldMap& wire, DUZ_AZU_STREAM_INFO_ITEM& host) {
-    wire.Record(0, host.struStreamInfo, MapStreamInfoRecord);
+    wire.Record(0, host.struStreamInfo, MapStreamInfoBlock);
     wire.Number(72, host.wValue72);
 }
 
@@ -441,15 +448,19 @@ const FieldMapping<DUZ_AZU_VEHICLE_GPS_RECORD> kVehicleGpsRecordMap{"vehicle-gps
 
 namespace {
 
+// Both buffers, or an error line naming the converter (when it has a name) and 17.
+bool HasBuffers(const char* name, std::span<const std::uint8_t> device, std::span<const std::uint8_t> sdk) {
+    if (!device.empty() && !sdk.empty()) return true;
+    if (name) SDK_LOG_ERR("%s buffer is NULL", name);
+    return Fail(DUZ_AZU_ERR_PARAMETER);
+}
+
 // One record through its map; without both buffers the log line names the converter and 17.
 template <typename Host>
 int ConvertLongCfgRecord(const char* name, const FieldMapping<Host>& mapping, std::span<std::uint8_t> device,
                          std::span<std::uint8_t> sdk, bool toDevice,
                          const RecordRule<Host>& rule = {.hostSizeError = DUZ_AZU_ERR_PARAMETER}) {
-    if (device.empty() || sdk.empty()) {
-        if (name) SDK_LOG_DBG("%s buffer is NULL", name);
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
+    if (!HasBuffers(name, device, sdk)) return -1;
     return ConvertRecord(mapping, device, sdk, toDevice, rule);
 }
 
@@ -472,20 +483,20 @@ int ConvertTimeCond(const char* name, const ConfigCall& call) {
     return ConvertLongCfgRecord(name, kLongCfgTimeCondMap, call.device, call.sdk, true, kTimeCondRule);
 }
 
-// A record the device announces with its container version: only version 1 converts.
+// A record the device announces with its container version: only version 1 converts. The
+// integration status names the events' converter when a buffer is missing, itself for a version.
 template <typename Host>
 int ConvertVersioned(const char* name, const FieldMapping<Host>& mapping, std::span<std::uint8_t> device,
-                     std::span<std::uint8_t> sdk, std::uint32_t version, std::uint32_t versionError) {
-    if (device.empty() || sdk.empty()) {
-        SDK_LOG_DBG("%s buffer is NULL", name);
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
+                     std::span<std::uint8_t> sdk, std::uint32_t version, std::uint32_t versionError,
+                     const char* bufferName = nullptr) {
+    if (!HasBuffers(bufferName ? bufferName : name, device, sdk)) return -1;
     if (version != 1) {
         if (versionError) return Fail(versionError, -1);
-        SDK_LOG_DBG("%s dwContainerVersion is Wrong", name);
+        SDK_LOG_ERR("%s dwContainerVersion is Wrong", name);
         return -1;
     }
-    return ConvertLongCfgRecord(name, mapping, device, sdk, false);
+    return ConvertRecord(mapping, device, sdk, false,
+                         RecordRule<Host>{.hostSizeError = DUZ_AZU_ERR_PARAMETER});
 }
 
 }  // namespace
@@ -540,6 +551,7 @@ int ConverMetadataInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> s
 }
 
 int ConverMetadataInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t version) {
+    if (!HasBuffers("ConverMetadataInfo", device, sdk)) return -1;
     switch (version) {
     case 1:
         return ConvertLongCfgRecord("ConverMetadataInfo", kEventStatusV1Map, device, sdk, false);
@@ -561,6 +573,7 @@ int ConvertHealthStatusInfo(std::span<std::uint8_t> device, std::span<std::uint8
 int ConverMetadataSystemAlarmInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
                                   std::uint32_t version) {
     constexpr const char* kName = "ConverMetadataSystemAlarmInfo";
+    if (!HasBuffers(kName, device, sdk)) return -1;
     switch (sdk.size()) {
     case sizeof(DUZ_AZU_SYSTEM_ALARM_48):
         return ConvertVersioned(kName, kSystemAlarm48Map, device, sdk, version, 0);
@@ -580,7 +593,8 @@ int ConverIntegrationEventsInfo(std::span<std::uint8_t> device, std::span<std::u
 
 int ConverIntegrationStatusInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
                                 std::uint32_t version) {
-    return ConvertVersioned("ConverIntegrationStatusInfo", kIntegrationStatusMap, device, sdk, version, 0);
+    return ConvertVersioned("ConverIntegrationStatusInfo", kIntegrationStatusMap, device, sdk, version, 0,
+                            "ConverIntegrationEventsInfo");
 }
 
 int ConvertCfg3629(const ConfigCall& call) {
@@ -599,6 +613,7 @@ int ConvertRealTimeThermometryInfo(std::span<std::uint8_t> device, std::span<std
 }
 
 int ConvertManualThermometryInfo(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    if (!HasBuffers("ConvertManualThermometryInfo", device, sdk)) return -1;
     if (device.size() >= kManualPointCountAt + 4 &&
         zrt::LoadU32Be(device.data() + kManualPointCountAt) > DUZ_AZU_MANUAL_THERMOMETRY_INFO_MAX_POINTS)
         return Fail(DUZ_AZU_ERR_VERSION, -1);
@@ -627,8 +642,9 @@ int ConvertEntryList2304(std::span<std::uint8_t> device, std::span<std::uint8_t>
     return ConvertLongCfgRecord(nullptr, kUploadResultListMap, device, sdk, false);
 }
 
-int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
-    return ConvertLongCfgRecord(nullptr, kStreamInfoListMap, device, sdk, false);
+int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                          std::uint32_t direction) {
+    return ConvertLongCfgRecord(nullptr, kStreamInfoListMap, device, sdk, direction == kDirectionSet);
 }
 
 int ConvertVehicleGpsInfo(std::span<std::uint8_t> device, const DUZ_AZU_VEHICLE_GPS_COND& sdk) {

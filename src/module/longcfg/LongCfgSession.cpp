@@ -45,10 +45,10 @@ CLongCfgSession::~CLongCfgSession() {
     Stop();
 }
 
-bool CLongCfgSession::InitSession(std::int32_t index) {
+bool CLongCfgSession::InitSession(std::int32_t index, bool pull) {
     if (!m_uploadStop.IsValid() || !m_uploadAck.IsValid()) return Fail(DUZ_AZU_ERR_RESOURCES);
     Bind(index, -1);
-    if (!m_ring.Allocate()) {
+    if (pull && !m_ring.Allocate()) {
         SDK_LOG_ERR("Alloc memory error, err = %d", ZRT_GetSysError());
         return Fail(DUZ_AZU_ERR_RESOURCES);
     }
@@ -227,9 +227,16 @@ void CLongCfgSession::RecordCallback(void* record, std::uint32_t size, std::uint
         m_start.callbackEx(DUZ_AZU_LONGCFG_TYPE_DATA, kind, record, size, m_start.user);
 }
 
+int CLongCfgSession::Process(const std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
+    if (m_start.processor) return m_start.processor(*this, buffer, length, status);
+    SDK_LOG_ERR("session id:[%d] COMMAND[%d], Unknow long config type, !", Index(),
+                static_cast<int>(m_start.deviceCommand));
+    return Fail(DUZ_AZU_ERR_PARAMETER, 0);
+}
+
 int CLongCfgSession::LinkEnded(std::uint32_t status) {
     EndWith(m_start.failedState);
-    m_start.processor(*this, nullptr, 0, status);
+    Process(nullptr, 0, status);
     StopDelivery();
     return -1;
 }
@@ -247,13 +254,14 @@ int CLongCfgSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std:
         return LinkEnded(status);
     }
     ResetTimeouts();
-    if (m_start.processor(*this, buffer, length, status) != 0) return 0;
+    if (Process(buffer, length, status) != 0) return 0;
     StopDelivery();
     return -1;
 }
 
 int CLongCfgEngine::StartLongCfg(const LongCfgStart& start, std::int32_t* handle) {
     return CreateSession(
-        start.userId, handle, [](CLongCfgSession& s, std::int32_t slot) { return s.InitSession(slot); },
+        start.userId, handle,
+        [&](CLongCfgSession& s, std::int32_t slot) { return s.InitSession(slot, start.pull); },
         [&](CLongCfgSession& s) { return s.Start(start) == 0; });
 }

@@ -40,8 +40,9 @@ using LongCfgPlaceRecord = void (*)(std::span<std::uint8_t> record);
 struct LongCfgStart {
     std::int32_t userId = -1;
     std::uint32_t deviceCommand = 0;
-    std::vector<std::uint8_t> request;  // the device form; empty sends the header alone
-    LongCfgProcessor processor = nullptr;
+    std::vector<std::uint8_t> request;           // the device form; empty sends the header alone
+    LongCfgProcessor processor = nullptr;        // none: the first message ends the exchange
+    bool pull = false;                           // the records go into the ring for GetNext
     std::uint32_t failedState = kLongCfgFailed;  // the state of a failed exchange
     LongCfgPlaceRecord placeRecord = nullptr;
     DUZ_AZU_REMOTECONFIGCALLBACK callback = nullptr;
@@ -61,7 +62,8 @@ public:
     int Stop() override;
     int FiniSession() override { return 0; }
 
-    bool InitSession(std::int32_t index);
+    // A pull session takes its ring here; the others need none.
+    bool InitSession(std::int32_t index, bool pull = true);
     // 0, or -1 with the last error.
     int Start(const LongCfgStart& start);
     std::uint32_t State() const { return static_cast<std::uint32_t>(m_state.Value()); }
@@ -101,6 +103,9 @@ public:
 private:
     int OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) override;
     int LinkEnded(std::uint32_t status);
+    // The processor of the session's device command; a command without one ends the exchange
+    // at its first message (0, with 17).
+    int Process(const std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
     // Takes the upload's path out of the request and opens its file, for an upload command in
     // the start's form. 0 (also for no upload), or -1 with 17 for a path without its end, 35 for
     // a file that does not open, 39 for one longer than the length prefix can announce.

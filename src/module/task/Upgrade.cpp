@@ -8,7 +8,6 @@
 namespace {
 constexpr std::uint32_t kCmdUpgradeDevice = 0x30B00;
 constexpr std::uint32_t kCmdUpgradeAdapter = 0x30B01;
-constexpr std::uint32_t kSendThreadStack = 256 * 1024;
 
 // Device codes of the upgrade link.
 constexpr std::uint32_t kCodeFinished = 1;
@@ -29,9 +28,7 @@ CNetUpgradeSession::~CNetUpgradeSession() {
 }
 
 bool CNetUpgradeSession::InitSession(std::int32_t index) {
-    if (!m_stop.IsValid() || !m_ack.IsValid()) return Fail(DUZ_AZU_ERR_RESOURCES);
-    Bind(index, -1);
-    return true;
+    return InitPaced(index);
 }
 
 int CNetUpgradeSession::Start(std::int32_t userId, UpgradeTarget target, const char* fileName) {
@@ -48,28 +45,8 @@ int CNetUpgradeSession::Start(std::int32_t userId, UpgradeTarget target, const c
     }
     // The state is in place before the first frame can arrive.
     m_state.Update(kUpgradeRunning);
-    if (m_thread.Create(&SendThreadMain, this, kSendThreadStack) != 0) {
-        SDK_LOG_ERR("[%d] upgrade create UpgradeSendThread failed[syserr: %d]", Index(), ZRT_GetSysError());
-        CloseLink();
-        m_file.Close();
-        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
-    }
-    m_threadStarted = true;
+    if (StartSender("[%d] upgrade create UpgradeSendThread failed[syserr: %d]") != 0) return -1;
     StartDelivery(true, LinkKind::kUpgrade);
-    return 0;
-}
-
-int CNetUpgradeSession::Stop() {
-    if (m_threadStarted) {
-        // The acknowledgement wait ends too, so the close does not wait for the device.
-        m_stop.Post();
-        m_ack.Post();
-        m_thread.Join();
-        m_threadStarted = false;
-    }
-    CloseLink();
-    m_file.Close();
-    Uncount();
     return 0;
 }
 
@@ -133,20 +110,11 @@ int CNetUpgradeSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, s
     return 0;
 }
 
-std::uint32_t CNetUpgradeSession::SendThreadMain(void* self) {
-    static_cast<CNetUpgradeSession*>(self)->SendThread();
-    return 0;
-}
-
 void CNetUpgradeSession::SendThread() {
     SDK_LOG_INF("[%d] Upgrade send thread start!", Index());
     SDK_LOG_INF("[%d] Upgrade file length: %llu", Index(), static_cast<unsigned long long>(m_file.Length()));
-    const PacedOutcome outcome = RunPacedSend(Link(), m_file, PacedFraming::LengthCountingItself,
-                                              PaceByEnvironment(), m_stop, m_ack, "Upgrade", Index());
-    switch (outcome) {
+    switch (SendSource(m_file, PacedFraming::LengthCountingItself, "Upgrade")) {
     case PacedOutcome::AllSent:
-        // The device's end frame or a stop ends the wait.
-        m_stop.Wait();
         break;
     case PacedOutcome::ReadFailed:
     case PacedOutcome::NoMemory:
@@ -158,10 +126,7 @@ void CNetUpgradeSession::SendThread() {
     case PacedOutcome::Stopped:
         break;
     }
-    m_file.Close();
-    const std::int32_t link = Link();
-    CloseLink();
-    SDK_LOG_DBG("[%d] Close upgrade link: %d!", Index(), link);
+    EndSend("[%d] Close upgrade link: %d!");
     SDK_LOG_INF("[%d] Upgrade send thread exit!", Index());
 }
 

@@ -2,12 +2,9 @@
 // on its link from a send thread of its own and follows the device's status frames.
 #pragma once
 
-#include <LinkSession.h>
-#include <PacedSender.h>
+#include "PacedSession.h"
 
 #include <BaseEngine.h>
-#include <zrt/ZrtSemaphore.h>
-#include <zrt/ZrtThread.h>
 
 #include <atomic>
 #include <cstdint>
@@ -23,14 +20,14 @@ constexpr std::int32_t kUpgradeLanguage = 5;
 enum class UpgradeTarget : std::uint32_t { Device = 0, Adapter = 1 };
 
 class CNetUpgradeSession final : public CBaseSession,
-                                 public CLinkSession,
+                                 public CPacedSession,
                                  public CPooled<CNetUpgradeSession, 4, 512> {
 public:
     CNetUpgradeSession() = default;
     ~CNetUpgradeSession() override;
 
     std::int32_t GetUserID() override { return UserId(); }
-    int Stop() override;
+    int Stop() override { return StopPaced(); }
     int FiniSession() override { return 0; }
 
     bool InitSession(std::int32_t index);
@@ -45,15 +42,9 @@ public:
 private:
     int OnLinkData(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) override;
     void End(std::int32_t state);
-    static std::uint32_t SendThreadMain(void* self);
-    void SendThread();
+    void SendThread() override;
 
     std::uint32_t m_command = 0;
-    CPacedFile m_file;
-    CZrtSem m_stop{0, ZRT_SEM_MAX_COUNT};
-    CZrtSem m_ack{0, ZRT_SEM_MAX_COUNT};
-    CZrtThread m_thread;
-    bool m_threadStarted = false;
     CTaskState m_state{kUpgradeNotStarted};
     std::atomic<std::uint32_t> m_progress{0};
     std::atomic<std::uint32_t> m_step{0};

@@ -2,6 +2,7 @@
 // direction (the SDK's get and set of these are not +1 pairs), and the rule-list rows of the
 // per-item road.
 #include "VcaAdapters.h"
+#include "VcaModes.h"
 #include "VcaRegions.h"
 #include "VcaRules.h"
 
@@ -22,6 +23,8 @@ constexpr std::size_t kDevInfoPdcRules = 97;
 constexpr std::uint8_t kPdcRulesV42 = 0x80;
 constexpr std::uint32_t kPdcRuleListCondSize = 72;
 constexpr std::uint32_t kRegionRuleCondSize = 72;
+constexpr std::uint32_t kModeListCondSize = 76;
+constexpr std::uint32_t kModeListWaitMs = 10000;
 
 bool NewerRules(const UserView& user) {
     return (user.device.bytes[kDevInfoRuleForms] & kNewerRules) != 0;
@@ -47,6 +50,7 @@ constexpr int (*kRuleSet8240)(const ConfigCall&) = ConvertVcaCfg8240;
 constexpr int (*kRuleList5049)(const ConfigCall&) = ConvertVcaCfg5049;
 constexpr int (*kPdcRuleList3405)(const ConfigCall&) = ConvertCfg3405;
 constexpr int (*kRegionRules3407)(const ConfigCall&) = ConvertCfg3407;
+constexpr int (*kModeList5074)(const ConfigCall&) = ConvertVcaCfg5074;
 
 // The SDK and device commands of the gets; where the set is not the next command, its own.
 constexpr std::uint32_t kSdkRuleSet = 153, kSdkRuleSetSet = 152;
@@ -69,6 +73,8 @@ constexpr std::uint32_t kSdkPdcRuleList = 3405;      // the set is 3406
 constexpr std::uint32_t kCmdPdcRuleList = 0x113427;  // the set is 0x113428
 constexpr std::uint32_t kSdkRegionRules = 3407;      // the set is 3408
 constexpr std::uint32_t kCmdRegionRules = 0x113425;  // the set is 0x113426
+constexpr std::uint32_t kSdkModeList = 5074;         // the set is 5075
+constexpr std::uint32_t kCmdModeList = 0x115078;     // the set is 0x115079
 // The device's names of the records' converters.
 constexpr std::uint32_t kIdRuleSet = 8193, kIdRuleCompact = 8206, kIdRectPair = 8216, kIdCfg405 = 8225,
                         kIdRuleSetV41 = 8240, kIdPdcRuleV41 = 8242, kIdCfg5025 = 8244;
@@ -199,6 +205,8 @@ std::span<const ConfigRow> VcaItemRows() {
             {.gate = PdcRulesV42, .condItemSize = kPdcRuleListCondSize, .whole = ConfigPDCRuleCfgV42ToV41}),
         Pair<DUZ_AZU_VCA_CMD3407_CFG, kVcaCmd3407Map, kRegionRules3407>(
             kSdkRegionRules, kCmdRegionRules, {.condItemSize = kRegionRuleCondSize}),
+        Pair<DUZ_AZU_VCA_MODE_CFG, kVcaModeItemMap, kModeList5074>(
+            kSdkModeList, kCmdModeList, {.condItemSize = kModeListCondSize, .timeoutMs = kModeListWaitMs}),
     };
     return rows;
 }
