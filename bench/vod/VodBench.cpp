@@ -5,6 +5,8 @@
 //   - a 1 GB download: its throughput against a bare loopback socket copied into a file with the
 //     same frames from the same generator and the device's own send (goal: 0.9 or more against 64 KB and 256
 //     KB reads), and the resident memory it grows.
+//   - the same 1 GB as a file download (DUZ_AZU_StartDownload, type 1) against the bare copy with
+//     64 KB reads (goal: 0.8 or more).
 #include <SimConnection.h>
 #include <SimDevice.h>
 #include <zentnetsdk/ZentNetSDK.h>
@@ -187,6 +189,59 @@ DownloadRun OursDownload() {
     return run;
 }
 
+// The same frames as a file download of type 1: the device's held link carries the length
+// frame, then the data and the end.
+DownloadRun OursFileDownload() {
+    DownloadRun run;
+    simdev::SimDevice device;
+    if (!device.Start(simdev::SimFamily::kIPv4)) return run;
+    simdev::SimScript script;
+    script.holdLink = true;
+    script.reply.body = {0xFF, 0xFF, 0xFF, 0xFF};  // no length in the reply: a frame brings it
+    device.SetScript(0x11628B, script);
+    DUZ_AZU_Init();
+    DUZ_AZU_SetNetworkEnvironment(0);
+    DUZ_AZU_SetRecvTimeOut(5000, 6);
+    const LONG user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+    char ours[] = "bench-vod-file-download.bin";
+    const long rss0 = ResidentKb();
+    long rssMax = rss0;
+    const auto start = Clock::now();
+    const LONG h = user < 0 ? -1 : DUZ_AZU_StartDownload(user, 1, nullptr, 0, ours);
+    std::thread pusher;
+    if (h >= 0) {
+        pusher = std::thread([&] {
+            Bytes length = Frame(23, 4, 0);
+            length[8] = 0x40;  // 1 GB
+            while (device.PushFrame(length) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (std::size_t i = 0;; ++i) {
+                const Bytes f = DownloadFrame(i);
+                if (f.empty() || device.PushFrame(f) == 0) break;
+            }
+        });
+    }
+    DWORD progress = 0;
+    LONG state = -1;
+    while (h >= 0 && ((state = DUZ_AZU_GetDownloadState(h, &progress)) == 0 || state == 2)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const long rss = ResidentKb();
+        if (rss > rssMax) rssMax = rss;
+    }
+    run.seconds = Seconds(Clock::now() - start);
+    if (pusher.joinable()) pusher.join();
+    DUZ_AZU_StopDownload(h);
+    std::ifstream file(ours, std::ios::binary | std::ios::ate);
+    // A whole run: the final state and every byte in the file; else the position stays 0.
+    if (state == 1 && static_cast<std::size_t>(file.tellg()) == kDownloadBytes) run.position = 100;
+    run.rssBefore = rss0;
+    run.rssMax = rssMax;
+    DUZ_AZU_Logout_V30(user);
+    DUZ_AZU_Cleanup();
+    device.Stop();
+    std::remove(ours);
+    return run;
+}
+
 // Runs each side three times, alternating, so that neither inherits the other's page cache,
 // and compares the best of each.
 void Download() {
@@ -222,12 +277,43 @@ void Download() {
                 oursBest.rssBefore, oursBest.rssMax, oursBest.rssMax - oursBest.rssBefore);
 }
 
+// The file download beside the bare copy with 64 KB reads, alternating three times; the best of
+// each.
+void FileDownload() {
+    constexpr int kRounds = 3;
+    constexpr std::size_t kReads = 64 * 1024;
+    double bareBest = 1e9;
+    DownloadRun oursBest;
+    oursBest.seconds = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        const double bare = BareCopy("bench-vod-bare.bin", kReads);
+        std::remove("bench-vod-bare.bin");
+        const DownloadRun ours = OursFileDownload();
+        std::printf("  round %d: bare (64 KB reads) %.2f s, file download %.2f s (%s, +%ld KB resident)\n",
+                    round + 1, bare, ours.seconds, ours.position == 100 ? "whole" : "NOT WHOLE",
+                    ours.rssMax - ours.rssBefore);
+        bareBest = std::min(bareBest, bare);
+        if (ours.position == 100 && ours.seconds < oursBest.seconds) oursBest = ours;
+    }
+    if (oursBest.position != 100) {
+        std::printf("file download 1 GB: no run ended whole\n");
+        return;
+    }
+    const double mb = static_cast<double>(kDownloadBytes) / (1 << 20);
+    std::printf(
+        "file download 1 GB (StartDownload type 1): ours %.2f s (%.0f MB/s); bare socket-to-file with 64 KB "
+        "reads %.2f s: %.2f x (goal >= 0.8)\n",
+        oursBest.seconds, mb / oursBest.seconds, bareBest, bareBest / oursBest.seconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool onlyDownload = argc > 1 && std::strcmp(argv[1], "--download") == 0;
     const bool onlyPaused = argc > 1 && std::strcmp(argv[1], "--paused") == 0;
-    if (!onlyDownload) PausedPlaybacks();
-    if (!onlyPaused) Download();
+    const bool onlyFile = argc > 1 && std::strcmp(argv[1], "--file-download") == 0;
+    if (!onlyDownload && !onlyFile) PausedPlaybacks();
+    if (!onlyPaused && !onlyFile) Download();
+    if (!onlyPaused && !onlyDownload) FileDownload();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Random device replies through the records of the device controls: the work states in their
 // three forms, the disk-array lists and space allocation, the dial parameters and short-message
-// records, the inquest records and the snap result with its pictures. Each record reads the input
+// records, the inquest records, the snap result with its pictures, the target-file reply with the
+// package header it is looked up in, and the two download conditions. Each record reads the input
 // as it came, and cut or padded to exactly its size, one byte short and one byte long; what it
 // read goes back out into an exact device form.
 #include <AlarmEventRecords.h>
@@ -8,9 +9,12 @@
 #include <FieldMap.h>
 #include <Inquest.h>
 #include <Modem.h>
+#include <RemoteControl.h>
+#include <RemoteControlMaps.h>
 #include <WorkStateMaps.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,6 +51,21 @@ void Snap(const std::vector<std::uint8_t>& bytes) {
     if (!inside(host->pBuffer, first) || !inside(host->pSecondBuffer, host->dwSecondPicLen)) __builtin_trap();
 }
 
+// The reply at its exact size, one short and one long; the bytes after it stand for a header.
+void Target(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::size_t kReply = 116;
+    std::array<std::uint8_t, control::kPackHeaderBytes> header{};
+    if (bytes.size() > kReply)
+        std::copy_n(bytes.begin() + kReply, std::min(header.size(), bytes.size() - kReply), header.begin());
+    for (const auto& reply :
+         {bytes, Sized(bytes, kReply), Sized(bytes, kReply - 1), Sized(bytes, kReply + 1)}) {
+        control::TargetKey target;
+        if (!control::ReadTargetReply(reply, target)) continue;
+        if (target.at + target.length > header.size()) __builtin_trap();
+        if (control::KeyInHeader(header, target).size() > target.length) __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(control::kCdwStateMap, bytes);
     Read(control::kPipStatusMap, bytes);
     Read(control::kSecretKeyMap, bytes);
+    Read(kDownloadCond22Map, bytes);
+    Read(kDownloadCond99Map, bytes);
     Snap(bytes);
+    Target(bytes);
     return 0;
 }

@@ -141,6 +141,8 @@ TEST_F(DeviceControlApiTest, RefusedArgumentsSendNothing) {
     DUZ_AZU_INSTANT_REPLAY_SKIP skip{44, 0, 0, {}};
     DUZ_AZU_JPEGPARA para{2, 1};
     char buffer[16];
+    DUZ_AZU_MANUALSNAP snapRequest{};
+    DUZ_AZU_SNAP_RESULT snap{};
     const std::function<BOOL()> refused[] = {
         [&] { return DUZ_AZU_SplitScreen(user, 0); },
         [&] { return DUZ_AZU_SplitScreen(user, 7); },
@@ -148,6 +150,7 @@ TEST_F(DeviceControlApiTest, RefusedArgumentsSendNothing) {
         [&] { return DUZ_AZU_PlayBackByTimeLocDisplay(user, 1, &from, &to); },
         [&] { return DUZ_AZU_PlayBackByTimeLocDisplay(user, 1, &bad, &to); },
         [&] { return DUZ_AZU_PlayBackByTimeLocDisplay(user, 1, nullptr, &to); },
+        [&] { return DUZ_AZU_PlayBackByTimeLocDisplay(user, 1, &to, nullptr); },
         [&] { return DUZ_AZU_PlayBackByNameLocDisplay(user, nullptr); },
         [&] { return DUZ_AZU_IntantReplaySkip(user, skip); },
         [&] { return DUZ_AZU_StartManualRecord(user, nullptr); },
@@ -160,6 +163,8 @@ TEST_F(DeviceControlApiTest, RefusedArgumentsSendNothing) {
         [&] { return DUZ_AZU_CaptureJPEGPicture_NEW(user, 1, &para, buffer, 0, nullptr); },
         [&] { return DUZ_AZU_CaptureJPEGPicture_NEW(user, 1, &para, nullptr, 16, nullptr); },
         [&] { return DUZ_AZU_ManualSnap(user, nullptr, nullptr); },
+        [&] { return DUZ_AZU_ManualSnap(user, nullptr, &snap); },
+        [&] { return DUZ_AZU_ManualSnap(user, &snapRequest, nullptr); },
     };
     for (std::size_t i = 0; i < std::size(refused); ++i) {
         SCOPED_TRACE(i);

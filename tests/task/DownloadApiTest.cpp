@@ -123,6 +123,81 @@ TEST_F(DownloadApiTest, TheStartReplyAnnouncesTheLength) {
     EXPECT_EQ(Read(file), data);
 }
 
+// The types without a condition each go by their own command with an empty body and bring the
+// file whole, in either environment, plain or enciphered, after a lost login.
+TEST_F(DownloadApiTest, EachTypeGoesByItsCommand) {
+    const struct {
+        DWORD type;
+        std::uint32_t command;
+        DWORD environment;
+        std::uint8_t capability;
+        std::size_t pieceBytes;
+    } types[] = {
+        {4, 0x111960, 1, 0x80, 0}, {8, 0x11631C, 0, 0x80, 1}, {15, 0x1000FC, 1, 0, 0},
+        {4, 0x111960, 0, 0, 1},    {8, 0x11631C, 1, 0, 0},    {15, 0x1000FC, 0, 0x80, 0},
+    };
+    for (const auto& t : types) {
+        SCOPED_TRACE(testing::Message() << "type " << t.type << " environment " << t.environment
+                                        << " capability " << int{t.capability});
+        Login(t.capability);
+        ASSERT_TRUE(DUZ_AZU_SetNetworkEnvironment(t.environment));
+        device.ClearRequests();
+        const Bytes data = Pattern(t.pieceBytes ? 3000 : 50000, static_cast<std::uint8_t>(t.type));
+        Accept(t.command, static_cast<std::uint32_t>(data.size()), 1);
+        const std::string file = (Dir() / "typed.bin").string();
+        const LONG h = Start(file, t.type);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        const auto sent = RequestsOf(t.command);
+        ASSERT_EQ(sent.size(), 2u) << "after the lost login";
+        EXPECT_TRUE(sent.back().body.empty());
+        simdev::SimFault fault;
+        fault.pieceBytes = t.pieceBytes;
+        Push(Frame(20, data), fault);
+        Push(Frame(21), fault);
+        DWORD progress = 0;
+        ASSERT_TRUE(Eventually([&] { return State(h, &progress) == DUZ_AZU_DOWNLOAD_FINISHED; }));
+        EXPECT_EQ(progress, 100u);
+        EXPECT_EQ(Read(file), data);
+        EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+        DUZ_AZU_Cleanup();
+    }
+}
+
+// A device that sends the whole file and its end with the accepting reply: the download is done
+// before the start has returned, and stays done.
+TEST_F(DownloadApiTest, InstantCompletionStands) {
+    for (const std::uint8_t capability : {std::uint8_t{0}, std::uint8_t{0x80}}) {
+        SCOPED_TRACE(int{capability});
+        Login(capability);
+        const Bytes data = Pattern(3000, 3);
+        simdev::SimScript s;
+        s.holdLink = true;
+        s.reply.body = Words({static_cast<std::uint32_t>(data.size())});
+        // On an enciphered link each frame is a piece of its own: only the end comes at once.
+        if (capability == 0) {
+            s.ackFrame = Frame(20, data);
+            const Bytes end = Frame(21);
+            s.ackFrame.insert(s.ackFrame.end(), end.begin(), end.end());
+        } else {
+            s.ackFrame = Frame(21);
+        }
+        s.ackBurst = 1;
+        device.SetScript(kCmdType1, s);
+        const std::string file = (Dir() / "instant.bin").string();
+        WriteFile(file, Pattern(9000, 1));
+        const LONG h = Start(file);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        ASSERT_TRUE(Eventually([&] { return State(h) == DUZ_AZU_DOWNLOAD_FINISHED; }));
+        device.PushFrame(Frame(20, {1}));
+        device.CutLinks();
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_FINISHED);
+        EXPECT_EQ(Read(file), capability == 0 ? data : Bytes{});
+        EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+        DUZ_AZU_Cleanup();
+    }
+}
+
 TEST_F(DownloadApiTest, RefusalsLeaveAnExistingFileAlone) {
     Login();
     const std::string file = (Dir() / "keep.bin").string();
@@ -166,6 +241,19 @@ TEST_F(DownloadApiTest, RefusalsLeaveAnExistingFileAlone) {
     simdev::SimScript refuse;
     refuse.reply.status = 23;
     device.SetScript(kCmdType1, refuse);
+    EXPECT_EQ(Start(file), -1);
+    EXPECT_NE(DUZ_AZU_GetLastError(), 0u);
+    EXPECT_EQ(Read(file), old);
+    // A login lost again and again: the start goes at most three times more, then fails.
+    device.ClearRequests();
+    Accept(kCmdType1, 10, 4);
+    EXPECT_EQ(Start(file), -1);
+    EXPECT_EQ(RequestsOf(kCmdType1).size(), 4u);
+    EXPECT_EQ(Read(file), old);
+    // A link lost before the device answered.
+    simdev::SimScript cut;
+    cut.fault.cutBeforeReply = true;
+    device.SetScript(kCmdType1, cut);
     EXPECT_EQ(Start(file), -1);
     EXPECT_NE(DUZ_AZU_GetLastError(), 0u);
     EXPECT_EQ(Read(file), old);
@@ -237,7 +325,6 @@ TEST_F(DownloadApiTest, ConditionTypesSendTheirConditionAndTheirOwnStatuses) {
     }
 
     device.EditLogin([](simdev::SimLogin& l) { l.infoBody.clear(); });
-    Login();
     DUZ_AZU_DOWNLOAD_COND_99 cond99{};
     cond99.dwSize = sizeof cond99;
     for (DWORD i = 0; i < 12; ++i) cond99.dwValues4[i] = 0x01000000 + i;
@@ -252,21 +339,45 @@ TEST_F(DownloadApiTest, ConditionTypesSendTheirConditionAndTheirOwnStatuses) {
     auto start99 = [&] {
         return DUZ_AZU_StartDownload(user, 99, &cond99, sizeof cond99, const_cast<char*>(file.c_str()));
     };
-    Accept(kCmdType99, std::nullopt);
-    LONG h = start99();
-    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
-    EXPECT_EQ(RequestsOf(kCmdType99).back().body, wire99);
-    Push(Frame(0xFFEE, Words({37})));
-    DWORD progress = 0;
-    ASSERT_TRUE(Eventually([&] { return State(h, &progress), progress == 37; }));
-    EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_RUNNING);
-    Push(Frame(20, {7, 8, 9}));
-    Push(Frame(0xFFEE, Words({100})));
-    Push(Frame(21));
-    ASSERT_TRUE(Eventually([&] { return State(h, &progress) == DUZ_AZU_DOWNLOAD_FINISHED; }));
-    EXPECT_EQ(progress, 100u);
-    EXPECT_EQ(Read(file), (Bytes{7, 8, 9}));
-    EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+    const struct {
+        const char* name;
+        DWORD environment;
+        std::uint8_t capability;
+        std::size_t pieceBytes;
+    } reported[] = {
+        {"local, plain", 0, 0, 0},
+        {"wide area, enciphered, one byte at a time", 1, 0x80, 1},
+        {"wide area, plain", 1, 0, 0},
+        {"local, enciphered", 0, 0x80, 0},
+    };
+    LONG h = -1;
+    for (const auto& r : reported) {
+        SCOPED_TRACE(r.name);
+        Login(r.capability);
+        ASSERT_TRUE(DUZ_AZU_SetNetworkEnvironment(r.environment));
+        device.ClearRequests();
+        Accept(kCmdType99, std::nullopt, 1);
+        h = start99();
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        const auto sent = RequestsOf(kCmdType99);
+        ASSERT_EQ(sent.size(), 2u) << "after the lost login";
+        EXPECT_EQ(sent.back().body, wire99);
+        simdev::SimFault fault;
+        fault.pieceBytes = r.pieceBytes;
+        Push(Frame(0xFFEE, Words({37})), fault);
+        DWORD progress = 0;
+        ASSERT_TRUE(Eventually([&] { return State(h, &progress), progress == 37; }));
+        EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_RUNNING);
+        Push(Frame(20, {7, 8, 9}), fault);
+        Push(Frame(0xFFEE, Words({100})), fault);
+        Push(Frame(21), fault);
+        ASSERT_TRUE(Eventually([&] { return State(h, &progress) == DUZ_AZU_DOWNLOAD_FINISHED; }));
+        EXPECT_EQ(progress, 100u);
+        EXPECT_EQ(Read(file), (Bytes{7, 8, 9}));
+        EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+        DUZ_AZU_Cleanup();
+    }
+    Login();
 
     // No storage device: a final state of its own, nothing written after it.
     Accept(kCmdType99, std::nullopt);
@@ -365,6 +476,39 @@ TEST_F(DownloadApiTest, AnUnknownStatusAfterTheWholeLengthReadsAsFinished) {
     EXPECT_EQ(progress, 100u);
     EXPECT_TRUE(DUZ_AZU_StopDownload(h2));
 }
+
+// The progress of a file above 43 MB counts in 64 bits: half of 100 MB reads 50.
+TEST_F(DownloadApiTest, ProgressOfALargeFileStaysInItsRange) {
+    Login();
+    constexpr std::uint32_t kTotal = 100'000'000;
+    constexpr std::size_t kPiece = 1'000'000;
+    Accept(kCmdType1, kTotal);
+    const LONG h = Start((Dir() / "large.bin").string());
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    const Bytes piece = Frame(20, Bytes(kPiece, 0xA5));
+    for (std::size_t sent = 0; sent < kTotal / 2; sent += kPiece) Push(piece);
+    DWORD progress = 0;
+    ASSERT_TRUE(Eventually([&] { return State(h, &progress), progress == 50; })) << progress;
+    EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_RUNNING);
+    EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+}
+
+#ifndef _WIN32
+// A write that fails (Linux's always-full device) ends the download as failed; nothing after it
+// changes the state.
+TEST_F(DownloadApiTest, AFailedWriteEndsTheDownload) {
+    Login();
+    Accept(kCmdType1, 10);
+    const LONG h = Start("/dev/full");
+    ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+    Push(Frame(20, {1, 2, 3}));
+    ASSERT_TRUE(Eventually([&] { return State(h) == DUZ_AZU_DOWNLOAD_FAILED; }));
+    device.PushFrame(Frame(21));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(State(h), DUZ_AZU_DOWNLOAD_FAILED);
+    EXPECT_TRUE(DUZ_AZU_StopDownload(h));
+}
+#endif
 
 // Stops, a logout and queries race a running download.
 TEST_F(DownloadApiTest, StopLogoutAndQueriesRaceARunningDownload) {

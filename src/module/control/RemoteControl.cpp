@@ -27,24 +27,15 @@ constexpr std::size_t kTargetKeySize = 110;
 constexpr std::size_t kKeyOffsetAt = 114;
 constexpr std::size_t kKeyLengthAt = 115;
 constexpr std::size_t kMaxDirectory = 260;
-constexpr std::size_t kHeaderSize = 64;
 constexpr std::size_t kMaxKey = 18;
 // Where the key lies in the header when the device gives no place (mode 0).
 constexpr std::size_t kFixedKeyAt = 44;
 
 enum KeyMode : std::uint8_t { kFixedKey = 0, kPlacedKey = 1 };
 
-// The device's answer: which key, and where in the header to look for it.
-struct TargetKey {
-    std::string key;
-    std::uint8_t mode = 0;
-    std::size_t at = 0;
-    std::size_t length = 0;
-};
+}  // namespace
 
-// False (6) for a reply of the wrong length, a key without its zero, or a place beyond the header.
-bool ReadTarget(const DeviceReply& reply, TargetKey& target) {
-    const auto& b = reply.body;
+bool ReadTargetReply(std::span<const std::uint8_t> b, TargetKey& target) {
     if (b.size() != kTargetReplySize || zrt::LoadU16Be(b.data()) != kTargetReplySize)
         return Fail(DUZ_AZU_ERR_VERSION);
     const auto* key = b.data() + kTargetKeyAt;
@@ -58,24 +49,32 @@ bool ReadTarget(const DeviceReply& reply, TargetKey& target) {
     } else if (target.mode == kPlacedKey) {
         target.at = b[kKeyOffsetAt];
         target.length = b[kKeyLengthAt];
-        if (target.length > kMaxKey || target.at + target.length > kHeaderSize)
+        if (target.length > kMaxKey || target.at + target.length > kPackHeaderBytes)
             return Fail(DUZ_AZU_ERR_VERSION);
     }
     return true;
 }
 
+std::string KeyInHeader(const std::array<std::uint8_t, kPackHeaderBytes>& header, const TargetKey& target) {
+    std::array<std::uint8_t, kPackHeaderBytes> plain{};
+    PackHeaderDescramble(header.data(), plain.data(), static_cast<std::int32_t>(plain.size()));
+    const auto* field = plain.data() + target.at;
+    return std::string(field, std::find(field, field + target.length, std::uint8_t{0}));
+}
+
+namespace {
+
 // The key the file's header carries, or nothing when it cannot be read whole.
 bool HeaderKey(const std::string& path, const TargetKey& target, std::string& key) {
     const ZRT_FILE_T file = ZRT_OpenFile(path.c_str(), ZRT_FILE_READ, 0);
     if (file == ZRT_INVALID_FILE) return false;
-    std::array<std::uint8_t, kHeaderSize> header{};
+    std::array<std::uint8_t, kPackHeaderBytes> header{};
     std::uint32_t done = 0;
-    const bool read = ZRT_ReadFile(file, header.data(), kHeaderSize, &done) == ZRT_OK && done == kHeaderSize;
+    const bool read =
+        ZRT_ReadFile(file, header.data(), kPackHeaderBytes, &done) == ZRT_OK && done == kPackHeaderBytes;
     ZRT_CloseFile(file);
     if (!read) return false;
-    PackHeaderDescramble(header.data(), header.data(), kHeaderSize);
-    const auto* field = header.data() + target.at;
-    key.assign(field, std::find(field, field + target.length, std::uint8_t{0}));
+    key = KeyInHeader(header, target);
     return true;
 }
 
@@ -128,7 +127,7 @@ bool FindTargetFile(const UserView& user, std::uint32_t channel, const char* dir
     DeviceReply reply;
     if (!OneShotExchange(user.id, kCmdTargetFile, COneShotRequest().Word(channel), reply)) return false;
     TargetKey target;
-    if (!ReadTarget(reply, target)) return false;
+    if (!ReadTargetReply(reply.body, target)) return false;
     const std::string base = directory;
     ZRT_DIR_ENTRY_T entry;
     while (ZRT_ReadDir(listing.get(), &entry) == ZRT_OK) {

@@ -63,6 +63,20 @@ const DownloadType* TypeOf(std::uint32_t type) {
 
 }  // namespace
 
+bool ReadDownloadFrame(const std::uint8_t* piece, std::uint32_t length, std::uint32_t type,
+                       DownloadFrame& out) {
+    TaskFrame frame;
+    if (!SplitTaskFrame(piece, length, frame)) return false;
+    out.code = frame.code;
+    out.data = frame.payload;
+    const bool wordFrame =
+        frame.code == kCodeLength || (frame.code == kCodeProgress && type == kTypeReported);
+    if (!wordFrame) return true;
+    if (frame.payload.size() < kWordPayload) return false;
+    out.word = zrt::LoadU32Be(frame.payload.data());
+    return true;
+}
+
 CDownloadSession::~CDownloadSession() {
     Stop();
 }
@@ -145,11 +159,8 @@ int CDownloadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std
         SDK_LOG_DBG("[%d] DOWNLOAD timeout!", Index());
         return End(kDownloadFailed);
     }
-    TaskFrame frame;
-    if (status == kLinkStatusData && !SplitTaskFrame(buffer, length, frame)) status = kLinkStatusRecvError;
-    const bool wordFrame =
-        frame.code == kCodeLength || (frame.code == kCodeProgress && m_type == kTypeReported);
-    if (status == kLinkStatusData && wordFrame && frame.payload.size() < kWordPayload)
+    DownloadFrame frame;
+    if (status == kLinkStatusData && !ReadDownloadFrame(buffer, length, m_type, frame))
         status = kLinkStatusRecvError;
     if (status != kLinkStatusData) {
         SDK_LOG_DBG("[%d] Download recv error[%d]!", Index(), static_cast<int>(status));
@@ -158,7 +169,7 @@ int CDownloadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std
     ResetTimeouts();
     switch (frame.code) {
     case kCodeData: {
-        if (!Write(frame.payload)) {
+        if (!Write(frame.data)) {
             // The file stays open until the stop.
             m_state.Finish(kDownloadFailed);
             StopDelivery();
@@ -166,7 +177,7 @@ int CDownloadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std
         }
         m_state.Update(kDownloadRunning);
         const std::uint32_t remaining = m_remaining.load();
-        const auto size = static_cast<std::uint32_t>(std::min<std::size_t>(frame.payload.size(), remaining));
+        const auto size = static_cast<std::uint32_t>(std::min<std::size_t>(frame.data.size(), remaining));
         m_remaining = remaining - size;
         SDK_LOG_INF("[%d] Downloading...[%d]", Index(), static_cast<int>(m_remaining.load()));
         return 0;
@@ -178,7 +189,7 @@ int CDownloadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std
         SDK_LOG_INF("[%d] Download FAIED!", Index());
         return End(kDownloadFailed);
     case kCodeLength: {
-        const std::uint32_t total = zrt::LoadU32Be(frame.payload.data());
+        const std::uint32_t total = frame.word;
         m_state.Update(kDownloadRunning);
         m_total = total;
         m_remaining = total;
@@ -195,7 +206,7 @@ int CDownloadSession::OnLinkData(std::uint8_t* buffer, std::uint32_t length, std
         return End(kDownloadNoStorage);
     case kCodeProgress:
         if (m_type != kTypeReported) break;
-        m_reported = zrt::LoadU32Be(frame.payload.data());
+        m_reported = frame.word;
         return 0;
     default:
         break;

@@ -22,6 +22,17 @@ constexpr std::int32_t kDownloadFailed = 3;
 constexpr std::int32_t kDownloadUnknownStatus = 4;
 constexpr std::int32_t kDownloadNoStorage = 153;  // type 99 only
 
+// One frame of the download link as the session reads it: its code, the bytes for the file
+// (code 20) and the word of a length frame (23) or, for type 99, of a progress frame (0xFFEE).
+struct DownloadFrame {
+    std::uint32_t code = 0;
+    zrt::ByteSpan data;
+    std::uint32_t word = 0;
+};
+// False for a piece too short for its code (a receive error). Everything read lies in the piece.
+bool ReadDownloadFrame(const std::uint8_t* piece, std::uint32_t length, std::uint32_t type,
+                       DownloadFrame& out);
+
 // The longest local file name a download takes.
 constexpr std::size_t kDownloadNameMost = 256;
 

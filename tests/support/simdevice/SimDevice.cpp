@@ -163,7 +163,11 @@ void SimDevice::ReapFinished() {
 void SimDevice::Join(Connection& c) {
     if (c.thread.joinable()) c.thread.join();
     if (c.streamer.joinable()) c.streamer.join();
+    // A push or a cut may still hold the connection from a snapshot: the socket closes under the
+    // write lock and is marked gone, so that none of them reaches the number once it is reused.
+    std::lock_guard<std::mutex> write(c.writeLock);
     ZRT_CloseSocket(c.socket, 0);
+    c.socket = -1;
 }
 
 void SimDevice::Serve(const std::shared_ptr<Connection>& c) {

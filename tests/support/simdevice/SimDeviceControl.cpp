@@ -120,7 +120,9 @@ int SimDevice::CutLinks() {
     int cut = 0;
     for (auto& c : Snapshot())
         if (!c->done && !c->halt.exchange(true)) {
-            ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
+            // A push on the link gives up once halt is set; the socket is read under its lock.
+            std::lock_guard<std::mutex> write(c->writeLock);
+            if (c->socket != -1) ZRT_ShutDown(c->socket, ZRT_SHUT_BOTH);
             ++cut;
         }
     return cut;

@@ -19,8 +19,9 @@ constexpr std::size_t kReadChunk = 1 << 20;
 // A writable socket takes this much without blocking for long.
 constexpr std::size_t kWriteChunk = 16384;
 
-// Above 0 ready, 0 not yet, below 0 a failed socket.
+// Above 0 ready, 0 not yet, below 0 a failed socket or one already closed (-1).
 int Ready(int socket, bool forWrite) {
+    if (socket < 0) return -1;
     ZRT_FD_SET set;
     ZRT_FdZero(&set);
     ZRT_FdSet(socket, &set);
