@@ -212,6 +212,11 @@ extern const Adapter kConvertCfg4221ViaCmd1060;
 // The device words of a 4221 structure made from the 1060 form: device-information byte 49,
 // the u16 at 108 and byte 91 of the user's login.
 void ConvertCfg4221DeviceWords(const UserView& user, std::span<std::uint8_t> newer);
+// The V30 client frame format on the older one (both sizes checked; P and Q come back as 65535),
+// and the ATM frame format on the older one (nothing checked; the way out rewrites only what the
+// older form carries from the ATM form, and keeps word A when word W is 1025).
+extern const Adapter kConvertFrameFormatV30ToOld;
+extern const Adapter kConvertFrameFormatToAtmV30;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
 
