@@ -106,7 +106,8 @@ bool Measure(simdev::SimDevice& device, LONG user, const Record& r) {
     };
     device.ClearRequests();
     if (!exports()) {
-        std::fprintf(stderr, "%s: the first get and set failed (error %u)\n", r.name, DUZ_AZU_GetLastError());
+        std::fprintf(stderr, "%s: the first get and set failed (error %u)\n", r.name,
+                     static_cast<unsigned>(DUZ_AZU_GetLastError()));
         return false;
     }
     // The bare side sends exactly what the exports sent.
@@ -127,7 +128,8 @@ bool Measure(simdev::SimDevice& device, LONG user, const Record& r) {
         const bool bareOk = BareExchange(address, getSent) && BareExchange(address, setSent);
         bare.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         if (!ok || !bareOk) {
-            std::fprintf(stderr, "%s: pair %d failed (error %u)\n", r.name, i, DUZ_AZU_GetLastError());
+            std::fprintf(stderr, "%s: pair %d failed (error %u)\n", r.name, i,
+                         static_cast<unsigned>(DUZ_AZU_GetLastError()));
             return false;
         }
     }
@@ -149,7 +151,7 @@ int main() {
     }
     const LONG user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
     if (user < 0) {
-        std::fprintf(stderr, "login failed (error %u)\n", DUZ_AZU_GetLastError());
+        std::fprintf(stderr, "login failed (error %u)\n", static_cast<unsigned>(DUZ_AZU_GetLastError()));
         return 1;
     }
     bool ok = true;
