@@ -450,7 +450,10 @@ TEST(FirmConfig, CommandsOfTheDeviceReportAndOthers) {
         EXPECT_EQ((row->options.flags & kRowChannel) != 0, c.channel) << c.command;
     }
     EXPECT_EQ(FindCommandRow(2001, kDirectionSet, Device()), nullptr);
-    EXPECT_EQ(FindCommandRow(2010, kDirectionGet, Device()), nullptr);
+    // 2010 in the middle of the firm commands is the extended user table.
+    const ConfigRow* users = FindCommandRow(2010, kDirectionGet, Device());
+    ASSERT_NE(users, nullptr);
+    EXPECT_EQ(users->options.conversionId, 20492u);
 }
 
 TEST(FirmConfig, CompactFlagSets) {

@@ -2,6 +2,7 @@
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
 
+#include <qorcrypt/ProtocolCiphers.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
 #include <algorithm>
@@ -37,6 +38,40 @@ void MapUser(FieldMap& wire, Entry& host) {
 template <typename Table, typename Entry, UserLayout L, std::uint32_t Stride>
 void MapUserTable(FieldMap& wire, Table& host) {
     wire.Records(4, Stride, host.struUser, MapUser<Entry, L>);
+}
+
+// The V30 and extended tables: thirty-two users of 244 device bytes, names and passwords
+// scrambled, flags A and B in one word, each flag list in its 8-byte mask. The device keeps the
+// lists 1, 4, 5, 2, 3, 6, 7, 8 in that order, each mask followed by eight zero bytes.
+constexpr std::uint32_t kUserV30Stride = 244;
+constexpr std::uint32_t kFlagListAt[DUZ_AZU_USER_FLAG_LISTS] = {52, 100, 116, 68, 84, 132, 148, 164};
+constexpr std::uint32_t kFlagMaskBytes = 8;
+
+std::uint8_t* Scramble(std::uint8_t* bytes, std::uint32_t length) {
+    return ENCRYPT_XorScramble32(bytes, length);
+}
+
+template <typename Entry>
+void MapUserV30(FieldMap& wire, Entry& host) {
+    wire.Scrambled(0, host.sUserName, Scramble);
+    wire.Scrambled(32, host.sPassword, Scramble);
+    wire.WordFlags(48, host.byFlagsA, 0, 12);
+    wire.WordFlags(48, host.byFlagsB, 12, 20);
+    for (std::size_t k = 0; k < DUZ_AZU_USER_FLAG_LISTS; ++k)
+        wire.FlagBits(kFlagListAt[k], host.byFlagList[k], kFlagMaskBytes);
+    wire.AddressPair(180, host.struAddress, FieldMap::Ipv4Order::LastPartFirst);
+    wire.Bytes(204, host.byBytes768);
+    wire.Number(210, host.byValue774);
+    if constexpr (requires { host.byValue919; }) {
+        wire.FlagBits(211, host.byFlagList9, kFlagMaskBytes);
+        wire.FlagBits(227, host.byFlagList10, kFlagMaskBytes);
+        wire.Number(243, host.byValue919);
+    }
+}
+
+template <typename Table, typename Entry>
+void MapUserTableV30(FieldMap& wire, Table& host) {
+    wire.Records(4, kUserV30Stride, host.struUser, MapUserV30<Entry>);
 }
 
 // Two users of one non-empty name, compared byte for byte within the name field, make the
@@ -85,12 +120,21 @@ constexpr FieldMapping<DUZ_AZU_USER_CFG> kUserTableMap{
 constexpr FieldMapping<DUZ_AZU_USER_CFG_EX> kUserTableExMap{
     "user-table-ex", 1220, kLengthWord,
     MapUserTable<DUZ_AZU_USER_CFG_EX, DUZ_AZU_USER_ENTRY_EX, UserLayout{64, 68}, 76>};
+constexpr std::uint32_t kUserTableV30Size = 4 + DUZ_AZU_USER_TABLE_V30_ENTRIES * kUserV30Stride;
+constexpr FieldMapping<DUZ_AZU_USER_CFG_V30> kUserTableV30Map{
+    "user-table-v30", kUserTableV30Size, kLengthWord,
+    MapUserTableV30<DUZ_AZU_USER_CFG_V30, DUZ_AZU_USER_ENTRY_V30>};
+constexpr FieldMapping<DUZ_AZU_USER_CFG_EXT> kUserTableExtMap{
+    "user-table-ext", kUserTableV30Size, kLengthWord,
+    MapUserTableV30<DUZ_AZU_USER_CFG_EXT, DUZ_AZU_USER_ENTRY_EXT>};
 constexpr FieldMapping<DUZ_AZU_ACCOUNT_CFG> kAccountMap{"account", kAccountSize, kLengthWord, MapAccount};
 constexpr FieldMapping<DUZ_AZU_ACCOUNT_LIST> kAccountListMap{"account-list", 2820, kLengthWord,
                                                              MapAccountList};
 
 constexpr RecordRule<DUZ_AZU_USER_CFG> kUserTableRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG>};
 constexpr RecordRule<DUZ_AZU_USER_CFG_EX> kUserTableExRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG_EX>};
+constexpr RecordRule<DUZ_AZU_USER_CFG_V30> kUserTableV30Rule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG_V30>};
+constexpr RecordRule<DUZ_AZU_USER_CFG_EXT> kUserTableExtRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG_EXT>};
 constexpr RecordRule<DUZ_AZU_ACCOUNT_LIST> kAccountListRule{.roads = RecordRoads::GetOnly};
 
 constexpr std::uint32_t kSdkUserTable = 124;
@@ -103,10 +147,18 @@ constexpr std::uint32_t kSdkAccountList = 2046;
 constexpr std::uint32_t kCmdAccountList = 0x0020EB;
 constexpr std::uint32_t kSdkChannelAccount = 2047;
 constexpr std::uint32_t kCmdChannelAccount = 0x0020ED;
+constexpr std::uint32_t kSdkUserTableV30 = 1006;
+constexpr std::uint32_t kSdkUserTableExt = 2010;
+constexpr std::uint32_t kCmdUserTableV30 = 0x110030;
 constexpr std::uint32_t kVersionUserTableEx = 0x0104155E;
+constexpr std::uint32_t kVersionUserTableV30 = 0x0300209C;
 
 bool UserTableEx(const UserView& user) {
     return user.deviceVersion >= kVersionUserTableEx;
+}
+// Older devices are refused as unknown until the adapters to the sixteen-user tables land.
+bool UserTableV30(const UserView& user) {
+    return user.deviceVersion >= kVersionUserTableV30;
 }
 
 constexpr ConfigRow kRows[] = {
@@ -116,6 +168,12 @@ constexpr ConfigRow kRows[] = {
          ConvertByRule<DUZ_AZU_USER_CFG_EX, kUserTableExMap, kUserTableExRule>>(
         kSdkUserTableEx, kCmdUserTableEx,
         {.gate = UserTableEx, .whole = CfgFallback4177, .conversionId = 4120}),
+    Pair<DUZ_AZU_USER_CFG_V30, kUserTableV30Map,
+         ConvertByRule<DUZ_AZU_USER_CFG_V30, kUserTableV30Map, kUserTableV30Rule>>(
+        kSdkUserTableV30, kCmdUserTableV30, {.gate = UserTableV30, .conversionId = 4177}),
+    Pair<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap,
+         ConvertByRule<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap, kUserTableExtRule>>(
+        kSdkUserTableExt, kCmdUserTableV30, {.gate = UserTableV30, .conversionId = 20492}),
     Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkAccount, kCmdAccount, {.conversionId = 2045}),
     Row<DUZ_AZU_ACCOUNT_LIST, kAccountListMap,
         ConvertByRule<DUZ_AZU_ACCOUNT_LIST, kAccountListMap, kAccountListRule>>(
