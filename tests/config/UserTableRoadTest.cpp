@@ -150,13 +150,77 @@ TEST_F(UserTableRoadTest, RefusalsComeBeforeAnythingIsSent) {
         EXPECT_EQ(Error(), 6u) << wrong.size();
     }
 
-    // Devices before the V30 table are refused until the older tables serve them.
+    // Devices of the second table wait for its adapter.
     Relogin(0x0300209B);
     EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1006, 0, table.get(), sizeof *table, &returned));
-    EXPECT_EQ(Error(), 17u);
-    EXPECT_EQ(Error(), 17u);
+    EXPECT_EQ(Error(), 23u);
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// A device before the second table keeps sixteen users in the 1028-byte form of 124: 64 bytes
+// each, the flag word at 48, the address at 52, six bytes at 56.
+TEST_F(UserTableRoadTest, AnOldDeviceIsServedThroughTheOldestTable) {
+    Relogin(0x01000000);
+    Bytes older(1028, 0);
+    Be32At(older, 0, 1028);
+    std::memcpy(&older[4], "admin", 5);
+    std::memcpy(&older[4 + 32], "pw", 2);
+    Be32At(older, 4 + 48, 0x00001001);  // flag A 0 and flag B 0
+    older[4 + 52] = 0x02, older[4 + 55] = 0x0A;
+    older[4 + 56] = 0x11, older[4 + 61] = 0x66;
+    std::memcpy(&older[4 + 64 * 3], "op", 2);
+    Answer(0x020800, older);
+
+    auto table = std::make_unique<DUZ_AZU_USER_CFG_V30>();
+    DWORD returned = 0;
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1006, 0, table.get(), sizeof *table, &returned)) << Error();
+    EXPECT_EQ(Error(), 0u);
+    EXPECT_EQ(returned, sizeof *table);
+    EXPECT_EQ(CommandsSent(), 1u);
+    EXPECT_EQ(table->dwSize, 25348u);
+    const auto& u0 = table->struUser[0];
+    EXPECT_STREQ(u0.sUserName, "admin");
+    EXPECT_EQ(u0.sPassword[1], 'w');
+    EXPECT_EQ(u0.byFlagsA[0], 1);
+    EXPECT_EQ(u0.byFlagsA[1], 0);
+    EXPECT_EQ(u0.byFlagsB[0], 1);
+    EXPECT_STREQ(u0.struAddress.sIpV4, "10.0.0.2");
+    EXPECT_STREQ(u0.struAddress.sIpV6, "");
+    EXPECT_EQ(u0.byBytes768[0], 0x11);
+    EXPECT_EQ(u0.byBytes768[5], 0x66);
+    EXPECT_EQ(u0.byValue774, 0xFF);
+    for (const auto* u : {&table->struUser[0], &table->struUser[1]})
+        for (const auto& list : u->byFlagList) {
+            EXPECT_EQ(list[15], 0xFF);
+            EXPECT_EQ(list[16], 0);
+        }
+    EXPECT_EQ(table->struUser[2].byFlagList[0][0], 0);
+    EXPECT_STREQ(table->struUser[3].sUserName, "op");
+    EXPECT_EQ(table->struUser[16].byValue774, 0);
+
+    // The set goes back in the same form; users 16-31 are dropped.
+    std::memcpy(table->struUser[20].sUserName, "gone", 4);
+    EXPECT_EQ(SetSends(1007, 0x020801, *table), older);
+
+    // The extended table descends through 1006 to the same command.
     auto ext = std::make_unique<DUZ_AZU_USER_CFG_EXT>();
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2010, 0, ext.get(), sizeof *ext, &returned));
-    EXPECT_EQ(Error(), 17u);
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 2010, 0, ext.get(), sizeof *ext, &returned)) << Error();
+    EXPECT_EQ(returned, sizeof *ext);
+    EXPECT_EQ(CommandsSent(), 1u);
+    EXPECT_EQ(RequestsOf(0x020800).size(), 1u);
+    EXPECT_EQ(ext->dwSize, 29444u);
+    EXPECT_STREQ(ext->struUser[0].sUserName, "admin");
+    EXPECT_EQ(ext->struUser[0].byFlagList[2][15], 0xFF);
+    EXPECT_EQ(ext->struUser[5].byFlagList9[0], 0xFF);
+    EXPECT_EQ(ext->struUser[31].byFlagList10[63], 0xFF);
+    EXPECT_EQ(ext->struUser[0].byRes903[0], 0);
+
+    // A wrong dwSize is refused by the adapter before anything is sent.
+    ext->dwSize = 25348;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 2011, 0, ext.get(), sizeof *ext));
+    EXPECT_EQ(Error(), 6u);
     EXPECT_EQ(CommandsSent(), 0u);
 }

@@ -588,17 +588,6 @@ bool Refuses6177Via1034(const DUZ_AZU_CMD6177_CFG& host) {
     return host.dwSize != sizeof host;
 }
 
-template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
-          AdapterRefusal<Newer> Refuses = nullptr>
-constexpr Adapter MakeAdapter(const char* name) {
-    return {name,
-            sizeof(Newer),
-            sizeof(Older),
-            AdaptNewerToOlder<Newer, sizeof(Older), Map, Size, Refuses>,
-            AdaptOlderToNewer<Newer, sizeof(Older), Map, Size>,
-            WalkAdapter<Newer, sizeof(Older), Map>};
-}
-
 // 1060 on 1048: the older entry keeps the newer one's first byte in a word (zero-extended), its
 // bytes 1 and 3 further on, and the address as two texts; the channel table is the thirty-two
 // channel entries as they stand.
@@ -991,17 +980,17 @@ const Adapter kConvertCfg4175ViaCmd200 =
 
 std::span<const Adapter* const> Adapters() {
     static const Adapter* const all[] = {
-        &kConvertCfg4123ViaCmd106,   &kConvertCfg4178ViaCmd120,    &kConvertCfg4192ViaCmd140,
-        &kConvertCfg4193ViaCmd126,   &kConvertCfg4180ViaCmd250,    &kConvertCfg4208ViaCmd274,
-        &kConvertCfg4120ViaCmd124,   &kConvertCfg4198ViaCmd230,    &kConvertCfg4197ViaCmd112,
-        &kConvertCfg4224ViaCmd1000,  &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
-        &kConvertCfg4189ViaCmd122,   &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
-        &kConvertCfg4176ViaCmd108,   &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
-        &kConvertCfg4219ViaCmd100,   &kConvertCfg20510ViaCmd2021,  &kConvertCfg4264ViaCmd1050,
-        &kConvertCfg4265ViaCmd1052,  &kConvertCfg4263ViaCmd1024,   &kConvertCfg4216ViaCmd1048,
-        &kConvertCfg4221ViaCmd1060,  &kConvertCfg4111ViaCmd104,    &kConvertCfg4175ViaCmd104,
-        &kConvertCfg4175ViaCmd200,   &kConvertCfg4174ViaCmd102,    &kConvertFrameFormatV30ToOld,
-        &kConvertFrameFormatToAtmV30};
+        &kConvertCfg4123ViaCmd106,    &kConvertCfg4178ViaCmd120,    &kConvertCfg4192ViaCmd140,
+        &kConvertCfg4193ViaCmd126,    &kConvertCfg4180ViaCmd250,    &kConvertCfg4208ViaCmd274,
+        &kConvertCfg4120ViaCmd124,    &kConvertCfg4198ViaCmd230,    &kConvertCfg4197ViaCmd112,
+        &kConvertCfg4224ViaCmd1000,   &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
+        &kConvertCfg4189ViaCmd122,    &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
+        &kConvertCfg4176ViaCmd108,    &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
+        &kConvertCfg4219ViaCmd100,    &kConvertCfg20510ViaCmd2021,  &kConvertCfg4264ViaCmd1050,
+        &kConvertCfg4265ViaCmd1052,   &kConvertCfg4263ViaCmd1024,   &kConvertCfg4216ViaCmd1048,
+        &kConvertCfg4221ViaCmd1060,   &kConvertCfg4111ViaCmd104,    &kConvertCfg4175ViaCmd104,
+        &kConvertCfg4175ViaCmd200,    &kConvertCfg4174ViaCmd102,    &kConvertFrameFormatV30ToOld,
+        &kConvertFrameFormatToAtmV30, &kConvertUserCfgViaCmd124,    &kConvertUserCfgExViaCmd1006};
     return all;
 }
 

@@ -167,6 +167,18 @@ std::vector<std::string> WalkPairAdapter() {
     return problems;
 }
 
+// An adapter of the common form: the two generic functions over one map.
+template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
+          AdapterRefusal<Newer> Refuses = nullptr>
+constexpr Adapter MakeAdapter(const char* name) {
+    return {name,
+            sizeof(Newer),
+            sizeof(Older),
+            AdaptNewerToOlder<Newer, sizeof(Older), Map, Size, Refuses>,
+            AdaptOlderToNewer<Newer, sizeof(Older), Map, Size>,
+            WalkAdapter<Newer, sizeof(Older), Map>};
+}
+
 // The adapters of the built fallbacks, by name.
 extern const Adapter kConvertCfg4123ViaCmd106;
 extern const Adapter kConvertCfg4178ViaCmd120;
@@ -216,6 +228,11 @@ void ConvertCfg4221DeviceWords(const UserView& user, std::span<std::uint8_t> new
 // and the ATM frame format on the older one (nothing checked; the way out rewrites only what the
 // older form carries from the ATM form, and keeps word A when word W is 1025).
 extern const Adapter kConvertFrameFormatV30ToOld;
+// The V30 user table on the older sixteen-user table of 124 (flags widened to u32; users 16-31
+// dropped; on the way in byte 774 and, for users 0 and 1, the first sixteen flags of every list
+// come back as 0xFF), and the extended table on the V30 one (lists 9 and 10 come back as 0xFF).
+extern const Adapter kConvertUserCfgViaCmd124;
+extern const Adapter kConvertUserCfgExViaCmd1006;
 extern const Adapter kConvertFrameFormatToAtmV30;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;

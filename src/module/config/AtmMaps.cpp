@@ -329,13 +329,9 @@ constexpr FieldMapping<DUZ_AZU_ATM_PROTOCOL_LIST> kAtmProtocolListMap{"ConvertAt
 using config::Atm;
 using config::kOldSize;
 
-const Adapter kConvertFrameFormatV30ToOld{
-    "ConvertFrameFormatV30ToOld",
-    sizeof(DUZ_AZU_FRAMEFORMAT_V30),
-    kOldSize,
-    AdaptNewerToOlder<DUZ_AZU_FRAMEFORMAT_V30, kOldSize, config::kFrameFormatV30ViaOld, AdapterSize::Checked>,
-    AdaptOlderToNewer<DUZ_AZU_FRAMEFORMAT_V30, kOldSize, config::kFrameFormatV30ViaOld, AdapterSize::Checked>,
-    WalkAdapter<DUZ_AZU_FRAMEFORMAT_V30, kOldSize, config::kFrameFormatV30ViaOld>};
+const Adapter kConvertFrameFormatV30ToOld =
+    MakeAdapter<DUZ_AZU_FRAMEFORMAT_V30, DUZ_AZU_FRAMEFORMAT, config::kFrameFormatV30ViaOld,
+                AdapterSize::Checked>("ConvertFrameFormatV30ToOld");
 const Adapter kConvertFrameFormatToAtmV30{"ConvertFrameFormatToAtmV30",
                                           sizeof(Atm),
                                           kOldSize,

@@ -70,6 +70,7 @@ constexpr std::uint32_t kId4111 = 4111;
 // Version 1.4.21.94, the first with the picture form of 200.
 constexpr std::uint32_t kVersionOldPicture = 0x0104155E;
 constexpr std::uint32_t kId4221 = 4221;
+constexpr std::uint32_t kId4177 = 4177;
 // Version 3.1 of 2009-07-30, the first with converted channel entries.
 constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
@@ -85,6 +86,9 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4180, kId4180, kVersionV30, 250, 251, kConvertCfg4180ViaCmd250},
     {CfgFallback4208, kId4208, kVersionV30, 274, 275, kConvertCfg4208ViaCmd274},
     {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
+    // 1006/1007 before the second table; from it (202/203) it waits for its adapter.
+    {CfgFallback4177, kId4177, kVersionOldPicture, 124, 125, kConvertUserCfgViaCmd124},
+    {CfgFallback20492, 0, 0, 1006, 1007, kConvertUserCfgExViaCmd1006},
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},
     {CfgFallback4174, kId4174, kVersionV30, 102, 103, kConvertCfg4174ViaCmd102, 0, false,
@@ -208,6 +212,10 @@ bool CfgFallback4208(const WholeCall& call) {
 
 bool CfgFallback4177(const WholeCall& call) {
     return RunFallback(call, CfgFallback4177);
+}
+
+bool CfgFallback20492(const WholeCall& call) {
+    return RunFallback(call, CfgFallback20492);
 }
 
 bool CfgFallback4198(const WholeCall& call) {

@@ -1,4 +1,5 @@
 // The device's user accounts: the two user tables, one account record and the account list.
+#include "Adapters.h"
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
 
@@ -73,6 +74,56 @@ template <typename Table, typename Entry>
 void MapUserTableV30(FieldMap& wire, Table& host) {
     wire.Records(4, kUserV30Stride, host.struUser, MapUserV30<Entry>);
 }
+
+// The adapters. The older tables are host structures: their flags are u32 words in host order.
+constexpr unsigned char kUserMarker = 0xFF;
+constexpr std::size_t kMarkedUsers = 2;
+constexpr std::size_t kMarkedFlags = 16;
+constexpr std::size_t kOlderUsers = DUZ_AZU_USER_TABLE_ENTRIES;
+constexpr auto kHostOrder = FieldMap::Order::LittleEndian;
+
+template <bool Marked>
+void MapUserV30Via124(FieldMap& older, DUZ_AZU_USER_ENTRY_V30& host) {
+    older.Bytes(0, host.sUserName);
+    older.Bytes(32, host.sPassword);
+    for (std::uint32_t i = 0; i < std::size(host.byFlagsA); ++i) {
+        older.NumberAs<std::uint32_t>(48 + 4 * i, host.byFlagsA[i], kHostOrder);
+        older.NumberAs<std::uint32_t>(176 + 4 * i, host.byFlagsB[i], kHostOrder);
+    }
+    older.Bytes(304, host.struAddress.sIpV4);
+    older.Bytes(320, host.byBytes768);
+    older.ConstantOnHost(host.byValue774, kUserMarker);
+    if constexpr (Marked)
+        for (auto& list : host.byFlagList)
+            for (std::size_t j = 0; j < kMarkedFlags; ++j) older.ConstantOnHost(list[j], kUserMarker);
+}
+void MapUserTableV30Via124(FieldMap& older, DUZ_AZU_USER_CFG_V30& host) {
+    for (std::uint32_t k = 0; k < kOlderUsers; ++k)
+        older.Record(4 + sizeof(DUZ_AZU_USER_ENTRY) * k, host.struUser[k],
+                     k < kMarkedUsers ? MapUserV30Via124<true> : MapUserV30Via124<false>);
+}
+
+void MapUserExtViaV30(FieldMap& older, DUZ_AZU_USER_ENTRY_EXT& host) {
+    older.Bytes(0, host.sUserName);
+    older.Bytes(32, host.sPassword);
+    older.Bytes(48, host.byFlagsA);
+    older.Bytes(80, host.byFlagsB);
+    for (std::uint32_t k = 0; k < DUZ_AZU_USER_FLAG_LISTS; ++k) older.Bytes(112 + 64 * k, host.byFlagList[k]);
+    older.Bytes(624, host.struAddress.sIpV4);
+    older.Bytes(640, host.struAddress.sIpV6);
+    older.Bytes(768, host.byBytes768);
+    older.Number(774, host.byValue774);
+    for (unsigned char& flag : host.byFlagList9) older.ConstantOnHost(flag, kUserMarker);
+    for (unsigned char& flag : host.byFlagList10) older.ConstantOnHost(flag, kUserMarker);
+}
+void MapUserTableExtViaV30(FieldMap& older, DUZ_AZU_USER_CFG_EXT& host) {
+    older.Records(4, sizeof(DUZ_AZU_USER_ENTRY_V30), host.struUser, MapUserExtViaV30);
+}
+
+constexpr FieldMapping<DUZ_AZU_USER_CFG_V30> kUserV30Via124{
+    "ConvertUserCfgViaCmd124", sizeof(DUZ_AZU_USER_CFG), kNoLengthWord, MapUserTableV30Via124};
+constexpr FieldMapping<DUZ_AZU_USER_CFG_EXT> kUserExtViaV30{
+    "ConvertUserCfgExViaCmd1006", sizeof(DUZ_AZU_USER_CFG_V30), kNoLengthWord, MapUserTableExtViaV30};
 
 // Two users of one non-empty name, compared byte for byte within the name field, make the
 // table unsendable; it is refused before its size is looked at.
@@ -156,7 +207,6 @@ constexpr std::uint32_t kVersionUserTableV30 = 0x0300209C;
 bool UserTableEx(const UserView& user) {
     return user.deviceVersion >= kVersionUserTableEx;
 }
-// Older devices are refused as unknown until the adapters to the sixteen-user tables land.
 bool UserTableV30(const UserView& user) {
     return user.deviceVersion >= kVersionUserTableV30;
 }
@@ -170,10 +220,12 @@ constexpr ConfigRow kRows[] = {
         {.gate = UserTableEx, .whole = CfgFallback4177, .conversionId = 4120}),
     Pair<DUZ_AZU_USER_CFG_V30, kUserTableV30Map,
          ConvertByRule<DUZ_AZU_USER_CFG_V30, kUserTableV30Map, kUserTableV30Rule>>(
-        kSdkUserTableV30, kCmdUserTableV30, {.gate = UserTableV30, .conversionId = 4177}),
+        kSdkUserTableV30, kCmdUserTableV30,
+        {.gate = UserTableV30, .whole = CfgFallback4177, .conversionId = 4177}),
     Pair<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap,
          ConvertByRule<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap, kUserTableExtRule>>(
-        kSdkUserTableExt, kCmdUserTableV30, {.gate = UserTableV30, .conversionId = 20492}),
+        kSdkUserTableExt, kCmdUserTableV30,
+        {.gate = UserTableV30, .whole = CfgFallback20492, .conversionId = 20492}),
     Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkAccount, kCmdAccount, {.conversionId = 2045}),
     Row<DUZ_AZU_ACCOUNT_LIST, kAccountListMap,
         ConvertByRule<DUZ_AZU_ACCOUNT_LIST, kAccountListMap, kAccountListRule>>(
@@ -183,6 +235,13 @@ constexpr ConfigRow kRows[] = {
 };
 
 }  // namespace
+
+const Adapter kConvertUserCfgViaCmd124 =
+    MakeAdapter<DUZ_AZU_USER_CFG_V30, DUZ_AZU_USER_CFG, kUserV30Via124, AdapterSize::Checked>(
+        "ConvertUserCfgViaCmd124");
+const Adapter kConvertUserCfgExViaCmd1006 =
+    MakeAdapter<DUZ_AZU_USER_CFG_EXT, DUZ_AZU_USER_CFG_V30, kUserExtViaV30, AdapterSize::Checked>(
+        "ConvertUserCfgExViaCmd1006");
 
 std::span<const ConfigRow> UserRows() {
     return kRows;
