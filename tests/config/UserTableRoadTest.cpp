@@ -149,12 +149,6 @@ TEST_F(UserTableRoadTest, RefusalsComeBeforeAnythingIsSent) {
         EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1006, 0, table.get(), sizeof *table, &returned));
         EXPECT_EQ(Error(), 6u) << wrong.size();
     }
-
-    // Devices of the second table wait for its adapter.
-    Relogin(0x0300209B);
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1006, 0, table.get(), sizeof *table, &returned));
-    EXPECT_EQ(Error(), 23u);
-    EXPECT_EQ(CommandsSent(), 0u);
 }
 
 // A device before the second table keeps sixteen users in the 1028-byte form of 124: 64 bytes
@@ -223,4 +217,46 @@ TEST_F(UserTableRoadTest, AnOldDeviceIsServedThroughTheOldestTable) {
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 2011, 0, ext.get(), sizeof *ext));
     EXPECT_EQ(Error(), 6u);
     EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// A device of the second table keeps sixteen users in the 1220-byte form of 202: 76 bytes each,
+// the flag word at 48, the words P, R and Q at 52, 56 and 60, the address at 64, six bytes at 68.
+TEST_F(UserTableRoadTest, ADeviceOfTheSecondTableIsServedThroughIt) {
+    Relogin(0x0300209B);
+    Bytes older(1220, 0);
+    Be32At(older, 0, 1220);
+    std::memcpy(&older[4], "admin", 5);
+    Be32At(older, 4 + 48, 0x80000001);  // flag A 0 and flag B 19
+    Be32At(older, 4 + 52, 0x00008001);  // P: list 2, flags 0 and 15
+    Be32At(older, 4 + 56, 0x00000002);  // R: list 3, flag 1
+    Be32At(older, 4 + 60, 0x00000004);  // Q: list 1, flag 2
+    older[4 + 64] = 0x03, older[4 + 67] = 0x0A;
+    older[4 + 76 + 63] = 0x01;  // user 1, Q: list 1, flag 0
+    Answer(0x020802, older);
+
+    auto table = std::make_unique<DUZ_AZU_USER_CFG_V30>();
+    DWORD returned = 0;
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1006, 0, table.get(), sizeof *table, &returned)) << Error();
+    EXPECT_EQ(returned, sizeof *table);
+    EXPECT_EQ(RequestsOf(0x020802).size(), 1u);
+    EXPECT_EQ(CommandsSent(), 1u);
+    const auto& u0 = table->struUser[0];
+    EXPECT_STREQ(u0.sUserName, "admin");
+    EXPECT_EQ(u0.byFlagsA[0], 1);
+    EXPECT_EQ(u0.byFlagsB[19], 1);
+    EXPECT_EQ(u0.byFlagList[1][0], 1);
+    EXPECT_EQ(u0.byFlagList[1][15], 1);
+    EXPECT_EQ(u0.byFlagList[1][1], 0) << "lists 1-3 come from the masks";
+    EXPECT_EQ(u0.byFlagList[2][1], 1);
+    EXPECT_EQ(u0.byFlagList[0][2], 1);
+    EXPECT_EQ(u0.byFlagList[3][15], 0xFF);
+    EXPECT_EQ(u0.byFlagList[7][16], 0);
+    EXPECT_STREQ(u0.struAddress.sIpV4, "10.0.0.3");
+    EXPECT_EQ(u0.byValue774, 0xFF);
+    EXPECT_EQ(table->struUser[1].byFlagList[0][0], 1);
+    EXPECT_EQ(table->struUser[2].byFlagList[3][0], 0);
+
+    table->struUser[0].byFlagList[1][15] = 9;  // any non-zero flag sets its own bit only
+    EXPECT_EQ(SetSends(1007, 0x020803, *table), older);
 }

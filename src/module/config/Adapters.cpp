@@ -990,7 +990,8 @@ std::span<const Adapter* const> Adapters() {
         &kConvertCfg4265ViaCmd1052,   &kConvertCfg4263ViaCmd1024,   &kConvertCfg4216ViaCmd1048,
         &kConvertCfg4221ViaCmd1060,   &kConvertCfg4111ViaCmd104,    &kConvertCfg4175ViaCmd104,
         &kConvertCfg4175ViaCmd200,    &kConvertCfg4174ViaCmd102,    &kConvertFrameFormatV30ToOld,
-        &kConvertFrameFormatToAtmV30, &kConvertUserCfgViaCmd124,    &kConvertUserCfgExViaCmd1006};
+        &kConvertFrameFormatToAtmV30, &kConvertUserCfgViaCmd124,    &kConvertUserCfgExViaCmd1006,
+        &kConvertUserCfgViaCmd202};
     return all;
 }
 

@@ -232,6 +232,9 @@ extern const Adapter kConvertFrameFormatV30ToOld;
 // dropped; on the way in byte 774 and, for users 0 and 1, the first sixteen flags of every list
 // come back as 0xFF), and the extended table on the V30 one (lists 9 and 10 come back as 0xFF).
 extern const Adapter kConvertUserCfgViaCmd124;
+// The same on the second table of 202, whose words P, Q and R are the masks of the first
+// sixteen flags of lists 2, 1 and 3 (users 0 and 1 get the 0xFF flags in lists 4 to 8 only).
+extern const Adapter kConvertUserCfgViaCmd202;
 extern const Adapter kConvertUserCfgExViaCmd1006;
 extern const Adapter kConvertFrameFormatToAtmV30;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;

@@ -86,8 +86,9 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4180, kId4180, kVersionV30, 250, 251, kConvertCfg4180ViaCmd250},
     {CfgFallback4208, kId4208, kVersionV30, 274, 275, kConvertCfg4208ViaCmd274},
     {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
-    // 1006/1007 before the second table; from it (202/203) it waits for its adapter.
+    // 1006/1007 before the second table on 124, from it on 202.
     {CfgFallback4177, kId4177, kVersionOldPicture, 124, 125, kConvertUserCfgViaCmd124},
+    {CfgFallback4177, kId4177, kVersionV30, 202, 203, kConvertUserCfgViaCmd202},
     {CfgFallback20492, 0, 0, 1006, 1007, kConvertUserCfgExViaCmd1006},
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},

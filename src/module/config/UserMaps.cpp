@@ -6,8 +6,12 @@
 #include <qorcrypt/ProtocolCiphers.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
+#include <zrt/ZrtBytes.h>
+
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
 
 namespace {
 
@@ -82,25 +86,93 @@ constexpr std::size_t kMarkedFlags = 16;
 constexpr std::size_t kOlderUsers = DUZ_AZU_USER_TABLE_ENTRIES;
 constexpr auto kHostOrder = FieldMap::Order::LittleEndian;
 
-template <bool Marked>
-void MapUserV30Via124(FieldMap& older, DUZ_AZU_USER_ENTRY_V30& host) {
+// 202's user: the same fields at its own places, and the word masks P, Q and R of the first
+// sixteen flags of lists 2, 1 and 3 (Via202Masks, beside the map). On the way in, users 0 and 1
+// get 0xFF in the first sixteen flags of lists 4 to 8.
+struct MaskWord {
+    std::size_t at;
+    std::size_t list;
+};
+constexpr MaskWord kMaskWords[] = {{176, 1}, {308, 0}, {312, 2}};
+constexpr std::size_t kFirstMarkedList = 3;
+
+// Where an older table keeps a user's fields, and from which list on users 0 and 1 get their
+// 0xFF flags on the way in.
+struct OlderUserLayout {
+    std::uint32_t stride;
+    std::uint32_t flagsB;
+    std::uint32_t address;
+    std::uint32_t bytes6;
+    std::size_t firstMarkedList;
+};
+constexpr OlderUserLayout k124Layout{sizeof(DUZ_AZU_USER_ENTRY), 176, 304, 320, 0};
+constexpr OlderUserLayout k202Layout{sizeof(DUZ_AZU_USER_ENTRY_EX), 180, 316, 332, kFirstMarkedList};
+
+template <OlderUserLayout L, bool Marked>
+void MapUserV30ViaOlder(FieldMap& older, DUZ_AZU_USER_ENTRY_V30& host) {
     older.Bytes(0, host.sUserName);
     older.Bytes(32, host.sPassword);
     for (std::uint32_t i = 0; i < std::size(host.byFlagsA); ++i) {
         older.NumberAs<std::uint32_t>(48 + 4 * i, host.byFlagsA[i], kHostOrder);
-        older.NumberAs<std::uint32_t>(176 + 4 * i, host.byFlagsB[i], kHostOrder);
+        older.NumberAs<std::uint32_t>(L.flagsB + 4 * i, host.byFlagsB[i], kHostOrder);
     }
-    older.Bytes(304, host.struAddress.sIpV4);
-    older.Bytes(320, host.byBytes768);
+    older.Bytes(L.address, host.struAddress.sIpV4);
+    older.Bytes(L.bytes6, host.byBytes768);
     older.ConstantOnHost(host.byValue774, kUserMarker);
     if constexpr (Marked)
-        for (auto& list : host.byFlagList)
-            for (std::size_t j = 0; j < kMarkedFlags; ++j) older.ConstantOnHost(list[j], kUserMarker);
+        for (std::size_t k = L.firstMarkedList; k < DUZ_AZU_USER_FLAG_LISTS; ++k)
+            for (std::size_t j = 0; j < kMarkedFlags; ++j)
+                older.ConstantOnHost(host.byFlagList[k][j], kUserMarker);
 }
-void MapUserTableV30Via124(FieldMap& older, DUZ_AZU_USER_CFG_V30& host) {
+template <OlderUserLayout L>
+void MapUserTableV30ViaOlder(FieldMap& older, DUZ_AZU_USER_CFG_V30& host) {
     for (std::uint32_t k = 0; k < kOlderUsers; ++k)
-        older.Record(4 + sizeof(DUZ_AZU_USER_ENTRY) * k, host.struUser[k],
-                     k < kMarkedUsers ? MapUserV30Via124<true> : MapUserV30Via124<false>);
+        older.Record(4 + L.stride * k, host.struUser[k],
+                     k < kMarkedUsers ? MapUserV30ViaOlder<L, true> : MapUserV30ViaOlder<L, false>);
+}
+constexpr FieldMapping<DUZ_AZU_USER_CFG_V30> kUserV30Via124{
+    "ConvertUserCfgViaCmd124", sizeof(DUZ_AZU_USER_CFG), kNoLengthWord, MapUserTableV30ViaOlder<k124Layout>};
+constexpr FieldMapping<DUZ_AZU_USER_CFG_V30> kUserV30Via202{"ConvertUserCfgViaCmd202",
+                                                            sizeof(DUZ_AZU_USER_CFG_EX), kNoLengthWord,
+                                                            MapUserTableV30ViaOlder<k202Layout>};
+
+// The masks: flag j is bit j; any non-zero flag sets its own bit only, a read gives 0 or 1.
+void Via202Masks(DUZ_AZU_USER_CFG_V30& newer, std::span<std::uint8_t> older, bool toOlder) {
+    for (std::size_t k = 0; k < kOlderUsers; ++k) {
+        std::uint8_t* record = older.data() + 4 + sizeof(DUZ_AZU_USER_ENTRY_EX) * k;
+        for (const MaskWord& m : kMaskWords) {
+            unsigned char* flags = newer.struUser[k].byFlagList[m.list];
+            std::uint32_t word = zrt::LoadU32Le(record + m.at);
+            for (std::size_t j = 0; j < kMarkedFlags; ++j) {
+                if (!toOlder)
+                    flags[j] = (word >> j) & 1u;
+                else if (flags[j] != 0)
+                    word |= 1u << j;
+            }
+            if (toOlder) zrt::StoreU32Le(record + m.at, word);
+        }
+    }
+}
+
+bool UserV30To202(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older) {
+    if (!AdaptNewerToOlder<DUZ_AZU_USER_CFG_V30, sizeof(DUZ_AZU_USER_CFG_EX), kUserV30Via202,
+                           AdapterSize::Checked>(newer, older))
+        return false;
+    auto host = std::make_unique<DUZ_AZU_USER_CFG_V30>();
+    std::memcpy(static_cast<void*>(host.get()), newer.data(), sizeof *host);
+    Via202Masks(*host, older, true);
+    return true;
+}
+
+bool User202ToV30(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer) {
+    if (!AdaptOlderToNewer<DUZ_AZU_USER_CFG_V30, sizeof(DUZ_AZU_USER_CFG_EX), kUserV30Via202,
+                           AdapterSize::Checked>(older, newer))
+        return false;
+    auto host = std::make_unique<DUZ_AZU_USER_CFG_V30>();
+    std::memcpy(static_cast<void*>(host.get()), newer.data(), sizeof *host);
+    Via202Masks(*host, std::span(const_cast<std::uint8_t*>(older.data()), older.size()), false);
+    std::memcpy(newer.data(), static_cast<const void*>(host.get()), sizeof *host);
+    return true;
 }
 
 void MapUserExtViaV30(FieldMap& older, DUZ_AZU_USER_ENTRY_EXT& host) {
@@ -120,8 +192,6 @@ void MapUserTableExtViaV30(FieldMap& older, DUZ_AZU_USER_CFG_EXT& host) {
     older.Records(4, sizeof(DUZ_AZU_USER_ENTRY_V30), host.struUser, MapUserExtViaV30);
 }
 
-constexpr FieldMapping<DUZ_AZU_USER_CFG_V30> kUserV30Via124{
-    "ConvertUserCfgViaCmd124", sizeof(DUZ_AZU_USER_CFG), kNoLengthWord, MapUserTableV30Via124};
 constexpr FieldMapping<DUZ_AZU_USER_CFG_EXT> kUserExtViaV30{
     "ConvertUserCfgExViaCmd1006", sizeof(DUZ_AZU_USER_CFG_V30), kNoLengthWord, MapUserTableExtViaV30};
 
@@ -202,13 +272,9 @@ constexpr std::uint32_t kSdkUserTableV30 = 1006;
 constexpr std::uint32_t kSdkUserTableExt = 2010;
 constexpr std::uint32_t kCmdUserTableV30 = 0x110030;
 constexpr std::uint32_t kVersionUserTableEx = 0x0104155E;
-constexpr std::uint32_t kVersionUserTableV30 = 0x0300209C;
 
 bool UserTableEx(const UserView& user) {
     return user.deviceVersion >= kVersionUserTableEx;
-}
-bool UserTableV30(const UserView& user) {
-    return user.deviceVersion >= kVersionUserTableV30;
 }
 
 constexpr ConfigRow kRows[] = {
@@ -220,12 +286,10 @@ constexpr ConfigRow kRows[] = {
         {.gate = UserTableEx, .whole = CfgFallback4177, .conversionId = 4120}),
     Pair<DUZ_AZU_USER_CFG_V30, kUserTableV30Map,
          ConvertByRule<DUZ_AZU_USER_CFG_V30, kUserTableV30Map, kUserTableV30Rule>>(
-        kSdkUserTableV30, kCmdUserTableV30,
-        {.gate = UserTableV30, .whole = CfgFallback4177, .conversionId = 4177}),
+        kSdkUserTableV30, kCmdUserTableV30, {.gate = V30, .whole = CfgFallback4177, .conversionId = 4177}),
     Pair<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap,
          ConvertByRule<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap, kUserTableExtRule>>(
-        kSdkUserTableExt, kCmdUserTableV30,
-        {.gate = UserTableV30, .whole = CfgFallback20492, .conversionId = 20492}),
+        kSdkUserTableExt, kCmdUserTableV30, {.gate = V30, .whole = CfgFallback20492, .conversionId = 20492}),
     Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkAccount, kCmdAccount, {.conversionId = 2045}),
     Row<DUZ_AZU_ACCOUNT_LIST, kAccountListMap,
         ConvertByRule<DUZ_AZU_ACCOUNT_LIST, kAccountListMap, kAccountListRule>>(
@@ -239,6 +303,13 @@ constexpr ConfigRow kRows[] = {
 const Adapter kConvertUserCfgViaCmd124 =
     MakeAdapter<DUZ_AZU_USER_CFG_V30, DUZ_AZU_USER_CFG, kUserV30Via124, AdapterSize::Checked>(
         "ConvertUserCfgViaCmd124");
+const Adapter kConvertUserCfgViaCmd202 = {
+    "ConvertUserCfgViaCmd202",
+    sizeof(DUZ_AZU_USER_CFG_V30),
+    sizeof(DUZ_AZU_USER_CFG_EX),
+    UserV30To202,
+    User202ToV30,
+    WalkAdapter<DUZ_AZU_USER_CFG_V30, sizeof(DUZ_AZU_USER_CFG_EX), kUserV30Via202>};
 const Adapter kConvertUserCfgExViaCmd1006 =
     MakeAdapter<DUZ_AZU_USER_CFG_EXT, DUZ_AZU_USER_CFG_V30, kUserExtViaV30, AdapterSize::Checked>(
         "ConvertUserCfgExViaCmd1006");
