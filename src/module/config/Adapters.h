@@ -179,6 +179,12 @@ constexpr Adapter MakeAdapter(const char* name) {
             WalkAdapter<Newer, sizeof(Older), Map>};
 }
 
+// An adapter whose two functions run hooks beside its map.
+template <typename Newer, typename Older, const FieldMapping<Newer>& Map>
+constexpr Adapter MakeHookedAdapter(const char* name, AdaptToOlder toOlder, AdaptToNewer toNewer) {
+    return {name, sizeof(Newer), sizeof(Older), toOlder, toNewer, WalkAdapter<Newer, sizeof(Older), Map>};
+}
+
 // The adapters of the built fallbacks, by name.
 extern const Adapter kConvertCfg4123ViaCmd106;
 extern const Adapter kConvertCfg4178ViaCmd120;
@@ -199,6 +205,8 @@ extern const Adapter kConvertCfg4176ViaCmd108;
 extern const Adapter kConvertCfg20500ViaCmd1002;
 extern const Adapter kConvertCfg20509ViaCmd2019;
 extern const Adapter kConvertCfg4219ViaCmd100;
+// 1114 on 1112: its three flags as the older form's byte 4 and mode word, three texts bounded.
+extern const Adapter kConvertCfg4225ViaCmd1112;
 extern const Adapter kConvertCfg4267ViaCmd1034;
 extern const Adapter kConvertCfg20510ViaCmd2021;
 // The identifier lists 6181, 6183 and 6185 on 1024, 1050 and 1052 (ListAdapters.cpp).

@@ -327,14 +327,10 @@ constexpr FieldMapping<DUZ_AZU_ATM_PROTOCOL_LIST> kAtmProtocolListMap{"ConvertAt
 }  // namespace config
 
 using config::Atm;
-using config::kOldSize;
 
 const Adapter kConvertFrameFormatV30ToOld =
     MakeAdapter<DUZ_AZU_FRAMEFORMAT_V30, DUZ_AZU_FRAMEFORMAT, config::kFrameFormatV30ViaOld,
                 AdapterSize::Checked>("ConvertFrameFormatV30ToOld");
-const Adapter kConvertFrameFormatToAtmV30{"ConvertFrameFormatToAtmV30",
-                                          sizeof(Atm),
-                                          kOldSize,
-                                          config::AtmV30ToOld,
-                                          config::OldToAtmV30,
-                                          WalkAdapter<Atm, kOldSize, config::kAtmFrameFormatV30ViaOld>};
+const Adapter kConvertFrameFormatToAtmV30 =
+    MakeHookedAdapter<Atm, DUZ_AZU_FRAMEFORMAT, config::kAtmFrameFormatV30ViaOld>(
+        "ConvertFrameFormatToAtmV30", config::AtmV30ToOld, config::OldToAtmV30);

@@ -90,6 +90,7 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallback4177, kId4177, kVersionOldPicture, 124, 125, kConvertUserCfgViaCmd124},
     {CfgFallback4177, kId4177, kVersionV30, 202, 203, kConvertUserCfgViaCmd202},
     {CfgFallback20492, 0, 0, 1006, 1007, kConvertUserCfgExViaCmd1006},
+    {CfgFallback4225, 0, 0, 1112, 1113, kConvertCfg4225ViaCmd1112},
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},
     {CfgFallback4174, kId4174, kVersionV30, 102, 103, kConvertCfg4174ViaCmd102, 0, false,
@@ -213,6 +214,10 @@ bool CfgFallback4208(const WholeCall& call) {
 
 bool CfgFallback4177(const WholeCall& call) {
     return RunFallback(call, CfgFallback4177);
+}
+
+bool CfgFallback4225(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4225);
 }
 
 bool CfgFallback20492(const WholeCall& call) {

@@ -39,6 +39,7 @@ bool CfgFallback4175(const WholeCall& call);
 // The user tables; so far 202 on 124.
 bool CfgFallback4177(const WholeCall& call);
 bool CfgFallback20492(const WholeCall& call);
+bool CfgFallback4225(const WholeCall& call);
 // The device information 1100 on 100 and the device's configuration-parameter block.
 bool CfgFallback4219(const WholeCall& call);
 // The channel records 6189 from the work state.

@@ -303,13 +303,9 @@ constexpr ConfigRow kRows[] = {
 const Adapter kConvertUserCfgViaCmd124 =
     MakeAdapter<DUZ_AZU_USER_CFG_V30, DUZ_AZU_USER_CFG, kUserV30Via124, AdapterSize::Checked>(
         "ConvertUserCfgViaCmd124");
-const Adapter kConvertUserCfgViaCmd202 = {
-    "ConvertUserCfgViaCmd202",
-    sizeof(DUZ_AZU_USER_CFG_V30),
-    sizeof(DUZ_AZU_USER_CFG_EX),
-    UserV30To202,
-    User202ToV30,
-    WalkAdapter<DUZ_AZU_USER_CFG_V30, sizeof(DUZ_AZU_USER_CFG_EX), kUserV30Via202>};
+const Adapter kConvertUserCfgViaCmd202 =
+    MakeHookedAdapter<DUZ_AZU_USER_CFG_V30, DUZ_AZU_USER_CFG_EX, kUserV30Via202>("ConvertUserCfgViaCmd202",
+                                                                                 UserV30To202, User202ToV30);
 const Adapter kConvertUserCfgExViaCmd1006 =
     MakeAdapter<DUZ_AZU_USER_CFG_EXT, DUZ_AZU_USER_CFG_V30, kUserExtViaV30, AdapterSize::Checked>(
         "ConvertUserCfgExViaCmd1006");
