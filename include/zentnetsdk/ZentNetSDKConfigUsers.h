@@ -57,30 +57,6 @@ typedef struct {
     DUZ_AZU_USER_ENTRY_EX struUser[DUZ_AZU_USER_TABLE_ENTRIES];
 } DUZ_AZU_USER_CFG_EX;
 
-#define DUZ_AZU_USER_TABLE_EXT_ENTRIES 32
-
-/* One user of the extended table (920 bytes). Of flags A the device keeps 0-11, of flags B 0-19;
- * each flag list holds one 0-or-1 flag a channel. */
-typedef struct {
-    char sUserName[32];
-    char sPassword[16];
-    unsigned char byFlagsA[32];
-    unsigned char byFlagsB[32];
-    unsigned char byFlagLists[8][64];
-    DUZ_AZU_IPADDR struAddress;
-    unsigned char byBytes768[6];
-    unsigned char byValue774;
-    unsigned char byFlagLists775[2][64];
-    unsigned char byRes903[16];
-    unsigned char byValue919;
-} DUZ_AZU_USER_ENTRY_EXT;
-
-/* SDK commands 2010/2011; dwSize 29444. A set naming one user twice is refused (79). */
-typedef struct {
-    DWORD dwSize;
-    DUZ_AZU_USER_ENTRY_EXT struUser[DUZ_AZU_USER_TABLE_EXT_ENTRIES];
-} DUZ_AZU_USER_CFG_EXT;
-
 /* One account record: SDK commands 2045 and 2047; dwSize 88. */
 typedef struct {
     DWORD dwSize;
@@ -99,10 +75,59 @@ typedef struct {
     DUZ_AZU_ACCOUNT_CFG struAccount[DUZ_AZU_ACCOUNT_LIST_ENTRIES];
 } DUZ_AZU_ACCOUNT_LIST;
 
+#define DUZ_AZU_USER_TABLE_V30_ENTRIES 32
+#define DUZ_AZU_USER_FLAG_LISTS 8
+
+/* One user of the V30 table (792 bytes). Flags are one byte each: flags A 0-11 and flags B 0-19
+ * and the eight lists of 64 travel; the rest of flags A and B do not. struAddress is a pair of
+ * texts; byBytes768 and byValue774 travel as they stand. */
+typedef struct {
+    char sUserName[32];
+    unsigned char sPassword[16];
+    unsigned char byFlagsA[32];
+    unsigned char byFlagsB[32];
+    unsigned char byFlagList[DUZ_AZU_USER_FLAG_LISTS][64];
+    DUZ_AZU_IPADDR struAddress;
+    unsigned char byBytes768[6];
+    unsigned char byValue774;
+    unsigned char byRes775[17];
+} DUZ_AZU_USER_ENTRY_V30;
+
+/* SDK commands 1006/1007; dwSize 25348. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_USER_ENTRY_V30 struUser[DUZ_AZU_USER_TABLE_V30_ENTRIES];
+} DUZ_AZU_USER_CFG_V30;
+
+/* One user of the extended table (920 bytes): the first 775 bytes of the V30 user, then flag
+ * lists 9 and 10 and a byte at 919. */
+typedef struct {
+    char sUserName[32];
+    unsigned char sPassword[16];
+    unsigned char byFlagsA[32];
+    unsigned char byFlagsB[32];
+    unsigned char byFlagList[DUZ_AZU_USER_FLAG_LISTS][64];
+    DUZ_AZU_IPADDR struAddress;
+    unsigned char byBytes768[6];
+    unsigned char byValue774;
+    unsigned char byFlagList9[64];
+    unsigned char byFlagList10[64];
+    unsigned char byRes903[16];
+    unsigned char byValue919;
+} DUZ_AZU_USER_ENTRY_EXT;
+
+/* SDK commands 2010/2011; dwSize 29444. */
+typedef struct {
+    DWORD dwSize;
+    DUZ_AZU_USER_ENTRY_EXT struUser[DUZ_AZU_USER_TABLE_V30_ENTRIES];
+} DUZ_AZU_USER_CFG_EXT;
+
 typedef char ZentNetSDKUserEntrySize[sizeof(DUZ_AZU_USER_ENTRY) == 328 ? 1 : -1];
 typedef char ZentNetSDKUserCfgSize[sizeof(DUZ_AZU_USER_CFG) == 5252 ? 1 : -1];
 typedef char ZentNetSDKUserEntryExSize[sizeof(DUZ_AZU_USER_ENTRY_EX) == 340 ? 1 : -1];
 typedef char ZentNetSDKUserCfgExSize[sizeof(DUZ_AZU_USER_CFG_EX) == 5444 ? 1 : -1];
+typedef char ZentNetSDKUserEntryV30Size[sizeof(DUZ_AZU_USER_ENTRY_V30) == 792 ? 1 : -1];
+typedef char ZentNetSDKUserCfgV30Size[sizeof(DUZ_AZU_USER_CFG_V30) == 25348 ? 1 : -1];
 typedef char ZentNetSDKUserEntryExtSize[sizeof(DUZ_AZU_USER_ENTRY_EXT) == 920 ? 1 : -1];
 typedef char ZentNetSDKUserCfgExtSize[sizeof(DUZ_AZU_USER_CFG_EXT) == 29444 ? 1 : -1];
 typedef char ZentNetSDKAccountCfgSize[sizeof(DUZ_AZU_ACCOUNT_CFG) == 88 ? 1 : -1];

@@ -202,6 +202,13 @@ TEST_F(AtmExportsApiTest, ClientV30OnAnOlderDeviceGoesThroughTheOlderForm) {
     ASSERT_TRUE(DUZ_AZU_ClientSetframeformat_V30(user, &f)) << Error();
     EXPECT_EQ(RequestsOf(0x40201).at(0).body, OldWire());
     EXPECT_TRUE(RequestsOf(0x110081).empty());
+
+    // The adapter refuses a V30 form of another size: nothing is sent.
+    f.dwSize = 192;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_ClientSetframeformat_V30(user, &f));
+    EXPECT_EQ(Error(), 6u);
+    EXPECT_EQ(CommandsSent(), 0u);
 }
 
 // The ATM frame format V30 of a newer device (1908 bytes).

@@ -1,26 +1,36 @@
 // The adapters between the V30 frame formats and the older one, on their own: refusals leave the
 // target as it was, and the lengths of texts are read within their fields.
-#include <AtmMaps.h>
+#include <Adapters.h>
 #include <GlobalCtrl.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <span>
+
+namespace {
+
+template <typename T>
+std::span<std::uint8_t> BytesOf(T& record) {
+    return {reinterpret_cast<std::uint8_t*>(&record), sizeof record};
+}
+
+}  // namespace
 
 TEST(AtmMaps, AdaptersRefuseAWrongSizeWordAndLeaveTheTarget) {
     DUZ_AZU_FRAMEFORMAT_V30 v30{};
     DUZ_AZU_FRAMEFORMAT old;
     std::memset(&old, 0x5A, sizeof old);
     v30.dwSize = 192;
-    EXPECT_FALSE(config::FrameFormatV30ToOld(v30, old));
+    EXPECT_FALSE(kConvertFrameFormatV30ToOld.toOlder(BytesOf(v30), BytesOf(old)));
     EXPECT_EQ(SdkGetLastError(), 6u);
     EXPECT_EQ(old.dwSize, 0x5A5A5A5Au);
 
     DUZ_AZU_FRAMEFORMAT source{};
     source.dwSize = 348;
     std::memset(&v30, 0x5A, sizeof v30);
-    EXPECT_FALSE(config::FrameFormatOldToV30(source, v30));
+    EXPECT_FALSE(kConvertFrameFormatV30ToOld.toNewer(BytesOf(source), BytesOf(v30)));
     EXPECT_EQ(SdkGetLastError(), 6u);
     EXPECT_EQ(v30.wValueP, 0x5A5A);
 }
@@ -37,10 +47,38 @@ TEST(AtmMaps, TextLengthsStayWithinTheirFields) {
     DUZ_AZU_FRAMEFORMAT old{};
     old.dwWordA = 0x1234;
     old.dwWordE = 0x41414141;
-    config::AtmV30ToFrameFormatOld(*atm, old);
+    ASSERT_TRUE(kConvertFrameFormatToAtmV30.toOlder(BytesOf(*atm), BytesOf(old)));
     EXPECT_EQ(old.dwSize, 192u);
     EXPECT_EQ(old.dwWordD, 12u);
     EXPECT_EQ(old.dwTextLength68, 12u);
     EXPECT_EQ(old.byTexts72[1][0], 'Y');
     EXPECT_EQ(old.dwWordA, 0x1234u);  // W 1025 keeps A
+}
+
+TEST(AtmMaps, TheAtmAdapterWidensItsBytesAndRewritesOnlyWhatItCarries) {
+    DUZ_AZU_FRAMEFORMAT old{};
+    old.dwSize = 0;  // not checked
+    old.dwFrameCode = 0x12345607;
+    old.dwWordC = 0xABCDEF22;
+    old.dwWordF = 0;
+    auto atm = std::make_unique<DUZ_AZU_ATM_FRAMEFORMAT_V30>();
+    std::memset(atm.get(), 0x5A, sizeof *atm);
+    ASSERT_TRUE(kConvertFrameFormatToAtmV30.toNewer(BytesOf(old), BytesOf(*atm)));
+    EXPECT_EQ(atm->dwSize, 2084u);
+    EXPECT_EQ(atm->byCode, 0x07);
+    EXPECT_EQ(atm->struBlock2.byValue2, 0x22);
+    EXPECT_EQ(atm->struField0.struPosition.byValue0, 1);  // word F 0
+    EXPECT_EQ(atm->struBlock2.byBytes4[12], 0);           // past T1
+    EXPECT_EQ(atm->byRes1952[0], 0);
+
+    // The older form keeps what the ATM form does not carry; the code and C are zero-extended.
+    DUZ_AZU_FRAMEFORMAT back;
+    std::memset(&back, 0x5A, sizeof back);
+    ASSERT_TRUE(kConvertFrameFormatToAtmV30.toOlder(BytesOf(*atm), BytesOf(back)));
+    EXPECT_EQ(back.dwSize, 192u);
+    EXPECT_EQ(back.dwFrameCode, 0x07u);
+    EXPECT_EQ(back.dwWordC, 0x22u);
+    EXPECT_EQ(back.dwWordD, 0u);
+    EXPECT_EQ(back.byBytes132[0], 0x5A);
+    EXPECT_EQ(back.byBytes132[59], 0x5A);
 }

@@ -620,10 +620,41 @@ TEST_F(BaseParamRoadTest, TheNewerSystemFormFollowsCapabilityBit) {
         });
         user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
         ASSERT_GE(user, 0);
-        EXPECT_EQ(GetReaches(1114, 0x1110D7, 320), form);
-        if (!form) {
-            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        if (form) {
+            EXPECT_TRUE(GetReaches(1114, 0x1110D7, 320));
+            continue;
         }
+        // Without the bit, 1114/1115 travel as 1112/1113: byte 4 and the mode word stand for
+        // the three flags, the texts at 12, 44 and 76 are copied up to their first zero.
+        Bytes older(244, 0);
+        Be32At(older, 0, 244);
+        older[4] = 1, older[9] = 2;  // mode 2: the second flag
+        older[10] = 0x12, older[11] = 0x34;
+        std::memcpy(older.data() + 12, "abc\0junk", 8);
+        std::memset(older.data() + 44, 'X', 32);
+        older[140] = 0x56, older[141] = 0x78;
+        Answer(0x1110D5, older);
+        device.ClearRequests();
+        const auto viaOlder = GetReads<DUZ_AZU_CMD1114_CFG>(1114, 0x1110D5, older);
+        EXPECT_EQ(CommandsSent(), 1u);
+        EXPECT_EQ(viaOlder.dwSize, 320u);
+        EXPECT_EQ(viaOlder.byValue4, 0);
+        EXPECT_EQ(viaOlder.byValue5, 1);
+        EXPECT_EQ(viaOlder.byValue6, 0);
+        EXPECT_EQ(viaOlder.wValue10, 0x1234);
+        EXPECT_EQ(viaOlder.byBytes12[2], 'c');
+        EXPECT_EQ(viaOlder.byBytes12[4], 0) << "past the first zero";
+        EXPECT_EQ(viaOlder.byBytes12[63], 'X');
+        EXPECT_EQ(viaOlder.wValue140, 0x5678);
+        auto both = viaOlder;
+        both.byValue4 = 1;  // flags 4 and 5 give mode 2
+        Bytes sent = older;
+        std::memset(sent.data() + 16, 0, 4);
+        EXPECT_EQ(SetSends(1115, 0x1110D6, both), sent);
+        auto none = viaOlder;
+        none.byValue5 = 0;  // no flag: byte 4 is 0, the mode 2
+        sent[4] = 0;
+        EXPECT_EQ(SetSends(1115, 0x1110D6, none), sent);
     }
     const auto cfg = GetReads<DUZ_AZU_CMD1114_CFG>(1114, 0x1110D7, reply);
     EXPECT_EQ(cfg.byValue6, 3);

@@ -255,12 +255,12 @@ TEST_F(IdListRecordsOlderTest, ADeviceOfNeitherFormKeepsTheRecordsAsItsUserTable
     EXPECT_EQ(table->dwSize, 29444u);
     EXPECT_STREQ(table->struUser[0].sUserName, "admin");
     EXPECT_STREQ(table->struUser[0].struAddress.sIpV4, "192.168.1.2");
-    EXPECT_EQ(table->struUser[0].byFlagLists[3][9], 1);
-    EXPECT_EQ(table->struUser[0].byFlagLists[1][9], 0);
-    EXPECT_EQ(table->struUser[0].byFlagLists775[0][7], 1);
-    EXPECT_EQ(table->struUser[0].byFlagLists775[0][8], 0);
+    EXPECT_EQ(table->struUser[0].byFlagList[3][9], 1);
+    EXPECT_EQ(table->struUser[0].byFlagList[1][9], 0);
+    EXPECT_EQ(table->struUser[0].byFlagList9[7], 1);
+    EXPECT_EQ(table->struUser[0].byFlagList9[8], 0);
     EXPECT_EQ(table->struUser[0].byValue919, 0x99);
-    table->struUser[0].byFlagLists775[1][0] = 1;
+    table->struUser[0].byFlagList10[0] = 1;
     Answer(kSetUsers, {});
     device.ClearRequests();
     ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 2011, 0, table.get(), sizeof *table)) << DUZ_AZU_GetLastError();
@@ -329,18 +329,21 @@ TEST_F(IdListRecordsOlderTest, ADeviceOfNeitherFormKeepsTheRecordsAsItsUserTable
     EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
 }
 
-// Before the V30 version the table is not asked either: the V30 table through which such a
-// device would keep it is not built.
+// Before the V30 version the lists go down the user tables: 2011, then 1007, then the older
+// table's own set; only that last one reaches the device.
 class IdListRecordsPreV30Test : public IdListRecordsTest {
 protected:
     void SetUp() override { LoginAs(0x0300209B, 0, 0); }
 };
 
-TEST_F(IdListRecordsPreV30Test, ADeviceBeforeTheUserTableIsNotAsked) {
+TEST_F(IdListRecordsPreV30Test, ADeviceBeforeTheUserTableTakesTheOlderTable) {
     auto cfg = EmptyLists();
-    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 6188, 0, cfg.get(), sizeof *cfg));
-    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
-    EXPECT_EQ(CommandsSent(), 0u);
+    Answer(0x020803, {});
+    device.ClearRequests();
+    EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, 6188, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(0x020803).size(), 1u);
+    EXPECT_EQ(RequestsOf(kSetUsers).size(), 0u);
+    EXPECT_EQ(CommandsSent(), RequestsOf(0x020803).size() + RequestsOf(0x020802).size());
 }
 
 // 6192/6193: up to sixteen groups, each travelling as a 40-byte head (identifier, member count,

@@ -261,3 +261,32 @@ TEST(FieldKinds, SizeChecksAndZeroingAreAttributesOfTheMapping) {
     ASSERT_EQ(MapToWire(keep, host, wire), FieldMapResult::Ok);
     EXPECT_EQ(wire, (Bytes{1, 2, 3, 4, 0, 0, 0, 9}));
 }
+
+namespace {
+
+struct Widened {
+    std::uint8_t byCode;
+    std::uint16_t wValue;
+};
+
+void MapWidened(FieldMap& wire, Widened& host) {
+    wire.NumberAs<std::uint32_t>(0, host.byCode, FieldMap::Order::LittleEndian);
+    wire.NumberAs<std::uint32_t>(4, host.wValue);
+}
+
+constexpr FieldMapping<Widened> kWidened{"widened", 8, kNoLengthWord, MapWidened};
+
+}  // namespace
+
+TEST(FieldKinds, AWidenedNumberTakesEitherByteOrder) {
+    const Widened host{0xAB, 0x1234};
+    Bytes wire(8, 0xEE);
+    ASSERT_EQ(MapToWire(kWidened, host, wire), FieldMapResult::Ok);
+    EXPECT_EQ(wire, (Bytes{0xAB, 0, 0, 0, 0, 0, 0x12, 0x34}));
+    // A read keeps the low bits that fit the host member.
+    Widened back{};
+    ASSERT_EQ(MapToHost(kWidened, Bytes{0x07, 0x56, 0x34, 0x12, 0x12, 0x34, 0x56, 0x78}, back),
+              FieldMapResult::Ok);
+    EXPECT_EQ(back.byCode, 0x07);
+    EXPECT_EQ(back.wValue, 0x5678);
+}

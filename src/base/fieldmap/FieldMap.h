@@ -31,6 +31,8 @@
 class FieldMap {
 public:
     enum class Direction { ToHost, ToWire, Walk };
+    // The byte order of a wire number where a field lets it be chosen.
+    enum class Order : std::uint8_t { BigEndian, LittleEndian };
     static constexpr unsigned kHundred = 100;
 
     // One field as the walker sees it: wire and host ranges, and the field's wire width. A field
@@ -171,13 +173,13 @@ public:
     }
 
     // A host number in a wire field of another width W (a byte widened to a u32, say),
-    // big-endian; a read keeps the low bits that fit the host member.
+    // big-endian unless asked otherwise; a read keeps the low bits that fit the host member.
     template <typename W, typename T>
-    void NumberAs(std::uint32_t offset, T& host) {
+    void NumberAs(std::uint32_t offset, T& host, Order order = Order::BigEndian) {
         static_assert(std::is_unsigned_v<W>, "the wire width is an unsigned type");
         W wide = static_cast<W>(host);
         // The wire bits above the host member's do not come back; hand-written bytes pin them.
-        Integer(offset, wide, true, &host, sizeof(T), sizeof(W) <= sizeof(T));
+        Integer(offset, wide, order == Order::BigEndian, &host, sizeof(T), sizeof(W) <= sizeof(T));
         if (m_direction == Direction::ToHost) host = static_cast<T>(wide);
     }
     // A number the device reports and the host never sends: written into the host on a read,
@@ -423,7 +425,6 @@ public:
     requires(sizeof(T) == 1) void BytesPart(std::uint32_t offset, T (&host)[N], std::uint32_t count) {
         BytesFirst(offset, host, count);
     }
-    enum class Order : std::uint8_t { BigEndian, LittleEndian };
     template <typename T, std::size_t N>
     void NumbersPart(std::uint32_t offset, T (&host)[N], std::uint32_t count,
                      Order order = Order::BigEndian) {

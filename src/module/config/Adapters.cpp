@@ -588,17 +588,6 @@ bool Refuses6177Via1034(const DUZ_AZU_CMD6177_CFG& host) {
     return host.dwSize != sizeof host;
 }
 
-template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
-          AdapterRefusal<Newer> Refuses = nullptr>
-constexpr Adapter MakeAdapter(const char* name) {
-    return {name,
-            sizeof(Newer),
-            sizeof(Older),
-            AdaptNewerToOlder<Newer, sizeof(Older), Map, Size, Refuses>,
-            AdaptOlderToNewer<Newer, sizeof(Older), Map, Size>,
-            WalkAdapter<Newer, sizeof(Older), Map>};
-}
-
 // 1060 on 1048: the older entry keeps the newer one's first byte in a word (zero-extended), its
 // bytes 1 and 3 further on, and the address as two texts; the channel table is the thirty-two
 // channel entries as they stand.
@@ -876,6 +865,71 @@ const Adapter kConvertCfg4176ViaCmd108 =
 const Adapter kConvertCfg20500ViaCmd1002 =
     MakeAdapter<DUZ_AZU_PICCFG_V30, DUZ_AZU_PICCFG_V30, kModesVia1002, AdapterSize::Checked>(
         "ConvertCfg20500ViaCmd1002");
+namespace {
+
+// 1114 on 1112: the two words carried, the three texts with the bounded copy, the mode word and
+// the three flags beside the map.
+void Map4225Via1112(FieldMap& older, DUZ_AZU_CMD1114_CFG& host) {
+    older.NumberLe(10, host.wValue10);
+    older.NumberLe(140, host.wValue140);
+}
+constexpr FieldMapping<DUZ_AZU_CMD1114_CFG> k4225Via1112{
+    "ConvertCfg4225ViaCmd1112", sizeof(DUZ_AZU_CMD1112_CFG), kNoLengthWord, Map4225Via1112};
+
+// The texts at 12, 44 and 76 of either form: each up to its first zero, the rest zero.
+struct TextSegment {
+    std::size_t at;
+    std::size_t size;
+};
+constexpr TextSegment kTexts4225[] = {{12, 32}, {44, 32}, {76, 64}};
+void CopyTexts4225(const std::uint8_t* from, std::uint8_t* to) {
+    for (const TextSegment& t : kTexts4225) {
+        const auto n =
+            static_cast<std::size_t>(std::find(from + t.at, from + t.at + t.size, 0) - (from + t.at));
+        std::memcpy(to + t.at, from + t.at, n);
+        std::memset(to + t.at + n, 0, t.size - n);
+    }
+}
+constexpr unsigned short kMode4 = 1, kMode5 = 2, kMode6 = 3;
+
+bool Cfg4225To1112(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older) {
+    if (!AdaptNewerToOlder<DUZ_AZU_CMD1114_CFG, sizeof(DUZ_AZU_CMD1112_CFG), k4225Via1112,
+                           AdapterSize::Checked>(newer, older))
+        return false;
+    DUZ_AZU_CMD1114_CFG n;
+    DUZ_AZU_CMD1112_CFG o;
+    std::memcpy(&n, newer.data(), sizeof n);
+    std::memcpy(&o, older.data(), sizeof o);
+    o.byValue4 = n.byValue4 == 1 || n.byValue5 == 1 || n.byValue6 == 1 ? 1 : 0;
+    o.wValue8 = n.byValue5 == 1 ? kMode5 : n.byValue4 == 1 ? kMode4 : n.byValue6 == 1 ? kMode6 : kMode5;
+    CopyTexts4225(newer.data(), reinterpret_cast<std::uint8_t*>(&o));
+    std::memcpy(older.data(), &o, sizeof o);
+    return true;
+}
+
+bool Cfg1112To4225(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer) {
+    if (!AdaptOlderToNewer<DUZ_AZU_CMD1114_CFG, sizeof(DUZ_AZU_CMD1112_CFG), k4225Via1112,
+                           AdapterSize::Checked>(older, newer))
+        return false;
+    DUZ_AZU_CMD1112_CFG o;
+    DUZ_AZU_CMD1114_CFG n;
+    std::memcpy(&o, older.data(), sizeof o);
+    std::memcpy(&n, newer.data(), sizeof n);
+    if (o.byValue4 != 0) {
+        n.byValue4 = o.wValue8 == kMode4 ? 1 : 0;
+        n.byValue5 = o.wValue8 == kMode5 ? 1 : 0;
+        n.byValue6 = o.wValue8 == kMode6 ? 1 : 0;
+    }
+    CopyTexts4225(older.data(), reinterpret_cast<std::uint8_t*>(&n));
+    std::memcpy(newer.data(), &n, sizeof n);
+    return true;
+}
+
+}  // namespace
+
+const Adapter kConvertCfg4225ViaCmd1112 =
+    MakeHookedAdapter<DUZ_AZU_CMD1114_CFG, DUZ_AZU_CMD1112_CFG, k4225Via1112>("ConvertCfg4225ViaCmd1112",
+                                                                              Cfg4225To1112, Cfg1112To4225);
 const Adapter kConvertCfg4219ViaCmd100 =
     MakeAdapter<DUZ_AZU_CMD1100_CFG, DUZ_AZU_CMD100_CFG, k1100Via100, AdapterSize::Unchecked>(
         "ConvertCfg4219ViaCmd100");
@@ -991,17 +1045,19 @@ const Adapter kConvertCfg4175ViaCmd200 =
 
 std::span<const Adapter* const> Adapters() {
     static const Adapter* const all[] = {
-        &kConvertCfg4123ViaCmd106,  &kConvertCfg4178ViaCmd120,    &kConvertCfg4192ViaCmd140,
-        &kConvertCfg4193ViaCmd126,  &kConvertCfg4180ViaCmd250,    &kConvertCfg4208ViaCmd274,
-        &kConvertCfg4120ViaCmd124,  &kConvertCfg4198ViaCmd230,    &kConvertCfg4197ViaCmd112,
-        &kConvertCfg4224ViaCmd1000, &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
-        &kConvertCfg4189ViaCmd122,  &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
-        &kConvertCfg4176ViaCmd108,  &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
-        &kConvertCfg4219ViaCmd100,  &kConvertCfg20510ViaCmd2021,  &kConvertCfg4264ViaCmd1050,
-        &kConvertCfg4265ViaCmd1052, &kConvertCfg4263ViaCmd1024,   &kConvertCfg4216ViaCmd1048,
-        &kConvertCfg4221ViaCmd1060, &kConvertCfg4111ViaCmd104,    &kConvertCfg4175ViaCmd104,
-        &kConvertCfg4175ViaCmd200,  &kConvertCfg4174ViaCmd102,    &kConvertCfg6192ViaCmd1056,
-        &kConvertCfg4262ViaCmd1002, &kConvertCfg4266ViaCmd2010};
+        &kConvertCfg4123ViaCmd106,    &kConvertCfg4178ViaCmd120,    &kConvertCfg4192ViaCmd140,
+        &kConvertCfg4193ViaCmd126,    &kConvertCfg4180ViaCmd250,    &kConvertCfg4208ViaCmd274,
+        &kConvertCfg4120ViaCmd124,    &kConvertCfg4198ViaCmd230,    &kConvertCfg4197ViaCmd112,
+        &kConvertCfg4224ViaCmd1000,   &kConvertAlarmInCfgViaCmd114, &kConvertCfg4187ViaCmd116,
+        &kConvertCfg4189ViaCmd122,    &kConvertCfg4191ViaCmd130,    &kConvertCfg4200ViaCmd110,
+        &kConvertCfg4176ViaCmd108,    &kConvertCfg20500ViaCmd1002,  &kConvertCfg20509ViaCmd2019,
+        &kConvertCfg4219ViaCmd100,    &kConvertCfg4225ViaCmd1112,   &kConvertCfg20510ViaCmd2021,
+        &kConvertCfg4264ViaCmd1050,   &kConvertCfg4265ViaCmd1052,   &kConvertCfg4263ViaCmd1024,
+        &kConvertCfg4216ViaCmd1048,   &kConvertCfg4221ViaCmd1060,   &kConvertCfg4111ViaCmd104,
+        &kConvertCfg4175ViaCmd104,    &kConvertCfg4175ViaCmd200,    &kConvertCfg4174ViaCmd102,
+        &kConvertFrameFormatV30ToOld, &kConvertFrameFormatToAtmV30, &kConvertUserCfgViaCmd124,
+        &kConvertUserCfgExViaCmd1006, &kConvertUserCfgViaCmd202,    &kConvertCfg6192ViaCmd1056,
+        &kConvertCfg4262ViaCmd1002,   &kConvertCfg4266ViaCmd2010};
     return all;
 }
 

@@ -172,6 +172,24 @@ std::vector<std::string> WalkPairAdapter() {
     return problems;
 }
 
+// An adapter of the common form: the two generic functions over one map.
+template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
+          AdapterRefusal<Newer> Refuses = nullptr>
+constexpr Adapter MakeAdapter(const char* name) {
+    return {name,
+            sizeof(Newer),
+            sizeof(Older),
+            AdaptNewerToOlder<Newer, sizeof(Older), Map, Size, Refuses>,
+            AdaptOlderToNewer<Newer, sizeof(Older), Map, Size>,
+            WalkAdapter<Newer, sizeof(Older), Map>};
+}
+
+// An adapter whose two functions run hooks beside its map.
+template <typename Newer, typename Older, const FieldMapping<Newer>& Map>
+constexpr Adapter MakeHookedAdapter(const char* name, AdaptToOlder toOlder, AdaptToNewer toNewer) {
+    return {name, sizeof(Newer), sizeof(Older), toOlder, toNewer, WalkAdapter<Newer, sizeof(Older), Map>};
+}
+
 // The adapters of the built fallbacks, by name.
 extern const Adapter kConvertCfg4123ViaCmd106;
 extern const Adapter kConvertCfg4178ViaCmd120;
@@ -192,6 +210,8 @@ extern const Adapter kConvertCfg4176ViaCmd108;
 extern const Adapter kConvertCfg20500ViaCmd1002;
 extern const Adapter kConvertCfg20509ViaCmd2019;
 extern const Adapter kConvertCfg4219ViaCmd100;
+// 1114 on 1112: its three flags as the older form's byte 4 and mode word, three texts bounded.
+extern const Adapter kConvertCfg4225ViaCmd1112;
 extern const Adapter kConvertCfg4267ViaCmd1034;
 extern const Adapter kConvertCfg20510ViaCmd2021;
 // The identifier lists 6179, 6181, 6183, 6185 and 6192 on 1002, 1024, 1050, 1052 and 1056
@@ -224,6 +244,19 @@ extern const Adapter kConvertCfg4221ViaCmd1060;
 // The device words of a 4221 structure made from the 1060 form: device-information byte 49,
 // the u16 at 108 and byte 91 of the user's login.
 void ConvertCfg4221DeviceWords(const UserView& user, std::span<std::uint8_t> newer);
+// The V30 client frame format on the older one (both sizes checked; P and Q come back as 65535),
+// and the ATM frame format on the older one (nothing checked; the way out rewrites only what the
+// older form carries from the ATM form, and keeps word A when word W is 1025).
+extern const Adapter kConvertFrameFormatV30ToOld;
+// The V30 user table on the older sixteen-user table of 124 (flags widened to u32; users 16-31
+// dropped; on the way in byte 774 and, for users 0 and 1, the first sixteen flags of every list
+// come back as 0xFF), and the extended table on the V30 one (lists 9 and 10 come back as 0xFF).
+extern const Adapter kConvertUserCfgViaCmd124;
+// The same on the second table of 202, whose words P, Q and R are the masks of the first
+// sixteen flags of lists 2, 1 and 3 (users 0 and 1 get the 0xFF flags in lists 4 to 8 only).
+extern const Adapter kConvertUserCfgViaCmd202;
+extern const Adapter kConvertUserCfgExViaCmd1006;
+extern const Adapter kConvertFrameFormatToAtmV30;
 extern const PairAdapter kConvertEventCompCfgViaCmd204And132;
 extern const PairAdapter kConvertEventCompCfgViaCmd106And132;
 

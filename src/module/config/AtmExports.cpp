@@ -1,5 +1,6 @@
 #include "AtmExports.h"
 
+#include "Adapters.h"
 #include "AtmMaps.h"
 #include "ConfigLookup.h"
 
@@ -7,7 +8,9 @@
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstring>
+#include <span>
 #include <string_view>
+#include <utility>
 
 namespace config {
 
@@ -75,6 +78,15 @@ void BuiltInProtocolList(DUZ_AZU_ATM_PROTOCOL_LIST& out) {
         PutProtocol(out.struTable[1].struProtocol[k], kBuiltInProtocols[k]);
 }
 
+template <typename T>
+std::span<const std::uint8_t> BytesOf(const T& record) {
+    return {reinterpret_cast<const std::uint8_t*>(&record), sizeof record};
+}
+template <typename T>
+std::span<std::uint8_t> BytesOf(T& record) {
+    return {reinterpret_cast<std::uint8_t*>(&record), sizeof record};
+}
+
 bool ReadOldFrameFormat(const UserView& user, DUZ_AZU_FRAMEFORMAT& old) {
     return RunOneShot(kGetClientFrameFormat, user, 0, &old);
 }
@@ -97,7 +109,8 @@ bool GetClientFrameFormatV30(const UserView& user, DUZ_AZU_FRAMEFORMAT_V30* out)
                ReadExactReply(reply, kClientFrameFormatV30Map, *out);
     }
     DUZ_AZU_FRAMEFORMAT old{};
-    return ReadOldFrameFormat(user, old) && FrameFormatOldToV30(old, *out);
+    return ReadOldFrameFormat(user, old) &&
+           kConvertFrameFormatV30ToOld.toNewer(BytesOf(std::as_const(old)), BytesOf(*out));
 }
 
 bool SetClientFrameFormatV30(const UserView& user, const DUZ_AZU_FRAMEFORMAT_V30* in) {
@@ -109,7 +122,7 @@ bool SetClientFrameFormatV30(const UserView& user, const DUZ_AZU_FRAMEFORMAT_V30
                OneShotExchange(user.id, kCmdSetFrameFormatV30, request, reply);
     }
     DUZ_AZU_FRAMEFORMAT old{};
-    return FrameFormatV30ToOld(*in, old) && SendOldFrameFormat(user, old);
+    return kConvertFrameFormatV30ToOld.toOlder(BytesOf(*in), BytesOf(old)) && SendOldFrameFormat(user, old);
 }
 
 bool GetAtmFrameFormatV30(const UserView& user, std::int32_t channel, DUZ_AZU_ATM_FRAMEFORMAT_V30* out) {
@@ -122,8 +135,9 @@ bool GetAtmFrameFormatV30(const UserView& user, std::int32_t channel, DUZ_AZU_AT
                ReadExactReply(reply, kAtmFrameFormatV30Map, *out);
     }
     DUZ_AZU_FRAMEFORMAT old{};
-    if (!ReadOldFrameFormat(user, old)) return false;
-    FrameFormatOldToAtmV30(old, *out);
+    if (!ReadOldFrameFormat(user, old) ||
+        !kConvertFrameFormatToAtmV30.toNewer(BytesOf(std::as_const(old)), BytesOf(*out)))
+        return false;
     // The port is read apart; a device that cannot tell it leaves the port as converted.
     DeviceReply port;
     if (OneShotExchange(user.id, kCmdGetTerminalPort, COneShotRequest{}, port) &&
@@ -145,8 +159,7 @@ bool SetAtmFrameFormatV30(const UserView& user, std::int32_t channel, const DUZ_
     port.Half(in->wTerminalPort).Half(0);
     if (!OneShotExchange(user.id, kCmdSetTerminalPort, port, reply)) return false;
     DUZ_AZU_FRAMEFORMAT old{};
-    AtmV30ToFrameFormatOld(*in, old);
-    return SendOldFrameFormat(user, old);
+    return kConvertFrameFormatToAtmV30.toOlder(BytesOf(*in), BytesOf(old)) && SendOldFrameFormat(user, old);
 }
 
 bool GetAtmProtocol(const UserView& user, DUZ_AZU_ATM_PROTOCOL_LIST* out) {

@@ -1,10 +1,13 @@
 #include "AtmMaps.h"
 
+#include "Adapters.h"
+
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace config {
 
@@ -33,6 +36,7 @@ constexpr unsigned short kNoValue = 65535;
 constexpr unsigned char kUnused = 0xFF;
 // The field blocks that carry the older form's five texts: the sixth to the tenth.
 constexpr std::size_t kFirstTextField = 5;
+constexpr std::uint32_t kOldTexts = 5;
 
 // The words E to I and the length behind them, six big-endian numbers on the wire.
 template <typename Host>
@@ -177,32 +181,142 @@ void MapAtmProtocolList(FieldMap& wire, DUZ_AZU_ATM_PROTOCOL_LIST& host) {
     wire.Record(4 + kProtocolTableWireSize * 4, host.struFurther, MapProtocol);
 }
 
+// The older form as the "wire" of the two adapters: its numbers in host order, its own size at 0.
+constexpr auto kLe = FieldMap::Order::LittleEndian;
+constexpr std::uint32_t kOldSize = sizeof(DUZ_AZU_FRAMEFORMAT);
+constexpr std::uint32_t kT1InBlock2 = sizeof(DUZ_AZU_FRAMEFORMAT{}.sTextT1);
+constexpr unsigned char kPresent = 1;
+constexpr unsigned char kPositionWithF = 2;
+
+// The words E to I and the length behind them, six host words from byte 48 of the older form.
+template <typename Host>
+void MapWordsEToLengthViaOld(FieldMap& older, Host& host, DWORD& length) {
+    older.NumberLe(48, host.dwWordE);
+    older.NumberLe(52, host.dwWordF);
+    older.NumberLe(56, host.dwWordG);
+    older.NumberLe(60, host.dwWordH);
+    older.NumberLe(64, host.dwWordI);
+    older.NumberLe(68, length);
+}
+
+// The V30 client form on the older one: the IPv4 text of the pair, the words, T1 and the 120
+// bytes behind the words carried; the IPv6 text dropped; P and Q come back as 65535.
+void MapFrameFormatV30ViaOld(FieldMap& older, DUZ_AZU_FRAMEFORMAT_V30& host) {
+    older.Bytes(4, host.struTerminal.sIpV4);
+    older.NumberLe(20, host.dwWordA);
+    older.NumberLe(24, host.dwFrameCode);
+    older.NumberLe(28, host.dwWordC);
+    older.NumberLe(32, host.dwWordD);
+    older.Bytes(36, host.sTextT1);
+    MapWordsEToLengthViaOld(older, host, host.dwTextLength196);
+    for (std::uint32_t k = 0; k < std::size(host.byTexts200); ++k)
+        older.Bytes(72 + 12 * k, host.byTexts200[k]);
+    older.Bytes(132, host.byBytes260);
+    older.ConstantOnHost(host.wValueP, kNoValue);
+    older.ConstantOnHost(host.wValueQ, kNoValue);
+}
+
+// The ATM form on the older one. The code byte and byte 2 of block B2 are the low bytes of the
+// frame code and of word C; words E to H are fields of F0, word I the head word of F1, the five
+// texts bytes 52-63 of F6-F10. What the older form cannot say receives the device's markers.
+// The hooks beside the map: F0's position byte and the head words of F2-F12 on the way in,
+// word A kept for a W of 1025 and the two text lengths on the way out.
+void MapAtmFrameFormatV30ViaOld(FieldMap& older, DUZ_AZU_ATM_FRAMEFORMAT_V30& host) {
+    older.ConstantOnHost(host.byValue4, kPresent);
+    older.Bytes(4, host.struTerminal.sIpV4);
+    older.NumberLe(20, host.dwWordW);
+    older.NumberAs<std::uint32_t>(24, host.byCode, kLe);
+    older.NumberAs<std::uint32_t>(28, host.struBlock2.byValue2, kLe);
+    older.BytesPart(36, host.struBlock2.byBytes4, kT1InBlock2);
+    older.ConstantOnHost(host.struBlock2.byValue0, kPresent);
+    DUZ_AZU_ATM_FIELD_A& first = host.struField0;
+    older.NumberLe(48, first.struPosition.dwValue32);
+    older.NumberLe(52, first.struPosition.dwValue36);
+    older.NumberLe(56, first.struHead.dwValue4);
+    older.NumberLe(60, first.struPosition.dwValue4);
+    older.ConstantOnHost(first.struHead.byValue0, kPresent);
+    older.NumberLe(64, host.struFields1[0].struHead.dwValue4);
+    for (DUZ_AZU_ATM_FIELD_B& field : host.struFields1)
+        older.ConstantOnHost(field.struHead.byValue0, kPresent);
+    for (std::uint32_t k = 0; k < kOldTexts; ++k)
+        older.Bytes(72 + 12 * k, host.struFields1[kFirstTextField + k].byBytes52);
+    older.ConstantOnHost(host.struBlock1.byValue0, kUnused);
+    older.ConstantOnHost(host.struField13.struPosition.byValue0, kUnused);
+    older.ConstantOnHost(host.struField14.struPosition.byValue0, kUnused);
+    older.ConstantOnHost(host.byBytes1700[0], kUnused);
+}
+
+constexpr FieldMapping<DUZ_AZU_FRAMEFORMAT_V30> kFrameFormatV30ViaOld{"ConvertFrameFormatV30ToOld", kOldSize,
+                                                                      kNoLengthWord, MapFrameFormatV30ViaOld};
+// The way out rewrites only what the ATM form holds.
+constexpr FieldMapping<DUZ_AZU_ATM_FRAMEFORMAT_V30> kAtmFrameFormatV30ViaOld{"ConvertFrameFormatToAtmV30",
+                                                                             kOldSize,
+                                                                             kNoLengthWord,
+                                                                             MapAtmFrameFormatV30ViaOld,
+                                                                             kExactSize,
+                                                                             nullptr,
+                                                                             kExactSize,
+                                                                             kZeroNothing};
+
+using Atm = DUZ_AZU_ATM_FRAMEFORMAT_V30;
+using Old = DUZ_AZU_FRAMEFORMAT;
+
 // The length of a text read within its field.
 template <typename T, std::size_t N>
 DWORD TextLength(const T (&text)[N]) {
     return static_cast<DWORD>(std::find(text, text + N, T{0}) - text);
 }
 
-template <typename T, typename U, std::size_t N>
-void CopyField(T (&to)[N], const U (&from)[N]) {
-    static_assert(sizeof(T) == 1 && sizeof(U) == 1, "fields of bytes");
-    std::memcpy(to, from, N);
+template <typename T>
+std::unique_ptr<T> Copy(std::span<const std::uint8_t> bytes) {
+    auto record = std::make_unique<T>();
+    std::memcpy(static_cast<void*>(record.get()), bytes.data(), sizeof(T));
+    return record;
+}
+template <typename T>
+void Store(const T& record, std::span<std::uint8_t> bytes) {
+    std::memcpy(bytes.data(), static_cast<const void*>(&record), sizeof(T));
+}
+
+bool AtmV30ToOld(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older) {
+    if (newer.size() < sizeof(Atm) || older.size() < sizeof(Old)) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const DWORD keptA = Copy<Old>(older)->dwWordA;
+    if (!AdaptNewerToOlder<Atm, kOldSize, kAtmFrameFormatV30ViaOld, AdapterSize::Written>(newer, older))
+        return false;
+    const auto old = Copy<Old>(older);
+    if (Copy<Atm>(newer)->dwWordW == kWordWKeepsA) old->dwWordA = keptA;
+    old->dwWordD = TextLength(old->sTextT1);
+    old->dwTextLength68 = TextLength(old->byTexts72[0]);
+    Store(*old, older);
+    return true;
+}
+
+bool OldToAtmV30(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer) {
+    if (!AdaptOlderToNewer<Atm, kOldSize, kAtmFrameFormatV30ViaOld, AdapterSize::Written>(older, newer))
+        return false;
+    const auto atm = Copy<Atm>(newer);
+    DUZ_AZU_ATM_FIELD_A& first = atm->struField0;
+    first.struPosition.byValue0 = first.struPosition.dwValue36 > 0 ? kPositionWithF : kPresent;
+    for (DUZ_AZU_ATM_FIELD_B& field : atm->struFields1)
+        field.struHead.dwValue4 = atm->struFields1[0].struHead.dwValue4;
+    Store(*atm, newer);
+    return true;
 }
 
 }  // namespace
 
-constexpr FieldMapping<DUZ_AZU_FRAMEFORMAT> kClientFrameFormatMap{"frame-format", kFrameFormatWireSize,
-                                                                  kLengthWord, MapFrameFormat};
+constexpr FieldMapping<DUZ_AZU_FRAMEFORMAT> kClientFrameFormatMap{
+    "ConvertClientFrameFormat", kFrameFormatWireSize, kLengthWord, MapFrameFormat};
 constexpr FieldMapping<DUZ_AZU_FRAMEFORMAT_V30> kClientFrameFormatV30Map{
-    "frame-format-v30", kFrameFormatV30WireSize, kLengthWord, MapFrameFormatV30};
-constexpr FieldMapping<DUZ_AZU_ATM_FRAMEFORMAT_V30> kAtmFrameFormatV30Map{"atm-frame-format-v30",
+    "ConvertClientFrameFormatV30", kFrameFormatV30WireSize, kLengthWord, MapFrameFormatV30};
+constexpr FieldMapping<DUZ_AZU_ATM_FRAMEFORMAT_V30> kAtmFrameFormatV30Map{"ConvertAtmFrameFormatV30",
                                                                           kAtmFrameFormatWireSize,
                                                                           kLengthWord,
                                                                           MapAtmFrameFormatV30,
                                                                           kAnySize,
                                                                           nullptr,
                                                                           kAnySize};
-constexpr FieldMapping<DUZ_AZU_ATM_PROTOCOL_LIST> kAtmProtocolListMap{"atm-protocol-list",
+constexpr FieldMapping<DUZ_AZU_ATM_PROTOCOL_LIST> kAtmProtocolListMap{"ConvertAtmProtocolList",
                                                                       kAtmProtocolListWireSize,
                                                                       kLengthWord,
                                                                       MapAtmProtocolList,
@@ -210,96 +324,13 @@ constexpr FieldMapping<DUZ_AZU_ATM_PROTOCOL_LIST> kAtmProtocolListMap{"atm-proto
                                                                       nullptr,
                                                                       kAnySize};
 
-bool FrameFormatV30ToOld(const DUZ_AZU_FRAMEFORMAT_V30& v30, DUZ_AZU_FRAMEFORMAT& old) {
-    if (v30.dwSize != sizeof v30) return Fail(DUZ_AZU_ERR_VERSION);
-    old = DUZ_AZU_FRAMEFORMAT{};
-    old.dwSize = sizeof old;
-    CopyField(old.sTerminalIp, v30.struTerminal.sIpV4);
-    old.dwWordA = v30.dwWordA;
-    old.dwFrameCode = v30.dwFrameCode;
-    old.dwWordC = v30.dwWordC;
-    old.dwWordD = v30.dwWordD;
-    CopyField(old.sTextT1, v30.sTextT1);
-    old.dwWordE = v30.dwWordE;
-    old.dwWordF = v30.dwWordF;
-    old.dwWordG = v30.dwWordG;
-    old.dwWordH = v30.dwWordH;
-    old.dwWordI = v30.dwWordI;
-    old.dwTextLength68 = v30.dwTextLength196;
-    for (std::size_t k = 0; k < std::size(old.byTexts72); ++k) CopyField(old.byTexts72[k], v30.byTexts200[k]);
-    CopyField(old.byBytes132, v30.byBytes260);
-    return true;
-}
-
-bool FrameFormatOldToV30(const DUZ_AZU_FRAMEFORMAT& old, DUZ_AZU_FRAMEFORMAT_V30& v30) {
-    if (old.dwSize != sizeof old) return Fail(DUZ_AZU_ERR_VERSION);
-    v30 = DUZ_AZU_FRAMEFORMAT_V30{};
-    v30.dwSize = sizeof v30;
-    CopyField(v30.struTerminal.sIpV4, old.sTerminalIp);
-    v30.dwWordA = old.dwWordA;
-    v30.dwFrameCode = old.dwFrameCode;
-    v30.dwWordC = old.dwWordC;
-    v30.dwWordD = old.dwWordD;
-    CopyField(v30.sTextT1, old.sTextT1);
-    v30.dwWordE = old.dwWordE;
-    v30.dwWordF = old.dwWordF;
-    v30.dwWordG = old.dwWordG;
-    v30.dwWordH = old.dwWordH;
-    v30.dwWordI = old.dwWordI;
-    v30.dwTextLength196 = old.dwTextLength68;
-    for (std::size_t k = 0; k < std::size(old.byTexts72); ++k) CopyField(v30.byTexts200[k], old.byTexts72[k]);
-    CopyField(v30.byBytes260, old.byBytes132);
-    v30.wValueP = kNoValue;
-    v30.wValueQ = kNoValue;
-    return true;
-}
-
-void FrameFormatOldToAtmV30(const DUZ_AZU_FRAMEFORMAT& old, DUZ_AZU_ATM_FRAMEFORMAT_V30& atm) {
-    atm = DUZ_AZU_ATM_FRAMEFORMAT_V30{};
-    atm.dwSize = sizeof atm;
-    atm.byValue4 = 1;
-    CopyField(atm.struTerminal.sIpV4, old.sTerminalIp);
-    atm.byCode = static_cast<unsigned char>(old.dwFrameCode);
-    atm.dwWordW = old.dwWordA;
-    atm.struBlock2.byValue0 = 1;
-    atm.struBlock2.byValue2 = static_cast<unsigned char>(old.dwWordC);
-    std::memcpy(atm.struBlock2.byBytes4, old.sTextT1, sizeof old.sTextT1);
-    DUZ_AZU_ATM_FIELD_A& first = atm.struField0;
-    first.struHead.byValue0 = 1;
-    first.struHead.dwValue4 = old.dwWordG;
-    first.struPosition.byValue0 = old.dwWordF > 0 ? 2 : 1;
-    first.struPosition.dwValue4 = old.dwWordH;
-    first.struPosition.dwValue32 = old.dwWordE;
-    first.struPosition.dwValue36 = old.dwWordF;
-    for (DUZ_AZU_ATM_FIELD_B& field : atm.struFields1) {
-        field.struHead.byValue0 = 1;
-        field.struHead.dwValue4 = old.dwWordI;
-    }
-    for (std::size_t k = 0; k < std::size(old.byTexts72); ++k)
-        CopyField(atm.struFields1[kFirstTextField + k].byBytes52, old.byTexts72[k]);
-    atm.struBlock1.byValue0 = kUnused;
-    atm.struField13.struPosition.byValue0 = kUnused;
-    atm.struField14.struPosition.byValue0 = kUnused;
-    atm.byBytes1700[0] = kUnused;
-}
-
-void AtmV30ToFrameFormatOld(const DUZ_AZU_ATM_FRAMEFORMAT_V30& atm, DUZ_AZU_FRAMEFORMAT& old) {
-    old.dwSize = sizeof old;
-    CopyField(old.sTerminalIp, atm.struTerminal.sIpV4);
-    old.dwFrameCode = atm.byCode;
-    if (atm.dwWordW != kWordWKeepsA) old.dwWordA = atm.dwWordW;
-    std::memcpy(old.sTextT1, atm.struBlock2.byBytes4, sizeof old.sTextT1);
-    old.dwWordD = TextLength(old.sTextT1);
-    old.dwWordC = atm.struBlock2.byValue2;
-    const DUZ_AZU_ATM_FIELD_A& first = atm.struField0;
-    old.dwWordE = first.struPosition.dwValue32;
-    old.dwWordF = first.struPosition.dwValue36;
-    old.dwWordG = first.struHead.dwValue4;
-    old.dwWordH = first.struPosition.dwValue4;
-    old.dwWordI = atm.struFields1[0].struHead.dwValue4;
-    for (std::size_t k = 0; k < std::size(old.byTexts72); ++k)
-        CopyField(old.byTexts72[k], atm.struFields1[kFirstTextField + k].byBytes52);
-    old.dwTextLength68 = TextLength(old.byTexts72[0]);
-}
-
 }  // namespace config
+
+using config::Atm;
+
+const Adapter kConvertFrameFormatV30ToOld =
+    MakeAdapter<DUZ_AZU_FRAMEFORMAT_V30, DUZ_AZU_FRAMEFORMAT, config::kFrameFormatV30ViaOld,
+                AdapterSize::Checked>("ConvertFrameFormatV30ToOld");
+const Adapter kConvertFrameFormatToAtmV30 =
+    MakeHookedAdapter<Atm, DUZ_AZU_FRAMEFORMAT, config::kAtmFrameFormatV30ViaOld>(
+        "ConvertFrameFormatToAtmV30", config::AtmV30ToOld, config::OldToAtmV30);

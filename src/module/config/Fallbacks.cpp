@@ -78,6 +78,7 @@ constexpr std::size_t k6180ListOnlyByte = 41266;
 // Version 1.4.21.94, the first with the picture form of 200.
 constexpr std::uint32_t kVersionOldPicture = 0x0104155E;
 constexpr std::uint32_t kId4221 = 4221;
+constexpr std::uint32_t kId4177 = 4177;
 // Version 3.1 of 2009-07-30, the first with converted channel entries.
 constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
 
@@ -95,6 +96,11 @@ const FallbackBranch kPlainFallbacks[] = {
     // 6187/6188 on a device without their lists: the extended user table, for the whole device.
     {CfgFallback4177, kId4266, 0, 2010, 2011, kConvertCfg4266ViaCmd2010, 0, true},
     {CfgFallback4177, kId4120, 0, 124, 125, kConvertCfg4120ViaCmd124},
+    // 1006/1007 before the second table on 124, from it on 202.
+    {CfgFallback4177, kId4177, kVersionOldPicture, 124, 125, kConvertUserCfgViaCmd124},
+    {CfgFallback4177, kId4177, kVersionV30, 202, 203, kConvertUserCfgViaCmd202},
+    {CfgFallback20492, 0, 0, 1006, 1007, kConvertUserCfgExViaCmd1006},
+    {CfgFallback4225, 0, 0, 1112, 1113, kConvertCfg4225ViaCmd1112},
     {CfgFallback4198, kId4198, kVersionV30, 230, 231, kConvertCfg4198ViaCmd230},
     {CfgFallback4197, kId4197, kVersionV30, 112, 113, kConvertCfg4197ViaCmd112},
     {CfgFallback4174, kId4174, kVersionV30, 102, 103, kConvertCfg4174ViaCmd102, 0, false,
@@ -222,6 +228,14 @@ bool CfgFallback4208(const WholeCall& call) {
 
 bool CfgFallback4177(const WholeCall& call) {
     return RunFallback(call, CfgFallback4177);
+}
+
+bool CfgFallback4225(const WholeCall& call) {
+    return RunFallback(call, CfgFallback4225);
+}
+
+bool CfgFallback20492(const WholeCall& call) {
+    return RunFallback(call, CfgFallback20492);
 }
 
 bool CfgFallback4198(const WholeCall& call) {

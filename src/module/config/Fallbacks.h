@@ -40,6 +40,8 @@ bool CfgFallback4174(const WholeCall& call);
 bool CfgFallback4175(const WholeCall& call);
 // The user tables: 6187/6188 on 2010/2011, 202 on 124.
 bool CfgFallback4177(const WholeCall& call);
+bool CfgFallback20492(const WholeCall& call);
+bool CfgFallback4225(const WholeCall& call);
 // The device information 1100 on 100 and the device's configuration-parameter block.
 bool CfgFallback4219(const WholeCall& call);
 // The stream compression list 3216/3217 in the four-stream configuration of 1040/1041.

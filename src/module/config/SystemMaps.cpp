@@ -293,7 +293,8 @@ constexpr ConfigRow kRows[] = {
     System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1250, 0x111140, kRowChannel),
     System<DUZ_AZU_CMD1278_CFG, kCmd1278Map, 4247>(1278, 0x111161, kRowChannel),
     System<DUZ_AZU_CMD1286_CFG, kCmd1286Map, 4250>(1286, 0x111166, kRowChannel),
-    Pair<DUZ_AZU_CMD1114_CFG, kCmd1114Map>(1114, 0x1110D7, {.gate = SystemForm4225, .conversionId = 4225}),
+    Pair<DUZ_AZU_CMD1114_CFG, kCmd1114Map>(
+        1114, 0x1110D7, {.gate = SystemForm4225, .whole = CfgFallback4225, .conversionId = 4225}),
     // The set of 1254 is not the next device command.
     Row<DUZ_AZU_CMD1254_CFG, kCmd1254Map>(RowUse::Get, 1254, 0x111159, {.conversionId = 4245}),
     Row<DUZ_AZU_CMD1254_CFG, kCmd1254Map>(RowUse::Set, 1255, 0x111160, {.conversionId = 4245}),
