@@ -210,11 +210,13 @@ Bytes Header40() {
     return h;
 }
 
-// The archived recording the device plays: its start reply, then frames.
+// The archived recording the device plays: its start reply, then, once play start comes, frames.
+// Streamed at once, a frame could come before the test sets its data callback, and be lost.
 void ServeOn(simdev::SimDevice& device, std::vector<Bytes> frames) {
     simdev::SimPlayback p;
     p.startReply = ArchivePlayReply(Header40());
     p.frames = std::move(frames);
+    p.awaitPlayStart = true;
     device.SetPlayback(std::move(p));
 }
 

@@ -33,9 +33,10 @@ struct SimDevice::Connection {
     std::atomic<bool> armed{false};
     std::atomic<bool> streaming{false};
     std::atomic<bool> cipherLink{false};
-    std::atomic<bool> voice{false};           // a voice link: what arrives is recorded as audio bytes
-    std::atomic<bool> playback{false};        // a playback link: controls are not answered
-    std::atomic<bool> playbackPaused{false};  // 0x30107 came, 0x30108 not yet
+    std::atomic<bool> voice{false};            // a voice link: what arrives is recorded as audio bytes
+    std::atomic<bool> playback{false};         // a playback link: controls are not answered
+    std::atomic<bool> playbackPaused{false};   // 0x30107 came, 0x30108 not yet
+    std::atomic<bool> playbackStarted{false};  // a play start control came
     // A search link: 12-byte flow-control messages may arrive, and pause the results.
     std::atomic<bool> searching{false};
     std::atomic<bool> paused{false};

@@ -185,6 +185,9 @@ struct SimStream {
 struct SimPlayback {
     Bytes startReply;
     std::vector<Bytes> frames;
+    // Hold the frames until a play start (0x30103, 0x511100, 0x511101 or 0x3010A) comes on the
+    // link, as a device does that has to learn where to start before it streams.
+    bool awaitPlayStart = false;
     // When set, the frames are next(0), next(1), ... until it returns an empty piece.
     std::function<Bytes(std::size_t)> next;
     std::chrono::milliseconds framePeriod{0};                   // pause before each frame

@@ -515,6 +515,29 @@ TEST(DeviceStreams, AlarmArmingAndLiveViewLinksStayOpenForData) {
     EXPECT_FALSE(live.ReadSome(200));
 }
 
+// A playback that awaits play start sends its start reply, then nothing until the start comes.
+TEST(DeviceStreams, APlaybackAwaitingPlayStartHoldsItsFramesUntilThen) {
+    SimDevice device;
+    ASSERT_TRUE(device.Start(SimFamily::kIPv4));
+    simdev::SimPlayback playback;
+    playback.startReply = {1, 2, 3};
+    playback.frames = {simdev::PlaybackFrame(20, {5, 6})};
+    playback.awaitPlayStart = true;
+    device.SetPlayback(std::move(playback));
+    Client link;
+    ASSERT_TRUE(link.Connect(false, device.Port()));
+    ASSERT_TRUE(link.SendRequest(0x12101F, Bytes(264, 0), false, kDeviceUser));
+    auto reply = link.ReadReply();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 1u);
+    EXPECT_EQ(reply->body, (Bytes{1, 2, 3}));
+    EXPECT_FALSE(link.ReadSome(200));
+    ASSERT_TRUE(link.SendRequest(0x30103, {0, 0, 0, 0}, false, kDeviceUser));
+    auto frame = link.Read(10);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(*frame, (Bytes{0, 0, 0, 10, 0, 0, 0, 20, 5, 6}));
+}
+
 // The writer of a repeating stream ends with its connection: a later connection, which may get
 // the same socket number, never receives the old stream.
 TEST(DeviceStreams, RepeatingStreamStopsWithItsConnection) {

@@ -14,6 +14,10 @@ constexpr std::uint32_t kCmdPause = 0x30107;
 constexpr std::uint32_t kCmdResume = 0x30108;
 constexpr std::chrono::milliseconds kWaitSlice{50};
 
+bool IsPlayStart(std::uint32_t c) {
+    return c == 0x30103 || c == 0x511100 || c == 0x511101 || c == 0x3010A;
+}
+
 bool IsPlaybackStart(std::uint32_t c) {
     return c == 0x30101 || c == 0x30102 || c == 0x3010C || c == 0x30123 || c == 0x30124 || c == 0x11610A ||
            c == 0x11601A || c == 0x12101F;
@@ -68,6 +72,7 @@ bool SimDevice::ServePlayback(Connection& c, SimRequest r) {
 bool SimDevice::PlaybackControl(Connection& c, SimRequest r) {
     if (r.command == kCmdPause) c.playbackPaused = true;
     if (r.command == kCmdResume) c.playbackPaused = false;
+    if (IsPlayStart(r.command)) c.playbackStarted = true;
     Record(std::move(r));
     changed_.notify_all();
     return true;
@@ -87,7 +92,10 @@ void SimDevice::PlaybackLoop(Connection& c, SimPlayback playback) {
         if (frame.empty()) return;
         {
             std::unique_lock<std::mutex> guard(lock_);
-            const auto ready = [&] { return stopping_ || c.halt || c.done || !c.playbackPaused; };
+            const auto ready = [&] {
+                return stopping_ || c.halt || c.done ||
+                       (!c.playbackPaused && (!playback.awaitPlayStart || c.playbackStarted));
+            };
             while (!ready()) changed_.wait_for(guard, kWaitSlice);
             if (playback.framePeriod.count() > 0)
                 changed_.wait_for(guard, playback.framePeriod, [&] { return stopping_ || c.halt.load(); });
