@@ -5,6 +5,7 @@
 // are served. The same for the PTZ and analysis rows, with the V41 position rule on devices of
 // either event naming.
 #include <AbilityExport.h>
+#include <Adapters.h>
 #include <AtmMaps.h>
 #include <Compression.h>
 #include <FixedExports.h>
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -39,11 +41,14 @@ void Read(const OneShotRow<Host>& row, const DeviceReply& reply) {
 void ReadAtm(const DeviceReply& reply) {
     auto atm = std::make_unique<DUZ_AZU_ATM_FRAMEFORMAT_V30>();
     if (!ReadReply(reply, config::kAtmFrameFormatV30Map, *atm)) return;
+    // Through the older form and back, as the exports of an older device take it.
     DUZ_AZU_FRAMEFORMAT old{};
-    config::AtmV30ToFrameFormatOld(*atm, old);
+    const std::span<std::uint8_t> atmBytes(reinterpret_cast<std::uint8_t*>(atm.get()), sizeof *atm);
+    const std::span<std::uint8_t> oldBytes(reinterpret_cast<std::uint8_t*>(&old), sizeof old);
+    if (!kConvertFrameFormatToAtmV30.toOlder(atmBytes, oldBytes)) return;
     std::vector<std::uint8_t> wire(config::kClientFrameFormatMap.wireSize);
     MapToWire(config::kClientFrameFormatMap, old, wire);
-    config::FrameFormatOldToAtmV30(old, *atm);
+    kConvertFrameFormatToAtmV30.toNewer(oldBytes, atmBytes);
 }
 
 }  // namespace
