@@ -221,14 +221,8 @@ TEST_F(AudioUploadApiTest, RefusedParametersSendNothing) {
 TEST_F(AudioUploadApiTest, EveryEndGivesItsFinalStateOnce) {
     Login();
     ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(1000, 2));
-    struct Case {
-        const char* name;
-        std::vector<Bytes> frames;  // pushed in order after the clip arrived
-        bool cut;                   // then the device resets the link
-        LONG state;
-    };
     const Bytes tooShort{0, 0, 0, 4};
-    const Case cases[] = {
+    const EndCase cases[] = {
         {"finished, then closed", {Frame(100)}, true, DUZ_AZU_AUDIO_UPLOAD_FINISHED},
         {"finished, then failed", {Frame(100), Frame(400)}, false, DUZ_AZU_AUDIO_UPLOAD_FINISHED},
         {"failed 400", {Frame(400)}, false, DUZ_AZU_AUDIO_UPLOAD_FAILED},
@@ -239,18 +233,14 @@ TEST_F(AudioUploadApiTest, EveryEndGivesItsFinalStateOnce) {
         {"device silent", {}, false, DUZ_AZU_AUDIO_UPLOAD_FAILED},
         {"acknowledged, then finished", {Frame(0), Frame(100)}, false, DUZ_AZU_AUDIO_UPLOAD_FINISHED},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        device.ClearVoiceBytes();
-        Bytes clip = Pattern(200);
-        HoldLink(kCmd);
-        const LONG h = Start(FromMemory(clip));
-        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
-        ASSERT_TRUE(device.WaitVoiceBytes(204, 5s));
-        PlayEnd(
-            c.frames, c.cut, [&] { return State(h); }, c.state);
-        EXPECT_TRUE(DUZ_AZU_StopUploadFile(h));
-    }
+    Bytes clip = Pattern(200);
+    PlayEnds(
+        cases, 204,
+        [&] {
+            HoldLink(kCmd);
+            return Start(FromMemory(clip));
+        },
+        [&](LONG h) { return State(h); }, DUZ_AZU_StopUploadFile);
 }
 
 // The final frame comes with the accepting reply: the upload ends at once and stays ended.

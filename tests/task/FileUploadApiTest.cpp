@@ -317,14 +317,8 @@ TEST_F(FileUploadApiTest, RefusedStartsSendNothing) {
 TEST_F(FileUploadApiTest, EveryEndGivesItsFinalStateOnce) {
     Login();
     ASSERT_TRUE(DUZ_AZU_SetRecvTimeOut(1000, 2));
-    struct Case {
-        const char* name;
-        std::vector<Bytes> frames;  // pushed in order after the file arrived
-        bool cut;                   // then the device resets the link
-        LONG state;
-    };
     const Bytes tooShort{0, 0, 0, 4};
-    const Case cases[] = {
+    const EndCase cases[] = {
         {"finished, then closed", {Frame(1)}, true, DUZ_AZU_UPLOAD_FINISHED},
         {"finished, then failed", {Frame(1), Frame(23)}, false, DUZ_AZU_UPLOAD_FINISHED},
         {"failed 23, then finished", {Frame(23), Frame(1)}, false, DUZ_AZU_UPLOAD_FAILED},
@@ -338,17 +332,13 @@ TEST_F(FileUploadApiTest, EveryEndGivesItsFinalStateOnce) {
         {"next, then finished", {Frame(24), Frame(1)}, false, DUZ_AZU_UPLOAD_FINISHED},
     };
     const std::string path = WriteFile(Dir(), "f.bin", Pattern(200));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        device.ClearVoiceBytes();
-        Accept(kCmdInquest, false);
-        const LONG h = Start(Kind::kInquest, path);
-        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
-        ASSERT_TRUE(device.WaitVoiceBytes(204, 5s));
-        PlayEnd(
-            c.frames, c.cut, [&] { return State(h); }, c.state);
-        EXPECT_TRUE(DUZ_AZU_InquestUploadClose(h));
-    }
+    PlayEnds(
+        cases, 204,
+        [&] {
+            Accept(kCmdInquest, false);
+            return Start(Kind::kInquest, path);
+        },
+        [&](LONG h) { return State(h); }, DUZ_AZU_InquestUploadClose);
 }
 
 // The final status comes with the accepting reply: the upload ends at once and stays ended.

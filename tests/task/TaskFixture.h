@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -163,6 +164,28 @@ protected:
         std::this_thread::sleep_for(100ms);
         EXPECT_EQ(state(), want);
         EXPECT_LE(exceptions.count.load() - before, 1);
+    }
+    // One way a running task ends, for PlayEnds.
+    struct EndCase {
+        const char* name;
+        std::vector<Bytes> frames;  // pushed in order once the task's bytes arrived
+        bool cut;                   // then the device resets the link
+        LONG state;                 // the final state that must stand
+    };
+    // Each case on a task of its own: start() starts it, arrived is how many bytes the device
+    // receives before the case plays, state() and stop() query and end the handle.
+    void PlayEnds(std::span<const EndCase> cases, std::size_t arrived, const std::function<LONG()>& start,
+                  const std::function<LONG(LONG)>& state, const std::function<BOOL(LONG)>& stop) {
+        for (const EndCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            device.ClearVoiceBytes();
+            const LONG h = start();
+            ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+            ASSERT_TRUE(device.WaitVoiceBytes(arrived, 5s));
+            PlayEnd(
+                c.frames, c.cut, [&] { return state(h); }, c.state);
+            EXPECT_TRUE(stop(h));
+        }
     }
     // The packets of an enciphered link whose last start was a command: each content message
     // (u32 length, then the enciphered packet) deciphered and cut to the length its own first

@@ -67,11 +67,11 @@ void MapSourceChannelWithByte3(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
     wire.Number(7, host.uBody.struChannel.byValue3);
     wire.Bytes(8, host.uBody.struChannel.byBytes4);
 }
-void MapSourceChannel(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
-    wire.Record(4, host.uBody.struChannel, MapCmd1060Channel);
-}
-void MapSourceDevChan(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
-    wire.Record(4, host.uBody.struDevChan, ConvertVcaDevChanInfo);
+// Every other kind: one member of the body union behind the 4-byte head, with its own map.
+using SourceBody = decltype(DUZ_AZU_CMD1062_SOURCE::uBody);
+template <auto Member, auto Map>
+void MapSourceBody(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
+    wire.Record(4, host.uBody.*Member, Map);
 }
 void MapBody2(FieldMap& wire, DUZ_AZU_CMD1062_BODY2& host) {
     wire.Number(0, host.byValue0);
@@ -84,9 +84,6 @@ void MapBody2(FieldMap& wire, DUZ_AZU_CMD1062_BODY2& host) {
     wire.Bytes(118, host.byBytes238);
     wire.Bytes(150, host.byBytes270);
     wire.Number(166, host.byValue286);
-}
-void MapSourceBody2(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
-    wire.Record(4, host.uBody.struBody2, MapBody2);
 }
 void MapBody3(FieldMap& wire, DUZ_AZU_CMD1062_BODY3& host) {
     wire.Number(0, host.byValue0);
@@ -106,18 +103,12 @@ void MapBody3(FieldMap& wire, DUZ_AZU_CMD1062_BODY3& host) {
     wire.Number(198, host.byValue438);
     wire.Number(199, host.byValue439);
 }
-void MapSourceBody3(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
-    wire.Record(4, host.uBody.struBody3, MapBody3);
-}
 void MapBody4(FieldMap& wire, DUZ_AZU_CMD1062_BODY4& host) {
     wire.Number(0, host.byValue0);
     wire.Bytes(1, host.byBytes1);
     wire.Number(241, host.byValue241);
     wire.Number(242, host.wValue242);
     wire.Number(244, host.byValue244);
-}
-void MapSourceBody4(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
-    wire.Record(4, host.uBody.struBody4, MapBody4);
 }
 void MapBody5(FieldMap& wire, DUZ_AZU_CMD1062_BODY5& host) {
     wire.Number(0, host.byValue0);
@@ -131,9 +122,6 @@ void MapBody5(FieldMap& wire, DUZ_AZU_CMD1062_BODY5& host) {
     wire.Bytes(188, host.byBytes188);
     wire.Number(204, host.byValue204);
 }
-void MapSourceBody5(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
-    wire.Record(4, host.uBody.struBody5, MapBody5);
-}
 void MapBody6(FieldMap& wire, DUZ_AZU_CMD1062_BODY6& host) {
     wire.Number(0, host.byValue0);
     wire.Number(2, host.wValue2);
@@ -142,20 +130,18 @@ void MapBody6(FieldMap& wire, DUZ_AZU_CMD1062_BODY6& host) {
     wire.Number(9, host.byValue9);
     wire.Number(10, host.byValue10);
 }
-void MapSourceBody6(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
-    wire.Record(4, host.uBody.struBody6, MapBody6);
-}
 
 template <bool TakeByte3>
 void MapCmd1062Source(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
     static constexpr FieldMap::Branch<DUZ_AZU_CMD1062_SOURCE> kBodies[] = {
-        {0, TakeByte3 ? MapSourceChannelWithByte3 : MapSourceChannel},
-        {1, MapSourceDevChan},
-        {2, MapSourceBody2},
-        {3, MapSourceBody3},
-        {4, MapSourceBody4},
-        {5, MapSourceBody5},
-        {6, MapSourceBody6},
+        {0,
+         TakeByte3 ? MapSourceChannelWithByte3 : MapSourceBody<&SourceBody::struChannel, MapCmd1060Channel>},
+        {1, MapSourceBody<&SourceBody::struDevChan, ConvertVcaDevChanInfo>},
+        {2, MapSourceBody<&SourceBody::struBody2, MapBody2>},
+        {3, MapSourceBody<&SourceBody::struBody3, MapBody3>},
+        {4, MapSourceBody<&SourceBody::struBody4, MapBody4>},
+        {5, MapSourceBody<&SourceBody::struBody5, MapBody5>},
+        {6, MapSourceBody<&SourceBody::struBody6, MapBody6>},
     };
     wire.Union(0, host.byKind, host, kBodies);
 }
