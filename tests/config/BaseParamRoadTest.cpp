@@ -6,6 +6,7 @@
 #include <zrt/ZrtAddr.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -26,6 +27,7 @@ struct RowCase {
     bool lengthWord;
     bool checksSize = true;  // a set looks at dwSize
     DWORD sizeError = DUZ_AZU_ERR_VERSION;
+    bool u16Length = false;  // the device record opens with a u16 length (any but zero)
 };
 
 const RowCase kRowCases[] = {
@@ -89,6 +91,13 @@ const RowCase kRowCases[] = {
     {6111, 6112, 0x11610B, 0x11610C, 360, 240, false, true, true, DUZ_AZU_ERR_PARAMETER},
     {6114, 6115, 0x116110, 0x116111, 272, 152, false, false},
     {6116, 6117, 0x116112, 0x116113, 812, 812, true, true, true, DUZ_AZU_ERR_PARAMETER},
+    {3257, 3258, 0x113043, 0x113044, 260, 260, true, false, true, DUZ_AZU_ERR_PARAMETER, true},
+};
+
+// The rows behind a gate, answered by their own commands on a device that passes it.
+const RowCase kGatedRowCases[] = {
+    {1100, 1101, 0x1110C2, 0x1110C3, 180, 180, false, true, false},
+    {1114, 1115, 0x1110D7, 0x1110D8, 320, 320, false, true, false},
 };
 
 // A reply the device could send for the row: its size, its length word, and each nested
@@ -96,6 +105,8 @@ const RowCase kRowCases[] = {
 Bytes ReplyFor(const RowCase& c) {
     Bytes b(c.deviceSize, 0);
     if (c.lengthWord) Be32At(b, 0, c.deviceSize);
+    if (c.u16Length)
+        b[0] = static_cast<std::uint8_t>(c.deviceSize >> 8), b[1] = static_cast<std::uint8_t>(c.deviceSize);
     if (c.getCommand == 2046)
         for (std::size_t k = 0; k < 32; ++k) Be32At(b, 4 + 88 * k, 88);
     return b;
@@ -103,6 +114,11 @@ Bytes ReplyFor(const RowCase& c) {
 
 // Device-information byte 57 in the login reply's body.
 constexpr std::size_t kLoginBodyListFlags = 64;
+
+// A run of distinct bytes from first.
+void Sequence(Bytes& b, std::size_t at, std::size_t n, std::uint8_t first) {
+    for (std::size_t i = 0; i < n; ++i) b[at + i] = static_cast<std::uint8_t>(first + i);
+}
 
 Bytes ChannelWord(std::uint32_t channel) {
     Bytes b(4);
@@ -135,21 +151,10 @@ protected:
         if (sent.size() != 1) return {};
         return channel ? Bytes(sent[0].body.begin() + 4, sent[0].body.end()) : sent[0].body;
     }
-    template <typename Host>
-    Host GetReads(DWORD command, std::uint32_t deviceCommand, const Bytes& reply) {
-        Answer(deviceCommand, reply);
-        Host host;
-        std::memset(&host, 0xCC, sizeof host);
-        DWORD returned = 0;
-        EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, command, 0, &host, sizeof host, &returned)) << Error();
-        return host;
-    }
-};
-
-}  // namespace
-
-TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
-    for (const RowCase& c : kRowCases) {
+    // Every road of a row: a short caller's buffer sends nothing, the get with its request and
+    // sizes, replies one byte short or long and a length word one off, the set with its request
+    // and a wrong dwSize.
+    void RowAnswers(const RowCase& c) {
         SCOPED_TRACE(std::to_string(c.getCommand));
         std::vector<std::uint8_t> host(c.sdkSize + 1, 0);
         std::uint32_t size = c.sdkSize;
@@ -190,8 +195,16 @@ TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
             EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.getCommand, 5, host.data(), c.sdkSize, &returned));
             EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "length word one off";
         }
+        if (c.u16Length) {
+            // Only a zero u16 length is refused, whatever byte 3 holds.
+            reply[0] = reply[1] = 0;
+            reply[3] = 1;
+            Answer(c.getDevice, reply);
+            EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.getCommand, 5, host.data(), c.sdkSize, &returned));
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "a zero u16 length";
+        }
 
-        if (!c.setCommand) continue;
+        if (!c.setCommand) return;
         Answer(c.setDevice, {});
         device.ClearRequests();
         ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, c.setCommand, 5, host.data(), c.sdkSize)) << Error();
@@ -201,7 +214,7 @@ TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
         if (c.channel) {
             EXPECT_EQ(Bytes(sets[0].body.begin(), sets[0].body.begin() + 4), ChannelWord(5));
         }
-        if (c.lengthWord && c.checksSize) {
+        if ((c.lengthWord || c.u16Length) && c.checksSize) {
             size = c.sdkSize + 1;
             std::memcpy(host.data(), &size, 4);
             device.ClearRequests();
@@ -210,10 +223,38 @@ TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
             EXPECT_EQ(CommandsSent(), 0u);
         }
     }
+    template <typename Host>
+    Host GetReads(DWORD command, std::uint32_t deviceCommand, const Bytes& reply) {
+        Answer(deviceCommand, reply);
+        Host host;
+        std::memset(&host, 0xCC, sizeof host);
+        DWORD returned = 0;
+        EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, command, 0, &host, sizeof host, &returned)) << Error();
+        return host;
+    }
+};
+
+}  // namespace
+
+TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
+    for (const RowCase& c : kRowCases) RowAnswers(c);
     DUZ_AZU_ACCOUNT_LIST list{};
     list.dwSize = sizeof list;
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 2046, 0, &list, sizeof list));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << "the list is read only";
+}
+
+TEST_F(BaseParamRoadTest, GatedSystemRowsAnswerOnTheirOwnCommands) {
+    DUZ_AZU_Logout(user);
+    device.EditLogin([](simdev::SimLogin& l) {
+        l.deviceVersion = 0x040028C1;
+        l.infoBody.assign(256, 0);
+        l.infoBody[kLoginBodyListFlags] = 0x01;
+    });
+    user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+    ASSERT_GE(user, 0);
+    device.ClearRequests();
+    for (const RowCase& c : kGatedRowCases) RowAnswers(c);
 }
 
 TEST_F(BaseParamRoadTest, UserTablesTravelAsTheDeviceLaysThemOut) {
@@ -726,4 +767,158 @@ TEST_F(BaseParamRoadTest, TheDeviceInformationCompletesItsYearAndType) {
     const Bytes sent = SetSends(1101, 0x1110C3, kept);
     EXPECT_EQ(Bytes(sent.begin() + 104, sent.begin() + 108), (Bytes{0x07, 0xE1, 0x0C, 0x1D}));
     EXPECT_EQ(Bytes(sent.begin() + 138, sent.begin() + 140), (Bytes{0x02, 0x03}));
+}
+
+// The system records of plain fields from device bytes written out by hand: what a get gives the
+// caller, and that a set of it sends the same bytes, less those the record does not carry.
+TEST_F(BaseParamRoadTest, SystemRecordsCarryTheirFieldsBothWays) {
+    // The bytes at `at` are not carried: a get leaves them out, so its set sends zero there.
+    const auto without = [](Bytes b, std::initializer_list<std::size_t> at) {
+        for (const std::size_t k : at) b[k] = 0;
+        return b;
+    };
+
+    Bytes r1112(244, 0);
+    Be32At(r1112, 0, 244);
+    r1112[4] = 0x11, r1112[5] = 0x99;
+    r1112[8] = 0x01, r1112[9] = 0x02, r1112[10] = 0x03, r1112[11] = 0x04;
+    Sequence(r1112, 12, 128, 0x20);
+    r1112[140] = 0x05, r1112[141] = 0x06, r1112[142] = 0x99;
+    const auto c1112 = GetReads<DUZ_AZU_CMD1112_CFG>(1112, 0x1110D5, r1112);
+    EXPECT_EQ(c1112.dwSize, 244u);
+    EXPECT_EQ(c1112.byValue4, 0x11);
+    EXPECT_EQ(c1112.wValue8, 0x0102);
+    EXPECT_EQ(c1112.wValue10, 0x0304);
+    EXPECT_EQ(c1112.byBytes12[127], 0x9F);
+    EXPECT_EQ(c1112.wValue140, 0x0506);
+    EXPECT_EQ(SetSends(1113, 0x1110D6, c1112), without(r1112, {5, 142}));
+
+    // The five commands of one 136-byte record: its 32 bytes at 4 alone, into 276 bytes.
+    const std::uint32_t pairs1242[][3] = {{1242, 0x111132, 0x111133},
+                                          {1244, 0x111134, 0x111135},
+                                          {1246, 0x111136, 0x111137},
+                                          {1248, 0x111138, 0x111139},
+                                          {1250, 0x111140, 0x111141}};
+    for (const auto& [get, getDevice, setDevice] : pairs1242) {
+        SCOPED_TRACE(get);
+        Bytes r(136, 0);
+        Be32At(r, 0, 136);
+        Sequence(r, 4, 32, 0x40);
+        r[36] = 0x99, r[135] = 0x99;
+        const auto c = GetReads<DUZ_AZU_CMD1242_CFG>(get, getDevice, r);
+        EXPECT_EQ(c.dwSize, 276u);
+        EXPECT_EQ(c.byBytes4[0], 0x40);
+        EXPECT_EQ(c.byBytes4[31], 0x5F);
+        EXPECT_EQ(SetSends(get + 1, setDevice, c, true), without(r, {36, 135}));
+    }
+
+    // 1278: two 48-byte records of a byte, four words and a byte.
+    Bytes r1278(160, 0);
+    Be32At(r1278, 0, 160);
+    r1278[4] = 0x01, r1278[5] = 0x99;
+    Be32At(r1278, 4 + 8, 0x0A0B0C0D);
+    Be32At(r1278, 4 + 20, 0x11223344);
+    r1278[4 + 24] = 0x18, r1278[4 + 47] = 0x99;
+    r1278[52] = 0x02;
+    Be32At(r1278, 52 + 12, 0x55667788);
+    Be32At(r1278, 52 + 16, 0x99AABBCC);
+    r1278[52 + 24] = 0x28, r1278[100] = 0x99;
+    const auto c1278 = GetReads<DUZ_AZU_CMD1278_CFG>(1278, 0x111161, r1278);
+    EXPECT_EQ(c1278.struRecord[0].byValue0, 0x01);
+    EXPECT_EQ(c1278.struRecord[0].dwValues8[0], 0x0A0B0C0Du);
+    EXPECT_EQ(c1278.struRecord[0].dwValues8[3], 0x11223344u);
+    EXPECT_EQ(c1278.struRecord[0].byValue24, 0x18);
+    EXPECT_EQ(c1278.struRecord[1].byValue0, 0x02);
+    EXPECT_EQ(c1278.struRecord[1].dwValues8[1], 0x55667788u);
+    EXPECT_EQ(c1278.struRecord[1].dwValues8[2], 0x99AABBCCu);
+    EXPECT_EQ(c1278.struRecord[1].byValue24, 0x28);
+    EXPECT_EQ(SetSends(1279, 0x111162, c1278, true), without(r1278, {5, 4 + 47, 100}));
+
+    // 1286: a u16 at 4 and four words at 152, nothing else.
+    Bytes r1286(248, 0);
+    Be32At(r1286, 0, 248);
+    r1286[4] = 0x12, r1286[5] = 0x34, r1286[6] = 0x99;
+    Be32At(r1286, 152, 0xA1A2A3A4);
+    Be32At(r1286, 164, 0xD1D2D3D4);
+    r1286[168] = 0x99, r1286[247] = 0x99;
+    const auto c1286 = GetReads<DUZ_AZU_CMD1286_CFG>(1286, 0x111166, r1286);
+    EXPECT_EQ(c1286.wValue4, 0x1234);
+    EXPECT_EQ(c1286.dwValues152[0], 0xA1A2A3A4u);
+    EXPECT_EQ(c1286.dwValues152[3], 0xD1D2D3D4u);
+    EXPECT_EQ(SetSends(1287, 0x111167, c1286, true), without(r1286, {6, 168, 247}));
+
+    // 6109 (its set is 0x11611E): three bytes.
+    Bytes r6109(68, 0);
+    Be32At(r6109, 0, 68);
+    r6109[4] = 1, r6109[5] = 2, r6109[6] = 3, r6109[7] = 0x99;
+    const auto c6109 = GetReads<DUZ_AZU_CMD6109_CFG>(6109, 0x116109, r6109);
+    EXPECT_EQ(c6109.byValue4, 1);
+    EXPECT_EQ(c6109.byValue6, 3);
+    EXPECT_EQ(c6109.byRes7[0], 0);
+    EXPECT_EQ(SetSends(6110, 0x11611E, c6109), without(r6109, {7}));
+
+    // 6116: words, bytes and two blocks of 256 bytes.
+    Bytes r6116(812, 0);
+    Be32At(r6116, 0, 812);
+    Be32At(r6116, 4, 0x01020304);
+    Sequence(r6116, 8, 16, 0x10);
+    r6116[24] = 0x99;
+    Be32At(r6116, 88, 0x0A0B0C0D);
+    r6116[92] = 0x5C, r6116[93] = 0x5D, r6116[94] = 0xBE, r6116[95] = 0xEF;
+    Sequence(r6116, 96, 256, 0x00);
+    r6116[352] = 0x60, r6116[353] = 0x61, r6116[354] = 0xCA, r6116[355] = 0xFE;
+    Sequence(r6116, 356, 256, 0x80);
+    r6116[612] = 0x99, r6116[811] = 0x99;
+    const auto c6116 = GetReads<DUZ_AZU_CMD6116_CFG>(6116, 0x116112, r6116);
+    EXPECT_EQ(c6116.dwValue4, 0x01020304u);
+    EXPECT_EQ(c6116.byBytes8[15], 0x1F);
+    EXPECT_EQ(c6116.dwValue88, 0x0A0B0C0Du);
+    EXPECT_EQ(c6116.byValue93, 0x5D);
+    EXPECT_EQ(c6116.wValue94, 0xBEEF);
+    EXPECT_EQ(c6116.byBytes96[255], 0xFF);
+    EXPECT_EQ(c6116.byValue352, 0x60);
+    EXPECT_EQ(c6116.wValue354, 0xCAFE);
+    EXPECT_EQ(c6116.byBytes356[0], 0x80);
+    EXPECT_EQ(SetSends(6117, 0x116113, c6116, true), without(r6116, {24, 612, 811}));
+
+    // 6111: the address by the reversed text rule and the IPv6 bytes, then u16 moved by 120.
+    Bytes r6111(240, 0);
+    Be32At(r6111, 0, 240);
+    r6111[4] = 0x01, r6111[5] = 0x02, r6111[6] = 0x03, r6111[7] = 0x04;
+    const std::uint8_t v4[] = {3, 2, 1, 10};
+    std::memcpy(&r6111[8], v4, 4);
+    const std::uint8_t v6[16] = {0xFE, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01};
+    std::memcpy(&r6111[12], v6, 16);
+    r6111[28] = 0x99;
+    const std::size_t words6111[] = {32, 34, 48, 50, 64, 66};
+    for (std::size_t i = 0; i < std::size(words6111); ++i)
+        r6111[words6111[i]] = 0x11, r6111[words6111[i] + 1] = static_cast<std::uint8_t>(0x10 * (i + 1));
+    r6111[36] = 0x99;
+    Sequence(r6111, 80, 64, 0x20);
+    r6111[144] = 0x7E, r6111[145] = 0x99;
+    r6111[148] = 0x77, r6111[149] = 0x01, r6111[150] = 0x88, r6111[151] = 0x02;
+    r6111[152] = 0x99, r6111[239] = 0x99;
+    const auto c6111 = GetReads<DUZ_AZU_CMD6111_CFG>(6111, 0x11610B, r6111);
+    EXPECT_EQ(c6111.wValue4, 0x0102);
+    EXPECT_EQ(c6111.wValue6, 0x0304);
+    EXPECT_STREQ(c6111.struAddress.sIpV4, "10.1.2.3");
+    std::uint8_t parsed[16] = {};
+    ASSERT_EQ(ZRT_InetPton(ZRT_AF_INET6, c6111.struAddress.sIpV6, parsed), ZRT_OK);
+    EXPECT_EQ(Bytes(parsed, parsed + 16), Bytes(v6, v6 + 16));
+    EXPECT_EQ(c6111.wValue152, 0x1110);
+    EXPECT_EQ(c6111.wValue170, 0x1140);
+    EXPECT_EQ(c6111.wValue186, 0x1160);
+    EXPECT_EQ(c6111.byBytes200[63], 0x5F);
+    EXPECT_EQ(c6111.byValue264, 0x7E);
+    EXPECT_EQ(c6111.wValue268, 0x7701);
+    EXPECT_EQ(c6111.wValue270, 0x8802);
+    EXPECT_EQ(SetSends(6112, 0x11610C, c6111), without(r6111, {28, 36, 145, 152, 239}));
+
+    // The clock: six big-endian words.
+    const Bytes clock = {0, 0, 0x07, 0xEA, 0, 0, 0, 12, 0, 0, 0, 29, 0, 0, 0, 8, 0, 0, 0, 5, 0, 0, 0, 59};
+    const auto time = GetReads<DUZ_AZU_TIME>(118, 0x020500, clock);
+    EXPECT_EQ(time.dwYear, 2026u);
+    EXPECT_EQ(time.dwMonth, 12u);
+    EXPECT_EQ(time.dwDay, 29u);
+    EXPECT_EQ(time.dwSecond, 59u);
 }

@@ -652,8 +652,10 @@ enum FieldMapCheck : std::uint8_t {
     kNonZeroSize = 3,
     kExactAtVersionZero = 4,
     kExactAtVersionOne = 5,
-    // A versioned head read as its u16 size alone (bytes 2 and 3 are not looked at).
+    // A versioned head read as its u16 size alone (bytes 2 and 3 are not looked at): exactly
+    // the record's size, or anything but zero.
     kExactU16Size = 6,
+    kNonZeroU16Size = 7,
 };
 
 // What a conversion zeroes first: the whole target, or nothing (only the fields written change).
@@ -717,6 +719,7 @@ inline bool WireLengthFits(FieldMapLength length, FieldMapCheck check, std::uint
     else
         return true;
     if (check == kExactU16Size) return length == kVersionHead && zrt::LoadU16Be(wire.data()) == wireSize;
+    if (check == kNonZeroU16Size) return length == kVersionHead && zrt::LoadU16Be(wire.data()) != 0;
     if (check == kExactAtVersionZero) return (length == kVersionHead && wire[2] != 0) || found == wireSize;
     return SizeFits(check, found, wireSize);
 }

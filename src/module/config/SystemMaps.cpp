@@ -6,22 +6,18 @@
 #include <zentnetsdk/ZentNetSDKRecordFile.h>
 
 #include <ConvertTime.h>
+#include <SdkLog.h>
+#include <TimeFields.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
-// Six big-endian words: year, month, day, hour, minute, second; no length word.
-void MapTime(FieldMap& wire, DUZ_AZU_TIME& host) {
-    wire.Number(0, host.dwYear);
-    wire.Number(4, host.dwMonth);
-    wire.Number(8, host.dwDay);
-    wire.Number(12, host.dwHour);
-    wire.Number(16, host.dwMinute);
-    wire.Number(20, host.dwSecond);
-}
-constexpr FieldMapping<DUZ_AZU_TIME> kTimeMap{"time", 24, kNoLengthWord, MapTime};
+// The device's clock: the six words of ConvertTime6, no length word.
+constexpr FieldMapping<DUZ_AZU_TIME> kTimeMap{"time", 24, kNoLengthWord, MapDateTime6<DUZ_AZU_TIME>};
 
 void MapCmd1100(FieldMap& wire, DUZ_AZU_CMD1100_CFG& host) {
     wire.Bytes(4, host.byBytes4);
@@ -223,7 +219,7 @@ constexpr FieldMapping<DUZ_AZU_CMD6114_CFG> kCmd6114Map{"cfg-4260", 152, kNoLeng
 constexpr FieldMapping<DUZ_AZU_CMD6109_CFG> kCmd6109Map{"cfg-20498", 68, kLengthWord, MapCmd6109};
 constexpr FieldMapping<DUZ_AZU_CMD6116_CFG> kCmd6116Map{"cfg-4261", 812, kLengthWord, MapCmd6116};
 constexpr FieldMapping<DUZ_AZU_CMD3257_CFG> kCmd3257Map{"cfg-12333", 260, kVersionHead, MapCmd3257,
-                                                        kNonZeroSize};
+                                                        kNonZeroU16Size};
 
 // A wrong dwSize going out is the caller's fault here.
 template <typename Host>
@@ -243,6 +239,22 @@ void CompleteDeviceInfo(DUZ_AZU_CMD1100_CFG& info) {
     const char* name = GlobalCtrl::GetDeviceTypeName(info.byDeviceType123);
     const std::size_t n = name ? std::min(std::strlen(name), sizeof info.sTypeName140) : 0;
     std::memcpy(info.sTypeName140, name, n);
+}
+
+// A record whose date mode no branch names carries no date, and the log says so (either road:
+// the mode is the caller's going out, the device's coming in).
+int ConvertCfg4242(const ConfigCall& call) {
+    if (ConvertByMap<DUZ_AZU_CMD1240_CFG, kCmd1240Map>(call) != 0) return -1;
+    constexpr std::size_t kRecords = std::size(DUZ_AZU_CMD1240_CFG{}.struRecord);
+    for (std::size_t k = 0; k < kRecords; ++k) {
+        const std::uint8_t mode =
+            call.sdk[offsetof(DUZ_AZU_CMD1240_CFG, struRecord) + k * sizeof(DUZ_AZU_CMD1240_RECORD) +
+                     offsetof(DUZ_AZU_CMD1240_RECORD, byDateMode)];
+        if (std::none_of(std::begin(kDateModes), std::end(kDateModes),
+                         [mode](const auto& branch) { return branch.selector == mode; }))
+            SDK_LOG_ERR("Unknown date mode");
+    }
+    return 0;
 }
 
 int ConvertCfg4219(const ConfigCall& call) {
@@ -283,7 +295,7 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD1100_CFG, kCmd1100Map, ConvertCfg4219>(
         1100, 0x1110C2, {.gate = DeviceInfoForm, .whole = CfgFallback4219, .conversionId = 4219}),
     System<DUZ_AZU_CMD1112_CFG, kCmd1112Map, 4220>(1112, 0x1110D5),
-    System<DUZ_AZU_CMD1240_CFG, kCmd1240Map, 4242>(1240, 0x111130),
+    Pair<DUZ_AZU_CMD1240_CFG, kCmd1240Map, ConvertCfg4242>(1240, 0x111130, {.conversionId = 4242}),
     CallerSized<DUZ_AZU_CMD6111_CFG, kCmd6111Map, 20499>(RowUse::Pair, 6111, 0x11610B),
     System<DUZ_AZU_CMD6114_CFG, kCmd6114Map, 4260>(6114, 0x116110),
     System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1242, 0x111132, kRowChannel),
