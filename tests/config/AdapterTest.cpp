@@ -514,6 +514,92 @@ TEST(Adapters, DeviceInformationGoesDownAsItsHead) {
     EXPECT_EQ(older, want);
 }
 
+// 100 up to 1100: the older bytes in the newer form's head, its own size word, bytes 134 and 135
+// marked and the type named for the older type byte at 123 (today every code is unknown); the
+// rest zero, the type code at 138 among it.
+TEST(Adapters, DeviceInformationComesUpMarkedAndNamed) {
+    Bytes older(132, 0);
+    Le32At(older, 0, 7);  // not checked
+    Sequence(older, 4, 128, 1);
+    older[123] = 5;
+    Bytes newer(180, 0xCC);
+    ASSERT_TRUE(kConvertCfg4219ViaCmd100.toNewer(older, newer));
+    Bytes want(180, 0);
+    std::copy(older.begin() + 4, older.end(), want.begin() + 4);
+    Le32At(want, 0, 180);
+    want[134] = want[135] = 0xFF;
+    std::memcpy(&want[140], "UNKNOWN TYPE", 12);
+    EXPECT_EQ(newer, want);
+}
+
+// 1114 on 1112: byte 4 and the mode word of the older form against the three flags of the newer
+// one; the two u16 and the three texts (up to their first zero) both ways, nothing else; a source
+// whose size word is not its own is refused with 6 and the target stays.
+TEST(Adapters, TheSystemFormsTradeTheModeWordForThreeFlags) {
+    struct Up {
+        std::uint8_t byte4;
+        std::uint16_t mode;
+        Bytes flags;
+    } ups[] = {{1, 1, {1, 0, 0}}, {1, 2, {0, 1, 0}}, {1, 3, {0, 0, 1}}, {1, 4, {0, 0, 0}}, {0, 2, {0, 0, 0}}};
+    for (const Up& u : ups) {
+        Bytes older(244, 0);
+        Le32At(older, 0, 244);
+        older[4] = u.byte4;
+        older[8] = static_cast<std::uint8_t>(u.mode), older[9] = static_cast<std::uint8_t>(u.mode >> 8);
+        older[10] = 0x12, older[11] = 0x34, older[140] = 0x56, older[141] = 0x78;
+        std::memcpy(&older[12], "abc\0junk", 8);
+        Fill(older, 44, 32, 'X');
+        Fill(older, 76, 64, 'Y');
+        older[142] = 0x99;  // past what the newer form takes
+        Bytes newer(320, 0xCC);
+        ASSERT_TRUE(kConvertCfg4225ViaCmd1112.toNewer(older, newer)) << u.mode;
+        Bytes want(320, 0);
+        Le32At(want, 0, 320);
+        std::copy(u.flags.begin(), u.flags.end(), want.begin() + 4);
+        want[10] = 0x12, want[11] = 0x34, want[140] = 0x56, want[141] = 0x78;
+        std::memcpy(&want[12], "abc", 3);
+        Fill(want, 44, 32, 'X');
+        Fill(want, 76, 64, 'Y');
+        EXPECT_EQ(newer, want) << int{u.byte4} << " " << u.mode;
+    }
+
+    struct Down {
+        Bytes flags;
+        std::uint8_t byte4;
+        std::uint16_t mode;
+    } downs[] = {{{1, 1, 0}, 1, 2}, {{1, 0, 0}, 1, 1}, {{0, 0, 1}, 1, 3},
+                 {{1, 0, 1}, 1, 1}, {{0, 0, 0}, 0, 2}, {{2, 0, 0}, 0, 2}};
+    for (const Down& d : downs) {
+        Bytes newer(320, 0);
+        Le32At(newer, 0, 320);
+        std::copy(d.flags.begin(), d.flags.end(), newer.begin() + 4);
+        newer[10] = 0x12, newer[11] = 0x34, newer[140] = 0x56, newer[141] = 0x78;
+        Fill(newer, 12, 128, 'Z');
+        Fill(newer, 144, 176, 0x77);  // the newer form's own fields are dropped
+        Bytes older(244, 0xCC);
+        ASSERT_TRUE(kConvertCfg4225ViaCmd1112.toOlder(newer, older));
+        Bytes want(244, 0);
+        Le32At(want, 0, 244);
+        want[4] = d.byte4;
+        want[8] = static_cast<std::uint8_t>(d.mode);
+        want[10] = 0x12, want[11] = 0x34, want[140] = 0x56, want[141] = 0x78;
+        Fill(want, 12, 128, 'Z');
+        EXPECT_EQ(older, want) << int{d.flags[0]} << int{d.flags[1]} << int{d.flags[2]};
+    }
+
+    Bytes older(244, 0), newer(320, 0xA5);
+    Le32At(older, 0, 320);
+    const Bytes newerBefore = newer;
+    EXPECT_FALSE(kConvertCfg4225ViaCmd1112.toNewer(older, newer));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(newer, newerBefore);
+    Le32At(newer, 0, 244);
+    const Bytes olderBefore = older;
+    EXPECT_FALSE(kConvertCfg4225ViaCmd1112.toOlder(newer, older));
+    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(older, olderBefore);
+}
+
 TEST(Adapters, AGateThatRefusesTheDeviceHandsTheCallToTheFallback) {
     UserView old;
     old.deviceVersion = 0x02000000;

@@ -532,7 +532,8 @@ constexpr FieldMapping<DUZ_AZU_CMD2028_CFG> k2028Via2021{"adapt-20510-2021", kSi
                                                          Map2028Via2021};
 
 // 1100 on 100: the older form is the newer one's first 132 bytes. Coming up, the two bytes at
-// 134 are marked and the type is named for the type code at 138, which the older form lacks.
+// 134 are marked and the type is named for the older form's type byte at 123 (the type code at
+// 138 is beyond the older form).
 constexpr std::uint32_t kSize100 = sizeof(DUZ_AZU_CMD100_CFG);
 constexpr std::size_t kMarked134 = 10;  // byBytes124[10] and [11]: bytes 134 and 135
 void Map1100Via100(FieldMap& older, DUZ_AZU_CMD1100_CFG& host) {
@@ -548,7 +549,7 @@ void Map1100Via100(FieldMap& older, DUZ_AZU_CMD1100_CFG& host) {
     older.BytesPart(124, host.byBytes124, kSize100 - 124);
     older.ConstantOnHost(host.byBytes124[kMarked134], kMarkerByte);
     older.ConstantOnHost(host.byBytes124[kMarked134 + 1], kMarkerByte);
-    const char* name = GlobalCtrl::GetDeviceTypeName(host.wType138);
+    const char* name = GlobalCtrl::GetDeviceTypeName(host.byDeviceType123);
     bool ended = name == nullptr;
     for (char& c : host.sTypeName140) {
         ended = ended || *name == 0;
