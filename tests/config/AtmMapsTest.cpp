@@ -1,6 +1,7 @@
 // The adapters between the V30 frame formats and the older one, on their own: refusals leave the
 // target as it was, and the lengths of texts are read within their fields.
 #include <Adapters.h>
+#include <AtmMaps.h>
 #include <GlobalCtrl.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -81,4 +83,36 @@ TEST(AtmMaps, TheAtmAdapterWidensItsBytesAndRewritesOnlyWhatItCarries) {
     EXPECT_EQ(back.dwWordD, 0u);
     EXPECT_EQ(back.byBytes132[0], 0x5A);
     EXPECT_EQ(back.byBytes132[59], 0x5A);
+}
+
+// The ATM form and the protocol list look at neither size word: a lying length word is read, a
+// wrong dwSize sent, each side getting its own size (the exports check the reply's length).
+TEST(AtmMaps, TheAtmFormAndTheProtocolListCheckNoSizeWord) {
+    std::vector<std::uint8_t> wire(1908, 0);
+    wire[3] = 7;  // length word 7
+    wire[5] = 2;
+    auto atm = std::make_unique<DUZ_AZU_ATM_FRAMEFORMAT_V30>();
+    ASSERT_EQ(MapToHost(config::kAtmFrameFormatV30Map, wire, *atm), FieldMapResult::Ok);
+    EXPECT_EQ(atm->dwSize, 2084u);
+    EXPECT_EQ(atm->byCode, 1);
+    atm->dwSize = 0;
+    ASSERT_EQ(MapToWire(config::kAtmFrameFormatV30Map, *atm, wire), FieldMapResult::Ok);
+    EXPECT_EQ(std::vector<std::uint8_t>(wire.begin(), wire.begin() + 6),
+              (std::vector<std::uint8_t>{0x00, 0x00, 0x07, 0x74, 0, 2}));
+
+    std::vector<std::uint8_t> list(36920, 0);
+    list[36907] = 3;  // counts 3, 0, 0, 0
+    auto protocols = std::make_unique<DUZ_AZU_ATM_PROTOCOL_LIST>();
+    ASSERT_EQ(MapToHost(config::kAtmProtocolListMap, list, *protocols), FieldMapResult::Ok);
+    EXPECT_EQ(protocols->dwSize, 36920u);
+    EXPECT_EQ(protocols->struTable[0].dwCount, 3u);
+    protocols->dwSize = 1;
+    protocols->struTable[2].struProtocol[255].dwCode = 0x0102;  // beyond its table's count
+    ASSERT_EQ(MapToWire(config::kAtmProtocolListMap, *protocols, list), FieldMapResult::Ok);
+    EXPECT_EQ(std::vector<std::uint8_t>(list.begin(), list.begin() + 4),
+              (std::vector<std::uint8_t>{0x00, 0x00, 0x90, 0x38}));
+    const std::size_t code = 4 + 2 * 9216 + 255 * 36;
+    EXPECT_EQ(std::vector<std::uint8_t>(list.begin() + code, list.begin() + code + 4),
+              (std::vector<std::uint8_t>{0, 0, 0x01, 0x02}));
+    EXPECT_EQ(list[36907], 3);
 }
