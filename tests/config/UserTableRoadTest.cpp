@@ -2,9 +2,9 @@
 // DUZ_AZU_GetDVRConfig and DUZ_AZU_SetDVRConfig; device bytes written out by hand.
 #include "ConfigFixture.h"
 
-#include <qorcrypt/ProtocolSettings.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,14 +18,9 @@ using simdev::Bytes;
 constexpr std::uint32_t kGet = 0x110030, kSet = 0x110031;
 constexpr std::size_t kTable = 7812, kUser = 244;
 
-// Bytes as the device keeps them: each whole word XORed with the scrambler constant, least
-// significant byte first.
 void ScrambledAt(Bytes& b, std::size_t at, const char* text, std::size_t size) {
-    const std::uint32_t k = ProtocolSettingsBuiltIn().scrambleConstant;
-    for (std::size_t i = 0; i < size; ++i) {
-        const std::uint8_t plain = i < std::strlen(text) ? static_cast<std::uint8_t>(text[i]) : 0;
-        b[at + i] = static_cast<std::uint8_t>(plain ^ (k >> (8 * (i % 4))));
-    }
+    const Bytes scrambled = configtest::Scrambled(text, size);
+    std::copy(scrambled.begin(), scrambled.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 // The table the tests send: user 0 "admin" with flags A 0-11, flag 9 of list 4, flag 0 of list
