@@ -411,3 +411,32 @@ TEST_F(UserTableRoadTest, AnAccountBothWays) {
         EXPECT_EQ(back.byRes56[31], 0);
     }
 }
+
+// Which device command serves 1006 and 2010, at each threshold and one below it.
+TEST_F(UserTableRoadTest, TheTablesSwitchAtTheirExactVersions) {
+    struct Case {
+        std::uint32_t version;
+        DWORD command;
+        std::uint32_t deviceCommand, size;
+    } cases[] = {
+        {0x0104155D, 1006, 0x020800, 1028}, {0x0104155E, 1006, 0x020802, 1220},
+        {0x0300209B, 1006, 0x020802, 1220}, {0x0300209C, 1006, kGet, kTable},
+        {0x0104155D, 2010, 0x020800, 1028}, {0x0300209B, 2010, 0x020802, 1220},
+        {0x0300209C, 2010, kGet, kTable},
+    };
+    auto ext = std::make_unique<DUZ_AZU_USER_CFG_EXT>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + " " + std::to_string(c.version));
+        Relogin(c.version);
+        Bytes reply(c.size, 0);
+        Be32At(reply, 0, c.size);
+        Answer(c.deviceCommand, reply);
+        device.ClearRequests();
+        DWORD returned = 0;
+        const DWORD size = c.command == 1006 ? sizeof(DUZ_AZU_USER_CFG_V30) : sizeof *ext;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, c.command, 0, ext.get(), size, &returned)) << Error();
+        EXPECT_EQ(returned, size);
+        EXPECT_EQ(CommandsSent(), 1u);
+        EXPECT_EQ(RequestsOf(c.deviceCommand).size(), 1u);
+    }
+}
