@@ -276,6 +276,12 @@ TEST_F(NetworkFallbackRoadTest, TheExtendedFormTravelsAsTheV30Form) {
     EXPECT_EQ(back->wValue3470, 0) << "1404 does not travel";
     EXPECT_EQ(back->wValue3472, 0x3472);
     EXPECT_STREQ(back->struAddress3680.sIpV4, "5.5.5.5");
+
+    cfg->dwSize = sizeof *cfg - 1;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 1162, 0, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(CommandsSent(), 0u);
 }
 
 // Below the V30 form 1161 goes down two generations: 1000 and then 102 with its address
