@@ -45,7 +45,7 @@ Bytes Expected(std::size_t length, std::size_t grid, std::size_t bytes572, std::
     Be32At(b, 0, static_cast<std::uint32_t>(length));
     std::memcpy(&b[4], "gate", 4);
     Be16At(b, 48, 704), Be16At(b, 50, 576);
-    b[52] = 0x34;
+    b[55] = 0x34;               // byte 52 travels as a big-endian word at 52
     Be32At(b, 60, 0x00000005);  // flags 0 and 2
     if (blocks) b[64] = 0xD1;
     const std::uint8_t row2[] = {0x00, 0x20, 0x00, 0x00};
@@ -196,9 +196,7 @@ TEST_F(OldPictureRoadTest, ThePictureOnOlderDevicesGoesThrough200Or104) {
     EXPECT_EQ(pic->byBytes6984[3], 0x74);
     EXPECT_EQ(pic->struRect7788[3].wWidth, 9);
     pic->byBytes40[4] = 0xEE;  // a later copy is not sent
-    Bytes sent = SetSends(1003, kCmd201, *pic, true);
-    older200[55] = 0;
-    EXPECT_EQ(sent, older200);
+    EXPECT_EQ(SetSends(1003, kCmd201, *pic, true), older200);
     EXPECT_TRUE(RequestsOf(0x110011).empty());
     pic->dwSize = 7895;
     device.ClearRequests();
