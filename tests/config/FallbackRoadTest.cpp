@@ -147,16 +147,18 @@ TEST_F(FallbackRoadTest, ASetTravelsInTheOlderFormsAndARefusalSendsNothing) {
     EXPECT_EQ(CommandsSent(), 0u);
 
     // 204 on a device below its version goes to 106, which holds no value above 13 in its
-    // records' last word: the adapter refuses and nothing goes out.
+    // records' last word (204's offsets 12 and 28): the adapter refuses and nothing goes out.
     Relogin(kVersion13);
     DUZ_AZU_CMD204_CFG cfg204{};
     cfg204.dwSize = sizeof cfg204;
-    cfg204.struRecord[1].dwValue8 = 14;
     Answer(0x020211, {});
-    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 205, 0, &cfg204, sizeof cfg204));
-    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    EXPECT_EQ(CommandsSent(), 0u);
-    cfg204.struRecord[1].dwValue8 = 13;
+    for (const int record : {0, 1}) {
+        cfg204.struRecord[record].dwValue8 = 14;
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 205, 0, &cfg204, sizeof cfg204)) << record;
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        EXPECT_EQ(CommandsSent(), 0u);
+        cfg204.struRecord[record].dwValue8 = 13;
+    }
     EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, 205, 0, &cfg204, sizeof cfg204)) << Error();
     ASSERT_EQ(RequestsOf(0x020211).size(), 1u);
     EXPECT_EQ(Be32(RequestsOf(0x020211)[0].body, 4 + 24), 13u);

@@ -227,3 +227,70 @@ TEST_F(OldPictureRoadTest, ThePictureListsOfAnOlderDeviceComeFrom200) {
     EXPECT_EQ(cfg->struBlock60192.wValue4[3], 76);
     EXPECT_EQ(cfg->dwValue112, 0x0844u);
 }
+
+// Each older picture row on its road, in each device form and through the fallback of 200: the
+// channel word, the device sizes, and every size refused with its error before anything is sent.
+TEST_F(OldPictureRoadTest, EachRowAndFormChecksItsSizes) {
+    constexpr std::int32_t kChannel = 5;
+    const Bytes channelWord = {0, 0, 0, kChannel};
+    struct Case {
+        std::uint32_t version;
+        DWORD command;  // the get; the set is the next
+        std::uint32_t getDevice, setDevice;
+        std::uint32_t sdkSize, deviceSize;
+    } cases[] = {
+        {0x01031501, 104, kCmd104, kCmd105, 868, 532},
+        {0x01031500, 104, kCmd104, kCmd105, 868, 196},
+        {0x0104155E, 200, kCmd200, kCmd201, 892, 556},
+        {0x0104155D, 200, kCmd104, kCmd105, 892, 532},  // 200 through 104
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " at " << std::hex << c.version);
+        Relogin(c.version);
+        std::vector<std::uint8_t> host(c.sdkSize, 0);
+        std::memcpy(host.data(), &c.sdkSize, 4);
+        DWORD returned = 0;
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.command, kChannel, host.data(), c.sdkSize - 1, &returned));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize - 1));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        EXPECT_EQ(CommandsSent(), 0u) << "a short caller's buffer sends nothing";
+
+        Bytes reply(c.deviceSize, 0);
+        Be32At(reply, 0, c.deviceSize);
+        Answer(c.getDevice, reply);
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, c.command, kChannel, host.data(), c.sdkSize, &returned))
+            << Error();
+        EXPECT_EQ(returned, c.sdkSize);
+        std::uint32_t size = 0;
+        std::memcpy(&size, host.data(), 4);
+        EXPECT_EQ(size, c.sdkSize);
+        ASSERT_EQ(RequestsOf(c.getDevice).size(), 1u);
+        EXPECT_EQ(RequestsOf(c.getDevice)[0].body, channelWord);
+
+        Bytes shorter(reply.begin(), reply.end() - 1), longer = reply, lengthOff = reply;
+        longer.push_back(0);
+        Be32At(lengthOff, 0, c.deviceSize + 1);
+        for (const Bytes& wrong : {shorter, longer, lengthOff}) {
+            Answer(c.getDevice, wrong);
+            EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.command, kChannel, host.data(), c.sdkSize, &returned));
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << wrong.size();
+        }
+
+        Answer(c.setDevice, {});
+        device.ClearRequests();
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize)) << Error();
+        ASSERT_EQ(RequestsOf(c.setDevice).size(), 1u);
+        const Bytes sent = RequestsOf(c.setDevice)[0].body;
+        ASSERT_EQ(sent.size(), 4 + c.deviceSize);
+        EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), channelWord);
+        EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 8), Bytes(reply.begin(), reply.begin() + 4));
+
+        const std::uint32_t wrongSize = c.sdkSize + 1;
+        std::memcpy(host.data(), &wrongSize, 4);
+        device.ClearRequests();
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "a wrong dwSize";
+        EXPECT_EQ(CommandsSent(), 0u);
+    }
+}
