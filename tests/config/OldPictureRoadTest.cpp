@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -293,4 +294,24 @@ TEST_F(OldPictureRoadTest, EachRowAndFormChecksItsSizes) {
         EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "a wrong dwSize";
         EXPECT_EQ(CommandsSent(), 0u);
     }
+}
+
+// The short form's get names the rectangle at 848 it read on the debugger output, which this
+// build writes to standard error (a Windows build hands it to the debugger instead).
+TEST_F(OldPictureRoadTest, TheShortFormNamesItsRectangleOnTheDebuggerOutput) {
+    Relogin(0x01031500);
+    Bytes reply(196, 0);
+    Be32At(reply, 0, 196);
+    Be16At(reply, 176, 1), Be16At(reply, 178, 2), Be16At(reply, 180, 300), Be16At(reply, 182, 4);
+    auto back = std::make_unique<DUZ_AZU_PICCFG_OLD>();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(DUZ_AZU_SetLogPrint(TRUE));
+    const bool read = GetFrom(104, kCmd104, reply, *back);
+    DUZ_AZU_SetLogPrint(FALSE);
+    const std::string written = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(read) << Error();
+    EXPECT_EQ(back->struRect848.wWidth, 300);
+#ifndef _WIN32
+    EXPECT_NE(written.find("x:1 y:2 w:300 h:4"), std::string::npos) << written;
+#endif
 }
