@@ -174,6 +174,62 @@ TEST_F(FallbackRoadTest, ASetTravelsInTheOlderFormsAndARefusalSendsNothing) {
     EXPECT_EQ(cfg204.struRecord[1].byBytes14[1], 0xFF);
 }
 
+// The V30 records on a device before them, through the older command of each and its adapter:
+// the get asks only the older command (with the channel where it has one) and the set sends the
+// older form back as the device gave it.
+TEST_F(FallbackRoadTest, TheV30RecordsTravelBothWaysInTheirOlderForms) {
+    Relogin(kVersion20);
+    const struct {
+        DWORD command;
+        std::uint32_t olderDevice, olderSize, sdkSize;
+        bool channel;
+    } cases[] = {
+        {1024, 0x020410, 272, 1056, true},  // alarm input on 114
+        {1026, 0x020420, 152, 312, true},   // day blocks on 116
+        {1028, 0x020700, 36, 1372, false},  // records on 122
+        {1030, 0x020234, 212, 420, true},   // items on 130
+        {1012, 0x090400, 344, 644, false},  // on 250
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Bytes reply(c.olderSize, 0);
+        Be32At(reply, 0, c.olderSize);
+        Be32At(reply, 4, 0x11223344);
+        Answer(c.olderDevice, reply);
+        device.ClearRequests();
+        std::vector<std::uint8_t> host(c.sdkSize, 0xCC);
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, c.command, kChannel, host.data(), c.sdkSize, &returned))
+            << Error();
+        EXPECT_EQ(Log(), std::vector<std::uint32_t>{c.olderDevice});
+        EXPECT_EQ(returned, c.sdkSize);
+        const Bytes channelWord = {0, 0, 0, kChannel};
+        EXPECT_EQ(RequestsOf(c.olderDevice).at(0).body, c.channel ? channelWord : Bytes{});
+        std::uint32_t size = 0;
+        std::memcpy(&size, host.data(), 4);
+        EXPECT_EQ(size, c.sdkSize);
+
+        Answer(c.olderDevice + 1, {});
+        device.ClearRequests();
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize)) << Error();
+        EXPECT_EQ(Log(), std::vector<std::uint32_t>{c.olderDevice + 1});
+        Bytes sent = RequestsOf(c.olderDevice + 1).at(0).body;
+        if (c.channel) {
+            EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), channelWord);
+            sent.erase(sent.begin(), sent.begin() + 4);
+        }
+        EXPECT_EQ(sent, reply);
+
+        // A wrong dwSize is the adapter's refusal (6): the older form is not sent.
+        size = c.sdkSize + 1;
+        std::memcpy(host.data(), &size, 4);
+        device.ClearRequests();
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+        EXPECT_EQ(CommandsSent(), 0u);
+    }
+}
+
 TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
     Relogin(kVersion20);
     // 1044 and 1046 on 120 and 142: the first 16 of the 256 bytes.
