@@ -206,6 +206,27 @@ TEST_F(OldPictureRoadTest, ThePictureOnOlderDevicesGoesThrough200Or104) {
     EXPECT_EQ(CommandsSent(), 0u);
 }
 
+// The picture's older command switches at 1.4.21.94 (104 below, 200 from it) and the V30 one at
+// 3.0 of 2008-02-28.
+TEST_F(OldPictureRoadTest, ThePictureChoosesItsCommandAtTheExactVersions) {
+    const struct {
+        std::uint32_t version;
+        std::uint32_t deviceCommand, size;
+    } cases[] = {{0x0104155D, kCmd104, 532},
+                 {0x0104155E, kCmd200, 556},
+                 {0x0300209B, kCmd200, 556},
+                 {0x0300209C, 0x110010, 2112}};
+    auto pic = std::make_unique<DUZ_AZU_PICCFG_V30>();
+    for (const auto& c : cases) {
+        Relogin(c.version);
+        Bytes reply(c.size, 0);
+        Be32At(reply, 0, c.size);
+        ASSERT_TRUE(GetFrom(1002, c.deviceCommand, reply, *pic)) << std::hex << c.version << " " << Error();
+        EXPECT_EQ(CommandsSent(), 1u) << std::hex << c.version;
+        EXPECT_EQ(RequestsOf(c.deviceCommand).size(), 1u) << std::hex << c.version;
+    }
+}
+
 // 6179 on a device of 2.0 descends two generations: 1002 on 200, then 6179's form from 1002's;
 // neither newer command reaches the device.
 TEST_F(OldPictureRoadTest, ThePictureListsOfAnOlderDeviceComeFrom200) {
