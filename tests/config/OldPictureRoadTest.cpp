@@ -206,13 +206,14 @@ TEST_F(OldPictureRoadTest, ThePictureOnOlderDevicesGoesThrough200Or104) {
     EXPECT_EQ(CommandsSent(), 0u);
 }
 
-// The picture's older command switches at 1.4.21.94 (104 below, 200 from it) and the V30 one at
-// 3.0 of 2008-02-28.
+// The picture's older command switches at 1.4.21.94 (104 below, in its short form below
+// 1.3.15.1; 200 from it) and the V30 one at 3.0 of 2008-02-28.
 TEST_F(OldPictureRoadTest, ThePictureChoosesItsCommandAtTheExactVersions) {
     const struct {
         std::uint32_t version;
         std::uint32_t deviceCommand, size;
-    } cases[] = {{0x0104155D, kCmd104, 532},
+    } cases[] = {{0x01031500, kCmd104, 196},
+                 {0x0104155D, kCmd104, 532},
                  {0x0104155E, kCmd200, 556},
                  {0x0300209B, kCmd200, 556},
                  {0x0300209C, 0x110010, 2112}};
