@@ -68,6 +68,27 @@ TEST(Adapters, EveryAdapterChecksBothSizesBeforeItTouchesEither) {
             EXPECT_EQ(older, olderBefore) << a->name;
         }
     }
+    // The pair adapters, one of their three buffers short at a time.
+    for (const PairAdapter* a : PairAdapters()) {
+        for (int shortOne = 0; shortOne < 3; ++shortOne) {
+            Bytes newer(a->newerSize - (shortOne == 0 ? 1 : 0), 0xA5);
+            Bytes partA(a->sizeA - (shortOne == 1 ? 1 : 0), 0x5A);
+            Bytes partB(a->sizeB - (shortOne == 2 ? 1 : 0), 0x5B);
+            Le32At(newer, 0, a->newerSize);
+            Le32At(partA, 0, a->sizeA);
+            Le32At(partB, 0, a->sizeB);
+            const Bytes newerBefore = newer, aBefore = partA, bBefore = partB;
+            SdkSetLastError(0);
+            EXPECT_FALSE(a->toOlder(newer, partA, partB)) << a->name << shortOne;
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << a->name;
+            SdkSetLastError(0);
+            EXPECT_FALSE(a->toNewer(partA, partB, newer)) << a->name << shortOne;
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << a->name;
+            EXPECT_EQ(newer, newerBefore) << a->name;
+            EXPECT_EQ(partA, aBefore) << a->name;
+            EXPECT_EQ(partB, bBefore) << a->name;
+        }
+    }
 }
 
 TEST(Adapters, EventRecordsKeepTheirFirstTwelveBytesAndMarkTheRest) {
