@@ -469,6 +469,9 @@ TEST_F(IpcSmallFileRoadTest, ItemsOf5040TravelWithTheirConditionsAndStatuses) {
     EXPECT_FALSE(
         DUZ_AZU_GetDeviceConfig(user, 5040, 3, conds.data(), 3 * 76, status, items.data(), 3 * 1468));
     EXPECT_EQ(Error(), k17) << "5040 is the set";
+    EXPECT_FALSE(
+        DUZ_AZU_GetDeviceConfig(user, 5041, 3, conds.data(), 3 * 76, status, items.data(), 3 * 1468 - 1));
+    EXPECT_EQ(Error(), k17) << "an output one byte short";
     EXPECT_EQ(CommandsSent(), 0u);
 
     // The get: the device's items (the second at version 1 and longer), then the statuses.
