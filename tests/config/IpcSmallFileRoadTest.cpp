@@ -413,6 +413,17 @@ TEST_F(IpcSmallFileRoadTest, TheLongFormAndItsSideConfigurations) {
     EXPECT_EQ(Bytes(order[2].body.begin(), order[2].body.begin() + 4), Bytes({0, 0, 0, 152}));
     EXPECT_EQ(Bytes(order[2].body.begin() + 16, order[2].body.begin() + 20), Bytes({1, 2, 3, 4}));
 
+    // A side refused with any error but "not supported" fails the set with its error, before the
+    // long form.
+    Answer(kSet3204, {}, 57);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 3369, 2, &cfg, sizeof cfg));
+    EXPECT_EQ(Error(), 101u);
+    EXPECT_EQ(RequestsOf(kSet3204).size(), 1u);
+    for (const std::uint32_t command : {kSet3355, 0x111095u})
+        EXPECT_TRUE(RequestsOf(command).empty()) << std::hex << command;
+    Answer(kSet3204, {});
+
     // The device may still be reading the bytes past the 184 announced while the next call runs,
     // so only the commands of 3369 tell whether that call sent anything.
     cfg.dwSize = 491;
