@@ -374,6 +374,13 @@ TEST_F(IpcSmallFileRoadTest, TheLongFormAndItsSideConfigurations) {
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_EQ(gets[0].body, Bytes{}) << "no channel without byte 93's bit";
     EXPECT_EQ(gets[0].linkByte, 1) << "the link flag marks the request";
+    Bytes longer = longForm;
+    longer.resize(longForm.size() + 8, 0xEE);
+    Answer(0x111096, longer);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 3368, 2, &cfg, sizeof cfg, &returned))
+        << "a longer reply converts";
+    EXPECT_EQ(cfg.byBytes152[49], 0x62);
+    EXPECT_EQ(cfg.byRes202[0], 0);
     for (const Bytes& bad : {Bytes(longForm.begin(), longForm.begin() + 300), [&] {
                                  Bytes b = longForm;
                                  Be16At(b, 152, 343);
