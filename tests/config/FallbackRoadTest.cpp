@@ -397,3 +397,36 @@ TEST_F(FallbackRoadTest, DeviceInformationKeepsItsByteInTheParameterBlock) {
         }
     }
 }
+
+// The entry lists 6183 and 6185 on a device without their list forms come from 1050 and 1052
+// (read only), which devices before the V30 version do not know: those are refused before
+// anything is sent, 6183 with 23 and 6185 with 6.
+TEST_F(FallbackRoadTest, EntryListsOfDevicesBeforeTheV30VersionAreRefusedBeforeSending) {
+    struct Case {
+        DWORD command;
+        std::uint32_t olderCommand;
+        std::size_t olderSize;
+        DWORD oldDeviceError;
+    };
+    for (const Case c : {Case{6183, 0x110160, 2564, 23}, Case{6185, 0x110170, 1284, 6}}) {
+        std::vector<std::uint8_t> out(164104, 0);
+        DWORD returned = 0;
+        Relogin(kVersion20);
+        EXPECT_FALSE(
+            DUZ_AZU_GetDVRConfig(user, c.command, 0, out.data(), static_cast<DWORD>(out.size()), &returned))
+            << c.command;
+        EXPECT_EQ(Error(), c.oldDeviceError) << c.command;
+        EXPECT_EQ(CommandsSent(), 0u) << c.command;
+
+        Relogin(kVersion30);
+        Bytes older(c.olderSize, 0);
+        Be32At(older, 0, static_cast<std::uint32_t>(c.olderSize));
+        Answer(c.olderCommand, older);
+        ASSERT_TRUE(
+            DUZ_AZU_GetDVRConfig(user, c.command, 0, out.data(), static_cast<DWORD>(out.size()), &returned))
+            << c.command << " " << Error();
+        EXPECT_EQ(Error(), 0u);
+        EXPECT_EQ(returned, out.size());
+        EXPECT_EQ(Log(), std::vector<std::uint32_t>{c.olderCommand}) << c.command;
+    }
+}

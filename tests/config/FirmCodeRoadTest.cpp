@@ -57,4 +57,36 @@ TEST_F(FirmCodeRoadTest, FirmCode7TakesTheShortenedFormAndOthersTheFullOne) {
     }
 }
 
+// 6179/6180 on a V30 device of firm code 7, without the list forms: the fallback's 1002/1003
+// travel in the shortened form, and the caller still gets the whole newer structure.
+TEST_F(FirmCodeRoadTest, AFallbackOfFirmCode7TakesTheShortenedOlderForm) {
+    LoginAtLevel(7);
+    auto lists = std::make_unique<DUZ_AZU_CMD6179_CFG>();
+    DWORD returned = 0;
+    Answer(kCmdPicture, Picture(kFullSize));
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 6179, 0, lists.get(), sizeof *lists, &returned));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    simdev::Bytes older = Picture(kShortSize);
+    older[4] = 'F';
+    Answer(kCmdPicture, older);
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 6179, 0, lists.get(), sizeof *lists, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 0u);
+    EXPECT_EQ(returned, sizeof *lists);
+    EXPECT_EQ(lists->dwSize, sizeof *lists);
+    EXPECT_EQ(lists->byBytes4[0], 'F');
+    EXPECT_EQ(CommandsSent(), 1u);
+    EXPECT_EQ(RequestsOf(kCmdPicture).size(), 1u);
+
+    Answer(kCmdPicture + 1, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 6180, 0, lists.get(), sizeof *lists)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(CommandsSent(), 1u);
+    const auto sent = RequestsOf(kCmdPicture + 1);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].body.size(), 4u + kShortSize) << "the channel word, then the shortened form";
+    EXPECT_EQ(sent[0].body[8], 'F');
+}
+
 }  // namespace
