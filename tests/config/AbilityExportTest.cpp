@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +73,30 @@ TEST_F(AbilityExportTest, ListKeepsTwelveEntriesAndSaysSo) {
     Be32(body, 0x01020304);
     body.insert(body.end(), 4, 0);
     EXPECT_EQ(requests[0].body, body);
+}
+
+TEST_F(AbilityExportTest, ListsZeroTheWholeBufferTheCallerGave) {
+    // A buffer larger than the list: what lies behind it is zeroed too, on both roads to the list.
+    constexpr std::size_t kTail = 16;
+    struct Case {
+        DWORD type;
+        std::uint32_t refused;  // the command that answers 13 first, or 0
+        std::size_t listSize;
+    };
+    const Case cases[] = {
+        {0x400, 0, sizeof(DUZ_AZU_ABILITY_LIST)},
+        {0x403, 0, sizeof(DUZ_AZU_ABILITY_LIST_LONG)},
+        {0x403, 0x1110f2, sizeof(DUZ_AZU_ABILITY_LIST_LONG)},
+    };
+    for (const Case& c : cases) {
+        Answer(0x1110d0, List(1, 1));
+        Answer(0x1110f2, List(1, 1));
+        if (c.refused != 0) Answer(c.refused, {}, 13);
+        std::vector<unsigned char> out(c.listSize + kTail, 0x55);
+        ASSERT_TRUE(Ability(c.type, out.data(), static_cast<DWORD>(out.size()))) << c.type << " " << Error();
+        EXPECT_EQ(Bytes(out.end() - kTail, out.end()), Bytes(kTail, 0)) << c.type << " " << c.refused;
+        EXPECT_EQ(out[8], 0x10) << c.type;  // the entry type of the one entry
+    }
 }
 
 TEST_F(AbilityExportTest, ItemsBeyondTheFormAndShortRepliesAreCut) {
