@@ -242,6 +242,17 @@ bool LocalAnswer(const UserView& user, const AbilityType& t, const COneShotReque
 
 }  // namespace
 
+std::size_t ConvertedAbilitySize(std::uint32_t type) {
+    const ConvertedType* converted = ConvertedTypeOf(type);
+    return converted != nullptr ? converted->sdkSize : 0;
+}
+
+bool ReadConvertedAbility(std::uint32_t type, std::span<const std::uint8_t> reply, void* out) {
+    const ConvertedType* converted = ConvertedTypeOf(type);
+    if (converted == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    return converted->read(reply, out);
+}
+
 std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DUZ_AZU_ABILITY_ENTRY> entries,
                                bool flags) {
     zrt::CZrtByteReader r(reply);
@@ -274,8 +285,8 @@ std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DU
 bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, std::uint32_t inLength,
                       void* out, std::uint32_t outLength) {
     if (out == nullptr || outLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
-    const ConvertedType* converted = ConvertedTypeOf(type);
-    if (converted != nullptr && outLength < converted->sdkSize) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const std::size_t convertedSize = ConvertedAbilitySize(type);
+    if (outLength < convertedSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     const AbilityType* list = ListTypeOf(type);
     if (list != nullptr) {
         const std::size_t needed =
@@ -292,7 +303,7 @@ bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, 
             return false;
         return LocalAnswer(user, *list, request, out, outLength);
     }
-    if (converted != nullptr) return converted->read(reply.body, out);
+    if (convertedSize != 0) return ReadConvertedAbility(type, reply.body, out);
     if (list == nullptr) {
         CopyReply(reply, out, outLength);
         return true;
