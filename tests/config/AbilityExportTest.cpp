@@ -321,6 +321,28 @@ TEST_F(AbilityExportTest, DiskListLengthMustMatchItsCount) {
     Answer(0x1110e5, reply);
     EXPECT_FALSE(DUZ_AZU_GetDiskList(user, disks.get()));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+
+    // The counts whose records the lists hold, and one more whose length matches all the same.
+    for (const std::uint32_t n : {256u, 257u}) {
+        Bytes counted;
+        Be32(counted, n);
+        for (std::uint32_t i = 0; i < n; ++i) Item(counted, i, "d");
+        Answer(0x1110e5, counted);
+        disks->dwSize = 1;
+        EXPECT_EQ(DUZ_AZU_GetDiskList(user, disks.get()), n == 256 ? TRUE : FALSE) << n;
+        EXPECT_EQ(disks->dwCount, 256u) << n;
+        EXPECT_EQ(disks->dwSize, n == 256 ? 13320u : 1u) << n;
+
+        Bytes records;
+        Be32(records, n);
+        records.resize(4 + std::size_t{n} * 256, 0);
+        Answer(0x1110e6, records);
+        auto list = std::make_unique<DUZ_AZU_VOXA_INFO_LIST>();
+        list->dwSize = 1;
+        EXPECT_EQ(DUZ_AZU_GetVoxaInfoList(user, list.get()), n == 256 ? TRUE : FALSE) << n;
+        EXPECT_EQ(list->dwSize, n == 256 ? 244748u : 1u) << n;
+    }
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
 }
 
 }  // namespace
