@@ -272,7 +272,7 @@ TEST_F(AbilityExportTest, LongListFallsBackToTheShortRequest) {
     EXPECT_EQ(RequestsOf(0x1110d0).size(), 1u);
 }
 
-TEST_F(AbilityExportTest, EventCompressionListIsNotAnsweredLocally) {
+TEST_F(AbilityExportTest, EventCompressionListIsReadButNotAnsweredLocally) {
     std::vector<unsigned char> in(24 + sizeof(DUZ_AZU_CMD1040_CFG), 0);
     const DWORD word = 0x0A0B0C0D;
     std::memcpy(in.data() + 4, &word, 4);
@@ -292,6 +292,17 @@ TEST_F(AbilityExportTest, EventCompressionListIsNotAnsweredLocally) {
     EXPECT_EQ(Bytes(body.begin() + 9, body.begin() + 24), Bytes(15, 0));
     EXPECT_EQ(Bytes(body.begin() + 24, body.begin() + 28),
               (Bytes{0, 0, 0, 116}));  // the record's length word
+
+    // A device that serves it answers the 12-entry list.
+    Answer(0x111164, List(2, 3));
+    ASSERT_TRUE(DUZ_AZU_GetDeviceAbility(user, 0x401, in.data(), static_cast<DWORD>(in.size()),
+                                         shortList.get(), sizeof *shortList))
+        << Error();
+    EXPECT_EQ(shortList->dwSize, 160232u);
+    EXPECT_EQ(shortList->dwCount, 2u);
+    EXPECT_EQ(shortList->struEntry[1].dwType, 0x11u);
+    EXPECT_EQ(shortList->struEntry[1].dwItemCount, 3u);
+    EXPECT_STREQ(shortList->struEntry[1].struItem[2].sName, "item2");
 }
 
 TEST_F(AbilityExportTest, OtherTypesCopyTheReply) {
