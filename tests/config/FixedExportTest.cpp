@@ -110,6 +110,7 @@ TEST_F(FixedExportTest, RefusedArgumentsSendNothing) {
         [&] { return DUZ_AZU_VerifyCalibration(user, 4, 1, &point, sizeof point, &rect, sizeof rect); },
         [&] { return DUZ_AZU_VerifyCalibration(user, 2, 1, &point, sizeof point, &rect, sizeof rect); },
         [&] { return DUZ_AZU_GetScaleCFG(user, nullptr); },
+        [&] { return DUZ_AZU_GetScaleCFG_V30(user, nullptr); },
         [&] { return DUZ_AZU_GetConfigPara(user, nullptr); },
         [&] { return DUZ_AZU_GetTransparentParam(user, &rect, 0); },
         [&] { return DUZ_AZU_SetTransparentParam(user, nullptr, 4); },
@@ -491,6 +492,9 @@ TEST_F(FixedExportTest, LogoutDuringAnExchangeEndsItCleanly) {
         EXPECT_EQ(cfg.dwValue8, 2u);
     }
     EXPECT_FALSE(DUZ_AZU_GetScaleCFG_V30(user, &cfg));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_USER_NOT_FOUND));
+    // The user is checked before the record.
+    EXPECT_FALSE(DUZ_AZU_GetScaleCFG_V30(user, nullptr));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_USER_NOT_FOUND));
 }
 
