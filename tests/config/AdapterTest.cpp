@@ -268,9 +268,23 @@ TEST(Adapters, RangesMoveAndSelectedRecordsTravelAlone) {
     ASSERT_TRUE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010));
     EXPECT_EQ(g1010[4 + 176] | g1010[4 + 177] << 8, 7070);
     EXPECT_EQ(g1010[4], 0x13);
+    // An index beyond the ten records: the caller's (17) on a set, the device's (6) on a get;
+    // the target stays as it was.
     n1010[1] = 10;
+    const Bytes o274Before = o274;
     EXPECT_FALSE(kConvertCfg4208ViaCmd274.toOlder(n1010, o274));
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(o274, o274Before);
+    for (const std::uint8_t index : {10, 0xFF}) {
+        w274[0] = index;
+        const Bytes g1010Before = g1010;
+        EXPECT_FALSE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010)) << int(index);
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+        EXPECT_EQ(g1010, g1010Before);
+    }
+    w274[0] = 9;
+    ASSERT_TRUE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010));
+    EXPECT_EQ(g1010[4 + 188 * 9], 0x13) << "the last record";
 
     // 202's users on 124's: per user (older offset, newer offset, length); P, Q, R come back 65535.
     const std::uint32_t user[][3] = {
