@@ -13,8 +13,6 @@ namespace {
 
 using Order = FieldMap::Ipv4Order;
 
-// The device spells the host's kind 6 as 9.
-constexpr FieldMap::CodeTable kKind{.toWire = FieldMap::Swap(6, 9), .toHost = FieldMap::Swap(9, 6)};
 // A device's zero reads as 123.
 constexpr FieldMap::CodeTable kZeroIs123{.toWire = {}, .toHost = FieldMap::Swap(0, 123)};
 
