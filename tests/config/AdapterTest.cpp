@@ -480,6 +480,17 @@ TEST(Adapters, RangesTravelBothWaysAndMarkersComeBack) {
     n1038[4 + 344 * 7] = 1;
     EXPECT_FALSE(kConvertCfg4198ViaCmd230.toOlder(n1038, o230));
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(o230, w230) << "refused before anything is written";
+    // Coming up, each record's IPv4 text and 128 bytes; its first byte 0, records 8-15 zero.
+    Bytes g1038(5508, 0xAA);
+    ASSERT_TRUE(kConvertCfg4198ViaCmd230.toNewer(w230, g1038));
+    Bytes w1038(5508, 0);
+    Le32At(w1038, 0, 5508);
+    for (std::uint32_t k = 0; k < 8; ++k) {
+        Fill(w1038, 4 + 344 * k + 4, 16, static_cast<std::uint8_t>(0x30 + k));
+        Fill(w1038, 4 + 344 * k + 148, 128, static_cast<std::uint8_t>(0x60 + k));
+    }
+    EXPECT_EQ(g1038, w1038);
 }
 
 // 2026 on 2019 and 2028 on 2021: the older form is the newer one's head. Coming up it is copied
