@@ -70,6 +70,33 @@ TEST(Adapters, EveryAdapterChecksBothSizesBeforeItTouchesEither) {
     }
 }
 
+// The device parameters' adapters that check sizes refuse a size word one off on the structure
+// they read (6) and leave their target as it was; 1010 on 274 and the firm forms check none.
+TEST(Adapters, DeviceParameterSizeWordsAreCheckedWhereTheOlderFormHasOne) {
+    const std::pair<const Adapter*, bool> cases[] = {
+        {&kConvertCfg4200ViaCmd110, true},    {&kConvertCfg4198ViaCmd230, true},
+        {&kConvertCfg4193ViaCmd126, true},    {&kConvertCfg4192ViaCmd140, true},
+        {&kConvertCfg4176ViaCmd108, true},    {&kConvertCfg4208ViaCmd274, false},
+        {&kConvertCfg20509ViaCmd2019, false}, {&kConvertCfg20510ViaCmd2021, false}};
+    for (const auto& [a, checked] : cases) {
+        Bytes newer(a->newerSize, 0), older(a->olderSize, 0);
+        Le32At(newer, 0, a->newerSize + 1);
+        Le32At(older, 0, checked ? a->olderSize - 1 : 7);  // 274's index byte 7
+        const Bytes newerBefore = newer, olderBefore = older;
+        EXPECT_EQ(a->toOlder(newer, older), !checked) << a->name;
+        if (checked) {
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION)) << a->name;
+            EXPECT_EQ(older, olderBefore) << a->name;
+        }
+        older = olderBefore;
+        EXPECT_EQ(a->toNewer(older, newer), !checked) << a->name;
+        if (checked) {
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION)) << a->name;
+            EXPECT_EQ(newer, newerBefore) << a->name;
+        }
+    }
+}
+
 TEST(Adapters, EventRecordsKeepTheirFirstTwelveBytesAndMarkTheRest) {
     DUZ_AZU_CMD204_CFG newer{};
     newer.dwSize = sizeof newer;
