@@ -497,6 +497,19 @@ void Reversed(std::uint8_t* to, const std::uint8_t* from, const Span& f) {
         for (std::uint32_t i = 0; i < f.width; ++i) to[n + i] = from[n + f.width - 1 - i];
 }
 
+// A mode, mode7 or kind byte going to the device (out) or coming from it.
+std::uint8_t Coded(Way way, bool out, std::uint8_t v) {
+    const std::uint8_t low = v & 0x7F;
+    switch (way) {
+    case Way::Mode:
+        return out ? (v != 0 ? 3 : 1) : (v == 1 ? 0 : 1);
+    case Way::Mode7:
+        return static_cast<std::uint8_t>((out ? (low != 0 ? 3 : 1) : (low == 1 ? 0 : 1)) | (v & 0x80));
+    default:
+        return out ? (v == 6 ? 9 : v) : (v == 9 ? 6 : v);
+    }
+}
+
 std::string Dotted(const std::uint8_t (&parts)[4]) {
     return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." + std::to_string(parts[2]) + "." +
            std::to_string(parts[3]);
@@ -525,15 +538,12 @@ void SetCase(const Layout& l, Bytes& host, Bytes& device) {
         case Way::Zero123:
             Reversed(d, h, f);
             break;
-        case Way::Mode:
-            *d = *h != 0 ? 3 : 1;
-            break;
-        case Way::Mode7:
-            *d = static_cast<std::uint8_t>(((*h & 0x7F) != 0 ? 3 : 1) | (*h & 0x80));
-            break;
         case Way::Kind:
-            *h = (f.host % 3 == 0) ? 6 : *h;
-            *d = *h == 6 ? 9 : *h;
+            if (f.host % 3 == 0) *h = 6;
+            [[fallthrough]];
+        case Way::Mode:
+        case Way::Mode7:
+            *d = Coded(f.way, true, *h);
             break;
         case Way::Mask:
             for (std::uint32_t i = 0; i < f.length; ++i) {
@@ -591,15 +601,12 @@ void GetCase(const Layout& l, Bytes& device, Bytes& host) {
             Reversed(h, d, f);
             if (d[0] == 0 && d[1] == 0) h[0] = 123;
             break;
-        case Way::Mode:
-            *h = *d == 1 ? 0 : 1;
-            break;
-        case Way::Mode7:
-            *h = static_cast<std::uint8_t>(((*d & 0x7F) == 1 ? 0 : 1) | (*d & 0x80));
-            break;
         case Way::Kind:
             if (f.device % 3 == 0) *d = 9;
-            *h = *d == 9 ? 6 : *d;
+            [[fallthrough]];
+        case Way::Mode:
+        case Way::Mode7:
+            *h = Coded(f.way, false, *d);
             break;
         case Way::Mask:
             for (std::uint32_t i = 0; i < f.length; ++i) h[i] = (d[i / 8] >> (i % 8)) & 1;
