@@ -716,9 +716,29 @@ TEST_F(BaseParamRoadTest, OlderFormsRefuseWhatTheyCannotHoldAndSendNothing) {
     }
     pairs->struRecord[7].byValue0 = 0;
     pairs->struRecord[8].byValue0 = 1;  // beyond the older form's eight: dropped
-    Answer(0x020121, {});
-    EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, 1039, 0, pairs.get(), sizeof *pairs)) << Error();
-    EXPECT_EQ(RequestsOf(0x020121).size(), 1u);
+
+    // What the older forms can hold is set through them: one request, of the older size.
+    struct Down {
+        DWORD command;
+        std::uint32_t size;  // 0: no size word
+        std::uint32_t olderCommand, olderSize;
+        bool channel;
+    };
+    for (const Down& d : {Down{1039, 5508, 0x020121, 1060, false}, Down{1043, 784, 0x020231, 64, true},
+                          Down{1033, 356, 0x020611, 92, false}, Down{1005, 576, 0x020221, 268, true},
+                          Down{1035, 3332, 0x020901, 132, false}, Down{1011, 0, 0x02011B, 196, false}}) {
+        Bytes host(d.size ? d.size : sizeof records, 0);
+        if (d.command == 1039) std::memcpy(host.data(), pairs.get(), sizeof *pairs);
+        if (d.size) std::memcpy(host.data(), &d.size, 4);
+        Answer(d.olderCommand, {});
+        device.ClearRequests();
+        EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, d.command, 2, host.data(), static_cast<DWORD>(host.size())))
+            << d.command << ": " << Error();
+        EXPECT_EQ(CommandsSent(), 1u) << d.command;
+        const auto sent = RequestsOf(d.olderCommand);
+        ASSERT_EQ(sent.size(), 1u) << d.command;
+        EXPECT_EQ(sent[0].body.size(), d.olderSize + (d.channel ? 4u : 0u)) << d.command;
+    }
 
     Bytes older(196, 0);
     older[0] = 10;
