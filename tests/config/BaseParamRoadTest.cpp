@@ -692,10 +692,11 @@ TEST_F(BaseParamRoadTest, EveryDeviceParameterTravelsAsTheDeviceLaysItOut) {
     }
 }
 
-// On a device before the V30 forms 1038 and 1010 travel as 230 and 274, which hold no record
-// with its first byte set and no index beyond the ten records: the caller's structure is refused
-// (17) and nothing is sent; an index beyond them from the device is its fault (6).
-TEST_F(BaseParamRoadTest, OlderFormsRefuseWhatTheyCannotHoldAndSendNothing) {
+// On a device before the V30 forms the device parameters travel in their older forms. 230 and
+// 274 hold no record of 1038 with its first byte set and no index of 1010 beyond the ten records:
+// the caller's structure is refused (17) and nothing is sent; an index beyond them from the
+// device is its fault (6). What the older forms hold goes down as one request of their size.
+TEST_F(BaseParamRoadTest, OlderFormsCarryWhatTheyHoldAndRefuseTheRestBeforeSending) {
     Relogin(0x0300209B);
     auto pairs = std::make_unique<DUZ_AZU_CMD1038_CFG>();
     pairs->dwSize = sizeof *pairs;
