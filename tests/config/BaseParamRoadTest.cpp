@@ -6,6 +6,7 @@
 #include <zrt/ZrtAddr.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -364,6 +365,393 @@ TEST_F(BaseParamRoadTest, GatesSwitchAtTheirExactVersions) {
             EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
         }
     }
+}
+
+namespace {
+
+// How a field of a device parameter travels, by the device's layout: bytes as they stand,
+// big-endian numbers of `width` bytes, a mode byte (0/1 here, 1/3 there), a mode byte whose bit
+// 7 is a flag of its own, a kind byte (6 here is 9 there), a big-endian u16 whose device 0
+// reads as 123, one-byte flags packed into bits, an IPv4 text against a u32 last part first, an
+// IPv6 text against its 16 bytes.
+enum class Way : std::uint8_t { Raw, Be, Mode, Mode7, Kind, Zero123, Mask, Ipv4, Ipv6 };
+struct Span {
+    std::uint32_t host, device, length;  // length: host bytes (flags, for a mask)
+    Way way = Way::Raw;
+    std::uint32_t width = 0;
+};
+Span Be(std::uint32_t host, std::uint32_t device, std::uint32_t length, std::uint32_t width) {
+    return {host, device, length, Way::Be, width};
+}
+Span One(std::uint32_t host, std::uint32_t device, Way way) {
+    const std::uint32_t length = way == Way::Zero123 ? 2 : way == Way::Ipv4 ? 16 : way == Way::Ipv6 ? 128 : 1;
+    return {host, device, length, way, 2};
+}
+// `fields` of n records, hostStride and deviceStride apart from hostAt and deviceAt.
+void Records(std::vector<Span>& out, std::uint32_t n, std::uint32_t hostAt, std::uint32_t hostStride,
+             std::uint32_t deviceAt, std::uint32_t deviceStride, std::initializer_list<Span> fields) {
+    for (std::uint32_t k = 0; k < n; ++k)
+        for (Span f : fields) {
+            f.host += hostAt + hostStride * k;
+            f.device += deviceAt + deviceStride * k;
+            out.push_back(f);
+        }
+}
+
+struct Layout {
+    DWORD command;  // the get; the set is the next
+    std::uint32_t deviceCommand;
+    std::uint32_t hostSize, deviceSize;
+    bool lengthWord;  // dwSize and the device's length word, both set and checked
+    bool channel;
+    std::vector<Span> spans;
+    std::uint32_t version = 0x0300209C;
+    std::uint8_t firmCode = 0;
+};
+
+std::vector<Layout> DeviceParamLayouts() {
+    std::vector<Layout> all;
+    auto add = [&all](Layout l) -> std::vector<Span>& { return all.emplace_back(std::move(l)).spans; };
+    add({100,
+         0x020000,
+         132,
+         132,
+         true,
+         false,
+         {{4, 4, 32}, Be(36, 36, 8, 4), {44, 44, 48}, Be(92, 92, 24, 4), {116, 116, 16}}});
+    for (const auto& [command, deviceCommand] : {std::pair{106u, 0x020210u}, std::pair{132u, 0x020212u}}) {
+        auto& s = add(
+            {command, deviceCommand, 28, 28, true, true, {One(4, 4, Way::Mode7), One(16, 16, Way::Mode)}});
+        Records(s, 2, 4, 12, 4, 12, {{1, 1, 3}, Be(4, 4, 8, 4)});
+    }
+    Records(add({204, 0x020218, 36, 36, true, true, {}}), 2, 4, 16, 4, 16,
+            {One(0, 0, Way::Mode), {1, 1, 3}, Be(4, 4, 8, 4), Be(12, 12, 2, 2), {14, 14, 2}});
+    auto& comp = add({1040, 0x110040, 116, 116, true, true, {}});
+    Records(comp, 4, 4, 28, 4, 28,
+            {{1, 1, 3}, Be(4, 4, 8, 4), Be(12, 12, 2, 2), {14, 14, 11}, Be(26, 26, 2, 2)});
+    for (std::uint32_t k = 0; k < 4; ++k)
+        comp.push_back(One(4 + 28 * k, 4 + 28 * k, k == 2 ? Way::Mode7 : Way::Mode));
+    auto& kinds = add({108, 0x020220, 268, 268, true, true, {Be(4, 4, 4, 4), Be(260, 260, 8, 4)}});
+    Records(kinds, 7, 8, 4, 8, 4, {Be(0, 0, 2, 2), One(2, 2, Way::Kind)});
+    Records(kinds, 28, 36, 8, 36, 8, {{0, 0, 4}, One(4, 4, Way::Kind), {6, 6, 2}});
+    for (const auto& [version, packed] : {std::pair{0x0104155Eu, true}, std::pair{0x0104155Du, false}}) {
+        Layout l{110,
+                 0x020230,
+                 400,
+                 64,
+                 true,
+                 true,
+                 {Be(4, 4, 4, 4), {8, 8, 4}, Be(12, 12, 4, 2), {144, 32, 16}, {272, 48, 16}},
+                 version};
+        l.spans.push_back(packed ? Span{16, 16, 128, Way::Mask} : Span{16, 16, 16});
+        all.push_back(std::move(l));
+    }
+    add({1042,
+         0x110070,
+         784,
+         112,
+         true,
+         true,
+         {Be(4, 4, 4, 4),
+          {8, 8, 4},
+          Be(12, 12, 4, 2),
+          {16, 16, 256, Way::Mask},
+          {272, 48, 256, Way::Mask},
+          {528, 80, 256, Way::Mask}}});
+    Records(add({130, 0x020234, 212, 212, true, true, {}}), 4, 4, 52, 4, 52, {Be(0, 0, 8, 2), {8, 8, 44}});
+    Records(add({238, 0x020236, 420, 420, true, true, {}}), 8, 4, 52, 4, 52, {Be(0, 0, 8, 2), {8, 8, 44}});
+    add({140, 0x020610, 92, 92, true, false, {Be(4, 4, 24, 4), {28, 28, 64}}});
+    add({1032, 0x11007C, 356, 356, true, false, {Be(4, 4, 72, 4), {76, 76, 256}}});
+    add({222,
+         0x020110,
+         692,
+         680,
+         true,
+         false,
+         {One(4, 4, Way::Ipv4),
+          {20, 8, 64},
+          Be(84, 72, 2, 2),
+          {86, 74, 4},
+          One(90, 78, Way::Zero123),
+          {92, 80, 600}}});
+    add({224,
+         0x020112,
+         80,
+         80,
+         false,
+         false,
+         {{0, 0, 64}, Be(64, 64, 2, 2), {66, 66, 3}, One(70, 70, Way::Zero123), {78, 78, 2}}});
+    add({226, 0x020114, 128, 128, false, false, {{0, 0, 113}}});
+    add({228, 0x020116, 464, 464, false, false, {{0, 0, 448}}});
+    Records(add({230, 0x020120, 1156, 1060, true, false, {}}), 8, 4, 144, 4, 132,
+            {One(0, 0, Way::Ipv4), {16, 4, 128}});
+    add({244, 0x020108, 68, 44, true, false, {One(4, 4, Way::Ipv4), One(20, 8, Way::Ipv4), {36, 12, 32}}});
+    add({274, 0x02011A, 196, 196, false, false, {{0, 0, 2}, Be(2, 2, 2, 2), {4, 4, 192}}});
+    add({250, 0x090400, 344, 344, true, false, {{4, 4, 340}}});
+    const std::vector<Span> s1012 = {{4, 4, 144},    {164, 164, 48}, {228, 228, 48}, {292, 292, 80},
+                                     {388, 388, 80}, {484, 484, 80}, {580, 580, 4},  Be(584, 584, 2, 2)};
+    add({1012, 0x1100B0, 644, 644, true, false, s1012});
+    add({1012, 0x1100B0, 644, 660, true, false, s1012, 0x0300209C, 7});
+    add({1020, 0x1100E0, 148, 196, true, false, {{4, 4, 64}, Be(68, 68, 64, 2)}});
+    Records(add({1038, 0x110090, 5508, 3588, true, false, {}}), 16, 4, 344, 4, 224,
+            {{0, 0, 4},
+             One(4, 4, Way::Ipv4),
+             One(20, 8, Way::Ipv6),
+             {148, 28, 128},
+             Be(276, 156, 2, 2),
+             {278, 158, 66}});
+    Records(add({1010, 0x110140, 1900, 1900, false, false, {{0, 0, 2}}}), 10, 4, 188, 4, 188,
+            {{0, 0, 176}, Be(176, 176, 2, 2), {178, 178, 10}});
+    add({1058, 0x110042, 8, 8, false, false, {{0, 0, 1}}});
+    return all;
+}
+
+std::uint8_t HostByte(std::size_t i) {
+    return static_cast<std::uint8_t>(i * 13 + 7);
+}
+std::uint8_t DeviceByte(std::size_t i) {
+    return static_cast<std::uint8_t>(i * 29 + 11);
+}
+
+// Each number of the span with its bytes in the other order.
+void Reversed(std::uint8_t* to, const std::uint8_t* from, const Span& f) {
+    for (std::uint32_t n = 0; n < f.length; n += f.width)
+        for (std::uint32_t i = 0; i < f.width; ++i) to[n + i] = from[n + f.width - 1 - i];
+}
+
+// A mode, mode7 or kind byte going to the device (out) or coming from it.
+std::uint8_t Coded(Way way, bool out, std::uint8_t v) {
+    const std::uint8_t low = v & 0x7F;
+    switch (way) {
+    case Way::Mode:
+        return out ? (v != 0 ? 3 : 1) : (v == 1 ? 0 : 1);
+    case Way::Mode7:
+        return static_cast<std::uint8_t>((out ? (low != 0 ? 3 : 1) : (low == 1 ? 0 : 1)) | (v & 0x80));
+    default:
+        return out ? (v == 6 ? 9 : v) : (v == 9 ? 6 : v);
+    }
+}
+
+std::string Dotted(const std::uint8_t (&parts)[4]) {
+    return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." + std::to_string(parts[2]) + "." +
+           std::to_string(parts[3]);
+}
+
+// The host form a set sends: every byte set, the texts readable, the flags 0 or odd; and the
+// device bytes it must become.
+void SetCase(const Layout& l, Bytes& host, Bytes& device) {
+    host.assign(l.hostSize, 0);
+    for (std::size_t i = 0; i < host.size(); ++i) host[i] = HostByte(i);
+    device.assign(l.deviceSize, 0);
+    if (l.lengthWord) {
+        const std::uint32_t size = l.hostSize;
+        std::memcpy(host.data(), &size, 4);
+        Be32At(device, 0, l.deviceSize);
+    }
+    std::uint32_t record = 0;
+    for (const Span& f : l.spans) {
+        std::uint8_t* h = host.data() + f.host;
+        std::uint8_t* d = device.data() + f.device;
+        switch (f.way) {
+        case Way::Raw:
+            std::memcpy(d, h, f.length);
+            break;
+        case Way::Be:
+        case Way::Zero123:
+            Reversed(d, h, f);
+            break;
+        case Way::Kind:
+            if (f.host % 3 == 0) *h = 6;
+            [[fallthrough]];
+        case Way::Mode:
+        case Way::Mode7:
+            *d = Coded(f.way, true, *h);
+            break;
+        case Way::Mask:
+            for (std::uint32_t i = 0; i < f.length; ++i) {
+                if ((h[i] & 1) == 0) h[i] = 0;
+                if (h[i] != 0) d[i / 8] = static_cast<std::uint8_t>(d[i / 8] | 1u << (i % 8));
+            }
+            break;
+        case Way::Ipv4: {
+            const std::uint8_t parts[4] = {10, h[1], h[2], static_cast<std::uint8_t>(record++)};
+            const std::string text = Dotted(parts);
+            std::memset(h, 0, 16);
+            std::memcpy(h, text.data(), text.size());
+            for (int i = 0; i < 4; ++i) d[i] = parts[3 - i];
+            break;
+        }
+        case Way::Ipv6: {
+            // 2001:db8::N, N the record's number in hexadecimal.
+            char group[8] = {};
+            std::to_chars(group, group + sizeof group - 1, record, 16);
+            const std::string text = std::string("2001:db8::") + group;
+            std::memset(h, 0, 128);
+            std::memcpy(h, text.data(), text.size());
+            const std::uint8_t bytes[16] = {
+                0x20, 0x01, 0x0D, 0xB8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(record)};
+            std::memcpy(d, bytes, 16);
+            break;
+        }
+        }
+    }
+}
+
+// The device form a get reads: every byte set but the length word; and the host form it must
+// become. IPv6 texts are compared by the bytes they parse to, so their expected text is empty.
+void GetCase(const Layout& l, Bytes& device, Bytes& host) {
+    device.assign(l.deviceSize, 0);
+    for (std::size_t i = 0; i < device.size(); ++i) device[i] = DeviceByte(i);
+    host.assign(l.hostSize, 0);
+    if (l.lengthWord) {
+        Be32At(device, 0, l.deviceSize);
+        const std::uint32_t size = l.hostSize;
+        std::memcpy(host.data(), &size, 4);
+    }
+    for (const Span& f : l.spans) {
+        std::uint8_t* h = host.data() + f.host;
+        std::uint8_t* d = device.data() + f.device;
+        switch (f.way) {
+        case Way::Raw:
+            std::memcpy(h, d, f.length);
+            break;
+        case Way::Be:
+            Reversed(h, d, f);
+            break;
+        case Way::Zero123:
+            if (f.device == 70) d[0] = d[1] = 0;  // 224's word reads a zero
+            Reversed(h, d, f);
+            if (d[0] == 0 && d[1] == 0) h[0] = 123;
+            break;
+        case Way::Kind:
+            if (f.device % 3 == 0) *d = 9;
+            [[fallthrough]];
+        case Way::Mode:
+        case Way::Mode7:
+            *h = Coded(f.way, false, *d);
+            break;
+        case Way::Mask:
+            for (std::uint32_t i = 0; i < f.length; ++i) h[i] = (d[i / 8] >> (i % 8)) & 1;
+            break;
+        case Way::Ipv4: {
+            const std::uint8_t parts[4] = {d[3], d[2], d[1], d[0]};
+            const std::string text = Dotted(parts);
+            std::memcpy(h, text.data(), text.size());
+            break;
+        }
+        case Way::Ipv6:
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+// Every device parameter both ways against device bytes laid out by hand from its layout: each
+// field in its place and form, the length word written and the bytes no field names zero on
+// either side.
+TEST_F(BaseParamRoadTest, EveryDeviceParameterTravelsAsTheDeviceLaysItOut) {
+    for (const Layout& l : DeviceParamLayouts()) {
+        SCOPED_TRACE(std::to_string(l.command) + " to " + std::to_string(l.deviceSize) + " bytes, version " +
+                     std::to_string(l.version));
+        DUZ_AZU_Logout(user);
+        device.EditLogin([&l](simdev::SimLogin& login) {
+            login.deviceVersion = l.version;
+            if (l.firmCode)
+                login.abilityLevel = l.firmCode;
+            else
+                login.abilityLevel.reset();
+        });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+
+        Bytes host, expected;
+        SetCase(l, host, expected);
+        Answer(l.deviceCommand + 1, {});
+        device.ClearRequests();
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, l.command + 1, 0, host.data(), l.hostSize)) << Error();
+        const auto sent = RequestsOf(l.deviceCommand + 1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(Bytes(sent[0].body.begin() + (l.channel ? 4 : 0), sent[0].body.end()), expected);
+
+        Bytes reply, want;
+        GetCase(l, reply, want);
+        Answer(l.deviceCommand, reply);
+        Bytes got(l.hostSize, 0xCC);
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, l.command, 0, got.data(), l.hostSize, &returned)) << Error();
+        for (const Span& f : l.spans) {
+            if (f.way != Way::Ipv6) continue;
+            std::uint8_t parsed[16] = {};
+            const std::string text(reinterpret_cast<const char*>(&got[f.host]), 128);
+            ASSERT_EQ(ZRT_InetPton(ZRT_AF_INET6, text.c_str(), parsed), ZRT_OK) << text;
+            EXPECT_EQ(Bytes(parsed, parsed + 16), Bytes(&reply[f.device], &reply[f.device] + 16));
+            std::memcpy(&want[f.host], &got[f.host], 128);
+        }
+        EXPECT_EQ(got, want);
+    }
+}
+
+// On a device before the V30 forms the device parameters travel in their older forms. 230 and
+// 274 hold no record of 1038 with its first byte set and no index of 1010 beyond the ten records:
+// the caller's structure is refused (17) and nothing is sent; an index beyond them from the
+// device is its fault (6). What the older forms hold goes down as one request of their size.
+TEST_F(BaseParamRoadTest, OlderFormsCarryWhatTheyHoldAndRefuseTheRestBeforeSending) {
+    Relogin(0x0300209B);
+    auto pairs = std::make_unique<DUZ_AZU_CMD1038_CFG>();
+    pairs->dwSize = sizeof *pairs;
+    pairs->struRecord[7].byValue0 = 1;
+    DUZ_AZU_CMD1010_CFG records{};
+    records.bySize[1] = 10;
+    struct Refusal {
+        DWORD command;
+        void* host;
+        DWORD size;
+    };
+    for (const Refusal& r :
+         {Refusal{1039, pairs.get(), sizeof *pairs}, Refusal{1011, &records, sizeof records}}) {
+        device.ClearRequests();
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, r.command, 0, r.host, r.size)) << r.command;
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << r.command;
+        EXPECT_EQ(CommandsSent(), 0u) << r.command;
+    }
+    pairs->struRecord[7].byValue0 = 0;
+    pairs->struRecord[8].byValue0 = 1;  // beyond the older form's eight: dropped
+
+    // What the older forms can hold is set through them: one request, of the older size.
+    struct Down {
+        DWORD command;
+        std::uint32_t size;  // 0: no size word
+        std::uint32_t olderCommand, olderSize;
+        bool channel;
+    };
+    for (const Down& d : {Down{1039, 5508, 0x020121, 1060, false}, Down{1043, 784, 0x020231, 64, true},
+                          Down{1033, 356, 0x020611, 92, false}, Down{1005, 576, 0x020221, 268, true},
+                          Down{1035, 3332, 0x020901, 132, false}, Down{1011, 0, 0x02011B, 196, false}}) {
+        Bytes host(d.size ? d.size : sizeof records, 0);
+        if (d.command == 1039) std::memcpy(host.data(), pairs.get(), sizeof *pairs);
+        if (d.size) std::memcpy(host.data(), &d.size, 4);
+        Answer(d.olderCommand, {});
+        device.ClearRequests();
+        EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, d.command, 2, host.data(), static_cast<DWORD>(host.size())))
+            << d.command << ": " << Error();
+        EXPECT_EQ(CommandsSent(), 1u) << d.command;
+        const auto sent = RequestsOf(d.olderCommand);
+        ASSERT_EQ(sent.size(), 1u) << d.command;
+        EXPECT_EQ(sent[0].body.size(), d.olderSize + (d.channel ? 4u : 0u)) << d.command;
+    }
+
+    Bytes older(196, 0);
+    older[0] = 10;
+    Answer(0x02011A, older);
+    std::memset(&records, 0xCC, sizeof records);
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1010, 0, &records, sizeof records, &returned));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    older[0] = 9;
+    Answer(0x02011A, older);
+    EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, 1010, 0, &records, sizeof records, &returned)) << Error();
+    EXPECT_EQ(records.bySize[1], 9);
 }
 
 TEST_F(BaseParamRoadTest, ModeBytesAndExchangedCodes) {

@@ -212,7 +212,7 @@ inline bool ChannelList(const UserView& user) {
     return (user.device.bytes[kDevInfoListFlags] & 0x10) != 0;
 }
 // The event-compensation commands: 204 from 1.6 of 2006-08-14 except 2.0 of 2006-04-27, 1040
-// from the V30 version and on 2.2 of 2009-01-17.
+// from the V30 version and on 2.2 of 2009-03-17.
 constexpr std::uint32_t kVersionEventComp = 0x01061A0E;
 constexpr std::uint32_t kVersionEventCompOld = 0x0200191B;
 constexpr std::uint32_t kVersionEventCompV30 = 0x020224D1;
