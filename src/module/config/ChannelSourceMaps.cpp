@@ -136,7 +136,9 @@ void MapCmd1062Source(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
     static constexpr FieldMap::Branch<DUZ_AZU_CMD1062_SOURCE> kBodies[] = {
         {0,
          TakeByte3 ? MapSourceChannelWithByte3 : MapSourceBody<&SourceBody::struChannel, MapCmd1060Channel>},
-        {1, MapSourceBody<&SourceBody::struDevChan, ConvertVcaDevChanInfo>},
+        {1,
+         MapSourceBody<&SourceBody::struDevChan, WithLength<DUZ_AZU_VCA_DEV_CHAN_INFO,
+                                                            kVcaDevChanInfoWireSize, ConvertVcaDevChanInfo>>},
         {2, MapSourceBody<&SourceBody::struBody2, MapBody2>},
         {3, MapSourceBody<&SourceBody::struBody3, MapBody3>},
         {4, MapSourceBody<&SourceBody::struBody4, MapBody4>},
