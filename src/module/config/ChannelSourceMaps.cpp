@@ -216,8 +216,11 @@ bool StreamSources(const UserView& user) {
 
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD1048_CFG, kCmd1048Map>(1048, 0x110150, {.conversionId = 4201}),
-    Pair<DUZ_AZU_CMD1060_CFG, kCmd1060Map, Convert4216>(
-        1060, 0x110152, {.gate = ConvertedChannels, .whole = CfgFallback4216, .conversionId = 4216}),
+    Pair<DUZ_AZU_CMD1060_CFG, kCmd1060Map, Convert4216>(1060, 0x110152,
+                                                        {.gate = ConvertedChannels,
+                                                         .converts = ConvertedChannels,
+                                                         .whole = CfgFallback4216,
+                                                         .conversionId = 4216}),
     Pair<DUZ_AZU_CMD1062_CFG, kCmd1062Map, Convert4221>(
         1062, 0x110154,
         {.flags = kRowChannel, .gate = StreamSources, .whole = CfgFallback4221, .conversionId = 4221}),
