@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -152,6 +153,19 @@ TEST_F(ChannelSourceRoadTest, ConvertedChannelsFromTheirVersionOnwards) {
         auto host = std::make_unique<DUZ_AZU_CMD1060_CFG>();
         EXPECT_FALSE(GetFrom(1060, 0x110152, wrong, *host));
         EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << wrong.size();
+    }
+    // The length word one off is named on the debugger output: in host order, as it lay in
+    // memory (00 00 1A 89 read little-endian), and the length expected.
+    ASSERT_TRUE(DUZ_AZU_SetLogPrint(TRUE));
+    testing::internal::CaptureStderr();
+    auto named = std::make_unique<DUZ_AZU_CMD1060_CFG>();
+    EXPECT_FALSE(GetFrom(1060, 0x110152, offWord, *named));
+    DUZ_AZU_SetLogPrint(FALSE);
+    const std::string debugger = testing::internal::GetCapturedStderr();
+    // Where the output goes to a debugger instead, nothing reaches standard error.
+    if (!debugger.empty()) {
+        EXPECT_NE(debugger.find("dev size6793, local size -1994784768, size 6792"), std::string::npos)
+            << debugger;
     }
 
     DUZ_AZU_CMD1060_DEVICE& d = cfg->struDevice[0];
