@@ -5,9 +5,13 @@
 
 #include <zrt/ZrtAddr.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,6 +108,8 @@ Bytes ReplyFor(const RowCase& c) {
 
 // Device-information byte 57 in the login reply's body.
 constexpr std::size_t kLoginBodyListFlags = 64;
+// Device-information byte 55 (bit 0x08: the extended network form).
+constexpr std::size_t kLoginBodyNetFlags = 63;
 
 Bytes ChannelWord(std::uint32_t channel) {
     Bytes b(4);
@@ -145,12 +151,21 @@ protected:
         EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, command, 0, &host, sizeof host, &returned)) << Error();
         return host;
     }
-};
-
-}  // namespace
-
-TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
-    for (const RowCase& c : kRowCases) {
+    // Logs in again to a device of this version whose device-information byte 55 is flags.
+    void LoginWithNetFlags(std::uint32_t version, std::uint8_t flags) {
+        DUZ_AZU_Logout(user);
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.deviceVersion = version;
+            l.infoBody.assign(256, 0);
+            l.infoBody[kLoginBodyNetFlags] = flags;
+        });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+        device.ClearRequests();
+    }
+    // One row on both roads: a short caller's buffer, the reply's size and length word, the
+    // request's channel word and size, a wrong dwSize.
+    void CheckRow(const RowCase& c) {
         SCOPED_TRACE(std::to_string(c.getCommand));
         std::vector<std::uint8_t> host(c.sdkSize + 1, 0);
         std::uint32_t size = c.sdkSize;
@@ -192,7 +207,7 @@ TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
             EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "length word one off";
         }
 
-        if (!c.setCommand) continue;
+        if (!c.setCommand) return;
         Answer(c.setDevice, {});
         device.ClearRequests();
         ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, c.setCommand, 5, host.data(), c.sdkSize)) << Error();
@@ -211,6 +226,12 @@ TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
             EXPECT_EQ(CommandsSent(), 0u);
         }
     }
+};
+
+}  // namespace
+
+TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
+    for (const RowCase& c : kRowCases) CheckRow(c);
     DUZ_AZU_ACCOUNT_LIST list{};
     list.dwSize = sizeof list;
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 2046, 0, &list, sizeof list));
@@ -332,6 +353,8 @@ TEST_F(BaseParamRoadTest, GatesSwitchAtTheirExactVersions) {
         {0x0300209B, 1042, 0x110070, 112, false, true}, {0x0300209C, 1042, 0x110070, 112, true},
         {0x0300209B, 1012, 0x1100B0, 644, false, true}, {0x0300209B, 1010, 0x110140, 1900, false, true},
         {0x0300209B, 1032, 0x11007C, 356, false, true}, {0x0300209B, 1038, 0x110090, 3588, false, true},
+        {0x0300209B, 1000, 0x110000, 492, false, true}, {0x0300209C, 1000, 0x110000, 492, true},
+        {0x0300209B, 1036, 0x110060, 240, false, true}, {0x0300209C, 1036, 0x110060, 240, true},
         {0x0300209B, 1034, 0x110120, 772, false, true}, {0x0300209C, 1034, 0x110120, 772, true},
     };
     for (const Case& c : cases) {
@@ -492,6 +515,224 @@ TEST_F(BaseParamRoadTest, NetworkAddressesInTheirForms) {
     EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 8), (Bytes{0, 0, 0, 1}));
     EXPECT_EQ(Bytes(sent.begin() + 124, sent.begin() + 128), (Bytes{4, 3, 2, 1}));
     EXPECT_EQ(Bytes(sent.begin() + 128, sent.begin() + 148), Bytes(20, 0));
+
+    // A text that fills its field is read within it, not on into the next field.
+    DUZ_AZU_CMD112_CFG block{};
+    block.dwSize = sizeof block;
+    std::memcpy(block.sIpV4At16, "01.02.03.0000004", 16);
+    std::memcpy(block.sIpV4At32, "5.6.7.8", 7);
+    sent = SetSends(113, 0x020311, block);
+    ASSERT_EQ(sent.size(), 116u);
+    EXPECT_EQ(Bytes(sent.begin() + 16, sent.begin() + 24), (Bytes{4, 3, 2, 1, 8, 7, 6, 5}));
+}
+
+namespace {
+
+// One field of a network record: its bytes in the SDK structure and on the wire. An IPv6 field
+// is compared by the 16 bytes its text parses to, as runtimes spell some addresses differently.
+struct NetField {
+    std::uint32_t sdkAt;
+    Bytes sdk;
+    std::uint32_t deviceAt;
+    Bytes device;
+    bool ipv6 = false;
+};
+
+// Every field of one record, each with a value of its own, written out from the device's layout.
+class NetLayout {
+public:
+    std::vector<NetField> fields;
+
+    void Number(std::uint32_t sdkAt, std::uint32_t deviceAt, std::size_t width) {
+        Bytes sdk(width), device(width);
+        for (std::size_t i = 0; i < width; ++i) {
+            const auto v = Next();
+            sdk[i] = v;
+            device[width - 1 - i] = v;
+        }
+        fields.push_back({sdkAt, sdk, deviceAt, device});
+    }
+    void Raw(std::uint32_t sdkAt, std::uint32_t deviceAt, std::size_t length) {
+        Bytes b(length);
+        for (auto& v : b) v = Next();
+        fields.push_back({sdkAt, b, deviceAt, b});
+    }
+    // A dotted text of 16 bytes; on the wire its last part first.
+    void Ipv4(std::uint32_t sdkAt, std::uint32_t deviceAt) {
+        const std::uint8_t p[4] = {Next(), Next(), Next(), Next()};
+        const std::string text = std::to_string(p[0]) + "." + std::to_string(p[1]) + "." +
+                                 std::to_string(p[2]) + "." + std::to_string(p[3]);
+        Bytes sdk(16, 0);
+        std::memcpy(sdk.data(), text.data(), text.size());
+        fields.push_back({sdkAt, sdk, deviceAt, Bytes{p[3], p[2], p[1], p[0]}});
+    }
+    // A 128-byte IPv6 text of eight groups; on the wire its 16 bytes.
+    void Ipv6(std::uint32_t sdkAt, std::uint32_t deviceAt) {
+        Bytes raw(16);
+        std::string text;
+        for (int g = 0; g < 8; ++g) {
+            const auto hi = static_cast<std::uint8_t>(Next() | 0x10), lo = Next();
+            raw[2 * g] = hi, raw[2 * g + 1] = lo;
+            char group[8];
+            std::snprintf(group, sizeof group, g ? ":%x" : "%x", hi << 8 | lo);
+            text += group;
+        }
+        Bytes sdk(128, 0);
+        std::memcpy(sdk.data(), text.data(), text.size());
+        fields.push_back({sdkAt, sdk, deviceAt, raw, true});
+    }
+    // A pair: its dotted text and IPv6 text in 144 bytes, on the wire the IPv4 word and the 16
+    // bytes in a 24-byte slot.
+    void Pair(std::uint32_t sdkAt, std::uint32_t deviceAt) {
+        Ipv4(sdkAt, deviceAt);
+        Ipv6(sdkAt + 16, deviceAt + 4);
+    }
+
+private:
+    std::uint8_t Next() { return static_cast<std::uint8_t>(m_next = m_next * 5 + 3); }
+    unsigned m_next = 1;
+};
+
+struct NetRecord {
+    DWORD getCommand;
+    std::uint32_t getDevice;
+    std::uint32_t sdkSize, deviceSize;
+    std::vector<NetField> fields;
+};
+
+std::vector<NetRecord> NetRecords() {
+    std::vector<NetRecord> out;
+    {  // 102/103: the oldest form
+        NetLayout l;
+        for (std::uint32_t k = 0; k < 2; ++k) {
+            const std::uint32_t s = 4 + 44 * k, d = 4 + 24 * k;
+            l.Ipv4(s, d), l.Ipv4(s + 16, d + 4), l.Number(s + 32, d + 8, 4), l.Number(s + 36, d + 12, 2);
+            l.Raw(s + 38, d + 16, 6);
+        }
+        l.Ipv4(92, 52), l.Number(108, 56, 2), l.Ipv4(110, 60), l.Ipv4(126, 64), l.Ipv4(142, 68);
+        l.Ipv4(158, 72), l.Raw(174, 76, 128), l.Number(304, 204, 4), l.Raw(308, 208, 48), l.Ipv4(356, 260);
+        l.Number(372, 58, 2), l.Number(376, 256, 4);
+        out.push_back({102, 0x020100, 380, 264, l.fields});
+    }
+    {  // 112/113: the older address block
+        NetLayout l;
+        l.Number(4, 4, 4), l.Raw(8, 8, 4), l.Number(12, 12, 4), l.Ipv4(16, 16), l.Ipv4(32, 20);
+        l.Ipv4(48, 24), l.Raw(64, 28, 52), l.Number(116, 80, 4), l.Raw(120, 84, 32);
+        out.push_back({112, 0x020310, 152, 116, l.fields});
+    }
+    {  // 1000/1001: the V30 form
+        NetLayout l;
+        for (std::uint32_t k = 0; k < 2; ++k) {
+            const std::uint32_t s = 4 + 304 * k, d = 4 + 64 * k;
+            l.Pair(s, d), l.Pair(s + 144, d + 24), l.Number(s + 288, d + 48, 4), l.Number(s + 292, d + 52, 2);
+            l.Number(s + 294, d + 54, 2), l.Raw(s + 296, d + 56, 6);
+        }
+        for (const auto& [s, d] : {std::pair{612u, 132u},
+                                   {756u, 156u},
+                                   {900u, 180u},
+                                   {1052u, 220u},
+                                   {1196u, 244u},
+                                   {1408u, 340u},
+                                   {1552u, 364u},
+                                   {1748u, 444u}})
+            l.Pair(s, d);
+        l.Number(1044, 204, 2), l.Number(1046, 206, 2), l.Number(1048, 208, 2), l.Number(1050, 210, 1);
+        l.Raw(1340, 268, 64), l.Number(1406, 334, 2), l.Number(1696, 388, 4), l.Raw(1700, 392, 48);
+        l.Number(1892, 468, 1), l.Number(1896, 472, 2), l.Number(1898, 474, 2);
+        out.push_back({1000, 0x110000, 1956, 492, l.fields});
+    }
+    {  // 1161/1162: the extended form
+        NetLayout l;
+        l.Raw(4, 4, 3);
+        for (std::uint32_t k = 0; k < 4; ++k) {
+            const std::uint32_t s = 8 + 740 * k, d = 8 + 140 * k;
+            l.Pair(s, d), l.Pair(s + 144, d + 24), l.Number(s + 288, d + 48, 4), l.Number(s + 292, d + 52, 1);
+            l.Number(s + 294, d + 54, 2), l.Raw(s + 296, d + 56, 6), l.Number(s + 304, d + 64, 1);
+            l.Pair(s + 308, d + 68), l.Pair(s + 452, d + 92), l.Pair(s + 596, d + 116);
+        }
+        for (const auto& [s, d] :
+             {std::pair{2968u, 568u}, {3112u, 592u}, {3256u, 616u}, {3482u, 724u}, {3680u, 804u}})
+            l.Pair(s, d);
+        l.Number(3400, 640, 2), l.Number(3402, 642, 2), l.Number(3404, 644, 2), l.Raw(3406, 646, 64);
+        l.Number(3470, 710, 2), l.Number(3472, 712, 2), l.Number(3474, 714, 2), l.Number(3628, 748, 4);
+        l.Raw(3632, 752, 48);
+        out.push_back({1161, 0x111082, 3848, 852, l.fields});
+    }
+    {  // 1036/1037: the V30 address block
+        NetLayout l;
+        for (std::uint32_t k = 0; k < 8; ++k)
+            l.Number(4 + 12 * k, 4 + 12 * k, 4), l.Raw(8 + 12 * k, 8 + 12 * k, 4),
+                l.Number(12 + 12 * k, 12 + 12 * k, 4);
+        l.Ipv4(100, 100), l.Ipv6(116, 104), l.Ipv4(244, 124), l.Ipv6(260, 128), l.Ipv4(388, 148);
+        l.Raw(404, 152, 32), l.Raw(436, 184, 16), l.Raw(452, 200, 4), l.Number(456, 204, 4);
+        l.Raw(460, 208, 32);
+        out.push_back({1036, 0x110060, 492, 240, l.fields});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every field of the network records, each with its own value: a set sends exactly the device
+// bytes written out here (everything else zero), and a get of them gives back the caller's bytes
+// (every byte no field names zero).
+TEST_F(BaseParamRoadTest, EveryNetworkFieldLiesAtItsPlaceBothWays) {
+    LoginWithNetFlags(0x0300209C, 0x08);
+    for (const NetRecord& r : NetRecords()) {
+        SCOPED_TRACE(std::to_string(r.getCommand));
+        Bytes host(r.sdkSize, 0), wire(r.deviceSize, 0);
+        std::memcpy(host.data(), &r.sdkSize, 4);
+        Be32At(wire, 0, r.deviceSize);
+        for (const NetField& f : r.fields) {
+            std::copy(f.sdk.begin(), f.sdk.end(), host.begin() + f.sdkAt);
+            std::copy(f.device.begin(), f.device.end(), wire.begin() + f.deviceAt);
+        }
+        Answer(r.getDevice + 1, {});
+        device.ClearRequests();
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, r.getCommand + 1, 0, host.data(), r.sdkSize)) << Error();
+        ASSERT_EQ(RequestsOf(r.getDevice + 1).size(), 1u);
+        EXPECT_EQ(RequestsOf(r.getDevice + 1)[0].body, wire);
+
+        Answer(r.getDevice, wire);
+        Bytes got(r.sdkSize, 0xCC);
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, r.getCommand, 0, got.data(), r.sdkSize, &returned)) << Error();
+        for (const NetField& f : r.fields) {
+            if (!f.ipv6) continue;
+            std::uint8_t parsed[16] = {};
+            char text[129] = {};
+            std::memcpy(text, got.data() + f.sdkAt, 128);
+            EXPECT_EQ(ZRT_InetPton(ZRT_AF_INET6, text, parsed), ZRT_OK) << f.sdkAt;
+            EXPECT_EQ(Bytes(parsed, parsed + 16), f.device) << f.sdkAt;
+            std::fill_n(got.begin() + f.sdkAt, 128, 0);
+            std::fill_n(host.begin() + f.sdkAt, 128, 0);
+        }
+        EXPECT_EQ(got, host);
+    }
+}
+
+// 1161/1162 on a V30 device with byte 55 bit 0x08; without the bit, or one version below, the
+// call goes down to 1000, and below the V30 form on to 102.
+TEST_F(BaseParamRoadTest, TheExtendedNetworkFollowsItsCapabilityBit) {
+    LoginWithNetFlags(0x0300209C, 0x08);
+    CheckRow({1161, 1162, 0x111082, 0x111083, 3848, 852, false, true});
+    struct Case {
+        std::uint32_t version;
+        std::uint8_t flags;
+        std::uint32_t reached;
+    } cases[] = {{0x0300209C, 0x08, 0x111082}, {0x0300209C, 0xF7, 0x110000}, {0x0300209B, 0x08, 0x020100}};
+    for (const Case& c : cases) {
+        LoginWithNetFlags(c.version, c.flags);
+        for (const std::uint32_t command : {0x111082u, 0x110000u, 0x020100u}) Answer(command, {}, 4);
+        auto host = std::make_unique<DUZ_AZU_CMD1161_CFG>();
+        DWORD returned = 0;
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1161, 0, host.get(), sizeof *host, &returned));
+        std::vector<std::uint32_t> sent;
+        for (const auto& r : device.Requests())
+            if (r.kind == simdev::SimRequestKind::kCommand && r.command != 0x10200) sent.push_back(r.command);
+        EXPECT_EQ(sent, std::vector<std::uint32_t>{c.reached})
+            << std::hex << c.version << " " << int(c.flags);
+    }
 }
 
 TEST_F(BaseParamRoadTest, SystemRecordsAndTheirLengthWords) {
