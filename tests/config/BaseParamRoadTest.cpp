@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -986,18 +987,17 @@ TEST_F(BaseParamRoadTest, HandlingEntriesTravelWhereTheDeviceKeepsThem) {
     c126.struEntry[9].dwHandling = 0x09090909;  // not sent
     c126.struEntry[15].dwHandling = 0x0F;
     c126.struEntry[15].byFlags[2] = 1;
-    const std::uint8_t want126[132] = {
-        0, 0, 0, 0x84,  // length 132
-        0, 0, 0, 0,    0, 0, 0, 0, 0, 0, 0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 0, 0,    0, 0, 0, 0, 0, 0, 0,    0, 0, 0, 0, 5, 5, 5, 5, 0, 0, 0, 9,     // entry 5
-        6, 6, 6, 6,    0, 0, 0, 2,                                                     // entry 6
-        0, 0, 0, 0,    0, 0, 0, 0, 0, 0, 0,    0, 0, 0, 0, 0, 5, 5, 5, 5, 0, 0, 0, 9,  // entry 9 carries
-                                                                                       // entry 5
-        6, 6, 6, 6,    0, 0, 0, 2,  // entry 10 carries entry 6
-        0, 0, 0, 0,    0, 0, 0, 0, 0, 0, 0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 0, 0,    0, 0, 0, 0, 0, 0, 0x0F, 0, 0, 0, 4,  // entry 15
-    };
-    EXPECT_EQ(SetSends(127, 0x020901, c126), Bytes(want126, want126 + 132));
+    // Word and mask of each entry sent; 9 and 10 carry 5 and 6.
+    Bytes want126(132, 0);
+    Be32At(want126, 0, 132);
+    for (const auto& [entry, word, mask] :
+         {std::tuple{5u, 0x05050505u, 0x09u}, std::tuple{6u, 0x06060606u, 0x02u},
+          std::tuple{9u, 0x05050505u, 0x09u}, std::tuple{10u, 0x06060606u, 0x02u},
+          std::tuple{15u, 0x0Fu, 0x04u}}) {
+        Be32At(want126, 4 + 8 * entry, word);
+        Be32At(want126, 8 + 8 * entry, mask);
+    }
+    EXPECT_EQ(SetSends(127, 0x020901, c126), want126);
 
     Bytes r126(132, 0);
     Be32At(r126, 0, 132);
