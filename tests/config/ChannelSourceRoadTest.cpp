@@ -259,7 +259,7 @@ TEST_F(ChannelSourceRoadTest, StreamSourcesGateOnTheDeviceTypeOrTheCapabilityBit
         {{{kTypeByte, 203}}, true},
         {{{kTypeByte, 204}}, false},
         {{{kTypeHigh, 0x08}, {kTypeLow, 0xFD}}, true},              // 2301
-        {{{kTypeHigh, 0x08}, {kTypeLow, 0xFD}}, true, 0x0300209C},  // whatever its version
+        {{{kTypeHigh, 0x08}, {kTypeLow, 0xFD}}, true, 0x0300209C},  // below the 1060 version too
         {{{kTypeByte, 110}}, true, 0x01000000},
         {{{kTypeHigh, 0x08}, {kTypeLow, 0xFC}}, false},  // 2300
         {{{kTypeHigh, 0x01}, {kTypeLow, 0x2C}}, false},  // 300

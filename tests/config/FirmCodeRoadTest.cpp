@@ -86,6 +86,11 @@ TEST_F(FirmCodeRoadTest, FirmCode7KeepsHandlingEntriesWithoutTheirBytesE) {
     LoginAtLevel(7, 22);
     Answer(0x110121, {});
     device.ClearRequests();
+    cfg->dwSize = sizeof *cfg - 1;
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 1035, 0, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "a wrong dwSize";
+    EXPECT_EQ(CommandsSent(), 0u);
+    cfg->dwSize = sizeof *cfg;
     ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 1035, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
     ASSERT_EQ(RequestsOf(0x110121).size(), 1u);
     EXPECT_EQ(RequestsOf(0x110121)[0].body, want);
