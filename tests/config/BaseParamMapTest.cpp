@@ -5,10 +5,12 @@
 #include <GlobalCtrl.h>
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -131,4 +133,37 @@ TEST(DeviceParams, EveryCommandCarriesItsConversionId) {
     EXPECT_EQ(row->deviceSize, 660u);
     EXPECT_EQ(row->deviceCommand, 0x1100B0u);
     EXPECT_EQ(FindConverterRow(0, kDirectionGet, 20488), row);
+}
+
+// 4216 converts for devices from version 3.1 of 2009-07-30 only: below it (and without a user)
+// nothing converts, 23, on either road.
+TEST(AttachedDevices, ConvertedChannelsConvertFromTheirVersionOnly) {
+    const ConfigRow* row = FindConverterRow(0, kDirectionGet, 4216);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->sdkCommand, 1060u);
+    auto host = std::make_unique<DUZ_AZU_CMD1060_CFG>();
+    host->dwSize = sizeof *host;
+    const struct {
+        std::uint32_t version;
+        bool user;
+        int converted;
+    } cases[] = {{0x030125DE, true, 1}, {0x030125DD, true, 0}, {0x030125DE, false, 0}};
+    for (const auto& c : cases) {
+        UserView user = Device();
+        user.deviceVersion = c.version;
+        for (const std::uint32_t direction : {kDirectionSet, kDirectionGet}) {
+            Bytes device(6792, 0);
+            PutBe32(device, 0, 6792);
+            ConfigCall call;
+            call.row = row;
+            call.user = c.user ? &user : nullptr;
+            call.direction = direction;
+            call.device = device;
+            call.sdk = std::span(reinterpret_cast<std::uint8_t*>(host.get()), sizeof *host);
+            EXPECT_EQ(ConvertConfigStruct(call), c.converted) << std::hex << c.version << " " << direction;
+            if (!c.converted) {
+                EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_NOT_SUPPORTED));
+            }
+        }
+    }
 }

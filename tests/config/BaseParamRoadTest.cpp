@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -356,6 +357,7 @@ TEST_F(BaseParamRoadTest, GatesSwitchAtTheirExactVersions) {
         {0x0300209B, 1032, 0x11007C, 356, false, true}, {0x0300209B, 1038, 0x110090, 3588, false, true},
         {0x0300209B, 1000, 0x110000, 492, false, true}, {0x0300209C, 1000, 0x110000, 492, true},
         {0x0300209B, 1036, 0x110060, 240, false, true}, {0x0300209C, 1036, 0x110060, 240, true},
+        {0x0300209B, 1034, 0x110120, 772, false, true}, {0x0300209C, 1034, 0x110120, 772, true},
     };
     for (const Case& c : cases) {
         Relogin(c.version);
@@ -1356,4 +1358,107 @@ TEST_F(BaseParamRoadTest, TheDeviceInformationCompletesItsYearAndType) {
     const Bytes sent = SetSends(1101, 0x1110C3, kept);
     EXPECT_EQ(Bytes(sent.begin() + 104, sent.begin() + 108), (Bytes{0x07, 0xE1, 0x0C, 0x1D}));
     EXPECT_EQ(Bytes(sent.begin() + 138, sent.begin() + 140), (Bytes{0x02, 0x03}));
+}
+
+// Handling entries: the word in network order and the output flags as a mask, written out by
+// hand. 126 keeps SDK entries 5 and 6 in device entries 9 and 10; on the device types of
+// device-information byte 48 (login body byte 52) 22, 90 and the like, 1034 keeps SDK entries 5
+// to 8 in device entries 9, 10, 5 and 13.
+TEST_F(BaseParamRoadTest, HandlingEntriesTravelWhereTheDeviceKeepsThem) {
+    DUZ_AZU_CMD126_CFG c126{};
+    c126.dwSize = sizeof c126;
+    c126.struEntry[5].dwHandling = 0x05050505;
+    c126.struEntry[5].byFlags[0] = 1;
+    c126.struEntry[5].byFlags[3] = 1;
+    c126.struEntry[6].dwHandling = 0x06060606;
+    c126.struEntry[6].byFlags[1] = 0xFF;
+    c126.struEntry[9].dwHandling = 0x09090909;  // not sent
+    c126.struEntry[15].dwHandling = 0x0F;
+    c126.struEntry[15].byFlags[2] = 1;
+    // Word and mask of each entry sent; 9 and 10 carry 5 and 6.
+    Bytes want126(132, 0);
+    Be32At(want126, 0, 132);
+    for (const auto& [entry, word, mask] :
+         {std::tuple{5u, 0x05050505u, 0x09u}, std::tuple{6u, 0x06060606u, 0x02u},
+          std::tuple{9u, 0x05050505u, 0x09u}, std::tuple{10u, 0x06060606u, 0x02u},
+          std::tuple{15u, 0x0Fu, 0x04u}}) {
+        Be32At(want126, 4 + 8 * entry, word);
+        Be32At(want126, 8 + 8 * entry, mask);
+    }
+    EXPECT_EQ(SetSends(127, 0x020901, c126), want126);
+
+    Bytes r126(132, 0);
+    Be32At(r126, 0, 132);
+    Be32At(r126, 4 + 8 * 5, 0x55), Be32At(r126, 8 + 8 * 5, 0x01);
+    Be32At(r126, 4 + 8 * 6, 0x66);
+    Be32At(r126, 4 + 8 * 9, 0x99), Be32At(r126, 8 + 8 * 9, 0x0C);
+    Be32At(r126, 4 + 8 * 10, 0xAA), Be32At(r126, 8 + 8 * 10, 0x01);
+    const auto back126 = GetReads<DUZ_AZU_CMD126_CFG>(126, 0x020900, r126);
+    EXPECT_EQ(back126.dwSize, 132u);
+    EXPECT_EQ(back126.struEntry[5].dwHandling, 0x99u) << "entry 5 from device entry 9";
+    EXPECT_EQ(back126.struEntry[9].dwHandling, 0x99u);
+    EXPECT_EQ(back126.struEntry[6].dwHandling, 0xAAu);
+    EXPECT_EQ(back126.struEntry[10].dwHandling, 0xAAu);
+    const std::uint8_t flags5[4] = {0, 0, 1, 1}, flags6[4] = {1, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(back126.struEntry[5].byFlags, flags5, 4), 0);
+    EXPECT_EQ(std::memcmp(back126.struEntry[6].byFlags, flags6, 4), 0);
+    EXPECT_EQ(back126.struEntry[0].dwHandling, 0u);
+
+    // 1034: SDK entry k has word 0x100 + k; entry 5 flag 0, entry 7 flag 95 and bytes E, entry 8
+    // flag 8.
+    auto c1034 = std::make_unique<DUZ_AZU_CMD1034_CFG>();
+    std::memset(c1034.get(), 0, sizeof *c1034);
+    c1034->dwSize = sizeof *c1034;
+    for (std::uint32_t k = 0; k < 32; ++k) c1034->struEntry[k].dwHandling = 0x100 + k;
+    c1034->struEntry[5].byFlags[0] = 1;
+    c1034->struEntry[7].byFlags[95] = 1;
+    c1034->struEntry[7].byBytesE[0] = 0xE7, c1034->struEntry[7].byBytesE[3] = 0x77;
+    c1034->struEntry[8].byFlags[8] = 1;
+    // Device entry d as SDK entry k fills it, and as the device answers with word 0x200 + d.
+    const auto putEntry = [](Bytes& b, std::uint32_t d, std::uint32_t word, std::uint32_t k) {
+        const std::size_t at = 4 + 24 * d;
+        Be32At(b, at, word);
+        if (k == 5) b[at + 4] = 0x01;
+        if (k == 7) b[at + 4 + 11] = 0x80, b[at + 20] = 0xE7, b[at + 23] = 0x77;
+        if (k == 8) b[at + 4 + 1] = 0x01;
+    };
+    const struct {
+        std::uint8_t kind;
+        std::uint32_t sdkOf[32];  // the SDK entry in each device entry; 0 entries: their own
+    } cases[] = {{22, {0, 0, 0, 0, 0, 7, 0, 0, 0, 5, 6, 0, 0, 8}}, {7, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int{c.kind});
+        DUZ_AZU_Logout(user);
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.infoBody.assign(256, 0);
+            l.infoBody[52] = c.kind;
+        });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+        Bytes sent(772, 0), reply(772, 0);
+        Be32At(sent, 0, 772), Be32At(reply, 0, 772);
+        for (std::uint32_t d = 0; d < 32; ++d) {
+            const std::uint32_t k = c.sdkOf[d] ? c.sdkOf[d] : d;
+            putEntry(sent, d, 0x100 + k, k);
+            putEntry(reply, d, 0x200 + d, d);
+        }
+        EXPECT_EQ(SetSends(1035, 0x110121, *c1034), sent);
+
+        auto back = std::make_unique<DUZ_AZU_CMD1034_CFG>();
+        ASSERT_TRUE(GetFrom(1034, 0x110120, reply, *back)) << Error();
+        EXPECT_EQ(back->dwSize, 3332u);
+        // The device entry each SDK entry comes from.
+        std::uint32_t from[32];
+        for (std::uint32_t k = 0; k < 32; ++k) from[k] = k;
+        if (c.kind == 22) from[5] = 9, from[6] = 10, from[7] = 5, from[8] = 13;
+        for (std::uint32_t k = 0; k < 32; ++k) EXPECT_EQ(back->struEntry[k].dwHandling, 0x200 + from[k]) << k;
+        // Device entry 5 has flag 0, device entry 7 flag 95 and the bytes E; a moved SDK entry
+        // is rebuilt from its device entry alone.
+        const bool moved = c.kind == 22;
+        EXPECT_EQ(back->struEntry[moved ? 7 : 5].byFlags[0], 1);
+        EXPECT_EQ(back->struEntry[5].byFlags[0], moved ? 0 : 1);
+        EXPECT_EQ(back->struEntry[7].byFlags[95], moved ? 0 : 1);
+        EXPECT_EQ(back->struEntry[7].byBytesE[0], moved ? 0 : 0xE7);
+        EXPECT_EQ(back->struEntry[7].byBytesE[3], moved ? 0 : 0x77);
+    }
 }

@@ -75,7 +75,10 @@ using MapWalk = std::vector<std::string> (*)(const ConfigRow& row);
 // What a row may add to its commands and its types.
 struct RowOptions {
     std::uint8_t flags = kRowPlain;
-    RowGate gate = nullptr;               // null: every device
+    RowGate gate = nullptr;  // null: every device
+    // The devices the row's converter serves, null: every device; for any other (or a call
+    // without a user) nothing converts (23), whatever the gate did with the call.
+    RowGate converts = nullptr;
     const ConfigRow* firm7 = nullptr;     // the shortened form devices of firm code 7 take
     const ConfigRow* fallback = nullptr;  // the row of a device the gate refuses
     // Per-item rows: the condition each item carries, or the one condition of the whole request.
