@@ -68,15 +68,18 @@ void AdaptPair(const PairAdapter& a, const std::vector<std::uint8_t>& bytes) {
 }
 
 // Every conversion a run can choose: the command rows and their shortened forms, the per-item
-// rows, the adapters, the pair adapters, then the remote-control rows, in that order.
+// rows, the adapters, the pair adapters, the remote-control rows, then the rows of the devices
+// the command rows' gates refuse, in that order.
 struct Conversions {
     std::vector<const ConfigRow*> rows;
     std::vector<const ConfigRow*> itemRows;
     std::vector<const Adapter*> adapters;
     std::vector<const PairAdapter*> pairAdapters;
-    std::vector<const ConfigRow*> remote;  // the remote-control rows that convert
+    std::vector<const ConfigRow*> remote;     // the remote-control rows that convert
+    std::vector<const ConfigRow*> fallbacks;  // the older forms a gate hands a device to
     std::size_t Count() const {
-        return rows.size() + itemRows.size() + adapters.size() + pairAdapters.size() + remote.size();
+        return rows.size() + itemRows.size() + adapters.size() + pairAdapters.size() + remote.size() +
+               fallbacks.size();
     }
 };
 
@@ -86,6 +89,7 @@ const Conversions& AllConversions() {
         for (const ConfigRow* row : CommandRows()) {
             c.rows.push_back(row);
             if (row->options.firm7) c.rows.push_back(row->options.firm7);
+            if (row->options.fallback) c.fallbacks.push_back(row->options.fallback);
         }
         for (const ConfigRow& row : ItemRows()) c.itemRows.push_back(&row);
         for (const Adapter* a : Adapters()) c.adapters.push_back(a);
@@ -147,6 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AdaptPair(*all.pairAdapters[pick], reply);
         return 0;
     }
-    RemoteControl(*all.remote[pick - all.pairAdapters.size()], user, reply);
+    pick -= all.pairAdapters.size();
+    if (pick < all.remote.size()) {
+        RemoteControl(*all.remote[pick], user, reply);
+        return 0;
+    }
+    Convert(*all.fallbacks[pick - all.remote.size()], user, reply, 0, true);
     return 0;
 }

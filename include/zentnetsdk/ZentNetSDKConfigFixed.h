@@ -324,12 +324,12 @@ typedef char ZentNetSDKDiskListSize[sizeof(DUZ_AZU_DISK_LIST) == 13320 ? 1 : -1]
 
 /* Asks the device for one ability set. Types 0x400, 0x401, 0x402 and 0x410 answer a
  * DUZ_AZU_ABILITY_LIST, 0x403 a DUZ_AZU_ABILITY_LIST_LONG: dwOutLength must hold it (else 17);
- * at most 12 (64) entries of at most 256 items are kept, and the counts say how many. 0x400-0x403
- * take at least one input word, 0x401 a 140-byte request whose structure at offset 24 is the one
- * of SDK command 1040. A device that does not serve 0x400, 0x402 or 0x403 (23, 101) is answered
- * from built-in lists. Types 0x200, 0x210 and 0x211 answer DUZ_AZU_DECODER_ABILITY,
- * DUZ_AZU_DECODER_ABILITY_0x210 and DUZ_AZU_DECODER_ABILITY_0x211, 0x100 and 0x110
- * DUZ_AZU_ABILITY_0x100 and DUZ_AZU_ABILITY_0x110, 0x300 DUZ_AZU_ABILITY_0x300 and 0x500
+ * at most 12 (64) entries of at most 256 items are kept, and the counts say how many; a device's
+ * list leaves the rest of the dwOutLength bytes zero. 0x400-0x403 take at least one input word,
+ * 0x401 a 140-byte request whose structure at offset 24 is the one of SDK command 1040. A device that does
+ * not serve 0x400, 0x402 or 0x403 (23, 101) is answered from built-in lists. Types 0x200, 0x210 and 0x211
+ * answer DUZ_AZU_DECODER_ABILITY, DUZ_AZU_DECODER_ABILITY_0x210 and DUZ_AZU_DECODER_ABILITY_0x211, 0x100 and
+ * 0x110 DUZ_AZU_ABILITY_0x100 and DUZ_AZU_ABILITY_0x110, 0x300 DUZ_AZU_ABILITY_0x300 and 0x500
  * DUZ_AZU_ABILITY_0x500 (dwOutLength below their size: 17; a short block: 6); any other type sends its type
  * word and the input and copies the reply, at most dwOutLength bytes. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDeviceAbility(LONG lUserID, DWORD dwAbilityType, const void* pInBuf,

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +73,30 @@ TEST_F(AbilityExportTest, ListKeepsTwelveEntriesAndSaysSo) {
     Be32(body, 0x01020304);
     body.insert(body.end(), 4, 0);
     EXPECT_EQ(requests[0].body, body);
+}
+
+TEST_F(AbilityExportTest, ListsZeroTheWholeBufferTheCallerGave) {
+    // A buffer larger than the list: what lies behind it is zeroed too, on both roads to the list.
+    constexpr std::size_t kTail = 16;
+    struct Case {
+        DWORD type;
+        std::uint32_t refused;  // the command that answers 13 first, or 0
+        std::size_t listSize;
+    };
+    const Case cases[] = {
+        {0x400, 0, sizeof(DUZ_AZU_ABILITY_LIST)},
+        {0x403, 0, sizeof(DUZ_AZU_ABILITY_LIST_LONG)},
+        {0x403, 0x1110f2, sizeof(DUZ_AZU_ABILITY_LIST_LONG)},
+    };
+    for (const Case& c : cases) {
+        Answer(0x1110d0, List(1, 1));
+        Answer(0x1110f2, List(1, 1));
+        if (c.refused != 0) Answer(c.refused, {}, 13);
+        std::vector<unsigned char> out(c.listSize + kTail, 0x55);
+        ASSERT_TRUE(Ability(c.type, out.data(), static_cast<DWORD>(out.size()))) << c.type << " " << Error();
+        EXPECT_EQ(Bytes(out.end() - kTail, out.end()), Bytes(kTail, 0)) << c.type << " " << c.refused;
+        EXPECT_EQ(out[8], 0x10) << c.type;  // the entry type of the one entry
+    }
 }
 
 TEST_F(AbilityExportTest, ItemsBeyondTheFormAndShortRepliesAreCut) {
@@ -247,7 +272,7 @@ TEST_F(AbilityExportTest, LongListFallsBackToTheShortRequest) {
     EXPECT_EQ(RequestsOf(0x1110d0).size(), 1u);
 }
 
-TEST_F(AbilityExportTest, EventCompressionListIsNotAnsweredLocally) {
+TEST_F(AbilityExportTest, EventCompressionListIsReadButNotAnsweredLocally) {
     std::vector<unsigned char> in(24 + sizeof(DUZ_AZU_CMD1040_CFG), 0);
     const DWORD word = 0x0A0B0C0D;
     std::memcpy(in.data() + 4, &word, 4);
@@ -267,6 +292,17 @@ TEST_F(AbilityExportTest, EventCompressionListIsNotAnsweredLocally) {
     EXPECT_EQ(Bytes(body.begin() + 9, body.begin() + 24), Bytes(15, 0));
     EXPECT_EQ(Bytes(body.begin() + 24, body.begin() + 28),
               (Bytes{0, 0, 0, 116}));  // the record's length word
+
+    // A device that serves it answers the 12-entry list.
+    Answer(0x111164, List(2, 3));
+    ASSERT_TRUE(DUZ_AZU_GetDeviceAbility(user, 0x401, in.data(), static_cast<DWORD>(in.size()),
+                                         shortList.get(), sizeof *shortList))
+        << Error();
+    EXPECT_EQ(shortList->dwSize, 160232u);
+    EXPECT_EQ(shortList->dwCount, 2u);
+    EXPECT_EQ(shortList->struEntry[1].dwType, 0x11u);
+    EXPECT_EQ(shortList->struEntry[1].dwItemCount, 3u);
+    EXPECT_STREQ(shortList->struEntry[1].struItem[2].sName, "item2");
 }
 
 TEST_F(AbilityExportTest, OtherTypesCopyTheReply) {
@@ -295,6 +331,28 @@ TEST_F(AbilityExportTest, DiskListLengthMustMatchItsCount) {
     reply[3] = 4;
     Answer(0x1110e5, reply);
     EXPECT_FALSE(DUZ_AZU_GetDiskList(user, disks.get()));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+
+    // The counts whose records the lists hold, and one more whose length matches all the same.
+    for (const std::uint32_t n : {256u, 257u}) {
+        Bytes counted;
+        Be32(counted, n);
+        for (std::uint32_t i = 0; i < n; ++i) Item(counted, i, "d");
+        Answer(0x1110e5, counted);
+        disks->dwSize = 1;
+        EXPECT_EQ(DUZ_AZU_GetDiskList(user, disks.get()), n == 256 ? TRUE : FALSE) << n;
+        EXPECT_EQ(disks->dwCount, 256u) << n;
+        EXPECT_EQ(disks->dwSize, n == 256 ? 13320u : 1u) << n;
+
+        Bytes records;
+        Be32(records, n);
+        records.resize(4 + std::size_t{n} * 256, 0);
+        Answer(0x1110e6, records);
+        auto list = std::make_unique<DUZ_AZU_VOXA_INFO_LIST>();
+        list->dwSize = 1;
+        EXPECT_EQ(DUZ_AZU_GetVoxaInfoList(user, list.get()), n == 256 ? TRUE : FALSE) << n;
+        EXPECT_EQ(list->dwSize, n == 256 ? 244748u : 1u) << n;
+    }
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
 }
 

@@ -68,6 +68,54 @@ TEST(Adapters, EveryAdapterChecksBothSizesBeforeItTouchesEither) {
             EXPECT_EQ(older, olderBefore) << a->name;
         }
     }
+    // The pair adapters, one of their three buffers short at a time.
+    for (const PairAdapter* a : PairAdapters()) {
+        for (int shortOne = 0; shortOne < 3; ++shortOne) {
+            Bytes newer(a->newerSize - (shortOne == 0 ? 1 : 0), 0xA5);
+            Bytes partA(a->sizeA - (shortOne == 1 ? 1 : 0), 0x5A);
+            Bytes partB(a->sizeB - (shortOne == 2 ? 1 : 0), 0x5B);
+            Le32At(newer, 0, a->newerSize);
+            Le32At(partA, 0, a->sizeA);
+            Le32At(partB, 0, a->sizeB);
+            const Bytes newerBefore = newer, aBefore = partA, bBefore = partB;
+            SdkSetLastError(0);
+            EXPECT_FALSE(a->toOlder(newer, partA, partB)) << a->name << shortOne;
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << a->name;
+            SdkSetLastError(0);
+            EXPECT_FALSE(a->toNewer(partA, partB, newer)) << a->name << shortOne;
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER)) << a->name;
+            EXPECT_EQ(newer, newerBefore) << a->name;
+            EXPECT_EQ(partA, aBefore) << a->name;
+            EXPECT_EQ(partB, bBefore) << a->name;
+        }
+    }
+}
+
+// The device parameters' adapters that check sizes refuse a size word one off on the structure
+// they read (6) and leave their target as it was; 1010 on 274 and the firm forms check none.
+TEST(Adapters, DeviceParameterSizeWordsAreCheckedWhereTheOlderFormHasOne) {
+    const std::pair<const Adapter*, bool> cases[] = {
+        {&kConvertCfg4200ViaCmd110, true},    {&kConvertCfg4198ViaCmd230, true},
+        {&kConvertCfg4193ViaCmd126, true},    {&kConvertCfg4192ViaCmd140, true},
+        {&kConvertCfg4176ViaCmd108, true},    {&kConvertCfg4208ViaCmd274, false},
+        {&kConvertCfg20509ViaCmd2019, false}, {&kConvertCfg20510ViaCmd2021, false}};
+    for (const auto& [a, checked] : cases) {
+        Bytes newer(a->newerSize, 0), older(a->olderSize, 0);
+        Le32At(newer, 0, a->newerSize + 1);
+        Le32At(older, 0, checked ? a->olderSize - 1 : 7);  // 274's index byte 7
+        const Bytes newerBefore = newer, olderBefore = older;
+        EXPECT_EQ(a->toOlder(newer, older), !checked) << a->name;
+        if (checked) {
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION)) << a->name;
+            EXPECT_EQ(older, olderBefore) << a->name;
+        }
+        older = olderBefore;
+        EXPECT_EQ(a->toNewer(older, newer), !checked) << a->name;
+        if (checked) {
+            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION)) << a->name;
+            EXPECT_EQ(newer, newerBefore) << a->name;
+        }
+    }
 }
 
 TEST(Adapters, EventRecordsKeepTheirFirstTwelveBytesAndMarkTheRest) {
@@ -268,9 +316,23 @@ TEST(Adapters, RangesMoveAndSelectedRecordsTravelAlone) {
     ASSERT_TRUE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010));
     EXPECT_EQ(g1010[4 + 176] | g1010[4 + 177] << 8, 7070);
     EXPECT_EQ(g1010[4], 0x13);
+    // An index beyond the ten records: the caller's (17) on a set, the device's (6) on a get;
+    // the target stays as it was.
     n1010[1] = 10;
+    const Bytes o274Before = o274;
     EXPECT_FALSE(kConvertCfg4208ViaCmd274.toOlder(n1010, o274));
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(o274, o274Before);
+    for (const std::uint8_t index : {10, 0xFF}) {
+        w274[0] = index;
+        const Bytes g1010Before = g1010;
+        EXPECT_FALSE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010)) << int(index);
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_VERSION));
+        EXPECT_EQ(g1010, g1010Before);
+    }
+    w274[0] = 9;
+    ASSERT_TRUE(kConvertCfg4208ViaCmd274.toNewer(w274, g1010));
+    EXPECT_EQ(g1010[4 + 188 * 9], 0x13) << "the last record";
 
     // 202's users on 124's: per user (older offset, newer offset, length); P, Q, R come back 65535.
     const std::uint32_t user[][3] = {
@@ -466,6 +528,17 @@ TEST(Adapters, RangesTravelBothWaysAndMarkersComeBack) {
     n1038[4 + 344 * 7] = 1;
     EXPECT_FALSE(kConvertCfg4198ViaCmd230.toOlder(n1038, o230));
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_EQ(o230, w230) << "refused before anything is written";
+    // Coming up, each record's IPv4 text and 128 bytes; its first byte 0, records 8-15 zero.
+    Bytes g1038(5508, 0xAA);
+    ASSERT_TRUE(kConvertCfg4198ViaCmd230.toNewer(w230, g1038));
+    Bytes w1038(5508, 0);
+    Le32At(w1038, 0, 5508);
+    for (std::uint32_t k = 0; k < 8; ++k) {
+        Fill(w1038, 4 + 344 * k + 4, 16, static_cast<std::uint8_t>(0x30 + k));
+        Fill(w1038, 4 + 344 * k + 148, 128, static_cast<std::uint8_t>(0x60 + k));
+    }
+    EXPECT_EQ(g1038, w1038);
 }
 
 // 2026 on 2019 and 2028 on 2021: the older form is the newer one's head. Coming up it is copied

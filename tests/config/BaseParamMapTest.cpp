@@ -1,13 +1,17 @@
-// Base device parameters whose conversion reads the device facts of the call, through their
-// rows, against device bytes written out by hand.
+// Base device parameters through their rows: the conversion ids that name their converters,
+// and the conversions that read the device facts of the call, against device bytes written out
+// by hand.
 #include <ConfigLookup.h>
 #include <GlobalCtrl.h>
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
+#include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,4 +103,67 @@ TEST(HandlingEntries, SomeDeviceTypesKeepEntriesFiveToEightElsewhere) {
     EXPECT_EQ(shortForm[4 + 20 * 7 + 3], 0x07);
     EXPECT_EQ(shortForm[4 + 20 * 5 + 3], 0x05);
     EXPECT_EQ(shortForm[4 + 20 * 7 + 16], 0);
+}
+
+// The device parameters name their converters by the device's conversion ids; the fallbacks of
+// older devices choose their branch by them, and firm code 7 gives 1012 the id of its long form.
+TEST(DeviceParams, EveryCommandCarriesItsConversionId) {
+    const std::pair<std::uint32_t, std::uint32_t> ids[] = {
+        {100, 4096},  {106, 4099},  {132, 4099},  {204, 4123},  {1040, 4199}, {108, 4100}, {110, 4101},
+        {1042, 4200}, {130, 4117},  {238, 4153},  {140, 4122},  {1032, 4192}, {222, 4131}, {224, 4132},
+        {226, 4133},  {228, 4134},  {230, 4136},  {1038, 4198}, {244, 4138},  {274, 4140}, {250, 4162},
+        {1012, 4180}, {1020, 4184}, {1010, 4208}, {1058, 4215}};
+    const UserView v30 = Device();
+    for (const auto& [command, id] : ids) {
+        for (const std::uint32_t direction : {kDirectionGet, kDirectionSet}) {
+            const ConfigRow* row =
+                FindCommandRow(direction == kDirectionGet ? command : command + 1, direction, v30);
+            ASSERT_NE(row, nullptr) << command;
+            EXPECT_EQ(row->options.conversionId, id) << command;
+            const ConfigRow* converter = FindConverterRow(0, direction, id);
+            ASSERT_NE(converter, nullptr) << id;
+            EXPECT_EQ(converter->convert, row->convert) << id << ": 106 and 132 share one";
+        }
+    }
+    UserView firm7 = v30;
+    firm7.device.bytes[kDevInfoFirmCode] = kFirmCode7;
+    const ConfigRow* row = FindCommandRow(1012, kDirectionGet, firm7);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->options.conversionId, 20488u);
+    EXPECT_EQ(row->deviceSize, 660u);
+    EXPECT_EQ(row->deviceCommand, 0x1100B0u);
+    EXPECT_EQ(FindConverterRow(0, kDirectionGet, 20488), row);
+}
+
+// 4216 converts for devices from version 3.1 of 2009-07-30 only: below it (and without a user)
+// nothing converts, 23, on either road.
+TEST(AttachedDevices, ConvertedChannelsConvertFromTheirVersionOnly) {
+    const ConfigRow* row = FindConverterRow(0, kDirectionGet, 4216);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->sdkCommand, 1060u);
+    auto host = std::make_unique<DUZ_AZU_CMD1060_CFG>();
+    host->dwSize = sizeof *host;
+    const struct {
+        std::uint32_t version;
+        bool user;
+        int converted;
+    } cases[] = {{0x030125DE, true, 1}, {0x030125DD, true, 0}, {0x030125DE, false, 0}};
+    for (const auto& c : cases) {
+        UserView user = Device();
+        user.deviceVersion = c.version;
+        for (const std::uint32_t direction : {kDirectionSet, kDirectionGet}) {
+            Bytes device(6792, 0);
+            PutBe32(device, 0, 6792);
+            ConfigCall call;
+            call.row = row;
+            call.user = c.user ? &user : nullptr;
+            call.direction = direction;
+            call.device = device;
+            call.sdk = std::span(reinterpret_cast<std::uint8_t*>(host.get()), sizeof *host);
+            EXPECT_EQ(ConvertConfigStruct(call), c.converted) << std::hex << c.version << " " << direction;
+            if (!c.converted) {
+                EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_NOT_SUPPORTED));
+            }
+        }
+    }
 }

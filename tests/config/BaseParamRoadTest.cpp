@@ -5,9 +5,16 @@
 
 #include <zrt/ZrtAddr.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -114,6 +121,8 @@ Bytes ReplyFor(const RowCase& c) {
 
 // Device-information byte 57 in the login reply's body.
 constexpr std::size_t kLoginBodyListFlags = 64;
+// Device-information byte 55 (bit 0x08: the extended network form).
+constexpr std::size_t kLoginBodyNetFlags = 63;
 
 // A run of distinct bytes from first.
 void Sequence(Bytes& b, std::size_t at, std::size_t n, std::uint8_t first) {
@@ -151,10 +160,30 @@ protected:
         if (sent.size() != 1) return {};
         return channel ? Bytes(sent[0].body.begin() + 4, sent[0].body.end()) : sent[0].body;
     }
-    // Every road of a row: a short caller's buffer sends nothing, the get with its request and
-    // sizes, replies one byte short or long and a length word one off, the set with its request
-    // and a wrong dwSize.
-    void RowAnswers(const RowCase& c) {
+    template <typename Host>
+    Host GetReads(DWORD command, std::uint32_t deviceCommand, const Bytes& reply) {
+        Answer(deviceCommand, reply);
+        Host host;
+        std::memset(&host, 0xCC, sizeof host);
+        DWORD returned = 0;
+        EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, command, 0, &host, sizeof host, &returned)) << Error();
+        return host;
+    }
+    // Logs in again to a device of this version whose device-information byte 55 is flags.
+    void LoginWithNetFlags(std::uint32_t version, std::uint8_t flags) {
+        DUZ_AZU_Logout(user);
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.deviceVersion = version;
+            l.infoBody.assign(256, 0);
+            l.infoBody[kLoginBodyNetFlags] = flags;
+        });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+        device.ClearRequests();
+    }
+    // One row on both roads: a short caller's buffer, the reply's size and length word, the
+    // request's channel word and size, a wrong dwSize.
+    void CheckRow(const RowCase& c) {
         SCOPED_TRACE(std::to_string(c.getCommand));
         std::vector<std::uint8_t> host(c.sdkSize + 1, 0);
         std::uint32_t size = c.sdkSize;
@@ -223,21 +252,12 @@ protected:
             EXPECT_EQ(CommandsSent(), 0u);
         }
     }
-    template <typename Host>
-    Host GetReads(DWORD command, std::uint32_t deviceCommand, const Bytes& reply) {
-        Answer(deviceCommand, reply);
-        Host host;
-        std::memset(&host, 0xCC, sizeof host);
-        DWORD returned = 0;
-        EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, command, 0, &host, sizeof host, &returned)) << Error();
-        return host;
-    }
 };
 
 }  // namespace
 
 TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
-    for (const RowCase& c : kRowCases) RowAnswers(c);
+    for (const RowCase& c : kRowCases) CheckRow(c);
     DUZ_AZU_ACCOUNT_LIST list{};
     list.dwSize = sizeof list;
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 2046, 0, &list, sizeof list));
@@ -254,7 +274,7 @@ TEST_F(BaseParamRoadTest, GatedSystemRowsAnswerOnTheirOwnCommands) {
     user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
     ASSERT_GE(user, 0);
     device.ClearRequests();
-    for (const RowCase& c : kGatedRowCases) RowAnswers(c);
+    for (const RowCase& c : kGatedRowCases) CheckRow(c);
 }
 
 TEST_F(BaseParamRoadTest, UserTablesTravelAsTheDeviceLaysThemOut) {
@@ -372,6 +392,9 @@ TEST_F(BaseParamRoadTest, GatesSwitchAtTheirExactVersions) {
         {0x0300209B, 1042, 0x110070, 112, false, true}, {0x0300209C, 1042, 0x110070, 112, true},
         {0x0300209B, 1012, 0x1100B0, 644, false, true}, {0x0300209B, 1010, 0x110140, 1900, false, true},
         {0x0300209B, 1032, 0x11007C, 356, false, true}, {0x0300209B, 1038, 0x110090, 3588, false, true},
+        {0x0300209B, 1000, 0x110000, 492, false, true}, {0x0300209C, 1000, 0x110000, 492, true},
+        {0x0300209B, 1036, 0x110060, 240, false, true}, {0x0300209C, 1036, 0x110060, 240, true},
+        {0x0300209B, 1034, 0x110120, 772, false, true}, {0x0300209C, 1034, 0x110120, 772, true},
     };
     for (const Case& c : cases) {
         Relogin(c.version);
@@ -381,6 +404,393 @@ TEST_F(BaseParamRoadTest, GatesSwitchAtTheirExactVersions) {
             EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
         }
     }
+}
+
+namespace {
+
+// How a field of a device parameter travels, by the device's layout: bytes as they stand,
+// big-endian numbers of `width` bytes, a mode byte (0/1 here, 1/3 there), a mode byte whose bit
+// 7 is a flag of its own, a kind byte (6 here is 9 there), a big-endian u16 whose device 0
+// reads as 123, one-byte flags packed into bits, an IPv4 text against a u32 last part first, an
+// IPv6 text against its 16 bytes.
+enum class Way : std::uint8_t { Raw, Be, Mode, Mode7, Kind, Zero123, Mask, Ipv4, Ipv6 };
+struct Span {
+    std::uint32_t host, device, length;  // length: host bytes (flags, for a mask)
+    Way way = Way::Raw;
+    std::uint32_t width = 0;
+};
+Span Be(std::uint32_t host, std::uint32_t device, std::uint32_t length, std::uint32_t width) {
+    return {host, device, length, Way::Be, width};
+}
+Span One(std::uint32_t host, std::uint32_t device, Way way) {
+    const std::uint32_t length = way == Way::Zero123 ? 2 : way == Way::Ipv4 ? 16 : way == Way::Ipv6 ? 128 : 1;
+    return {host, device, length, way, 2};
+}
+// `fields` of n records, hostStride and deviceStride apart from hostAt and deviceAt.
+void Records(std::vector<Span>& out, std::uint32_t n, std::uint32_t hostAt, std::uint32_t hostStride,
+             std::uint32_t deviceAt, std::uint32_t deviceStride, std::initializer_list<Span> fields) {
+    for (std::uint32_t k = 0; k < n; ++k)
+        for (Span f : fields) {
+            f.host += hostAt + hostStride * k;
+            f.device += deviceAt + deviceStride * k;
+            out.push_back(f);
+        }
+}
+
+struct Layout {
+    DWORD command;  // the get; the set is the next
+    std::uint32_t deviceCommand;
+    std::uint32_t hostSize, deviceSize;
+    bool lengthWord;  // dwSize and the device's length word, both set and checked
+    bool channel;
+    std::vector<Span> spans;
+    std::uint32_t version = 0x0300209C;
+    std::uint8_t firmCode = 0;
+};
+
+std::vector<Layout> DeviceParamLayouts() {
+    std::vector<Layout> all;
+    auto add = [&all](Layout l) -> std::vector<Span>& { return all.emplace_back(std::move(l)).spans; };
+    add({100,
+         0x020000,
+         132,
+         132,
+         true,
+         false,
+         {{4, 4, 32}, Be(36, 36, 8, 4), {44, 44, 48}, Be(92, 92, 24, 4), {116, 116, 16}}});
+    for (const auto& [command, deviceCommand] : {std::pair{106u, 0x020210u}, std::pair{132u, 0x020212u}}) {
+        auto& s = add(
+            {command, deviceCommand, 28, 28, true, true, {One(4, 4, Way::Mode7), One(16, 16, Way::Mode)}});
+        Records(s, 2, 4, 12, 4, 12, {{1, 1, 3}, Be(4, 4, 8, 4)});
+    }
+    Records(add({204, 0x020218, 36, 36, true, true, {}}), 2, 4, 16, 4, 16,
+            {One(0, 0, Way::Mode), {1, 1, 3}, Be(4, 4, 8, 4), Be(12, 12, 2, 2), {14, 14, 2}});
+    auto& comp = add({1040, 0x110040, 116, 116, true, true, {}});
+    Records(comp, 4, 4, 28, 4, 28,
+            {{1, 1, 3}, Be(4, 4, 8, 4), Be(12, 12, 2, 2), {14, 14, 11}, Be(26, 26, 2, 2)});
+    for (std::uint32_t k = 0; k < 4; ++k)
+        comp.push_back(One(4 + 28 * k, 4 + 28 * k, k == 2 ? Way::Mode7 : Way::Mode));
+    auto& kinds = add({108, 0x020220, 268, 268, true, true, {Be(4, 4, 4, 4), Be(260, 260, 8, 4)}});
+    Records(kinds, 7, 8, 4, 8, 4, {Be(0, 0, 2, 2), One(2, 2, Way::Kind)});
+    Records(kinds, 28, 36, 8, 36, 8, {{0, 0, 4}, One(4, 4, Way::Kind), {6, 6, 2}});
+    for (const auto& [version, packed] : {std::pair{0x0104155Eu, true}, std::pair{0x0104155Du, false}}) {
+        Layout l{110,
+                 0x020230,
+                 400,
+                 64,
+                 true,
+                 true,
+                 {Be(4, 4, 4, 4), {8, 8, 4}, Be(12, 12, 4, 2), {144, 32, 16}, {272, 48, 16}},
+                 version};
+        l.spans.push_back(packed ? Span{16, 16, 128, Way::Mask} : Span{16, 16, 16});
+        all.push_back(std::move(l));
+    }
+    add({1042,
+         0x110070,
+         784,
+         112,
+         true,
+         true,
+         {Be(4, 4, 4, 4),
+          {8, 8, 4},
+          Be(12, 12, 4, 2),
+          {16, 16, 256, Way::Mask},
+          {272, 48, 256, Way::Mask},
+          {528, 80, 256, Way::Mask}}});
+    Records(add({130, 0x020234, 212, 212, true, true, {}}), 4, 4, 52, 4, 52, {Be(0, 0, 8, 2), {8, 8, 44}});
+    Records(add({238, 0x020236, 420, 420, true, true, {}}), 8, 4, 52, 4, 52, {Be(0, 0, 8, 2), {8, 8, 44}});
+    add({140, 0x020610, 92, 92, true, false, {Be(4, 4, 24, 4), {28, 28, 64}}});
+    add({1032, 0x11007C, 356, 356, true, false, {Be(4, 4, 72, 4), {76, 76, 256}}});
+    add({222,
+         0x020110,
+         692,
+         680,
+         true,
+         false,
+         {One(4, 4, Way::Ipv4),
+          {20, 8, 64},
+          Be(84, 72, 2, 2),
+          {86, 74, 4},
+          One(90, 78, Way::Zero123),
+          {92, 80, 600}}});
+    add({224,
+         0x020112,
+         80,
+         80,
+         false,
+         false,
+         {{0, 0, 64}, Be(64, 64, 2, 2), {66, 66, 3}, One(70, 70, Way::Zero123), {78, 78, 2}}});
+    add({226, 0x020114, 128, 128, false, false, {{0, 0, 113}}});
+    add({228, 0x020116, 464, 464, false, false, {{0, 0, 448}}});
+    Records(add({230, 0x020120, 1156, 1060, true, false, {}}), 8, 4, 144, 4, 132,
+            {One(0, 0, Way::Ipv4), {16, 4, 128}});
+    add({244, 0x020108, 68, 44, true, false, {One(4, 4, Way::Ipv4), One(20, 8, Way::Ipv4), {36, 12, 32}}});
+    add({274, 0x02011A, 196, 196, false, false, {{0, 0, 2}, Be(2, 2, 2, 2), {4, 4, 192}}});
+    add({250, 0x090400, 344, 344, true, false, {{4, 4, 340}}});
+    const std::vector<Span> s1012 = {{4, 4, 144},    {164, 164, 48}, {228, 228, 48}, {292, 292, 80},
+                                     {388, 388, 80}, {484, 484, 80}, {580, 580, 4},  Be(584, 584, 2, 2)};
+    add({1012, 0x1100B0, 644, 644, true, false, s1012});
+    add({1012, 0x1100B0, 644, 660, true, false, s1012, 0x0300209C, 7});
+    add({1020, 0x1100E0, 148, 196, true, false, {{4, 4, 64}, Be(68, 68, 64, 2)}});
+    Records(add({1038, 0x110090, 5508, 3588, true, false, {}}), 16, 4, 344, 4, 224,
+            {{0, 0, 4},
+             One(4, 4, Way::Ipv4),
+             One(20, 8, Way::Ipv6),
+             {148, 28, 128},
+             Be(276, 156, 2, 2),
+             {278, 158, 66}});
+    Records(add({1010, 0x110140, 1900, 1900, false, false, {{0, 0, 2}}}), 10, 4, 188, 4, 188,
+            {{0, 0, 176}, Be(176, 176, 2, 2), {178, 178, 10}});
+    add({1058, 0x110042, 8, 8, false, false, {{0, 0, 1}}});
+    return all;
+}
+
+std::uint8_t HostByte(std::size_t i) {
+    return static_cast<std::uint8_t>(i * 13 + 7);
+}
+std::uint8_t DeviceByte(std::size_t i) {
+    return static_cast<std::uint8_t>(i * 29 + 11);
+}
+
+// Each number of the span with its bytes in the other order.
+void Reversed(std::uint8_t* to, const std::uint8_t* from, const Span& f) {
+    for (std::uint32_t n = 0; n < f.length; n += f.width)
+        for (std::uint32_t i = 0; i < f.width; ++i) to[n + i] = from[n + f.width - 1 - i];
+}
+
+// A mode, mode7 or kind byte going to the device (out) or coming from it.
+std::uint8_t Coded(Way way, bool out, std::uint8_t v) {
+    const std::uint8_t low = v & 0x7F;
+    switch (way) {
+    case Way::Mode:
+        return out ? (v != 0 ? 3 : 1) : (v == 1 ? 0 : 1);
+    case Way::Mode7:
+        return static_cast<std::uint8_t>((out ? (low != 0 ? 3 : 1) : (low == 1 ? 0 : 1)) | (v & 0x80));
+    default:
+        return out ? (v == 6 ? 9 : v) : (v == 9 ? 6 : v);
+    }
+}
+
+std::string Dotted(const std::uint8_t (&parts)[4]) {
+    return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." + std::to_string(parts[2]) + "." +
+           std::to_string(parts[3]);
+}
+
+// The host form a set sends: every byte set, the texts readable, the flags 0 or odd; and the
+// device bytes it must become.
+void SetCase(const Layout& l, Bytes& host, Bytes& device) {
+    host.assign(l.hostSize, 0);
+    for (std::size_t i = 0; i < host.size(); ++i) host[i] = HostByte(i);
+    device.assign(l.deviceSize, 0);
+    if (l.lengthWord) {
+        const std::uint32_t size = l.hostSize;
+        std::memcpy(host.data(), &size, 4);
+        Be32At(device, 0, l.deviceSize);
+    }
+    std::uint32_t record = 0;
+    for (const Span& f : l.spans) {
+        std::uint8_t* h = host.data() + f.host;
+        std::uint8_t* d = device.data() + f.device;
+        switch (f.way) {
+        case Way::Raw:
+            std::memcpy(d, h, f.length);
+            break;
+        case Way::Be:
+        case Way::Zero123:
+            Reversed(d, h, f);
+            break;
+        case Way::Kind:
+            if (f.host % 3 == 0) *h = 6;
+            [[fallthrough]];
+        case Way::Mode:
+        case Way::Mode7:
+            *d = Coded(f.way, true, *h);
+            break;
+        case Way::Mask:
+            for (std::uint32_t i = 0; i < f.length; ++i) {
+                if ((h[i] & 1) == 0) h[i] = 0;
+                if (h[i] != 0) d[i / 8] = static_cast<std::uint8_t>(d[i / 8] | 1u << (i % 8));
+            }
+            break;
+        case Way::Ipv4: {
+            const std::uint8_t parts[4] = {10, h[1], h[2], static_cast<std::uint8_t>(record++)};
+            const std::string text = Dotted(parts);
+            std::memset(h, 0, 16);
+            std::memcpy(h, text.data(), text.size());
+            for (int i = 0; i < 4; ++i) d[i] = parts[3 - i];
+            break;
+        }
+        case Way::Ipv6: {
+            // 2001:db8::N, N the record's number in hexadecimal.
+            char group[8] = {};
+            std::to_chars(group, group + sizeof group - 1, record, 16);
+            const std::string text = std::string("2001:db8::") + group;
+            std::memset(h, 0, 128);
+            std::memcpy(h, text.data(), text.size());
+            const std::uint8_t bytes[16] = {
+                0x20, 0x01, 0x0D, 0xB8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(record)};
+            std::memcpy(d, bytes, 16);
+            break;
+        }
+        }
+    }
+}
+
+// The device form a get reads: every byte set but the length word; and the host form it must
+// become. IPv6 texts are compared by the bytes they parse to, so their expected text is empty.
+void GetCase(const Layout& l, Bytes& device, Bytes& host) {
+    device.assign(l.deviceSize, 0);
+    for (std::size_t i = 0; i < device.size(); ++i) device[i] = DeviceByte(i);
+    host.assign(l.hostSize, 0);
+    if (l.lengthWord) {
+        Be32At(device, 0, l.deviceSize);
+        const std::uint32_t size = l.hostSize;
+        std::memcpy(host.data(), &size, 4);
+    }
+    for (const Span& f : l.spans) {
+        std::uint8_t* h = host.data() + f.host;
+        std::uint8_t* d = device.data() + f.device;
+        switch (f.way) {
+        case Way::Raw:
+            std::memcpy(h, d, f.length);
+            break;
+        case Way::Be:
+            Reversed(h, d, f);
+            break;
+        case Way::Zero123:
+            if (f.device == 70) d[0] = d[1] = 0;  // 224's word reads a zero
+            Reversed(h, d, f);
+            if (d[0] == 0 && d[1] == 0) h[0] = 123;
+            break;
+        case Way::Kind:
+            if (f.device % 3 == 0) *d = 9;
+            [[fallthrough]];
+        case Way::Mode:
+        case Way::Mode7:
+            *h = Coded(f.way, false, *d);
+            break;
+        case Way::Mask:
+            for (std::uint32_t i = 0; i < f.length; ++i) h[i] = (d[i / 8] >> (i % 8)) & 1;
+            break;
+        case Way::Ipv4: {
+            const std::uint8_t parts[4] = {d[3], d[2], d[1], d[0]};
+            const std::string text = Dotted(parts);
+            std::memcpy(h, text.data(), text.size());
+            break;
+        }
+        case Way::Ipv6:
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+// Every device parameter both ways against device bytes laid out by hand from its layout: each
+// field in its place and form, the length word written and the bytes no field names zero on
+// either side.
+TEST_F(BaseParamRoadTest, EveryDeviceParameterTravelsAsTheDeviceLaysItOut) {
+    for (const Layout& l : DeviceParamLayouts()) {
+        SCOPED_TRACE(std::to_string(l.command) + " to " + std::to_string(l.deviceSize) + " bytes, version " +
+                     std::to_string(l.version));
+        DUZ_AZU_Logout(user);
+        device.EditLogin([&l](simdev::SimLogin& login) {
+            login.deviceVersion = l.version;
+            if (l.firmCode)
+                login.abilityLevel = l.firmCode;
+            else
+                login.abilityLevel.reset();
+        });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+
+        Bytes host, expected;
+        SetCase(l, host, expected);
+        Answer(l.deviceCommand + 1, {});
+        device.ClearRequests();
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, l.command + 1, 0, host.data(), l.hostSize)) << Error();
+        const auto sent = RequestsOf(l.deviceCommand + 1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(Bytes(sent[0].body.begin() + (l.channel ? 4 : 0), sent[0].body.end()), expected);
+
+        Bytes reply, want;
+        GetCase(l, reply, want);
+        Answer(l.deviceCommand, reply);
+        Bytes got(l.hostSize, 0xCC);
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, l.command, 0, got.data(), l.hostSize, &returned)) << Error();
+        for (const Span& f : l.spans) {
+            if (f.way != Way::Ipv6) continue;
+            std::uint8_t parsed[16] = {};
+            const std::string text(reinterpret_cast<const char*>(&got[f.host]), 128);
+            ASSERT_EQ(ZRT_InetPton(ZRT_AF_INET6, text.c_str(), parsed), ZRT_OK) << text;
+            EXPECT_EQ(Bytes(parsed, parsed + 16), Bytes(&reply[f.device], &reply[f.device] + 16));
+            std::memcpy(&want[f.host], &got[f.host], 128);
+        }
+        EXPECT_EQ(got, want);
+    }
+}
+
+// On a device before the V30 forms the device parameters travel in their older forms. 230 and
+// 274 hold no record of 1038 with its first byte set and no index of 1010 beyond the ten records:
+// the caller's structure is refused (17) and nothing is sent; an index beyond them from the
+// device is its fault (6). What the older forms hold goes down as one request of their size.
+TEST_F(BaseParamRoadTest, OlderFormsCarryWhatTheyHoldAndRefuseTheRestBeforeSending) {
+    Relogin(0x0300209B);
+    auto pairs = std::make_unique<DUZ_AZU_CMD1038_CFG>();
+    pairs->dwSize = sizeof *pairs;
+    pairs->struRecord[7].byValue0 = 1;
+    DUZ_AZU_CMD1010_CFG records{};
+    records.bySize[1] = 10;
+    struct Refusal {
+        DWORD command;
+        void* host;
+        DWORD size;
+    };
+    for (const Refusal& r :
+         {Refusal{1039, pairs.get(), sizeof *pairs}, Refusal{1011, &records, sizeof records}}) {
+        device.ClearRequests();
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, r.command, 0, r.host, r.size)) << r.command;
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER)) << r.command;
+        EXPECT_EQ(CommandsSent(), 0u) << r.command;
+    }
+    pairs->struRecord[7].byValue0 = 0;
+    pairs->struRecord[8].byValue0 = 1;  // beyond the older form's eight: dropped
+
+    // What the older forms can hold is set through them: one request, of the older size.
+    struct Down {
+        DWORD command;
+        std::uint32_t size;  // 0: no size word
+        std::uint32_t olderCommand, olderSize;
+        bool channel;
+    };
+    for (const Down& d : {Down{1039, 5508, 0x020121, 1060, false}, Down{1043, 784, 0x020231, 64, true},
+                          Down{1033, 356, 0x020611, 92, false}, Down{1005, 576, 0x020221, 268, true},
+                          Down{1035, 3332, 0x020901, 132, false}, Down{1011, 0, 0x02011B, 196, false}}) {
+        Bytes host(d.size ? d.size : sizeof records, 0);
+        if (d.command == 1039) std::memcpy(host.data(), pairs.get(), sizeof *pairs);
+        if (d.size) std::memcpy(host.data(), &d.size, 4);
+        Answer(d.olderCommand, {});
+        device.ClearRequests();
+        EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, d.command, 2, host.data(), static_cast<DWORD>(host.size())))
+            << d.command << ": " << Error();
+        EXPECT_EQ(CommandsSent(), 1u) << d.command;
+        const auto sent = RequestsOf(d.olderCommand);
+        ASSERT_EQ(sent.size(), 1u) << d.command;
+        EXPECT_EQ(sent[0].body.size(), d.olderSize + (d.channel ? 4u : 0u)) << d.command;
+    }
+
+    Bytes older(196, 0);
+    older[0] = 10;
+    Answer(0x02011A, older);
+    std::memset(&records, 0xCC, sizeof records);
+    DWORD returned = 0;
+    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1010, 0, &records, sizeof records, &returned));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    older[0] = 9;
+    Answer(0x02011A, older);
+    EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, 1010, 0, &records, sizeof records, &returned)) << Error();
+    EXPECT_EQ(records.bySize[1], 9);
 }
 
 TEST_F(BaseParamRoadTest, ModeBytesAndExchangedCodes) {
@@ -531,6 +941,224 @@ TEST_F(BaseParamRoadTest, NetworkAddressesInTheirForms) {
     EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 8), (Bytes{0, 0, 0, 1}));
     EXPECT_EQ(Bytes(sent.begin() + 124, sent.begin() + 128), (Bytes{4, 3, 2, 1}));
     EXPECT_EQ(Bytes(sent.begin() + 128, sent.begin() + 148), Bytes(20, 0));
+
+    // A text that fills its field is read within it, not on into the next field.
+    DUZ_AZU_CMD112_CFG block{};
+    block.dwSize = sizeof block;
+    std::memcpy(block.sIpV4At16, "01.02.03.0000004", 16);
+    std::memcpy(block.sIpV4At32, "5.6.7.8", 7);
+    sent = SetSends(113, 0x020311, block);
+    ASSERT_EQ(sent.size(), 116u);
+    EXPECT_EQ(Bytes(sent.begin() + 16, sent.begin() + 24), (Bytes{4, 3, 2, 1, 8, 7, 6, 5}));
+}
+
+namespace {
+
+// One field of a network record: its bytes in the SDK structure and on the wire. An IPv6 field
+// is compared by the 16 bytes its text parses to, as runtimes spell some addresses differently.
+struct NetField {
+    std::uint32_t sdkAt;
+    Bytes sdk;
+    std::uint32_t deviceAt;
+    Bytes device;
+    bool ipv6 = false;
+};
+
+// Every field of one record, each with a value of its own, written out from the device's layout.
+class NetLayout {
+public:
+    std::vector<NetField> fields;
+
+    void Number(std::uint32_t sdkAt, std::uint32_t deviceAt, std::size_t width) {
+        Bytes sdk(width), device(width);
+        for (std::size_t i = 0; i < width; ++i) {
+            const auto v = Next();
+            sdk[i] = v;
+            device[width - 1 - i] = v;
+        }
+        fields.push_back({sdkAt, sdk, deviceAt, device});
+    }
+    void Raw(std::uint32_t sdkAt, std::uint32_t deviceAt, std::size_t length) {
+        Bytes b(length);
+        for (auto& v : b) v = Next();
+        fields.push_back({sdkAt, b, deviceAt, b});
+    }
+    // A dotted text of 16 bytes; on the wire its last part first.
+    void Ipv4(std::uint32_t sdkAt, std::uint32_t deviceAt) {
+        const std::uint8_t p[4] = {Next(), Next(), Next(), Next()};
+        const std::string text = std::to_string(p[0]) + "." + std::to_string(p[1]) + "." +
+                                 std::to_string(p[2]) + "." + std::to_string(p[3]);
+        Bytes sdk(16, 0);
+        std::memcpy(sdk.data(), text.data(), text.size());
+        fields.push_back({sdkAt, sdk, deviceAt, Bytes{p[3], p[2], p[1], p[0]}});
+    }
+    // A 128-byte IPv6 text of eight groups; on the wire its 16 bytes.
+    void Ipv6(std::uint32_t sdkAt, std::uint32_t deviceAt) {
+        Bytes raw(16);
+        std::string text;
+        for (int g = 0; g < 8; ++g) {
+            const auto hi = static_cast<std::uint8_t>(Next() | 0x10), lo = Next();
+            raw[2 * g] = hi, raw[2 * g + 1] = lo;
+            char group[8];
+            std::snprintf(group, sizeof group, g ? ":%x" : "%x", hi << 8 | lo);
+            text += group;
+        }
+        Bytes sdk(128, 0);
+        std::memcpy(sdk.data(), text.data(), text.size());
+        fields.push_back({sdkAt, sdk, deviceAt, raw, true});
+    }
+    // A pair: its dotted text and IPv6 text in 144 bytes, on the wire the IPv4 word and the 16
+    // bytes in a 24-byte slot.
+    void Pair(std::uint32_t sdkAt, std::uint32_t deviceAt) {
+        Ipv4(sdkAt, deviceAt);
+        Ipv6(sdkAt + 16, deviceAt + 4);
+    }
+
+private:
+    std::uint8_t Next() { return static_cast<std::uint8_t>(m_next = m_next * 5 + 3); }
+    unsigned m_next = 1;
+};
+
+struct NetRecord {
+    DWORD getCommand;
+    std::uint32_t getDevice;
+    std::uint32_t sdkSize, deviceSize;
+    std::vector<NetField> fields;
+};
+
+std::vector<NetRecord> NetRecords() {
+    std::vector<NetRecord> out;
+    {  // 102/103: the oldest form
+        NetLayout l;
+        for (std::uint32_t k = 0; k < 2; ++k) {
+            const std::uint32_t s = 4 + 44 * k, d = 4 + 24 * k;
+            l.Ipv4(s, d), l.Ipv4(s + 16, d + 4), l.Number(s + 32, d + 8, 4), l.Number(s + 36, d + 12, 2);
+            l.Raw(s + 38, d + 16, 6);
+        }
+        l.Ipv4(92, 52), l.Number(108, 56, 2), l.Ipv4(110, 60), l.Ipv4(126, 64), l.Ipv4(142, 68);
+        l.Ipv4(158, 72), l.Raw(174, 76, 128), l.Number(304, 204, 4), l.Raw(308, 208, 48), l.Ipv4(356, 260);
+        l.Number(372, 58, 2), l.Number(376, 256, 4);
+        out.push_back({102, 0x020100, 380, 264, l.fields});
+    }
+    {  // 112/113: the older address block
+        NetLayout l;
+        l.Number(4, 4, 4), l.Raw(8, 8, 4), l.Number(12, 12, 4), l.Ipv4(16, 16), l.Ipv4(32, 20);
+        l.Ipv4(48, 24), l.Raw(64, 28, 52), l.Number(116, 80, 4), l.Raw(120, 84, 32);
+        out.push_back({112, 0x020310, 152, 116, l.fields});
+    }
+    {  // 1000/1001: the V30 form
+        NetLayout l;
+        for (std::uint32_t k = 0; k < 2; ++k) {
+            const std::uint32_t s = 4 + 304 * k, d = 4 + 64 * k;
+            l.Pair(s, d), l.Pair(s + 144, d + 24), l.Number(s + 288, d + 48, 4), l.Number(s + 292, d + 52, 2);
+            l.Number(s + 294, d + 54, 2), l.Raw(s + 296, d + 56, 6);
+        }
+        for (const auto& [s, d] : {std::pair{612u, 132u},
+                                   {756u, 156u},
+                                   {900u, 180u},
+                                   {1052u, 220u},
+                                   {1196u, 244u},
+                                   {1408u, 340u},
+                                   {1552u, 364u},
+                                   {1748u, 444u}})
+            l.Pair(s, d);
+        l.Number(1044, 204, 2), l.Number(1046, 206, 2), l.Number(1048, 208, 2), l.Number(1050, 210, 1);
+        l.Raw(1340, 268, 64), l.Number(1406, 334, 2), l.Number(1696, 388, 4), l.Raw(1700, 392, 48);
+        l.Number(1892, 468, 1), l.Number(1896, 472, 2), l.Number(1898, 474, 2);
+        out.push_back({1000, 0x110000, 1956, 492, l.fields});
+    }
+    {  // 1161/1162: the extended form
+        NetLayout l;
+        l.Raw(4, 4, 3);
+        for (std::uint32_t k = 0; k < 4; ++k) {
+            const std::uint32_t s = 8 + 740 * k, d = 8 + 140 * k;
+            l.Pair(s, d), l.Pair(s + 144, d + 24), l.Number(s + 288, d + 48, 4), l.Number(s + 292, d + 52, 1);
+            l.Number(s + 294, d + 54, 2), l.Raw(s + 296, d + 56, 6), l.Number(s + 304, d + 64, 1);
+            l.Pair(s + 308, d + 68), l.Pair(s + 452, d + 92), l.Pair(s + 596, d + 116);
+        }
+        for (const auto& [s, d] :
+             {std::pair{2968u, 568u}, {3112u, 592u}, {3256u, 616u}, {3482u, 724u}, {3680u, 804u}})
+            l.Pair(s, d);
+        l.Number(3400, 640, 2), l.Number(3402, 642, 2), l.Number(3404, 644, 2), l.Raw(3406, 646, 64);
+        l.Number(3470, 710, 2), l.Number(3472, 712, 2), l.Number(3474, 714, 2), l.Number(3628, 748, 4);
+        l.Raw(3632, 752, 48);
+        out.push_back({1161, 0x111082, 3848, 852, l.fields});
+    }
+    {  // 1036/1037: the V30 address block
+        NetLayout l;
+        for (std::uint32_t k = 0; k < 8; ++k)
+            l.Number(4 + 12 * k, 4 + 12 * k, 4), l.Raw(8 + 12 * k, 8 + 12 * k, 4),
+                l.Number(12 + 12 * k, 12 + 12 * k, 4);
+        l.Ipv4(100, 100), l.Ipv6(116, 104), l.Ipv4(244, 124), l.Ipv6(260, 128), l.Ipv4(388, 148);
+        l.Raw(404, 152, 32), l.Raw(436, 184, 16), l.Raw(452, 200, 4), l.Number(456, 204, 4);
+        l.Raw(460, 208, 32);
+        out.push_back({1036, 0x110060, 492, 240, l.fields});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every field of the network records, each with its own value: a set sends exactly the device
+// bytes written out here (everything else zero), and a get of them gives back the caller's bytes
+// (every byte no field names zero).
+TEST_F(BaseParamRoadTest, EveryNetworkFieldLiesAtItsPlaceBothWays) {
+    LoginWithNetFlags(0x0300209C, 0x08);
+    for (const NetRecord& r : NetRecords()) {
+        SCOPED_TRACE(std::to_string(r.getCommand));
+        Bytes host(r.sdkSize, 0), wire(r.deviceSize, 0);
+        std::memcpy(host.data(), &r.sdkSize, 4);
+        Be32At(wire, 0, r.deviceSize);
+        for (const NetField& f : r.fields) {
+            std::copy(f.sdk.begin(), f.sdk.end(), host.begin() + f.sdkAt);
+            std::copy(f.device.begin(), f.device.end(), wire.begin() + f.deviceAt);
+        }
+        Answer(r.getDevice + 1, {});
+        device.ClearRequests();
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, r.getCommand + 1, 0, host.data(), r.sdkSize)) << Error();
+        ASSERT_EQ(RequestsOf(r.getDevice + 1).size(), 1u);
+        EXPECT_EQ(RequestsOf(r.getDevice + 1)[0].body, wire);
+
+        Answer(r.getDevice, wire);
+        Bytes got(r.sdkSize, 0xCC);
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, r.getCommand, 0, got.data(), r.sdkSize, &returned)) << Error();
+        for (const NetField& f : r.fields) {
+            if (!f.ipv6) continue;
+            std::uint8_t parsed[16] = {};
+            char text[129] = {};
+            std::memcpy(text, got.data() + f.sdkAt, 128);
+            EXPECT_EQ(ZRT_InetPton(ZRT_AF_INET6, text, parsed), ZRT_OK) << f.sdkAt;
+            EXPECT_EQ(Bytes(parsed, parsed + 16), f.device) << f.sdkAt;
+            std::fill_n(got.begin() + f.sdkAt, 128, 0);
+            std::fill_n(host.begin() + f.sdkAt, 128, 0);
+        }
+        EXPECT_EQ(got, host);
+    }
+}
+
+// 1161/1162 on a V30 device with byte 55 bit 0x08; without the bit, or one version below, the
+// call goes down to 1000, and below the V30 form on to 102.
+TEST_F(BaseParamRoadTest, TheExtendedNetworkFollowsItsCapabilityBit) {
+    LoginWithNetFlags(0x0300209C, 0x08);
+    CheckRow({1161, 1162, 0x111082, 0x111083, 3848, 852, false, true});
+    struct Case {
+        std::uint32_t version;
+        std::uint8_t flags;
+        std::uint32_t reached;
+    } cases[] = {{0x0300209C, 0x08, 0x111082}, {0x0300209C, 0xF7, 0x110000}, {0x0300209B, 0x08, 0x020100}};
+    for (const Case& c : cases) {
+        LoginWithNetFlags(c.version, c.flags);
+        for (const std::uint32_t command : {0x111082u, 0x110000u, 0x020100u}) Answer(command, {}, 4);
+        auto host = std::make_unique<DUZ_AZU_CMD1161_CFG>();
+        DWORD returned = 0;
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1161, 0, host.get(), sizeof *host, &returned));
+        std::vector<std::uint32_t> sent;
+        for (const auto& r : device.Requests())
+            if (r.kind == simdev::SimRequestKind::kCommand && r.command != 0x10200) sent.push_back(r.command);
+        EXPECT_EQ(sent, std::vector<std::uint32_t>{c.reached})
+            << std::hex << c.version << " " << int(c.flags);
+    }
 }
 
 TEST_F(BaseParamRoadTest, SystemRecordsAndTheirLengthWords) {
@@ -921,4 +1549,107 @@ TEST_F(BaseParamRoadTest, SystemRecordsCarryTheirFieldsBothWays) {
     EXPECT_EQ(time.dwMonth, 12u);
     EXPECT_EQ(time.dwDay, 29u);
     EXPECT_EQ(time.dwSecond, 59u);
+}
+
+// Handling entries: the word in network order and the output flags as a mask, written out by
+// hand. 126 keeps SDK entries 5 and 6 in device entries 9 and 10; on the device types of
+// device-information byte 48 (login body byte 52) 22, 90 and the like, 1034 keeps SDK entries 5
+// to 8 in device entries 9, 10, 5 and 13.
+TEST_F(BaseParamRoadTest, HandlingEntriesTravelWhereTheDeviceKeepsThem) {
+    DUZ_AZU_CMD126_CFG c126{};
+    c126.dwSize = sizeof c126;
+    c126.struEntry[5].dwHandling = 0x05050505;
+    c126.struEntry[5].byFlags[0] = 1;
+    c126.struEntry[5].byFlags[3] = 1;
+    c126.struEntry[6].dwHandling = 0x06060606;
+    c126.struEntry[6].byFlags[1] = 0xFF;
+    c126.struEntry[9].dwHandling = 0x09090909;  // not sent
+    c126.struEntry[15].dwHandling = 0x0F;
+    c126.struEntry[15].byFlags[2] = 1;
+    // Word and mask of each entry sent; 9 and 10 carry 5 and 6.
+    Bytes want126(132, 0);
+    Be32At(want126, 0, 132);
+    for (const auto& [entry, word, mask] :
+         {std::tuple{5u, 0x05050505u, 0x09u}, std::tuple{6u, 0x06060606u, 0x02u},
+          std::tuple{9u, 0x05050505u, 0x09u}, std::tuple{10u, 0x06060606u, 0x02u},
+          std::tuple{15u, 0x0Fu, 0x04u}}) {
+        Be32At(want126, 4 + 8 * entry, word);
+        Be32At(want126, 8 + 8 * entry, mask);
+    }
+    EXPECT_EQ(SetSends(127, 0x020901, c126), want126);
+
+    Bytes r126(132, 0);
+    Be32At(r126, 0, 132);
+    Be32At(r126, 4 + 8 * 5, 0x55), Be32At(r126, 8 + 8 * 5, 0x01);
+    Be32At(r126, 4 + 8 * 6, 0x66);
+    Be32At(r126, 4 + 8 * 9, 0x99), Be32At(r126, 8 + 8 * 9, 0x0C);
+    Be32At(r126, 4 + 8 * 10, 0xAA), Be32At(r126, 8 + 8 * 10, 0x01);
+    const auto back126 = GetReads<DUZ_AZU_CMD126_CFG>(126, 0x020900, r126);
+    EXPECT_EQ(back126.dwSize, 132u);
+    EXPECT_EQ(back126.struEntry[5].dwHandling, 0x99u) << "entry 5 from device entry 9";
+    EXPECT_EQ(back126.struEntry[9].dwHandling, 0x99u);
+    EXPECT_EQ(back126.struEntry[6].dwHandling, 0xAAu);
+    EXPECT_EQ(back126.struEntry[10].dwHandling, 0xAAu);
+    const std::uint8_t flags5[4] = {0, 0, 1, 1}, flags6[4] = {1, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(back126.struEntry[5].byFlags, flags5, 4), 0);
+    EXPECT_EQ(std::memcmp(back126.struEntry[6].byFlags, flags6, 4), 0);
+    EXPECT_EQ(back126.struEntry[0].dwHandling, 0u);
+
+    // 1034: SDK entry k has word 0x100 + k; entry 5 flag 0, entry 7 flag 95 and bytes E, entry 8
+    // flag 8.
+    auto c1034 = std::make_unique<DUZ_AZU_CMD1034_CFG>();
+    std::memset(c1034.get(), 0, sizeof *c1034);
+    c1034->dwSize = sizeof *c1034;
+    for (std::uint32_t k = 0; k < 32; ++k) c1034->struEntry[k].dwHandling = 0x100 + k;
+    c1034->struEntry[5].byFlags[0] = 1;
+    c1034->struEntry[7].byFlags[95] = 1;
+    c1034->struEntry[7].byBytesE[0] = 0xE7, c1034->struEntry[7].byBytesE[3] = 0x77;
+    c1034->struEntry[8].byFlags[8] = 1;
+    // Device entry d as SDK entry k fills it, and as the device answers with word 0x200 + d.
+    const auto putEntry = [](Bytes& b, std::uint32_t d, std::uint32_t word, std::uint32_t k) {
+        const std::size_t at = 4 + 24 * d;
+        Be32At(b, at, word);
+        if (k == 5) b[at + 4] = 0x01;
+        if (k == 7) b[at + 4 + 11] = 0x80, b[at + 20] = 0xE7, b[at + 23] = 0x77;
+        if (k == 8) b[at + 4 + 1] = 0x01;
+    };
+    const struct {
+        std::uint8_t kind;
+        std::uint32_t sdkOf[32];  // the SDK entry in each device entry; 0 entries: their own
+    } cases[] = {{22, {0, 0, 0, 0, 0, 7, 0, 0, 0, 5, 6, 0, 0, 8}}, {7, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int{c.kind});
+        DUZ_AZU_Logout(user);
+        device.EditLogin([&](simdev::SimLogin& l) {
+            l.infoBody.assign(256, 0);
+            l.infoBody[52] = c.kind;
+        });
+        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
+        ASSERT_GE(user, 0);
+        Bytes sent(772, 0), reply(772, 0);
+        Be32At(sent, 0, 772), Be32At(reply, 0, 772);
+        for (std::uint32_t d = 0; d < 32; ++d) {
+            const std::uint32_t k = c.sdkOf[d] ? c.sdkOf[d] : d;
+            putEntry(sent, d, 0x100 + k, k);
+            putEntry(reply, d, 0x200 + d, d);
+        }
+        EXPECT_EQ(SetSends(1035, 0x110121, *c1034), sent);
+
+        auto back = std::make_unique<DUZ_AZU_CMD1034_CFG>();
+        ASSERT_TRUE(GetFrom(1034, 0x110120, reply, *back)) << Error();
+        EXPECT_EQ(back->dwSize, 3332u);
+        // The device entry each SDK entry comes from.
+        std::uint32_t from[32];
+        for (std::uint32_t k = 0; k < 32; ++k) from[k] = k;
+        if (c.kind == 22) from[5] = 9, from[6] = 10, from[7] = 5, from[8] = 13;
+        for (std::uint32_t k = 0; k < 32; ++k) EXPECT_EQ(back->struEntry[k].dwHandling, 0x200 + from[k]) << k;
+        // Device entry 5 has flag 0, device entry 7 flag 95 and the bytes E; a moved SDK entry
+        // is rebuilt from its device entry alone.
+        const bool moved = c.kind == 22;
+        EXPECT_EQ(back->struEntry[moved ? 7 : 5].byFlags[0], 1);
+        EXPECT_EQ(back->struEntry[5].byFlags[0], moved ? 0 : 1);
+        EXPECT_EQ(back->struEntry[7].byFlags[95], moved ? 0 : 1);
+        EXPECT_EQ(back->struEntry[7].byBytesE[0], moved ? 0 : 0xE7);
+        EXPECT_EQ(back->struEntry[7].byBytesE[3], moved ? 0 : 0x77);
+    }
 }

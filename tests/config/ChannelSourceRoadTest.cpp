@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -153,6 +154,19 @@ TEST_F(ChannelSourceRoadTest, ConvertedChannelsFromTheirVersionOnwards) {
         EXPECT_FALSE(GetFrom(1060, 0x110152, wrong, *host));
         EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << wrong.size();
     }
+    // The length word one off is named on the debugger output: in host order, as it lay in
+    // memory (00 00 1A 89 read little-endian), and the length expected.
+    ASSERT_TRUE(DUZ_AZU_SetLogPrint(TRUE));
+    testing::internal::CaptureStderr();
+    auto named = std::make_unique<DUZ_AZU_CMD1060_CFG>();
+    EXPECT_FALSE(GetFrom(1060, 0x110152, offWord, *named));
+    DUZ_AZU_SetLogPrint(FALSE);
+    const std::string debugger = testing::internal::GetCapturedStderr();
+    // Where the output goes to a debugger instead, nothing reaches standard error.
+    if (!debugger.empty()) {
+        EXPECT_NE(debugger.find("dev size6793, local size -1994784768, size 6792"), std::string::npos)
+            << debugger;
+    }
 
     DUZ_AZU_CMD1060_DEVICE& d = cfg->struDevice[0];
     d.byBytes0[0] = 0x7F;
@@ -229,19 +243,31 @@ TEST_F(ChannelSourceRoadTest, StreamSourcesGateOnTheDeviceTypeOrTheCapabilityBit
     const struct {
         std::initializer_list<std::pair<std::size_t, std::uint8_t>> body;
         bool own;
+        std::uint32_t version = kStreamSourceVersion;
     } cases[] = {
         {{{kTypeByte, 110}}, true},
         {{{kTypeByte, 109}}, false},
+        {{{kTypeByte, 111}}, true},
+        {{{kTypeByte, 114}}, true},
+        {{{kTypeByte, 115}}, true},
+        {{{kTypeByte, 116}}, false},
+        {{{kTypeByte, 179}}, true},
+        {{{kTypeByte, 199}}, true},
+        {{{kTypeByte, 200}}, true},
+        {{{kTypeByte, 201}}, true},
+        {{{kTypeByte, 202}}, true},
         {{{kTypeByte, 203}}, true},
         {{{kTypeByte, 204}}, false},
-        {{{kTypeHigh, 0x08}, {kTypeLow, 0xFD}}, true},   // 2301
+        {{{kTypeHigh, 0x08}, {kTypeLow, 0xFD}}, true},              // 2301
+        {{{kTypeHigh, 0x08}, {kTypeLow, 0xFD}}, true, 0x0300209C},  // below the 1060 version too
+        {{{kTypeByte, 110}}, true, 0x01000000},
         {{{kTypeHigh, 0x08}, {kTypeLow, 0xFC}}, false},  // 2300
         {{{kTypeHigh, 0x01}, {kTypeLow, 0x2C}}, false},  // 300
         {{{kTypeHigh, 0x01}, {kTypeLow, 0x2C}, {kCapability57, 0x80}}, true},
         {{{kTypeHigh, 0x01}, {kTypeLow, 0x2C}, {kCapability57, 0x7F}}, false},
     };
     for (const auto& c : cases) {
-        LoginAs(kStreamSourceVersion, c.body);
+        LoginAs(c.version, c.body);
         EXPECT_EQ(Reaches1062(), c.own) << c.body.begin()->first << " " << int(c.body.begin()->second);
     }
 }
@@ -263,6 +289,7 @@ TEST_F(ChannelSourceRoadTest, StreamSourcesBothWaysByTheirKind) {
     src[0].uBody.struChannel.byValue3 = 0x13;
     src[1].byKind = 1;
     std::memcpy(src[1].uBody.struDevChan.struChanInfo.struAddress.sIpV4, "10.0.0.2", 8);
+    src[1].uBody.struDevChan.struDevInfo.struDevInfo.wPort = 8000;
     src[2].byKind = 2;
     std::memcpy(src[2].uBody.struBody2.struAddress.sIpV4, "10.1.2.3", 8);
     src[2].uBody.struBody2.wValue148 = 0xA1A2;
@@ -294,6 +321,8 @@ TEST_F(ChannelSourceRoadTest, StreamSourcesBothWaysByTheirKind) {
     auto at = [](std::size_t source, std::size_t offset) { return 11292 + 256 * source + offset; };
     expected[at(0, 4)] = 0x10, expected[at(0, 7)] = 0x13;
     expected[at(1, 0)] = 1;
+    expected[at(1, 7)] = 0xFC;  // the block's own length word, 252
+    expected[at(1, 4 + 104 + 24)] = 0x1F, expected[at(1, 4 + 104 + 25)] = 0x40;
     const std::uint8_t lastFirst[] = {0x02, 0x00, 0x00, 0x0A};
     std::memcpy(&expected[at(1, 12)], lastFirst, 4);
     expected[at(2, 0)] = 2;
@@ -335,7 +364,9 @@ TEST_F(ChannelSourceRoadTest, StreamSourcesBothWaysByTheirKind) {
     EXPECT_EQ(back->struDevice[63].wPort, 0x0102);
     EXPECT_EQ(back->struSource[0].uBody.struChannel.byBytes0[0], 0x10);
     EXPECT_EQ(back->struSource[0].uBody.struChannel.byValue3, 0) << "byte 3 is not taken here";
+    EXPECT_EQ(back->struSource[1].uBody.struDevChan.dwSize, 492u);
     EXPECT_STREQ(back->struSource[1].uBody.struDevChan.struChanInfo.struAddress.sIpV4, "10.0.0.2");
+    EXPECT_EQ(back->struSource[1].uBody.struDevChan.struDevInfo.struDevInfo.wPort, 8000);
     EXPECT_STREQ(back->struSource[2].uBody.struBody2.struAddress.sIpV4, "10.1.2.3");
     EXPECT_EQ(back->struSource[2].uBody.struBody2.byValue286, 0x86);
     EXPECT_STREQ(back->struSource[3].uBody.struBody3.struAddress152.sIpV4, "1.2.3.4");

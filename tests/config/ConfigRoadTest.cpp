@@ -92,6 +92,8 @@ TEST_F(ConfigRoadTest, RefusalsComeBeforeAnythingIsSent) {
     };
     const Case cases[] = {
         {"no row", DUZ_AZU_GetDVRConfig(user, 2008, 0, &cfg, sizeof cfg, &returned)},
+        {"1088, in no file's table", DUZ_AZU_GetDVRConfig(user, 1088, 0, &cfg, sizeof cfg, &returned)},
+        {"1089, in no file's table", DUZ_AZU_SetDVRConfig(user, 1089, 0, &cfg, sizeof cfg)},
         // Records the device takes no command for.
         {"6100", DUZ_AZU_GetDVRConfig(user, 6100, 0, &cfg, sizeof cfg, &returned)},
         {"6101", DUZ_AZU_GetDVRConfig(user, 6101, 0, &cfg, sizeof cfg, &returned)},

@@ -2,6 +2,7 @@
 // simulated device. Device bytes are written out by hand from the record layouts.
 #include "ConfigFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
 
@@ -23,6 +24,80 @@ Bytes Head(std::size_t size, std::uint16_t length, std::uint8_t version, std::ui
     b[2] = version;
     b[3] = extension;
     return b;
+}
+
+// Every plain row of the extended configurations, from the command table: its commands on each
+// road (0: the road is not served), its sizes, its channel word and its head.
+enum class Family { A, A32, B };
+struct ExtRow {
+    std::uint32_t getSdk, setSdk, getDevice, setDevice;
+    std::uint32_t deviceSize, sdkSize;
+    Family family;
+    bool channel = false;
+    bool sizeWord = true;    // the SDK structure opens with dwSize
+    bool addresses = false;  // zero addresses come back as texts
+};
+
+// clang-format off
+const ExtRow kExtRows[] = {
+    {1145, 1146, 0x1111FA, 0x1111FB, 216, 456, Family::A32, false, true, true},
+    {1170, 1171, 0x111300, 0x111301, 124, 360, Family::A, false, true, true},
+    {1172, 0, 0x111304, 0, 132, 608, Family::A, false, false, true},
+    {1173, 1174, 0x111305, 0x111306, 492, 1836, Family::A},
+    {1175, 0, 0x11130A, 0, 12, 12, Family::A},
+    {0, 1176, 0, 0x11130B, 48, 48, Family::A},
+    {8000, 8001, 0x111800, 0x111801, 104, 104, Family::A},
+    {8002, 8003, 0x111802, 0x111803, 692, 748, Family::A},
+    {8004, 8005, 0x111804, 0x111805, 88, 228, Family::A},
+    {8006, 8007, 0x111806, 0x111807, 60, 116, Family::A},
+    {8008, 8009, 0x111808, 0x111809, 68, 152, Family::A},
+    {8010, 8011, 0x111810, 0x111811, 92, 212, Family::A, false, true, true},
+    {8012, 8013, 0x111812, 0x111813, 20, 20, Family::A},
+    {8014, 8015, 0x111814, 0x111815, 100, 340, Family::A, false, true, true},
+    {21325, 21326, 0x211513, 0x211514, 68, 68, Family::B},
+    {51006, 0, 0x511006, 0, 60, 60, Family::B},
+    {51007, 51008, 0x511007, 0x511008, 36, 40, Family::B},
+    {51009, 51010, 0x511009, 0x51100A, 44, 44, Family::B},
+    {51011, 51012, 0x51100B, 0x51100C, 100, 100, Family::B},
+    {51013, 51014, 0x51100D, 0x51100E, 68, 68, Family::B},
+    {51015, 51016, 0x51100F, 0x511010, 36, 36, Family::B},
+    {51021, 51022, 0x511015, 0x511016, 100, 100, Family::B},
+    {51023, 51024, 0x511017, 0x511018, 116, 116, Family::B},
+    {51027, 51028, 0x51101B, 0x51101C, 20, 20, Family::B},
+    {51030, 51031, 0x51101E, 0x51101F, 60, 116, Family::B},
+    {51032, 51033, 0x511020, 0x511021, 52, 164, Family::B},
+    {51034, 51035, 0x511022, 0x511023, 68, 68, Family::B},
+    {51036, 51037, 0x511024, 0x511025, 24, 24, Family::B},
+    {51038, 51039, 0x511026, 0x511027, 16, 16, Family::B},
+    {51040, 51041, 0x511028, 0x511029, 84, 84, Family::B},
+    {51042, 51043, 0x51102A, 0x51102B, 136, 256, Family::B, false, true, true},
+    {51044, 51045, 0x51102C, 0x51102D, 724, 724, Family::B},
+    {51046, 0, 0x511030, 0, 712, 712, Family::B},
+    {51047, 51048, 0x511031, 0x511032, 20, 20, Family::B},
+    {51049, 51050, 0x511033, 0x511034, 540, 540, Family::B},
+    {51051, 51052, 0x511035, 0x511036, 152, 392, Family::B, false, true, true},
+    {51053, 51054, 0x511037, 0x511038, 44, 44, Family::B, true},
+    {51055, 0, 0x511039, 0, 180, 180, Family::B, true},
+    {51056, 51056, 0x51103A, 0x51103A, 64, 96, Family::B},
+    {51057, 51058, 0x51103B, 0x51103C, 7176, 7176, Family::B},
+    {51059, 51060, 0x51103D, 0x51103E, 148, 148, Family::B},
+    {51063, 0, 0x511041, 0, 324, 324, Family::B},
+    {51065, 51066, 0x511042, 0x511043, 20, 20, Family::B},
+    {51067, 0, 0x511044, 0, 52, 52, Family::B},
+    {51068, 51069, 0x511045, 0x511046, 16, 16, Family::B},
+    {0, 51070, 0, 0x511047, 16, 16, Family::B},
+    {51071, 51072, 0x511048, 0x511049, 2176, 2176, Family::B},
+};
+// clang-format on
+
+// The device form of a record of zeros: its head alone.
+Bytes ZeroForm(const ExtRow& r) {
+    if (r.family == Family::A32) {
+        Bytes b(r.deviceSize, 0);
+        Be32At(b, 0, r.deviceSize);
+        return b;
+    }
+    return Head(r.deviceSize, static_cast<std::uint16_t>(r.deviceSize), r.family == Family::A ? 1 : 0);
 }
 
 class ExtConfigRoadTest : public ConfigFixture {
@@ -222,6 +297,93 @@ TEST_F(ExtConfigRoadTest, ChannelRowsSendTheChannelWord) {
     ASSERT_TRUE(Get(51055, 0x511039, reply, got, 3)) << DUZ_AZU_GetLastError();
     EXPECT_EQ(got.byBytes4[143], 0x55);
     EXPECT_EQ(Sent(0x511039), (Bytes{0, 0, 0, 3}));
+}
+
+TEST_F(ExtConfigRoadTest, EveryRowGoesToItsDeviceCommandWithItsSizesAndHead) {
+    constexpr LONG kChannel = 6;
+    std::size_t commands = 0;
+    for (const ExtRow& r : kExtRows) {
+        SCOPED_TRACE(std::to_string(r.getSdk ? r.getSdk : r.setSdk));
+        const Bytes form = ZeroForm(r);
+        const Bytes word = [&] {
+            Bytes b(4, 0);
+            Be32At(b, 0, kChannel);
+            return b;
+        }();
+        if (r.getSdk) {
+            ++commands;
+            std::vector<std::uint8_t> host(r.sdkSize, 0xCC);
+            DWORD returned = 0;
+            Answer(r.getDevice, form);
+            device.ClearRequests();
+            ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, r.getSdk, kChannel, host.data(), r.sdkSize, &returned))
+                << DUZ_AZU_GetLastError();
+            EXPECT_EQ(returned, r.sdkSize);
+            EXPECT_EQ(Sent(r.getDevice), r.channel ? word : Bytes{});
+            DWORD size = 0;
+            std::memcpy(&size, host.data(), 4);
+            if (r.sizeWord) {
+                EXPECT_EQ(size, r.sdkSize);
+            }
+            if (!r.addresses) {
+                EXPECT_TRUE(std::all_of(host.begin() + 4, host.end(), [](std::uint8_t b) { return b == 0; }))
+                    << "a record of zeros comes back as zeros";
+            }
+            // Family B takes a longer reply and refuses a shorter one; the others take their size only.
+            Bytes longer = form;
+            longer.push_back(0);
+            Answer(r.getDevice, longer);
+            EXPECT_EQ(DUZ_AZU_GetDVRConfig(user, r.getSdk, kChannel, host.data(), r.sdkSize, &returned) != 0,
+                      r.family == Family::B);
+            Answer(r.getDevice, Bytes(form.begin(), form.end() - 1));
+            EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, r.getSdk, kChannel, host.data(), r.sdkSize, &returned));
+            EXPECT_EQ(DUZ_AZU_GetLastError(), 6u);
+        }
+        if (r.setSdk) {
+            if (r.setSdk != r.getSdk) ++commands;
+            std::vector<std::uint8_t> host(r.sdkSize, 0);
+            std::memcpy(host.data(), &r.sdkSize, 4);
+            Answer(r.setDevice, {});
+            device.ClearRequests();
+            ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, r.setSdk, kChannel, host.data(), r.sdkSize))
+                << DUZ_AZU_GetLastError();
+            Bytes want = r.channel ? word : Bytes{};
+            want.insert(want.end(), form.begin(), form.end());
+            EXPECT_EQ(Sent(r.setDevice), want);
+        }
+    }
+    EXPECT_EQ(commands + 1, 85u) << "with 1147, the per-item row";
+}
+
+TEST_F(ExtConfigRoadTest, ASingleCommandOfTheBandServesBothRoadsOnItsOwnDeviceCommand) {
+    // 51056 (0x51103A) reads and writes one record; the set of its neighbour 51057 is not its.
+    Bytes reply = Head(64, 64, 0);
+    reply[4] = 0x41, reply[43] = 0x42;
+    Be16At(reply, 44 + 4 * 3, 0x0102);
+    reply[44 + 4 * 3 + 2] = 0x03;
+    reply[44 + 4 * 3 + 3] = 0x7F;  // not a field
+    reply[60] = 0x61, reply[63] = 0x64;
+    DUZ_AZU_CFG51056 cfg;
+    ASSERT_TRUE(Get(51056, 0x51103A, reply, cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(cfg.dwSize, 96u);
+    EXPECT_EQ(cfg.byBytes4[0], 0x41);
+    EXPECT_EQ(cfg.byBytes4[39], 0x42);
+    EXPECT_EQ(cfg.struEntry[3].wValue0, 0x0102);
+    EXPECT_EQ(cfg.struEntry[3].byValue2, 0x03);
+    EXPECT_EQ(cfg.struEntry[3].byRes3, 0);
+    EXPECT_EQ(cfg.byBytes60[0], 0x61);
+    EXPECT_EQ(cfg.byBytes60[3], 0x64);
+
+    Answer(0x51103A, {});
+    device.ClearRequests();
+    ASSERT_TRUE(Set(51056, cfg)) << DUZ_AZU_GetLastError();
+    reply[44 + 4 * 3 + 3] = 0;
+    EXPECT_EQ(Sent(0x51103A), reply);
+
+    device.ClearRequests();
+    EXPECT_FALSE(Set(51057, cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), 17u);
+    EXPECT_EQ(CommandsSent(), 0u);
 }
 
 TEST_F(ExtConfigRoadTest, ARoadARecordDoesNotServeIsRefusedBeforeSending) {

@@ -147,16 +147,18 @@ TEST_F(FallbackRoadTest, ASetTravelsInTheOlderFormsAndARefusalSendsNothing) {
     EXPECT_EQ(CommandsSent(), 0u);
 
     // 204 on a device below its version goes to 106, which holds no value above 13 in its
-    // records' last word: the adapter refuses and nothing goes out.
+    // records' last word (204's offsets 12 and 28): the adapter refuses and nothing goes out.
     Relogin(kVersion13);
     DUZ_AZU_CMD204_CFG cfg204{};
     cfg204.dwSize = sizeof cfg204;
-    cfg204.struRecord[1].dwValue8 = 14;
     Answer(0x020211, {});
-    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 205, 0, &cfg204, sizeof cfg204));
-    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
-    EXPECT_EQ(CommandsSent(), 0u);
-    cfg204.struRecord[1].dwValue8 = 13;
+    for (const int record : {0, 1}) {
+        cfg204.struRecord[record].dwValue8 = 14;
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 205, 0, &cfg204, sizeof cfg204)) << record;
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        EXPECT_EQ(CommandsSent(), 0u);
+        cfg204.struRecord[record].dwValue8 = 13;
+    }
     EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, 205, 0, &cfg204, sizeof cfg204)) << Error();
     ASSERT_EQ(RequestsOf(0x020211).size(), 1u);
     EXPECT_EQ(Be32(RequestsOf(0x020211)[0].body, 4 + 24), 13u);
@@ -170,6 +172,62 @@ TEST_F(FallbackRoadTest, ASetTravelsInTheOlderFormsAndARefusalSendsNothing) {
     EXPECT_EQ(cfg204.struRecord[1].dwValue4, 0x01020304u);
     EXPECT_EQ(cfg204.struRecord[1].wValue12, 0xFFFF);
     EXPECT_EQ(cfg204.struRecord[1].byBytes14[1], 0xFF);
+}
+
+// The V30 records on a device before them, through the older command of each and its adapter:
+// the get asks only the older command (with the channel where it has one) and the set sends the
+// older form back as the device gave it.
+TEST_F(FallbackRoadTest, TheV30RecordsTravelBothWaysInTheirOlderForms) {
+    Relogin(kVersion20);
+    const struct {
+        DWORD command;
+        std::uint32_t olderDevice, olderSize, sdkSize;
+        bool channel;
+    } cases[] = {
+        {1024, 0x020410, 272, 1056, true},  // alarm input on 114
+        {1026, 0x020420, 152, 312, true},   // day blocks on 116
+        {1028, 0x020700, 36, 1372, false},  // records on 122
+        {1030, 0x020234, 212, 420, true},   // items on 130
+        {1012, 0x090400, 344, 644, false},  // on 250
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Bytes reply(c.olderSize, 0);
+        Be32At(reply, 0, c.olderSize);
+        Be32At(reply, 4, 0x11223344);
+        Answer(c.olderDevice, reply);
+        device.ClearRequests();
+        std::vector<std::uint8_t> host(c.sdkSize, 0xCC);
+        DWORD returned = 0;
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, c.command, kChannel, host.data(), c.sdkSize, &returned))
+            << Error();
+        EXPECT_EQ(Log(), std::vector<std::uint32_t>{c.olderDevice});
+        EXPECT_EQ(returned, c.sdkSize);
+        const Bytes channelWord = {0, 0, 0, kChannel};
+        EXPECT_EQ(RequestsOf(c.olderDevice).at(0).body, c.channel ? channelWord : Bytes{});
+        std::uint32_t size = 0;
+        std::memcpy(&size, host.data(), 4);
+        EXPECT_EQ(size, c.sdkSize);
+
+        Answer(c.olderDevice + 1, {});
+        device.ClearRequests();
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize)) << Error();
+        EXPECT_EQ(Log(), std::vector<std::uint32_t>{c.olderDevice + 1});
+        Bytes sent = RequestsOf(c.olderDevice + 1).at(0).body;
+        if (c.channel) {
+            EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), channelWord);
+            sent.erase(sent.begin(), sent.begin() + 4);
+        }
+        EXPECT_EQ(sent, reply);
+
+        // A wrong dwSize is the adapter's refusal (6): the older form is not sent.
+        size = c.sdkSize + 1;
+        std::memcpy(host.data(), &size, 4);
+        device.ClearRequests();
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+        EXPECT_EQ(CommandsSent(), 0u);
+    }
 }
 
 TEST_F(FallbackRoadTest, OlderDevicesAnswerTheShortenedForms) {
@@ -337,5 +395,38 @@ TEST_F(FallbackRoadTest, DeviceInformationKeepsItsByteInTheParameterBlock) {
         if (c.ok) {
             EXPECT_EQ(sent[0].body, older) << c.status;
         }
+    }
+}
+
+// The entry lists 6183 and 6185 on a device without their list forms come from 1050 and 1052
+// (read only), which devices before the V30 version do not know: those are refused before
+// anything is sent, 6183 with 23 and 6185 with 6.
+TEST_F(FallbackRoadTest, EntryListsOfDevicesBeforeTheV30VersionAreRefusedBeforeSending) {
+    struct Case {
+        DWORD command;
+        std::uint32_t olderCommand;
+        std::size_t olderSize;
+        DWORD oldDeviceError;
+    };
+    for (const Case c : {Case{6183, 0x110160, 2564, 23}, Case{6185, 0x110170, 1284, 6}}) {
+        std::vector<std::uint8_t> out(164104, 0);
+        DWORD returned = 0;
+        Relogin(kVersion20);
+        EXPECT_FALSE(
+            DUZ_AZU_GetDVRConfig(user, c.command, 0, out.data(), static_cast<DWORD>(out.size()), &returned))
+            << c.command;
+        EXPECT_EQ(Error(), c.oldDeviceError) << c.command;
+        EXPECT_EQ(CommandsSent(), 0u) << c.command;
+
+        Relogin(kVersion30);
+        Bytes older(c.olderSize, 0);
+        Be32At(older, 0, static_cast<std::uint32_t>(c.olderSize));
+        Answer(c.olderCommand, older);
+        ASSERT_TRUE(
+            DUZ_AZU_GetDVRConfig(user, c.command, 0, out.data(), static_cast<DWORD>(out.size()), &returned))
+            << c.command << " " << Error();
+        EXPECT_EQ(Error(), 0u);
+        EXPECT_EQ(returned, out.size());
+        EXPECT_EQ(Log(), std::vector<std::uint32_t>{c.olderCommand}) << c.command;
     }
 }

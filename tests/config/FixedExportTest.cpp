@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,7 @@ TEST_F(FixedExportTest, RefusedArgumentsSendNothing) {
         [&] { return DUZ_AZU_VerifyCalibration(user, 4, 1, &point, sizeof point, &rect, sizeof rect); },
         [&] { return DUZ_AZU_VerifyCalibration(user, 2, 1, &point, sizeof point, &rect, sizeof rect); },
         [&] { return DUZ_AZU_GetScaleCFG(user, nullptr); },
+        [&] { return DUZ_AZU_GetScaleCFG_V30(user, nullptr); },
         [&] { return DUZ_AZU_GetConfigPara(user, nullptr); },
         [&] { return DUZ_AZU_GetTransparentParam(user, &rect, 0); },
         [&] { return DUZ_AZU_SetTransparentParam(user, nullptr, 4); },
@@ -436,11 +439,42 @@ TEST_F(FixedExportTest, AccountsGoThroughTheConfigurationRoad) {
     EXPECT_EQ(RequestsOf(0x20ed).size(), 1u);
 }
 
-TEST_F(FixedExportTest, NtpUpdateWaitsBeyondTheCommonWait) {
-    simdev::SimScript slow;
-    slow.delay = std::chrono::milliseconds(5500);  // past the 5 s that other commands wait
-    device.SetScript(0x111094, slow);
-    EXPECT_TRUE(DUZ_AZU_UpdateTimeByNTP(user)) << Error();
+TEST_F(FixedExportTest, LongCommandsWaitBeyondTheCommonWait) {
+    // The NTP update, the disk list and the compression get answer past the 5 s that other
+    // commands wait; the three run side by side.
+    struct Case {
+        const char* name;
+        std::uint32_t command;
+        Bytes reply;
+        std::function<BOOL(LONG)> call;
+    };
+    auto disks = std::make_unique<DUZ_AZU_DISK_LIST>();
+    DUZ_AZU_COMPRESSION_PARA compression{};
+    Bytes compressionReply(344, 0);
+    Be32At(compressionReply, 0, 344);
+    const Case cases[] = {
+        {"ntp", 0x111094, {}, [](LONG u) { return DUZ_AZU_UpdateTimeByNTP(u); }},
+        {"disk list", 0x1110e5, Words({0}), [&](LONG u) { return DUZ_AZU_GetDiskList(u, disks.get()); }},
+        {"compression", 0x121027, compressionReply,
+         [&](LONG u) { return DUZ_AZU_GetCompressionPara(u, 1, &compression); }},
+    };
+    for (const Case& c : cases) {
+        simdev::SimScript slow;
+        slow.delay = std::chrono::milliseconds(5500);
+        slow.reply.body = c.reply;
+        device.SetScript(c.command, slow);
+    }
+    BOOL results[std::size(cases)] = {};
+    DWORD errors[std::size(cases)] = {};
+    std::vector<std::thread> calls;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        calls.emplace_back([&, i] {
+            results[i] = cases[i].call(user);
+            errors[i] = Error();
+        });
+    for (std::thread& t : calls) t.join();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(results[i]) << cases[i].name << " " << errors[i];
 }
 
 TEST_F(FixedExportTest, LogoutDuringAnExchangeEndsItCleanly) {
@@ -458,6 +492,9 @@ TEST_F(FixedExportTest, LogoutDuringAnExchangeEndsItCleanly) {
         EXPECT_EQ(cfg.dwValue8, 2u);
     }
     EXPECT_FALSE(DUZ_AZU_GetScaleCFG_V30(user, &cfg));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_USER_NOT_FOUND));
+    // The user is checked before the record.
+    EXPECT_FALSE(DUZ_AZU_GetScaleCFG_V30(user, nullptr));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_USER_NOT_FOUND));
 }
 

@@ -6,6 +6,7 @@
 
 #include <SdkSettings.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -357,7 +358,7 @@ TEST_F(FixedExportsApiTest, WifiAccessPointBothWaysAndALengthWordThatLies) {
 
 // ---- Package header ----
 
-// The build's key, read from its 32 digits.
+// The build's key, read from its 32 digits (zeros by default; the sanitizer build sets another).
 std::array<std::uint8_t, 16> SettingKey() {
     std::array<std::uint8_t, 16> key{};
     for (std::size_t i = 0; i < 16; ++i)
@@ -424,6 +425,12 @@ TEST_F(PackageFileTest, HeaderLanguageVersionAndTotal) {
 
     const auto empty = Write("empty.pkg", Scramble(ClearHeader(64, 0, 1)));
     EXPECT_TRUE(DUZ_AZU_AnalysisPack(empty.c_str(), &version, &language)) << Error();
+    if (SettingKey() != std::array<std::uint8_t, 16>{}) {
+        // Under a key, the header in the clear reads as scrambled: its total no longer fits.
+        const auto clear = Write("clear.pkg", ClearHeader(64 + 3 * 44, 3, 2));
+        EXPECT_FALSE(DUZ_AZU_AnalysisPack(clear.c_str(), &version, &language));
+        EXPECT_EQ(Error(), 6u);
+    }
 
     // count x 44 is summed in 64 bits: a count that wraps 32 bits onto the total is refused.
     const std::uint32_t wrapping = 0x5D1745D2;  // x 44 + 64 passes 2^32

@@ -374,6 +374,13 @@ TEST_F(IpcSmallFileRoadTest, TheLongFormAndItsSideConfigurations) {
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_EQ(gets[0].body, Bytes{}) << "no channel without byte 93's bit";
     EXPECT_EQ(gets[0].linkByte, 1) << "the link flag marks the request";
+    Bytes longer = longForm;
+    longer.resize(longForm.size() + 8, 0xEE);
+    Answer(0x111096, longer);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 3368, 2, &cfg, sizeof cfg, &returned))
+        << "a longer reply converts";
+    EXPECT_EQ(cfg.byBytes152[49], 0x62);
+    EXPECT_EQ(cfg.byRes202[0], 0);
     for (const Bytes& bad : {Bytes(longForm.begin(), longForm.begin() + 300), [&] {
                                  Bytes b = longForm;
                                  Be16At(b, 152, 343);
@@ -412,6 +419,17 @@ TEST_F(IpcSmallFileRoadTest, TheLongFormAndItsSideConfigurations) {
     ASSERT_GE(order[2].body.size(), 152u);
     EXPECT_EQ(Bytes(order[2].body.begin(), order[2].body.begin() + 4), Bytes({0, 0, 0, 152}));
     EXPECT_EQ(Bytes(order[2].body.begin() + 16, order[2].body.begin() + 20), Bytes({1, 2, 3, 4}));
+
+    // A side refused with any error but "not supported" fails the set with its error, before the
+    // long form.
+    Answer(kSet3204, {}, 57);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 3369, 2, &cfg, sizeof cfg));
+    EXPECT_EQ(Error(), 101u);
+    EXPECT_EQ(RequestsOf(kSet3204).size(), 1u);
+    for (const std::uint32_t command : {kSet3355, 0x111095u})
+        EXPECT_TRUE(RequestsOf(command).empty()) << std::hex << command;
+    Answer(kSet3204, {});
 
     // The device may still be reading the bytes past the 184 announced while the next call runs,
     // so only the commands of 3369 tell whether that call sent anything.
@@ -469,6 +487,9 @@ TEST_F(IpcSmallFileRoadTest, ItemsOf5040TravelWithTheirConditionsAndStatuses) {
     EXPECT_FALSE(
         DUZ_AZU_GetDeviceConfig(user, 5040, 3, conds.data(), 3 * 76, status, items.data(), 3 * 1468));
     EXPECT_EQ(Error(), k17) << "5040 is the set";
+    EXPECT_FALSE(
+        DUZ_AZU_GetDeviceConfig(user, 5041, 3, conds.data(), 3 * 76, status, items.data(), 3 * 1468 - 1));
+    EXPECT_EQ(Error(), k17) << "an output one byte short";
     EXPECT_EQ(CommandsSent(), 0u);
 
     // The get: the device's items (the second at version 1 and longer), then the statuses.

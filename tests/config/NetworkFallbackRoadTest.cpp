@@ -140,3 +140,172 @@ TEST_F(NetworkFallbackRoadTest, ASetWritesTheAddressRecordThenTheOlderRecord) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
     EXPECT_EQ(CommandsSent(), 0u);
 }
+
+TEST_F(NetworkFallbackRoadTest, ASetWithoutTheAddressRecordSendsTheOlderRecordAlone) {
+    auto cfg = std::make_unique<DUZ_AZU_CMD1000_CFG>();
+    std::memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    std::memcpy(cfg->struAddress1052.sIpV4, "5.6.7.8", 7);
+    Answer(kCmdAddress, {}, kStatusNotSupported);
+    Answer(kCmd102, Older102());
+    Answer(kCmd103, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 1001, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Log(), (std::vector<std::uint32_t>{kCmdAddress, kCmd102, kCmd103}));
+}
+
+// 1036 on 112: the first entry, the three IPv4 texts and the tail; the other entries and the
+// IPv6 texts stay zero on a get.
+TEST_F(NetworkFallbackRoadTest, TheAddressBlockTravelsAsTheOlderBlock) {
+    constexpr std::uint32_t kCmd112 = 0x020310, kCmd113 = 0x020311;
+    Bytes older(116, 0);
+    Be32At(older, 0, 116);
+    Be32At(older, 4, 0x11121314);
+    older[8] = 0x21, older[11] = 0x24;
+    Be32At(older, 12, 0x31323334);
+    const std::uint8_t a[] = {4, 3, 2, 1}, b[] = {0x0A, 0x00, 0xA8, 0xC0}, c[] = {9, 0, 0, 10};
+    std::memcpy(&older[16], a, 4);
+    std::memcpy(&older[20], b, 4);
+    std::memcpy(&older[24], c, 4);
+    older[28] = 0x41, older[79] = 0x42;
+    Be32At(older, 80, 0x51525354);
+    older[84] = 0x61, older[115] = 0x62;
+    Answer(kCmd112, older);
+    auto cfg = std::make_unique<DUZ_AZU_CMD1036_CFG>();
+    std::memset(cfg.get(), 0xCC, sizeof *cfg);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1036, 0, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Log(), std::vector<std::uint32_t>{kCmd112});
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->struEntry[0].dwValue0, 0x11121314u);
+    EXPECT_EQ(cfg->struEntry[0].byBytes4[0], 0x21);
+    EXPECT_EQ(cfg->struEntry[0].byBytes4[3], 0x24);
+    EXPECT_EQ(cfg->struEntry[0].dwValue8, 0x31323334u);
+    EXPECT_EQ(cfg->struEntry[1].dwValue0, 0u);
+    EXPECT_STREQ(cfg->sIpV4At100, "1.2.3.4");
+    EXPECT_STREQ(cfg->sIpV4At244, "192.168.0.10");
+    EXPECT_STREQ(cfg->sIpV4At388, "10.0.0.9");
+    EXPECT_EQ(cfg->sIpV6At116[0], 0);
+    EXPECT_EQ(cfg->sIpV6At260[0], 0);
+    EXPECT_EQ(cfg->byBytes404[0], 0x41);
+    EXPECT_EQ(cfg->byBytes452[3], 0x42) << "the 52 older bytes at 64 are the three fields at 404";
+    EXPECT_EQ(cfg->dwValue456, 0x51525354u);
+    EXPECT_EQ(cfg->byBytes460[0], 0x61);
+    EXPECT_EQ(cfg->byBytes460[31], 0x62);
+
+    // Back, the other entries and the IPv6 texts are not sent.
+    cfg->struEntry[7].dwValue0 = 0x77;
+    std::memcpy(cfg->sIpV6At116, "fe80::1", 7);
+    Answer(kCmd113, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 1037, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    ASSERT_EQ(RequestsOf(kCmd113).size(), 1u);
+    EXPECT_EQ(RequestsOf(kCmd113)[0].body, older);
+
+    cfg->dwSize = 491;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 1037, 0, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// 1161 on a V30 device without the extended form: 1000 carries interfaces 0 and 1 and the
+// fields the extended form moved; interfaces 2 and 3 are dropped without an error.
+TEST_F(NetworkFallbackRoadTest, TheExtendedFormTravelsAsTheV30Form) {
+    constexpr std::uint32_t kCmd1000 = 0x110000, kCmd1001 = 0x110001;
+    Relogin(0x0300209C);
+    auto cfg = std::make_unique<DUZ_AZU_CMD1161_CFG>();
+    std::memset(cfg.get(), 0, sizeof *cfg);
+    cfg->dwSize = sizeof *cfg;
+    cfg->byBytes4[0] = 0x44;  // not carried
+    std::memcpy(cfg->struInterface[0].struAddress0.sIpV4, "192.168.0.10", 12);
+    cfg->struInterface[0].dwValue288 = 0x01020304;
+    cfg->struInterface[0].byValue292 = 0x92;  // not carried
+    cfg->struInterface[0].wValue294 = 0x0294;
+    cfg->struInterface[0].byValue304 = 0x55;
+    std::memcpy(cfg->struInterface[0].struAddress308.sIpV4, "1.1.1.1", 7);
+    std::memcpy(cfg->struInterface[0].struAddress452.sIpV4, "2.2.2.2", 7);
+    std::memcpy(cfg->struInterface[1].struAddress144.sIpV4, "3.3.3.3", 7);
+    std::memcpy(cfg->struInterface[2].struAddress0.sIpV4, "4.4.4.4", 7);
+    cfg->struInterface[3].dwValue288 = 0x33;
+    cfg->wValue3404 = 0x3404;
+    cfg->wValue3470 = 0x3470;
+    cfg->wValue3472 = 0x3472;
+    std::memcpy(cfg->struAddress3680.sIpV4, "5.5.5.5", 7);
+    Answer(kCmd1001, {});
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 1162, 0, cfg.get(), sizeof *cfg)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Log(), std::vector<std::uint32_t>{kCmd1001});
+    ASSERT_EQ(RequestsOf(kCmd1001).size(), 1u);
+    Bytes v30(492, 0);
+    Be32At(v30, 0, 492);
+    const std::uint8_t ip0[] = {0x0A, 0x00, 0xA8, 0xC0};
+    std::memcpy(&v30[4], ip0, 4);
+    Be32At(v30, 4 + 48, 0x01020304);
+    Be16At(v30, 4 + 52, 0x3472);  // interface 0's u16 at 292 is the extended 3472
+    Be16At(v30, 4 + 54, 0x0294);
+    const std::uint8_t three[] = {3, 3, 3, 3};
+    std::memcpy(&v30[4 + 64 + 24], three, 4);
+    Be16At(v30, 208, 0x3404);
+    v30[210] = 0x55;  // the u8 at 1050
+    const std::uint8_t two[] = {2, 2, 2, 2}, one[] = {1, 1, 1, 1}, five[] = {5, 5, 5, 5};
+    std::memcpy(&v30[220], two, 4);  // the pair at 1052
+    std::memcpy(&v30[364], one, 4);  // the pair at 1552
+    std::memcpy(&v30[444], five, 4);
+    EXPECT_EQ(RequestsOf(kCmd1001)[0].body, v30) << "1404 is not sent; interfaces 2 and 3 are dropped";
+
+    Answer(kCmd1000, v30);
+    auto back = std::make_unique<DUZ_AZU_CMD1161_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1161, 0, back.get(), sizeof *back, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(back->dwSize, sizeof *back);
+    EXPECT_EQ(back->byBytes4[0], 0);
+    EXPECT_EQ(back->byBytes4[1], 1) << "byte 5 marks the V30 form";
+    EXPECT_STREQ(back->struInterface[0].struAddress0.sIpV4, "192.168.0.10");
+    EXPECT_EQ(back->struInterface[0].byValue292, 0);
+    EXPECT_EQ(back->struInterface[0].wValue294, 0x0294);
+    EXPECT_EQ(back->struInterface[0].byValue304, 0x55);
+    EXPECT_STREQ(back->struInterface[0].struAddress308.sIpV4, "1.1.1.1");
+    EXPECT_STREQ(back->struInterface[0].struAddress452.sIpV4, "2.2.2.2");
+    EXPECT_STREQ(back->struInterface[1].struAddress144.sIpV4, "3.3.3.3");
+    EXPECT_EQ(back->struInterface[2].struAddress0.sIpV4[0], 0);
+    EXPECT_EQ(back->struInterface[3].dwValue288, 0u);
+    EXPECT_EQ(back->wValue3404, 0x3404);
+    EXPECT_EQ(back->wValue3470, 0) << "1404 does not travel";
+    EXPECT_EQ(back->wValue3472, 0x3472);
+    EXPECT_STREQ(back->struAddress3680.sIpV4, "5.5.5.5");
+
+    cfg->dwSize = sizeof *cfg - 1;
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 1162, 0, cfg.get(), sizeof *cfg));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// Below the V30 form 1161 goes down two generations: 1000 and then 102 with its address
+// record, and the markers of 102's adapter reach the extended places 1000 is carried to.
+TEST_F(NetworkFallbackRoadTest, TheExtendedFormGoesDownToTheOldestForm) {
+    Answer(kCmd102, Older102());
+    Answer(kCmdAddress, AddressRecord());
+    auto cfg = std::make_unique<DUZ_AZU_CMD1161_CFG>();
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1161, 0, cfg.get(), sizeof *cfg, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Log(), (std::vector<std::uint32_t>{kCmd102, kCmdAddress}));
+    EXPECT_EQ(returned, sizeof *cfg);
+    EXPECT_EQ(cfg->dwSize, sizeof *cfg);
+    EXPECT_EQ(cfg->byBytes4[1], 1);
+    EXPECT_STREQ(cfg->struInterface[0].struAddress0.sIpV4, "192.168.0.10");
+    EXPECT_EQ(cfg->struInterface[0].dwValue288, 0x01020304u);
+    EXPECT_EQ(cfg->wValue3472, 0x0102) << "the older interface's u16, by way of 1000";
+    EXPECT_EQ(cfg->struInterface[0].wValue294, 1500);
+    EXPECT_EQ(cfg->struInterface[1].wValue294, 1500);
+    EXPECT_EQ(cfg->struInterface[0].byValue304, 0xFF);
+    EXPECT_EQ(cfg->wValue3470, 7070);
+    EXPECT_EQ(cfg->wValue3404, 0x1234);
+    EXPECT_EQ(cfg->wValue3474, 0x5678);
+    EXPECT_STREQ(cfg->struInterface[0].struAddress452.sIpV4, "1.2.3.4") << "the address record's";
+    EXPECT_STREQ(cfg->struAddress3680.sIpV4, "1.2.3.4");
+}

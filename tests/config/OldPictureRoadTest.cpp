@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -45,7 +46,7 @@ Bytes Expected(std::size_t length, std::size_t grid, std::size_t bytes572, std::
     Be32At(b, 0, static_cast<std::uint32_t>(length));
     std::memcpy(&b[4], "gate", 4);
     Be16At(b, 48, 704), Be16At(b, 50, 576);
-    b[52] = 0x34;
+    b[55] = 0x34;               // byte 52 travels as a big-endian word at 52
     Be32At(b, 60, 0x00000005);  // flags 0 and 2
     if (blocks) b[64] = 0xD1;
     const std::uint8_t row2[] = {0x00, 0x20, 0x00, 0x00};
@@ -196,15 +197,35 @@ TEST_F(OldPictureRoadTest, ThePictureOnOlderDevicesGoesThrough200Or104) {
     EXPECT_EQ(pic->byBytes6984[3], 0x74);
     EXPECT_EQ(pic->struRect7788[3].wWidth, 9);
     pic->byBytes40[4] = 0xEE;  // a later copy is not sent
-    Bytes sent = SetSends(1003, kCmd201, *pic, true);
-    older200[55] = 0;
-    EXPECT_EQ(sent, older200);
+    EXPECT_EQ(SetSends(1003, kCmd201, *pic, true), older200);
     EXPECT_TRUE(RequestsOf(0x110011).empty());
     pic->dwSize = 7895;
     device.ClearRequests();
     EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, 1003, 0, pic.get(), sizeof *pic));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
     EXPECT_EQ(CommandsSent(), 0u);
+}
+
+// The picture's older command switches at 1.4.21.94 (104 below, in its short form below
+// 1.3.15.1; 200 from it) and the V30 one at 3.0 of 2008-02-28.
+TEST_F(OldPictureRoadTest, ThePictureChoosesItsCommandAtTheExactVersions) {
+    const struct {
+        std::uint32_t version;
+        std::uint32_t deviceCommand, size;
+    } cases[] = {{0x01031500, kCmd104, 196},
+                 {0x0104155D, kCmd104, 532},
+                 {0x0104155E, kCmd200, 556},
+                 {0x0300209B, kCmd200, 556},
+                 {0x0300209C, 0x110010, 2112}};
+    auto pic = std::make_unique<DUZ_AZU_PICCFG_V30>();
+    for (const auto& c : cases) {
+        Relogin(c.version);
+        Bytes reply(c.size, 0);
+        Be32At(reply, 0, c.size);
+        ASSERT_TRUE(GetFrom(1002, c.deviceCommand, reply, *pic)) << std::hex << c.version << " " << Error();
+        EXPECT_EQ(CommandsSent(), 1u) << std::hex << c.version;
+        EXPECT_EQ(RequestsOf(c.deviceCommand).size(), 1u) << std::hex << c.version;
+    }
 }
 
 // 6179 on a device of 2.0 descends two generations: 1002 on 200, then 6179's form from 1002's;
@@ -228,4 +249,91 @@ TEST_F(OldPictureRoadTest, ThePictureListsOfAnOlderDeviceComeFrom200) {
     EXPECT_EQ(cfg->struBlock33788.byFlags[2][21], 1);
     EXPECT_EQ(cfg->struBlock60192.wValue4[3], 76);
     EXPECT_EQ(cfg->dwValue112, 0x0844u);
+}
+
+// Each older picture row on its road, in each device form and through the fallback of 200: the
+// channel word, the device sizes, and every size refused with its error before anything is sent.
+TEST_F(OldPictureRoadTest, EachRowAndFormChecksItsSizes) {
+    constexpr std::int32_t kChannel = 5;
+    const Bytes channelWord = {0, 0, 0, kChannel};
+    struct Case {
+        std::uint32_t version;
+        DWORD command;  // the get; the set is the next
+        std::uint32_t getDevice, setDevice;
+        std::uint32_t sdkSize, deviceSize;
+    } cases[] = {
+        {0x01031501, 104, kCmd104, kCmd105, 868, 532},
+        {0x01031500, 104, kCmd104, kCmd105, 868, 196},
+        {0x0104155E, 200, kCmd200, kCmd201, 892, 556},
+        {0x0104155D, 200, kCmd104, kCmd105, 892, 532},  // 200 through 104
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " at " << std::hex << c.version);
+        Relogin(c.version);
+        std::vector<std::uint8_t> host(c.sdkSize, 0);
+        std::memcpy(host.data(), &c.sdkSize, 4);
+        DWORD returned = 0;
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.command, kChannel, host.data(), c.sdkSize - 1, &returned));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize - 1));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+        EXPECT_EQ(CommandsSent(), 0u) << "a short caller's buffer sends nothing";
+
+        Bytes reply(c.deviceSize, 0);
+        Be32At(reply, 0, c.deviceSize);
+        Answer(c.getDevice, reply);
+        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, c.command, kChannel, host.data(), c.sdkSize, &returned))
+            << Error();
+        EXPECT_EQ(returned, c.sdkSize);
+        std::uint32_t size = 0;
+        std::memcpy(&size, host.data(), 4);
+        EXPECT_EQ(size, c.sdkSize);
+        ASSERT_EQ(RequestsOf(c.getDevice).size(), 1u);
+        EXPECT_EQ(RequestsOf(c.getDevice)[0].body, channelWord);
+
+        Bytes shorter(reply.begin(), reply.end() - 1), longer = reply, lengthOff = reply;
+        longer.push_back(0);
+        Be32At(lengthOff, 0, c.deviceSize + 1);
+        for (const Bytes& wrong : {shorter, longer, lengthOff}) {
+            Answer(c.getDevice, wrong);
+            EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, c.command, kChannel, host.data(), c.sdkSize, &returned));
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << wrong.size();
+        }
+
+        Answer(c.setDevice, {});
+        device.ClearRequests();
+        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize)) << Error();
+        ASSERT_EQ(RequestsOf(c.setDevice).size(), 1u);
+        const Bytes sent = RequestsOf(c.setDevice)[0].body;
+        ASSERT_EQ(sent.size(), 4 + c.deviceSize);
+        EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 4), channelWord);
+        EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 8), Bytes(reply.begin(), reply.begin() + 4));
+
+        const std::uint32_t wrongSize = c.sdkSize + 1;
+        std::memcpy(host.data(), &wrongSize, 4);
+        device.ClearRequests();
+        EXPECT_FALSE(DUZ_AZU_SetDVRConfig(user, c.command + 1, kChannel, host.data(), c.sdkSize));
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "a wrong dwSize";
+        EXPECT_EQ(CommandsSent(), 0u);
+    }
+}
+
+// The short form's get names the rectangle at 848 it read on the debugger output, which this
+// build writes to standard error (a Windows build hands it to the debugger instead).
+TEST_F(OldPictureRoadTest, TheShortFormNamesItsRectangleOnTheDebuggerOutput) {
+    Relogin(0x01031500);
+    Bytes reply(196, 0);
+    Be32At(reply, 0, 196);
+    Be16At(reply, 176, 1), Be16At(reply, 178, 2), Be16At(reply, 180, 300), Be16At(reply, 182, 4);
+    auto back = std::make_unique<DUZ_AZU_PICCFG_OLD>();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(DUZ_AZU_SetLogPrint(TRUE));
+    const bool read = GetFrom(104, kCmd104, reply, *back);
+    DUZ_AZU_SetLogPrint(FALSE);
+    const std::string written = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(read) << Error();
+    EXPECT_EQ(back->struRect848.wWidth, 300);
+#ifndef _WIN32
+    EXPECT_NE(written.find("x:1 y:2 w:300 h:4"), std::string::npos) << written;
+#endif
 }

@@ -6,6 +6,7 @@
 #include <ConfigLookup.h>
 #include <ExportGuard.h>
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -67,6 +68,22 @@ protected:
 };
 
 }  // namespace
+
+// No command is claimed by two rows, on one road or on its two: whichever file's rows are asked
+// first, a command has one row, so the order of the rows decides nothing.
+TEST(RowRoads, EachCommandHasOneRow) {
+    std::map<std::uint32_t, const ConfigRow*> rowOf;
+    for (const ConfigRow* row : CommandRows())
+        for (const std::uint32_t direction : {kDirectionGet, kDirectionSet})
+            for (const std::uint32_t command : {row->sdkCommand, row->sdkCommand + 1}) {
+                if (!RowServes(*row, command, direction)) continue;
+                const auto [at, fresh] = rowOf.insert({command, row});
+                EXPECT_TRUE(fresh || at->second == row)
+                    << command << (direction == kDirectionGet ? " get" : " set") << " on " << std::hex
+                    << DeviceCommandOf(*row, direction) << ", another road on " << at->second->deviceCommand;
+            }
+    EXPECT_GT(rowOf.size(), 100u);
+}
 
 TEST_F(RowSizeRoadTest, AShortCallerIsRefusedBeforeAnyExchangeOnANewerDevice) {
     Relogin(kNewestVersion);

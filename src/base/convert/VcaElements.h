@@ -53,7 +53,8 @@ void ConvertVcaChanAddrInfo(FieldMap& wire, DUZ_AZU_VCA_CHAN_ADDR_INFO& host);
 // Its device: the device facts of MapVcaDevInfo, a byte at 28, 32 bytes at 100, 12 at 132 and a
 // byte at 144.
 void ConvertVcaDevAddrInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_ADDR_INFO& host);
-// The device-channel record: its length word, the channel at 4 and the device at 104.
+// The device-channel record behind its length word (which its mapping, or WithLength where it
+// is nested, writes): the channel at 4 and the device at 104.
 void ConvertVcaDevChanInfo(FieldMap& wire, DUZ_AZU_VCA_DEV_CHAN_INFO& host);
 // The record whole: its length word is written (the device size going out, dwSize coming in)
 // and never checked; the target is zeroed.
@@ -64,6 +65,15 @@ inline constexpr FieldMapping<DUZ_AZU_VCA_DEV_CHAN_INFO> kVcaDevChanInfoMap{"vca
                                                                             kAnySize,
                                                                             nullptr,
                                                                             kAnySize};
+
+// A nested record with its own length word: the device size going out, the SDK size coming in,
+// checked neither way.
+template <typename H, std::uint32_t WireSize, void (*Map)(FieldMap&, H&)>
+void WithLength(FieldMap& wire, H& host) {
+    wire.ConstantOnWire(0, WireSize);
+    wire.ConstantOnHost(host.dwSize, sizeof host);
+    Map(wire, host);
+}
 
 // Runs an element map over wireSize device bytes for the callers that still take a direction
 // (0 writes the device bytes). False when the map fails.

@@ -32,7 +32,6 @@ BOOL ZENT_CALL DUZ_AZU_SetScaleCFG(LONG lUserID, DWORD dwScale) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetScaleCFG_V30(LONG lUserID, DUZ_AZU_SCALECFG_V30* pScaleCfg) {
-    if (!pScaleCfg) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
     return ExportUserBool(lUserID, [&](const UserView& user) { return GetScaleV30(user, pScaleCfg); });
 }
 

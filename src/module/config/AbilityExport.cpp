@@ -192,13 +192,16 @@ bool BuildBody(const UserView& user, std::uint32_t type, const std::uint8_t* in,
     return true;
 }
 
-// The list answer into out: size word, the entries kept and their count.
+// The list answer into out: size word, the entries kept and their count; the rest of the
+// caller's outLength bytes zero.
 template <typename List>
-void WriteList(std::span<const std::uint8_t> reply, bool flags, std::size_t capacity, void* out) {
+void WriteList(std::span<const std::uint8_t> reply, bool flags, std::size_t capacity, void* out,
+               std::uint32_t outLength) {
     auto list = std::make_unique<List>();
     std::memset(list.get(), 0, sizeof(List));
     list->dwSize = sizeof(List);
     list->dwCount = ParseAbilityList(reply, std::span(list->struEntry).first(capacity), flags);
+    std::memset(out, 0, outLength);
     std::memcpy(out, list.get(), sizeof(List));
 }
 
@@ -211,7 +214,8 @@ void BuildLocally(void* out, Build build) {
     std::memcpy(out, list.get(), sizeof(List));
 }
 
-bool LocalAnswer(const UserView& user, const AbilityType& t, const COneShotRequest& request, void* out) {
+bool LocalAnswer(const UserView& user, const AbilityType& t, const COneShotRequest& request, void* out,
+                 std::uint32_t outLength) {
     if (t.type == kTypeCompression) {
         BuildLocally<DUZ_AZU_ABILITY_LIST>(out, [](DUZ_AZU_ABILITY_LIST& l) {
             BuildCompressionAbility(l);
@@ -226,7 +230,7 @@ bool LocalAnswer(const UserView& user, const AbilityType& t, const COneShotReque
     // 0x403: the 12-entry request once more, read under the long list's size word.
     DeviceReply reply;
     if (OneShotExchange(user.id, kCmdCompressionList, request, reply)) {
-        WriteList<DUZ_AZU_ABILITY_LIST_LONG>(reply.body, false, DUZ_AZU_ABILITY_ENTRIES, out);
+        WriteList<DUZ_AZU_ABILITY_LIST_LONG>(reply.body, false, DUZ_AZU_ABILITY_ENTRIES, out, outLength);
         return true;
     }
     BuildLocally<DUZ_AZU_ABILITY_LIST_LONG>(out, [](DUZ_AZU_ABILITY_LIST_LONG& l) {
@@ -237,6 +241,17 @@ bool LocalAnswer(const UserView& user, const AbilityType& t, const COneShotReque
 }
 
 }  // namespace
+
+std::size_t ConvertedAbilitySize(std::uint32_t type) {
+    const ConvertedType* converted = ConvertedTypeOf(type);
+    return converted != nullptr ? converted->sdkSize : 0;
+}
+
+bool ReadConvertedAbility(std::uint32_t type, std::span<const std::uint8_t> reply, void* out) {
+    const ConvertedType* converted = ConvertedTypeOf(type);
+    if (converted == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    return converted->read(reply, out);
+}
 
 std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DUZ_AZU_ABILITY_ENTRY> entries,
                                bool flags) {
@@ -270,8 +285,8 @@ std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DU
 bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, std::uint32_t inLength,
                       void* out, std::uint32_t outLength) {
     if (out == nullptr || outLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
-    const ConvertedType* converted = ConvertedTypeOf(type);
-    if (converted != nullptr && outLength < converted->sdkSize) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const std::size_t convertedSize = ConvertedAbilitySize(type);
+    if (outLength < convertedSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     const AbilityType* list = ListTypeOf(type);
     if (list != nullptr) {
         const std::size_t needed =
@@ -286,16 +301,16 @@ bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, 
         const bool older = error == DUZ_AZU_ERR_NOT_SUPPORTED || error == kErrorOlderList;
         if (!older || list == nullptr || type == kTypeEventCompression || type == kTypeListByType)
             return false;
-        return LocalAnswer(user, *list, request, out);
+        return LocalAnswer(user, *list, request, out, outLength);
     }
-    if (converted != nullptr) return converted->read(reply.body, out);
+    if (convertedSize != 0) return ReadConvertedAbility(type, reply.body, out);
     if (list == nullptr) {
         CopyReply(reply, out, outLength);
         return true;
     }
     if (list->form == ListForm::Long)
-        WriteList<DUZ_AZU_ABILITY_LIST_LONG>(reply.body, true, DUZ_AZU_ABILITY_ENTRIES_LONG, out);
+        WriteList<DUZ_AZU_ABILITY_LIST_LONG>(reply.body, true, DUZ_AZU_ABILITY_ENTRIES_LONG, out, outLength);
     else
-        WriteList<DUZ_AZU_ABILITY_LIST>(reply.body, false, DUZ_AZU_ABILITY_ENTRIES, out);
+        WriteList<DUZ_AZU_ABILITY_LIST>(reply.body, false, DUZ_AZU_ABILITY_ENTRIES, out, outLength);
     return true;
 }

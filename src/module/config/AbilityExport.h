@@ -22,5 +22,11 @@ std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DU
 extern const FieldMapping<DUZ_AZU_ABILITY_0x300> kAbility768Map;
 extern const FieldMapping<DUZ_AZU_ABILITY_0x500> kAbility1280Map;
 
+// The SDK size of an ability type whose reply a converter reads (0 for the other types), and the
+// read itself: the reply into out, which holds that size; false with the converter's error (6 for
+// a short block).
+std::size_t ConvertedAbilitySize(std::uint32_t type);
+bool ReadConvertedAbility(std::uint32_t type, std::span<const std::uint8_t> reply, void* out);
+
 bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, std::uint32_t inLength,
                       void* out, std::uint32_t outLength);

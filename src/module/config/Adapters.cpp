@@ -203,9 +203,12 @@ void Map1010Via274(FieldMap& older, DUZ_AZU_CMD1010_CFG& host) {
 }
 constexpr FieldMapping<DUZ_AZU_CMD1010_CFG> k1010Via274{"adapt-4208-274", sizeof(DUZ_AZU_CMD274_CFG),
                                                         kNoLengthWord, Map1010Via274};
-// An index that selects no record cannot be sent.
+// An index that selects no record cannot be sent (17), nor read from the device (6).
 bool Refuses1010Via274(const DUZ_AZU_CMD1010_CFG& host) {
     return host.bySize[1] >= kRecords1010;
+}
+bool Refuses274Index(std::span<const std::uint8_t> older) {
+    return older[0] >= kRecords1010;
 }
 
 // 202's table on 124's: per user the name and bytes, the flag words and the address text; the
@@ -832,7 +835,7 @@ const Adapter kConvertCfg4180ViaCmd250 =
         "ConvertCfg4180ViaCmd250");
 const Adapter kConvertCfg4208ViaCmd274 =
     MakeAdapter<DUZ_AZU_CMD1010_CFG, DUZ_AZU_CMD274_CFG, k1010Via274, AdapterSize::Unchecked,
-                Refuses1010Via274>("ConvertCfg4208ViaCmd274");
+                Refuses1010Via274, Refuses274Index>("ConvertCfg4208ViaCmd274");
 const Adapter kConvertCfg4120ViaCmd124 =
     MakeAdapter<DUZ_AZU_USER_CFG_EX, DUZ_AZU_USER_CFG, kUsersVia124, AdapterSize::Checked>(
         "ConvertCfg4120ViaCmd124");

@@ -172,15 +172,16 @@ std::vector<std::string> WalkPairAdapter() {
     return problems;
 }
 
-// An adapter of the common form: the two generic functions over one map.
+// An adapter of the common form: the two generic functions over one map, with what each road
+// refuses.
 template <typename Newer, typename Older, const FieldMapping<Newer>& Map, AdapterSize Size,
-          AdapterRefusal<Newer> Refuses = nullptr>
+          AdapterRefusal<Newer> Refuses = nullptr, OlderRefusal OlderRefuses = nullptr>
 constexpr Adapter MakeAdapter(const char* name) {
     return {name,
             sizeof(Newer),
             sizeof(Older),
             AdaptNewerToOlder<Newer, sizeof(Older), Map, Size, Refuses>,
-            AdaptOlderToNewer<Newer, sizeof(Older), Map, Size>,
+            AdaptOlderToNewer<Newer, sizeof(Older), Map, Size, OlderRefuses>,
             WalkAdapter<Newer, sizeof(Older), Map>};
 }
 

@@ -136,7 +136,9 @@ void MapCmd1062Source(FieldMap& wire, DUZ_AZU_CMD1062_SOURCE& host) {
     static constexpr FieldMap::Branch<DUZ_AZU_CMD1062_SOURCE> kBodies[] = {
         {0,
          TakeByte3 ? MapSourceChannelWithByte3 : MapSourceBody<&SourceBody::struChannel, MapCmd1060Channel>},
-        {1, MapSourceBody<&SourceBody::struDevChan, ConvertVcaDevChanInfo>},
+        {1,
+         MapSourceBody<&SourceBody::struDevChan, WithLength<DUZ_AZU_VCA_DEV_CHAN_INFO,
+                                                            kVcaDevChanInfoWireSize, ConvertVcaDevChanInfo>>},
         {2, MapSourceBody<&SourceBody::struBody2, MapBody2>},
         {3, MapSourceBody<&SourceBody::struBody3, MapBody3>},
         {4, MapSourceBody<&SourceBody::struBody4, MapBody4>},
@@ -214,8 +216,11 @@ bool StreamSources(const UserView& user) {
 
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD1048_CFG, kCmd1048Map>(1048, 0x110150, {.conversionId = 4201}),
-    Pair<DUZ_AZU_CMD1060_CFG, kCmd1060Map, Convert4216>(
-        1060, 0x110152, {.gate = ConvertedChannels, .whole = CfgFallback4216, .conversionId = 4216}),
+    Pair<DUZ_AZU_CMD1060_CFG, kCmd1060Map, Convert4216>(1060, 0x110152,
+                                                        {.gate = ConvertedChannels,
+                                                         .converts = ConvertedChannels,
+                                                         .whole = CfgFallback4216,
+                                                         .conversionId = 4216}),
     Pair<DUZ_AZU_CMD1062_CFG, kCmd1062Map, Convert4221>(
         1062, 0x110154,
         {.flags = kRowChannel, .gate = StreamSources, .whole = CfgFallback4221, .conversionId = 4221}),

@@ -161,7 +161,10 @@ bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t coun
 }
 
 int ConvertConfigStruct(const ConfigCall& call) {
-    if (call.row != nullptr && call.row->convert != nullptr) return call.row->convert(call) == 0 ? 1 : 0;
+    const RowGate converts = call.row != nullptr ? call.row->options.converts : nullptr;
+    const bool served = converts == nullptr || (call.user != nullptr && converts(*call.user));
+    if (served && call.row != nullptr && call.row->convert != nullptr)
+        return call.row->convert(call) == 0 ? 1 : 0;
     if (call.row == nullptr) {
         // A call that names its SDK command only: the members that choose by command.
         for (const auto member : {ConvertBaseParamByCommand, ConvertCountedParamByCommand}) {

@@ -75,7 +75,10 @@ using MapWalk = std::vector<std::string> (*)(const ConfigRow& row);
 // What a row may add to its commands and its types.
 struct RowOptions {
     std::uint8_t flags = kRowPlain;
-    RowGate gate = nullptr;               // null: every device
+    RowGate gate = nullptr;  // null: every device
+    // The devices the row's converter serves, null: every device; for any other (or a call
+    // without a user) nothing converts (23), whatever the gate did with the call.
+    RowGate converts = nullptr;
     const ConfigRow* firm7 = nullptr;     // the shortened form devices of firm code 7 take
     const ConfigRow* fallback = nullptr;  // the row of a device the gate refuses
     // Per-item rows: the condition each item carries, or the one condition of the whole request.
@@ -212,7 +215,7 @@ inline bool ChannelList(const UserView& user) {
     return (user.device.bytes[kDevInfoListFlags] & 0x10) != 0;
 }
 // The event-compensation commands: 204 from 1.6 of 2006-08-14 except 2.0 of 2006-04-27, 1040
-// from the V30 version and on 2.2 of 2009-01-17.
+// from the V30 version and on 2.2 of 2009-03-17.
 constexpr std::uint32_t kVersionEventComp = 0x01061A0E;
 constexpr std::uint32_t kVersionEventCompOld = 0x0200191B;
 constexpr std::uint32_t kVersionEventCompV30 = 0x020224D1;

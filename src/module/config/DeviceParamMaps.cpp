@@ -6,12 +6,13 @@
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
+#include <iterator>
+#include <type_traits>
+
 namespace {
 
 using Order = FieldMap::Ipv4Order;
 
-// The device spells the host's kind 6 as 9.
-constexpr FieldMap::CodeTable kKind{.toWire = FieldMap::Swap(6, 9), .toHost = FieldMap::Swap(9, 6)};
 // A device's zero reads as 123.
 constexpr FieldMap::CodeTable kZeroIs123{.toWire = {}, .toHost = FieldMap::Swap(0, 123)};
 
@@ -104,22 +105,16 @@ void MapCmd130(FieldMap& wire, Host& host) {
     wire.Records(4, 52, host.struEntry, MapCmd130Entry);
 }
 
-// 140 and 1032: four or sixteen words and blocks.
-template <typename Host>
-void MapCmd140(FieldMap& wire, Host& host) {
+// 140 and 1032: four or sixteen words, then as many 16-byte blocks.
+template <typename Host, auto Blocks>
+void MapWordsAndBlocks(FieldMap& wire, Host& host) {
     wire.Number(4, host.dwValue4);
     wire.Number(8, host.dwValue8);
     wire.Numbers(12, host.dwValues12);
-    const auto blocks = static_cast<std::uint32_t>(12 + 4 * std::size(host.dwValues12));
-    for (std::uint32_t k = 0; k < std::size(host.byBlocks28); ++k)
-        wire.Bytes(blocks + 16 * k, host.byBlocks28[k]);
-}
-// 1032 names its blocks by their own offset.
-void MapCmd1032(FieldMap& wire, DUZ_AZU_CMD1032_CFG& host) {
-    wire.Number(4, host.dwValue4);
-    wire.Number(8, host.dwValue8);
-    wire.Numbers(12, host.dwValues12);
-    for (std::uint32_t k = 0; k < 16; ++k) wire.Bytes(76 + 16 * k, host.byBlocks76[k]);
+    static_assert(std::extent_v<decltype(Host::dwValues12)> ==
+                  std::extent_v<std::remove_reference_t<decltype(host.*Blocks)>>);
+    const auto at = static_cast<std::uint32_t>(12 + sizeof host.dwValues12);
+    for (std::uint32_t k = 0; k < std::size(host.*Blocks); ++k) wire.Bytes(at + 16 * k, (host.*Blocks)[k]);
 }
 
 void MapCmd222(FieldMap& wire, DUZ_AZU_CMD222_CFG& host) {
@@ -230,9 +225,10 @@ constexpr FieldMapping<DUZ_AZU_CMD130_CFG> kCmd130Map{"cfg-4117", 212, kLengthWo
                                                       MapCmd130<DUZ_AZU_CMD130_CFG>};
 constexpr FieldMapping<DUZ_AZU_CMD238_CFG> kCmd238Map{"cfg-4153", 420, kLengthWord,
                                                       MapCmd130<DUZ_AZU_CMD238_CFG>};
-constexpr FieldMapping<DUZ_AZU_CMD140_CFG> kCmd140Map{"cfg-4122", 92, kLengthWord,
-                                                      MapCmd140<DUZ_AZU_CMD140_CFG>};
-constexpr FieldMapping<DUZ_AZU_CMD1032_CFG> kCmd1032Map{"cfg-4192", 356, kLengthWord, MapCmd1032};
+constexpr FieldMapping<DUZ_AZU_CMD140_CFG> kCmd140Map{
+    "cfg-4122", 92, kLengthWord, MapWordsAndBlocks<DUZ_AZU_CMD140_CFG, &DUZ_AZU_CMD140_CFG::byBlocks28>};
+constexpr FieldMapping<DUZ_AZU_CMD1032_CFG> kCmd1032Map{
+    "cfg-4192", 356, kLengthWord, MapWordsAndBlocks<DUZ_AZU_CMD1032_CFG, &DUZ_AZU_CMD1032_CFG::byBlocks76>};
 constexpr FieldMapping<DUZ_AZU_CMD222_CFG> kCmd222Map{"cfg-4131", 680, kLengthWord, MapCmd222};
 constexpr FieldMapping<DUZ_AZU_CMD224_CFG> kCmd224Map{"cfg-4132", 80, kNoLengthWord, MapCmd224};
 constexpr FieldMapping<DUZ_AZU_CMD226_CFG> kCmd226Map{"cfg-4133", 128, kNoLengthWord,

@@ -443,6 +443,12 @@ constexpr ConfigRow BandPair(std::uint32_t sdkGet, std::uint32_t deviceGet, std:
     return Pair<Host, Mapping, kConvertSize17<Host, Mapping>>(
         sdkGet, deviceGet, {.flags = static_cast<std::uint8_t>(kRowFreeLength | flags)});
 }
+// A single command of the band that reads and writes its record on one device command.
+template <typename Host, const FieldMapping<Host>& Mapping>
+constexpr ConfigRow BandSingle(std::uint32_t sdk, std::uint32_t device) {
+    return Row<Host, Mapping, kConvertSize17<Host, Mapping>>(RowUse::Either, sdk, device,
+                                                             {.flags = kRowFreeLength});
+}
 template <typename Host, const FieldMapping<Host>& Mapping, const RecordRule<Host>& Rule>
 constexpr ConfigRow BandOneWay(std::uint32_t sdk, std::uint32_t device, std::uint8_t flags = 0) {
     return OneWay<Host, Mapping, Rule>(sdk, device,
@@ -552,7 +558,7 @@ constexpr ConfigRow kRows[] = {
     BandPair<DUZ_AZU_CFG51051, k51051Map>(kSdk51051, kCmd51051),
     BandPair<DUZ_AZU_CFG51053, k51053Map>(kSdk51053, kCmd51053, kRowChannel),
     BandOneWay<C51055, k51055Map, kGetOnly<C51055>>(kSdk51055, kCmd51055, kRowChannel),
-    BandPair<DUZ_AZU_CFG51056, k51056Map>(kSdk51056, kCmd51056),
+    BandSingle<DUZ_AZU_CFG51056, k51056Map>(kSdk51056, kCmd51056),
     BandPair<DUZ_AZU_CFG51057, k51057Map>(kSdk51057, kCmd51057),
     BandPair<DUZ_AZU_CFG51059, k51059Map>(kSdk51059, kCmd51059),
     BandOneWay<C51063, k51063Map, kGetOnly<C51063>>(kSdk51063, kCmd51063),

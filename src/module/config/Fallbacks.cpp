@@ -27,7 +27,8 @@ thread_local int t_generation = 0;
 // it serves (version below `below`; 0: any its row's gate refuses), the older commands and the
 // adapter, whose older size is the older structure's. An older form that is read only (no set
 // command) refuses the set road with `setRefusal`; one kept for the whole device is asked on
-// channel 0.
+// channel 0; one that devices before version `from` do not know refuses them with
+// `oldRefusal` before anything is sent.
 struct FallbackBranch {
     WholeCallHandler fallback;  // the fallback the branch belongs to
     std::uint32_t conversionId;
@@ -43,6 +44,8 @@ struct FallbackBranch {
     // refuses with their error.
     bool (*olderSide)(const UserView& user, std::span<const std::uint8_t> newer,
                       std::span<std::uint8_t> older) = nullptr;
+    std::uint32_t from = 0;
+    std::uint32_t oldRefusal = 0;
 };
 
 // Counts the generations of one call while a fallback runs.
@@ -125,9 +128,28 @@ const FallbackBranch kPlainFallbacks[] = {
     {CfgFallbackEventComp, kId4123, 0, 106, 107, kConvertCfg4123ViaCmd106},
     {CfgFallback20509, 0, 0, 2019, 2020, kConvertCfg20509ViaCmd2019},
     {CfgFallback20510, 0, 0, 2021, 0, kConvertCfg20510ViaCmd2021, DUZ_AZU_ERR_PARAMETER},
-    // The entry lists 6183 and 6185 (read only) on a device without the list forms.
-    {CfgFallback4264, 0, 0, 1050, 0, kConvertCfg4264ViaCmd1050},
-    {CfgFallback4265, 0, 0, 1052, 0, kConvertCfg4265ViaCmd1052},
+    // The entry lists 6183 and 6185 (read only) on a device without the list forms, for the
+    // whole device; the older lists came with the V30 version.
+    {.fallback = CfgFallback4264,
+     .conversionId = 0,
+     .below = 0,
+     .olderGet = 1050,
+     .olderSet = 0,
+     .adapter = kConvertCfg4264ViaCmd1050,
+     .setRefusal = DUZ_AZU_ERR_NOT_SUPPORTED,
+     .channelZero = true,
+     .from = kVersionV30,
+     .oldRefusal = DUZ_AZU_ERR_NOT_SUPPORTED},
+    {.fallback = CfgFallback4265,
+     .conversionId = 0,
+     .below = 0,
+     .olderGet = 1052,
+     .olderSet = 0,
+     .adapter = kConvertCfg4265ViaCmd1052,
+     .setRefusal = DUZ_AZU_ERR_PARAMETER,
+     .channelZero = true,
+     .from = kVersionV30,
+     .oldRefusal = DUZ_AZU_ERR_VERSION},
     // The groups 6192/6193, kept for the whole device.
     {CfgFallback4269, 0, 0, 1056, 1057, kConvertCfg6192ViaCmd1056, 0, true},
     {CfgFallback4216, kId4216, kVersionConvertedChannels, 1048, 1049, kConvertCfg4216ViaCmd1048},
@@ -165,6 +187,7 @@ bool RunFallback(const WholeCall& call, WholeCallHandler fallback) {
     if (generation.TooDeep()) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
     for (const FallbackBranch& b : kPlainFallbacks) {
         if (b.fallback != fallback || !Serves(b, call)) continue;
+        if (call.user.deviceVersion < b.from) return Fail(b.oldRefusal);
         std::vector<std::uint8_t> older(b.adapter.olderSize, 0);
         if (call.direction == kDirectionGet) {
             if (!GetOlder(call, b.olderGet, older, b.channelZero) || !b.adapter.toNewer(older, call.sdk))

@@ -300,6 +300,7 @@ bool SetRtspConfig(const UserView& user, const DUZ_AZU_RTSPCFG* in, std::uint32_
 }
 
 bool GetScaleV30(const UserView& user, DUZ_AZU_SCALECFG_V30* out) {
+    if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (!RunOneShot(kGetScaleV30, user, 0, out)) return false;
     out->dwSize = sizeof *out;
     return true;

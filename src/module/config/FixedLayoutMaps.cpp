@@ -2,14 +2,11 @@
 // byte order, flag packing, a code exchange or a shortened list to decide.
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
+#include "ModeCodes.h"
 
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
 namespace {
-
-// The code byte the host spells 6 and the device 9.
-constexpr std::uint8_t kHostCode = 6;
-constexpr std::uint8_t kDeviceCode = 9;
 
 void MapBytes16(FieldMap& wire, DUZ_AZU_CMD120_CFG& host) {
     wire.Number(4, host.byValue4);
@@ -136,13 +133,13 @@ void MapSixNumbers(FieldMap& wire, DUZ_AZU_CMD294_CFG& host) {
 
 void MapCodedEntriesEntry(FieldMap& wire, DUZ_AZU_CMD1004_ENTRY& host) {
     wire.Number(0, host.wValue0);
-    wire.ExchangedCode(2, host.byCode, kHostCode, kDeviceCode);
+    wire.CodeMap(2, host.byCode, kKind);
     wire.Number(3, host.byValue3);
 }
 
 void MapCodedEntriesSubEntry(FieldMap& wire, DUZ_AZU_CMD1004_SUBENTRY& host) {
     wire.NumberLe(0, host.dwRaw0);
-    wire.ExchangedCode(4, host.byCode, kHostCode, kDeviceCode);
+    wire.CodeMap(4, host.byCode, kKind);
     wire.Number(5, host.byValue5);
 }
 

@@ -57,9 +57,9 @@ void MapOldPicture(FieldMap& wire, Host& host) {
     wire.Bytes(40, host.byBytes40);
     wire.Number(44, host.dwValue44);
     wire.Record(48, host.struPos48, MapPos);
-    // The width of this field is not settled: a set writes its byte at 52 (53-55 zero), a get
-    // reads a word at 52 and keeps its low byte (ReadValue52).
-    wire.OnRoad(FieldMap::Road::Set, [&] { wire.Number(52, host.byValue52); });
+    // The byte at 52 travels as a big-endian word both ways, as the device reads it; a get keeps
+    // the word's low byte.
+    wire.NumberAs<std::uint32_t>(52, host.byValue52);
     wire.Number(56, host.dwValue56);
     wire.FlagWord(60, host.byFlags60);
     if (L.dayBlocks) wire.Records(64, kBlockWire, host.struDayBlock64, MapBlock);
@@ -110,19 +110,9 @@ constexpr FieldMapping<DUZ_AZU_PICCFG_OLD> kOldShortMap{
 constexpr FieldMapping<DUZ_AZU_PICCFG_OLD_EX> kOldExMap{
     "cfg-4111", kEx.wireSize, kLengthWord, MapOldPicture<DUZ_AZU_PICCFG_OLD_EX, kEx>, kExactSize, ClampOldEx};
 
-// The get's side of byte 52: the low byte of the device's word at 52.
-constexpr std::size_t kValue52 = 52;
-constexpr std::size_t kValue52Low = 55;
-template <typename Host, const FieldMapping<Host>& Map>
-int ConvertOldPicture(const ConfigCall& call) {
-    if (ConvertByMap<Host, Map>(call) != 0) return -1;
-    if (call.direction == kDirectionGet) call.sdk[kValue52] = call.device[kValue52Low];
-    return 0;
-}
-
 // The short form's get also names the rectangle it read on the debugger output.
 int Convert4098Short(const ConfigCall& call) {
-    if (ConvertOldPicture<DUZ_AZU_PICCFG_OLD, kOldShortMap>(call) != 0) return -1;
+    if (ConvertByMap<DUZ_AZU_PICCFG_OLD, kOldShortMap>(call) != 0) return -1;
     if (call.direction != kDirectionGet) return 0;
     DUZ_AZU_PICCFG_OLD host;
     std::memcpy(&host, call.sdk.data(), sizeof host);
@@ -150,10 +140,10 @@ constexpr ConfigRow kOldShort = Pair<DUZ_AZU_PICCFG_OLD, kOldShortMap, Convert40
     kSdkOld, kCmdOld, {.flags = kRowChannel, .conversionId = 4098});
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_PICCFG_OLD, kOldMap, ConvertOldPicture<DUZ_AZU_PICCFG_OLD, kOldMap>>(
+    Pair<DUZ_AZU_PICCFG_OLD, kOldMap>(
         kSdkOld, kCmdOld,
         {.flags = kRowChannel, .gate = LongOldForm, .fallback = &kOldShort, .conversionId = 4098}),
-    Pair<DUZ_AZU_PICCFG_OLD_EX, kOldExMap, ConvertOldPicture<DUZ_AZU_PICCFG_OLD_EX, kOldExMap>>(
+    Pair<DUZ_AZU_PICCFG_OLD_EX, kOldExMap>(
         kSdkOldEx, kCmdOldEx,
         {.flags = kRowChannel, .gate = OldExForm, .whole = CfgFallback4175, .conversionId = 4111}),
 };

@@ -93,6 +93,11 @@ int ConvertCfg6168Item(const ConfigCall& call) {
 
 namespace {
 
+// 6170/6171 keep a record of the same form as 6168/6169.
+int ConvertCfg6170(const ConfigCall& call) {
+    return ConvertCfg6168Item(call);
+}
+
 // Each embedded configuration checks its own length word.
 int ConvertCfg405(const ConfigCall& call) {
     if (call.direction == kDirectionGet && call.device.size() >= k1110Map.wireSize)
@@ -126,8 +131,7 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD1130_CFG, k1130Map>(1130, 0x1111E2, {.conversionId = 406}),
     Pair<DUZ_AZU_CMD1134_CFG, k1134Map>(1134, 0x111121, {.conversionId = 4256}),
     Pair<DUZ_AZU_CMD6168_CFG, k6168Map, ConvertCfg6168Item>(6168, 0x11628D),
-    Pair<DUZ_AZU_CMD6168_CFG, k6168Map, ConvertByMap<DUZ_AZU_CMD6168_CFG, k6168Map, DUZ_AZU_ERR_PARAMETER>>(
-        6170, 0x116288),
+    Pair<DUZ_AZU_CMD6168_CFG, k6168Map, ConvertCfg6170>(6170, 0x116288),
 };
 
 // The set is 5040, the get 5041; each item is named by a channel-group condition.

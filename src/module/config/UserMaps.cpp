@@ -7,6 +7,7 @@
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
 #include <zrt/ZrtBytes.h>
+#include <zrt/ZrtSystem.h>
 
 #include <algorithm>
 #include <cstring>
@@ -195,9 +196,15 @@ void MapUserTableExtViaV30(FieldMap& older, DUZ_AZU_USER_CFG_EXT& host) {
 constexpr FieldMapping<DUZ_AZU_USER_CFG_EXT> kUserExtViaV30{
     "ConvertUserCfgExViaCmd1006", sizeof(DUZ_AZU_USER_CFG_V30), kNoLengthWord, MapUserTableExtViaV30};
 
+// What the V30 and extended tables write to the debugger output on a clash, as UTF-8 bytes in
+// both builds: "存在重复的用户名!" and the line's end.
+constexpr char kSameUserNameLine[] =
+    "\xE5\xAD\x98\xE5\x9C\xA8\xE9\x87\x8D\xE5\xA4\x8D\xE7\x9A\x84\xE7\x94\xA8\xE6\x88\xB7\xE5\x90\x8D!\n";
+
 // Two users of one non-empty name, compared byte for byte within the name field, make the
-// table unsendable; it is refused before its size is looked at.
-template <typename Table>
+// table unsendable; it is refused before its size is looked at. Named tables also say so on the
+// debugger output.
+template <typename Table, bool Named = false>
 bool NamesDiffer(const Table& host) {
     constexpr std::size_t kName = sizeof host.struUser[0].sUserName;
     const auto length = [](const char* name) {
@@ -209,7 +216,9 @@ bool NamesDiffer(const Table& host) {
         if (n == 0) continue;
         for (std::size_t j = i + 1; j < std::size(host.struUser); ++j) {
             const char* b = host.struUser[j].sUserName;
-            if (length(b) == n && std::memcmp(a, b, n) == 0) return Fail(DUZ_AZU_ERR_SAME_USER_NAME);
+            if (length(b) != n || std::memcmp(a, b, n) != 0) continue;
+            if constexpr (Named) ZRT_OutputDebugString(kSameUserNameLine);
+            return Fail(DUZ_AZU_ERR_SAME_USER_NAME);
         }
     }
     return true;
@@ -254,8 +263,10 @@ constexpr FieldMapping<DUZ_AZU_ACCOUNT_LIST> kAccountListMap{"account-list", 282
 
 constexpr RecordRule<DUZ_AZU_USER_CFG> kUserTableRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG>};
 constexpr RecordRule<DUZ_AZU_USER_CFG_EX> kUserTableExRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG_EX>};
-constexpr RecordRule<DUZ_AZU_USER_CFG_V30> kUserTableV30Rule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG_V30>};
-constexpr RecordRule<DUZ_AZU_USER_CFG_EXT> kUserTableExtRule{.beforeSize = NamesDiffer<DUZ_AZU_USER_CFG_EXT>};
+constexpr RecordRule<DUZ_AZU_USER_CFG_V30> kUserTableV30Rule{.beforeSize =
+                                                                 NamesDiffer<DUZ_AZU_USER_CFG_V30, true>};
+constexpr RecordRule<DUZ_AZU_USER_CFG_EXT> kUserTableExtRule{.beforeSize =
+                                                                 NamesDiffer<DUZ_AZU_USER_CFG_EXT, true>};
 constexpr RecordRule<DUZ_AZU_ACCOUNT_LIST> kAccountListRule{.roads = RecordRoads::GetOnly};
 
 constexpr std::uint32_t kSdkUserTable = 124;

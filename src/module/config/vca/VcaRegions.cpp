@@ -30,15 +30,6 @@ static_assert(offsetof(DUZ_AZU_VCA_CMD183_CFG, uBody.struItems.struExtra) == 204
               offsetof(DUZ_AZU_VCA_CMD183_CFG, uBody.struPairs.struExtra) == 212 &&
               offsetof(DUZ_AZU_VCA_CMD183_CFG, uBody.struPoints.fValue36) == 44);
 
-// A nested record with its own length word: the device size going out, the SDK size coming in,
-// checked neither way.
-template <typename H, std::uint32_t WireSize, void (*Map)(FieldMap&, H&)>
-void WithLength(FieldMap& wire, H& host) {
-    wire.ConstantOnWire(0, WireSize);
-    wire.ConstantOnHost(host.dwSize, sizeof host);
-    Map(wire, host);
-}
-
 void MapKeptRect(FieldMap& wire, DUZ_AZU_VCA_RECT& host) {
     KeptVcaRect(wire, 0, host);
 }
