@@ -314,11 +314,31 @@ TEST_F(NetworkFallbackRoadTest, TheExtendedFormGoesDownToTheOldestForm) {
     EXPECT_STREQ(cfg->struAddress3680.sIpV4, "1.2.3.4");
 }
 
+namespace {
+using DescentGet = BOOL (*)(LONG user, DWORD command, void* out, DWORD size, DWORD* returned);
+BOOL ByRoad(LONG user, DWORD command, void* out, DWORD size, DWORD* returned) {
+    return DUZ_AZU_GetDVRConfig(user, command, 0, out, size, returned);
+}
+// The compression export on a device that refuses its call: 1040, which this device serves
+// through 204 and 132.
+BOOL ByCompression(LONG user, DWORD, void* out, DWORD size, DWORD* returned) {
+    const BOOL ok = DUZ_AZU_GetCompressionPara(user, 0, static_cast<DUZ_AZU_COMPRESSION_PARA*>(out));
+    if (ok) *returned = size;
+    return ok;
+}
+}  // namespace
+
 // Descents of two and three generations in flight on one user while it logs out, the logout
 // landing in the first exchange of each and then between the exchanges: every call ends, with
 // the older records converted or with an error, and later calls find no user.
 TEST_F(NetworkFallbackRoadTest, LogoutDuringDescentsEndsEachCleanly) {
-    constexpr std::uint32_t kCmd200 = 0x020232;
+    constexpr std::uint32_t kCmd200 = 0x020232, kCmd132 = 0x020212, kCmd204 = 0x020218,
+                            kCmdCompression = 0x121027;
+    const auto withWord = [](std::uint32_t size) {
+        Bytes b(size, 0);
+        Be32At(b, 0, size);
+        return b;
+    };
     Bytes picture(556, 0);
     Be32At(picture, 0, 556);
     picture[4] = 'Q';
@@ -328,6 +348,7 @@ TEST_F(NetworkFallbackRoadTest, LogoutDuringDescentsEndsEachCleanly) {
         std::vector<std::uint32_t> log;
         std::size_t marker;  // a byte of the caller's structure that the older record fills
         std::uint8_t value;
+        DescentGet get = ByRoad;
     };
     const Descent descents[] = {
         {1161, sizeof(DUZ_AZU_CMD1161_CFG), {kCmd102, kCmdAddress}, 4 + 1, 1},  // 1161 -> 1000 -> 102
@@ -342,13 +363,16 @@ TEST_F(NetworkFallbackRoadTest, LogoutDuringDescentsEndsEachCleanly) {
          {kCmd200},
          offsetof(DUZ_AZU_PICCFG_V30, sName),
          'Q'},  // 2022 -> 1002 -> 200
+        {0, sizeof(DUZ_AZU_COMPRESSION_PARA), {kCmdCompression, kCmd204, kCmd132}, 0, 0x58, ByCompression},
     };
     const auto answer = [&](std::chrono::milliseconds delay) {
         for (const auto& [command, body] :
              {std::pair{kCmd102, Older102()}, std::pair{kCmdAddress, AddressRecord()},
-              std::pair{kCmd200, picture}}) {
+              std::pair{kCmd200, picture}, std::pair{kCmd132, withWord(28)}, std::pair{kCmd204, withWord(36)},
+              std::pair{kCmdCompression, Bytes{}}}) {
             simdev::SimScript s;
             s.reply.body = body;
+            s.reply.status = command == kCmdCompression ? kStatusNotSupported : 1;
             s.delay = delay;
             device.SetScript(command, s);
         }
@@ -359,8 +383,7 @@ TEST_F(NetworkFallbackRoadTest, LogoutDuringDescentsEndsEachCleanly) {
         std::vector<std::uint8_t> out(d.size, 0xCC);
         DWORD returned = 0;
         device.ClearRequests();
-        ASSERT_TRUE(
-            DUZ_AZU_GetDVRConfig(user, d.command, 0, out.data(), static_cast<DWORD>(d.size), &returned))
+        ASSERT_TRUE(d.get(user, d.command, out.data(), static_cast<DWORD>(d.size), &returned))
             << d.command << " " << DUZ_AZU_GetLastError();
         EXPECT_EQ(Log(), d.log) << d.command;
         EXPECT_EQ(out[d.marker], d.value) << d.command;
@@ -379,8 +402,7 @@ TEST_F(NetworkFallbackRoadTest, LogoutDuringDescentsEndsEachCleanly) {
         for (std::size_t i = 0; i < outs.size(); ++i)
             calls.emplace_back([&, i] {
                 const Descent& d = descents[i % std::size(descents)];
-                results[i] = DUZ_AZU_GetDVRConfig(user, d.command, 0, outs[i].data(),
-                                                  static_cast<DWORD>(d.size), &returned[i]);
+                results[i] = d.get(user, d.command, outs[i].data(), static_cast<DWORD>(d.size), &returned[i]);
                 errors[i] = DUZ_AZU_GetLastError();
             });
         std::this_thread::sleep_for(std::chrono::milliseconds(logoutAfterMs));
