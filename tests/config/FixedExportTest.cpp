@@ -2,6 +2,7 @@
 // replies written by hand from the wire tables.
 #include "ConfigFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -496,6 +497,128 @@ TEST_F(FixedExportTest, LogoutDuringAnExchangeEndsItCleanly) {
     // The user is checked before the record.
     EXPECT_FALSE(DUZ_AZU_GetScaleCFG_V30(user, nullptr));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_USER_NOT_FOUND));
+}
+
+// The list and record readers of the fixed exports against replies that break their form: one
+// byte short, a length word that lies, a count beyond the records, a reply larger than the
+// caller's structure. Each is refused with 6 and leaves the caller's bytes as they were, or, where
+// the form reads a longer reply, takes what it holds. Sizes in heap buffers of exactly the
+// structure's size, so a sanitizer build sees any stray byte.
+TEST_F(FixedExportTest, BrokenListRepliesAreRefusedOrReadToTheirEnd) {
+    const auto withWord = [](std::size_t size, std::uint32_t word) {
+        Bytes b(size, 0);
+        Be32At(b, 0, word);
+        return b;
+    };
+    const auto counted = [](std::uint32_t count, std::size_t records, std::size_t recordSize,
+                            std::size_t extra) {
+        Bytes b = Words({count});
+        b.resize(4 + records * recordSize + extra, 0);
+        return b;
+    };
+    const auto abilityList = [](std::uint32_t count, std::uint32_t entries) {
+        Bytes b = Words({count});
+        for (std::uint32_t e = 0; e < entries; ++e) {
+            Be32(b, 0x20 + e);
+            b.insert(b.end(), 32, 0);
+            Be32(b, 1);
+            b.insert(b.end(), 52, 0);
+        }
+        return b;
+    };
+    using Call = std::function<BOOL(LONG, void*)>;
+    const Call ipcProto = [](LONG u, void* p) {
+        return DUZ_AZU_GetIPCProtoList(u, static_cast<DUZ_AZU_IPC_PROTO_LIST*>(p));
+    };
+    const Call atmProto = [](LONG u, void* p) {
+        return DUZ_AZU_GetAtmProtocol(u, static_cast<DUZ_AZU_ATM_PROTOCOL_LIST*>(p));
+    };
+    const Call wifi = [](LONG u, void* p) {
+        return DUZ_AZU_GetWifiParam(u, static_cast<DUZ_AZU_WIFI_PARAM*>(p));
+    };
+    const Call wifiClient = [](LONG u, void* p) {
+        return DUZ_AZU_GetWifiClientStatus(u, static_cast<DUZ_AZU_WIFI_CLIENT_STATUS*>(p));
+    };
+    const Call wifiAp = [](LONG u, void* p) {
+        return DUZ_AZU_GetWifiApParam(u, static_cast<DUZ_AZU_WIFI_AP_PARAM*>(p));
+    };
+    const Call disks = [](LONG u, void* p) {
+        return DUZ_AZU_GetDiskList(u, static_cast<DUZ_AZU_DISK_LIST*>(p));
+    };
+    const Call voxa = [](LONG u, void* p) {
+        return DUZ_AZU_GetVoxaInfoList(u, static_cast<DUZ_AZU_VOXA_INFO_LIST*>(p));
+    };
+    const Call ability = [](LONG u, void* p) {
+        unsigned char in[8] = {};
+        return DUZ_AZU_GetDeviceAbility(u, 0x400, in, sizeof in, p, sizeof(DUZ_AZU_ABILITY_LIST));
+    };
+    struct Case {
+        const char* name;
+        std::uint32_t command;
+        Bytes reply;
+        const Call& call;
+        std::size_t size;
+        DWORD value;  // 0: refused with 6; otherwise read, with this word at valueAt
+        std::size_t valueAt;
+    };
+    const Case cases[] = {
+        {"proto list short", 0x1110c0, withWord(1015, 1016), ipcProto, sizeof(DUZ_AZU_IPC_PROTO_LIST), 0, 0},
+        {"proto list word", 0x1110c0, withWord(1016, 1017), ipcProto, sizeof(DUZ_AZU_IPC_PROTO_LIST), 0, 0},
+        {"proto list word low", 0x1110c0, withWord(1016, 1015), ipcProto, sizeof(DUZ_AZU_IPC_PROTO_LIST), 0,
+         0},
+        // The protocol list's converter checks no length word: only the reply's length counts.
+        {"atm protocols word", 0x110082, withWord(36920, 36921), atmProto, sizeof(DUZ_AZU_ATM_PROTOCOL_LIST),
+         36920, 0},
+        {"atm protocols long", 0x110082, withWord(36921, 36920), atmProto, sizeof(DUZ_AZU_ATM_PROTOCOL_LIST),
+         0, 0},
+        {"wifi short", 0x11189E, withWord(2855, 2856), wifi, sizeof(DUZ_AZU_WIFI_PARAM), 0, 0},
+        {"wifi word", 0x11189E, withWord(2856, 2855), wifi, sizeof(DUZ_AZU_WIFI_PARAM), 0, 0},
+        {"wifi client short", 0x1118A0, withWord(135, 136), wifiClient, sizeof(DUZ_AZU_WIFI_CLIENT_STATUS), 0,
+         0},
+        {"wifi client word", 0x1118A0, withWord(136, 137), wifiClient, sizeof(DUZ_AZU_WIFI_CLIENT_STATUS), 0,
+         0},
+        {"access point word", 0x111896, withWord(592, 593), wifiAp, sizeof(DUZ_AZU_WIFI_AP_PARAM), 0, 0},
+        {"disks no count", 0x1110e5, Bytes{0, 0, 3}, disks, sizeof(DUZ_AZU_DISK_LIST), 0, 0},
+        {"disks short", 0x1110e5,
+         [&] {
+             Bytes b = counted(3, 3, 52, 0);
+             b.pop_back();
+             return b;
+         }(),
+         disks, sizeof(DUZ_AZU_DISK_LIST), 0, 0},
+        {"disks long", 0x1110e5, counted(3, 3, 52, 1), disks, sizeof(DUZ_AZU_DISK_LIST), 0, 0},
+        {"disks beyond", 0x1110e5, counted(0xFFFFFFFF, 0, 52, 0), disks, sizeof(DUZ_AZU_DISK_LIST), 0, 0},
+        {"discovery no count", 0x1110e6, Bytes{0, 0, 1}, voxa, sizeof(DUZ_AZU_VOXA_INFO_LIST), 0, 0},
+        {"discovery beyond", 0x1110e6, counted(3, 2, 256, 0), voxa, sizeof(DUZ_AZU_VOXA_INFO_LIST), 0, 0},
+        {"discovery wraps", 0x1110e6, counted(0x01000000, 0, 256, 0), voxa, sizeof(DUZ_AZU_VOXA_INFO_LIST), 0,
+         0},
+        // The ability list is read to its end: the entries that came, and no more.
+        {"ability beyond", 0x1110d0, abilityList(5, 1), ability, sizeof(DUZ_AZU_ABILITY_LIST), 1, 4},
+        {"ability cut", 0x1110d0,
+         [&] {
+             Bytes b = abilityList(2, 2);
+             b.resize(b.size() - 60);
+             return b;
+         }(),
+         ability, sizeof(DUZ_AZU_ABILITY_LIST), 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer(c.command, c.reply);
+        auto out = std::make_unique<std::uint8_t[]>(c.size);
+        std::memset(out.get(), 0x5A, c.size);
+        const BOOL ok = c.call(user, out.get());
+        if (c.value == 0) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+            EXPECT_TRUE(std::all_of(out.get(), out.get() + c.size, [](std::uint8_t b) { return b == 0x5A; }));
+        } else {
+            ASSERT_TRUE(ok) << Error();
+            DWORD value = 0;
+            std::memcpy(&value, out.get() + c.valueAt, 4);
+            EXPECT_EQ(value, c.value);
+        }
+    }
 }
 
 TEST_F(FixedExportTest, DeviceRefusalIsTheExportsError) {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -353,6 +354,19 @@ TEST_F(IpcSmallFileRoadTest, TheLongFormAndItsSideConfigurations) {
     Answer(kGet3354, {}, 2);
     EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 3368, 2, &cfg, sizeof cfg, &returned));
     EXPECT_NE(Error(), 0u) << "any other refusal of a side fails the get";
+    // A side reply that breaks its form fails the get as well: short, or its length word lying.
+    Bytes lying3203 = side3203;
+    Be32At(lying3203, 0, 13);
+    for (const auto& [command, reply] :
+         {std::pair{kGet3203, Bytes(side3203.begin(), side3203.end() - 1)}, std::pair{kGet3203, lying3203},
+          std::pair{kGet3354, Bytes(side3354.begin(), side3354.end() - 1)}}) {
+        Answer(kGet3203, command == kGet3203 ? reply : side3203);
+        Answer(kGet3354, command == kGet3354 ? reply : side3354);
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 3368, 2, &cfg, sizeof cfg, &returned)) << std::hex << command;
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << std::hex << command;
+    }
+    Answer(kGet3203, side3203);
+    Answer(kGet3354, side3354);
 
     // The long form: its second part behind the short one.
     Bytes longForm(496, 0);

@@ -2,8 +2,12 @@
 // the simulated device, with the device bytes written out by hand.
 #include "ConfigFixture.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -308,4 +312,120 @@ TEST_F(NetworkFallbackRoadTest, TheExtendedFormGoesDownToTheOldestForm) {
     EXPECT_EQ(cfg->wValue3474, 0x5678);
     EXPECT_STREQ(cfg->struInterface[0].struAddress452.sIpV4, "1.2.3.4") << "the address record's";
     EXPECT_STREQ(cfg->struAddress3680.sIpV4, "1.2.3.4");
+}
+
+namespace {
+using DescentGet = BOOL (*)(LONG user, DWORD command, void* out, DWORD size, DWORD* returned);
+BOOL ByRoad(LONG user, DWORD command, void* out, DWORD size, DWORD* returned) {
+    return DUZ_AZU_GetDVRConfig(user, command, 0, out, size, returned);
+}
+// The compression export on a device that refuses its call: 1040, which this device serves
+// through 204 and 132.
+BOOL ByCompression(LONG user, DWORD, void* out, DWORD size, DWORD* returned) {
+    const BOOL ok = DUZ_AZU_GetCompressionPara(user, 0, static_cast<DUZ_AZU_COMPRESSION_PARA*>(out));
+    if (ok) *returned = size;
+    return ok;
+}
+}  // namespace
+
+// Descents of two and three generations in flight on one user while it logs out, the logout
+// landing in the first exchange of each and then between the exchanges: every call ends, with
+// the older records converted or with an error, and later calls find no user.
+TEST_F(NetworkFallbackRoadTest, LogoutDuringDescentsEndsEachCleanly) {
+    constexpr std::uint32_t kCmd200 = 0x020232, kCmd132 = 0x020212, kCmd204 = 0x020218,
+                            kCmdCompression = 0x121027;
+    const auto withWord = [](std::uint32_t size) {
+        Bytes b(size, 0);
+        Be32At(b, 0, size);
+        return b;
+    };
+    Bytes picture(556, 0);
+    Be32At(picture, 0, 556);
+    picture[4] = 'Q';
+    struct Descent {
+        DWORD command;
+        std::size_t size;
+        std::vector<std::uint32_t> log;
+        std::size_t marker;  // a byte of the caller's structure that the older record fills
+        std::uint8_t value;
+        DescentGet get = ByRoad;
+    };
+    const Descent descents[] = {
+        {1161, sizeof(DUZ_AZU_CMD1161_CFG), {kCmd102, kCmdAddress}, 4 + 1, 1},  // 1161 -> 1000 -> 102
+        {1000,
+         sizeof(DUZ_AZU_CMD1000_CFG),
+         {kCmd102, kCmdAddress},
+         offsetof(DUZ_AZU_CMD1000_CFG, struInterface[0].struAddressX.sIpV4),
+         '1'},
+        {6179, sizeof(DUZ_AZU_CMD6179_CFG), {kCmd200}, 4, 'Q'},  // 6179 -> 1002 -> 200
+        {2022,
+         sizeof(DUZ_AZU_PICCFG_V30),
+         {kCmd200},
+         offsetof(DUZ_AZU_PICCFG_V30, sName),
+         'Q'},  // 2022 -> 1002 -> 200
+        {0, sizeof(DUZ_AZU_COMPRESSION_PARA), {kCmdCompression, kCmd204, kCmd132}, 0, 0x58, ByCompression},
+    };
+    const auto answer = [&](std::chrono::milliseconds delay) {
+        for (const auto& [command, body] :
+             {std::pair{kCmd102, Older102()}, std::pair{kCmdAddress, AddressRecord()},
+              std::pair{kCmd200, picture}, std::pair{kCmd132, withWord(28)}, std::pair{kCmd204, withWord(36)},
+              std::pair{kCmdCompression, Bytes{}}}) {
+            simdev::SimScript s;
+            s.reply.body = body;
+            s.reply.status = command == kCmdCompression ? kStatusNotSupported : 1;
+            s.delay = delay;
+            device.SetScript(command, s);
+        }
+    };
+    // Unhurried, each call takes its descent.
+    answer(std::chrono::milliseconds(0));
+    for (const Descent& d : descents) {
+        std::vector<std::uint8_t> out(d.size, 0xCC);
+        DWORD returned = 0;
+        device.ClearRequests();
+        ASSERT_TRUE(d.get(user, d.command, out.data(), static_cast<DWORD>(d.size), &returned))
+            << d.command << " " << DUZ_AZU_GetLastError();
+        EXPECT_EQ(Log(), d.log) << d.command;
+        EXPECT_EQ(out[d.marker], d.value) << d.command;
+    }
+
+    answer(std::chrono::milliseconds(150));
+    for (const int logoutAfterMs : {40, 220}) {
+        SCOPED_TRACE(logoutAfterMs);
+        constexpr int kEach = 2;
+        std::vector<std::vector<std::uint8_t>> outs;
+        for (int k = 0; k < kEach; ++k)
+            for (const Descent& d : descents) outs.emplace_back(d.size, 0xCC);
+        std::vector<BOOL> results(outs.size(), FALSE);
+        std::vector<DWORD> errors(outs.size(), 0), returned(outs.size(), 0);
+        std::vector<std::thread> calls;
+        for (std::size_t i = 0; i < outs.size(); ++i)
+            calls.emplace_back([&, i] {
+                const Descent& d = descents[i % std::size(descents)];
+                results[i] = d.get(user, d.command, outs[i].data(), static_cast<DWORD>(d.size), &returned[i]);
+                errors[i] = DUZ_AZU_GetLastError();
+            });
+        std::this_thread::sleep_for(std::chrono::milliseconds(logoutAfterMs));
+        EXPECT_TRUE(DUZ_AZU_Logout(user));
+        for (std::thread& t : calls) t.join();
+        for (std::size_t i = 0; i < outs.size(); ++i) {
+            const Descent& d = descents[i % std::size(descents)];
+            if (results[i]) {
+                EXPECT_EQ(errors[i], 0u) << d.command;
+                EXPECT_EQ(returned[i], d.size) << d.command;
+                DWORD size = 0;
+                std::memcpy(&size, outs[i].data(), 4);
+                EXPECT_EQ(size, d.size) << d.command;
+                EXPECT_EQ(outs[i][d.marker], d.value) << d.command;
+            } else {
+                EXPECT_NE(errors[i], 0u) << d.command;
+            }
+        }
+        std::vector<std::uint8_t> out(descents[0].size, 0);
+        DWORD ignored = 0;
+        EXPECT_FALSE(
+            DUZ_AZU_GetDVRConfig(user, 1161, 0, out.data(), static_cast<DWORD>(out.size()), &ignored));
+        EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_USER_NOT_FOUND));
+        Relogin(0x0300209B);
+    }
 }
