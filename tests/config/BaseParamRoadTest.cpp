@@ -275,10 +275,6 @@ TEST_F(BaseParamRoadTest, UserTablesTravelAsTheDeviceLaysThemOut) {
     std::memcpy(cfg.struUser[1].sIpV4, "192.168.1.2", 11);
     std::memcpy(cfg.struUser[1].byBytes332, "\x01\x02\x03\x04\x05\x06", 6);
     cfg.struUser[1].byRes96[0] = 0x77;  // not carried
-    Answer(0x020803, {});
-    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 203, 0, &cfg, sizeof cfg)) << Error();
-    const auto sent = RequestsOf(0x020803);
-    ASSERT_EQ(sent.size(), 1u);
     Bytes expected(1220, 0);
     Be32At(expected, 0, 1220);
     std::memcpy(&expected[4], "admin", 5);
@@ -288,13 +284,9 @@ TEST_F(BaseParamRoadTest, UserTablesTravelAsTheDeviceLaysThemOut) {
                                    0x12, 0x13, 0x14, 0x0A, 0x0B, 0x0C, 0x0D, 0x02, 0x01,
                                    0xA8, 0xC0, 1,    2,    3,    4,    5,    6};
     std::memcpy(&expected[u + 48], record, sizeof record);
-    EXPECT_EQ(sent[0].body, expected);
+    EXPECT_EQ(SetSends(203, 0x020803, cfg), expected);
 
-    Answer(0x020802, expected);
-    DUZ_AZU_USER_CFG_EX back;
-    std::memset(&back, 0xCC, sizeof back);
-    DWORD returned = 0;
-    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 202, 0, &back, sizeof back, &returned)) << Error();
+    const auto back = GetReads<DUZ_AZU_USER_CFG_EX>(202, 0x020802, expected);
     EXPECT_EQ(back.dwSize, sizeof back);
     EXPECT_STREQ(back.struUser[1].sIpV4, "192.168.1.2");
     EXPECT_EQ(back.struUser[1].dwFlagsB[19], 1u);
@@ -306,11 +298,9 @@ TEST_F(BaseParamRoadTest, UserTablesTravelAsTheDeviceLaysThemOut) {
     DUZ_AZU_USER_CFG old{};
     old.dwSize = sizeof old;
     for (auto& f : old.struUser[0].dwFlagsA) f = 1;
-    Answer(0x020801, {});
-    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 125, 0, &old, sizeof old)) << Error();
-    const auto oldSent = RequestsOf(0x020801);
-    ASSERT_EQ(oldSent.size(), 1u);
-    EXPECT_EQ(Bytes(oldSent[0].body.begin() + 52, oldSent[0].body.begin() + 56), (Bytes{0, 0, 0x0F, 0xFF}));
+    const Bytes oldSent = SetSends(125, 0x020801, old);
+    ASSERT_EQ(oldSent.size(), 1028u);
+    EXPECT_EQ(Bytes(oldSent.begin() + 52, oldSent.begin() + 56), (Bytes{0, 0, 0x0F, 0xFF}));
 }
 
 TEST_F(BaseParamRoadTest, TwoUsersOfOneNameAreRefusedBeforeTheSize) {
@@ -339,25 +329,18 @@ TEST_F(BaseParamRoadTest, AccountsAndTheClock) {
     std::memcpy(&list[4 + 88 + 4], "guest", 5);
     list[4 + 88 + 37] = 0x42;
     list[4 + 88 + 39] = 0x99;  // not carried
-    Answer(0x0020EB, list);
-    DUZ_AZU_ACCOUNT_LIST accounts{};
-    DWORD returned = 0;
-    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 2046, 0, &accounts, sizeof accounts, &returned)) << Error();
+    const auto accounts = GetReads<DUZ_AZU_ACCOUNT_LIST>(2046, 0x0020EB, list);
     EXPECT_EQ(accounts.struAccount[1].dwSize, 88u);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(accounts.struAccount[1].byBytes4)), "guest");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(accounts.struAccount[1].byBytes4)), "guest");
     EXPECT_EQ(accounts.struAccount[1].byValue37, 0x42);
     EXPECT_EQ(accounts.struAccount[1].byRes39, 0);
     Be32At(list, 4 + 88 * 31, 87);
-    Answer(0x0020EB, list);
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2046, 0, &accounts, sizeof accounts, &returned));
+    DUZ_AZU_ACCOUNT_LIST refused;
+    EXPECT_FALSE(GetFrom(2046, 0x0020EB, list, refused));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "the last account's length word";
 
     DUZ_AZU_TIME time{2026, 12, 29, 8, 5, 59};
-    Answer(0x020501, {});
-    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 119, 0, &time, sizeof time)) << Error();
-    const auto sent = RequestsOf(0x020501);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body,
+    EXPECT_EQ(SetSends(119, 0x020501, time),
               (Bytes{0, 0, 0x07, 0xEA, 0, 0, 0, 12, 0, 0, 0, 29, 0, 0, 0, 8, 0, 0, 0, 5, 0, 0, 0, 59}));
 }
 
@@ -865,14 +848,10 @@ TEST_F(BaseParamRoadTest, OlderFormsCarryWhatTheyHoldAndRefuseTheRestBeforeSendi
 
     Bytes older(196, 0);
     older[0] = 10;
-    Answer(0x02011A, older);
-    std::memset(&records, 0xCC, sizeof records);
-    DWORD returned = 0;
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1010, 0, &records, sizeof records, &returned));
+    EXPECT_FALSE(GetFrom(1010, 0x02011A, older, records));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
     older[0] = 9;
-    Answer(0x02011A, older);
-    EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, 1010, 0, &records, sizeof records, &returned)) << Error();
+    EXPECT_TRUE(GetFrom(1010, 0x02011A, older, records)) << Error();
     EXPECT_EQ(records.bySize[1], 9);
 }
 
