@@ -5,8 +5,6 @@
 
 #include <zrt/ZrtAddr.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -18,11 +16,8 @@
 
 namespace {
 
+using configtest::Be32At;
 using simdev::Bytes;
-
-void Be32At(Bytes& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-}
 
 // A get/set command as the device knows it: sizes of both forms and what the request carries.
 struct RowCase {
@@ -129,6 +124,16 @@ void Sequence(Bytes& b, std::size_t at, std::size_t n, std::uint8_t first) {
     for (std::size_t i = 0; i < n; ++i) b[at + i] = static_cast<std::uint8_t>(first + i);
 }
 
+// The 16 bytes an IPv6 text of a 128-byte field parses to (none if it does not): runtimes spell
+// some addresses differently, so the texts are compared by these.
+Bytes Ipv6Bytes(const char* field) {
+    char text[129] = {};
+    std::memcpy(text, field, 128);
+    std::uint8_t parsed[16] = {};
+    if (ZRT_InetPton(ZRT_AF_INET6, text, parsed) != ZRT_OK) return {};
+    return Bytes(parsed, parsed + 16);
+}
+
 Bytes ChannelWord(std::uint32_t channel) {
     Bytes b(4);
     Be32At(b, 0, channel);
@@ -150,36 +155,20 @@ protected:
         EXPECT_EQ(RequestsOf(deviceCommand).size(), ok ? 1u : 0u);
         return ok;
     }
-    // The device form a set of host sends.
-    template <typename Host>
-    Bytes SetSends(DWORD command, std::uint32_t deviceCommand, const Host& host, bool channel = false) {
-        Answer(deviceCommand, {});
-        device.ClearRequests();
-        EXPECT_TRUE(DUZ_AZU_SetDVRConfig(user, command, 0, const_cast<Host*>(&host), sizeof host)) << Error();
-        const auto sent = RequestsOf(deviceCommand);
-        if (sent.size() != 1) return {};
-        return channel ? Bytes(sent[0].body.begin() + 4, sent[0].body.end()) : sent[0].body;
-    }
+    // What a get of command gives the caller from reply.
     template <typename Host>
     Host GetReads(DWORD command, std::uint32_t deviceCommand, const Bytes& reply) {
-        Answer(deviceCommand, reply);
         Host host;
-        std::memset(&host, 0xCC, sizeof host);
-        DWORD returned = 0;
-        EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, command, 0, &host, sizeof host, &returned)) << Error();
+        EXPECT_TRUE(GetFrom(command, deviceCommand, reply, host)) << Error();
         return host;
     }
     // Logs in again to a device of this version whose device-information byte 55 is flags.
     void LoginWithNetFlags(std::uint32_t version, std::uint8_t flags) {
-        DUZ_AZU_Logout(user);
-        device.EditLogin([&](simdev::SimLogin& l) {
+        LoginAgain([&](simdev::SimLogin& l) {
             l.deviceVersion = version;
             l.infoBody.assign(256, 0);
             l.infoBody[kLoginBodyNetFlags] = flags;
         });
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-        ASSERT_GE(user, 0);
-        device.ClearRequests();
     }
     // One row on both roads: a short caller's buffer, the reply's size and length word, the
     // request's channel word and size, a wrong dwSize.
@@ -265,15 +254,11 @@ TEST_F(BaseParamRoadTest, EveryRowAnswersOnItsRoadWithItsSizes) {
 }
 
 TEST_F(BaseParamRoadTest, GatedSystemRowsAnswerOnTheirOwnCommands) {
-    DUZ_AZU_Logout(user);
-    device.EditLogin([](simdev::SimLogin& l) {
+    LoginAgain([](simdev::SimLogin& l) {
         l.deviceVersion = 0x040028C1;
         l.infoBody.assign(256, 0);
         l.infoBody[kLoginBodyListFlags] = 0x01;
     });
-    user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-    ASSERT_GE(user, 0);
-    device.ClearRequests();
     for (const RowCase& c : kGatedRowCases) CheckRow(c);
 }
 
@@ -290,10 +275,6 @@ TEST_F(BaseParamRoadTest, UserTablesTravelAsTheDeviceLaysThemOut) {
     std::memcpy(cfg.struUser[1].sIpV4, "192.168.1.2", 11);
     std::memcpy(cfg.struUser[1].byBytes332, "\x01\x02\x03\x04\x05\x06", 6);
     cfg.struUser[1].byRes96[0] = 0x77;  // not carried
-    Answer(0x020803, {});
-    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 203, 0, &cfg, sizeof cfg)) << Error();
-    const auto sent = RequestsOf(0x020803);
-    ASSERT_EQ(sent.size(), 1u);
     Bytes expected(1220, 0);
     Be32At(expected, 0, 1220);
     std::memcpy(&expected[4], "admin", 5);
@@ -303,13 +284,9 @@ TEST_F(BaseParamRoadTest, UserTablesTravelAsTheDeviceLaysThemOut) {
                                    0x12, 0x13, 0x14, 0x0A, 0x0B, 0x0C, 0x0D, 0x02, 0x01,
                                    0xA8, 0xC0, 1,    2,    3,    4,    5,    6};
     std::memcpy(&expected[u + 48], record, sizeof record);
-    EXPECT_EQ(sent[0].body, expected);
+    EXPECT_EQ(SetSends(203, 0x020803, cfg), expected);
 
-    Answer(0x020802, expected);
-    DUZ_AZU_USER_CFG_EX back;
-    std::memset(&back, 0xCC, sizeof back);
-    DWORD returned = 0;
-    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 202, 0, &back, sizeof back, &returned)) << Error();
+    const auto back = GetReads<DUZ_AZU_USER_CFG_EX>(202, 0x020802, expected);
     EXPECT_EQ(back.dwSize, sizeof back);
     EXPECT_STREQ(back.struUser[1].sIpV4, "192.168.1.2");
     EXPECT_EQ(back.struUser[1].dwFlagsB[19], 1u);
@@ -321,11 +298,9 @@ TEST_F(BaseParamRoadTest, UserTablesTravelAsTheDeviceLaysThemOut) {
     DUZ_AZU_USER_CFG old{};
     old.dwSize = sizeof old;
     for (auto& f : old.struUser[0].dwFlagsA) f = 1;
-    Answer(0x020801, {});
-    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 125, 0, &old, sizeof old)) << Error();
-    const auto oldSent = RequestsOf(0x020801);
-    ASSERT_EQ(oldSent.size(), 1u);
-    EXPECT_EQ(Bytes(oldSent[0].body.begin() + 52, oldSent[0].body.begin() + 56), (Bytes{0, 0, 0x0F, 0xFF}));
+    const Bytes oldSent = SetSends(125, 0x020801, old);
+    ASSERT_EQ(oldSent.size(), 1028u);
+    EXPECT_EQ(Bytes(oldSent.begin() + 52, oldSent.begin() + 56), (Bytes{0, 0, 0x0F, 0xFF}));
 }
 
 TEST_F(BaseParamRoadTest, TwoUsersOfOneNameAreRefusedBeforeTheSize) {
@@ -354,25 +329,18 @@ TEST_F(BaseParamRoadTest, AccountsAndTheClock) {
     std::memcpy(&list[4 + 88 + 4], "guest", 5);
     list[4 + 88 + 37] = 0x42;
     list[4 + 88 + 39] = 0x99;  // not carried
-    Answer(0x0020EB, list);
-    DUZ_AZU_ACCOUNT_LIST accounts{};
-    DWORD returned = 0;
-    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 2046, 0, &accounts, sizeof accounts, &returned)) << Error();
+    const auto accounts = GetReads<DUZ_AZU_ACCOUNT_LIST>(2046, 0x0020EB, list);
     EXPECT_EQ(accounts.struAccount[1].dwSize, 88u);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(accounts.struAccount[1].byBytes4)), "guest");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(accounts.struAccount[1].byBytes4)), "guest");
     EXPECT_EQ(accounts.struAccount[1].byValue37, 0x42);
     EXPECT_EQ(accounts.struAccount[1].byRes39, 0);
     Be32At(list, 4 + 88 * 31, 87);
-    Answer(0x0020EB, list);
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 2046, 0, &accounts, sizeof accounts, &returned));
+    DUZ_AZU_ACCOUNT_LIST refused;
+    EXPECT_FALSE(GetFrom(2046, 0x0020EB, list, refused));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << "the last account's length word";
 
     DUZ_AZU_TIME time{2026, 12, 29, 8, 5, 59};
-    Answer(0x020501, {});
-    ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, 119, 0, &time, sizeof time)) << Error();
-    const auto sent = RequestsOf(0x020501);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body,
+    EXPECT_EQ(SetSends(119, 0x020501, time),
               (Bytes{0, 0, 0x07, 0xEA, 0, 0, 0, 12, 0, 0, 0, 29, 0, 0, 0, 8, 0, 0, 0, 5, 0, 0, 0, 59}));
 }
 
@@ -426,9 +394,15 @@ Span One(std::uint32_t host, std::uint32_t device, Way way) {
     const std::uint32_t length = way == Way::Zero123 ? 2 : way == Way::Ipv4 ? 16 : way == Way::Ipv6 ? 128 : 1;
     return {host, device, length, way, 2};
 }
+// An address pair: its dotted text and its IPv6 text in 144 host bytes, on the device the IPv4
+// word and the 16 bytes in a 24-byte slot (its last four bytes zero).
+void Pair(std::vector<Span>& out, std::uint32_t host, std::uint32_t device) {
+    out.push_back(One(host, device, Way::Ipv4));
+    out.push_back(One(host + 16, device + 4, Way::Ipv6));
+}
 // `fields` of n records, hostStride and deviceStride apart from hostAt and deviceAt.
 void Records(std::vector<Span>& out, std::uint32_t n, std::uint32_t hostAt, std::uint32_t hostStride,
-             std::uint32_t deviceAt, std::uint32_t deviceStride, std::initializer_list<Span> fields) {
+             std::uint32_t deviceAt, std::uint32_t deviceStride, const std::vector<Span>& fields) {
     for (std::uint32_t k = 0; k < n; ++k)
         for (Span f : fields) {
             f.host += hostAt + hostStride * k;
@@ -446,6 +420,7 @@ struct Layout {
     std::vector<Span> spans;
     std::uint32_t version = 0x0300209C;
     std::uint8_t firmCode = 0;
+    std::uint8_t netFlags = 0;  // not 0: a device-information body of zeros with this byte 55
 };
 
 std::vector<Layout> DeviceParamLayouts() {
@@ -542,6 +517,90 @@ std::vector<Layout> DeviceParamLayouts() {
     Records(add({1010, 0x110140, 1900, 1900, false, false, {{0, 0, 2}}}), 10, 4, 188, 4, 188,
             {{0, 0, 176}, Be(176, 176, 2, 2), {178, 178, 10}});
     add({1058, 0x110042, 8, 8, false, false, {{0, 0, 1}}});
+
+    // The network records, on a device with the extended network form.
+    auto net = [&all](DWORD command, std::uint32_t deviceCommand, std::uint32_t hostSize,
+                      std::uint32_t deviceSize) -> std::vector<Span>& {
+        Layout l{command, deviceCommand, hostSize, deviceSize, true, false, {}};
+        l.netFlags = 0x08;
+        return all.emplace_back(std::move(l)).spans;
+    };
+    auto& s102 = net(102, 0x020100, 380, 264);  // the oldest form
+    Records(s102, 2, 4, 44, 4, 24,
+            {One(0, 0, Way::Ipv4), One(16, 4, Way::Ipv4), Be(32, 8, 4, 4), Be(36, 12, 2, 2), {38, 16, 6}});
+    s102.insert(s102.end(), {One(92, 52, Way::Ipv4),
+                             Be(108, 56, 2, 2),
+                             One(110, 60, Way::Ipv4),
+                             One(126, 64, Way::Ipv4),
+                             One(142, 68, Way::Ipv4),
+                             One(158, 72, Way::Ipv4),
+                             {174, 76, 128},
+                             Be(304, 204, 4, 4),
+                             {308, 208, 48},
+                             One(356, 260, Way::Ipv4),
+                             Be(372, 58, 2, 2),
+                             Be(376, 256, 4, 4)});
+    net(112, 0x020310, 152, 116) = {Be(4, 4, 4, 4),         {8, 8, 4},
+                                    Be(12, 12, 4, 4),       One(16, 16, Way::Ipv4),
+                                    One(32, 20, Way::Ipv4), One(48, 24, Way::Ipv4),
+                                    {64, 28, 52},           Be(116, 80, 4, 4),
+                                    {120, 84, 32}};  // the older address block
+    auto& s1000 = net(1000, 0x110000, 1956, 492);    // the V30 form
+    std::vector<Span> interface1000 = {Be(288, 48, 4, 4), Be(292, 52, 2, 2), Be(294, 54, 2, 2), {296, 56, 6}};
+    Pair(interface1000, 0, 0), Pair(interface1000, 144, 24);
+    Records(s1000, 2, 4, 304, 4, 64, interface1000);
+    for (const auto& [host, device] : {std::pair{612u, 132u},
+                                       {756u, 156u},
+                                       {900u, 180u},
+                                       {1052u, 220u},
+                                       {1196u, 244u},
+                                       {1408u, 340u},
+                                       {1552u, 364u},
+                                       {1748u, 444u}})
+        Pair(s1000, host, device);
+    s1000.insert(s1000.end(), {Be(1044, 204, 2, 2),
+                               Be(1046, 206, 2, 2),
+                               Be(1048, 208, 2, 2),
+                               {1050, 210, 1},
+                               {1340, 268, 64},
+                               Be(1406, 334, 2, 2),
+                               Be(1696, 388, 4, 4),
+                               {1700, 392, 48},
+                               {1892, 468, 1},
+                               Be(1896, 472, 2, 2),
+                               Be(1898, 474, 2, 2)});
+    auto& s1161 = net(1161, 0x111082, 3848, 852);  // the extended form
+    std::vector<Span> interface1161 = {
+        Be(288, 48, 4, 4), {292, 52, 1}, Be(294, 54, 2, 2), {296, 56, 6}, {304, 64, 1}};
+    for (const auto& [host, device] :
+         {std::pair{0u, 0u}, {144u, 24u}, {308u, 68u}, {452u, 92u}, {596u, 116u}})
+        Pair(interface1161, host, device);
+    s1161.push_back({4, 4, 3});
+    Records(s1161, 4, 8, 740, 8, 140, interface1161);
+    for (const auto& [host, device] :
+         {std::pair{2968u, 568u}, {3112u, 592u}, {3256u, 616u}, {3482u, 724u}, {3680u, 804u}})
+        Pair(s1161, host, device);
+    s1161.insert(s1161.end(), {Be(3400, 640, 2, 2),
+                               Be(3402, 642, 2, 2),
+                               Be(3404, 644, 2, 2),
+                               {3406, 646, 64},
+                               Be(3470, 710, 2, 2),
+                               Be(3472, 712, 2, 2),
+                               Be(3474, 714, 2, 2),
+                               Be(3628, 748, 4, 4),
+                               {3632, 752, 48}});
+    auto& s1036 = net(1036, 0x110060, 492, 240);  // the V30 address block
+    Records(s1036, 8, 4, 12, 4, 12, {Be(0, 0, 4, 4), {4, 4, 4}, Be(8, 8, 4, 4)});
+    s1036.insert(s1036.end(), {One(100, 100, Way::Ipv4),
+                               One(116, 104, Way::Ipv6),
+                               One(244, 124, Way::Ipv4),
+                               One(260, 128, Way::Ipv6),
+                               One(388, 148, Way::Ipv4),
+                               {404, 152, 32},
+                               {436, 184, 16},
+                               {452, 200, 4},
+                               Be(456, 204, 4, 4),
+                               {460, 208, 32}});
     return all;
 }
 
@@ -621,15 +680,16 @@ void SetCase(const Layout& l, Bytes& host, Bytes& device) {
             break;
         }
         case Way::Ipv6: {
-            // 2001:db8::N, N the record's number in hexadecimal.
-            char group[8] = {};
-            std::to_chars(group, group + sizeof group - 1, record, 16);
-            const std::string text = std::string("2001:db8::") + group;
+            // The 16 bytes laid there, spelt as eight groups.
+            std::memcpy(d, h, 16);
+            std::string text;
+            for (int g = 0; g < 8; ++g) {
+                char group[8];
+                std::snprintf(group, sizeof group, g ? ":%x" : "%x", d[2 * g] << 8 | d[2 * g + 1]);
+                text += group;
+            }
             std::memset(h, 0, 128);
             std::memcpy(h, text.data(), text.size());
-            const std::uint8_t bytes[16] = {
-                0x20, 0x01, 0x0D, 0xB8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(record)};
-            std::memcpy(d, bytes, 16);
             break;
         }
         }
@@ -686,23 +746,26 @@ void GetCase(const Layout& l, Bytes& device, Bytes& host) {
 
 }  // namespace
 
-// Every device parameter both ways against device bytes laid out by hand from its layout: each
-// field in its place and form, the length word written and the bytes no field names zero on
-// either side.
+// Every device parameter and network record both ways against device bytes laid out by hand
+// from its layout: each field with a value of its own in its place and form, the channel word
+// and the length word written, dwSize given back, and the bytes no field names zero on either
+// side.
 TEST_F(BaseParamRoadTest, EveryDeviceParameterTravelsAsTheDeviceLaysItOut) {
     for (const Layout& l : DeviceParamLayouts()) {
         SCOPED_TRACE(std::to_string(l.command) + " to " + std::to_string(l.deviceSize) + " bytes, version " +
                      std::to_string(l.version));
-        DUZ_AZU_Logout(user);
-        device.EditLogin([&l](simdev::SimLogin& login) {
+        LoginAgain([&l](simdev::SimLogin& login) {
             login.deviceVersion = l.version;
             if (l.firmCode)
                 login.abilityLevel = l.firmCode;
             else
                 login.abilityLevel.reset();
+            login.infoBody.clear();
+            if (l.netFlags) {
+                login.infoBody.assign(256, 0);
+                login.infoBody[kLoginBodyNetFlags] = l.netFlags;
+            }
         });
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-        ASSERT_GE(user, 0);
 
         Bytes host, expected;
         SetCase(l, host, expected);
@@ -711,6 +774,10 @@ TEST_F(BaseParamRoadTest, EveryDeviceParameterTravelsAsTheDeviceLaysItOut) {
         ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, l.command + 1, 0, host.data(), l.hostSize)) << Error();
         const auto sent = RequestsOf(l.deviceCommand + 1);
         ASSERT_EQ(sent.size(), 1u);
+        if (l.channel) {
+            ASSERT_GE(sent[0].body.size(), 4u);
+            EXPECT_EQ(Bytes(sent[0].body.begin(), sent[0].body.begin() + 4), ChannelWord(0));
+        }
         EXPECT_EQ(Bytes(sent[0].body.begin() + (l.channel ? 4 : 0), sent[0].body.end()), expected);
 
         Bytes reply, want;
@@ -721,10 +788,9 @@ TEST_F(BaseParamRoadTest, EveryDeviceParameterTravelsAsTheDeviceLaysItOut) {
         ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, l.command, 0, got.data(), l.hostSize, &returned)) << Error();
         for (const Span& f : l.spans) {
             if (f.way != Way::Ipv6) continue;
-            std::uint8_t parsed[16] = {};
-            const std::string text(reinterpret_cast<const char*>(&got[f.host]), 128);
-            ASSERT_EQ(ZRT_InetPton(ZRT_AF_INET6, text.c_str(), parsed), ZRT_OK) << text;
-            EXPECT_EQ(Bytes(parsed, parsed + 16), Bytes(&reply[f.device], &reply[f.device] + 16));
+            EXPECT_EQ(Ipv6Bytes(reinterpret_cast<const char*>(&got[f.host])),
+                      Bytes(&reply[f.device], &reply[f.device] + 16))
+                << f.host;
             std::memcpy(&want[f.host], &got[f.host], 128);
         }
         EXPECT_EQ(got, want);
@@ -782,14 +848,10 @@ TEST_F(BaseParamRoadTest, OlderFormsCarryWhatTheyHoldAndRefuseTheRestBeforeSendi
 
     Bytes older(196, 0);
     older[0] = 10;
-    Answer(0x02011A, older);
-    std::memset(&records, 0xCC, sizeof records);
-    DWORD returned = 0;
-    EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1010, 0, &records, sizeof records, &returned));
+    EXPECT_FALSE(GetFrom(1010, 0x02011A, older, records));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
     older[0] = 9;
-    Answer(0x02011A, older);
-    EXPECT_TRUE(DUZ_AZU_GetDVRConfig(user, 1010, 0, &records, sizeof records, &returned)) << Error();
+    EXPECT_TRUE(GetFrom(1010, 0x02011A, older, records)) << Error();
     EXPECT_EQ(records.bySize[1], 9);
 }
 
@@ -921,9 +983,8 @@ TEST_F(BaseParamRoadTest, NetworkAddressesInTheirForms) {
     EXPECT_STREQ(back.struInterface[0].struAddressX.sIpV4, "192.168.0.10");
     EXPECT_STREQ(back.struAddress1748.sIpV4, "0.0.0.0");
     EXPECT_EQ(back.wValue1404, 0);
-    std::uint8_t parsed[16] = {};
-    ASSERT_EQ(ZRT_InetPton(ZRT_AF_INET6, back.struInterface[0].struAddressX.sIpV6, parsed), ZRT_OK);
-    EXPECT_EQ(Bytes(parsed, parsed + 16), Bytes(interface0 + 4, interface0 + 20)) << "compared by its bytes";
+    EXPECT_EQ(Ipv6Bytes(back.struInterface[0].struAddressX.sIpV6), Bytes(interface0 + 4, interface0 + 20))
+        << "compared by its bytes";
 
     Bytes old(264, 0);
     Be32At(old, 0, 264);
@@ -950,191 +1011,6 @@ TEST_F(BaseParamRoadTest, NetworkAddressesInTheirForms) {
     sent = SetSends(113, 0x020311, block);
     ASSERT_EQ(sent.size(), 116u);
     EXPECT_EQ(Bytes(sent.begin() + 16, sent.begin() + 24), (Bytes{4, 3, 2, 1, 8, 7, 6, 5}));
-}
-
-namespace {
-
-// One field of a network record: its bytes in the SDK structure and on the wire. An IPv6 field
-// is compared by the 16 bytes its text parses to, as runtimes spell some addresses differently.
-struct NetField {
-    std::uint32_t sdkAt;
-    Bytes sdk;
-    std::uint32_t deviceAt;
-    Bytes device;
-    bool ipv6 = false;
-};
-
-// Every field of one record, each with a value of its own, written out from the device's layout.
-class NetLayout {
-public:
-    std::vector<NetField> fields;
-
-    void Number(std::uint32_t sdkAt, std::uint32_t deviceAt, std::size_t width) {
-        Bytes sdk(width), device(width);
-        for (std::size_t i = 0; i < width; ++i) {
-            const auto v = Next();
-            sdk[i] = v;
-            device[width - 1 - i] = v;
-        }
-        fields.push_back({sdkAt, sdk, deviceAt, device});
-    }
-    void Raw(std::uint32_t sdkAt, std::uint32_t deviceAt, std::size_t length) {
-        Bytes b(length);
-        for (auto& v : b) v = Next();
-        fields.push_back({sdkAt, b, deviceAt, b});
-    }
-    // A dotted text of 16 bytes; on the wire its last part first.
-    void Ipv4(std::uint32_t sdkAt, std::uint32_t deviceAt) {
-        const std::uint8_t p[4] = {Next(), Next(), Next(), Next()};
-        const std::string text = std::to_string(p[0]) + "." + std::to_string(p[1]) + "." +
-                                 std::to_string(p[2]) + "." + std::to_string(p[3]);
-        Bytes sdk(16, 0);
-        std::memcpy(sdk.data(), text.data(), text.size());
-        fields.push_back({sdkAt, sdk, deviceAt, Bytes{p[3], p[2], p[1], p[0]}});
-    }
-    // A 128-byte IPv6 text of eight groups; on the wire its 16 bytes.
-    void Ipv6(std::uint32_t sdkAt, std::uint32_t deviceAt) {
-        Bytes raw(16);
-        std::string text;
-        for (int g = 0; g < 8; ++g) {
-            const auto hi = static_cast<std::uint8_t>(Next() | 0x10), lo = Next();
-            raw[2 * g] = hi, raw[2 * g + 1] = lo;
-            char group[8];
-            std::snprintf(group, sizeof group, g ? ":%x" : "%x", hi << 8 | lo);
-            text += group;
-        }
-        Bytes sdk(128, 0);
-        std::memcpy(sdk.data(), text.data(), text.size());
-        fields.push_back({sdkAt, sdk, deviceAt, raw, true});
-    }
-    // A pair: its dotted text and IPv6 text in 144 bytes, on the wire the IPv4 word and the 16
-    // bytes in a 24-byte slot.
-    void Pair(std::uint32_t sdkAt, std::uint32_t deviceAt) {
-        Ipv4(sdkAt, deviceAt);
-        Ipv6(sdkAt + 16, deviceAt + 4);
-    }
-
-private:
-    std::uint8_t Next() { return static_cast<std::uint8_t>(m_next = m_next * 5 + 3); }
-    unsigned m_next = 1;
-};
-
-struct NetRecord {
-    DWORD getCommand;
-    std::uint32_t getDevice;
-    std::uint32_t sdkSize, deviceSize;
-    std::vector<NetField> fields;
-};
-
-std::vector<NetRecord> NetRecords() {
-    std::vector<NetRecord> out;
-    {  // 102/103: the oldest form
-        NetLayout l;
-        for (std::uint32_t k = 0; k < 2; ++k) {
-            const std::uint32_t s = 4 + 44 * k, d = 4 + 24 * k;
-            l.Ipv4(s, d), l.Ipv4(s + 16, d + 4), l.Number(s + 32, d + 8, 4), l.Number(s + 36, d + 12, 2);
-            l.Raw(s + 38, d + 16, 6);
-        }
-        l.Ipv4(92, 52), l.Number(108, 56, 2), l.Ipv4(110, 60), l.Ipv4(126, 64), l.Ipv4(142, 68);
-        l.Ipv4(158, 72), l.Raw(174, 76, 128), l.Number(304, 204, 4), l.Raw(308, 208, 48), l.Ipv4(356, 260);
-        l.Number(372, 58, 2), l.Number(376, 256, 4);
-        out.push_back({102, 0x020100, 380, 264, l.fields});
-    }
-    {  // 112/113: the older address block
-        NetLayout l;
-        l.Number(4, 4, 4), l.Raw(8, 8, 4), l.Number(12, 12, 4), l.Ipv4(16, 16), l.Ipv4(32, 20);
-        l.Ipv4(48, 24), l.Raw(64, 28, 52), l.Number(116, 80, 4), l.Raw(120, 84, 32);
-        out.push_back({112, 0x020310, 152, 116, l.fields});
-    }
-    {  // 1000/1001: the V30 form
-        NetLayout l;
-        for (std::uint32_t k = 0; k < 2; ++k) {
-            const std::uint32_t s = 4 + 304 * k, d = 4 + 64 * k;
-            l.Pair(s, d), l.Pair(s + 144, d + 24), l.Number(s + 288, d + 48, 4), l.Number(s + 292, d + 52, 2);
-            l.Number(s + 294, d + 54, 2), l.Raw(s + 296, d + 56, 6);
-        }
-        for (const auto& [s, d] : {std::pair{612u, 132u},
-                                   {756u, 156u},
-                                   {900u, 180u},
-                                   {1052u, 220u},
-                                   {1196u, 244u},
-                                   {1408u, 340u},
-                                   {1552u, 364u},
-                                   {1748u, 444u}})
-            l.Pair(s, d);
-        l.Number(1044, 204, 2), l.Number(1046, 206, 2), l.Number(1048, 208, 2), l.Number(1050, 210, 1);
-        l.Raw(1340, 268, 64), l.Number(1406, 334, 2), l.Number(1696, 388, 4), l.Raw(1700, 392, 48);
-        l.Number(1892, 468, 1), l.Number(1896, 472, 2), l.Number(1898, 474, 2);
-        out.push_back({1000, 0x110000, 1956, 492, l.fields});
-    }
-    {  // 1161/1162: the extended form
-        NetLayout l;
-        l.Raw(4, 4, 3);
-        for (std::uint32_t k = 0; k < 4; ++k) {
-            const std::uint32_t s = 8 + 740 * k, d = 8 + 140 * k;
-            l.Pair(s, d), l.Pair(s + 144, d + 24), l.Number(s + 288, d + 48, 4), l.Number(s + 292, d + 52, 1);
-            l.Number(s + 294, d + 54, 2), l.Raw(s + 296, d + 56, 6), l.Number(s + 304, d + 64, 1);
-            l.Pair(s + 308, d + 68), l.Pair(s + 452, d + 92), l.Pair(s + 596, d + 116);
-        }
-        for (const auto& [s, d] :
-             {std::pair{2968u, 568u}, {3112u, 592u}, {3256u, 616u}, {3482u, 724u}, {3680u, 804u}})
-            l.Pair(s, d);
-        l.Number(3400, 640, 2), l.Number(3402, 642, 2), l.Number(3404, 644, 2), l.Raw(3406, 646, 64);
-        l.Number(3470, 710, 2), l.Number(3472, 712, 2), l.Number(3474, 714, 2), l.Number(3628, 748, 4);
-        l.Raw(3632, 752, 48);
-        out.push_back({1161, 0x111082, 3848, 852, l.fields});
-    }
-    {  // 1036/1037: the V30 address block
-        NetLayout l;
-        for (std::uint32_t k = 0; k < 8; ++k)
-            l.Number(4 + 12 * k, 4 + 12 * k, 4), l.Raw(8 + 12 * k, 8 + 12 * k, 4),
-                l.Number(12 + 12 * k, 12 + 12 * k, 4);
-        l.Ipv4(100, 100), l.Ipv6(116, 104), l.Ipv4(244, 124), l.Ipv6(260, 128), l.Ipv4(388, 148);
-        l.Raw(404, 152, 32), l.Raw(436, 184, 16), l.Raw(452, 200, 4), l.Number(456, 204, 4);
-        l.Raw(460, 208, 32);
-        out.push_back({1036, 0x110060, 492, 240, l.fields});
-    }
-    return out;
-}
-
-}  // namespace
-
-// Every field of the network records, each with its own value: a set sends exactly the device
-// bytes written out here (everything else zero), and a get of them gives back the caller's bytes
-// (every byte no field names zero).
-TEST_F(BaseParamRoadTest, EveryNetworkFieldLiesAtItsPlaceBothWays) {
-    LoginWithNetFlags(0x0300209C, 0x08);
-    for (const NetRecord& r : NetRecords()) {
-        SCOPED_TRACE(std::to_string(r.getCommand));
-        Bytes host(r.sdkSize, 0), wire(r.deviceSize, 0);
-        std::memcpy(host.data(), &r.sdkSize, 4);
-        Be32At(wire, 0, r.deviceSize);
-        for (const NetField& f : r.fields) {
-            std::copy(f.sdk.begin(), f.sdk.end(), host.begin() + f.sdkAt);
-            std::copy(f.device.begin(), f.device.end(), wire.begin() + f.deviceAt);
-        }
-        Answer(r.getDevice + 1, {});
-        device.ClearRequests();
-        ASSERT_TRUE(DUZ_AZU_SetDVRConfig(user, r.getCommand + 1, 0, host.data(), r.sdkSize)) << Error();
-        ASSERT_EQ(RequestsOf(r.getDevice + 1).size(), 1u);
-        EXPECT_EQ(RequestsOf(r.getDevice + 1)[0].body, wire);
-
-        Answer(r.getDevice, wire);
-        Bytes got(r.sdkSize, 0xCC);
-        DWORD returned = 0;
-        ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, r.getCommand, 0, got.data(), r.sdkSize, &returned)) << Error();
-        for (const NetField& f : r.fields) {
-            if (!f.ipv6) continue;
-            std::uint8_t parsed[16] = {};
-            char text[129] = {};
-            std::memcpy(text, got.data() + f.sdkAt, 128);
-            EXPECT_EQ(ZRT_InetPton(ZRT_AF_INET6, text, parsed), ZRT_OK) << f.sdkAt;
-            EXPECT_EQ(Bytes(parsed, parsed + 16), f.device) << f.sdkAt;
-            std::fill_n(got.begin() + f.sdkAt, 128, 0);
-            std::fill_n(host.begin() + f.sdkAt, 128, 0);
-        }
-        EXPECT_EQ(got, host);
-    }
 }
 
 // 1161/1162 on a V30 device with byte 55 bit 0x08; without the bit, or one version below, the
@@ -1282,13 +1158,10 @@ TEST_F(BaseParamRoadTest, TheNewerSystemFormFollowsCapabilityBit) {
     std::memcpy(reply.data() + 272, "tail", 4);
     reply[250] = 0xEE;
     for (const bool form : {false, true}) {
-        DUZ_AZU_Logout(user);
-        device.EditLogin([form](simdev::SimLogin& l) {
+        LoginAgain([form](simdev::SimLogin& l) {
             l.infoBody.assign(256, 0);
             l.infoBody[kLoginBodyListFlags] = form ? 0x01 : 0xFE;
         });
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-        ASSERT_GE(user, 0);
         if (form) {
             EXPECT_TRUE(GetReaches(1114, 0x1110D7, 320));
             continue;
@@ -1530,9 +1403,7 @@ TEST_F(BaseParamRoadTest, SystemRecordsCarryTheirFieldsBothWays) {
     EXPECT_EQ(c6111.wValue4, 0x0102);
     EXPECT_EQ(c6111.wValue6, 0x0304);
     EXPECT_STREQ(c6111.struAddress.sIpV4, "10.1.2.3");
-    std::uint8_t parsed[16] = {};
-    ASSERT_EQ(ZRT_InetPton(ZRT_AF_INET6, c6111.struAddress.sIpV6, parsed), ZRT_OK);
-    EXPECT_EQ(Bytes(parsed, parsed + 16), Bytes(v6, v6 + 16));
+    EXPECT_EQ(Ipv6Bytes(c6111.struAddress.sIpV6), Bytes(v6, v6 + 16));
     EXPECT_EQ(c6111.wValue152, 0x1110);
     EXPECT_EQ(c6111.wValue170, 0x1140);
     EXPECT_EQ(c6111.wValue186, 0x1160);
@@ -1619,13 +1490,10 @@ TEST_F(BaseParamRoadTest, HandlingEntriesTravelWhereTheDeviceKeepsThem) {
     } cases[] = {{22, {0, 0, 0, 0, 0, 7, 0, 0, 0, 5, 6, 0, 0, 8}}, {7, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int{c.kind});
-        DUZ_AZU_Logout(user);
-        device.EditLogin([&](simdev::SimLogin& l) {
+        LoginAgain([&](simdev::SimLogin& l) {
             l.infoBody.assign(256, 0);
             l.infoBody[52] = c.kind;
         });
-        user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
-        ASSERT_GE(user, 0);
         Bytes sent(772, 0), reply(772, 0);
         Be32At(sent, 0, 772), Be32At(reply, 0, 772);
         for (std::uint32_t d = 0; d < 32; ++d) {

@@ -54,13 +54,18 @@ protected:
         device.Stop();
     }
 
-    // Logs in again to a device of another version.
-    void Relogin(std::uint32_t version) {
+    // Logs in again to the device as edit changes its login.
+    template <typename Edit>
+    void LoginAgain(const Edit& edit) {
         DUZ_AZU_Logout(user);
-        device.EditLogin([version](simdev::SimLogin& l) { l.deviceVersion = version; });
+        device.EditLogin(edit);
         user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
         ASSERT_GE(user, 0);
         device.ClearRequests();
+    }
+    // Logs in again to a device of another version.
+    void Relogin(std::uint32_t version) {
+        LoginAgain([version](simdev::SimLogin& l) { l.deviceVersion = version; });
     }
 
     // The requests of one command that reached the device.
