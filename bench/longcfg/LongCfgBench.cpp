@@ -5,6 +5,8 @@
 //     (goal: 0.7 or more);
 //   - a 64 MB upload through DUZ_AZU_StartRemoteConfig (6172) on a local network, against a bare
 //     loopback socket sending the same file in the same 36864-byte packets (goal: 0.8 or more).
+// The device side of both is one cheap peer: the batches are built once, and what arrives is
+// counted in 64 KiB reads, not kept, so that the two sides differ in the library alone.
 #include <LongCfgRecords.h>
 #include <SimConnection.h>
 #include <SimDevice.h>
@@ -18,9 +20,11 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -59,6 +63,16 @@ Bytes Batch(std::uint32_t k) {
         Be32(r + 96, k * kBatchRecords + i);
     }
     return b;
+}
+
+const std::vector<Bytes>& Batches() {
+    static const std::vector<Bytes> all = [] {
+        std::vector<Bytes> b;
+        b.reserve(kBatches);
+        for (std::uint32_t k = 0; k < kBatches; ++k) b.push_back(Batch(k));
+        return b;
+    }();
+    return all;
 }
 
 Bytes Words(std::uint32_t a, std::uint32_t b) {
@@ -107,10 +121,8 @@ double BarePull() {
         ZRT_SOCKET s = ZRT_Accept(p.server, nullptr, 10000);
         ZRT_SetNoDelay(s, 1);
         std::uint8_t answer[8];
-        for (std::uint32_t k = 0; k < kBatches; ++k) {
-            const Bytes b = Batch(k);
+        for (const Bytes& b : Batches())
             if (!simdev::WriteAll(s, halt, b.data(), b.size()) || !RecvAll(s, answer, sizeof answer)) break;
-        }
         const Bytes end = Words(8, 1000);
         simdev::WriteAll(s, halt, end.data(), end.size());
         RecvAll(s, answer, sizeof answer);
@@ -118,8 +130,10 @@ double BarePull() {
     });
     ZRT_ConnectWithTimeOut(p.client, &p.local, 10000);
     ZRT_SetNoDelay(p.client, 1);
-    std::vector<std::uint8_t> message;
+    std::vector<std::uint8_t> message(Batches().front().size());
     std::vector<std::uint8_t> record(kRecordSize);
+    const Bytes more = Words(8, 0x2000);
+    const Bytes last = Words(8, 0x2001);
     std::vector<std::uint8_t> host(sizeof(DUZ_AZU_NPLUSONE_DEVICE));
     std::uint64_t records = 0;
     for (;;) {
@@ -136,7 +150,7 @@ double BarePull() {
                 if (ConvertNPlusOneDeviceRecord(record, host) == 0) ++records;
             }
         }
-        const Bytes answer = Words(8, finished ? 0x2001 : 0x2000);
+        const Bytes& answer = finished ? last : more;
         ZRT_Send(p.client, answer.data(), static_cast<int>(answer.size()));
         if (finished) break;
     }
@@ -151,17 +165,23 @@ double OursPull(simdev::SimDevice& device, LONG user) {
     simdev::SimScript script;
     script.holdLink = true;
     device.SetScript(kCmdNPlusOne, script);
-    device.ClearVoiceBytes();
+    // Each answer (8 bytes) that arrives sends the next batch, then the end frame.
+    const Bytes end = Words(8, 1000);
+    std::size_t answered = 0;
+    device.SetVoiceSink([&](simdev::SimDevice::Connection& link, const std::uint8_t*, std::size_t n) {
+        const std::size_t before = answered / 8;
+        answered += n;
+        for (std::size_t k = before + 1; k <= answered / 8; ++k) {
+            if (k < kBatches)
+                simdev::SimDevice::AnswerOn(link, Batches()[k].data(), Batches()[k].size());
+            else if (k == kBatches)
+                simdev::SimDevice::AnswerOn(link, end.data(), end.size());
+        }
+    });
     const LONG handle = DUZ_AZU_StartRemoteConfig(user, 6222, nullptr, 0, nullptr, nullptr);
     if (handle < 0) return -1;
     const auto start = Clock::now();
-    std::thread pusher([&] {
-        for (std::uint32_t k = 0; k < kBatches; ++k) {
-            device.PushFrame(Batch(k));
-            if (!device.WaitVoiceBytes(8 * (k + 1), std::chrono::seconds(10))) return;
-        }
-        device.PushFrame(Words(8, 1000));
-    });
+    device.PushFrame(Batches().front());
     std::vector<std::uint8_t> out(sizeof(DUZ_AZU_NPLUSONE_DEVICE));
     std::uint64_t records = 0;
     for (;;) {
@@ -174,36 +194,54 @@ double OursPull(simdev::SimDevice& device, LONG user) {
             break;
     }
     const double seconds = Seconds(Clock::now() - start);
-    pusher.join();
     DUZ_AZU_StopRemoteConfig(handle);
+    device.SetVoiceSink({});
     if (records != std::uint64_t{kBatches} * kBatchRecords)
         std::printf("pull lost records: %llu\n", static_cast<unsigned long long>(records));
     return seconds;
 }
 
+// Counts what arrives until the expected bytes are in, in 64 KiB reads, keeping nothing.
+class Counter {
+public:
+    explicit Counter(std::uint64_t expected) : expected_(expected) {}
+    void Add(std::size_t n) {
+        if ((count_ += n) < expected_) return;
+        {
+            const std::lock_guard<std::mutex> guard(lock_);
+            finished_ = true;
+        }
+        done_.notify_all();
+    }
+    bool Wait(std::chrono::seconds wait) {
+        std::unique_lock<std::mutex> guard(lock_);
+        return done_.wait_for(guard, wait, [&] { return finished_; });
+    }
+    std::uint64_t Count() const { return count_; }
+
+private:
+    const std::uint64_t expected_;
+    std::atomic<std::uint64_t> count_{0};
+    std::mutex lock_;
+    std::condition_variable done_;
+    bool finished_ = false;
+};
+
+constexpr std::size_t kPiece = 1 << 16;
+
 // The peer of the upload: the same file in 36864-byte packets on a loopback socket, the first
-// behind the same length word; the receiver keeps the bytes as the simulated device does (4096
-// bytes a read, kept twice under a lock, a waiter told), so that the two differ in the sender.
+// behind the same length word, to a receiver that reads as the simulated device does.
 double BareUpload(const std::string& path) {
     Pair p;
-    std::uint64_t received = 0;
-    Bytes kept;
-    Bytes keptByLink;
-    std::mutex lock;
-    std::condition_variable changed;
+    Counter received(kUploadBytes + 4);
+    const std::atomic<bool> halt{false};
     std::thread receiver([&] {
         ZRT_SOCKET s = ZRT_Accept(p.server, nullptr, 10000);
-        std::uint8_t chunk[4096];
+        std::vector<std::uint8_t> piece(kPiece);
         for (;;) {
-            const int n = ZRT_Recv(s, chunk, static_cast<int>(sizeof chunk));
+            const int n = simdev::ReadSome(s, halt, piece.data(), piece.size());
             if (n <= 0) break;
-            {
-                const std::lock_guard<std::mutex> guard(lock);
-                received += static_cast<std::uint64_t>(n);
-                kept.insert(kept.end(), chunk, chunk + n);
-                keptByLink.insert(keptByLink.end(), chunk, chunk + n);
-            }
-            changed.notify_all();
+            received.Add(static_cast<std::size_t>(n));
         }
         ZRT_CloseSocket(s, 0);
     });
@@ -211,7 +249,6 @@ double BareUpload(const std::string& path) {
     ZRT_ConnectWithTimeOut(p.client, &p.local, 10000);
     std::ifstream file(path, std::ios::binary);
     std::vector<std::uint8_t> packet(kPacket);
-    const std::atomic<bool> halt{false};
     Be32(packet.data(), static_cast<std::uint32_t>(kUploadBytes + 4));
     std::size_t head = 4;
     for (;;) {
@@ -226,8 +263,8 @@ double BareUpload(const std::string& path) {
     p.client = ZRT_INVALID_SOCKET;
     receiver.join();
     const double seconds = Seconds(Clock::now() - start);
-    if (received != kUploadBytes + 4)
-        std::printf("bare upload lost bytes: %llu\n", static_cast<unsigned long long>(received));
+    if (received.Count() != kUploadBytes + 4)
+        std::printf("bare upload lost bytes: %llu\n", static_cast<unsigned long long>(received.Count()));
     return seconds;
 }
 
@@ -235,15 +272,18 @@ double OursUpload(simdev::SimDevice& device, LONG user, const std::string& path)
     simdev::SimScript script;
     script.holdLink = true;
     device.SetScript(kCmdUpload, script);
-    device.ClearVoiceBytes();
+    Counter received(kUploadBytes + 4);
+    device.SetVoiceSink(
+        [&](simdev::SimDevice::Connection&, const std::uint8_t*, std::size_t n) { received.Add(n); });
     DUZ_AZU_LONGCFG_UPLOAD_COND cond{};
     std::memcpy(cond.szFilePath, path.c_str(), path.size() + 1);
     const auto start = Clock::now();
     const LONG handle = DUZ_AZU_StartRemoteConfig(user, 6172, &cond, sizeof cond, nullptr, nullptr);
     if (handle < 0) return -1;
-    const bool whole = device.WaitVoiceBytes(kUploadBytes + 4, std::chrono::seconds(120));
+    const bool whole = received.Wait(std::chrono::seconds(120));
     const double seconds = Seconds(Clock::now() - start);
     DUZ_AZU_StopRemoteConfig(handle);
+    device.SetVoiceSink({});
     if (!whole) std::printf("upload incomplete\n");
     return seconds;
 }
@@ -251,7 +291,13 @@ double OursUpload(simdev::SimDevice& device, LONG user, const std::string& path)
 }  // namespace
 
 int main() {
-    const std::string path = "bench-longcfg-upload.bin";
+    // The upload's file lives in a folder of the run's own.
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("zent-bench-longcfg-" + std::to_string(Clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder, error);
+    const std::string path = (folder / "upload.bin").string();
     {
         std::ofstream out(path, std::ios::binary);
         std::vector<char> chunk(1 << 20);
@@ -280,6 +326,6 @@ int main() {
     DUZ_AZU_Logout_V30(user);
     DUZ_AZU_Cleanup();
     device.Stop();
-    std::remove(path.c_str());
+    std::filesystem::remove_all(folder, error);
     return 0;
 }

@@ -239,6 +239,9 @@ int SendContentWithRecv(std::int32_t handle, SendDesc* send, RecvDesc* recv) {
 int SendContentWithoutRecv(std::int32_t handle, SendDesc* send, std::uint32_t waitMs) {
     return WithLink(handle, [&](ICommandInterface& l) { return l.SendContentWithoutRecv(send, waitMs); });
 }
+int SendsContentInClear(std::int32_t handle) {
+    return WithLink(handle, [](ICommandInterface& l) { return l.SendsContentInClear(); }) == 1 ? 1 : 0;
+}
 int FreeRecvBuffer(std::int32_t handle) {
     return WithLink(handle, [&](ICommandInterface& l) { return l.FreeRecvBuffer(); });
 }

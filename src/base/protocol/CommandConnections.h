@@ -32,6 +32,8 @@ int SendCommandWithRecv(std::int32_t handle, std::uint32_t command, SendDesc* se
 int SendHeaderWithoutRecv(std::int32_t handle, std::uint32_t command, SendDesc* send);
 int SendContentWithRecv(std::int32_t handle, SendDesc* send, RecvDesc* recv);
 int SendContentWithoutRecv(std::int32_t handle, SendDesc* send, std::uint32_t waitMs);
+// 1 when the link sends content as it is (ICommandInterface::SendsContentInClear), else 0.
+int SendsContentInClear(std::int32_t handle);
 // Ends the link and its receive thread; the handle stays until a close with remove.
 int StopLinkInConnection(std::int32_t handle);
 // Closes the link; with remove also frees the handle.

@@ -32,4 +32,7 @@ public:
     virtual int SendSTDCommandWithRecv(std::uint32_t command, SendDesc* request, SendDesc* input,
                                        RecvDesc* recv);
     virtual int SetSTDReplyLimit(std::uint32_t inputLimit, std::uint32_t notSupported);
+    // Whether content goes out as it is, so that the pieces it is sent in cannot be told apart on
+    // the link (1), or each piece becomes a frame of its own, enciphered (0).
+    virtual int SendsContentInClear() const { return 0; }
 };

@@ -28,6 +28,10 @@ constexpr std::uint32_t kStatusFileFormatQuiet = 39;
 
 }  // namespace
 
+int CQorProtocolInstance::SendsContentInClear() const {
+    return WantsCipher(FindCommand(m_param.command).plainContent) ? 0 : 1;
+}
+
 int CQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t waitMs) {
     if (!send) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     send->sent = 0;

@@ -46,6 +46,7 @@ public:
     int SendHeaderWithoutRecv(std::uint32_t command, SendDesc* send) override;
     int SendContentWithRecv(SendDesc* send, RecvDesc* recv) override;
     int SendContentWithoutRecv(SendDesc* send, std::uint32_t waitMs) override;
+    int SendsContentInClear() const override;
     int SetRecvDataCallBack(LinkDataCallBack callback, void* context) override;
     int StopLinkInConnection() override;
     int CloseLink() override;

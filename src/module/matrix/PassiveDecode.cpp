@@ -239,11 +239,18 @@ bool CPassiveDecodeSession::SendAnnouncement(std::uint32_t length) {
 
 bool CPassiveDecodeSession::SendData(std::uint32_t length) {
     const std::int32_t link = m_protocol == kProtocolUdp ? m_udpLink.load() : Link();
+    // A stream link that carries content as it is shows no piece boundaries: the buffer goes in
+    // one send. Datagrams and enciphered frames keep their pieces.
+    const bool whole = m_protocol != kProtocolUdp && SendsContentInClear(link) == 1;
     for (std::uint32_t at = 0; at < length;) {
-        const std::size_t piece = std::min<std::size_t>(kPieceSize, length - at);
-        std::copy_n(m_buffer.begin() + at, piece, m_piece.begin());
+        const std::size_t piece = whole ? length - at : std::min<std::size_t>(kPieceSize, length - at);
+        const std::uint8_t* from = m_buffer.data() + at;
+        if (!whole) {
+            std::copy_n(from, piece, m_piece.begin());
+            from = m_piece.data();
+        }
         SendDesc send;
-        send.buffer = m_piece.data();
+        send.buffer = from;
         send.length = static_cast<std::uint32_t>(piece);
         if (SendContentWithoutRecv(link, &send, kSendWaitMs) != 0) return false;
         at += static_cast<std::uint32_t>(piece);

@@ -281,6 +281,12 @@ public:
     bool WaitNewestVoiceLink(std::size_t n, std::size_t links, std::chrono::milliseconds timeout) const;
 
     struct Connection;
+    // A bench's cheap peer in place of the stores: what arrives on voice and held task links goes
+    // to the sink in large pieces, and nothing is kept or acknowledged. Set it before the link
+    // starts; an empty sink brings the stores back. AnswerOn writes on the link in the clear.
+    using VoiceSink = std::function<void(Connection& link, const std::uint8_t* data, std::size_t n)>;
+    void SetVoiceSink(VoiceSink sink);
+    static bool AnswerOn(Connection& link, const std::uint8_t* data, std::size_t n);
 
 private:
     void AcceptLoop();
@@ -342,6 +348,7 @@ private:
     std::string activated_;
     Bytes voice_;
     std::map<int, Bytes> voiceByLink_;
+    VoiceSink voiceSink_;
     std::vector<SimRequest> requests_;
     std::vector<std::shared_ptr<Connection>> connections_;
     std::vector<std::thread> workers_;

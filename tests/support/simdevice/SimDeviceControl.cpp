@@ -6,6 +6,7 @@
 #include <zrt/ZrtSocket.h>
 
 #include <algorithm>
+#include <array>
 
 namespace simdev {
 
@@ -144,6 +145,16 @@ void SimDevice::ClearVoiceBytes() {
     voiceByLink_.clear();
 }
 
+void SimDevice::SetVoiceSink(VoiceSink sink) {
+    std::lock_guard<std::mutex> guard(lock_);
+    voiceSink_ = std::move(sink);
+}
+
+bool SimDevice::AnswerOn(Connection& link, const std::uint8_t* data, std::size_t n) {
+    std::lock_guard<std::mutex> write(link.writeLock);
+    return WriteAll(link.socket, link.halt, data, n);
+}
+
 std::vector<Bytes> SimDevice::VoiceBytesByLink() const {
     std::lock_guard<std::mutex> guard(lock_);
     std::vector<Bytes> links;
@@ -182,6 +193,18 @@ bool SimDevice::ReadVoice(Connection& c) {
         const auto pause = c.readPause;
         c.readPause = std::chrono::milliseconds{0};
         if (!WaitStopping(pause)) return false;
+    }
+    VoiceSink sink;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        sink = voiceSink_;
+    }
+    if (sink) {
+        static thread_local std::array<std::uint8_t, 1 << 16> piece;
+        const int n = ReadSome(c.socket, c.halt, piece.data(), piece.size());
+        if (n <= 0) return false;
+        sink(c, piece.data(), static_cast<std::size_t>(n));
+        return true;
     }
     std::uint8_t chunk[4096];
     const int n = ReadSome(c.socket, c.halt, chunk, sizeof chunk);
