@@ -15,7 +15,6 @@ constexpr int kA1Bound = 15360;
 constexpr int kA1Clip = 8191;
 constexpr int kToneThreshold = -11776;
 constexpr int kTransitionCap = 31 << 10;
-constexpr int kSpeedForced = 256;
 constexpr int kSlowSpeedScale = 1536;
 
 // Tables by magnitude index (G.726, stored scaled).
@@ -66,13 +65,12 @@ void AdaptPoles(AdaptiveState& s, int pk0, bool zeroPartial) {
 
 void AdaptZeros(AdaptiveState& s, const RateTables& tables, const SampleResult& r) {
     const int leak = tables.codeBits == kMaxCodeBits ? 9 : 8;
+    const int step = r.dqMagnitude != 0 ? 128 : 0;
+    const unsigned current = r.dqNegative ? (1u << kZeroCount) - 1 : 0;
+    const unsigned differ = current ^ r.historyNegative;
     for (int i = 0; i < kZeroCount; ++i) {
-        int b = s.b[i] - (s.b[i] >> leak);
-        if (r.dqMagnitude != 0) {
-            const bool differ = r.dqNegative != (((r.historyNegative >> i) & 1u) != 0);
-            b += differ ? -128 : 128;
-        }
-        s.b[i] = b;
+        const int b = s.b[i] - (s.b[i] >> leak);
+        s.b[i] = (differ >> i) & 1u ? b - step : b + step;
     }
 }
 
@@ -108,28 +106,6 @@ void ResetAdaptive(AdaptiveState& s) {
     s = AdaptiveState{};
     s.yu = kYuInitial;
     s.yl = kYlInitial;
-}
-
-int ScaleFactor(const AdaptiveState& s) {
-    const int al = s.ap >= kSpeedForced ? 64 : s.ap >> 2;
-    const int slow = s.yl >> 6;
-    const int difference = s.yu - slow;
-    const int product = (std::abs(difference) * al) >> 6;
-    return slow + (difference < 0 ? -product : product);
-}
-
-int InverseQuantise(int logValue, int y) {
-    const int dql = (logValue + (y >> 2)) & 4095;
-    if (dql >= 2048) return 0;
-    const int exponent = (dql >> 7) & 15;
-    const int mantissa = 128 + (dql & 127);
-    return (mantissa << exponent) >> 7;
-}
-
-CodeParts SplitCode(int code, int codeBits) {
-    const int signBit = 1 << (codeBits - 1);
-    const bool negative = (code & signBit) != 0;
-    return {negative, negative ? (~code & (signBit - 1)) : code};
 }
 
 void Adapt(AdaptiveState& s, const RateTables& tables, const SampleResult& r) {

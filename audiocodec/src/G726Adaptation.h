@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace audiocodec::g726 {
 
@@ -36,18 +37,37 @@ struct AdaptiveState {
 // Loads the initial values of G.726 into everything but the signal history.
 void ResetAdaptive(AdaptiveState& state);
 
+// Speed control at or above which the scale factor follows the fast one alone.
+inline constexpr int kSpeedForced = 256;
+
 // Quantiser scale factor y from yu, yl and the speed control.
-int ScaleFactor(const AdaptiveState& state);
+inline int ScaleFactor(const AdaptiveState& s) {
+    const int al = s.ap >= kSpeedForced ? 64 : s.ap >> 2;
+    const int slow = s.yl >> 6;
+    const int difference = s.yu - slow;
+    const int product = (std::abs(difference) * al) >> 6;
+    return slow + (difference < 0 ? -product : product);
+}
 
 // Magnitude of the quantised difference for a code's table value and y.
-int InverseQuantise(int logValue, int y);
+inline int InverseQuantise(int logValue, int y) {
+    const int dql = (logValue + (y >> 2)) & 4095;
+    if (dql >= 2048) return 0;
+    const int exponent = (dql >> 7) & 15;
+    const int mantissa = 128 + (dql & 127);
+    return (mantissa << exponent) >> 7;
+}
 
 // Splits a code into its sign and its magnitude index.
 struct CodeParts {
     bool negative;
     int magnitude;
 };
-CodeParts SplitCode(int code, int codeBits);
+inline CodeParts SplitCode(int code, int codeBits) {
+    const int signBit = 1 << (codeBits - 1);
+    const bool negative = (code & signBit) != 0;
+    return {negative, negative ? (~code & (signBit - 1)) : code};
+}
 
 // Everything the adaptation needs from one sample.
 struct SampleResult {

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <new>
 
 namespace audiocodec {
@@ -46,20 +47,70 @@ bool FloatNegative(std::uint16_t value) {
     return (value >> kFloatSignShift) != 0;
 }
 
-// Product of a predictor coefficient and a floating-format value (FMULT).
-int FloatMultiply(int coefficient, std::uint16_t value) {
-    const bool coefficientNegative = coefficient < 0;
-    const int magnitude = coefficientNegative ? (-(coefficient >> 2)) & 8191 : coefficient >> 2;
-    const int exponent = std::bit_width(static_cast<unsigned>(magnitude));
-    const int mantissa = magnitude == 0 ? 32 : (magnitude << 6) >> exponent;
-    const int valueExponent = (value >> kFloatExponentShift) & 15;
-    const int valueMantissa = value & 63;
-    const int productExponent = valueExponent + exponent;
-    const int productMantissa = (valueMantissa * mantissa + 48) >> 4;
-    const int productMagnitude = productExponent > 26
-                                     ? ((productMantissa << 7) << (productExponent - 26)) & 32767
-                                     : (productMantissa << 7) >> (26 - productExponent);
-    return coefficientNegative != FloatNegative(value) ? -productMagnitude : productMagnitude;
+// The predictor's eight products of a coefficient and a floating-format value (FMULT), side by
+// side in vector lanes. Each coefficient is turned into exponent and 6-bit mantissa through its
+// float conversion (the float's exponent field is the bit width, its top fraction bits the
+// mantissa after the leading one), the mantissas are multiplied and rounded to 8 bits, and the
+// product is placed by the summed exponent e: the 15-bit (m << 7) shifted by e - 26 is
+// m x 2^(e - 19) rounded down, one exact float product, cut to 15 bits (which bites only above
+// e = 26).
+using Lanes = std::int32_t __attribute__((vector_size(16)));
+using FloatLanes = float __attribute__((vector_size(16)));
+constexpr int kLaneCount = 4;
+constexpr int kTermCount = g726::kZeroCount + g726::kPoleCount;
+static_assert(kTermCount == 2 * kLaneCount);
+constexpr int kFloatMantissaBits = 23;
+constexpr int kFloatBias = 127;
+static_assert(std::numeric_limits<float>::is_iec559);
+
+Lanes Terms(Lanes coefficient, Lanes value) {
+    const Lanes shifted = coefficient >> 2;
+    const Lanes coefficientNegative = shifted < 0;  // all ones or zero
+    const Lanes magnitude = (coefficientNegative & (-shifted & 8191)) | (~coefficientNegative & shifted);
+    const Lanes bits = std::bit_cast<Lanes>(__builtin_convertvector(magnitude, FloatLanes));
+    const Lanes zero = magnitude == 0;
+    const Lanes exponent = ((bits >> kFloatMantissaBits) - (kFloatBias - 1)) & ~zero;
+    const Lanes mantissa = 32 | ((bits >> (kFloatMantissaBits - 5)) & 31);
+    const Lanes productExponent = ((value >> kFloatExponentShift) & 15) + exponent;
+    const Lanes productMantissa = ((value & 63) * mantissa + 48) >> 4;
+    const FloatLanes scale =
+        std::bit_cast<FloatLanes>((productExponent - 19 + kFloatBias) << kFloatMantissaBits);
+    const Lanes placed =
+        __builtin_convertvector(__builtin_convertvector(productMantissa, FloatLanes) * scale, Lanes);
+    const Lanes negative = coefficientNegative ^ -(value >> kFloatSignShift);
+    return ((placed & 32767) ^ negative) - negative;
+}
+
+struct PredictorSums {
+    int zeros;  // the six zero terms
+    int all;    // with the two pole terms
+};
+
+PredictorSums Predict(const g726::AdaptiveState& a, const DecoderState& s) {
+    std::int32_t coefficients[kTermCount];
+    std::int32_t values[kTermCount];
+    for (int i = 0; i < g726::kZeroCount; ++i) {
+        coefficients[i] = a.b[i];
+        values[i] = s.dq[i];
+    }
+    for (int i = 0; i < g726::kPoleCount; ++i) {
+        coefficients[g726::kZeroCount + i] = a.a[i];
+        values[g726::kZeroCount + i] = s.sr[i];
+    }
+    std::int32_t terms[kTermCount];
+    for (int half = 0; half < kTermCount; half += kLaneCount) {
+        Lanes coefficient;
+        Lanes value;
+        std::memcpy(&coefficient, coefficients + half, sizeof coefficient);
+        std::memcpy(&value, values + half, sizeof value);
+        const Lanes term = Terms(coefficient, value);
+        std::memcpy(terms + half, &term, sizeof term);
+    }
+    PredictorSums sums{0, 0};
+    for (int i = 0; i < g726::kZeroCount; ++i) sums.zeros += terms[i];
+    sums.all = sums.zeros;
+    for (int i = g726::kZeroCount; i < kTermCount; ++i) sums.all += terms[i];
+    return sums;
 }
 
 std::int16_t Wrap16(int value) {
@@ -75,10 +126,9 @@ void ResetDecoder(DecoderState& s) {
 // One code to one reconstructed sample (the 14-bit signal of G.726).
 int DecodeSample(DecoderState& s, const g726::RateTables& tables, int code) {
     auto& a = s.adaptive;
-    int zeroSum = 0;
-    for (int i = 0; i < g726::kZeroCount; ++i) zeroSum += FloatMultiply(a.b[i], s.dq[i]);
-    zeroSum = Wrap16(zeroSum);
-    const int fullSum = Wrap16(zeroSum + FloatMultiply(a.a[0], s.sr[0]) + FloatMultiply(a.a[1], s.sr[1]));
+    const PredictorSums sums = Predict(a, s);
+    const int zeroSum = Wrap16(sums.zeros);
+    const int fullSum = Wrap16(sums.all);
     const int sez = zeroSum >> 1;
     const int se = fullSum >> 1;
 
@@ -94,12 +144,11 @@ int DecodeSample(DecoderState& s, const g726::RateTables& tables, int code) {
     result.dqMagnitude = dqMagnitude;
     result.dqNegative = parts.negative;
     result.partial = Wrap16(dq + sez);
-    for (int i = 0; i < g726::kZeroCount; ++i) {
-        if (FloatNegative(s.dq[i])) result.historyNegative |= 1u << i;
-    }
+    for (int i = 0; i < g726::kZeroCount; ++i)
+        result.historyNegative |= unsigned{FloatNegative(s.dq[i])} << i;
     g726::Adapt(a, tables, result);
 
-    std::memmove(&s.dq[1], &s.dq[0], sizeof(s.dq[0]) * (g726::kZeroCount - 1));
+    for (int i = g726::kZeroCount - 1; i > 0; --i) s.dq[i] = s.dq[i - 1];
     s.dq[0] = ToFloat(parts.negative, dqMagnitude);
     s.sr[1] = s.sr[0];
     s.sr[0] = ToFloat(sr < 0, sr < 0 ? (-sr) & 32767 : sr);

@@ -74,12 +74,10 @@ int EncodeSample(EncoderState& s, const g726::RateTables& tables, int sample) {
     result.dqMagnitude = dqMagnitude;
     result.dqNegative = negative;
     result.partial = dq + estimate.sez;
-    for (int i = 0; i < g726::kZeroCount; ++i) {
-        if (s.dq[i] < 0) result.historyNegative |= 1u << i;
-    }
+    for (int i = 0; i < g726::kZeroCount; ++i) result.historyNegative |= unsigned{s.dq[i] < 0} << i;
     g726::Adapt(a, tables, result);
 
-    std::memmove(&s.dq[1], &s.dq[0], sizeof(s.dq[0]) * (g726::kZeroCount - 1));
+    for (int i = g726::kZeroCount - 1; i > 0; --i) s.dq[i] = s.dq[i - 1];
     s.dq[0] = dq;
     s.sr[1] = s.sr[0];
     s.sr[0] = sr;

@@ -1,5 +1,5 @@
 // RSA-1024 key generation, which every login pays: ours through the library's key-pair
-// operation, OpenSSL's through its key generator. Goal: our mean within 2x OpenSSL's.
+// operation, OpenSSL's through its key generator. Goal: our mean within 1.2x OpenSSL's.
 #include <qorcrypt/QorCrypto.h>
 
 #include <benchmark/benchmark.h>

@@ -1,13 +1,15 @@
 // Modular exponentiation in Montgomery form with a sliding window over the exponent.
 //
-// The Montgomery loop runs on plain limb arrays of the widest word the compiler multiplies
+// The Montgomery product runs on plain limb arrays of the widest word the compiler multiplies
 // natively, so the 64-bit build does a quarter of the 32-bit build's limb products. R is
 // 2^(word bits x words of N); the cached R squared therefore belongs to the build that made it.
 #include "Mpi.h"
 
 #include "MpiLimbs.h"
 
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -26,10 +28,15 @@ constexpr std::uint32_t kMaxWords = (kMaxModulusLimbs + kLimbsPerWord - 1) / kLi
 constexpr unsigned kMaxWindow = 5;
 constexpr std::size_t kTableSize = std::size_t{1} << (kMaxWindow - 1);
 
+struct Montgomery;
+// r = a b / R mod N, or a a / R mod N for a null b.
+using MontProductFn = void (*)(Word* r, const Word* a, const Word* b, const Montgomery& m);
+
 struct Montgomery {
     Word n[kMaxWords];
     std::size_t k;  // words of N
     Word inverse;   // -N^-1 mod 2^kWordBits
+    MontProductFn product;
 };
 
 void ToWords(Word* out, const CRY_MPI& x, std::size_t k) {
@@ -54,44 +61,127 @@ Word NegInverse(Word n0) {
     return 0 - x;
 }
 
-// r = a b / R mod N for a, b < N. r may alias a or b.
-void MontMul(Word* r, const Word* a, const Word* b, const Montgomery& m) {
-    const std::size_t k = m.k;
-    Word t[kMaxWords + 2] = {};
-    for (std::size_t i = 0; i < k; ++i) {
-        Wide c = 0;
-        const Word ai = a[i];
-        for (std::size_t j = 0; j < k; ++j) {
-            c += Wide{ai} * b[j] + t[j];
-            t[j] = static_cast<Word>(c);
-            c >>= kWordBits;
-        }
-        c += t[k];
-        t[k] = static_cast<Word>(c);
-        t[k + 1] = static_cast<Word>(c >> kWordBits);
+// The Montgomery product scans columns (product scanning with the reduction folded in): each
+// column's products go into a three-word accumulator held in registers, and the quotient word
+// of a column is known once its low word is. The steps are written once over a word count that
+// is either a compile-time constant (the 512- and 1024-bit moduli of key generation and
+// RSA-1024/2048, which the compiler unrolls) or the run-time size of any other modulus.
+template <std::size_t K>
+using Fixed = std::integral_constant<std::size_t, K>;
 
-        const Word q = t[0] * m.inverse;
-        c = Wide{q} * m.n[0] + t[0];
-        c >>= kWordBits;
-        for (std::size_t j = 1; j < k; ++j) {
-            c += Wide{q} * m.n[j] + t[j];
-            t[j - 1] = static_cast<Word>(c);
-            c >>= kWordBits;
-        }
-        c += t[k];
-        t[k - 1] = static_cast<Word>(c);
-        t[k] = t[k + 1] + static_cast<Word>(c >> kWordBits);
+struct Accumulator {
+    Wide low = 0;   // the two lower words
+    Word high = 0;  // the third
+
+    void Add(Word x, Word y) {
+        const Wide p = Wide{x} * y;
+        low += p;
+        high += static_cast<Word>(low < p);
     }
-    // t < 2N: subtract N once, keeping the difference when t[k] or the subtraction says t >= N.
+    // Adds twice the value of other.
+    void AddTwice(const Accumulator& other) {
+        const Wide doubled = other.low << 1;
+        const Word doubledHigh = (other.high << 1) | static_cast<Word>(other.low >> (2 * kWordBits - 1));
+        low += doubled;
+        high += doubledHigh + static_cast<Word>(low < doubled);
+    }
+    // Takes the low word out and moves the others down.
+    Word Shift() {
+        const Word out = static_cast<Word>(low);
+        low = (low >> kWordBits) | (Wide{high} << kWordBits);
+        high = 0;
+        return out;
+    }
+};
+
+// Adds the products a[j] b[column - j] for j in [first, end).
+inline void ProductColumn(Accumulator& acc, const Word* a, const Word* b, std::size_t column,
+                          std::size_t first, std::size_t end) {
+#pragma GCC unroll 16
+    for (std::size_t j = first; j < end; ++j) acc.Add(a[j], b[column - j]);
+}
+
+// The same for b = a: each cross product once, doubled, and the square on the diagonal.
+inline void SquareColumn(Accumulator& acc, const Word* a, std::size_t column, std::size_t first,
+                         std::size_t end) {
+    Accumulator cross;
+    const std::size_t crossEnd = std::min(end, (column + 1) / 2);  // j < column - j
+#pragma GCC unroll 16
+    for (std::size_t j = first; j < crossEnd; ++j) cross.Add(a[j], a[column - j]);
+    acc.AddTwice(cross);
+    if (column % 2 == 0) acc.Add(a[column / 2], a[column / 2]);
+}
+
+// r = a b / R mod N for a, b < N (b null for a squared). r may alias a or b.
+template <typename Count>
+inline void MontProduct(Word* r, const Word* a, const Word* b, const Montgomery& m, Count count) {
+    const std::size_t k = count;
+    Word q[kMaxWords];
+    Word t[kMaxWords];
+    Accumulator acc;
+#pragma GCC unroll 16
+    for (std::size_t i = 0; i < k; ++i) {
+        if (b) {
+            ProductColumn(acc, a, b, i, 0, i + 1);
+        } else {
+            SquareColumn(acc, a, i, 0, i + 1);
+        }
+        ProductColumn(acc, q, m.n, i, 0, i);
+        q[i] = static_cast<Word>(acc.low) * m.inverse;
+        acc.Add(q[i], m.n[0]);
+        acc.Shift();  // zero by the choice of q[i]
+    }
+#pragma GCC unroll 16
+    for (std::size_t i = k; i < 2 * k - 1; ++i) {
+        if (b) {
+            ProductColumn(acc, a, b, i, i - k + 1, k);
+        } else {
+            SquareColumn(acc, a, i, i - k + 1, k);
+        }
+        ProductColumn(acc, q, m.n, i, i - k + 1, k);
+        t[i - k] = acc.Shift();
+    }
+    t[k - 1] = acc.Shift();
+    const Word extra = acc.Shift();  // t + extra R is below 2N
+
+    // Subtract N once, keeping the difference when the carry or the subtraction says t >= N.
+    // Time does not depend on which is kept.
     Word d[kMaxWords];
     Word borrow = 0;
+#pragma GCC unroll 16
     for (std::size_t j = 0; j < k; ++j) {
-        Wide diff = Wide{t[j]} - m.n[j] - borrow;
+        const Wide diff = Wide{t[j]} - m.n[j] - borrow;
         d[j] = static_cast<Word>(diff);
         borrow = static_cast<Word>(diff >> kWordBits) & 1u;
     }
-    Word keepDiff = 0 - static_cast<Word>((t[k] != 0) | (borrow == 0));
+    const Word keepDiff = 0 - static_cast<Word>((extra != 0) | (borrow == 0));
+#pragma GCC unroll 16
     for (std::size_t j = 0; j < k; ++j) r[j] = (d[j] & keepDiff) | (t[j] & ~keepDiff);
+}
+
+template <std::size_t K>
+void MontProductFixed(Word* r, const Word* a, const Word* b, const Montgomery& m) {
+    MontProduct(r, a, b, m, Fixed<K>{});
+}
+void MontProductAny(Word* r, const Word* a, const Word* b, const Montgomery& m) {
+    MontProduct(r, a, b, m, m.k);
+}
+
+constexpr std::size_t kWords512 = 512 / kWordBits;
+constexpr std::size_t kWords1024 = 1024 / kWordBits;
+
+// The unrolled steps for the sizes that have them.
+MontProductFn ProductFor(std::size_t k) {
+    if (k == kWords512) return MontProductFixed<kWords512>;
+    if (k == kWords1024) return MontProductFixed<kWords1024>;
+    return MontProductAny;
+}
+
+void MontMul(Word* r, const Word* a, const Word* b, const Montgomery& m) {
+    m.product(r, a, b, m);
+}
+void MontSquare(Word* r, const Word* a, const Montgomery& m) {
+    m.product(r, a, nullptr, m);
 }
 
 unsigned WindowFor(std::size_t exponentBits) {
@@ -111,7 +201,7 @@ void Power(Word* acc, const Word* base, const CRY_MPI& e, const Montgomery& m) {
     std::memcpy(table[0], base, k * sizeof(Word));
     if (w > 1) {
         Word square[kMaxWords];
-        MontMul(square, base, base, m);
+        MontSquare(square, base, m);
         for (std::size_t i = 1; i < (std::size_t{1} << (w - 1)); ++i)
             MontMul(table[i], table[i - 1], square, m);
     }
@@ -120,7 +210,7 @@ void Power(Word* acc, const Word* base, const CRY_MPI& e, const Montgomery& m) {
     while (i > 0) {
         std::size_t top = i - 1;
         if (!MpiGetBit(&e, top)) {
-            if (!accIsOne) MontMul(acc, acc, acc, m);
+            if (!accIsOne) MontSquare(acc, acc, m);
             i = top;
             continue;
         }
@@ -133,7 +223,7 @@ void Power(Word* acc, const Word* base, const CRY_MPI& e, const Montgomery& m) {
             std::memcpy(acc, table[value >> 1], k * sizeof(Word));
             accIsOne = false;
         } else {
-            for (std::size_t s = low; s <= top; ++s) MontMul(acc, acc, acc, m);
+            for (std::size_t s = low; s <= top; ++s) MontSquare(acc, acc, m);
             MontMul(acc, acc, table[value >> 1], m);
         }
         i = low;
@@ -168,6 +258,7 @@ int MpiExpMod(CRY_MPI* x, const CRY_MPI* a, const CRY_MPI* e, const CRY_MPI* n, 
     m.k = (limbs + kLimbsPerWord - 1) / kLimbsPerWord;
     ToWords(m.n, *n, m.k);
     m.inverse = NegInverse(m.n[0]);
+    m.product = ProductFor(m.k);
 
     const CRY_MPI* cached = rr;
     if (!rr || !rr->hasValue) {

@@ -113,6 +113,44 @@ TEST(OracleMpi, GeneratedPrimesPassThePeersTest) {
     }
 }
 
+// Random operands at the sizes with their own Montgomery steps (512 and 1024 bits) and beside
+// them, and moduli whose top words are all ones so that every carry of the product is taken.
+TEST(OracleMpi, ExponentiationMatchesThePeer) {
+    TestScratch scratch;
+    BN_CTX* ctx = BN_CTX_new();
+    BIGNUM *n = BN_new(), *a = BN_new(), *e = BN_new(), *expected = BN_new();
+    auto toMpi = [](const BIGNUM* bn) {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(BN_num_bytes(bn)));
+        BN_bn2bin(bn, bytes.data());
+        CRY_MPI x;
+        MpiInit(&x);
+        MpiReadBinary(&x, bytes.data(), bytes.size());
+        return x;
+    };
+    for (int bits : {480, 512, 544, 1000, 1024, 1056, 2048}) {
+        for (int round = 0; round < 24; ++round) {
+            SCOPED_TRACE(testing::Message() << bits << " bits, round " << round);
+            ASSERT_EQ(BN_rand(n, bits, BN_RAND_TOP_ONE, BN_RAND_BOTTOM_ODD), 1);
+            if (round % 4 == 0) {  // 2^bits - 1 - 2 x (a 64-bit value)
+                BN_one(n);
+                BN_lshift(n, n, bits);
+                BN_sub_word(n, 1 + 2 * (static_cast<BN_ULONG>(round) * 0x9E3779B9u));
+            }
+            ASSERT_EQ(BN_rand_range(a, n), 1);
+            if (round % 4 == 1) BN_sub(a, n, BN_value_one());  // N - 1
+            ASSERT_EQ(BN_rand(e, bits, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY), 1);
+            ASSERT_EQ(BN_mod_exp(expected, a, e, n, ctx), 1);
+            CRY_MPI x, rr, ma = toMpi(a), me = toMpi(e), mn = toMpi(n), want = toMpi(expected);
+            MpiInit(&x);
+            MpiInit(&rr);
+            ASSERT_EQ(MpiExpMod(&x, &ma, &me, &mn, &rr, scratch.View()), 0);
+            EXPECT_EQ(MpiCmpMpi(&x, &want), 0);
+        }
+    }
+    for (BIGNUM* bn : {n, a, e, expected}) BN_free(bn);
+    BN_CTX_free(ctx);
+}
+
 // A hand-made RSAPrivateKey from the record's fields, independent of the library's writers.
 void PutLength(std::vector<std::uint8_t>& out, std::size_t n) {
     if (n < 0x80) {

@@ -11,6 +11,8 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -68,7 +70,11 @@ void ExpectTwiceOurs(const std::vector<std::int16_t>& ours, const std::vector<st
     int mismatches = 0;
     std::size_t first = 0;
     for (std::size_t i = 0; i < ours.size(); ++i) {
-        // The peer's 16-bit output wraps where twice ours leaves the range.
+        // The peer's 16-bit output wraps where twice ours leaves the range. Where ours is held at
+        // the end of its range, the peer's has wrapped further and says nothing.
+        if (ours[i] == std::numeric_limits<std::int16_t>::max() ||
+            ours[i] == std::numeric_limits<std::int16_t>::min())
+            continue;
         if (peer[i] != static_cast<std::int16_t>(2 * ours[i])) {
             if (mismatches++ == 0) first = i;
         }
@@ -88,6 +94,17 @@ TEST_P(G726Rates, DecoderMatchesPeerOnPeerCodes) {
         const auto codes = PeerEncode(input, bitRate);
         ExpectTwiceOurs(OurDecode(audiotest::PackMsbFirst(codes, bits), bitRate), PeerDecode(codes, bitRate));
     }
+}
+
+// Codes drawn at random drive the predictor to the ends of its ranges: the widest coefficients
+// and the products that pass 15 bits.
+TEST_P(G726Rates, DecoderMatchesPeerOnRandomCodes) {
+    const int bitRate = GetParam();
+    const int bits = bitRate / 8000;
+    std::mt19937 random(static_cast<std::uint32_t>(bitRate));
+    std::vector<std::uint8_t> codes(kFrames * kG726FrameSamples);
+    for (auto& code : codes) code = static_cast<std::uint8_t>(random() % (1u << bits));
+    ExpectTwiceOurs(OurDecode(audiotest::PackMsbFirst(codes, bits), bitRate), PeerDecode(codes, bitRate));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRates, G726Rates, ::testing::Values(16000, 24000, 32000, 40000));
