@@ -141,8 +141,9 @@ int OpenDevice(ZRT_WAVE_DEVICE** out, const ZRT_WAVE_FORMAT* format, const char*
     *out = nullptr;
     const char* path = std::getenv(variable);
     if (!path || !*path) return ZRT_WAVE_NO_DEVICE;
-    const std::uint32_t mode = input ? ZRT_FILE_READ : (ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE);
-    const ZRT_FILE_T file = ZRT_OpenFile(path, mode, 0);
+    const ZRT_FILE_T file = input
+                                ? ZRT_OpenReadFile(path)
+                                : ZRT_OpenFile(path, ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE, 0);
     if (file == ZRT_INVALID_FILE) return kFileWaveNotOpen;
     auto* wave = new (std::nothrow) FileWave;
     if (!wave) {

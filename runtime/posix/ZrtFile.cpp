@@ -64,6 +64,34 @@ ZRT_FILE_T ZRT_OpenFile(const char* name, std::uint32_t flags, std::uint32_t att
     return fd;
 }
 
+ZRT_FILE_T ZRT_OpenReadFile(const char* name) {
+    if (!name) return ZRT_INVALID_FILE;
+    // Without O_NONBLOCK a FIFO would hold the open until some writer came; the type is then
+    // read from the descriptor itself, so that nothing can swap the name in between.
+    const int fd = Retry([&] { return open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+    if (fd < 0) return ZRT_INVALID_FILE;
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        const int reason = errno;
+        close(fd);
+        errno = reason;
+        return ZRT_INVALID_FILE;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return ZRT_INVALID_FILE;
+    }
+    const int status = fcntl(fd, F_GETFL);
+    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        const int reason = errno;
+        close(fd);
+        errno = reason;
+        return ZRT_INVALID_FILE;
+    }
+    return fd;
+}
+
 ZRT_FILE_T ZRT_OpenFileEx(const char* name, std::uint32_t flags, std::uint32_t attributes,
                           std::uint32_t /*shareMode*/) {
     return ZRT_OpenFile(name, flags, attributes);

@@ -81,6 +81,24 @@ ZRT_FILE_T ZRT_OpenFile(const char* name, std::uint32_t flags, std::uint32_t att
                           ZRT_FILE_SHARE_READ | ZRT_FILE_SHARE_WRITE | ZRT_FILE_SHARE_DELETE);
 }
 
+ZRT_FILE_T ZRT_OpenReadFile(const char* name) {
+    if (!name) return ZRT_INVALID_FILE;
+    // A pipe server reached through the name may not act as the caller.
+    HANDLE h = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return ZRT_INVALID_FILE;
+    // Devices, pipes and consoles are of other types; a directory is a disk handle with its bit.
+    BY_HANDLE_FILE_INFORMATION data;
+    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(h);
+        SetLastError(ERROR_BAD_FILE_TYPE);
+        return ZRT_INVALID_FILE;
+    }
+    return reinterpret_cast<ZRT_FILE_T>(h);
+}
+
 int ZRT_CloseFile(ZRT_FILE_T file) {
     if (file == ZRT_INVALID_FILE) return ZRT_ERROR;
     return CloseHandle(Native(file)) ? ZRT_OK : ZRT_ERROR;

@@ -4,6 +4,7 @@
 // header of a local file.
 #include "ConfigFixture.h"
 
+#include <NotRegularFile.h>
 #include <SdkSettings.h>
 
 #include <array>
@@ -460,6 +461,23 @@ TEST_F(PackageFileTest, HeaderLanguageVersionAndTotal) {
     DUZ_AZU_Cleanup();
     EXPECT_FALSE(DUZ_AZU_AnalysisPack(good.c_str(), &version, &language));
     EXPECT_EQ(Error(), 3u);
+}
+
+// A package name that leads to no regular file reads as a missing file, at once.
+TEST_F(PackageFileTest, ANameThatIsNoRegularFileReadsAsAMissingOne) {
+    const simdev::NotRegularFiles files;
+    ASSERT_FALSE(files.empty());
+    for (const simdev::NotRegularFile& file : files) {
+        const auto call = simdev::CallWithin(std::chrono::milliseconds(2000), file, [&] {
+            DWORD version = 0;
+            std::uint8_t language = 0;
+            const BOOL done = DUZ_AZU_AnalysisPack(file.path.c_str(), &version, &language);
+            return std::make_pair(done, DUZ_AZU_GetLastError());
+        });
+        EXPECT_TRUE(call.inTime) << file.kind << ": " << call.took.count() << " ms";
+        EXPECT_FALSE(call.result.first) << file.kind;
+        EXPECT_EQ(call.result.second, 17u) << file.kind;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <zentnetsdk/ZentNetSDKRemoteConfig.h>
 
+#include <NotRegularFile.h>
+
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -128,6 +130,33 @@ TEST_F(LongCfgUploadTest, RefusedUploadsOpenNoLink) {
     }
     EXPECT_TRUE(RequestsOf(kCmdUpload6172).empty());
     EXPECT_TRUE(RequestsOf(kCmdUpload51062).empty());
+}
+
+// A path that leads to no regular file is refused at once, as a missing file, before any link.
+TEST_F(LongCfgUploadTest, APathThatIsNoRegularFileOpensNoLink) {
+    Login();
+    HoldLink(kCmdUpload6172);
+    HoldLink(kCmdUpload51062);
+    const simdev::NotRegularFiles files;
+    ASSERT_FALSE(files.empty());
+    for (const DWORD command : {DWORD{6172}, DWORD{51062}}) {
+        for (const simdev::NotRegularFile& file : files) {
+            SCOPED_TRACE(std::to_string(command) + " on a " + file.kind);
+            device.ClearRequests();
+            Seen seen;
+            DUZ_AZU_LONGCFG_UPLOAD_COND c = Cond(file.path);
+            const LONG u = user;
+            const auto call = simdev::CallWithin(std::chrono::milliseconds(2000), file, [&] {
+                const LONG h = DUZ_AZU_StartRemoteConfig(u, command, &c, sizeof c, &Seen::On, &seen);
+                return std::make_pair(h, DUZ_AZU_GetLastError());
+            });
+            EXPECT_TRUE(call.inTime) << call.took.count() << " ms";
+            EXPECT_EQ(call.result.first, -1);
+            EXPECT_EQ(call.result.second, static_cast<DWORD>(DUZ_AZU_ERR_FILE_OPEN));
+            EXPECT_TRUE(device.Requests().empty());
+            if (call.result.first >= 0) DUZ_AZU_StopRemoteConfig(call.result.first);
+        }
+    }
 }
 
 TEST_F(LongCfgUploadTest, TheResultsOf6172ReachTheCallbackByStatus) {

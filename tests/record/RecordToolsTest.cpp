@@ -11,11 +11,13 @@
 #include <VehicleText.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <NotRegularFile.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -273,6 +275,41 @@ TEST(TimeSegment, FindsTheFirstAndLastVehiclePackets) {
     WriteFile(none, Bytes(1000, 0x47));
     EXPECT_FALSE(GetTimeSegmentOfLocalFile(none.c_str(), &segment));
     EXPECT_EQ(SdkGetLastError(), DUZ_AZU_ERR_NO_META_DATA);
+}
+
+// The local tools read a recording only from a regular file: any other name is refused as a file
+// that cannot be opened, at once.
+TEST(LocalTools, RefuseANameThatIsNoRegularFile) {
+    const simdev::NotRegularFiles files;
+    ASSERT_FALSE(files.empty());
+    struct Tool {
+        const char* name;
+        std::function<BOOL(const char*)> run;
+    };
+    const Tool tools[] = {
+        {"metadata",
+         [](const char* name) {
+             std::uint8_t extra[meta::kExtraSize];
+             return GetExtraMetaDataFromFile(name, extra);
+         }},
+        {"time segment",
+         [](const char* name) {
+             DUZ_AZU_RECORD_TIME_SEGMENT segment{};
+             return GetTimeSegmentOfLocalFile(name, &segment);
+         }},
+    };
+    for (const Tool& tool : tools) {
+        for (const simdev::NotRegularFile& file : files) {
+            SCOPED_TRACE(std::string(tool.name) + " of a " + file.kind);
+            const auto call = simdev::CallWithin(std::chrono::milliseconds(2000), file, [&] {
+                const BOOL done = tool.run(file.path.c_str());
+                return std::make_pair(done, SdkGetLastError());
+            });
+            EXPECT_TRUE(call.inTime) << call.took.count() << " ms";
+            EXPECT_FALSE(call.result.first);
+            EXPECT_EQ(call.result.second, DUZ_AZU_ERR_FILE_OPEN);
+        }
+    }
 }
 
 TEST(VehicleText, ParsesTheHeaderSectionsAndSignedValue) {

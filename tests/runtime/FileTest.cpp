@@ -2,6 +2,7 @@
 #include <zrt/ZrtFile.h>
 #include <zrt/ZrtSystem.h>
 
+#include <NotRegularFile.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -56,6 +57,33 @@ protected:
 };
 
 }  // namespace
+
+// A caller's file is opened for reading only when it is a regular file; a name that leads to
+// anything else is refused at once rather than waited on.
+TEST_F(File, OpenReadFileTakesOnlyARegularFile) {
+    Write("a", "hello");
+    const ZRT_FILE_T f = ZRT_OpenReadFile(Path("a").c_str());
+    ASSERT_NE(f, ZRT_INVALID_FILE);
+    char buffer[16];
+    std::uint32_t done = 0;
+    EXPECT_EQ(ZRT_ReadFile(f, buffer, sizeof buffer, &done), 0);
+    EXPECT_EQ(std::string(buffer, done), "hello");
+    EXPECT_NE(ZRT_WriteFile(f, "x", 1, &done), 0) << "read access only";
+    ZRT_CloseFile(f);
+    EXPECT_EQ(Read("a"), "hello");
+    EXPECT_EQ(ZRT_OpenReadFile(nullptr), ZRT_INVALID_FILE);
+    EXPECT_EQ(ZRT_OpenReadFile(Path("gone").c_str()), ZRT_INVALID_FILE);
+
+    const simdev::NotRegularFiles files;
+    ASSERT_FALSE(files.empty());
+    for (const simdev::NotRegularFile& file : files) {
+        const auto call = simdev::CallWithin(std::chrono::milliseconds(2000), file,
+                                             [&] { return ZRT_OpenReadFile(file.path.c_str()); });
+        EXPECT_TRUE(call.inTime) << file.kind << ": " << call.took.count() << " ms";
+        EXPECT_EQ(call.result, ZRT_INVALID_FILE) << file.kind;
+        if (call.result != ZRT_INVALID_FILE) ZRT_CloseFile(call.result);
+    }
+}
 
 TEST_F(File, OpenFlagsDecideCreationAndPosition) {
     EXPECT_EQ(ZRT_OpenFile(Path("a").c_str(), ZRT_FILE_WRITE | ZRT_FILE_EXCLUSIVE, 0), ZRT_INVALID_FILE);

@@ -5,6 +5,7 @@
 #include "os/RemuxerThread.h"
 #include "os/RemuxerTimer.h"
 
+#include <NotRegularFile.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -39,6 +40,20 @@ TEST(RemuxerOs, FilesReadWriteSeekAndRefuseShortReads) {
     EXPECT_EQ(append.Size(), 310);
     append.Close();
     std::remove(path.c_str());
+}
+
+// A source is read only from a regular file; any other name is refused at once.
+TEST(RemuxerOs, ASourceThatIsNoRegularFileIsRefused) {
+    const simdev::NotRegularFiles files;
+    ASSERT_FALSE(files.empty());
+    for (const simdev::NotRegularFile& file : files) {
+        const auto call = simdev::CallWithin(std::chrono::milliseconds(2000), file, [&] {
+            RemuxerFile in;
+            return in.Open(file.path.c_str(), RemuxerFileMode::kRead);
+        });
+        EXPECT_TRUE(call.inTime) << file.kind << ": " << call.took.count() << " ms";
+        EXPECT_FALSE(call.result) << file.kind;
+    }
 }
 
 TEST(RemuxerOs, TimerTicksUntilDestroyedAndTakesANewPeriod) {

@@ -7,6 +7,7 @@
 #include <WaveIn.h>
 #include <WaveOut.h>
 
+#include <NotRegularFile.h>
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -84,6 +85,25 @@ TEST(WaveFileDevice, AMissingFileRefusesTheOpenWith30) {
     SetEnvironment(ZRT_WAVE_OUT_FILE_VARIABLE, TestFile("no-such-folder/none.pcm"));
     EXPECT_EQ(WaveOutCreate(&kNarrow, 320, ZRT_WaveFileOps()), nullptr);
     EXPECT_EQ(SdkGetLastError(), 30u);
+}
+
+// A wave-in file that is no regular file is refused as a missing one, at once.
+TEST(WaveFileDevice, ANameThatIsNoRegularFileRefusesTheOpenWith30) {
+    const simdev::NotRegularFiles files;
+    ASSERT_FALSE(files.empty());
+    for (const simdev::NotRegularFile& file : files) {
+        SCOPED_TRACE(file.kind);
+        SetEnvironment(ZRT_WAVE_IN_FILE_VARIABLE, file.path);
+        Captured captured;
+        const auto call = simdev::CallWithin(std::chrono::milliseconds(2000), file, [&] {
+            CWaveIn* in = WaveInCreate(&kNarrow, 320, OnBlock, &captured, ZRT_WaveFileOps());
+            return std::make_pair(in, SdkGetLastError());
+        });
+        EXPECT_TRUE(call.inTime) << call.took.count() << " ms";
+        EXPECT_EQ(call.result.first, nullptr);
+        EXPECT_EQ(call.result.second, 30u);
+        if (call.result.first) WaveInDestroy(call.result.first);
+    }
 }
 
 }  // namespace

@@ -76,6 +76,11 @@ constexpr std::uint32_t ZRT_FILE_SHARE_DELETE = 0x4;
 // has no share modes: there the call is ZRT_OpenFile.
 ZRT_FILE_T ZRT_OpenFileEx(const char* name, std::uint32_t flags, std::uint32_t attributes,
                           std::uint32_t shareMode);
+// Opens a caller's existing file for reading, shared as ZRT_OpenFile shares it. The open never
+// waits on what the name leads to: anything but a regular file (a directory, a pipe, a FIFO, a
+// device) is refused at once, as is a name that cannot be opened. The handle, or -1 with the
+// system's reason in the thread's last error.
+ZRT_FILE_T ZRT_OpenReadFile(const char* name);
 int ZRT_CloseFile(ZRT_FILE_T file);
 // Up to count bytes; the out count is 0 on failure.
 int ZRT_ReadFile(ZRT_FILE_T file, void* buffer, std::uint32_t count, std::uint32_t* done);

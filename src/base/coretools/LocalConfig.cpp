@@ -76,7 +76,7 @@ std::uint32_t LocalConfigTime(std::span<const std::uint8_t> image, DateTime* out
 }
 
 std::uint32_t ReadLocalConfigTime(const char* fileName, DateTime* out) {
-    CFile file(ZRT_OpenFile(fileName, ZRT_FILE_READ, 0));
+    CFile file(ZRT_OpenReadFile(fileName));
     if (file.Get() == ZRT_INVALID_FILE) return DUZ_AZU_ERR_FILE_OPEN;
     ZRT_FILE_INFO_T info{};
     if (ZRT_GetFileInfo(file.Get(), &info) != 0) return DUZ_AZU_ERR_FILE_FORMAT;

@@ -21,7 +21,7 @@ constexpr std::uint32_t kLengthWord = 4;
 
 bool CPacedFile::Open(const char* name) {
     Close();
-    m_file = ZRT_OpenFile(name, ZRT_FILE_READ, ZRT_FILE_ATTR_READONLY);
+    m_file = ZRT_OpenReadFile(name);
     if (m_file == ZRT_INVALID_FILE) return false;
     ZRT_FILE_INFO_T info{};
     if (ZRT_GetFileInfo(m_file, &info) != 0) {

@@ -48,7 +48,7 @@ std::uint32_t DayOffset(std::uint32_t days, std::uint32_t hour, std::uint32_t mi
 
 // Reads up to size bytes; what was read.
 std::size_t ReadHead(const char* fileName, std::uint8_t* out, std::size_t size) {
-    const ZRT_FILE_T file = ZRT_OpenFile(fileName, ZRT_FILE_READ, 0);
+    const ZRT_FILE_T file = ZRT_OpenReadFile(fileName);
     if (file == ZRT_INVALID_FILE) return 0;
     std::size_t got = 0;
     while (got < size) {

@@ -34,7 +34,7 @@ bool CopyInto(const DeviceReply& reply, char* buffer, std::uint32_t size) {
 // The whole file: 35 when it cannot be opened or read whole, 39 when it is empty or too long
 // to announce in a u32, 41 without memory.
 bool ReadWholeFile(const char* fileName, std::vector<std::uint8_t>& out) {
-    const ZRT_FILE_T file = ZRT_OpenFile(fileName, ZRT_FILE_READ, 0);
+    const ZRT_FILE_T file = ZRT_OpenReadFile(fileName);
     if (file == ZRT_INVALID_FILE) return Fail(DUZ_AZU_ERR_FILE_OPEN);
     struct Closer {
         ZRT_FILE_T file;

@@ -66,7 +66,7 @@ namespace {
 
 // The key the file's header carries, or nothing when it cannot be read whole.
 bool HeaderKey(const std::string& path, const TargetKey& target, std::string& key) {
-    const ZRT_FILE_T file = ZRT_OpenFile(path.c_str(), ZRT_FILE_READ, 0);
+    const ZRT_FILE_T file = ZRT_OpenReadFile(path.c_str());
     if (file == ZRT_INVALID_FILE) return false;
     std::array<std::uint8_t, kPackHeaderBytes> header{};
     std::uint32_t done = 0;

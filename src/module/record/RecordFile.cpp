@@ -11,7 +11,7 @@ constexpr std::size_t kMaxPiece = 0x40000000;
 
 bool CRecordFile::OpenRead(const char* name) {
     Close();
-    m_file = ZRT_OpenFile(name, ZRT_FILE_READ, 0);
+    m_file = ZRT_OpenReadFile(name);
     return IsOpen();
 }
 

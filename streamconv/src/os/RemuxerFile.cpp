@@ -41,7 +41,8 @@ bool RemuxerFile::Open(const char* path, RemuxerFileMode mode) {
     Close();
     std::uint32_t flags = 0;
     if (!path || !OpenFlags(mode, flags)) return false;
-    m_file = ZRT_OpenFile(path, flags, 0);
+    // A file only read is the caller's source: nothing but a regular file, opened without waiting.
+    m_file = mode == RemuxerFileMode::kRead ? ZRT_OpenReadFile(path) : ZRT_OpenFile(path, flags, 0);
     if (m_file == ZRT_INVALID_FILE) return false;
     if (mode == RemuxerFileMode::kAppendWrite) Seek(0, RemuxerSeekOrigin::kEnd);
     return true;

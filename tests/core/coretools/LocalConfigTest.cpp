@@ -4,6 +4,7 @@
 
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <NotRegularFile.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -111,6 +112,19 @@ TEST_F(LocalConfig, MissingFileCannotBeOpened) {
     const std::string missing = testing::TempDir() + "zent_no_such_config.bin";
     EXPECT_EQ(ReadLocalConfigTime(missing.c_str(), &t), static_cast<std::uint32_t>(DUZ_AZU_ERR_FILE_OPEN));
     EXPECT_EQ(ReadLocalConfigTime(nullptr, &t), static_cast<std::uint32_t>(DUZ_AZU_ERR_FILE_OPEN));
+}
+
+TEST_F(LocalConfig, ANameThatIsNoRegularFileCannotBeOpened) {
+    const simdev::NotRegularFiles files;
+    ASSERT_FALSE(files.empty());
+    for (const simdev::NotRegularFile& file : files) {
+        const auto call = simdev::CallWithin(std::chrono::milliseconds(2000), file, [&] {
+            DateTime t{};
+            return ReadLocalConfigTime(file.path.c_str(), &t);
+        });
+        EXPECT_TRUE(call.inTime) << file.kind << ": " << call.took.count() << " ms";
+        EXPECT_EQ(call.result, static_cast<std::uint32_t>(DUZ_AZU_ERR_FILE_OPEN)) << file.kind;
+    }
 }
 
 TEST(LocalConfigImage, ChecksAHeaderOnlyImage) {
