@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     const unsigned short port = (unsigned short)(argc > 2 ? atoi(argv[2]) : 8000);
     const char* user = argc > 3 ? argv[3] : "admin";
     const int seconds = argc > 4 ? atoi(argv[4]) : 5;
-    char* file = argc > 5 ? argv[5] : "quickstart.mp4";
+    char* file = argc > 5 ? argv[5] : "quickstart.ps"; /* the media header, then the program stream */
     const char* password = getenv("ZENT_PASSWORD");
     if (!password) {
         fprintf(stderr, "set ZENT_PASSWORD to the device's password\n");
