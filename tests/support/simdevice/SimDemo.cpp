@@ -4,6 +4,7 @@
 #include "SimProtocol.h"
 #include "SimSearch.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -21,6 +22,7 @@ constexpr std::uint32_t kCmdDiskList = 0x1110e5;
 constexpr std::uint32_t kCmdUpgrade = 0x30B00;
 constexpr std::uint32_t kCmdFormat = 0x30C00;
 constexpr std::uint32_t kAlarmRecord = 20;   // the alarm-information record
+constexpr std::uint8_t kListenAlarm = 2;     // a listen message of alarm-information units
 constexpr std::uint32_t kFrameHeader = 19;   // playback frames: the media header
 constexpr std::uint32_t kFrameData = 20;     //   stream data
 constexpr std::uint32_t kFrameEnd = 21;      //   every file sent
@@ -36,6 +38,8 @@ constexpr std::uint32_t kRecordingLength = 300;
 constexpr auto kPoll = std::chrono::milliseconds(50);
 constexpr auto kStep = std::chrono::milliseconds(100);
 constexpr auto kFileWait = std::chrono::seconds(30);
+constexpr int kListenTries = 40;  // a listen server that is not up yet is tried again, 50 ms apart
+constexpr std::uint32_t kListenHoldMs = 200;
 
 std::uint32_t Be32At(const Bytes& b, std::size_t at) {
     return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
@@ -79,6 +83,19 @@ Bytes TaskFrame(std::uint32_t code, const Bytes& rest = {}) {
     PutBe32(b, code);
     PutBytes(b, rest);
     return b;
+}
+
+void PutLe32(Bytes& b, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) b.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+// A listen message of one alarm: the sender's address as a little-endian number (127.0.0.1),
+// then the alarm's six words in the same order as on an armed link, little-endian.
+Bytes ListenAlarm(const std::array<std::uint32_t, 6>& words) {
+    Bytes payload;
+    PutLe32(payload, 0x7F000001);
+    for (std::uint32_t w : words) PutLe32(payload, w);
+    return ListenMessage(0, kListenAlarm, payload);
 }
 
 Bytes UpgradeProgress(std::uint8_t step, std::uint8_t sub, std::uint32_t percent) {
@@ -170,17 +187,27 @@ bool Pushers::Pause(std::chrono::milliseconds period) {
     return !wake_.wait_for(guard, period, [this] { return stopping_; });
 }
 
-void Pushers::Alarms(int count, std::chrono::milliseconds period) {
-    threads_.emplace_back([this, count, period] {
+void Pushers::Alarms(int count, std::chrono::milliseconds period, std::uint16_t listenPort) {
+    threads_.emplace_back([this, count, period, listenPort] {
         while (device_.ArmedLinks() == 0)
             if (!Pause(kPoll)) return;
         for (int i = 0; i < count; ++i) {
             if (!Pause(period)) return;
-            const std::uint32_t kind = static_cast<std::uint32_t>(i % 3);
-            const std::uint32_t channel = static_cast<std::uint32_t>(i % 16);
-            const int links =
-                device_.PushAlarm(AlarmMessage(kAlarmRecord, Words({kind, 1, 0, 1u << channel, 0, 0})));
-            std::printf("alarm pushed: kind %u channel %u on %d link(s)\n", kind, channel + 1, links);
+            const auto kind = static_cast<std::uint32_t>(i % 3);
+            const auto channel = static_cast<std::uint32_t>(i % 16);
+            const std::array<std::uint32_t, 6> words{kind, 1, 0, 1u << channel, 0, 0};
+            Bytes record;
+            for (std::uint32_t w : words) PutBe32(record, w);
+            const int links = device_.PushAlarm(AlarmMessage(kAlarmRecord, record));
+            std::printf("alarm pushed: kind %u channel %u on %d armed link(s)\n", kind, channel + 1, links);
+            int sent = 0;
+            for (int tries = 0; listenPort && !sent && tries < kListenTries; ++tries) {
+                sent = PushToListener(SimFamily::kIPv4, listenPort, {ListenAlarm(words)}, {}, kListenHoldMs);
+                if (!sent && !Pause(kPoll)) return;
+            }
+            if (listenPort)
+                std::printf("alarm pushed: kind %u channel %u to the listen server%s\n", kind, channel + 1,
+                            sent ? "" : ": not reached");
             std::fflush(stdout);
         }
     });

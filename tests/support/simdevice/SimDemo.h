@@ -34,8 +34,9 @@ public:
     Pushers(const Pushers&) = delete;
     Pushers& operator=(const Pushers&) = delete;
 
-    // Once a link is armed, `count` alarms, one each period.
-    void Alarms(int count, std::chrono::milliseconds period);
+    // Once a link is armed, `count` alarms, one each period; each also goes to a listen server on
+    // the loopback port listenPort, when not 0, over a connection of its own.
+    void Alarms(int count, std::chrono::milliseconds period, std::uint16_t listenPort);
     // Accepts firmware upgrades and disk formats on held links and reports their progress.
     void Tasks();
 

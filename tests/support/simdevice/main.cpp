@@ -1,7 +1,8 @@
 // The simulated device as a program, for the demo:
 //
 //   zent-simdevice [port] [-6] [--stream-ms N] [--exchange-ms N] [--cipher] [--user NAME]
-//                  [--password TEXT] [--silent-playback] [--media FILE] [--alarms N [--alarm-ms N]]
+//                  [--password TEXT] [--silent-playback] [--media FILE]
+//                  [--alarms N [--alarm-ms N] [--listen-port N]]
 //                  [--records] [--tasks]
 //
 // Listens on the loopback port (none or 0: any free port; -6: ::1), prints "port N" and serves
@@ -12,10 +13,10 @@
 // by-time start reply and then nothing, as a paused recording. For the example programs: --media
 // serves a program stream as the live view (a picture each --stream-ms, 40 by default) and as the
 // one recording to search, download and play back; --alarms pushes N alarms, one each --alarm-ms
-// (500 by default), once a link is armed; --records keeps the network record of SDK commands
-// 102/103 and answers a disk list; --tasks accepts upgrades and formats and reports their progress.
-// Other commands read from standard input:
-// "alarm" pushes an exchange message on every armed link, "cut" shuts every open connection.
+// (500 by default), once a link is armed, each also to the listen server on --listen-port; --records keeps
+// the network record of SDK commands 102/103 and answers a disk list; --tasks accepts upgrades and formats
+// and reports their progress. Other commands read from standard input: "alarm" pushes an exchange message on
+// every armed link, "cut" shuts every open connection.
 #include "SimDemo.h"
 #include "SimDevice.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     std::string media;
     int alarms = 0;
     auto alarmPeriod = kDefaultAlarmPeriod;
+    std::uint16_t listenPort = 0;
     bool records = false, tasks = false;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
             alarms = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--alarm-ms") == 0 && hasValue) {
             alarmPeriod = std::chrono::milliseconds(std::strtoul(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--listen-port") == 0 && hasValue) {
+            listenPort = static_cast<std::uint16_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (std::strcmp(argv[i], "--records") == 0) {
             records = true;
         } else if (std::strcmp(argv[i], "--tasks") == 0) {
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
     }
     if (records) simdev::demo::ServeRecords(device);
     simdev::demo::Pushers pushers(device);
-    if (alarms > 0) pushers.Alarms(alarms, alarmPeriod);
+    if (alarms > 0) pushers.Alarms(alarms, alarmPeriod, listenPort);
     if (tasks) pushers.Tasks();
     if (!device.Start(family, port)) {
         std::fprintf(stderr, "cannot listen on port %u\n", static_cast<unsigned>(port));
