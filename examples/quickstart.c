@@ -1,10 +1,6 @@
-/* Quick start: log in to a device, print who it is, save a few seconds of live view to a file
- * and log out again.
- *
- *   quickstart ADDRESS [PORT [USER [SECONDS [FILE]]]]
- *
- * The password comes from the environment variable ZENT_PASSWORD, never from the command line.
- * Exits 0 when every step worked; otherwise it prints the failing step and the error's text. */
+/* Quick start: log in to a device (DUZ_AZU_Login_V30), print who it is, save a few seconds of live
+ * view to a file (DUZ_AZU_RealPlay_V40, DUZ_AZU_SaveRealData) and log out. Arguments: ADDRESS [PORT
+ * [USER [SECONDS [FILE]]]]; the password comes from ZENT_PASSWORD, never from the command line. */
 #define _POSIX_C_SOURCE 199309L /* nanosleep */
 
 #include <zentnetsdk/ZentNetSDK.h>
