@@ -78,6 +78,7 @@ static int Search(LONG user, LONG channel, DUZ_AZU_FIND_DATA_V30* first) {
 }
 
 static int Download(LONG user, LONG channel, DUZ_AZU_FIND_DATA_V30* file, char* saveAs) {
+    remove(saveAs); /* a download appends to a file that exists */
     const LONG get = DUZ_AZU_GetFileByTime(user, channel, &file->struStartTime, &file->struStopTime, saveAs);
     if (get < 0) return ExampleFail("DUZ_AZU_GetFileByTime");
     int position = 0;
