@@ -17,4 +17,12 @@ if(TARGET ZentNetSDK)
           COMPATIBILITY SameMajorVersion)
   install(FILES ${CMAKE_BINARY_DIR}/ZentNetSDKConfig.cmake ${CMAKE_BINARY_DIR}/ZentNetSDKConfigVersion.cmake
           DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZentNetSDK)
+  if(NOT WIN32)
+    # For builds outside CMake: pkg-config --cflags --libs zentnetsdk. The prefix is found from
+    # the file's own folder, so an install moved elsewhere still works.
+    file(RELATIVE_PATH ZENT_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+    string(REGEX REPLACE "/$" "" ZENT_PC_TO_PREFIX "${ZENT_PC_TO_PREFIX}")
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/zentnetsdk.pc.in ${CMAKE_BINARY_DIR}/zentnetsdk.pc @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/zentnetsdk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  endif()
 endif()

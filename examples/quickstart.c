@@ -1,10 +1,6 @@
-/* Quick start: log in to a device, print who it is, save a few seconds of live view to a file
- * and log out again.
- *
- *   quickstart ADDRESS [PORT [USER [SECONDS [FILE]]]]
- *
- * The password comes from the environment variable ZENT_PASSWORD, never from the command line.
- * Exits 0 when every step worked; otherwise it prints the failing step and the error's text. */
+/* Quick start: log in to a device (DUZ_AZU_Login_V30), print who it is, save a few seconds of live
+ * view to a file (DUZ_AZU_RealPlay_V40, DUZ_AZU_SaveRealData) and log out. Arguments: ADDRESS [PORT
+ * [USER [SECONDS [FILE]]]]; the password comes from ZENT_PASSWORD, never from the command line. */
 #define _POSIX_C_SOURCE 199309L /* nanosleep */
 
 #include <zentnetsdk/ZentNetSDK.h>
@@ -61,7 +57,7 @@ int main(int argc, char** argv) {
     const unsigned short port = (unsigned short)(argc > 2 ? atoi(argv[2]) : 8000);
     const char* user = argc > 3 ? argv[3] : "admin";
     const int seconds = argc > 4 ? atoi(argv[4]) : 5;
-    char* file = argc > 5 ? argv[5] : "quickstart.mp4";
+    char* file = argc > 5 ? argv[5] : "quickstart.ps"; /* the media header, then the program stream */
     const char* password = getenv("ZENT_PASSWORD");
     if (!password) {
         fprintf(stderr, "set ZENT_PASSWORD to the device's password\n");

@@ -257,6 +257,16 @@ SimDevice::Answer SimDevice::BuiltInAnswer(Connection& c, SimRequest& r) {
         return ActivationAnswer(c, r);
     } else if (r.command >= kCmdStdFirst && r.command <= kCmdStdLast) {
         a.reply.body = StdReplyBody("");
+    } else if (scripts_.contains(r.command)) {
+        // A scripted answer takes the place of the kept record's.
+    } else if (const auto got = records_.find(r.command); got != records_.end()) {
+        a.reply.body = got->second;
+    } else if (const auto set = recordSets_.find(r.command); set != recordSets_.end()) {
+        Bytes& record = records_[set->second];
+        if (r.body.size() >= record.size())
+            record.assign(r.body.end() - static_cast<std::ptrdiff_t>(record.size()), r.body.end());
+        else
+            a.reply.status = kStatusRefused;
     }
     return a;
 }

@@ -249,6 +249,11 @@ public:
     // One raw answer to every resolve query (raw form) and the text of the HTTP form.
     void SetResolveReply(Bytes reply);
     void SetHttpReply(std::string text);
+    // A configuration record the device keeps: the get command answers status 1 and the record,
+    // the set command takes the last record.size() bytes of its body (what follows any lead) as
+    // the new record. Scripts for either command take precedence.
+    void StoreRecord(std::uint32_t getCommand, std::uint32_t setCommand, Bytes record);
+    Bytes StoredRecord(std::uint32_t getCommand) const;
 
     std::vector<SimRequest> Requests() const;
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
@@ -341,6 +346,8 @@ private:
     SimLogin login_;
     SimStream stream_;
     std::map<std::uint32_t, SimScript> scripts_;
+    std::map<std::uint32_t, Bytes> records_;             // by get command
+    std::map<std::uint32_t, std::uint32_t> recordSets_;  // set command -> get command
     Bytes resolveReply_;
     std::string httpReply_;
     std::uint32_t dropStatus_ = 0;

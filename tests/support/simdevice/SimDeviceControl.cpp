@@ -74,6 +74,18 @@ void SimDevice::SetHttpReply(std::string text) {
     httpReply_ = std::move(text);
 }
 
+void SimDevice::StoreRecord(std::uint32_t getCommand, std::uint32_t setCommand, Bytes record) {
+    std::lock_guard<std::mutex> guard(lock_);
+    records_[getCommand] = std::move(record);
+    recordSets_[setCommand] = getCommand;
+}
+
+Bytes SimDevice::StoredRecord(std::uint32_t getCommand) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto it = records_.find(getCommand);
+    return it == records_.end() ? Bytes{} : it->second;
+}
+
 std::vector<SimRequest> SimDevice::Requests() const {
     std::lock_guard<std::mutex> guard(lock_);
     return requests_;

@@ -320,6 +320,34 @@ TEST(DeviceCommands, KeepAliveIsRecordedFieldForField) {
     EXPECT_TRUE(r.body.empty());
 }
 
+// A kept record answers its get, takes what follows the lead of its set, and refuses a set too
+// short to hold it.
+TEST(DeviceCommands, StoredRecordIsReadWrittenAndReadBack) {
+    SimDevice device;
+    device.StoreRecord(0x20100, 0x20101, Bytes{1, 2, 3, 4});
+    ASSERT_TRUE(device.Start(SimFamily::kIPv4));
+    Client client;
+    ASSERT_TRUE(client.Connect(false, device.Port()));
+    const auto exchange = [&](std::uint32_t command, const Bytes& body) {
+        EXPECT_TRUE(client.SendRequest(command, body, false, kDeviceUser));
+        return client.ReadReply();
+    };
+    auto reply = exchange(0x20100, {});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 1u);
+    EXPECT_EQ(reply->body, (Bytes{1, 2, 3, 4}));
+    reply = exchange(0x20101, {0, 0, 0, 9, 5, 6, 7, 8});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 1u);
+    reply = exchange(0x20101, {1, 2});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 3u);
+    reply = exchange(0x20100, {});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, (Bytes{5, 6, 7, 8}));
+    EXPECT_EQ(device.StoredRecord(0x20100), (Bytes{5, 6, 7, 8}));
+}
+
 TEST(DeviceCommands, ScriptedStatus30ThenReloginThenSuccess) {
     SimDevice device;
     simdev::SimScript script;
