@@ -118,6 +118,20 @@ TEST_P(ChannelReconnect, ALogoutEndsReconnectingAndTheHandle) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_CALL_ORDER));
 }
 
+TEST_P(ChannelReconnect, AfterAPlainLogoutALostLinkIsReportedLostOnly) {
+    const ChannelKind& k = GetParam();
+    // A plain logout leaves the channel open, with no user to reconnect for.
+    ASSERT_TRUE(DUZ_AZU_Logout(user));
+    device.CutLinks();
+    ASSERT_TRUE(recorder.WaitException(k.lost, 1, 5s));
+    ExpectQuiet();
+    EXPECT_EQ(recorder.CountOf(k.lost), 1u);
+    EXPECT_EQ(recorder.CountOf(k.reconnecting), 0u) << testing::PrintToString(recorder.Exceptions());
+    EXPECT_EQ(recorder.CountOf(k.reconnected), 0u);
+    EXPECT_EQ(RequestsOf(k.setupCommand).size(), 1u);
+    EXPECT_TRUE(k.close(handle));
+}
+
 TEST_P(ChannelReconnect, SilenceOverTheReceiveWaitsReconnectsOnEveryLink) {
     const ChannelKind& k = GetParam();
     k.close(handle);

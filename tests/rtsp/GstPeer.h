@@ -2,44 +2,35 @@
 // names the program in ZENT_GST_RTSP_PEER).
 #pragma once
 
-#include <zrt/ZrtAddr.h>
-#include <zrt/ZrtSocket.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 
 namespace rtsptest {
 
-inline std::uint16_t FreePort() {
-    ZRT_SOCKET s = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_STREAM, ZRT_IPPROTO_TCP);
-    ZRT_ADDR_T addr{};
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", 0, &addr);
-    ZRT_Bind(s, &addr);
-    ZRT_ADDR_T bound{};
-    ZRT_GetSockAddr(s, &bound, nullptr);
-    ZRT_CloseSocket(s, 0);
-    return ZRT_GetAddrPort(&bound);
-}
-
-inline bool Reachable(std::uint16_t port) {
-    ZRT_SOCKET s = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_STREAM, ZRT_IPPROTO_TCP);
-    ZRT_ADDR_T addr{};
-    ZRT_MakeAddrByString(ZRT_AF_INET, "127.0.0.1", port, &addr);
-    bool ok = ZRT_ConnectWithTimeOut(s, &addr, 200) == 0;
-    ZRT_CloseSocket(s, 0);
-    return ok;
-}
-
 // The device process; it ends when its standard input closes.
 class GstPeer {
 public:
-    explicit GstPeer(const char* mode) : m_port(FreePort()) {
-        std::string command = std::string(ZENT_GST_RTSP_PEER) + " " + std::to_string(m_port) + " " + mode;
+    explicit GstPeer(const char* mode) {
+        const std::string portFile =
+            testing::TempDir() + "GstRtspPeer-" + std::to_string(std::random_device{}()) + ".port";
+        std::string command = std::string(ZENT_GST_RTSP_PEER) + " '" + portFile + "' " + mode;
         m_process = popen(command.c_str(), "w");
-        for (int i = 0; i < 100 && m_process && !Reachable(m_port); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The device names its port once it listens; starting the server's libraries can take
+        // seconds on a loaded machine.
+        for (int i = 0; i < 600 && m_process && m_port == 0; ++i) {
+            std::ifstream file(portFile);
+            if (!(file >> m_port)) {
+                m_port = 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        std::remove(portFile.c_str());
     }
     ~GstPeer() { Cut(); }
     void Cut() {
@@ -52,7 +43,7 @@ public:
     std::uint16_t Port() const { return m_port; }
 
 private:
-    std::uint16_t m_port;
+    std::uint16_t m_port = 0;
     FILE* m_process = nullptr;
 };
 

@@ -58,8 +58,15 @@ TEST_P(GstSession, PlaysPausesResumesAndTearsDown) {
     ASSERT_TRUE(Recorded::Get().WaitData(25));
 
     ASSERT_EQ(MediaTapClient_Pause(handle), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::size_t paused = Recorded::Get().DataCount();
+    // What was on its way before the pause may still come in, later on a loaded machine; then
+    // nothing flows. A device that went on sending would keep the count growing to the end.
+    std::size_t paused = Recorded::Get().DataCount();
+    for (int round = 0; round < 20; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::size_t now = Recorded::Get().DataCount();
+        if (now == paused) break;
+        paused = now;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(Recorded::Get().DataCount(), paused);  // nothing flows while paused
 

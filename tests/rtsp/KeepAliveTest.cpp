@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -35,7 +36,6 @@ protected:
         // The first heartbeat waits until the start is surely over, even on a slow machine.
         rtsp::SetKeepAliveTiming({1000, 60, 10});
         MediaTapTest::SetUp();
-        MediaTapClient_SetRecvTimeout(150);
     }
     void TearDown() override {
         MediaTapTest::TearDown();
@@ -44,7 +44,7 @@ protected:
 };
 
 // Answered, answered with "Connection: Close", then silence: 61, 100, and 62 when the third
-// unanswered heartbeat is about to go out.
+// unanswered heartbeat is about to go out, after two reply waits of the fixture's time-out.
 TEST_F(KeepAlive, HeartbeatRepliesAndSilenceGiveTheirMessages) {
     ScriptedPeer peer;
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/a";
@@ -53,7 +53,7 @@ TEST_F(KeepAlive, HeartbeatRepliesAndSilenceGiveTheirMessages) {
     LONG handle = NewSession();
     ASSERT_EQ(MediaTapClient_StartEx(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTSP_TCP, "c2VjcmV0"),
               0);
-    ASSERT_TRUE(WaitMessage(MEDIATAP_MSG_KEEPALIVE_LOST, 5000));
+    ASSERT_TRUE(WaitMessage(MEDIATAP_MSG_KEEPALIVE_LOST, 15000));
     MediaTapClient_Stop(handle);
 
     auto messages = Recorded::Get().Messages();
@@ -72,19 +72,23 @@ TEST_F(KeepAlive, HeartbeatRepliesAndSilenceGiveTheirMessages) {
                   "Transport:RTP/AVP/TCP;unicast;interleaved=2-3;ssrc=0\r\nUser-Agent:ZentTest\r\n\r\n");
 }
 
-// A stop while DESCRIBE waits for its reply ends the start with the stopped error.
+// A stop while DESCRIBE waits for its reply ends the start with the stopped error; the reply,
+// which the device sends only once the stop has returned, changes nothing.
 TEST_F(MediaTapTest, StopDuringStartEndsTheStart) {
+    std::promise<void> stopReturned;
     ScriptedPeer peer;
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/a";
-    peer.Run({Step{[](const std::string&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    peer.Run({Step{[stopped = stopReturned.get_future().share()](const std::string&) {
+        stopped.wait_for(std::chrono::seconds(10));
         return Reply(0, "200 OK", "", kAudioSdp);
     }}});
     LONG handle = NewSession();
     LONG stopResult = 0;
     std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Once the device has the request, the start waits for its reply.
+        EXPECT_TRUE(peer.WaitRequests(1));
         stopResult = MediaTapClient_Stop(handle);
+        stopReturned.set_value();
     });
     EXPECT_EQ(MediaTapClient_Start(handle, url.c_str(), "ZentTest", MEDIATAP_TRANS_RTSP_TCP, ""), -1);
     EXPECT_EQ(MediaTapClient_GetLastErrorByTls(), 100406);

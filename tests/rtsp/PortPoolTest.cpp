@@ -50,21 +50,26 @@ TEST(IndexRing, DamagedIndexesReadAsEmpty) {
 }
 
 TEST(LocalPortPool, HandsOutInOrderAndSkipsBoundPorts) {
+    // Ports of this run's own, chosen at random below the systems' ranges for outgoing
+    // connections, so that another run of these tests on the machine does not bind them too.
+    const auto base = static_cast<std::uint16_t>(25000 + 32 * (std::random_device{}() % 200));
+    const auto port = [base](int i) { return static_cast<std::uint16_t>(base + 2 * i); };
     LocalPortPool pool(PortKind::kUdp);
-    ASSERT_TRUE(pool.Init(10, 30000));
-    EXPECT_EQ(pool.Get(ZRT_AF_INET), 30000);
-    EXPECT_EQ(pool.Get(ZRT_AF_INET), 30002);
-    pool.Release(30000);  // goes to the end of the queue
+    ASSERT_TRUE(pool.Init(10, base));
+    EXPECT_EQ(pool.Get(ZRT_AF_INET), port(0));
+    EXPECT_EQ(pool.Get(ZRT_AF_INET), port(1));
+    pool.Release(port(0));  // goes to the end of the queue
 
     ZRT_SOCKET other = ZRT_CreateSocket(ZRT_AF_INET, ZRT_SOCK_DGRAM, ZRT_IPPROTO_UDP);  // another program
     ZRT_ADDR_T addr{};
-    ZRT_MakeAddrByString(ZRT_AF_INET, nullptr, 30004, &addr);
+    ZRT_MakeAddrByString(ZRT_AF_INET, nullptr, port(2), &addr);
     ASSERT_EQ(ZRT_Bind(other, &addr), 0);
-    EXPECT_EQ(pool.Get(ZRT_AF_INET), 30006);
+    EXPECT_EQ(pool.Get(ZRT_AF_INET), port(3));
     ZRT_CloseSocket(other, 0);
     std::vector<std::uint16_t> rest;
-    while (std::uint16_t port = pool.Get(ZRT_AF_INET)) rest.push_back(port);
-    EXPECT_EQ(rest, (std::vector<std::uint16_t>{30008, 30010, 30012, 30014, 30016, 30018, 30000, 30004}));
+    while (std::uint16_t next = pool.Get(ZRT_AF_INET)) rest.push_back(next);
+    EXPECT_EQ(rest, (std::vector<std::uint16_t>{port(4), port(5), port(6), port(7), port(8), port(9), port(0),
+                                                port(2)}));
 }
 
 TEST(LocalPortPool, StopsFillingAtTheLastEvenPort) {

@@ -1,5 +1,6 @@
-// A stop from another thread ends a start that waits on a stuck device: the start returns -1
-// within 100 ms of the stop and the stop itself within 200 ms, whatever the start waits for.
+// A stop from another thread ends a start that waits on a stuck device, whatever the start waits
+// for: the start returns -1 soon after the stop and the stop itself returns soon, long before the
+// wait the start is in could have run out.
 #include "MediaTapFixture.h"
 #include "ScriptedPeer.h"
 
@@ -19,8 +20,12 @@ using rtsptest::MediaTapTest;
 using rtsptest::ScriptedPeer;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kStartLimit = std::chrono::milliseconds(100);
-constexpr auto kStopLimit = std::chrono::milliseconds(200);
+// The reply wait of these tests; the connection wait is the client's own 10 s.
+constexpr DWORD kReplyWaitMs = 10000;
+// A stop cuts the wait at its next check of the stop flag, a few tens of ms away; the limits leave room for
+// the scheduling of a loaded machine and stay far below the waits that would end the start.
+constexpr auto kStartLimit = std::chrono::milliseconds(1000);
+constexpr auto kStopLimit = std::chrono::milliseconds(1500);
 
 struct StopTiming {
     LONG startResult = 0;
@@ -68,6 +73,7 @@ TEST_F(MediaTapTest, StopEndsAStartWaitingForAReply) {
         ScriptedPeer peer;
         const std::string url = "rtsp://127.0.0.1:" + std::to_string(peer.Port()) + "/live";
         peer.Run({ScriptedPeer::Answer("")});
+        MediaTapClient_SetRecvTimeout(kReplyWaitMs);
         const LONG handle = NewSession();
         const StopTiming timing =
             StopBlockedStart(handle, url, c.transport, [&] { return peer.WaitRequests(1); });

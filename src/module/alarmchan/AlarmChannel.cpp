@@ -201,7 +201,8 @@ void CAlarmChannel::Reconnect() {
     std::uint32_t interval = 0;
     GetGlobalCtrl()->GetReconnect(&enable, &interval);
     if (!m_stop) {
-        if (!enable) {
+        // A plain logout leaves the channel open with no user to reconnect for: it is lost.
+        if (!enable || CheckUser(m_userId) != 0) {
             Report(m_kind.lost);
         } else {
             Report(m_kind.reconnecting);

@@ -4,7 +4,8 @@
 // then every message the device pushes reaches Dispatch on the connection's receive thread.
 // Receive errors, and a run of receive time-outs, hand the channel to a reconnect thread of its
 // own, which closes the connection and opens it again every reconnect interval until it works,
-// the channel stops or its user logs out, reporting each step as an exception notice.
+// the channel stops or its user logs out, reporting each step as an exception notice. A channel
+// whose user has already logged out (a plain logout leaves it open) is reported lost at once.
 //
 // A device that says the login is gone (statuses 30 and 151) has the user logged in again and
 // the set-up sent again, at most kMaxResends times.

@@ -1,7 +1,10 @@
 /* A loopback RTSP device for the stream client's tests, on the stock RTSP server library.
  *
- *   GstRtspPeer PORT MODE
+ *   GstRtspPeer PORTFILE MODE
  *
+ * It listens on 127.0.0.1 on a port the system chooses and, once it listens, writes that port
+ * as a decimal line to PORTFILE (whole, through a rename), so that no other program can take the
+ * port between its choice and the listen.
  * MODE is "open", "basic" or "digest" (user admin, password secret12). The mount /audio serves a
  * live A-law test tone. The mount /video serves live raw test pictures and adds the maker's
  * media-header line to its description: "a=Media_header:MEDIAINFO=" and 80 hexadecimal digits
@@ -103,16 +106,27 @@ static void AddAuth(GstRTSPServer* server, GstRTSPMediaFactory* factory, const c
     g_object_unref(auth);
 }
 
+/* Writes the port to path through a file beside it; 1 on success. */
+static int WritePort(const char* path, int port) {
+    char partial[4096];
+    if (snprintf(partial, sizeof partial, "%s.partial", path) >= (int)sizeof partial) return 0;
+    FILE* file = fopen(partial, "w");
+    if (!file) return 0;
+    int written = fprintf(file, "%d\n", port) > 0;
+    written = fclose(file) == 0 && written;
+    return written && rename(partial, path) == 0;
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
-        fprintf(stderr, "usage: GstRtspPeer PORT open|basic|digest\n");
+        fprintf(stderr, "usage: GstRtspPeer PORTFILE open|basic|digest\n");
         return 2;
     }
     gst_init(&argc, &argv);
     GMainLoop* loop = g_main_loop_new(NULL, FALSE);
     GstRTSPServer* server = gst_rtsp_server_new();
     gst_rtsp_server_set_address(server, "127.0.0.1");
-    gst_rtsp_server_set_service(server, argv[1]);
+    gst_rtsp_server_set_service(server, "0");
 
     GstRTSPMediaFactory* factory = gst_rtsp_media_factory_new();
     gst_rtsp_media_factory_set_launch(
@@ -136,7 +150,11 @@ int main(int argc, char** argv) {
     g_object_unref(mounts);
 
     if (gst_rtsp_server_attach(server, NULL) == 0) {
-        fprintf(stderr, "GstRtspPeer: cannot listen on %s\n", argv[1]);
+        fprintf(stderr, "GstRtspPeer: cannot listen\n");
+        return 1;
+    }
+    if (!WritePort(argv[1], gst_rtsp_server_get_bound_port(server))) {
+        fprintf(stderr, "GstRtspPeer: cannot write the port to %s\n", argv[1]);
         return 1;
     }
     GIOChannel* input = g_io_channel_unix_new(0);
