@@ -676,6 +676,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDeviceConfig(LONG lUserID, DWORD dwCommand, D
                                                 const void* lpInBuffer, DWORD dwInBufferSize,
                                                 DWORD* lpStatusList, void* lpInParamBuffer,
                                                 DWORD dwInParamBufferSize);
+/* The four XML calls below fail with 17, sending nothing, on a device whose information marks
+ * its XML interface unsupported, and with 6 as soon as a reply announces more than the device's
+ * segment length (32768 bytes when it names none); the link is then closed. */
 /* Sends an XML request written by the application and hands back the device's XML. A body
  * above 32768 bytes is refused with 23. TRUE can come with last error 43 when the answer did
  * not fit. */

@@ -2,6 +2,7 @@
 // line and body as the device receives them, and the reply's way into the caller's buffers.
 #include "ConfigFixture.h"
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -216,4 +217,20 @@ TEST_F(StdConfigRoadTest, ADeviceWithoutTheXmlInterfaceIsNeverAsked) {
     EXPECT_FALSE(DUZ_AZU_STDXMLConfig(user, &in, &result));
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_TRUE(RequestsOf(kCmdStdGet).empty());
+}
+
+// A reply that announces almost 4 GB and then stays silent fails at once with 6, not when the
+// command's wait (10 s for 3503) runs out.
+TEST_F(StdConfigRoadTest, AReplyLongerThanTheLimitFailsAtOnce) {
+    simdev::SimScript lie;
+    lie.raw = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+    device.SetScript(kCmdStdGet, lie);
+    DWORD channel = 1;
+    DUZ_AZU_CROSS_RULE rule;
+    DUZ_AZU_STD_CONFIG param = RuleGet(channel, rule);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DUZ_AZU_GetSTDConfig(user, 3503, &param));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(RequestsOf(kCmdStdGet).size(), 1u);
 }
