@@ -656,7 +656,8 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRConfig(LONG lUserID, DWORD dwCommand, LONG
  * whose number then opens lpOutBuffer as a DWORD) named by the conditions in lpInBuffer.
  * lpStatusList, when given, gets one DWORD per item: 0, or the error code of that item (for all
  * items it needs room for 256; a count of 0 writes none). Command 20000 takes no conditions:
- * lpInBuffer and its size are not looked at. */
+ * lpInBuffer and its size are not looked at, but lpOutBuffer must still hold dwCount items
+ * (else 17), since they are written there. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount,
                                                 const void* lpInBuffer, DWORD dwInBufferSize,
                                                 DWORD* lpStatusList, void* lpOutBuffer,
