@@ -655,7 +655,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDVRConfig(LONG lUserID, DWORD dwCommand, LONG
 /* Reads dwCount items (0 counts as 1, at most 256; 0xFFFFFFFF asks for all the device has,
  * whose number then opens lpOutBuffer as a DWORD) named by the conditions in lpInBuffer.
  * lpStatusList, when given, gets one DWORD per item: 0, or the error code of that item (for all
- * items it needs room for 256; a count of 0 writes none). */
+ * items it needs room for 256; a count of 0 writes none). Command 20000 takes no conditions:
+ * lpInBuffer and its size are not looked at, but lpOutBuffer must still hold dwCount items
+ * (else 17), since they are written there. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount,
                                                 const void* lpInBuffer, DWORD dwInBufferSize,
                                                 DWORD* lpStatusList, void* lpOutBuffer,
@@ -675,6 +677,9 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDeviceConfig(LONG lUserID, DWORD dwCommand, D
                                                 const void* lpInBuffer, DWORD dwInBufferSize,
                                                 DWORD* lpStatusList, void* lpInParamBuffer,
                                                 DWORD dwInParamBufferSize);
+/* The four XML calls below fail with 17, sending nothing, on a device whose information marks
+ * its XML interface unsupported, and with 6 as soon as a reply announces more than the device's
+ * segment length (32768 bytes when it names none); the link is then closed. */
 /* Sends an XML request written by the application and hands back the device's XML. A body
  * above 32768 bytes is refused with 23. TRUE can come with last error 43 when the answer did
  * not fit. */

@@ -263,6 +263,19 @@ TEST_F(CommandRecordTest, ItemsWithoutConditionsSendTheCountAlone) {
     EXPECT_EQ(statuses[1], 49u);
     EXPECT_EQ(RequestsOf(0x200000).at(0).body, (Bytes{0, 0, 0, 2}));
 
+    // The command checks no condition block: one of 4 bytes (the count word, as some callers
+    // give it) is not looked at, and the request is the count alone.
+    Bytes one(reply.begin(), reply.begin() + 36);
+    Be32At(one, 32, 1);
+    Answer(0x200000, one);
+    device.ClearRequests();
+    const DWORD countWord = 1;
+    ASSERT_TRUE(DUZ_AZU_GetDeviceConfig(user, 20000, 1, &countWord, sizeof countWord, statuses, items,
+                                        sizeof items[0]))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(items[0].dwValue4, 0x10u);
+    EXPECT_EQ(RequestsOf(0x200000).at(0).body, (Bytes{0, 0, 0, 1}));
+
     // A device item whose length is not 32, and a caller's output short of the items.
     reply[32 + 1] = 31;
     Answer(0x200000, reply);

@@ -2,6 +2,7 @@
 // line and body as the device receives them, and the reply's way into the caller's buffers.
 #include "ConfigFixture.h"
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,16 @@ class StdConfigRoadTest : public ConfigFixture {
 protected:
     void AnswerXml(std::uint32_t command, const std::string& xml) {
         Answer(command, simdev::StdReplyBody(xml));
+    }
+
+    // The get of a region-entrance rule for channel into rule.
+    static DUZ_AZU_STD_CONFIG RuleGet(DWORD& channel, DUZ_AZU_CROSS_RULE& rule) {
+        DUZ_AZU_STD_CONFIG param{};
+        param.lpCondBuffer = &channel;
+        param.dwCondSize = sizeof channel;
+        param.lpOutBuffer = &rule;
+        param.dwOutSize = sizeof rule;
+        return param;
     }
 
     DUZ_AZU_XML_CONFIG_INPUT Input(const char* url) {
@@ -52,11 +63,7 @@ TEST_F(StdConfigRoadTest, AGetSendsTheLineAndFillsTheRuleWhateverTheLocale) {
     AnswerXml(kCmdStdGet, kRule);
     DWORD channel = 1;
     DUZ_AZU_CROSS_RULE rule;
-    DUZ_AZU_STD_CONFIG param{};
-    param.lpCondBuffer = &channel;
-    param.dwCondSize = sizeof channel;
-    param.lpOutBuffer = &rule;
-    param.dwOutSize = sizeof rule;
+    DUZ_AZU_STD_CONFIG param = RuleGet(channel, rule);
     const BOOL ok = DUZ_AZU_GetSTDConfig(user, 3503, &param);
     std::setlocale(LC_ALL, saved.c_str());
     ASSERT_TRUE(ok) << DUZ_AZU_GetLastError() << (comma ? " (comma locale)" : "");
@@ -186,4 +193,44 @@ TEST_F(StdConfigRoadTest, AnAbilityDocumentComesBackAsItStands) {
               "GET /TELOS/Smart/regionExiting/2/capabilities\r\n");
     EXPECT_FALSE(DUZ_AZU_GetSTDAbility(user, 3504, &param)) << "a PUT line on a get export";
     EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}
+
+// A device whose device information (byte 99, bit 0) says it has no XML interface: every XML
+// export is refused before anything is sent.
+TEST_F(StdConfigRoadTest, ADeviceWithoutTheXmlInterfaceIsNeverAsked) {
+    LoginAgain([](simdev::SimLogin& l) {
+        l.infoBody.assign(256, 0);
+        l.infoBody[79] = 0x01;  // device-information byte 99
+    });
+    AnswerXml(kCmdStdGet, kRule);
+    DWORD channel = 1;
+    DUZ_AZU_CROSS_RULE rule;
+    DUZ_AZU_STD_CONFIG param = RuleGet(channel, rule);
+    EXPECT_FALSE(DUZ_AZU_GetSTDConfig(user, 3503, &param));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    DUZ_AZU_XML_CONFIG_INPUT in = Input("GET /TELOS/System/thing");
+    char out[64];
+    DUZ_AZU_XML_CONFIG_OUTPUT result{};
+    result.dwSize = sizeof result;
+    result.lpOutBuffer = out;
+    result.dwOutBufferSize = sizeof out;
+    EXPECT_FALSE(DUZ_AZU_STDXMLConfig(user, &in, &result));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    EXPECT_TRUE(RequestsOf(kCmdStdGet).empty());
+}
+
+// A reply that announces almost 4 GB and then stays silent fails at once with 6, not when the
+// command's wait (10 s for 3503) runs out.
+TEST_F(StdConfigRoadTest, AReplyLongerThanTheLimitFailsAtOnce) {
+    simdev::SimScript lie;
+    lie.raw = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+    device.SetScript(kCmdStdGet, lie);
+    DWORD channel = 1;
+    DUZ_AZU_CROSS_RULE rule;
+    DUZ_AZU_STD_CONFIG param = RuleGet(channel, rule);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DUZ_AZU_GetSTDConfig(user, 3503, &param));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+    EXPECT_EQ(RequestsOf(kCmdStdGet).size(), 1u);
 }

@@ -33,16 +33,22 @@ protected:
         ConfigFixture::TearDown();
     }
     // The device takes the request, keeps the link and answers the content of contentBytes with
-    // contentStatus;
-    // lostFirst answers the first request with 30.
+    // contentStatus; lostFirst answers the first request with 30.
     void Accept(std::uint32_t command, std::uint32_t contentStatus, std::size_t contentBytes,
                 bool lostFirst = false) {
+        Bytes answer;
+        Be32(answer, 8);
+        Be32(answer, contentStatus);
+        AcceptWith(command, answer, contentBytes, lostFirst);
+    }
+    // The same with the device's answer to the content as it is.
+    void AcceptWith(std::uint32_t command, const Bytes& answer, std::size_t contentBytes,
+                    bool lostFirst = false) {
         simdev::SimScript s;
         s.ackAfterBytes = contentBytes;
         s.holdLink = true;
         s.plainFrames = true;
-        Be32(s.ackFrame, 8);
-        Be32(s.ackFrame, contentStatus);
+        s.ackFrame = answer;
         if (lostFirst) s.once.push_back(simdev::SimReply{30, {}, 0, 0});
         device.SetScript(command, s);
         device.ClearVoiceBytes();
@@ -109,6 +115,39 @@ TEST_F(FirmUploadTest, OemConfigRefusals) {
     EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_PARAMETER);
     EXPECT_FALSE(DUZ_AZU_SetOEMConfig(9999, data.data(), 10));
     EXPECT_TRUE(RequestsOf(kCmdOemConfig).empty());
+}
+
+// The device answers the content with its status alone or with a whole reply header; a reply
+// of any other length carries no status.
+TEST_F(FirmUploadTest, OemConfigTakesBothFormsOfTheContentReply) {
+    auto words = [](std::initializer_list<std::uint32_t> list) {
+        Bytes b;
+        for (std::uint32_t w : list) Be32(b, w);
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes answer;
+        bool ok;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {"status alone", words({8, 1}), true, 0},
+        {"reply header", words({16, 0x55, 1, 0x66}), true, 0},
+        {"reply header refusing", words({16, 0x55, 23, 0x66}), false, 49},
+        {"neither form", words({12, 0, 1}), false, DUZ_AZU_ERR_RECEIVE},
+    };
+    const Bytes data = Pattern(10, 7);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        AcceptWith(kCmdOemConfig, k.answer, 14);
+        EXPECT_EQ(DUZ_AZU_SetOEMConfig(user, data.data(), 10), k.ok ? TRUE : FALSE);
+        EXPECT_EQ(DUZ_AZU_GetLastError(), k.error);
+        Bytes want;
+        Be32(want, 10);
+        want.insert(want.end(), data.begin(), data.end());
+        EXPECT_EQ(Received(want.size()), want);
+    }
 }
 
 TEST_F(FirmUploadTest, TriggerAudioSendsItsNameThenTheWholeFileAfterALostLogin) {

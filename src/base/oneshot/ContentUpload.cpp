@@ -11,7 +11,12 @@
 
 namespace {
 
+// The device answers the content in one of two forms behind the reply's length word: its status
+// alone (u32 8, u32 status), or the rest of a reply header (u32 16, then random, status and
+// value words).
 constexpr std::uint32_t kContentStatusSize = 4;
+constexpr std::uint32_t kContentHeadRest = 12;
+constexpr std::uint32_t kContentHeadStatusAt = 4;
 
 // Closes the link when it goes out of scope; the error of what went before stands.
 class CUploadLink {
@@ -35,15 +40,21 @@ bool SendContent(std::int32_t handle, const ContentUpload& upload, std::uint32_t
     SendDesc content;
     content.buffer = upload.content.data();
     content.length = static_cast<std::uint32_t>(upload.content.size());
-    std::uint8_t answer[kContentStatusSize] = {};
+    std::uint8_t answer[kContentHeadRest] = {};
     RecvDesc recv;
     recv.waitMs = upload.replyWaitMs;
     recv.buffer = answer;
     recv.bufferSize = sizeof answer;
     if (SendContentWithRecv(handle, &content, &recv) != 0) return false;
-    if (recv.bodyLength < kContentStatusSize) return Fail(DUZ_AZU_ERR_RECEIVE);
-    status = zrt::LoadU32Be(answer);
-    return true;
+    if (recv.bodyLength == kContentStatusSize) {
+        status = zrt::LoadU32Be(answer);
+        return true;
+    }
+    if (recv.bodyLength == kContentHeadRest) {
+        status = zrt::LoadU32Be(answer + kContentHeadStatusAt);
+        return true;
+    }
+    return Fail(DUZ_AZU_ERR_RECEIVE);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // A request, then a content message on the same link: the command goes with its request and,
 // when the device takes it, the content follows as one message; the device's answer to the
-// content is the word after the content reply's length word. A device that reports the login
-// lost (30, 151) gets the user logged in again and the request sent again on a new link, at most
-// kMaxResends times, or (repeatAfterLogon false) logged in again for the next call only.
+// content is its status alone (u32 8, u32 status) or a whole reply header (u32 16, random,
+// status, value). A device that reports the login lost (30, 151) gets the user logged in again
+// and the request sent again on a new link, at most kMaxResends times, or (repeatAfterLogon
+// false) logged in again for the next call only.
 #pragma once
 
 #include <UserView.h>
@@ -22,5 +23,5 @@ struct ContentUpload {
 
 // True when the device answered the content with success. Otherwise false with the last error:
 // the opener's (or openError), the exchange's, the device's status mapped to its error, or 9
-// for a content reply without its status word.
+// for a content reply of neither form.
 bool RunContentUpload(const UserView& user, const ContentUpload& upload);

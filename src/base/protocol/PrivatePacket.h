@@ -100,6 +100,11 @@ bool ReadInnerPiece(zrt::ByteSpan plaintext, zrt::ByteSpan& data);
 constexpr std::uint64_t PaddedLength(std::uint64_t length) {
     return length == 0 ? kCipherBlock : (length + kCipherBlock - 1) / kCipherBlock * kCipherBlock;
 }
+// The most ciphertext that can carry plain bytes: their padding, and a block more for a peer
+// that pads a length already whole.
+constexpr std::uint64_t MostCipherFor(std::uint64_t plain) {
+    return PaddedLength(plain) + kCipherBlock;
+}
 // The link key: the first 14 bytes of the user's session key, then the link value, low byte first.
 std::array<std::uint8_t, 16> ComposeLinkKey(const std::uint8_t sessionKey[16], std::uint16_t linkValue);
 

@@ -96,6 +96,8 @@ int CQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
     const CommandRow& row = FindCommand(m_param.command);
     const bool enciphered = WantsCipher(row.plainContentReply);
     if (enciphered && length % kCipherBlock != 0) return Fail(DUZ_AZU_ERR_RECEIVE, -1);
+    const ReplyBound bound = CallerBufferBound(*recv, kContentLengthWord);
+    if (enciphered && length > bound.most) return RefuseLength(bound.error, length);
     if (!enciphered) {
         if (DoRealContentRecv(recv, length, Remaining(start, wait)) != 0) return -1;
         recv->bodyLength = length;
@@ -230,7 +232,10 @@ int CQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
     if (wait == 0) wait = recv->waitMs;
     if (wait == 0) wait = GetGlobalCtrl()->GetRecvTimeOut();
     const std::uint64_t start = ZRT_GetTimeTickMs();
-    if (m_encrypted) return RecvEncipheredReply(recv, start, wait);
+    // A reply longer than the link's STD limit is no reply the road takes.
+    if (m_encrypted)
+        return RecvEncipheredReply(recv, start, wait,
+                                   {MostCipherFor(kReplyHeader + m_stdInputLimit), DUZ_AZU_ERR_VERSION});
 
     ReplyHeader h;
     if (!RecvReplyHead(recv, wait, h)) return -1;
@@ -239,6 +244,7 @@ int CQorProtocolInstance::DoReplyRecvTELOS(RecvDesc* recv) {
     const std::uint64_t bodyLength = h.totalLength - kReplyHeader;
     if (bodyLength != 0) {
         if (m_stdNotSupported || m_stdRefused) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
+        if (bodyLength > m_stdInputLimit) return RefuseLength(DUZ_AZU_ERR_VERSION, bodyLength);
         if (DoRealContentRecv(recv, bodyLength, Remaining(start, wait)) != 0) {
             SDK_LOG_ERR(
                 "[IQorProtocolInstance::RecvDataNoCompressNoSection] DoRealContentRecv FAILED, this=%p, "

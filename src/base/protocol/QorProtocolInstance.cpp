@@ -191,8 +191,22 @@ int CQorProtocolInstance::DoReplyRecv(std::uint32_t command, RecvDesc* recv) {
     recv->bodyLength = 0;
     const std::uint32_t wait = recv->waitMs ? recv->waitMs : kDefaultReplyWaitMs;
     const std::uint64_t start = ZRT_GetTimeTickMs();
-    if (m_encrypted && !IsLoginCommand(command)) return RecvEncipheredReply(recv, start, wait);
+    if (m_encrypted && !IsLoginCommand(command))
+        return RecvEncipheredReply(recv, start, wait, CallerBufferBound(*recv, kReplyHeader));
     return RecvPlainReply(command, recv, start, wait);
+}
+
+CQorProtocolInstance::ReplyBound CQorProtocolInstance::CallerBufferBound(const RecvDesc& recv,
+                                                                         std::uint64_t headBytes) const {
+    if (!recv.buffer || recv.buffer == m_replyBuffer.data()) return {};
+    return {MostCipherFor(headBytes + recv.bufferSize), DUZ_AZU_ERR_BUFFER_TOO_SMALL};
+}
+
+int CQorProtocolInstance::RefuseLength(std::uint32_t error, std::uint64_t length) {
+    SDK_LOG_ERR("qor[%d] reply of %llu bytes refused, link closed, this=%p", m_socket.load(),
+                static_cast<unsigned long long>(length), static_cast<void*>(this));
+    EndLink(false, false);
+    return Fail(error, -1);
 }
 
 bool CQorProtocolInstance::RecvReplyHead(RecvDesc* recv, std::uint32_t wait, ReplyHeader& h) {
@@ -227,11 +241,13 @@ int CQorProtocolInstance::RecvPlainReply(std::uint32_t command, RecvDesc* recv, 
     return h.status == kStatusSuccess ? 0 : -1;
 }
 
-int CQorProtocolInstance::RecvEncipheredReply(RecvDesc* recv, std::uint64_t start, std::uint32_t wait) {
+int CQorProtocolInstance::RecvEncipheredReply(RecvDesc* recv, std::uint64_t start, std::uint32_t wait,
+                                              ReplyBound bound) {
     std::uint8_t head[kOuterHeader];
     if (Recv(head, kOuterHeader, wait) != kRecvOk) return -1;
     OuterHeader outer;
     if (!ReadOuterHeader(ByteSpan(head), outer)) return Fail(DUZ_AZU_ERR_RECEIVE, -1);
+    if (outer.PayloadLength() > bound.most) return RefuseLength(bound.error, outer.PayloadLength());
     std::vector<std::uint8_t> payload;
     if (RecvGrowing(payload, outer.PayloadLength(), Remaining(start, wait)) != 0) return -1;
     std::vector<std::uint8_t> plain;
@@ -303,7 +319,7 @@ int CQorProtocolInstance::RecvGrowing(std::vector<std::uint8_t>& out, std::uint6
 int CQorProtocolInstance::DoRealContentRecv(RecvDesc* recv, std::uint64_t n, std::uint32_t waitMs) {
     recv->lastPart = static_cast<std::uint32_t>(n);
     if (recv->buffer && recv->buffer != m_replyBuffer.data()) {
-        if (n > recv->bufferSize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
+        if (n > recv->bufferSize) return RefuseLength(DUZ_AZU_ERR_BUFFER_TOO_SMALL, n);
         recv->received = static_cast<std::uint32_t>(n);
         return Recv(recv->buffer, static_cast<std::uint32_t>(n), waitMs) == kRecvOk ? 0 : -1;
     }

@@ -25,6 +25,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -92,7 +93,18 @@ private:
     // The 16-byte reply header, its fields stored in the descriptor.
     bool RecvReplyHead(RecvDesc* recv, std::uint32_t wait, ReplyHeader& header);
     int RecvPlainReply(std::uint32_t command, RecvDesc* recv, std::uint64_t start, std::uint32_t wait);
-    int RecvEncipheredReply(RecvDesc* recv, std::uint64_t start, std::uint32_t wait);
+    // The most payload an enciphered reply may announce, and the error of one that announces more.
+    struct ReplyBound {
+        std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+        std::uint32_t error = 0;
+    };
+    int RecvEncipheredReply(RecvDesc* recv, std::uint64_t start, std::uint32_t wait, ReplyBound bound);
+    // The bound of an enciphered reply whose body goes into the caller's buffer behind a head of
+    // headBytes; none when the link keeps the body.
+    ReplyBound CallerBufferBound(const RecvDesc& recv, std::uint64_t headBytes) const;
+    // A reply whose announced length the call can never take: refused at once with error, and
+    // the link shut, so that nothing behind the length is read as a reply.
+    int RefuseLength(std::uint32_t error, std::uint64_t length);
     // Receives n body bytes into the caller's buffer or the link's reply buffer.
     int DoRealContentRecv(RecvDesc* recv, std::uint64_t n, std::uint32_t waitMs);
     int RecvGrowing(std::vector<std::uint8_t>& out, std::uint64_t n, std::uint32_t waitMs);

@@ -163,12 +163,13 @@ int SimpleSTDCommandToDvr(std::int32_t id, std::uint32_t command, std::uint32_t 
     LinkOpen open;
     if (!UserLink(id, command, open.link)) return -1;
     open.link.clientWord = kStdClientWord;
-    // The reply limit as the device's login gave it, read again after a login again.
+    // The reply limit and the not-supported flag as the device's login gave them, read again
+    // after a login again. A limit of 0 keeps the link's own; the flag is applied either way.
     open.opened = [&](std::int32_t handle) {
         const std::int16_t segmentKb = store->GetDevInfoWord100(id);
         const std::uint8_t notSupported = store->GetDevInfoByte(id, kDevInfoXmlFlags) & kXmlNotSupportedBit;
-        if (segmentKb > 0)
-            SetSTDReplyLimit(handle, static_cast<std::uint32_t>(segmentKb) * kBytesPerKb, notSupported);
+        const std::uint32_t limit = segmentKb > 0 ? static_cast<std::uint32_t>(segmentKb) * kBytesPerKb : 0;
+        SetSTDReplyLimit(handle, limit, notSupported);
         return 0;
     };
     open.exchange = [&](std::int32_t handle, std::uint32_t& status) {

@@ -142,9 +142,10 @@ bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t coun
     // against what the device returns.
     if (!all) {
         const bool sizeFits =
-            o.callerSize == CallerSize::AtLeast ? callerSize >= sdkSize : callerSize == sdkSize;
+            o.callerSize == CallerSize::Exact ? callerSize == sdkSize : callerSize >= sdkSize;
         if (!sizeFits || (set && !given)) return Fail(DUZ_AZU_ERR_PARAMETER);
-        if (!cond.empty() && cond.size() != condSize) return Fail(DUZ_AZU_ERR_PARAMETER);
+        if (o.callerSize != CallerSize::Unchecked && !cond.empty() && cond.size() != condSize)
+            return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     const std::uint64_t status = o.statusList ? n * kStatusWordSize : 0;
     const std::uint64_t countWord = o.condLead == CondLead::CountWord ? kCountWordSize : 0;

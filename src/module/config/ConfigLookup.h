@@ -57,8 +57,10 @@ using WholeCallHandler = bool (*)(const WholeCall& call);
 // Per-item rows: how the item count is read (0 counts as one, or asks for none), and whether
 // the caller's buffer must be exactly the items' size or at least it.
 // Named: 0 counts as one, and "all items" is refused (17).
+// Unchecked: the command takes no condition, so the caller's condition block is not looked at;
+// the output must still hold the items.
 enum class ItemCount : std::uint8_t { ZeroIsOne, ExactlyOne, Named };
-enum class CallerSize : std::uint8_t { Exact, AtLeast };
+enum class CallerSize : std::uint8_t { Exact, AtLeast, Unchecked };
 // Where the request puts the conditions: a count word and the conditions, or the conditions
 // alone with the record right behind them (single-record rows).
 enum class CondLead : std::uint8_t { CountWord, NoCountWord };

@@ -382,9 +382,10 @@ constexpr ConfigRow kItemRows[] = {
         RowUse::Get, kSdkPresets, kCmdPresets, {.condItemSize = kPresetCondSize, .oneCondition = true}),
     Row<DUZ_AZU_PTZ_CRUISE_CFG, kPtzCruiseMap, ConvertPtzCruiseCfg>(
         RowUse::Get, kSdkCruises, kCmdCruises, {.condItemSize = kPresetCondSize, .oneCondition = true}),
-    // Items without a condition: the request is the count word alone.
+    // Items without a condition: the request is the count word alone, whatever block the caller
+    // gives as the condition.
     Row<DUZ_AZU_CMD20000_ITEM, kCmd20000ItemMap, ConvertCfg20000>(RowUse::Get, kSdkItems20000, kCmdItems20000,
-                                                                  {.callerSize = CallerSize::AtLeast}),
+                                                                  {.callerSize = CallerSize::Unchecked}),
     Row<DUZ_AZU_CHAN_INFO, kChanInfoMap, ConvertChanInfoList>(
         RowUse::Get, kSdkChanInfo, kCmdChanInfo, {.flags = kRowFreeLength, .condItemSize = kChannelWordSize}),
 };

@@ -170,3 +170,79 @@ TEST_F(LinkTest, StdRequestLayoutLimitAndReplies) {
     EXPECT_EQ(GetBe32(&wire[inputAt + 4]), input.size());
     EXPECT_EQ(wire.back(), 'x');
 }
+
+// A reply whose length the call can never take fails at once, not when the receive time (5 s
+// here) runs out, and the link shuts its end, so nothing behind the length is read as a reply.
+// The STD road takes at most the link's STD limit (32768 bytes here); a content reply goes into
+// the caller's 12 bytes.
+TEST_F(LinkTest, LyingStdAndContentLengthsFailAtOnceAndCloseTheLink) {
+    TestUsers::Install();
+    auto head = [](std::uint32_t total) {
+        Bytes h;
+        PutBe32(h, total);
+        return Cat({h, Bytes(12, 0)});
+    };
+    auto outer = [](std::uint32_t total) {
+        Bytes h;
+        PutBe32(h, total);
+        PutBe32(h, 0x01020304);  // enciphered
+        return Cat({h, Bytes(4, 0)});
+    };
+    Bytes atLimit(32768, 'x');
+    atLimit[0] = 0, atLimit[1] = 0, atLimit[2] = 0x80, atLimit[3] = 0;  // its own length
+    struct Case {
+        const char* name;
+        std::int32_t user;
+        bool std;
+        Bytes reply;
+        int result;
+        std::uint32_t error;
+    };
+    const Case cases[] = {
+        {"STD reply of almost 4 GB", TestUsers::kPlain, true, head(0xFFFFFFFF), -1, DUZ_AZU_ERR_VERSION},
+        {"STD reply a byte over the limit", TestUsers::kPlain, true, head(16 + 32769), -1,
+         DUZ_AZU_ERR_VERSION},
+        {"STD reply at the limit", TestUsers::kPlain, true, Reply(1, atLimit), 0, 0},
+        {"enciphered STD reply of almost 4 GB", TestUsers::kEncrypted, true, outer(0xFFFFFFFC), -1,
+         DUZ_AZU_ERR_VERSION},
+        {"content reply beyond the caller's buffer", TestUsers::kPlain, false, Bytes(4, 0xFF), -1,
+         DUZ_AZU_ERR_BUFFER_TOO_SMALL},
+        {"enciphered content reply beyond the caller's buffer",
+         TestUsers::kEncrypted,
+         false,
+         {0xFF, 0xFF, 0xFF, 0xF4},
+         -1,
+         DUZ_AZU_ERR_BUFFER_TOO_SMALL},
+    };
+    const std::string request = "GET /x HTTP/1.1\r\n";
+    const std::uint8_t content[8] = {0, 0, 0, 8, 'd', 'a', 't', 'a'};  // its first word counts itself
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CLyingDevice device(k.reply);
+        LinkPtr link = Connect(device.Link(k.std ? kCmdStd : kCmdConfig, k.user));
+        std::uint8_t answer[12];
+        RecvDesc recv;
+        recv.waitMs = 5000;
+        const std::uint64_t start = ZRT_GetTimeTickMs();
+        int result = 0;
+        if (k.std) {
+            SendDesc req{reinterpret_cast<const std::uint8_t*>(request.data()),
+                         static_cast<std::uint32_t>(request.size()), 0};
+            result = link->SendSTDCommandWithRecv(kCmdStd, &req, nullptr, &recv);
+        } else {
+            SendDesc send{content, sizeof content, 0};
+            recv.buffer = answer;
+            recv.bufferSize = sizeof answer;
+            result = link->SendContentWithRecv(&send, &recv);
+        }
+        EXPECT_EQ(result, k.result) << SdkGetLastError();
+        if (k.result == 0) {
+            EXPECT_EQ(recv.bodyLength, atLimit.size());
+            link->CloseLink();
+            continue;
+        }
+        EXPECT_LT(ZRT_GetTimeTickMs() - start, 1000u) << "failed at once";
+        EXPECT_EQ(SdkGetLastError(), k.error);
+        EXPECT_LT(device.ShutAfterMs(), 1000u) << "the link shut its end";
+    }
+}

@@ -4,9 +4,11 @@
 
 #include <GlobalCtrl.h>
 #include <LinkUsers.h>
+#include <zrt/ZrtTime.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 
 // The SDK is started once for the whole program, so that every thread keeps its own last error.
@@ -37,4 +39,34 @@ struct TestUsers {
     }
     static void Store(std::int32_t, std::uint32_t random) { storedRandom = random; }
     static void Install() { RegisterLinkUserHooks({&Lookup, &Store}); }
+};
+
+// A device that answers one request (or content message) with bytes whose length says more
+// than follows, then keeps silent until the link shuts its end or kSilenceMs pass.
+class CLyingDevice {
+public:
+    static constexpr std::uint32_t kSilenceMs = 3000;
+
+    explicit CLyingDevice(Bytes lie)
+        : m_peer([this, lie = std::move(lie)](CPeerConn& c, int) {
+              c.RecvRequest();
+              c.Send(lie);
+              const std::uint64_t sent = ZRT_GetTimeTickMs();
+              c.WaitClosed(kSilenceMs);
+              m_shutAfterMs = ZRT_GetTimeTickMs() - sent;
+          }) {}
+    LinkParam Link(std::uint32_t command, std::int32_t user) const {
+        LinkParam p = m_peer.Link(command);
+        p.sdkUserId = user;
+        return p;
+    }
+    // How long after the lie the link shut its end (kSilenceMs or more: it did not).
+    std::uint64_t ShutAfterMs() {
+        m_peer.Join();
+        return m_shutAfterMs.load();
+    }
+
+private:
+    std::atomic<std::uint64_t> m_shutAfterMs{0};
+    CLoopbackPeer m_peer;
 };

@@ -133,6 +133,42 @@ TEST_F(LinkTest, FaultyRepliesGiveTheirErrors) {
     }
 }
 
+// A reply whose body could never fit the caller's buffer fails at once, not when the wait runs
+// out, and the link shuts its end, so that the body is not read as the next reply.
+TEST_F(LinkTest, LyingReplyLengthsFailAtOnceAndCloseTheLink) {
+    TestUsers::Install();
+    Bytes plain = Reply(1);
+    plain[0] = plain[1] = plain[2] = plain[3] = 0xFF;
+    Bytes outer;
+    PutBe32(outer, 0xFFFFFFFC);  // whole blocks of almost 4 GB
+    PutBe32(outer, 0x01020304);  // enciphered
+    outer.resize(12, 0);
+    struct Case {
+        const char* name;
+        std::int32_t user;
+        Bytes reply;
+    };
+    const Case cases[] = {
+        {"plain", TestUsers::kPlain, plain},
+        {"enciphered", TestUsers::kEncrypted, outer},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CLyingDevice device(k.reply);
+        LinkPtr link = Connect(device.Link(kCmd, k.user));
+        std::uint8_t out[64];
+        RecvDesc recv;
+        recv.waitMs = 5000;
+        recv.buffer = out;
+        recv.bufferSize = sizeof out;
+        const std::uint64_t start = ZRT_GetTimeTickMs();
+        EXPECT_EQ(link->SendCommandWithRecv(kCmd, nullptr, &recv), -1);
+        EXPECT_LT(ZRT_GetTimeTickMs() - start, 1000u) << "failed at once";
+        EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+        EXPECT_LT(device.ShutAfterMs(), 1000u) << "the link shut its end";
+    }
+}
+
 TEST_F(LinkTest, StalledReplyTimesOutWithinItsWait) {
     CLoopbackPeer peer([&](CPeerConn& c, int) {
         c.RecvRequest();
