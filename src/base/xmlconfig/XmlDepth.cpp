@@ -60,8 +60,11 @@ private:
         const unsigned char b = Byte();
         return ParserLetterOrDigit(b) || b == '_' || b == '-' || b == '.' || b == ':';
     }
-    // One character as the parser reads text: a multi-byte character is one step.
-    void StepCharacter() { m_pos += static_cast<std::size_t>(ParserRules::utf8ByteTable[Byte()]); }
+    // One character as the parser reads text: a multi-byte character is one step (and every step
+    // moves on, whatever the table holds).
+    void StepCharacter() {
+        m_pos += static_cast<std::size_t>(std::max(1, ParserRules::utf8ByteTable[Byte()]));
+    }
     void PassTo(std::string_view word);
     bool Name();
     bool Attribute();
