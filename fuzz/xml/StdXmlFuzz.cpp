@@ -1,10 +1,33 @@
-// Random replies through every get row into exact-size buffers, and the cursor walking them.
+// Random replies through every get row into exact-size buffers, and the cursor walking every
+// element of them.
 #include <StdXmlDispatch.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Every element of a text the cursor took, without recursion: none lies deeper than the bound.
+void WalkEveryElement(XmlCursor& cursor) {
+    if (!cursor.ResetPos()) return;
+    std::size_t depth = 1;
+    for (;;) {
+        if (depth > XmlCursor::kMaxDepth) __builtin_trap();
+        cursor.GetData();
+        if (cursor.IntoElem()) {
+            ++depth;
+            continue;
+        }
+        while (!cursor.NextElem()) {
+            if (!cursor.OutOfElem()) return;
+            --depth;
+        }
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
@@ -24,13 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     XmlCursor cursor;
     if (!cursor.SetDoc(std::string(text, size))) return 0;
-    cursor.ResetPos();
-    for (int steps = 0; steps < 256; ++steps) {
-        cursor.GetData();
-        if (cursor.IntoElem()) continue;
-        while (!cursor.NextElem()) {
-            if (!cursor.OutOfElem()) return 0;
-        }
-    }
+    WalkEveryElement(cursor);
     return 0;
 }

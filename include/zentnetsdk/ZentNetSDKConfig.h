@@ -685,7 +685,10 @@ ZENT_API BOOL ZENT_CALL DUZ_AZU_SetDeviceConfig(LONG lUserID, DWORD dwCommand, D
  * not fit. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_STDXMLConfig(LONG lUserID, const DUZ_AZU_XML_CONFIG_INPUT* lpInputParam,
                                              DUZ_AZU_XML_CONFIG_OUTPUT* lpOutputParam);
-/* Reads the structure of XML command dwCommand (a get command) into lpConfigParam's output. */
+/* Reads the structure of XML command dwCommand (a get command) into lpConfigParam's output.
+ * A reply that does not parse fails with 6 (17 for 3624) and leaves the output as it was; a
+ * reply whose elements nest more than 256 levels deep is refused unread the same way. A trigger
+ * read (3507 and its kind) does not bring back the "cloud" method that a set writes. */
 ZENT_API BOOL ZENT_CALL DUZ_AZU_GetSTDConfig(LONG lUserID, DWORD dwCommand,
                                              DUZ_AZU_STD_CONFIG* lpConfigParam);
 /* Writes lpConfigParam's input for XML command dwCommand (a set command). TRUE can come with

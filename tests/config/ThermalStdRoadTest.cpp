@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,69 @@ TEST_F(ThermalStdRoadTest, AGetRefusesAnEmptyInputAndAnEmptyDocument) {
     ASSERT_TRUE(DUZ_AZU_GetSTDConfig(user, 3636, &param)) << DUZ_AZU_GetLastError();
     EXPECT_EQ(fire.dwSize, sizeof fire);
     EXPECT_EQ(fire.byEnabled, 1);
+}
+
+// A reply nested deeper than the library reads is refused like one that does not parse (6): the
+// record keeps the zeros the get cleared it to, not even its size word is written. One at the
+// bound is read. The last row is the depth a device was seen to send.
+TEST_F(ThermalStdRoadTest, AReplyNestedTooDeeplyIsRefusedAndWritesNothing) {
+    constexpr std::size_t kBound = 256;
+    const struct {
+        const char* root;
+        std::uint32_t command, condSize, recordSize;
+        std::size_t levels;
+    } cases[] = {
+        {"ThermometryBasicParam", 3621, 4, 136, kBound}, {"ThermometryBasicParam", 3621, 4, 136, kBound + 1},
+        {"EventTrigger", 3507, 4, 31180, kBound + 1},    {"Schedule", 3509, 4, 388, kBound + 1},
+        {"RegionClip", 3575, 20, 748, kBound + 1},       {"ThermometryBasicParam", 3621, 4, 136, 100000},
+    };
+    for (const auto& c : cases) {
+        std::string reply = std::string("<") + c.root + ">";
+        for (std::size_t i = 1; i < c.levels; ++i) reply += "<a>";
+        for (std::size_t i = 1; i < c.levels; ++i) reply += "</a>";
+        reply += std::string("</") + c.root + ">";
+        AnswerXml(kCmdStdGet, reply);
+        std::vector<std::uint8_t> cond = Cond(c.condSize, 1);
+        std::vector<std::uint8_t> out(c.recordSize, 0xEE);
+        DUZ_AZU_STD_CONFIG param{};
+        param.lpCondBuffer = cond.data();
+        param.dwCondSize = c.condSize;
+        param.lpOutBuffer = out.data();
+        param.dwOutSize = c.recordSize;
+        const bool read = c.levels <= kBound;
+        const BOOL ok = DUZ_AZU_GetSTDConfig(user, c.command, &param);
+        EXPECT_EQ(ok, read ? TRUE : FALSE) << c.command << " at " << c.levels << " levels";
+        std::uint32_t size = 0;
+        std::memcpy(&size, out.data(), sizeof size);
+        if (read) {
+            EXPECT_EQ(size, c.recordSize) << c.command;
+            continue;
+        }
+        EXPECT_EQ(DUZ_AZU_GetLastError(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION)) << c.command;
+        EXPECT_EQ(out, std::vector<std::uint8_t>(c.recordSize, 0)) << c.command << ": cleared, nothing read";
+    }
+}
+
+// The trigger reader knows "cloud" only as a word it writes: a read passes over it.
+TEST_F(ThermalStdRoadTest, ATriggerReadPassesOverCloud) {
+    AnswerXml(kCmdStdGet,
+              "<EventTrigger><EventTriggerNotificationList>"
+              "<EventTriggerNotification><id>beep</id><notificationMethod>beep</notificationMethod>"
+              "</EventTriggerNotification>"
+              "<EventTriggerNotification><id>IO-2</id><notificationMethod>IO</notificationMethod>"
+              "<outputIOPortID>2</outputIOPortID></EventTriggerNotification>"
+              "<EventTriggerNotification><id>cloud</id><notificationMethod>cloud</notificationMethod>"
+              "</EventTriggerNotification>"
+              "</EventTriggerNotificationList></EventTrigger>");
+    std::vector<std::uint8_t> cond = Cond(4, 1);
+    auto trigger = std::make_unique<DUZ_AZU_EVENT_TRIGGER>();
+    DUZ_AZU_STD_CONFIG param{};
+    param.lpCondBuffer = cond.data();
+    param.dwCondSize = 4;
+    param.lpOutBuffer = trigger.get();
+    param.dwOutSize = sizeof *trigger;
+    ASSERT_TRUE(DUZ_AZU_GetSTDConfig(user, 3507, &param)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(trigger->dwHandleType, 0x0Au) << "beep and IO; cloud is not read";
 }
 
 TEST_F(ThermalStdRoadTest, AZeroChannelIsRefusedWhereTheDeviceCountsFromOne) {

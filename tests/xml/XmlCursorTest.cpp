@@ -2,6 +2,8 @@
 #include <XmlCursor.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr const char* kFour = "<Root><A>1</A><B>2</B><C>3</C><D><E>5</E></D></Root>";
@@ -47,6 +49,53 @@ TEST(XmlCursor, RefusesMalformedAndEmptyText) {
     for (const char* text : {"", "<a><b></a>", "<a", "junk", "<a>1</b>"}) {
         EXPECT_FALSE(cursor.SetDoc(text)) << text;
         EXPECT_FALSE(cursor.FindElem("a")) << text;
+    }
+}
+
+std::string Repeat(const std::string& unit, std::size_t n) {
+    std::string out;
+    out.reserve(unit.size() * n);
+    for (std::size_t i = 0; i < n; ++i) out += unit;
+    return out;
+}
+
+// n levels, each opened by unit (which must open one element named a) and closed by "</a>".
+std::string Levels(const std::string& unit, std::size_t n) {
+    return Repeat(unit, n) + Repeat("</a>", n);
+}
+
+// 256 element levels parse; a level more does not, wherever the markup hides what a plain count
+// of tags would see: closes swallowed by a multi-byte character or inside a comment or a quoted
+// value, opens inside a comment, CDATA, a value or a declaration.
+TEST(XmlCursor, RefusesTextNestedDeeperThanTheBound) {
+    constexpr std::size_t kBound = 256;
+    const std::string hidden = Repeat("<a>", 300);
+    const struct {
+        const char* what;
+        std::string text;
+        bool parses;
+    } cases[] = {
+        {"at the bound", Levels("<a>", kBound), true},
+        {"one deeper", Levels("<a>", kBound + 1), false},
+        {"at the bound, self-closed leaves",
+         "<r>" + Repeat("<b/>", 5000) + Levels("<a>", kBound - 1) + "</r>", true},
+        {"wide", "<r>" + Repeat("<a>1</a>", 20000) + "</r>", true},
+        {"the reported depth", Levels("<a>", 100000), false},
+        {"closes in a multi-byte character", Levels("<a>x\xE0</a>", kBound + 1), false},
+        {"closes in a multi-byte character, at the bound", Levels("<a>x\xE0</a>", kBound), true},
+        {"closes in a comment", Levels("<a><!--</a>-->", kBound + 1), false},
+        {"closes in a quoted value", Levels("<a v='</a>'>", kBound + 1), false},
+        {"closes in a value with a multi-byte character", Levels("<a v='\xE0'></a>'>", kBound + 1), false},
+        {"closes in CDATA", Levels("<a><![CDATA[</a>]]>", kBound + 1), false},
+        {"opens in a comment", "<r><!--" + hidden + "--></r>", true},
+        {"opens in CDATA", "<r><![CDATA[" + hidden + "]]></r>", true},
+        {"opens in a quoted value", "<r v=\"" + hidden + "\"/>", true},
+        {"opens in a declaration", "<?xml version=\"" + hidden + "\"?><r/>", true},
+    };
+    for (const auto& c : cases) {
+        XmlCursor cursor;
+        EXPECT_EQ(cursor.SetDoc(c.text), c.parses) << c.what;
+        EXPECT_EQ(cursor.ResetPos(), c.parses) << c.what << ": a refused text leaves no document";
     }
 }
 

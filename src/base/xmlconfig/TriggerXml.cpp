@@ -17,6 +17,7 @@ using PtzList = DUZ_AZU_TRIGGER_PTZ[kPtzCapacity];
 struct MethodWord {
     DWORD bit;
     const char* word;
+    bool read = true;  // false: written only, a read passes over it
 };
 // In the order a write sends them.
 constexpr MethodWord kMethods[] = {
@@ -29,7 +30,7 @@ constexpr MethodWord kMethods[] = {
     {DUZ_AZU_TRIGGER_FTP, "FTP"},
     {DUZ_AZU_TRIGGER_FOCUS, "focus"},
     {DUZ_AZU_TRIGGER_TRACE, "trace"},
-    {DUZ_AZU_TRIGGER_CLOUD, "cloud"},
+    {DUZ_AZU_TRIGGER_CLOUD, "cloud", false},
 };
 constexpr XmlWord kDirections[] = {{1, "both"}, {2, "forward"}, {3, "reverse"}};
 
@@ -111,7 +112,7 @@ void ReadNotification(XmlCursor& cursor, const DeviceNumbering& n, DUZ_AZU_EVENT
     if (!cursor.FindElem("notificationMethod")) return;
     const std::string method = cursor.GetData();
     for (const MethodWord& m : kMethods)
-        if (method == m.word) host.dwHandleType |= m.bit;
+        if (m.read && method == m.word) host.dwHandleType |= m.bit;
     std::int32_t number = 0;
     if (method == "IO") {
         // An output the device numbering does not know is passed over, not stored as an end.
@@ -188,8 +189,10 @@ DWORD SampleChannel(XmlFieldMap& xml, const DeviceNumbering& n) {
 }
 
 void SampleTrigger(XmlFieldMap& xml, DUZ_AZU_EVENT_TRIGGER& host) {
+    // Only what a read brings back: a set-then-get of a written-only method loses it.
     for (const MethodWord& m : kMethods)
-        if (m.bit != DUZ_AZU_TRIGGER_ALARM_OUTPUT && (xml.Sample() & 1) != 0) host.dwHandleType |= m.bit;
+        if (m.read && m.bit != DUZ_AZU_TRIGGER_ALARM_OUTPUT && (xml.Sample() & 1) != 0)
+            host.dwHandleType |= m.bit;
     const DeviceNumbering* n = xml.Numbering();
     if (n == nullptr) return;
     // The output bit stands for the output list: set exactly when the list holds an output.

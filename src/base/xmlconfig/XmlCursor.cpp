@@ -1,11 +1,11 @@
 #include "XmlCursor.h"
 
+#include "XmlDepth.h"
+
 #include <cstring>
 #include <memory>
 
 namespace {
-
-constexpr std::size_t kParserSlack = 16;
 
 bool SameName(const TiXmlElement* element, const char* name) {
     return name != nullptr && std::strcmp(element->Value(), name) == 0;
@@ -22,13 +22,10 @@ bool XmlCursor::SetDoc(const std::string& text) {
     m_doc.Clear();
     m_current = nullptr;
     if (text.empty()) return false;
-    // The parser can step over several bytes (a multi-byte character, a marker it recognises)
-    // before it looks for the end of the text again, so a device's text that ends inside such a
-    // step would be read past its end; terminators behind the text keep every step inside it.
-    std::string padded;
-    padded.reserve(text.size() + kParserSlack);
-    padded.append(text).append(kParserSlack, '\0');
-    m_doc.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    const PaddedXmlText padded(text);
+    // The parser descends on the stack once per level: a deeper text is refused before it runs.
+    if (XmlNestingDepth(padded, kMaxDepth) > kMaxDepth) return false;
+    m_doc.Parse(padded.Data(), nullptr, TIXML_ENCODING_UTF8);
     if (!m_doc.Error()) return true;
     m_doc.Clear();
     return false;

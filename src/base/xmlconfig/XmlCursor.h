@@ -1,12 +1,15 @@
 // A cursor over one XML document: find an element among the siblings at the current level, step
 // into its children and out again, read its text, append children and attributes, print.
 //
+// SetDoc refuses a text nested deeper than kMaxDepth as one that does not parse.
+//
 // Lookups go forward only: FindElem searches the current element and the ones after it, never
 // the ones before. With no current element it starts at the root element.
 #pragma once
 
 #include <tinyxml.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +17,9 @@ class XmlCursor {
 public:
     static constexpr std::int32_t kNoElement = 1006;  // GetDocB without a current element
     static constexpr std::int32_t kTooLong = 1001;    // GetDocB text beyond the capacity
+    // The deepest element nesting SetDoc reads (the root element is level 1); a deeper text does
+    // not parse. Device documents stay within a few levels.
+    static constexpr std::size_t kMaxDepth = 256;
 
     XmlCursor() = default;
     XmlCursor(const XmlCursor& other) { CopyFrom(other); }
