@@ -90,7 +90,7 @@ constexpr FieldMapping<DUZ_AZU_MANUAL_RECORD_PARA> kManualRecordStopMap{"manual-
 
 bool Exchange(const UserView& user, std::uint32_t command, const COneShotRequest& request,
               DeviceReply& reply) {
-    return OneShotExchange(user.id, command, request, reply);
+    return OneShotExchange(user, command, request, reply);
 }
 bool Send(const UserView& user, std::uint32_t command, const COneShotRequest& request) {
     DeviceReply reply;
@@ -125,27 +125,27 @@ COneShotRequest PictureRequest(std::uint32_t channel, const DUZ_AZU_JPEGPARA& pa
 
 }  // namespace
 
-const OneShotRow<> kRebootDvr{.command = kCmdRebootDvr};
-const OneShotRow<> kShutDownDvr{.command = kCmdShutDownDvr};
-const OneShotRow<> kClickKey{.command = kCmdClickKey, .control = OneShotControl::CallWord};
-const OneShotRow<> kLockPanel{.command = kCmdLockPanel};
-const OneShotRow<> kUnlockPanel{.command = kCmdUnlockPanel};
-const OneShotRow<> kStartPanelKey{.command = kCmdStartPanelKey};
-const OneShotRow<> kStopPanelKey{.command = kCmdStopPanelKey};
-const OneShotRow<> kDoorBell{.command = kCmdDoorBell};
-const OneShotRow<> kTestAlive{.command = kCmdKeepAlive};
-const OneShotRow<> kStartDvrRecord{.command = kCmdStartDvrRecord, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kStopDvrRecord{.command = kCmdStopDvrRecord, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kPreview{.command = kCmdPreview, .control = OneShotControl::CallWord};
-const OneShotRow<> kPreviewOne{.command = kCmdPreviewOne, .control = OneShotControl::CallWord};
-const OneShotRow<> kStopLocalPlay{.command = kCmdStopLocalPlay};
-const OneShotRow<> kInstantPlayControl{.command = kCmdInstantPlayControl};
-const OneShotRow<> kFocusOnePush{.command = kCmdFocusOnePush, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kResetLens{.command = kCmdResetLens, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kRebootIpChannel{.command = kCmdRebootIpChannel, .lead = OneShotLead::ChannelWord};
-const OneShotRow<DUZ_AZU_MANUAL_RECORD_PARA> kStartManualRecord{.command = kCmdStartManualRecord,
+const CommandRow<> kRebootDvr{.command = kCmdRebootDvr};
+const CommandRow<> kShutDownDvr{.command = kCmdShutDownDvr};
+const CommandRow<> kClickKey{.command = kCmdClickKey, .control = OneShotControl::CallWord};
+const CommandRow<> kLockPanel{.command = kCmdLockPanel};
+const CommandRow<> kUnlockPanel{.command = kCmdUnlockPanel};
+const CommandRow<> kStartPanelKey{.command = kCmdStartPanelKey};
+const CommandRow<> kStopPanelKey{.command = kCmdStopPanelKey};
+const CommandRow<> kDoorBell{.command = kCmdDoorBell};
+const CommandRow<> kTestAlive{.command = kCmdKeepAlive};
+const CommandRow<> kStartDvrRecord{.command = kCmdStartDvrRecord, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kStopDvrRecord{.command = kCmdStopDvrRecord, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kPreview{.command = kCmdPreview, .control = OneShotControl::CallWord};
+const CommandRow<> kPreviewOne{.command = kCmdPreviewOne, .control = OneShotControl::CallWord};
+const CommandRow<> kStopLocalPlay{.command = kCmdStopLocalPlay};
+const CommandRow<> kInstantPlayControl{.command = kCmdInstantPlayControl};
+const CommandRow<> kFocusOnePush{.command = kCmdFocusOnePush, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kResetLens{.command = kCmdResetLens, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kRebootIpChannel{.command = kCmdRebootIpChannel, .lead = OneShotLead::ChannelWord};
+const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStartManualRecord{.command = kCmdStartManualRecord,
                                                                 .send = &kManualRecordStartMap};
-const OneShotRow<DUZ_AZU_MANUAL_RECORD_PARA> kStopManualRecord{.command = kCmdStopManualRecord,
+const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStopManualRecord{.command = kCmdStopManualRecord,
                                                                .send = &kManualRecordStopMap};
 
 bool PlayLocalByName(const UserView& user, const char* name) {

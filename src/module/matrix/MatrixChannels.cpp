@@ -100,36 +100,36 @@ bool ReadConverted(DeviceReply& reply, std::size_t size, Convert&& convert) {
 
 }  // namespace
 
-const OneShotRow<DUZ_AZU_MATRIX_DYNAMIC> kStartDynamic{
+const CommandRow<DUZ_AZU_MATRIX_DYNAMIC> kStartDynamic{
     .command = kCmdStartDynamic, .lead = OneShotLead::ChannelByte, .send = &kMatrixDynamicMap};
-const OneShotRow<> kStopDynamic{.command = kCmdStopDynamic, .lead = OneShotLead::ChannelByte};
-const OneShotRow<DUZ_AZU_MATRIX_CHAN_INFO> kGetDecChanInfo{
+const CommandRow<> kStopDynamic{.command = kCmdStopDynamic, .lead = OneShotLead::ChannelByte};
+const CommandRow<DUZ_AZU_MATRIX_CHAN_INFO> kGetDecChanInfo{
     .command = kCmdGetDecChanInfo, .lead = OneShotLead::ChannelByte, .reply = &kMatrixChanInfoMap};
-const OneShotRow<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS> kGetRemotePlayStatus{.command = kCmdRemotePlayStatus,
+const CommandRow<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS> kGetRemotePlayStatus{.command = kCmdRemotePlayStatus,
                                                                          .lead = OneShotLead::ChannelByte,
                                                                          .reply = &kMatrixRemotePlayStatusMap,
                                                                          .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kGetDisplayCfg{.command = kCmdGetDisplayCfg,
+const CommandRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kGetDisplayCfg{.command = kCmdGetDisplayCfg,
                                                             .lead = OneShotLead::ChannelByte,
                                                             .reply = &kMatrixDisplayCfgMap,
                                                             .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kSetDisplayCfg{
+const CommandRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kSetDisplayCfg{
     .command = kCmdSetDisplayCfg, .lead = OneShotLead::ChannelByte, .send = &kMatrixDisplayCfgMap};
-const OneShotRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kGetDecChanCfg{
+const CommandRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kGetDecChanCfg{
     .command = kCmdGetDecChanCfg, .lead = OneShotLead::ChannelByte, .reply = &kMatrixDecChanCfgMap};
-const OneShotRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kSetDecChanCfg{
+const CommandRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kSetDecChanCfg{
     .command = kCmdSetDecChanCfg, .lead = OneShotLead::ChannelByte, .send = &kMatrixDecChanCfgSendMap};
-const OneShotRow<DUZ_AZU_MATRIX_ALARM_SHOW> kSetAlarmShowMode{.command = kCmdSetAlarmShowMode,
+const CommandRow<DUZ_AZU_MATRIX_ALARM_SHOW> kSetAlarmShowMode{.command = kCmdSetAlarmShowMode,
                                                               .send = &kMatrixAlarmShowMap};
-const OneShotRow<DUZ_AZU_MATRIX_ALARM_SHOW> kGetAlarmShowMode{
+const CommandRow<DUZ_AZU_MATRIX_ALARM_SHOW> kGetAlarmShowMode{
     .command = kCmdGetAlarmShowMode, .reply = &kMatrixAlarmShowMap, .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_MATRIX_JOIN_INFO> kGetSubDecSystemJoinInfo{.command = kCmdJoinInfo,
+const CommandRow<DUZ_AZU_MATRIX_JOIN_INFO> kGetSubDecSystemJoinInfo{.command = kCmdJoinInfo,
                                                                     .reply = &kMatrixJoinInfoMap};
-const OneShotRow<> kAlarmShowControl{
+const CommandRow<> kAlarmShowControl{
     .command = kCmdAlarmShowControl, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
-const OneShotRow<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kPassiveDecodeControl{
+const CommandRow<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kPassiveDecodeControl{
     .command = kCmdPassiveDecodeControl, .lead = OneShotLead::ChannelByte, .send = &kMatrixPassiveControlMap};
-const OneShotRow<> kAlarmTurn{
+const CommandRow<> kAlarmTurn{
     .command = kCmdAlarmTurn, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
 
 bool SetChannelFlag(const UserView& user, ChannelFlag flag, std::uint32_t channel, std::uint32_t value) {

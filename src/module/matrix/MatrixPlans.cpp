@@ -53,25 +53,25 @@ void FromOlderEntry(const DUZ_AZU_MATRIX_LOOP_ENTRY& from, DUZ_AZU_MATRIX_LOOP_E
 
 }  // namespace
 
-const OneShotRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo{
+const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo{
     .command = kCmdSetLoopDecChanInfo, .lead = OneShotLead::ChannelByte, .send = &kMatrixLoopListMap};
-const OneShotRow<DUZ_AZU_MATRIX_LOOP_LIST> kGetLoopDecChanInfo{.command = kCmdGetLoopDecChanInfo,
+const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kGetLoopDecChanInfo{.command = kCmdGetLoopDecChanInfo,
                                                                .lead = OneShotLead::ChannelByte,
                                                                .reply = &kMatrixLoopListMap,
                                                                .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kSetLoopPlanArray{
+const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kSetLoopPlanArray{
     .command = kCmdSetLoopPlanArray, .lead = OneShotLead::ChannelByte, .send = &kMatrixLoopPlanOutMap};
-const OneShotRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kGetLoopPlanArray{
+const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kGetLoopPlanArray{
     .command = kCmdGetLoopPlanArray, .lead = OneShotLead::ChannelByte, .reply = &kMatrixLoopPlanInMap};
-const OneShotRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitter{
+const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitter{
     .command = kCmdSetCodeSplitter, .lead = OneShotLead::ChannelByte, .send = &kMatrixCodeSplitterMap};
-const OneShotRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kGetCodeSplitter{
+const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kGetCodeSplitter{
     .command = kCmdGetCodeSplitter, .lead = OneShotLead::ChannelByte, .reply = &kMatrixCodeSplitterMap};
-const OneShotRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateDecode{
+const CommandRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateDecode{
     .command = kCmdAssociateDecode, .lead = OneShotLead::ChannelByte, .send = &kMatrixAssociateDecodeMap};
-const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode{
+const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode{
     .command = kCmdSetPlanDecode, .lead = OneShotLead::ChannelByte, .send = &kMatrixPlanDecodeOutMap};
-const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode{
+const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode{
     .command = kCmdGetPlanDecode, .lead = OneShotLead::ChannelByte, .reply = &kMatrixPlanDecodeInMap};
 
 bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
@@ -87,7 +87,7 @@ bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
     old.dwSize = sizeof old;
     old.dwWord4 = list->dwWord4;
     for (std::uint32_t i = 0; i < kLoopEntries; ++i) ToOlderEntry(list->struEntry[i], old.struEntry[i]);
-    return RunOneShot(kSetLoopDecChanInfo, user, channel, &old);
+    return RunCommand(kSetLoopDecChanInfo, user, channel, &old);
 }
 
 bool GetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_LOOP_LIST_V30* list) {

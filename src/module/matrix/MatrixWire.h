@@ -19,7 +19,7 @@ inline bool NewerMatrix(const UserView& user) {
 // One exchange with the user's device; waitMs 0 is the command's own wait.
 inline bool Exchange(const UserView& user, std::uint32_t command, const COneShotRequest& request,
                      DeviceReply& reply, std::uint32_t waitMs = 0) {
-    return OneShotExchange(user.id, command, request, reply, waitMs);
+    return OneShotExchange(user, command, request, reply, waitMs);
 }
 
 // The channel's low byte, then three zero bytes.
