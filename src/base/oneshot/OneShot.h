@@ -6,6 +6,7 @@
 
 #include <CommandRoad.h>
 #include <FieldMap.h>
+#include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -161,6 +163,28 @@ template <typename Host>
 const CommandRow<Host>& RowForDevice(const CommandRow<Host>& row, const UserView& user) {
     if (row.older && row.takesOlder && row.takesOlder(user)) return *row.older;
     return row;
+}
+
+// The problems of a row, none for a sound one: its maps walked for bounds, overlap and
+// set-then-get; a word list whose words its request does not carry, or whose raw words lie past
+// its reply words; an older row that names an older row again.
+template <typename Host>
+std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
+    std::vector<std::string> problems;
+    const std::string name = "command " + std::to_string(row.command);
+    for (const FieldMapping<Host>* map : {row.send, row.reply})
+        if (map)
+            for (const std::string& p : CheckFieldMapping(*map)) problems.push_back(name + ": " + p);
+    const bool words = row.words.in != 0 || row.words.out != 0;
+    if (words && row.control != OneShotControl::CallWord)
+        problems.push_back(name + ": a word list travels as the call's words");
+    if (words && (row.send || row.reply)) problems.push_back(name + ": words and a record at once");
+    if (row.words.rawFrom != kNoRawWords && row.words.rawFrom >= row.words.out)
+        problems.push_back(name + ": raw words past the reply words");
+    if ((row.older == nullptr) != (row.takesOlder == nullptr))
+        problems.push_back(name + ": an older row needs its rule, and a rule its row");
+    if (row.older && row.older->older) problems.push_back(name + ": the older row names another");
+    return problems;
 }
 
 // What one run of a row takes from its call: the channel of the lead, the record, the call's
