@@ -74,6 +74,11 @@ inline bool OneShotExchange(const UserView& user, std::uint32_t command, const C
                             DeviceReply& reply, std::uint32_t waitMs = 0) {
     return ExchangeForView(user, {command, request.Bytes(), waitMs}, reply) == 0;
 }
+// The same for a command whose reply carries nothing the caller reads.
+inline bool OneShotExchange(const UserView& user, std::uint32_t command, const COneShotRequest& request) {
+    return ExchangeForView(user, {command, request.Bytes()},
+                           [](const ReplyInLink& reply) { return reply.result; }) == 0;
+}
 
 // The reply's record into host; false (6) when the reply is shorter or its length word wrong.
 template <typename Host>

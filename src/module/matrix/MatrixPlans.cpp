@@ -81,7 +81,7 @@ bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
         COneShotRequest r = ChannelLead(channel);
         DeviceReply reply;
         return r.Record(kMatrixLoopListV30OutMap, *list) &&
-               Exchange(user, kCmdSetLoopDecChanInfoV30, r, reply);
+               OneShotExchange(user, kCmdSetLoopDecChanInfoV30, r, reply);
     }
     DUZ_AZU_MATRIX_LOOP_LIST old{};
     old.dwSize = sizeof old;
@@ -94,12 +94,12 @@ bool GetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel, DUZ_AZU_
     if (!list) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
     if (NewerMatrix(user)) {
-        if (!Exchange(user, kCmdGetLoopDecChanInfoV30, ChannelLead(channel), reply)) return false;
+        if (!OneShotExchange(user, kCmdGetLoopDecChanInfoV30, ChannelLead(channel), reply)) return false;
         PadReply(reply, kMatrixLoopListV30InMap.wireSize);
         return ReadReply(reply, kMatrixLoopListV30InMap, *list);
     }
     DUZ_AZU_MATRIX_LOOP_LIST old{};
-    if (!Exchange(user, kCmdGetLoopDecChanInfo, ChannelLead(channel), reply) ||
+    if (!OneShotExchange(user, kCmdGetLoopDecChanInfo, ChannelLead(channel), reply) ||
         !ReadReply(reply, kMatrixLoopListCheckedMap, old))
         return false;
     list->dwWord4 = old.dwWord4;
@@ -112,13 +112,13 @@ bool SetSubSystemInfo(const UserView& user, const DUZ_AZU_MATRIX_SUBSYSTEM_TABLE
     COneShotRequest r;
     DeviceReply reply;
     return r.Record(kMatrixSubSystemOutMap, *table) &&
-           Exchange(user, kCmdSetSubSystemInfo, r, reply, kSubSystemWaitMs);
+           OneShotExchange(user, kCmdSetSubSystemInfo, r, reply, kSubSystemWaitMs);
 }
 
 bool GetSubSystemInfo(const UserView& user, DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* table) {
     if (!table) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    return Exchange(user, kCmdGetSubSystemInfo, COneShotRequest{}, reply, kSubSystemWaitMs) &&
+    return OneShotExchange(user, kCmdGetSubSystemInfo, COneShotRequest{}, reply, kSubSystemWaitMs) &&
            ReadReply(reply, kMatrixSubSystemInMap, *table);
 }
 
@@ -129,7 +129,7 @@ bool SetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::ui
     r.Word(first).Word(second);
     DeviceReply reply;
     return r.Record(kMatrixCodeSplitterMap, *splitter) &&
-           Exchange(user, kCmdSetCodeSplitterAssociate, r, reply);
+           OneShotExchange(user, kCmdSetCodeSplitterAssociate, r, reply);
 }
 
 bool GetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::uint32_t second,
@@ -138,7 +138,7 @@ bool GetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::ui
     COneShotRequest r;
     r.Word(first).Word(second);
     DeviceReply reply;
-    return Exchange(user, kCmdGetCodeSplitterAssociate, r, reply) &&
+    return OneShotExchange(user, kCmdGetCodeSplitterAssociate, r, reply) &&
            ReadReply(reply, kMatrixCodeSplitterMap, *splitter);
 }
 
