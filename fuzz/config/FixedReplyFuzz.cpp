@@ -30,8 +30,8 @@ void ReadMap(const FieldMapping<Host>& map, const DeviceReply& reply) {
 }
 
 template <typename Host>
-void Read(const OneShotRow<Host>& row, const DeviceReply& reply) {
-    for (const OneShotRow<Host>* r : {&row, row.older}) {
+void Read(const CommandRow<Host>& row, const DeviceReply& reply) {
+    for (const CommandRow<Host>* r : {&row, row.older}) {
         if (r == nullptr || r->reply == nullptr) continue;
         auto host = std::make_unique<Host>();
         ReadReply(reply, *r->reply, *host);

@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadVideoOutputReply(Sized(input, n), number, *output);
     }
     const DeviceReply reply = Sized(input, input.size());
-    for (const FirmWordRow* row : firm::FirmWordRows()) {
-        std::vector<std::uint32_t> words(row->outWords);
-        ReadFirmWords(*row, reply, words);
+    for (const CommandRow<>* row : firm::FirmWordRows()) {
+        std::vector<std::uint32_t> words(row->words.out);
+        ReadReplyWords(row->words, reply.body, words);
     }
     return 0;
 }

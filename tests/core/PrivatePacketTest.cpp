@@ -251,7 +251,7 @@ TEST(CommandTable, FramingAndCipherExemptions) {
         {0x511101, StreamFraming::OwnArea, true, false},
     };
     for (const Case& c : cases) {
-        const CommandRow& row = FindCommand(c.command);
+        const CommandTraits& row = FindCommand(c.command);
         EXPECT_EQ(row.framing, c.framing) << std::hex << c.command;
         EXPECT_EQ(row.plainRequest, c.plainRequest) << std::hex << c.command;
         EXPECT_EQ(row.plainStream, c.plainStream) << std::hex << c.command;

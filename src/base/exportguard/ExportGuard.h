@@ -30,6 +30,7 @@
 #include <initializer_list>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 // Holds the SDK alive for one call.
 class CRunningCall {
@@ -179,35 +180,70 @@ LONG ExportStart(std::int32_t userId, Start&& start, Refused&& refused = Refused
 // A one-shot export: the user, the record (17 when the row needs one and it is null), one
 // exchange, the reply through the row's map.
 template <typename Host>
-int ExportOneShot(const OneShotRow<Host>& row, std::int32_t userId, std::uint32_t channel,
+int ExportOneShot(const CommandRow<Host>& row, std::int32_t userId, std::uint32_t channel,
                   Host* record) noexcept {
     return ExportUserBool(userId,
-                          [&](const UserView& user) { return RunOneShot(row, user, channel, record); });
+                          [&](const UserView& user) { return RunCommand(row, user, channel, record); });
 }
 template <typename Host>
-int ExportOneShot(const OneShotRow<Host>& row, std::int32_t userId, Host* record) noexcept {
+int ExportOneShot(const CommandRow<Host>& row, std::int32_t userId, Host* record) noexcept {
     return ExportOneShot(row, userId, 0, record);
 }
-inline int ExportOneShot(const OneShotRow<>& row, std::int32_t userId, std::uint32_t channel) noexcept {
+inline int ExportOneShot(const CommandRow<>& row, std::int32_t userId, std::uint32_t channel) noexcept {
     return ExportOneShot(row, userId, channel, static_cast<NoRecord*>(nullptr));
 }
 // A row whose control words (or index byte) the call gives.
 template <typename Host>
-int ExportOneShot(const OneShotRow<Host>& row, std::int32_t userId, std::uint32_t channel,
+int ExportOneShot(const CommandRow<Host>& row, std::int32_t userId, std::uint32_t channel,
                   std::initializer_list<std::uint32_t> control, Host* record) noexcept {
     return ExportUserBool(userId, [&](const UserView& user) {
-        return RunOneShot(row, user, channel, record,
+        return RunCommand(row, user, channel, record,
                           std::span<const std::uint32_t>(control.begin(), control.size()));
     });
 }
-inline int ExportOneShot(const OneShotRow<>& row, std::int32_t userId, std::uint32_t channel,
+inline int ExportOneShot(const CommandRow<>& row, std::int32_t userId, std::uint32_t channel,
                          std::initializer_list<std::uint32_t> control) noexcept {
     return ExportOneShot(row, userId, channel, control, static_cast<NoRecord*>(nullptr));
 }
+// A command of words (a row with a word list): the call's words go out, and the reply words go
+// to the call's outputs in order, each output taking count words. Every output must be given (17
+// after the user check, nothing sent).
+struct WordOut {
+    DWORD* at = nullptr;
+    std::size_t count = 1;
+};
+inline int ExportWords(const CommandRow<>& row, std::int32_t userId, std::initializer_list<std::uint32_t> in,
+                       std::initializer_list<WordOut> outputs) noexcept {
+    return ExportUserBool(userId, [&](const UserView& user) {
+        for (const WordOut& out : outputs)
+            if (out.at == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+        std::vector<std::uint32_t> got(row.words.out, 0);
+        if (!RunCommand(row, user,
+                        CommandCall<NoRecord>{.control = {in.begin(), in.size()}, .replyWords = got}))
+            return false;
+        std::size_t at = 0;
+        for (const WordOut& out : outputs)
+            for (std::size_t i = 0; i < out.count && at < got.size(); ++i) out.at[i] = got[at++];
+        return true;
+    });
+}
+// A command of words whose first reply word is the call's result (-1 on failure); its second
+// goes to *second when given.
+inline LONG ExportWordValue(const CommandRow<>& row, std::int32_t userId,
+                            std::initializer_list<std::uint32_t> in, DWORD* second = nullptr) noexcept {
+    return ExportUserCall(userId, LONG{-1}, [&](const UserView& user) -> LONG {
+        std::uint32_t got[2] = {};
+        if (!RunCommand(row, user,
+                        CommandCall<NoRecord>{.control = {in.begin(), in.size()}, .replyWords = got}))
+            return -1;
+        if (second != nullptr) *second = got[1];
+        return static_cast<LONG>(got[0]);
+    });
+}
 // A row without record whose control word the call gives.
-inline int ExportOneShot(const OneShotRow<>& row, std::int32_t userId, std::uint32_t channel,
+inline int ExportOneShot(const CommandRow<>& row, std::int32_t userId, std::uint32_t channel,
                          std::uint32_t control) noexcept {
     return ExportUserBool(userId, [&](const UserView& user) {
-        return RunOneShot(row, user, channel, static_cast<NoRecord*>(nullptr), control);
+        return RunCommand(row, user, channel, static_cast<NoRecord*>(nullptr), control);
     });
 }

@@ -142,7 +142,7 @@ std::uint32_t GlobalCtrl::GetCommandClassWord(std::uint32_t /*command*/) const {
 }
 
 std::uint32_t GlobalCtrl::GetWaitTimeByEnvironment() const {
-    return m_networkEnvironment.load() > 0 ? kWaitSlowNetwork : kWaitNormal;
+    return IsWideArea() ? kWaitSlowNetwork : kWaitNormal;
 }
 
 int GlobalCtrl::EnableRelogon(std::uint32_t value) {

@@ -97,7 +97,10 @@ public:
     int GetNetworkEnvironment(std::uint32_t* out);
     // Per-command receive wait override in ms; no command has one, so always 0.
     std::uint32_t GetCommandClassWord(std::uint32_t command) const;
+    // The whole wait of a link by the network environment: 30000 ms, 90000 ms over a wide area.
     std::uint32_t GetWaitTimeByEnvironment() const;
+    // True when the network environment is a wide area (a slow network).
+    bool IsWideArea() const { return m_networkEnvironment.load() > 0; }
     int EnableRelogon(std::uint32_t value);
     int IsRelogonEnabled() const { return m_relogon.load() > 0 ? 0 : -1; }
     int SetShowMode(std::uint32_t first, std::uint32_t second);

@@ -6,6 +6,7 @@
 
 #include <CommandRoad.h>
 #include <FieldMap.h>
+#include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -68,11 +70,14 @@ private:
 
 // Sends the request and waits waitMs for the reply (0: the command's own wait; a command with a
 // fixed wait keeps it, SimpleCommandWait); true when the device accepted it.
-inline bool OneShotExchange(std::int32_t user, std::uint32_t command, const COneShotRequest& request,
+inline bool OneShotExchange(const UserView& user, std::uint32_t command, const COneShotRequest& request,
                             DeviceReply& reply, std::uint32_t waitMs = 0) {
-    const auto& bytes = request.Bytes();
-    return DoSimpleCommandToDvr(user, command, bytes.empty() ? nullptr : bytes.data(),
-                                static_cast<std::uint32_t>(bytes.size()), waitMs, reply) == 0;
+    return ExchangeForView(user, {command, request.Bytes(), waitMs}, reply) == 0;
+}
+// The same for a command whose reply carries nothing the caller reads.
+inline bool OneShotExchange(const UserView& user, std::uint32_t command, const COneShotRequest& request) {
+    return ExchangeForView(user, {command, request.Bytes()},
+                           [](const ReplyInLink& reply) { return reply.result; }) == 0;
 }
 
 // The reply's record into host; false (6) when the reply is shorter or its length word wrong.
@@ -113,67 +118,144 @@ enum class OneShotControl : std::uint8_t {
     CallByte,  // the low byte of the call's word, then three zero bytes (an index byte)
 };
 
-// One one-shot command as a row: the device command, the request's lead and control word, the
-// map of the record sent and the map of the reply read back into the same record (either may be
-// absent). A row may name the row that older devices take instead, chosen per call.
+// A command whose request and reply are big-endian words of the call's own: how many the call
+// sends (its control words), how many come back, and from which reply word on the bytes stay as
+// they came (no byte swap).
+constexpr std::uint8_t kNoRawWords = 0xFF;
+struct WordList {
+    std::uint8_t in = 0;
+    std::uint8_t out = 0;
+    std::uint8_t rawFrom = kNoRawWords;
+};
+
+// The reply's words into out: at most list.out and out's size; words the reply lacks are 0.
+inline void ReadReplyWords(const WordList& list, std::span<const std::uint8_t> body,
+                           std::span<std::uint32_t> out) {
+    const std::size_t count = std::min<std::size_t>(list.out, out.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint8_t word[4] = {};
+        if (body.size() >= 4 * i + 4) std::memcpy(word, body.data() + 4 * i, sizeof word);
+        if (i >= list.rawFrom)
+            std::memcpy(&out[i], word, sizeof word);
+        else
+            out[i] = zrt::LoadU32Be(word);
+    }
+}
+
+// One device command as a row: the device command, the request's lead and control word, the map
+// of the record sent and the map of the reply read back into the same record (either may be
+// absent) or, for a command of words, its word list; the reply rules; and the row that older or
+// other devices take instead, chosen per call.
 template <typename Host = NoRecord>
-struct OneShotRow {
+struct CommandRow {
     std::uint32_t command = 0;
     OneShotLead lead = OneShotLead::None;
     OneShotControl control = OneShotControl::None;
     std::uint32_t word = 0;  // the control word of RowWord
     const FieldMapping<Host>* send = nullptr;
     const FieldMapping<Host>* reply = nullptr;
+    WordList words{};               // a command of words: CallWord sends exactly words.in
     bool shortReplyZeroed = false;  // a shorter reply leaves the rest of the record zero
     std::uint32_t waitMs = 0;       // the reply's wait; 0: the command's own
     bool exactReply = false;        // a reply of any other length than the record's gives 6
     // The row a device takes instead when takesOlder says so (its version, a capability bit).
-    const OneShotRow* older = nullptr;
+    const CommandRow* older = nullptr;
     bool (*takesOlder)(const UserView& user) = nullptr;
 };
 
 // The row that this user's device takes: the row itself or the older one it names.
 template <typename Host>
-const OneShotRow<Host>& RowForDevice(const OneShotRow<Host>& row, const UserView& user) {
+const CommandRow<Host>& RowForDevice(const CommandRow<Host>& row, const UserView& user) {
     if (row.older && row.takesOlder && row.takesOlder(user)) return *row.older;
     return row;
 }
 
-// Runs a row (or the older row it names for this device) for the user: 17 when the row has a
-// record and record is null, then the request, one exchange and the reply. control holds the
-// call's words of a CallWord row (the first one's low byte for CallByte). False with the last
-// error set.
+// The problems of a row, none for a sound one: its maps walked for bounds, overlap and
+// set-then-get; a word list whose words its request does not carry, or whose raw words lie past
+// its reply words; an older row that names an older row again.
 template <typename Host>
-bool RunOneShot(const OneShotRow<Host>& chosen, const UserView& user, std::uint32_t channel, Host* record,
-                std::span<const std::uint32_t> control) {
-    const OneShotRow<Host>& row = RowForDevice(chosen, user);
+std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
+    std::vector<std::string> problems;
+    const std::string name = "command " + std::to_string(row.command);
+    for (const FieldMapping<Host>* map : {row.send, row.reply})
+        if (map)
+            for (const std::string& p : CheckFieldMapping(*map)) problems.push_back(name + ": " + p);
+    const bool words = row.words.in != 0 || row.words.out != 0;
+    if (words && row.control != OneShotControl::CallWord)
+        problems.push_back(name + ": a word list travels as the call's words");
+    if (words && (row.send || row.reply)) problems.push_back(name + ": words and a record at once");
+    if (row.words.rawFrom != kNoRawWords && row.words.rawFrom >= row.words.out)
+        problems.push_back(name + ": raw words past the reply words");
+    if ((row.older == nullptr) != (row.takesOlder == nullptr))
+        problems.push_back(name + ": an older row needs its rule, and a rule its row");
+    if (row.older && row.older->older) problems.push_back(name + ": the older row names another");
+    return problems;
+}
+
+// What one run of a row takes from its call: the channel of the lead, the record, the call's
+// control words (the first one's low byte for CallByte) and, for a command of words, where its
+// reply words go.
+template <typename Host>
+struct CommandCall {
+    std::uint32_t channel = 0;
+    Host* record = nullptr;
+    std::span<const std::uint32_t> control = {};
+    std::span<std::uint32_t> replyWords = {};
+};
+
+// Runs a row (or the older row it names for this device) for the user from the view the guard
+// took: 17 when the row has a record and record is null, or when a command of words gets fewer
+// words than its list; then the request, one exchange (logging in again on a lost login), and
+// the reply read through the row's map where the link received it. False with the last error
+// set.
+template <typename Host>
+bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const CommandCall<Host>& call) {
+    const CommandRow<Host>& row = RowForDevice(chosen, user);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if ((row.send || row.reply) && record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+        if ((row.send || row.reply) && call.record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     }
+    const bool wordList = row.words.in != 0 || row.words.out != 0;
+    if (wordList && (call.control.size() < row.words.in || call.replyWords.size() < row.words.out))
+        return Fail(DUZ_AZU_ERR_PARAMETER);
     COneShotRequest request;
-    if (row.lead == OneShotLead::ChannelWord) request.Word(channel);
-    if (row.lead == OneShotLead::ChannelByte) request.Byte(static_cast<std::uint8_t>(channel)).Zeros(3);
+    if (row.lead == OneShotLead::ChannelWord) request.Word(call.channel);
+    if (row.lead == OneShotLead::ChannelByte) request.Byte(static_cast<std::uint8_t>(call.channel)).Zeros(3);
     if (row.control == OneShotControl::RowWord) request.Word(row.word);
     if (row.control == OneShotControl::CallWord)
-        for (const std::uint32_t word : control) request.Word(word);
+        for (const std::uint32_t word : wordList ? call.control.first(row.words.in) : call.control)
+            request.Word(word);
     if (row.control == OneShotControl::CallByte)
-        request.Byte(static_cast<std::uint8_t>(control.empty() ? 0 : control[0])).Zeros(3);
+        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(3);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if (row.send && !request.Record(*row.send, *record)) return false;
+        if (row.send && !request.Record(*row.send, *call.record)) return false;
     }
-    DeviceReply reply;
-    if (!OneShotExchange(user.id, row.command, request, reply, row.waitMs)) return false;
-    if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if (!row.reply) return true;
-        if (row.exactReply) return ReadExactReply(reply, *row.reply, *record);
-        if (row.shortReplyZeroed && reply.body.size() < row.reply->wireSize)
-            reply.body.resize(row.reply->wireSize, 0);
-        return ReadReply(reply, *row.reply, *record);
-    }
-    return true;
+    const ReplyReader read = [&](const ReplyInLink& reply) -> int {
+        if (reply.result != 0) return reply.result;
+        if (wordList) ReadReplyWords(row.words, reply.body, call.replyWords);
+        if constexpr (!std::is_same_v<Host, NoRecord>) {
+            if (!row.reply) return 0;
+            if (row.exactReply && reply.body.size() != row.reply->wireSize)
+                return Fail(DUZ_AZU_ERR_VERSION, -1);
+            std::span<const std::uint8_t> body = reply.body;
+            std::vector<std::uint8_t> padded;
+            if (row.shortReplyZeroed && body.size() < row.reply->wireSize) {
+                padded.assign(row.reply->wireSize, 0);
+                std::copy(body.begin(), body.end(), padded.begin());
+                body = padded;
+            }
+            if (!FailMapping(MapToHost(*row.reply, body, *call.record))) return -1;
+        }
+        return 0;
+    };
+    return ExchangeForView(user, {row.command, request.Bytes(), row.waitMs}, read) == 0;
 }
 template <typename Host>
-bool RunOneShot(const OneShotRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record,
+bool RunCommand(const CommandRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record,
+                std::span<const std::uint32_t> control) {
+    return RunCommand(row, user, CommandCall<Host>{channel, record, control});
+}
+template <typename Host>
+bool RunCommand(const CommandRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record,
                 std::uint32_t control = 0) {
-    return RunOneShot(row, user, channel, record, std::span<const std::uint32_t>(&control, 1));
+    return RunCommand(row, user, channel, record, std::span<const std::uint32_t>(&control, 1));
 }

@@ -1,6 +1,7 @@
 // One row per device command that the private protocol treats specially: stream framing,
-// which roads are exempt from link encryption, and a fixed reply wait. A command without a row
-// is framed in the link's own 1024-byte area, enciphered on every road, and waits as configured.
+// which roads are exempt from link encryption, and a reply wait of its own. A command without a
+// row is framed in the link's own 1024-byte area, enciphered on every road, and waits as the
+// caller or the configuration says.
 #pragma once
 
 #include <cstdint>
@@ -21,18 +22,19 @@ enum class StreamFraming : std::uint8_t {
 constexpr std::uint32_t kOwnAreaSize = 1024;
 constexpr std::uint32_t kStreamBufferSize = 256 * 1024;
 
-struct CommandRow {
+struct CommandTraits {
     std::uint32_t command;
     StreamFraming framing;
     bool plainRequest;       // the request goes unenciphered on an encrypted link
     bool plainContent;       // content sends go unenciphered
     bool plainContentReply;  // content replies are not deciphered
     bool plainStream;        // framed stream pieces are not deciphered
-    std::uint32_t waitMs;    // fixed reply wait; 0 means the configured receive time-out
+    std::uint32_t waitMs;    // the command's reply wait; 0: the caller's, or the configured one
+    bool callerWins;         // a wait the caller gives goes before waitMs
 };
 
 // The row of a command; a default row for commands that have none.
-const CommandRow& FindCommand(std::uint32_t command);
+const CommandTraits& FindCommand(std::uint32_t command);
 
 inline bool IsLoginCommand(std::uint32_t command) {
     return command == kCmdLogin || command == kCmdLoginLegacy;

@@ -27,18 +27,25 @@ std::shared_ptr<const SessionRecovery> Recovery() {
     return g_recovery;
 }
 
-// One open, send, receive and close.
-int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
-                 std::uint32_t expectedLength) {
-    reply = DeviceReply{};
+// One open, send, receive and close; the reply is read before the close (a try that opened
+// no link reads an empty one).
+int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs, std::uint32_t& status,
+                 const ReplyReader& read, std::uint32_t expectedLength) {
+    status = 0;
+    // A try that got no reply reads an empty one.
+    const auto none = [&](int result) {
+        ReplyInLink empty;
+        empty.result = result;
+        return read(empty);
+    };
     std::vector<std::uint8_t> expected;
     try {
         expected.resize(expectedLength);
     } catch (const std::bad_alloc&) {
-        return Fail(DUZ_AZU_ERR_RESOURCES, -1);
+        return none(Fail(DUZ_AZU_ERR_RESOURCES, -1));
     }
     ICommandInterface* instance = CreateCommandInstance(&link);
-    if (!instance) return Fail(DUZ_AZU_ERR_RESOURCES, -1);
+    if (!instance) return none(Fail(DUZ_AZU_ERR_RESOURCES, -1));
     int result = instance->InitLink(&link);
     if (result == 0) {
         SendDesc send;
@@ -51,21 +58,17 @@ int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs
             recv.bufferSize = expectedLength;
         }
         result = instance->SendCommandWithRecv(link.command, &send, &recv);
-        reply.status = recv.status;
-        reply.value = recv.replyValue;
+        status = recv.status;
         // Never more than a buffer of ours holds.
         const std::uint32_t length =
             expected.empty() ? recv.bodyLength : std::min(recv.bodyLength, expectedLength);
-        if (recv.buffer && length) {
-            try {
-                reply.body.assign(recv.buffer, recv.buffer + length);
-            } catch (const std::bad_alloc&) {
-                reply.body.clear();
-                result = Fail(DUZ_AZU_ERR_RESOURCES, -1);
-            }
-        }
+        const ReplyInLink reply{result, recv.status, recv.replyValue,
+                                recv.buffer && length ? zrt::ByteSpan(recv.buffer, length) : zrt::ByteSpan()};
+        result = read(reply);
         const CKeepLastError keep;
         instance->CloseLink();
+    } else {
+        result = none(result);
     }
     DestroyCommandInstance(instance);
     return result;
@@ -104,9 +107,29 @@ int WithResends(LinkParam& link, std::uint32_t& status, Attempt&& attempt) {
 
 }  // namespace
 
+int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, const ReplyReader& read,
+                       std::uint32_t expectedLength) {
+    std::uint32_t status = 0;
+    return WithResends(link, status, [&](const LinkParam& l) {
+        return ExchangeOnce(l, body, waitMs, status, read, expectedLength);
+    });
+}
+
 int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
                        std::uint32_t expectedLength) {
-    return WithResends(link, reply.status, [&](const LinkParam& l) {
-        return ExchangeOnce(l, body, waitMs, reply, expectedLength);
-    });
+    return ExchangeWithDevice(
+        link, body, waitMs,
+        [&](const ReplyInLink& in) {
+            reply = DeviceReply{};
+            reply.status = in.status;
+            reply.value = in.value;
+            try {
+                reply.body.assign(in.body.begin(), in.body.end());
+            } catch (const std::bad_alloc&) {
+                reply.body.clear();
+                return Fail(DUZ_AZU_ERR_RESOURCES, -1);
+            }
+            return in.result;
+        },
+        expectedLength);
 }

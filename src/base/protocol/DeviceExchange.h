@@ -44,3 +44,20 @@ bool RecoverForResend(LinkParam& link, std::uint32_t status, std::uint32_t resen
 // one is refused by the link (43).
 int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, DeviceReply& reply,
                        std::uint32_t expectedLength = 0);
+
+// What a reader of a reply gets: the result of the exchange (0 when the device answered with
+// success), the device's status and value, and the body as the link received it, valid during
+// the call only. It answers the exchange's result: result itself, or -1 with the last error set.
+struct ReplyInLink {
+    int result = 0;
+    std::uint32_t status = 0;
+    std::uint32_t value = 0;
+    zrt::ByteSpan body;
+};
+using ReplyReader = std::function<int(const ReplyInLink& reply)>;
+
+// The same exchange with the reply read where the link received it, so that nothing copies it
+// first: read runs once for every try (a resend's included), before the link closes; a link that
+// did not open reads an empty reply.
+int ExchangeWithDevice(LinkParam link, zrt::ByteSpan body, std::uint32_t waitMs, const ReplyReader& read,
+                       std::uint32_t expectedLength = 0);

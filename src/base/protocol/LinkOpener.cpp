@@ -7,9 +7,10 @@
 
 LinkTimeouts LinkTimeoutsByEnvironment(std::uint32_t wideAreaReceiveMs) {
     LinkTimeouts t;
-    if (GetGlobalCtrl()->GetWaitTimeByEnvironment() == kWideAreaWaitMs) {
+    const GlobalCtrl* g = GetGlobalCtrl();
+    if (g->IsWideArea()) {
         t.receiveMs = wideAreaReceiveMs;
-        t.limit = kWideAreaWaitMs / wideAreaReceiveMs;
+        t.limit = g->GetWaitTimeByEnvironment() / wideAreaReceiveMs;
     } else {
         GetGlobalCtrl()->GetRecvTimeOutEx(&t.receiveMs, &t.limit);
     }

@@ -48,9 +48,8 @@ struct LinkTimeouts {
     std::uint32_t limit = 0;
 };
 
-// A wide-area environment waits kWideAreaWaitMs in all, in receive time-outs of
+// A wide-area environment waits the environment's whole wait, in receive time-outs of
 // wideAreaReceiveMs each; a local one takes the SDK's receive time-out and count.
-constexpr std::uint32_t kWideAreaWaitMs = 90000;
 constexpr std::uint32_t kWideAreaReceiveMs = 15000;
 LinkTimeouts LinkTimeoutsByEnvironment(std::uint32_t wideAreaReceiveMs = kWideAreaReceiveMs);
 

@@ -32,6 +32,10 @@ struct LinkParam {
     std::uint32_t connectWaitMs = 0;  // 0: the SDK's connect wait
     std::uint32_t connectTries = 0;   // 0: the SDK's connect tries
     std::uint32_t lastWord = 0;
+    // The user's link capability byte as the call's view of the user gave it; the link then asks
+    // the user store only for the key of an enciphered link. Unset: the link looks it up.
+    bool capabilityKnown = false;
+    std::uint8_t capability = 0;
 };
 
 // The statuses a link hands its owner's callback.

@@ -37,7 +37,7 @@ int CQorProtocolInstance::SendContentWithoutRecv(SendDesc* send, std::uint32_t w
     send->sent = 0;
     if (!send->buffer || send->length == 0) return 0;
     const ByteSpan content(send->buffer, send->length);
-    const CommandRow& row = FindCommand(m_param.command);
+    const CommandTraits& row = FindCommand(m_param.command);
     std::vector<std::uint8_t> wire;
     ByteSpan out = content;
     if (WantsCipher(row.plainContent)) {
@@ -93,7 +93,7 @@ int CQorProtocolInstance::RecvContentReply(RecvDesc* recv) {
     if (!ReadContentLength(ByteSpan(word), length, recv->hostOrderLength))
         return Fail(DUZ_AZU_ERR_RECEIVE, -1);
     if (length == 0) return 0;
-    const CommandRow& row = FindCommand(m_param.command);
+    const CommandTraits& row = FindCommand(m_param.command);
     const bool enciphered = WantsCipher(row.plainContentReply);
     if (enciphered && length % kCipherBlock != 0) return Fail(DUZ_AZU_ERR_RECEIVE, -1);
     const ReplyBound bound = CallerBufferBound(*recv, kContentLengthWord);

@@ -89,14 +89,16 @@ int CQorProtocolInstance::CreateSocket() {
     return 0;
 }
 
-// The user's facts are taken once: a logout later cannot change the key under this link.
+// The user's facts are taken once: a logout later cannot change the key under this link. A
+// link made from the call's view knows the capability already and reads only the key.
 void CQorProtocolInstance::TakeUserFacts() {
     m_encrypted = false;
     LinkUserFacts facts;
     const bool login = IsLoginCommand(m_param.command);
-    if (LookUpLinkUser(m_sdkUserId, false, facts)) {
-        m_capability = facts.capability;
-        if (!login && (facts.capability & kCapEncryptedLinks) && LookUpLinkUser(m_sdkUserId, true, facts)) {
+    const bool known = m_param.capabilityKnown || LookUpLinkUser(m_sdkUserId, false, facts);
+    if (known) {
+        m_capability = m_param.capabilityKnown ? m_param.capability : facts.capability;
+        if (!login && (m_capability & kCapEncryptedLinks) && LookUpLinkUser(m_sdkUserId, true, facts)) {
             m_countNum = facts.sequence;
             m_key = ComposeLinkKey(facts.sessionKey, m_countNum);
             m_encrypted = true;

@@ -95,7 +95,7 @@ std::uint32_t CQorProtocolInstance::RecvThreadFunc(void* self) {
 }
 
 bool CQorProtocolInstance::PrepareStreamBuffer() {
-    const CommandRow& row = FindCommand(m_param.command);
+    const CommandTraits& row = FindCommand(m_param.command);
     m_framing = row.framing;
     m_plainStream = !m_encrypted || row.plainStream;
     m_pieceOffset = 0;

@@ -4,7 +4,9 @@
 #include "UserCtrl.h"
 
 #include <CommandConnections.h>
+#include <CommandTable.h>
 #include <GlobalCtrl.h>
+#include <HookRegistry.h>
 #include <LinkOpener.h>
 #include <PrivatePacket.h>
 #include <StatusConvertErrorCode.h>
@@ -15,74 +17,59 @@
 
 namespace {
 
-constexpr std::uint32_t kCmdLongConfig = 0x20140;
-constexpr std::uint32_t kLongConfigWait = 60000;
 constexpr std::uint32_t kDefaultWait = 5000;
 constexpr std::uint32_t kStdClientWord = 0x04013049;
 constexpr std::uint8_t kXmlNotSupportedBit = 0x01;
 constexpr std::uint32_t kBytesPerKb = 1024;
 constexpr std::uint32_t kFileReplySize = 12;
 constexpr std::uint32_t kFileReplyStatusAt = 4;
-constexpr std::uint32_t kFileWait = 60000;
-constexpr std::uint32_t kCmdConfigFileGet = 0x20a00;
-constexpr std::uint32_t kCmdConfigFileSet = 0x20a01;
 
-struct WaitRow {
-    std::uint32_t wait;
-    bool callerWins;
-    std::initializer_list<std::uint32_t> commands;
-};
-
-const WaitRow kWaits[] = {
-    {300000,
-     true,
-     {0x30009, 0x110150, 0x110151, 0x110152, 0x110153, 0x110160, 0x110161, 0x110170, 0x110171, 0x20140}},
-    {15000, false, {0x40000, 0x111070}},
-    {25000, false, {0x111072}},
-    {30000, true, {0x1110aa, 0x100032, 0x40550, 0x40551, 0x1110e7, 0x100080}},
-    {15000, true, {0x20211, 0x20210, 0x110041, 0x110040, 0x20219, 0x2011a, 0x212086, 0x121044, 0x12104a}},
-    {120000, true, {0x30700, 0x30701}},
-    {180000, false, {0x30115, 0x30114}},
-    {60000, false, {0x20a00, 0x20a01}},
-};
-
+// The link of the user, from one view of the user.
 bool UserLink(std::int32_t id, std::uint32_t command, LinkParam& link) {
-    UserLinkFacts facts;
-    if (GetUserCtrl()->CheckUserIndex(id) != 0) return false;
-    if (!GetUserCtrl()->GetLinkFacts(id, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
-    link.command = command;
-    link.deviceUserId = facts.deviceUserId;
-    link.deviceVersion = facts.deviceVersion;
-    link.sdkUserId = id;
-    link.deviceAddr = facts.deviceAddr;
+    UserView user;
+    if (const std::uint32_t error = ViewUser(id, user)) return Fail(error);
+    link = MakeUserLink(user, command);
     return true;
 }
 
 }  // namespace
 
 std::uint32_t SimpleCommandWait(std::uint32_t command, std::uint32_t waitMs) {
-    for (const WaitRow& row : kWaits)
-        for (std::uint32_t c : row.commands)
-            if (c == command) return row.callerWins && waitMs ? waitMs : row.wait;
+    const CommandTraits& row = FindCommand(command);
+    if (row.waitMs && !(row.callerWins && waitMs)) return row.waitMs;
     return waitMs ? waitMs : kDefaultWait;
 }
 
 std::uint32_t GetCommandWaitTime(std::uint32_t command, std::uint32_t /*waitMs*/) {
-    if (command == kCmdLongConfig) return kLongConfigWait;
+    const CommandTraits& row = FindCommand(command);
+    if (row.waitMs && !row.callerWins) return row.waitMs;
     std::uint32_t timeout = 0, count = 0;
     GetGlobalCtrl()->GetRecvTimeOutEx(&timeout, &count);
     return timeout;
+}
+
+int ExchangeForView(const UserView& user, const ViewRequest& request, const ReplyReader& read) {
+    LinkParam link = MakeUserLink(user, request.command);
+    link.headerBytes[0] = request.flagByte;
+    return ExchangeWithDevice(link, request.body, SimpleCommandWait(request.command, request.waitMs), read,
+                              request.expectedLength);
+}
+
+int ExchangeForView(const UserView& user, const ViewRequest& request, DeviceReply& reply) {
+    LinkParam link = MakeUserLink(user, request.command);
+    link.headerBytes[0] = request.flagByte;
+    return ExchangeWithDevice(link, request.body, SimpleCommandWait(request.command, request.waitMs), reply,
+                              request.expectedLength);
 }
 
 int DoSimpleCommandToDvr(std::int32_t id, std::uint32_t command, const void* send, std::uint32_t sendLength,
                          std::uint32_t waitMs, DeviceReply& reply, std::uint8_t flagByte,
                          std::uint32_t expectedLength) {
     reply = DeviceReply{};
-    LinkParam link;
-    if (!UserLink(id, command, link)) return -1;
-    link.headerBytes[0] = flagByte;
+    UserView user;
+    if (const std::uint32_t error = ViewUser(id, user)) return Fail(error, -1);
     const zrt::ByteSpan body(static_cast<const std::uint8_t*>(send), send ? sendLength : 0);
-    return ExchangeWithDevice(link, body, SimpleCommandWait(command, waitMs), reply, expectedLength);
+    return ExchangeForView(user, {command, body, waitMs, flagByte, expectedLength}, reply);
 }
 
 int SimpleCommandToDvr(std::int32_t id, std::uint32_t command, const void* send, std::uint32_t sendLength,
@@ -117,8 +104,7 @@ int Upload(std::int32_t handle, std::uint32_t command, const void* file, std::ui
     RecvDesc recv;
     recv.buffer = reply;
     recv.bufferSize = sizeof reply;
-    const bool longWait = command == kCmdConfigFileGet || command == kCmdConfigFileSet;
-    recv.waitMs = longWait ? kFileWait : 0;
+    recv.waitMs = FindCommand(command).waitMs;
     if (SendHeaderWithoutRecv(handle, command, &head) != 0 ||
         SendContentWithRecv(handle, &content, &recv) != 0)
         return -1;
@@ -139,10 +125,9 @@ void CloseExchangeLink(std::int32_t handle) {
 
 int ConfigFileCommandToDvr(std::int32_t id, std::uint32_t command, const void* file,
                            std::uint32_t fileLength) {
-    if (GetUserCtrl()->CheckUserIndex(id) != 0) return -1;
-    if (!file || fileLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     LinkOpen open;
     if (!UserLink(id, command, open.link)) return -1;
+    if (!file || fileLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     open.link.clientWord = kLoginClientWord;
     open.exchange = [&](std::int32_t handle, std::uint32_t& status) {
         return Upload(handle, command, file, fileLength, status);
@@ -158,10 +143,9 @@ int SimpleSTDCommandToDvr(std::int32_t id, std::uint32_t command, std::uint32_t 
                           DeviceReply& reply) {
     reply = DeviceReply{};
     UserCtrl* store = GetUserCtrl();
-    if (store->CheckUserIndex(id) != 0) return -1;
-    if (!request || requestLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     LinkOpen open;
     if (!UserLink(id, command, open.link)) return -1;
+    if (!request || requestLength == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
     open.link.clientWord = kStdClientWord;
     // The reply limit and the not-supported flag as the device's login gave them, read again
     // after a login again. A limit of 0 keeps the link's own; the flag is applied either way.

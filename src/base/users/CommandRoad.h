@@ -4,14 +4,32 @@
 #pragma once
 
 #include <DeviceExchange.h>
+#include <UserView.h>
 
 #include <cstdint>
 
 // The reply wait of a command: waitMs when given and the command lets the caller choose, else
 // the command's own.
 std::uint32_t SimpleCommandWait(std::uint32_t command, std::uint32_t waitMs);
-// The configuration road's wait: 60000 ms for 0x20140, else the SDK's receive time-out.
+// The configuration road's wait: a command's own fixed wait, else the SDK's receive time-out.
 std::uint32_t GetCommandWaitTime(std::uint32_t command, std::uint32_t waitMs);
+
+// One command of a call's user: its body, the reply wait as for SimpleCommandWait, the flag
+// byte of the request header and, as for ExchangeWithDevice, the reply length an enciphered link
+// is told.
+struct ViewRequest {
+    std::uint32_t command = 0;
+    zrt::ByteSpan body;
+    std::uint32_t waitMs = 0;
+    std::uint8_t flagByte = 0;
+    std::uint32_t expectedLength = 0;
+};
+// The one-shot exchange of the user the call viewed, on a link made from the view
+// (MakeUserLink: no second look-up), logging in again on a
+// lost login: the reply read where the link received it, or into reply. 0, or -1 with the
+// last error.
+int ExchangeForView(const UserView& user, const ViewRequest& request, const ReplyReader& read);
+int ExchangeForView(const UserView& user, const ViewRequest& request, DeviceReply& reply);
 
 // 0, or -1 with the last error (17/47 for the user, 43 when the reply does not fit recvSize,
 // else the device's or the link's). recvLength gets the reply's length in both cases.

@@ -392,14 +392,17 @@ void InstallSessionRecovery() {
         if (!GetUserCtrl()->GetLinkFacts(id, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
         link.deviceUserId = facts.deviceUserId;
         link.deviceVersion = facts.deviceVersion;
+        link.capability = facts.capability;
         return true;
     });
 }
 
 namespace {
 LinkParam UserLink(std::int32_t id, std::uint32_t deviceUserId, std::uint32_t deviceVersion,
-                   const ZRT_ADDR_T& deviceAddr, std::uint32_t command) {
+                   const ZRT_ADDR_T& deviceAddr, std::uint8_t capability, std::uint32_t command) {
     LinkParam param;
+    param.capabilityKnown = true;
+    param.capability = capability;
     param.linkType = kLinkTcp;
     param.command = command;
     param.deviceUserId = deviceUserId;
@@ -414,7 +417,8 @@ LinkParam UserLink(std::int32_t id, std::uint32_t deviceUserId, std::uint32_t de
 bool MakeUserLink(std::int32_t id, std::uint32_t command, LinkParam& param) {
     UserLinkFacts facts;
     if (!GetUserCtrl()->GetLinkFacts(id, facts)) return Fail(DUZ_AZU_ERR_USER_NOT_FOUND);
-    param = UserLink(id, facts.deviceUserId, facts.deviceVersion, facts.deviceAddr, command);
+    param =
+        UserLink(id, facts.deviceUserId, facts.deviceVersion, facts.deviceAddr, facts.capability, command);
     return true;
 }
 
@@ -432,5 +436,6 @@ int OpenUserLink(std::int32_t id, std::uint32_t command, zrt::ByteSpan body, Lin
 }
 
 LinkParam MakeUserLink(const UserView& user, std::uint32_t command) {
-    return UserLink(user.id, user.deviceUserId, user.deviceVersion, user.deviceAddr, command);
+    return UserLink(user.id, user.deviceUserId, user.deviceVersion, user.deviceAddr,
+                    user.Byte(kDevInfoLinkCapability), command);
 }

@@ -12,6 +12,8 @@
 
 #include "UserRecord.h"
 
+#include <LinkUsers.h>
+
 #include <cstdint>
 
 // The kinds of link the engines count, per user and process-wide.
@@ -79,6 +81,9 @@ public:
     virtual std::uint16_t NextSequence(std::int32_t id) = 0;
     // The user's 16-byte session key; false when not logged in.
     virtual bool GetSessionKey(std::int32_t id, std::uint8_t out[kSessionKeySize]) = 0;
+    // What a link of the user needs for its cipher, in one read: the capability byte, the
+    // session key and, when takeSequence, the next sequence number (as NextSequence).
+    virtual bool GetLinkCipher(std::int32_t id, bool takeSequence, LinkUserFacts& out) = 0;
 
     virtual void SetDevInfoByte56(std::int32_t id, std::uint8_t level) = 0;
     virtual void SetAbilityBlock(std::int32_t id, const std::uint8_t block[kAbilityBlockSize]) = 0;

@@ -211,6 +211,14 @@ public:
         Read(id, [&](UserRecord& r) { v = static_cast<std::uint16_t>(r.sequence.fetch_add(1) + 1); });
         return v;
     }
+    bool GetLinkCipher(std::int32_t id, bool takeSequence, LinkUserFacts& out) override {
+        out = LinkUserFacts{};
+        return Read(id, [&](UserRecord& r) {
+            out.capability = r.state.device.bytes[kDevInfoLinkCapability];
+            std::memcpy(out.sessionKey, r.state.session.challenge.data(), kSessionKeySize);
+            if (takeSequence) out.sequence = static_cast<std::uint16_t>(r.sequence.fetch_add(1) + 1);
+        });
+    }
     bool GetSessionKey(std::int32_t id, std::uint8_t out[kSessionKeySize]) override {
         std::memset(out, 0, kSessionKeySize);
         return Read(
@@ -395,12 +403,7 @@ std::uint32_t CheckUserHook(std::int32_t id, UserView* view) {
 }
 
 bool LookUpHook(std::int32_t id, bool takeSequence, LinkUserFacts* out) {
-    UserCtrl* store = GetUserCtrl();
-    UserLinkFacts facts;
-    if (!store->GetLinkFacts(id, facts) || !store->GetSessionKey(id, out->sessionKey)) return false;
-    out->capability = facts.capability;
-    if (takeSequence) out->sequence = store->NextSequence(id);
-    return true;
+    return GetUserCtrl()->GetLinkCipher(id, takeSequence, *out);
 }
 
 void StoreRandomHook(std::int32_t id, std::uint32_t random) {

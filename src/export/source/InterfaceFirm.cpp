@@ -14,81 +14,31 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace {
-
-using Words = std::span<const std::uint32_t>;
-
-// A row that sends words and reads none.
-int SendWords(const FirmWordRow& row, LONG userId, Words in) {
-    return ExportUserBool(userId, [&](const UserView& user) { return RunFirmWords(user, row, in, {}); });
-}
-
-// A row that sends words and hands its N reply words to store; every pointer in required must be
-// given (17 after the user check, nothing sent).
-template <std::size_t N, typename Store>
-int ReadWords(const FirmWordRow& row, LONG userId, Words in, std::initializer_list<const void*> required,
-              Store&& store) {
-    return ExportUserBool(userId, [&](const UserView& user) {
-        for (const void* p : required)
-            if (p == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-        std::array<std::uint32_t, N> got{};
-        if (!RunFirmWords(user, row, in, got)) return false;
-        store(got);
-        return true;
-    });
-}
-
-// A row whose first reply word is the call's result; -1 on failure.
-LONG ValueOf(const FirmWordRow& row, LONG userId, Words in, DWORD* second = nullptr) {
-    return ExportUserCall(userId, LONG{-1}, [&](const UserView& user) -> LONG {
-        std::array<std::uint32_t, 2> got{};
-        if (!RunFirmWords(user, row, in, got)) return -1;
-        if (second != nullptr) *second = got[1];
-        return static_cast<LONG>(got[0]);
-    });
-}
-
-}  // namespace
-
 BOOL ZENT_CALL DUZ_AZU_SetEventMask(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
                                     DWORD dwValue4, DWORD dwValue5) {
-    const std::uint32_t in[] = {dwValue1, dwValue2, dwValue3, dwValue4, dwValue5};
-    return SendWords(firm::kSetEventMask, lUserID, in);
+    return ExportOneShot(firm::kSetEventMask, lUserID, 0, {dwValue1, dwValue2, dwValue3, dwValue4, dwValue5});
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetEventMask(LONG lUserID, DWORD dwValue, DWORD* lpMask1, DWORD* lpMask2) {
-    const std::uint32_t in[] = {dwValue};
-    return ReadWords<2>(firm::kGetEventMask, lUserID, in, {lpMask1, lpMask2}, [&](const auto& got) {
-        *lpMask1 = got[0];
-        *lpMask2 = got[1];
-    });
+    return ExportWords(firm::kGetEventMask, lUserID, {dwValue}, {{lpMask1}, {lpMask2}});
 }
 
 LONG ZENT_CALL DUZ_AZU_GetDVRRecordingState(LONG lUserID, DWORD dwValue) {
-    const std::uint32_t in[] = {dwValue};
-    return ValueOf(firm::kGetDvrRecordingState, lUserID, in);
+    return ExportWordValue(firm::kGetDvrRecordingState, lUserID, {dwValue});
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetOEMEvent(LONG lUserID, DWORD dwValue1, DWORD dwValue2, DWORD dwValue3,
                                    DWORD dwValue4) {
-    const std::uint32_t in[] = {dwValue1, dwValue2, dwValue3, dwValue4};
-    return SendWords(firm::kSetOemEvent, lUserID, in);
+    return ExportOneShot(firm::kSetOemEvent, lUserID, 0, {dwValue1, dwValue2, dwValue3, dwValue4});
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetOEMEvent(LONG lUserID, DWORD dwValue, DWORD* lpValue1, DWORD* lpValue2,
                                    DWORD* lpValue3) {
-    const std::uint32_t in[] = {dwValue};
-    return ReadWords<3>(firm::kGetOemEvent, lUserID, in, {lpValue1, lpValue2, lpValue3},
-                        [&](const auto& got) {
-                            *lpValue1 = got[0];
-                            *lpValue2 = got[1];
-                            *lpValue3 = got[2];
-                        });
+    return ExportWords(firm::kGetOemEvent, lUserID, {dwValue}, {{lpValue1}, {lpValue2}, {lpValue3}});
 }
 
 LONG ZENT_CALL DUZ_AZU_CreateArchivingJob(LONG lUserID, DWORD dwValue) {
-    const std::uint32_t in[] = {dwValue};
-    return ValueOf(firm::kCreateArchivingJob, lUserID, in);
+    return ExportWordValue(firm::kCreateArchivingJob, lUserID, {dwValue});
 }
 
 BOOL ZENT_CALL DUZ_AZU_AddToArchivingJobByTime(LONG lUserID, DWORD dwJob, DWORD dwValue, const DWORD* lpStart,
@@ -99,67 +49,52 @@ BOOL ZENT_CALL DUZ_AZU_AddToArchivingJobByTime(LONG lUserID, DWORD dwJob, DWORD 
 }
 
 BOOL ZENT_CALL DUZ_AZU_StartArchivingJob(LONG lUserID, DWORD dwJob) {
-    const std::uint32_t in[] = {dwJob};
-    return SendWords(firm::kStartArchivingJob, lUserID, in);
+    return ExportOneShot(firm::kStartArchivingJob, lUserID, 0, {dwJob});
 }
 
 LONG ZENT_CALL DUZ_AZU_GetArchivingJobStatus(LONG lUserID, DWORD dwJob, DWORD* lpValue) {
-    const std::uint32_t in[] = {dwJob};
-    return ValueOf(firm::kGetArchivingJobStatus, lUserID, in, lpValue);
+    return ExportWordValue(firm::kGetArchivingJobStatus, lUserID, {dwJob}, lpValue);
 }
 
 BOOL ZENT_CALL DUZ_AZU_DeleteEventTriggerAudioFile(LONG lUserID, DWORD dwValue) {
-    const std::uint32_t in[] = {dwValue};
-    return SendWords(firm::kDeleteEventTriggerAudioFile, lUserID, in);
+    return ExportOneShot(firm::kDeleteEventTriggerAudioFile, lUserID, 0, {dwValue});
 }
 
 BOOL ZENT_CALL DUZ_AZU_FormatArchivingDevice(LONG lUserID, DWORD dwDevice) {
-    const std::uint32_t in[] = {dwDevice};
-    return SendWords(firm::kFormatArchivingDevice, lUserID, in);
+    return ExportOneShot(firm::kFormatArchivingDevice, lUserID, 0, {dwDevice});
 }
 
 BOOL ZENT_CALL DUZ_AZU_QueryArchivingDeviceSpace(LONG lUserID, DWORD dwDevice, DWORD* lpSpace) {
-    const std::uint32_t in[] = {dwDevice};
-    return ReadWords<5>(firm::kQueryArchivingDeviceSpace, lUserID, in, {lpSpace},
-                        [&](const auto& got) { std::copy(got.begin(), got.end(), lpSpace); });
+    return ExportWords(firm::kQueryArchivingDeviceSpace, lUserID, {dwDevice}, {{lpSpace, 5}});
 }
 
 BOOL ZENT_CALL DUZ_AZU_QueryArchivingDeviceLastJob(LONG lUserID, DWORD* lpValue, DWORD* lpTime) {
-    return ReadWords<7>(firm::kQueryArchivingDeviceLastJob, lUserID, {}, {lpValue, lpTime},
-                        [&](const auto& got) {
-                            std::copy(got.begin(), got.begin() + 6, lpTime);
-                            *lpValue = got[6];
-                        });
+    // The six time words, then the value.
+    return ExportWords(firm::kQueryArchivingDeviceLastJob, lUserID, {}, {{lpTime, 6}, {lpValue}});
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetAlarmInput(LONG lUserID, DWORD dwValue) {
-    const std::uint32_t in[] = {dwValue};
-    return SendWords(firm::kSetAlarmInput, lUserID, in);
+    return ExportOneShot(firm::kSetAlarmInput, lUserID, 0, {dwValue});
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetVideoSaveDays(LONG lUserID, DWORD* lpDays) {
-    return ReadWords<1>(firm::kGetVideoSaveDays, lUserID, {}, {lpDays},
-                        [&](const auto& got) { *lpDays = got[0]; });
+    return ExportWords(firm::kGetVideoSaveDays, lUserID, {}, {{lpDays}});
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetVideoSaveDays(LONG lUserID, DWORD dwDays) {
-    const std::uint32_t in[] = {dwDays};
-    return SendWords(firm::kSetVideoSaveDays, lUserID, in);
+    return ExportOneShot(firm::kSetVideoSaveDays, lUserID, 0, {dwDays});
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetSearchSensitivity(LONG lUserID, DWORD* lpSensitivity) {
-    return ReadWords<1>(firm::kGetSearchSensitivity, lUserID, {}, {lpSensitivity},
-                        [&](const auto& got) { *lpSensitivity = got[0]; });
+    return ExportWords(firm::kGetSearchSensitivity, lUserID, {}, {{lpSensitivity}});
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetSearchSensitivity(LONG lUserID, DWORD dwSensitivity) {
-    const std::uint32_t in[] = {dwSensitivity};
-    return SendWords(firm::kSetSearchSensitivity, lUserID, in);
+    return ExportOneShot(firm::kSetSearchSensitivity, lUserID, 0, {dwSensitivity});
 }
 
 BOOL ZENT_CALL DUZ_AZU_RefreshHDIndex(LONG lUserID, DWORD dwValue) {
-    const std::uint32_t in[] = {dwValue};
-    return SendWords(firm::kRefreshHdIndex, lUserID, in);
+    return ExportOneShot(firm::kRefreshHdIndex, lUserID, 0, {dwValue});
 }
 
 BOOL ZENT_CALL DUZ_AZU_AddToArchivingJobByFile(LONG lUserID, DWORD dwJob, const char* sFileName) {

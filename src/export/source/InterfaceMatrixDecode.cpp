@@ -59,8 +59,8 @@ BOOL ZENT_CALL DUZ_AZU_SetDecTransPort(LONG lUserID, DUZ_AZU_DECODER_TRANSPORTS*
 
 BOOL ZENT_CALL DUZ_AZU_DecPlayBackCtrl(LONG lUserID, LONG lChannel, DWORD dwControlCode, DWORD dwInValue,
                                        DWORD* lpOutValue, DUZ_AZU_DECODER_PLAYBACK* lpPlayback) {
-    return ExportUserBool(lUserID, [&] {
-        return decoder::PlaybackControl(lUserID, Word(lChannel), dwControlCode, dwInValue, lpOutValue,
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return decoder::PlaybackControl(user, Word(lChannel), dwControlCode, dwInValue, lpOutValue,
                                         lpPlayback);
     });
 }

@@ -229,7 +229,7 @@ bool LocalAnswer(const UserView& user, const AbilityType& t, const COneShotReque
     }
     // 0x403: the 12-entry request once more, read under the long list's size word.
     DeviceReply reply;
-    if (OneShotExchange(user.id, kCmdCompressionList, request, reply)) {
+    if (OneShotExchange(user, kCmdCompressionList, request, reply)) {
         WriteList<DUZ_AZU_ABILITY_LIST_LONG>(reply.body, false, DUZ_AZU_ABILITY_ENTRIES, out, outLength);
         return true;
     }
@@ -296,7 +296,7 @@ bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, 
     COneShotRequest request;
     if (!BuildBody(user, type, static_cast<const std::uint8_t*>(in), inLength, request)) return false;
     DeviceReply reply;
-    if (!OneShotExchange(user.id, list ? list->command : kCmdAbility, request, reply)) {
+    if (!OneShotExchange(user, list ? list->command : kCmdAbility, request, reply)) {
         const std::uint32_t error = SdkGetLastError();
         const bool older = error == DUZ_AZU_ERR_NOT_SUPPORTED || error == kErrorOlderList;
         if (!older || list == nullptr || type == kTypeEventCompression || type == kTypeListByType)

@@ -88,24 +88,24 @@ std::span<std::uint8_t> BytesOf(T& record) {
 }
 
 bool ReadOldFrameFormat(const UserView& user, DUZ_AZU_FRAMEFORMAT& old) {
-    return RunOneShot(kGetClientFrameFormat, user, 0, &old);
+    return RunCommand(kGetClientFrameFormat, user, 0, &old);
 }
 bool SendOldFrameFormat(const UserView& user, DUZ_AZU_FRAMEFORMAT& old) {
-    return RunOneShot(kSetClientFrameFormat, user, 0, &old);
+    return RunCommand(kSetClientFrameFormat, user, 0, &old);
 }
 
 }  // namespace
 
-const OneShotRow<DUZ_AZU_FRAMEFORMAT> kGetClientFrameFormat{
+const CommandRow<DUZ_AZU_FRAMEFORMAT> kGetClientFrameFormat{
     .command = kCmdGetFrameFormat, .reply = &kClientFrameFormatMap, .exactReply = true};
-const OneShotRow<DUZ_AZU_FRAMEFORMAT> kSetClientFrameFormat{.command = kCmdSetFrameFormat,
+const CommandRow<DUZ_AZU_FRAMEFORMAT> kSetClientFrameFormat{.command = kCmdSetFrameFormat,
                                                             .send = &kClientFrameFormatMap};
 
 bool GetClientFrameFormatV30(const UserView& user, DUZ_AZU_FRAMEFORMAT_V30* out) {
     if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (V30(user)) {
         DeviceReply reply;
-        return OneShotExchange(user.id, kCmdGetFrameFormatV30, COneShotRequest{}, reply) &&
+        return OneShotExchange(user, kCmdGetFrameFormatV30, COneShotRequest{}, reply) &&
                ReadExactReply(reply, kClientFrameFormatV30Map, *out);
     }
     DUZ_AZU_FRAMEFORMAT old{};
@@ -119,7 +119,7 @@ bool SetClientFrameFormatV30(const UserView& user, const DUZ_AZU_FRAMEFORMAT_V30
         COneShotRequest request;
         DeviceReply reply;
         return request.Record(kClientFrameFormatV30Map, *in) &&
-               OneShotExchange(user.id, kCmdSetFrameFormatV30, request, reply);
+               OneShotExchange(user, kCmdSetFrameFormatV30, request, reply);
     }
     DUZ_AZU_FRAMEFORMAT old{};
     return kConvertFrameFormatV30ToOld.toOlder(BytesOf(*in), BytesOf(old)) && SendOldFrameFormat(user, old);
@@ -131,7 +131,7 @@ bool GetAtmFrameFormatV30(const UserView& user, std::int32_t channel, DUZ_AZU_AT
         COneShotRequest request;
         request.Word(static_cast<std::uint32_t>(channel));
         DeviceReply reply;
-        return OneShotExchange(user.id, kCmdGetFrameFormatV30, request, reply) &&
+        return OneShotExchange(user, kCmdGetFrameFormatV30, request, reply) &&
                ReadExactReply(reply, kAtmFrameFormatV30Map, *out);
     }
     DUZ_AZU_FRAMEFORMAT old{};
@@ -140,7 +140,7 @@ bool GetAtmFrameFormatV30(const UserView& user, std::int32_t channel, DUZ_AZU_AT
         return false;
     // The port is read apart; a device that cannot tell it leaves the port as converted.
     DeviceReply port;
-    if (OneShotExchange(user.id, kCmdGetTerminalPort, COneShotRequest{}, port) &&
+    if (OneShotExchange(user, kCmdGetTerminalPort, COneShotRequest{}, port) &&
         port.body.size() == kTerminalPortReplySize)
         out->wTerminalPort = zrt::LoadU16Be(port.body.data());
     return true;
@@ -153,11 +153,11 @@ bool SetAtmFrameFormatV30(const UserView& user, std::int32_t channel, const DUZ_
         COneShotRequest request;
         request.Word(static_cast<std::uint32_t>(channel));
         return request.Record(kAtmFrameFormatV30Map, *in) &&
-               OneShotExchange(user.id, kCmdSetFrameFormatV30, request, reply);
+               OneShotExchange(user, kCmdSetFrameFormatV30, request, reply);
     }
     COneShotRequest port;
     port.Half(in->wTerminalPort).Half(0);
-    if (!OneShotExchange(user.id, kCmdSetTerminalPort, port, reply)) return false;
+    if (!OneShotExchange(user, kCmdSetTerminalPort, port, reply)) return false;
     DUZ_AZU_FRAMEFORMAT old{};
     return kConvertFrameFormatToAtmV30.toOlder(BytesOf(*in), BytesOf(old)) && SendOldFrameFormat(user, old);
 }
@@ -169,7 +169,7 @@ bool GetAtmProtocol(const UserView& user, DUZ_AZU_ATM_PROTOCOL_LIST* out) {
         return true;
     }
     DeviceReply reply;
-    return OneShotExchange(user.id, kCmdGetAtmProtocol, COneShotRequest{}, reply) &&
+    return OneShotExchange(user, kCmdGetAtmProtocol, COneShotRequest{}, reply) &&
            ReadExactReply(reply, kAtmProtocolListMap, *out);
 }
 

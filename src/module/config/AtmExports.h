@@ -11,8 +11,8 @@
 namespace config {
 
 // The older frame format, the same on every device generation.
-extern const OneShotRow<DUZ_AZU_FRAMEFORMAT> kGetClientFrameFormat;
-extern const OneShotRow<DUZ_AZU_FRAMEFORMAT> kSetClientFrameFormat;
+extern const CommandRow<DUZ_AZU_FRAMEFORMAT> kGetClientFrameFormat;
+extern const CommandRow<DUZ_AZU_FRAMEFORMAT> kSetClientFrameFormat;
 
 bool GetClientFrameFormatV30(const UserView& user, DUZ_AZU_FRAMEFORMAT_V30* out);
 bool SetClientFrameFormatV30(const UserView& user, const DUZ_AZU_FRAMEFORMAT_V30* in);

@@ -59,7 +59,7 @@ bool GetCompressionPara(const UserView& user, std::int32_t channel, DUZ_AZU_COMP
     COneShotRequest request;
     request.Word(static_cast<std::uint32_t>(channel));
     DeviceReply reply;
-    if (OneShotExchange(user.id, kCmdGetCompression, request, reply, kCompressionWaitMs))
+    if (OneShotExchange(user, kCmdGetCompression, request, reply, kCompressionWaitMs))
         return ReadReply(reply, kCompressionMap, *out);
     if (SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED) return false;
     DUZ_AZU_CMD1040_CFG old{};
@@ -78,7 +78,7 @@ bool SetCompressionPara(const UserView& user, std::int32_t channel, const DUZ_AZ
     request.Word(static_cast<std::uint32_t>(channel));
     if (!request.Record(kCompressionMap, *in)) return false;
     DeviceReply reply;
-    if (OneShotExchange(user.id, kCmdSetCompression, request, reply, kCompressionWaitMs)) return true;
+    if (OneShotExchange(user, kCmdSetCompression, request, reply, kCompressionWaitMs)) return true;
     if (SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED) return false;
     DUZ_AZU_CMD1040_CFG old{};
     old.dwSize = sizeof old;

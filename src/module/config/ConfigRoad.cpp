@@ -77,25 +77,36 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     // Enciphered links are told how long the reply must be, unless its length is free.
     const std::uint32_t expected =
         (user.Byte(kDevInfoLinkCapability) & kEncipheredLinks) && !freeLength ? row->deviceSize : 0;
-    DeviceReply reply;
-    if (DoSimpleCommandToDvr(user.id, deviceCommand, sendChannel ? channelWord : nullptr,
-                             sendChannel ? kChannelWordSize : 0, GetCommandWaitTime(deviceCommand, 0), reply,
-                             LinkFlag(*row), expected) != 0) {
-        SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
-        return false;
-    }
-    const std::size_t length = reply.body.size();
-    if (!freeLength && length != row->deviceSize) {
-        SDK_LOG_ERR("dwCommToDVR[%#x] dwDVRReturn[%d] != dwTempBufSize[%d]", deviceCommand,
-                    static_cast<int>(length), row->deviceSize);
-        return Fail(DUZ_AZU_ERR_VERSION);
-    }
-    std::vector<std::uint8_t> device = DeviceForm(reply.body.data(), length, row->deviceSize);
+    const ViewRequest request{deviceCommand, sendChannel ? zrt::ByteSpan(channelWord) : zrt::ByteSpan(),
+                              GetCommandWaitTime(deviceCommand, 0), LinkFlag(*row), expected};
+    // The reply is converted where the link received it; only a short free-length reply is
+    // padded to the record's size first, so that no converter reads past what arrived.
     std::vector<std::uint8_t> work(row->sdkSize, 0);
-    const ConfigCall call{row,  &user, command, kDirectionGet, std::span(device).first(length),
-                          work, 0,     channel};
-    if (!ConvertConfigStruct(call)) {
-        SDK_LOG_ERR("dwCommToDVR[%#x] convert", deviceCommand);
+    bool answered = false;
+    const int result = ExchangeForView(user, request, [&](const ReplyInLink& reply) {
+        if (reply.result != 0) return reply.result;
+        answered = true;
+        const std::size_t length = reply.body.size();
+        if (!freeLength && length != row->deviceSize) {
+            SDK_LOG_ERR("dwCommToDVR[%#x] dwDVRReturn[%d] != dwTempBufSize[%d]", deviceCommand,
+                        static_cast<int>(length), row->deviceSize);
+            return Fail(DUZ_AZU_ERR_VERSION, -1);
+        }
+        std::vector<std::uint8_t> padded;
+        std::span<std::uint8_t> device(const_cast<std::uint8_t*>(reply.body.data()), length);
+        if (length < row->deviceSize) {
+            padded = DeviceForm(reply.body.data(), length, row->deviceSize);
+            device = std::span(padded).first(length);
+        }
+        const ConfigCall call{row, &user, command, kDirectionGet, device, work, 0, channel};
+        if (!ConvertConfigStruct(call)) {
+            SDK_LOG_ERR("dwCommToDVR[%#x] convert", deviceCommand);
+            return -1;
+        }
+        return 0;
+    });
+    if (result != 0) {
+        if (!answered) SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return false;
     }
     std::memcpy(out, work.data(), work.size());
@@ -138,8 +149,7 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
         send.resize(static_cast<std::size_t>(lead + call.deviceUsed));
     SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0, row->sdkSize);
     DeviceReply reply;
-    return DoSimpleCommandToDvr(user.id, deviceCommand, send.data(), static_cast<std::uint32_t>(send.size()),
-                                0, reply, LinkFlag(*row)) == 0;
+    return ExchangeForView(user, {deviceCommand, send, 0, LinkFlag(*row)}, reply) == 0;
 }
 
 bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t count, const void* cond,
@@ -177,8 +187,7 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
         return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     DeviceReply reply;
-    if (DoSimpleCommandToDvr(user.id, deviceCommand, send.data(), static_cast<std::uint32_t>(send.size()),
-                             row->options.timeoutMs, reply) != 0) {
+    if (ExchangeForView(user, {deviceCommand, send, row->options.timeoutMs}, reply) != 0) {
         SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return false;
     }
@@ -282,9 +291,7 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
     if (!ConvertConfigStruct(call)) return false;
     SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0, sizes.sdk);
     DeviceReply reply;
-    const int sent =
-        DoSimpleCommandToDvr(user.id, deviceCommand, send.data(), static_cast<std::uint32_t>(send.size()),
-                             row->options.timeoutMs, reply);
+    const int sent = ExchangeForView(user, {deviceCommand, send, row->options.timeoutMs}, reply);
     const std::size_t length = reply.body.size();
     // The reply is the status list of every item; a count of 0 gave room for none.
     const bool statuses = statusList && count != 0 && row->options.statusList;

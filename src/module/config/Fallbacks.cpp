@@ -370,14 +370,14 @@ bool CfgFallback4219(const WholeCall& call) {
         const bool read = GetOlder(call, kGet100, older) && adapter.toNewer(older, call.sdk);
         {
             const CKeepLastError keep;
-            if (RunOneShot(config::kGetConfigPara, call.user, 0, &block))
+            if (RunCommand(config::kGetConfigPara, call.user, 0, &block))
                 call.sdk[kParaByteAt] = block.byValue8;
         }
         return read && Delivered(call);
     }
-    if (RunOneShot(config::kGetConfigPara, call.user, 0, &block)) {
+    if (RunCommand(config::kGetConfigPara, call.user, 0, &block)) {
         block.byValue8 = call.sdk[kParaByteAt];
-        if (!RunOneShot(config::kSetConfigPara, call.user, 0, &block) &&
+        if (!RunCommand(config::kSetConfigPara, call.user, 0, &block) &&
             SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED)
             return false;
     }

@@ -210,11 +210,11 @@ bool BelowScaleV30(const UserView& user) {
     return user.deviceVersion < kVersionScaleV30;
 }
 
-const OneShotRow<DUZ_AZU_RTSPCFG> kSetRtsp{.command = kCmdSetRtsp, .send = &kRtspSetMap};
-const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleOld{
+const CommandRow<DUZ_AZU_RTSPCFG> kSetRtsp{.command = kCmdSetRtsp, .send = &kRtspSetMap};
+const CommandRow<DUZ_AZU_SCALECFG_V30> kGetScaleOld{
     .command = kCmdGetScale, .reply = &kScaleOldMap, .exactReply = true};
-const OneShotRow<DUZ_AZU_SCALECFG_V30> kSetScaleOld{.command = kCmdSetScale, .send = &kScaleOldMap};
-const OneShotRow<> kSetAtmPort{.command = kCmdSetAtmPort, .control = OneShotControl::CallWord};
+const CommandRow<DUZ_AZU_SCALECFG_V30> kSetScaleOld{.command = kCmdSetScale, .send = &kScaleOldMap};
+const CommandRow<> kSetAtmPort{.command = kCmdSetAtmPort, .control = OneShotControl::CallWord};
 
 // The list a device of the built-in kind serves when it answers 23.
 struct BuiltInProto {
@@ -245,63 +245,63 @@ void FillBuiltInProtoList(DUZ_AZU_IPC_PROTO_LIST& out) {
 constexpr FieldMapping<DUZ_AZU_VOXA_UPDATE_INFO> kVoxaUpdateMap{"voxa-update", 104, kNoLengthWord,
                                                                 ConvertVoxaUpdateInfo};
 
-const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp{.command = kCmdGetRtsp, .reply = &kRtspGetMap};
-const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30{.command = kCmdGetScaleV30,
+const CommandRow<DUZ_AZU_RTSPCFG> kGetRtsp{.command = kCmdGetRtsp, .reply = &kRtspGetMap};
+const CommandRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30{.command = kCmdGetScaleV30,
                                                     .reply = &kScaleV30Map,
                                                     .exactReply = true,
                                                     .older = &kGetScaleOld,
                                                     .takesOlder = BelowScaleV30};
-const OneShotRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList{.command = kCmdIpcProtoList,
+const CommandRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList{.command = kCmdIpcProtoList,
                                                           .reply = &kIpcProtoListMap};
-const OneShotRow<DWORD> kGetScale{.command = kCmdGetScale, .reply = &kWordMap, .exactReply = true};
-const OneShotRow<> kSetScale{.command = kCmdSetScale, .control = OneShotControl::CallWord};
-const OneShotRow<DUZ_AZU_SCALECFG_V30> kSetScaleV30{
+const CommandRow<DWORD> kGetScale{.command = kCmdGetScale, .reply = &kWordMap, .exactReply = true};
+const CommandRow<> kSetScale{.command = kCmdSetScale, .control = OneShotControl::CallWord};
+const CommandRow<DUZ_AZU_SCALECFG_V30> kSetScaleV30{
     .command = kCmdSetScaleV30, .send = &kScaleV30Map, .older = &kSetScaleOld, .takesOlder = BelowScaleV30};
-const OneShotRow<std::uint16_t> kGetAtmPort{.command = kCmdGetAtmPort, .reply = &kAtmPortMap};
-const OneShotRow<> kRestartLib{.command = kCmdRestartLib, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kSetBehaviorKey{
+const CommandRow<std::uint16_t> kGetAtmPort{.command = kCmdGetAtmPort, .reply = &kAtmPortMap};
+const CommandRow<> kRestartLib{.command = kCmdRestartLib, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kSetBehaviorKey{
     .command = kCmdSetBehaviorKey, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
-const OneShotRow<DWORD> kGetBehaviorKey{.command = kCmdGetBehaviorKey,
+const CommandRow<DWORD> kGetBehaviorKey{.command = kCmdGetBehaviorKey,
                                         .lead = OneShotLead::ChannelWord,
                                         .control = OneShotControl::CallWord,
                                         .reply = &kWordMap};
-const OneShotRow<> kResetCounter{.command = kCmdResetCounter, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kSetSceneMode{
+const CommandRow<> kResetCounter{.command = kCmdResetCounter, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kSetSceneMode{
     .command = kCmdSetSceneMode, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
-const OneShotRow<DWORD> kGetSceneMode{
+const CommandRow<DWORD> kGetSceneMode{
     .command = kCmdGetSceneMode, .lead = OneShotLead::ChannelWord, .reply = &kWordMap, .exactReply = true};
-const OneShotRow<DUZ_AZU_RECORD_LABEL_MODIFY> kModifyRecordLabel{.command = kCmdModifyRecordLabel,
+const CommandRow<DUZ_AZU_RECORD_LABEL_MODIFY> kModifyRecordLabel{.command = kCmdModifyRecordLabel,
                                                                  .send = &kRecordLabelModifyMap};
-const OneShotRow<DUZ_AZU_RECORD_LABEL_DEL> kDelRecordLabel{.command = kCmdDelRecordLabel,
+const CommandRow<DUZ_AZU_RECORD_LABEL_DEL> kDelRecordLabel{.command = kCmdDelRecordLabel,
                                                            .send = &kRecordLabelDelMap};
-const OneShotRow<DWORD> kGetZone{.command = kCmdGetZone, .reply = &kWordMap};
-const OneShotRow<> kSetZone{.command = kCmdSetZone, .control = OneShotControl::CallWord};
-const OneShotRow<> kUpdateTimeByNtp{.command = kCmdUpdateTimeByNtp, .waitMs = kNtpWaitMs};
+const CommandRow<DWORD> kGetZone{.command = kCmdGetZone, .reply = &kWordMap};
+const CommandRow<> kSetZone{.command = kCmdSetZone, .control = OneShotControl::CallWord};
+const CommandRow<> kUpdateTimeByNtp{.command = kCmdUpdateTimeByNtp, .waitMs = kNtpWaitMs};
 // The device's reply length is not checked: what it lacks stays zero.
-const OneShotRow<DUZ_AZU_UPNP_NAT_STATE> kGetUpnpNatState{
+const CommandRow<DUZ_AZU_UPNP_NAT_STATE> kGetUpnpNatState{
     .command = kCmdUpnpNatState, .reply = &kUpnpNatStateMap, .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_MOBILE_DEV_STATUS> kGetMobileDevStatus{.command = kCmdMobileDevStatus,
+const CommandRow<DUZ_AZU_MOBILE_DEV_STATUS> kGetMobileDevStatus{.command = kCmdMobileDevStatus,
                                                                 .lead = OneShotLead::ChannelWord,
                                                                 .reply = &kMobileDevStatusMap,
                                                                 .exactReply = true};
-const OneShotRow<DUZ_AZU_CONFIG_PARA> kGetConfigPara{
+const CommandRow<DUZ_AZU_CONFIG_PARA> kGetConfigPara{
     .command = kCmdGetConfigPara, .reply = &kConfigParaMap, .exactReply = true};
-const OneShotRow<DUZ_AZU_CONFIG_PARA> kSetConfigPara{.command = kCmdSetConfigPara, .send = &kConfigParaMap};
+const CommandRow<DUZ_AZU_CONFIG_PARA> kSetConfigPara{.command = kCmdSetConfigPara, .send = &kConfigParaMap};
 
 bool GetRtspConfig(const UserView& user, DUZ_AZU_RTSPCFG* out, std::uint32_t outSize) {
     if (out == nullptr || outSize < sizeof *out) return Fail(DUZ_AZU_ERR_PARAMETER);
-    return RunOneShot(kGetRtsp, user, 0, out);
+    return RunCommand(kGetRtsp, user, 0, out);
 }
 
 bool SetRtspConfig(const UserView& user, const DUZ_AZU_RTSPCFG* in, std::uint32_t inSize) {
     if (in == nullptr || inSize < sizeof *in || in->dwSize != sizeof *in) return Fail(DUZ_AZU_ERR_PARAMETER);
     DUZ_AZU_RTSPCFG copy = *in;
-    return RunOneShot(kSetRtsp, user, 0, &copy);
+    return RunCommand(kSetRtsp, user, 0, &copy);
 }
 
 bool GetScaleV30(const UserView& user, DUZ_AZU_SCALECFG_V30* out) {
     if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (!RunOneShot(kGetScaleV30, user, 0, out)) return false;
+    if (!RunCommand(kGetScaleV30, user, 0, out)) return false;
     out->dwSize = sizeof *out;
     return true;
 }
@@ -309,7 +309,7 @@ bool GetScaleV30(const UserView& user, DUZ_AZU_SCALECFG_V30* out) {
 bool SetAtmPort(const UserView& user, std::uint16_t port) {
     if (port == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     // The port in the first half of the word, the second half zero.
-    return RunOneShot(kSetAtmPort, user, 0, static_cast<NoRecord*>(nullptr), std::uint32_t{port} << 16);
+    return RunCommand(kSetAtmPort, user, 0, static_cast<NoRecord*>(nullptr), std::uint32_t{port} << 16);
 }
 
 bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t channel, const void* in,
@@ -326,7 +326,7 @@ bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t c
         std::uint8_t wire[kPointWireSize] = {};
         if (!ConvertElement(MapVcaPoint, wire, kPointWireSize, point, 0)) return Fail(DUZ_AZU_ERR_PARAMETER);
         request.Raw(wire);
-        if (!OneShotExchange(user.id, kCmdVerifyPoint, request, reply)) return false;
+        if (!OneShotExchange(user, kCmdVerifyPoint, request, reply)) return false;
         if (reply.body.size() != kRectWireSize) return Fail(DUZ_AZU_ERR_VERSION);
         ConvertElement(MapVcaRect, reply.body.data(), kRectWireSize, rect, 1);
         std::memcpy(out, &rect, sizeof rect);
@@ -342,7 +342,7 @@ bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t c
     if (!ConvertElement(MapCalibrationItem, wire, kCalibrationItemWireSize, item, 0))
         return Fail(DUZ_AZU_ERR_PARAMETER);
     request.Raw(wire);
-    if (!OneShotExchange(user.id, kCmdVerifyItem, request, reply)) return false;
+    if (!OneShotExchange(user, kCmdVerifyItem, request, reply)) return false;
     if (reply.body.size() != 4) return Fail(DUZ_AZU_ERR_VERSION);
     // Worked in double and rounded to a float once.
     value =
@@ -354,7 +354,7 @@ bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t c
 bool GetIpcProtoList(const UserView& user, DUZ_AZU_IPC_PROTO_LIST* out) {
     if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     DUZ_AZU_IPC_PROTO_LIST list;
-    if (!RunOneShot(kGetIpcProtoList, user, 0, &list)) {
+    if (!RunCommand(kGetIpcProtoList, user, 0, &list)) {
         if (SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED ||
             user.device.bytes[kDevInfoProtoListByte] != kBuiltInProtoListDevice)
             return false;
@@ -369,7 +369,7 @@ bool GetIpcProtoList(const UserView& user, DUZ_AZU_IPC_PROTO_LIST* out) {
 bool GetTransparentParam(const UserView& user, void* out, std::uint32_t outSize) {
     if (out == nullptr || outSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdGetTransparent, COneShotRequest{}, reply)) return false;
+    if (!OneShotExchange(user, kCmdGetTransparent, COneShotRequest{}, reply)) return false;
     if (reply.body.size() > outSize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     CopyReply(reply, out, outSize);
     return true;
@@ -382,7 +382,7 @@ bool SetTransparentParam(const UserView& user, const void* in, std::uint32_t inS
     COneShotRequest request;
     request.Word(inSize).Raw(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(in), inSize));
     DeviceReply reply;
-    return OneShotExchange(user.id, kCmdSetTransparent, request, reply);
+    return OneShotExchange(user, kCmdSetTransparent, request, reply);
 }
 
 bool AddUser(const UserView& user, DUZ_AZU_ACCOUNT_CFG* account) {
@@ -399,13 +399,13 @@ bool DelUser(const UserView& user, std::int32_t index) {
     COneShotRequest request;
     request.Byte(static_cast<std::uint8_t>(index));
     DeviceReply reply;
-    return OneShotExchange(user.id, kCmdDelUser, request, reply);
+    return OneShotExchange(user, kCmdDelUser, request, reply);
 }
 
 bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out) {
     if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdDiskList, COneShotRequest{}, reply, kDiskListWaitMs)) return false;
+    if (!OneShotExchange(user, kCmdDiskList, COneShotRequest{}, reply, kDiskListWaitMs)) return false;
     return ReadDiskList(reply.body, *out);
 }
 
@@ -424,7 +424,7 @@ bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out) {
 bool GetVoxaInfoList(const UserView& user, DUZ_AZU_VOXA_INFO_LIST* out) {
     if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdVoxaInfoList, COneShotRequest{}, reply)) return false;
+    if (!OneShotExchange(user, kCmdVoxaInfoList, COneShotRequest{}, reply)) return false;
     return ReadVoxaInfoList(reply.body, *out);
 }
 
@@ -447,7 +447,7 @@ bool UpdateVoxaInfo(const UserView& user, const DUZ_AZU_VOXA_UPDATE_INFO* update
     COneShotRequest request;
     if (!request.Record(kVoxaUpdateMap, *update) || !request.Record(kVoxaInfoMap, *info)) return false;
     DeviceReply reply;
-    return OneShotExchange(user.id, kCmdUpdateVoxaInfo, request, reply);
+    return OneShotExchange(user, kCmdUpdateVoxaInfo, request, reply);
 }
 
 }  // namespace config

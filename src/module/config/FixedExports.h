@@ -12,32 +12,32 @@
 
 namespace config {
 
-extern const OneShotRow<DUZ_AZU_RTSPCFG> kGetRtsp;
-extern const OneShotRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30;  // names the older row
-extern const OneShotRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList;
-extern const OneShotRow<DWORD> kGetScale;
-extern const OneShotRow<> kSetScale;
-extern const OneShotRow<std::uint16_t> kGetAtmPort;
-extern const OneShotRow<> kRestartLib;
-extern const OneShotRow<> kSetBehaviorKey;
-extern const OneShotRow<DWORD> kGetBehaviorKey;
-extern const OneShotRow<> kResetCounter;
-extern const OneShotRow<> kSetSceneMode;
-extern const OneShotRow<DWORD> kGetSceneMode;
-extern const OneShotRow<DUZ_AZU_RECORD_LABEL_MODIFY> kModifyRecordLabel;
-extern const OneShotRow<DUZ_AZU_RECORD_LABEL_DEL> kDelRecordLabel;
-extern const OneShotRow<DWORD> kGetZone;
-extern const OneShotRow<> kSetZone;
-extern const OneShotRow<> kUpdateTimeByNtp;
-extern const OneShotRow<DUZ_AZU_UPNP_NAT_STATE> kGetUpnpNatState;
-extern const OneShotRow<DUZ_AZU_MOBILE_DEV_STATUS> kGetMobileDevStatus;
-extern const OneShotRow<DUZ_AZU_CONFIG_PARA> kGetConfigPara;
-extern const OneShotRow<DUZ_AZU_CONFIG_PARA> kSetConfigPara;
+extern const CommandRow<DUZ_AZU_RTSPCFG> kGetRtsp;
+extern const CommandRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30;  // names the older row
+extern const CommandRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList;
+extern const CommandRow<DWORD> kGetScale;
+extern const CommandRow<> kSetScale;
+extern const CommandRow<std::uint16_t> kGetAtmPort;
+extern const CommandRow<> kRestartLib;
+extern const CommandRow<> kSetBehaviorKey;
+extern const CommandRow<DWORD> kGetBehaviorKey;
+extern const CommandRow<> kResetCounter;
+extern const CommandRow<> kSetSceneMode;
+extern const CommandRow<DWORD> kGetSceneMode;
+extern const CommandRow<DUZ_AZU_RECORD_LABEL_MODIFY> kModifyRecordLabel;
+extern const CommandRow<DUZ_AZU_RECORD_LABEL_DEL> kDelRecordLabel;
+extern const CommandRow<DWORD> kGetZone;
+extern const CommandRow<> kSetZone;
+extern const CommandRow<> kUpdateTimeByNtp;
+extern const CommandRow<DUZ_AZU_UPNP_NAT_STATE> kGetUpnpNatState;
+extern const CommandRow<DUZ_AZU_MOBILE_DEV_STATUS> kGetMobileDevStatus;
+extern const CommandRow<DUZ_AZU_CONFIG_PARA> kGetConfigPara;
+extern const CommandRow<DUZ_AZU_CONFIG_PARA> kSetConfigPara;
 
 bool GetRtspConfig(const UserView& user, DUZ_AZU_RTSPCFG* out, std::uint32_t outSize);
 bool SetRtspConfig(const UserView& user, const DUZ_AZU_RTSPCFG* in, std::uint32_t inSize);
 bool GetScaleV30(const UserView& user, DUZ_AZU_SCALECFG_V30* out);
-extern const OneShotRow<DUZ_AZU_SCALECFG_V30> kSetScaleV30;
+extern const CommandRow<DUZ_AZU_SCALECFG_V30> kSetScaleV30;
 bool SetAtmPort(const UserView& user, std::uint16_t port);
 bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t channel, const void* in,
                        std::uint32_t inSize, void* out, std::uint32_t outSize);

@@ -79,13 +79,13 @@ constexpr FieldMapping<DUZ_AZU_WIFI_CLIENT_STATUS> kWifiClientStatusMap{
 constexpr FieldMapping<DUZ_AZU_WIFI_AP_PARAM> kWifiApParamMap{"wifi-ap-param", kWifiApParamWireSize,
                                                               kLengthWord, MapWifiApParam};
 
-const OneShotRow<DUZ_AZU_WIFI_PARAM> kGetWifiParam{.command = kCmdGetWifiParam, .reply = &kWifiParamMap};
-const OneShotRow<DUZ_AZU_WIFI_PARAM> kSetWifiParam{.command = kCmdSetWifiParam, .send = &kWifiParamMap};
-const OneShotRow<DUZ_AZU_WIFI_CLIENT_STATUS> kGetWifiClientStatus{.command = kCmdGetWifiClientStatus,
+const CommandRow<DUZ_AZU_WIFI_PARAM> kGetWifiParam{.command = kCmdGetWifiParam, .reply = &kWifiParamMap};
+const CommandRow<DUZ_AZU_WIFI_PARAM> kSetWifiParam{.command = kCmdSetWifiParam, .send = &kWifiParamMap};
+const CommandRow<DUZ_AZU_WIFI_CLIENT_STATUS> kGetWifiClientStatus{.command = kCmdGetWifiClientStatus,
                                                                   .reply = &kWifiClientStatusMap};
-const OneShotRow<DUZ_AZU_WIFI_AP_PARAM> kGetWifiApParam{.command = kCmdGetWifiApParam,
+const CommandRow<DUZ_AZU_WIFI_AP_PARAM> kGetWifiApParam{.command = kCmdGetWifiApParam,
                                                         .reply = &kWifiApParamMap};
-const OneShotRow<DUZ_AZU_WIFI_AP_PARAM> kSetWifiApParam{.command = kCmdSetWifiApParam,
+const CommandRow<DUZ_AZU_WIFI_AP_PARAM> kSetWifiApParam{.command = kCmdSetWifiApParam,
                                                         .send = &kWifiApParamMap};
 
 }  // namespace config

@@ -12,10 +12,10 @@ extern const FieldMapping<DUZ_AZU_WIFI_PARAM> kWifiParamMap;
 extern const FieldMapping<DUZ_AZU_WIFI_CLIENT_STATUS> kWifiClientStatusMap;
 extern const FieldMapping<DUZ_AZU_WIFI_AP_PARAM> kWifiApParamMap;
 
-extern const OneShotRow<DUZ_AZU_WIFI_PARAM> kGetWifiParam;
-extern const OneShotRow<DUZ_AZU_WIFI_PARAM> kSetWifiParam;
-extern const OneShotRow<DUZ_AZU_WIFI_CLIENT_STATUS> kGetWifiClientStatus;
-extern const OneShotRow<DUZ_AZU_WIFI_AP_PARAM> kGetWifiApParam;
-extern const OneShotRow<DUZ_AZU_WIFI_AP_PARAM> kSetWifiApParam;
+extern const CommandRow<DUZ_AZU_WIFI_PARAM> kGetWifiParam;
+extern const CommandRow<DUZ_AZU_WIFI_PARAM> kSetWifiParam;
+extern const CommandRow<DUZ_AZU_WIFI_CLIENT_STATUS> kGetWifiClientStatus;
+extern const CommandRow<DUZ_AZU_WIFI_AP_PARAM> kGetWifiApParam;
+extern const CommandRow<DUZ_AZU_WIFI_AP_PARAM> kSetWifiApParam;
 
 }  // namespace config

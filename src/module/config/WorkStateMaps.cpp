@@ -142,7 +142,7 @@ int ConvertWorkStateToV30(const DUZ_AZU_WORKSTATE* older, DUZ_AZU_WORKSTATE_V30*
 
 bool ReadWorkState(const UserView& user, DUZ_AZU_WORKSTATE& state) {
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdWorkState, COneShotRequest(), reply)) return false;
+    if (!OneShotExchange(user, kCmdWorkState, COneShotRequest(), reply)) return false;
     const bool early = user.deviceVersion < kVersionWorkState796;
     const FieldMapping<DUZ_AZU_WORKSTATE>& mapping = early ? kWorkState700Map : kWorkState796Map;
     if (reply.body.size() < mapping.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
@@ -155,7 +155,7 @@ bool ReadWorkStateV30(const UserView& user, DUZ_AZU_WORKSTATE_V30& state) {
         return ReadWorkState(user, *older) && ConvertWorkStateToV30(older.get(), &state, 1) == 0;
     }
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdWorkStateV30, COneShotRequest(), reply)) return false;
+    if (!OneShotExchange(user, kCmdWorkStateV30, COneShotRequest(), reply)) return false;
     if (reply.body.size() < kWorkStateV30Map.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
     return ConvertWorkStateV30(reply.body.data(), &state, 1) == 0;
 }

@@ -22,7 +22,7 @@ constexpr std::uint32_t kCmdRestoreConfigOther = 0x30701;
 constexpr std::uint32_t kCmdSaveConfig = 0x30800;
 
 bool FetchConfig(const UserView& user, DeviceReply& reply) {
-    return OneShotExchange(user.id, kCmdGetConfigFile, COneShotRequest(), reply);
+    return OneShotExchange(user, kCmdGetConfigFile, COneShotRequest(), reply);
 }
 
 bool CopyInto(const DeviceReply& reply, char* buffer, std::uint32_t size) {
@@ -58,8 +58,8 @@ bool ReadWholeFile(const char* fileName, std::vector<std::uint8_t>& out) {
 
 }  // namespace
 
-const OneShotRow<> kRestoreConfig{.command = kCmdRestoreConfig};
-const OneShotRow<> kSaveConfig{.command = kCmdSaveConfig};
+const CommandRow<> kRestoreConfig{.command = kCmdRestoreConfig};
+const CommandRow<> kSaveConfig{.command = kCmdSaveConfig};
 
 bool GetConfigFile(const UserView& user, const char* fileName) {
     if (!fileName) return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -100,7 +100,7 @@ bool SetConfigFileEx(const UserView& user, const char* buffer, std::uint32_t siz
 bool RestoreConfigMode(const UserView& user, std::uint32_t mode) {
     if (mode > 1) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    return OneShotExchange(user.id, mode == 0 ? kCmdRestoreConfig : kCmdRestoreConfigOther, COneShotRequest(),
+    return OneShotExchange(user, mode == 0 ? kCmdRestoreConfig : kCmdRestoreConfigOther, COneShotRequest(),
                            reply);
 }
 

@@ -11,8 +11,8 @@
 
 namespace control {
 
-extern const OneShotRow<> kRestoreConfig;
-extern const OneShotRow<> kSaveConfig;
+extern const CommandRow<> kRestoreConfig;
+extern const CommandRow<> kSaveConfig;
 
 bool GetConfigFile(const UserView& user, const char* fileName);
 // buffer and size, or neither to learn the size only; returned is required.

@@ -88,20 +88,11 @@ constexpr FieldMapping<DUZ_AZU_MANUAL_RECORD_PARA> kManualRecordStartMap{"manual
 constexpr FieldMapping<DUZ_AZU_MANUAL_RECORD_PARA> kManualRecordStopMap{"manual-record-stop", 72,
                                                                         kNoLengthWord, MapStreamBlock};
 
-bool Exchange(const UserView& user, std::uint32_t command, const COneShotRequest& request,
-              DeviceReply& reply) {
-    return OneShotExchange(user.id, command, request, reply);
-}
-bool Send(const UserView& user, std::uint32_t command, const COneShotRequest& request) {
-    DeviceReply reply;
-    return Exchange(user, command, request, reply);
-}
-
 // The first reply word in host order; a shorter reply gives the zeros the copy leaves.
 bool AnswerWord(const UserView& user, std::uint32_t command, std::uint8_t value, std::uint32_t& answer) {
     if (value > kLastOnOff) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!Exchange(user, command, COneShotRequest().Byte(value), reply)) return false;
+    if (!OneShotExchange(user, command, COneShotRequest().Byte(value), reply)) return false;
     std::uint8_t word[4];
     CopyReply(reply, word, sizeof word);
     answer = zrt::LoadU32Be(word);
@@ -125,27 +116,27 @@ COneShotRequest PictureRequest(std::uint32_t channel, const DUZ_AZU_JPEGPARA& pa
 
 }  // namespace
 
-const OneShotRow<> kRebootDvr{.command = kCmdRebootDvr};
-const OneShotRow<> kShutDownDvr{.command = kCmdShutDownDvr};
-const OneShotRow<> kClickKey{.command = kCmdClickKey, .control = OneShotControl::CallWord};
-const OneShotRow<> kLockPanel{.command = kCmdLockPanel};
-const OneShotRow<> kUnlockPanel{.command = kCmdUnlockPanel};
-const OneShotRow<> kStartPanelKey{.command = kCmdStartPanelKey};
-const OneShotRow<> kStopPanelKey{.command = kCmdStopPanelKey};
-const OneShotRow<> kDoorBell{.command = kCmdDoorBell};
-const OneShotRow<> kTestAlive{.command = kCmdKeepAlive};
-const OneShotRow<> kStartDvrRecord{.command = kCmdStartDvrRecord, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kStopDvrRecord{.command = kCmdStopDvrRecord, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kPreview{.command = kCmdPreview, .control = OneShotControl::CallWord};
-const OneShotRow<> kPreviewOne{.command = kCmdPreviewOne, .control = OneShotControl::CallWord};
-const OneShotRow<> kStopLocalPlay{.command = kCmdStopLocalPlay};
-const OneShotRow<> kInstantPlayControl{.command = kCmdInstantPlayControl};
-const OneShotRow<> kFocusOnePush{.command = kCmdFocusOnePush, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kResetLens{.command = kCmdResetLens, .lead = OneShotLead::ChannelWord};
-const OneShotRow<> kRebootIpChannel{.command = kCmdRebootIpChannel, .lead = OneShotLead::ChannelWord};
-const OneShotRow<DUZ_AZU_MANUAL_RECORD_PARA> kStartManualRecord{.command = kCmdStartManualRecord,
+const CommandRow<> kRebootDvr{.command = kCmdRebootDvr};
+const CommandRow<> kShutDownDvr{.command = kCmdShutDownDvr};
+const CommandRow<> kClickKey{.command = kCmdClickKey, .control = OneShotControl::CallWord};
+const CommandRow<> kLockPanel{.command = kCmdLockPanel};
+const CommandRow<> kUnlockPanel{.command = kCmdUnlockPanel};
+const CommandRow<> kStartPanelKey{.command = kCmdStartPanelKey};
+const CommandRow<> kStopPanelKey{.command = kCmdStopPanelKey};
+const CommandRow<> kDoorBell{.command = kCmdDoorBell};
+const CommandRow<> kTestAlive{.command = kCmdKeepAlive};
+const CommandRow<> kStartDvrRecord{.command = kCmdStartDvrRecord, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kStopDvrRecord{.command = kCmdStopDvrRecord, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kPreview{.command = kCmdPreview, .control = OneShotControl::CallWord};
+const CommandRow<> kPreviewOne{.command = kCmdPreviewOne, .control = OneShotControl::CallWord};
+const CommandRow<> kStopLocalPlay{.command = kCmdStopLocalPlay};
+const CommandRow<> kInstantPlayControl{.command = kCmdInstantPlayControl};
+const CommandRow<> kFocusOnePush{.command = kCmdFocusOnePush, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kResetLens{.command = kCmdResetLens, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kRebootIpChannel{.command = kCmdRebootIpChannel, .lead = OneShotLead::ChannelWord};
+const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStartManualRecord{.command = kCmdStartManualRecord,
                                                                 .send = &kManualRecordStartMap};
-const OneShotRow<DUZ_AZU_MANUAL_RECORD_PARA> kStopManualRecord{.command = kCmdStopManualRecord,
+const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStopManualRecord{.command = kCmdStopManualRecord,
                                                                .send = &kManualRecordStopMap};
 
 bool PlayLocalByName(const UserView& user, const char* name) {
@@ -153,7 +144,7 @@ bool PlayLocalByName(const UserView& user, const char* name) {
     const std::string_view text(name);
     COneShotRequest request;
     request.Raw({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    return Send(user, kCmdLocalPlay, request);
+    return OneShotExchange(user, kCmdLocalPlay, request);
 }
 
 bool PlayLocalByTime(const UserView& user, std::uint32_t channel, const DUZ_AZU_TIME* start,
@@ -166,29 +157,29 @@ bool PlayLocalByTime(const UserView& user, std::uint32_t channel, const DUZ_AZU_
     request.Word(channel);
     AppendTime(request, *start);
     AppendTime(request, *stop);
-    return Send(user, kCmdLocalPlay, request);
+    return OneShotExchange(user, kCmdLocalPlay, request);
 }
 
 bool PlayLocalControl(const UserView& user, std::uint32_t code) {
     for (const LocalPlayCode& row : kLocalPlayCodes)
-        if (row.code == code) return Send(user, row.command, COneShotRequest());
+        if (row.code == code) return OneShotExchange(user, row.command, COneShotRequest());
     return Fail(DUZ_AZU_ERR_PARAMETER);
 }
 
 bool InstantReplay(const UserView& user, std::uint8_t channel) {
-    return Send(user, kCmdInstantReplay, COneShotRequest().Byte(channel));
+    return OneShotExchange(user, kCmdInstantReplay, COneShotRequest().Byte(channel));
 }
 
 bool InstantReplaySkip(const UserView& user, const DUZ_AZU_INSTANT_REPLAY_SKIP& skip) {
     if (skip.dwSize != kSkipSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     COneShotRequest request;
     request.Word(kSkipSize).Word(skip.dwValue4).Byte(skip.byValue8).Zeros(kSkipReserved);
-    return Send(user, kCmdInstantReplaySkip, request);
+    return OneShotExchange(user, kCmdInstantReplaySkip, request);
 }
 
 bool SplitScreen(const UserView& user, std::uint8_t mode) {
     if (mode < kSplitModeFirst || mode > kSplitModeLast) return Fail(DUZ_AZU_ERR_PARAMETER);
-    return Send(user, kCmdSplitScreen, COneShotRequest().Byte(mode));
+    return OneShotExchange(user, kCmdSplitScreen, COneShotRequest().Byte(mode));
 }
 
 bool ControlKeyBoard(const UserView& user, std::uint8_t mode, std::uint32_t& answer) {
@@ -202,13 +193,13 @@ bool InitLog(const UserView& user, std::uint8_t flag, std::uint32_t& answer) {
 bool GetIpcInfo(const UserView& user, std::uint32_t channel, DUZ_AZU_IPC_INFO_FROM_NVR* info) {
     if (!info) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!Exchange(user, kCmdIpcInfoFromNvr, COneShotRequest().Word(channel), reply)) return false;
+    if (!OneShotExchange(user, kCmdIpcInfoFromNvr, COneShotRequest().Word(channel), reply)) return false;
     CopyReply(reply, info->byBytes, sizeof info->byBytes);
     return true;
 }
 
 bool SetAlarmOut(const UserView& user, std::uint32_t port, std::uint32_t state) {
-    return Send(user, kCmdSetAlarmOut, COneShotRequest().Word(port).Word(state));
+    return OneShotExchange(user, kCmdSetAlarmOut, COneShotRequest().Word(port).Word(state));
 }
 
 namespace {
@@ -217,7 +208,7 @@ namespace {
 // 96-output form, bit i of the big-endian word in the older one.
 bool ReadAlarmOuts(const UserView& user, std::uint32_t command, unsigned char* states, std::uint32_t count) {
     DeviceReply reply;
-    if (!Exchange(user, command, COneShotRequest(), reply)) return false;
+    if (!OneShotExchange(user, command, COneShotRequest(), reply)) return false;
     if (count == kOldAlarmOuts) {
         std::uint8_t word[4];
         CopyReply(reply, word, sizeof word);
@@ -250,7 +241,7 @@ bool CapturePictureToFile(const UserView& user, std::uint32_t channel, const DUZ
                           const char* fileName) {
     if (!para || !fileName) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!Exchange(user, kCmdCapturePicture, PictureRequest(channel, *para), reply)) return false;
+    if (!OneShotExchange(user, kCmdCapturePicture, PictureRequest(channel, *para), reply)) return false;
     return WriteReplyToFile(reply, fileName);
 }
 
@@ -258,7 +249,7 @@ bool CapturePicture(const UserView& user, std::uint32_t channel, const DUZ_AZU_J
                     std::uint32_t size, DWORD* returned) {
     if (!para || !buffer || size == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!Exchange(user, kCmdCapturePicture, PictureRequest(channel, *para), reply)) return false;
+    if (!OneShotExchange(user, kCmdCapturePicture, PictureRequest(channel, *para), reply)) return false;
     if (reply.body.size() > size) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     if (!reply.body.empty()) std::memcpy(buffer, reply.body.data(), reply.body.size());
     if (returned) *returned = static_cast<DWORD>(reply.body.size());
@@ -268,7 +259,7 @@ bool CapturePicture(const UserView& user, std::uint32_t channel, const DUZ_AZU_J
 bool ManualSnap(const UserView& user, const DUZ_AZU_MANUALSNAP* request, DUZ_AZU_SNAP_RESULT* result) {
     if (!request || !result) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!Exchange(user, kCmdManualSnap, COneShotRequest().Raw(request->byBytes), reply)) return false;
+    if (!OneShotExchange(user, kCmdManualSnap, COneShotRequest().Raw(request->byBytes), reply)) return false;
     // The largest reply a snap may bring.
     if (reply.body.size() > kSnapReplySize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     DUZ_AZU_SNAP_RESULT snap{};
@@ -292,7 +283,7 @@ bool ContinuousShoot(const UserView& user, DUZ_AZU_CONTINUOUS_SHOOT_CFG* param) 
     std::span<std::uint8_t> sdk;
     if (param) sdk = std::span(reinterpret_cast<std::uint8_t*>(param), sizeof *param);
     if (ConvertContinuousShoot(body, sdk, true) != 0) return false;
-    return Send(user, kCmdContinuousShoot, COneShotRequest().Raw(body));
+    return OneShotExchange(user, kCmdContinuousShoot, COneShotRequest().Raw(body));
 }
 
 bool GetWorkState(const UserView& user, DUZ_AZU_WORKSTATE* state) {

@@ -11,26 +11,26 @@
 namespace control {
 
 // Commands without a body, or with the call's word (channel or value) as their body.
-extern const OneShotRow<> kRebootDvr;
-extern const OneShotRow<> kShutDownDvr;
-extern const OneShotRow<> kClickKey;
-extern const OneShotRow<> kLockPanel;
-extern const OneShotRow<> kUnlockPanel;
-extern const OneShotRow<> kStartPanelKey;
-extern const OneShotRow<> kStopPanelKey;
-extern const OneShotRow<> kDoorBell;
-extern const OneShotRow<> kTestAlive;
-extern const OneShotRow<> kStartDvrRecord;
-extern const OneShotRow<> kStopDvrRecord;
-extern const OneShotRow<> kPreview;
-extern const OneShotRow<> kPreviewOne;
-extern const OneShotRow<> kStopLocalPlay;
-extern const OneShotRow<> kInstantPlayControl;
-extern const OneShotRow<> kFocusOnePush;
-extern const OneShotRow<> kResetLens;
-extern const OneShotRow<> kRebootIpChannel;
-extern const OneShotRow<DUZ_AZU_MANUAL_RECORD_PARA> kStartManualRecord;
-extern const OneShotRow<DUZ_AZU_MANUAL_RECORD_PARA> kStopManualRecord;
+extern const CommandRow<> kRebootDvr;
+extern const CommandRow<> kShutDownDvr;
+extern const CommandRow<> kClickKey;
+extern const CommandRow<> kLockPanel;
+extern const CommandRow<> kUnlockPanel;
+extern const CommandRow<> kStartPanelKey;
+extern const CommandRow<> kStopPanelKey;
+extern const CommandRow<> kDoorBell;
+extern const CommandRow<> kTestAlive;
+extern const CommandRow<> kStartDvrRecord;
+extern const CommandRow<> kStopDvrRecord;
+extern const CommandRow<> kPreview;
+extern const CommandRow<> kPreviewOne;
+extern const CommandRow<> kStopLocalPlay;
+extern const CommandRow<> kInstantPlayControl;
+extern const CommandRow<> kFocusOnePush;
+extern const CommandRow<> kResetLens;
+extern const CommandRow<> kRebootIpChannel;
+extern const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStartManualRecord;
+extern const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStopManualRecord;
 
 // Each gives true, or false with the last error set.
 bool PlayLocalByName(const UserView& user, const char* name);

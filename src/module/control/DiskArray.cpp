@@ -40,12 +40,12 @@ bool SendRecord(const UserView& user, std::uint32_t command, const FieldMapping<
     COneShotRequest request;
     if (!request.Record(mapping, *host)) return false;
     DeviceReply reply;
-    return OneShotExchange(user.id, command, request, reply);
+    return OneShotExchange(user, command, request, reply);
 }
 
 bool SendId(const UserView& user, std::uint32_t command, std::uint32_t id, std::uint32_t waitMs = 0) {
     DeviceReply reply;
-    return OneShotExchange(user.id, command, COneShotRequest().Word(id), reply, waitMs);
+    return OneShotExchange(user, command, COneShotRequest().Word(id), reply, waitMs);
 }
 
 // A list reply: u32 count, then count records. The block (size, count, records, the rest zero)
@@ -55,7 +55,7 @@ bool ReadList(const UserView& user, std::uint32_t command, const FieldMapping<Re
               Record (List::*records)[N], List* out) {
     if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, command, COneShotRequest(), reply)) return false;
+    if (!OneShotExchange(user, command, COneShotRequest(), reply)) return false;
     const std::span<const std::uint8_t> body(reply.body);
     if (body.size() > kListHead + std::size_t{N} * mapping.wireSize)
         return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
@@ -96,7 +96,7 @@ bool CalcArraySize(const UserView& user, const DUZ_AZU_ARRAY_PARAM* param, uint6
     COneShotRequest request;
     if (!request.Record(kArrayParamMap, *param)) return false;
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdCalcArraySize, request, reply)) return false;
+    if (!OneShotExchange(user, kCmdCalcArraySize, request, reply)) return false;
     if (reply.body.size() > sizeof(std::uint64_t)) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     std::uint8_t value[8];
     CopyReply(reply, value, sizeof value);
@@ -132,7 +132,7 @@ bool GetVirtualDisks(const UserView& user, DUZ_AZU_VD_LIST* list) {
 bool GetArraySpace(const UserView& user, std::uint32_t arrayId, DUZ_AZU_ARRAY_SPACE_ALLOC_INFO* space) {
     if (!space) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdArraySpace, COneShotRequest().Word(arrayId), reply)) return false;
+    if (!OneShotExchange(user, kCmdArraySpace, COneShotRequest().Word(arrayId), reply)) return false;
     const std::span<const std::uint8_t> body(reply.body);
     if (body.size() > kSpaceReplyMost) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     if (body.size() < kSpaceHead) return Fail(DUZ_AZU_ERR_VERSION);

@@ -81,7 +81,7 @@ void MapSecretKey(FieldMap& w, DUZ_AZU_INQUEST_SECRET_KEY& h) {
 bool AnswerWord(const UserView& user, std::uint32_t command, const COneShotRequest& request, DWORD* out) {
     if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, command, request, reply)) return false;
+    if (!OneShotExchange(user, command, request, reply)) return false;
     std::uint8_t word[4];
     CopyReply(reply, word, sizeof word);
     *out = zrt::LoadU32Be(word);
@@ -100,18 +100,18 @@ constexpr FieldMapping<DUZ_AZU_INQUEST_PIP_STATUS> kPipStatusMap{"pip-status", 2
 constexpr FieldMapping<DUZ_AZU_INQUEST_SECRET_KEY> kSecretKeyMap{"secret-key", 80, kNoLengthWord,
                                                                  MapSecretKey};
 
-const OneShotRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kGetCdrwScheme{.command = kCmdGetCdrwScheme,
+const CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kGetCdrwScheme{.command = kCmdGetCdrwScheme,
                                                              .reply = &kCdrwSchemeMap};
-const OneShotRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kSetCdrwScheme{.command = kCmdSetCdrwScheme,
+const CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kSetCdrwScheme{.command = kCmdSetCdrwScheme,
                                                              .send = &kCdrwSchemeMap};
-const OneShotRow<DUZ_AZU_INQUEST_CDW_STATUS> kGetCdwState{.command = kCmdCdwState, .reply = &kCdwStateMap};
-const OneShotRow<DUZ_AZU_INQUEST_PIP_STATUS> kGetPipStatus{.command = kCmdGetPipStatus,
+const CommandRow<DUZ_AZU_INQUEST_CDW_STATUS> kGetCdwState{.command = kCmdCdwState, .reply = &kCdwStateMap};
+const CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> kGetPipStatus{.command = kCmdGetPipStatus,
                                                            .reply = &kPipStatusMap};
-const OneShotRow<DUZ_AZU_INQUEST_PIP_STATUS> kSetPipStatus{.command = kCmdSetPipStatus,
+const CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> kSetPipStatus{.command = kCmdSetPipStatus,
                                                            .send = &kPipStatusMap};
-const OneShotRow<DUZ_AZU_INQUEST_SECRET_KEY> kSetSecretKey{.command = kCmdSetSecretKey,
+const CommandRow<DUZ_AZU_INQUEST_SECRET_KEY> kSetSecretKey{.command = kCmdSetSecretKey,
                                                            .send = &kSecretKeyMap};
-const OneShotRow<> kStreamEncrypt{
+const CommandRow<> kStreamEncrypt{
     .command = kCmdStreamEncrypt, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
 
 int ConvertCDWState(std::uint8_t* device, DUZ_AZU_INQUEST_CDW_STATUS* sdk, int direction) {
@@ -128,7 +128,7 @@ bool SendInquestFiles(const UserView& user, InquestFilesUse use, const DUZ_AZU_I
     COneShotRequest request;
     if (!request.Record(kInquestFilesMap, *files)) return false;
     DeviceReply reply;
-    return OneShotExchange(user.id, use == InquestFilesUse::Delete ? kCmdDeleteFiles : kCmdBurnFiles, request,
+    return OneShotExchange(user, use == InquestFilesUse::Delete ? kCmdDeleteFiles : kCmdBurnFiles, request,
                            reply);
 }
 
@@ -137,7 +137,7 @@ bool SwitchDiscWriting(const UserView& user, DiscWriting which, std::uint32_t wo
     std::uint8_t bytes[sizeof word];
     std::memcpy(bytes, &word, sizeof word);
     DeviceReply reply;
-    return OneShotExchange(user.id, which == DiscWriting::Start ? kCmdStartCdw : kCmdStopCdw,
+    return OneShotExchange(user, which == DiscWriting::Start ? kCmdStartCdw : kCmdStopCdw,
                            COneShotRequest().Raw(bytes), reply);
 }
 

@@ -17,13 +17,13 @@ extern const FieldMapping<DUZ_AZU_INQUEST_CDW_STATUS> kCdwStateMap;
 extern const FieldMapping<DUZ_AZU_INQUEST_PIP_STATUS> kPipStatusMap;
 extern const FieldMapping<DUZ_AZU_INQUEST_SECRET_KEY> kSecretKeyMap;
 
-extern const OneShotRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kGetCdrwScheme;
-extern const OneShotRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kSetCdrwScheme;
-extern const OneShotRow<DUZ_AZU_INQUEST_CDW_STATUS> kGetCdwState;
-extern const OneShotRow<DUZ_AZU_INQUEST_PIP_STATUS> kGetPipStatus;
-extern const OneShotRow<DUZ_AZU_INQUEST_PIP_STATUS> kSetPipStatus;
-extern const OneShotRow<DUZ_AZU_INQUEST_SECRET_KEY> kSetSecretKey;
-extern const OneShotRow<> kStreamEncrypt;
+extern const CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kGetCdrwScheme;
+extern const CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kSetCdrwScheme;
+extern const CommandRow<DUZ_AZU_INQUEST_CDW_STATUS> kGetCdwState;
+extern const CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> kGetPipStatus;
+extern const CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> kSetPipStatus;
+extern const CommandRow<DUZ_AZU_INQUEST_SECRET_KEY> kSetSecretKey;
+extern const CommandRow<> kStreamEncrypt;
 
 // The disc-writer state record: 124 device bytes against the SDK's; direction 0 writes the
 // device bytes. 0, or -1 with the last error.

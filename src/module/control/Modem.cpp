@@ -104,7 +104,7 @@ int DialParamConvert(DUZ_AZU_DIAL_PARAM* sdk, std::uint8_t* device, int directio
 bool GetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, DUZ_AZU_DIAL_PARAM* param) {
     if (!cond || !param) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdGetDialParam, Condition(*cond, false), reply)) return false;
+    if (!OneShotExchange(user, kCmdGetDialParam, Condition(*cond, false), reply)) return false;
     if (reply.body.size() < kDialWireSize) return Fail(DUZ_AZU_ERR_VERSION);
     return DialParamConvert(param, reply.body.data(), 1) == 0;
 }
@@ -117,7 +117,7 @@ bool SetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, const DUZ
     COneShotRequest request = Condition(*cond, true);
     request.Raw(device);
     DeviceReply reply;
-    return OneShotExchange(user.id, kCmdSetDialParam, request, reply);
+    return OneShotExchange(user, kCmdSetDialParam, request, reply);
 }
 
 bool GetSmsList(const UserView& user, const DUZ_AZU_SMS_TIME* start, const DUZ_AZU_SMS_TIME* stop,
@@ -127,7 +127,7 @@ bool GetSmsList(const UserView& user, const DUZ_AZU_SMS_TIME* start, const DUZ_A
     AppendTime(request, *start);
     AppendTime(request, *stop);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdSmsList, request, reply)) return false;
+    if (!OneShotExchange(user, kCmdSmsList, request, reply)) return false;
     const std::span<const std::uint8_t> body(reply.body);
     if (body.size() > kSmsReplyMost) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     if (body.size() < kSmsListHead) return Fail(DUZ_AZU_ERR_VERSION);
@@ -154,7 +154,7 @@ bool GetSmsList(const UserView& user, const DUZ_AZU_SMS_TIME* start, const DUZ_A
 bool GetSmsContent(const UserView& user, std::uint32_t index, DUZ_AZU_SMS_CONTENT* content) {
     if (!content) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdSmsContent, COneShotRequest().Word(index), reply)) return false;
+    if (!OneShotExchange(user, kCmdSmsContent, COneShotRequest().Word(index), reply)) return false;
     std::memset(content->byBytes, 0, sizeof content->byBytes);
     if (reply.body.size() > kSmsContentAt)
         std::memcpy(content->byBytes, reply.body.data() + kSmsContentAt,
@@ -165,7 +165,7 @@ bool GetSmsContent(const UserView& user, std::uint32_t index, DUZ_AZU_SMS_CONTEN
 bool SendSms(const UserView& user, const DUZ_AZU_SMS_CONTENT* content) {
     if (!content) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    return OneShotExchange(user.id, kCmdSendSms, COneShotRequest().Raw(content->byBytes), reply);
+    return OneShotExchange(user, kCmdSendSms, COneShotRequest().Raw(content->byBytes), reply);
 }
 
 }  // namespace control

@@ -98,7 +98,7 @@ bool RemoteControl(const UserView& user, std::uint32_t command, void* input, std
     if (size == 0 || block.deviceSize == 0) {
         SDK_LOG_DBG("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", block.deviceCommand,
                     0, block.sdkSize);
-        return OneShotExchange(user.id, block.deviceCommand, COneShotRequest(), reply);
+        return OneShotExchange(user, block.deviceCommand, COneShotRequest(), reply);
     }
     if (input == nullptr || size < block.sdkSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::unique_ptr<std::uint8_t[]> device(new (std::nothrow) std::uint8_t[block.deviceSize]());
@@ -115,7 +115,7 @@ bool RemoteControl(const UserView& user, std::uint32_t command, void* input, std
     if (!RemoteControlConvert(call)) return false;
     SDK_LOG_DBG("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", block.deviceCommand, 0,
                 block.sdkSize);
-    return OneShotExchange(user.id, block.deviceCommand, COneShotRequest().Raw(call.device), reply);
+    return OneShotExchange(user, block.deviceCommand, COneShotRequest().Raw(call.device), reply);
 }
 
 bool FindTargetFile(const UserView& user, std::uint32_t channel, const char* directory, char* output,
@@ -125,7 +125,7 @@ bool FindTargetFile(const UserView& user, std::uint32_t channel, const char* dir
     const std::unique_ptr<ZRT_DIR_T, DirCloser> listing(ZRT_OpenDir(directory));
     if (!listing) return Fail(DUZ_AZU_ERR_PATH);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdTargetFile, COneShotRequest().Word(channel), reply)) return false;
+    if (!OneShotExchange(user, kCmdTargetFile, COneShotRequest().Word(channel), reply)) return false;
     TargetKey target;
     if (!ReadTargetReply(reply.body, target)) return false;
     const std::string base = directory;

@@ -1,54 +1,37 @@
-// One firm's recorder commands whose request and reply are big-endian words: each is a row of
-// the device command and how many words go out and come back.
+// One firm's recorder commands whose request and reply are big-endian words: each is a command
+// row with its word list (how many words go out and come back).
 #pragma once
 
-#include <DeviceExchange.h>
+#include <OneShot.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKDefs.h>
 
 #include <cstdint>
 #include <span>
 
-struct FirmWordRow {
-    std::uint32_t command;
-    std::uint8_t inWords;   // words sent, from the call's values, big-endian
-    std::uint8_t outWords;  // words read back into the call's outputs
-    // Reply words from this index on keep their bytes as they came (no byte swap).
-    std::uint8_t rawFrom = 0xFF;
-};
-
 namespace firm {
-extern const FirmWordRow kSetEventMask;
-extern const FirmWordRow kGetEventMask;
-extern const FirmWordRow kGetDvrRecordingState;
-extern const FirmWordRow kSetOemEvent;
-extern const FirmWordRow kGetOemEvent;
-extern const FirmWordRow kCreateArchivingJob;
-extern const FirmWordRow kAddToArchivingJobByTime;
-extern const FirmWordRow kStartArchivingJob;
-extern const FirmWordRow kGetArchivingJobStatus;
-extern const FirmWordRow kDeleteEventTriggerAudioFile;
-extern const FirmWordRow kFormatArchivingDevice;
-extern const FirmWordRow kQueryArchivingDeviceSpace;
-extern const FirmWordRow kQueryArchivingDeviceLastJob;
-extern const FirmWordRow kSetAlarmInput;
-extern const FirmWordRow kGetVideoSaveDays;
-extern const FirmWordRow kSetVideoSaveDays;
-extern const FirmWordRow kGetSearchSensitivity;
-extern const FirmWordRow kSetSearchSensitivity;
-extern const FirmWordRow kRefreshHdIndex;
+extern const CommandRow<> kSetEventMask;
+extern const CommandRow<> kGetEventMask;
+extern const CommandRow<> kGetDvrRecordingState;
+extern const CommandRow<> kSetOemEvent;
+extern const CommandRow<> kGetOemEvent;
+extern const CommandRow<> kCreateArchivingJob;
+extern const CommandRow<> kAddToArchivingJobByTime;
+extern const CommandRow<> kStartArchivingJob;
+extern const CommandRow<> kGetArchivingJobStatus;
+extern const CommandRow<> kDeleteEventTriggerAudioFile;
+extern const CommandRow<> kFormatArchivingDevice;
+extern const CommandRow<> kQueryArchivingDeviceSpace;
+extern const CommandRow<> kQueryArchivingDeviceLastJob;
+extern const CommandRow<> kSetAlarmInput;
+extern const CommandRow<> kGetVideoSaveDays;
+extern const CommandRow<> kSetVideoSaveDays;
+extern const CommandRow<> kGetSearchSensitivity;
+extern const CommandRow<> kSetSearchSensitivity;
+extern const CommandRow<> kRefreshHdIndex;
 // Every row above, for the tests and the fuzz target.
-std::span<const FirmWordRow* const> FirmWordRows();
+std::span<const CommandRow<>* const> FirmWordRows();
 }  // namespace firm
-
-// Sends the row's words from in and reads its reply words into out (a short reply leaves the
-// missing words 0). in and out must hold the row's counts. False with the exchange's error, or
-// 17 when a span is short.
-bool RunFirmWords(const UserView& user, const FirmWordRow& row, std::span<const std::uint32_t> in,
-                  std::span<std::uint32_t> out);
-
-// The row's reply words from reply into out (at most out's size; missing words 0).
-void ReadFirmWords(const FirmWordRow& row, const DeviceReply& reply, std::span<std::uint32_t> out);
 
 // Adds a time span to an archiving job: the job, a device value, and the six start and six end
 // words (year, month, day, hour, minute, second; both required), all sent big-endian.

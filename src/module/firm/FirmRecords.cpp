@@ -217,38 +217,38 @@ namespace firm {
 
 const FieldMapping<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kTriggerAudioMap{
     "trigger-audio", kTriggerAudioWire, kNoLengthWord, MapTriggerAudio, kExactSize, &SendOwnLength};
-const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kGetEventTriggerAudioConfig{.command = kCmdGetTriggerAudio,
+const CommandRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kGetEventTriggerAudioConfig{.command = kCmdGetTriggerAudio,
                                                                               .reply = &kTriggerAudioMap};
-const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kSetEventTriggerAudioConfig{.command = kCmdSetTriggerAudio,
+const CommandRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kSetEventTriggerAudioConfig{.command = kCmdSetTriggerAudio,
                                                                               .send = &kTriggerAudioMap};
 
 const FieldMapping<DUZ_AZU_ARCHIVING_DEVICE_LIST> kArchivingDevicesMap{
     "archiving-devices", kArchivingDevicesWire, kNoLengthWord, MapArchivingDevices};
-const OneShotRow<DUZ_AZU_ARCHIVING_DEVICE_LIST> kQueryArchivingDevices{.command = kCmdQueryArchivingDevices,
+const CommandRow<DUZ_AZU_ARCHIVING_DEVICE_LIST> kQueryArchivingDevices{.command = kCmdQueryArchivingDevices,
                                                                        .reply = &kArchivingDevicesMap};
 const FieldMapping<DUZ_AZU_OEM_EVENT_CFG> kOemEventMap{"oem-event", kOemEventWire, kNoLengthWord,
                                                        MapOemEvent, kExactSize,    &BeforeOemEventWire};
-const OneShotRow<DUZ_AZU_OEM_EVENT_CFG> kSetOemEventConfig{.command = kCmdSetOemEventConfig,
+const CommandRow<DUZ_AZU_OEM_EVENT_CFG> kSetOemEventConfig{.command = kCmdSetOemEventConfig,
                                                            .send = &kOemEventMap};
 const FieldMapping<DUZ_AZU_ARCHIVE_DEVICE_CFG> kArchiveDeviceMap{"archive-device", kArchiveDeviceWire,
                                                                  kNoLengthWord,    MapArchiveDevice,
                                                                  kExactSize,       &BeforeArchiveDeviceWire};
-const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kGetArchiveDeviceConfig{.command = kCmdGetArchiveDeviceConfig,
+const CommandRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kGetArchiveDeviceConfig{.command = kCmdGetArchiveDeviceConfig,
                                                                      .reply = &kArchiveDeviceMap};
-const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kSetArchiveDeviceConfig{.command = kCmdSetArchiveDeviceConfig,
+const CommandRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kSetArchiveDeviceConfig{.command = kCmdSetArchiveDeviceConfig,
                                                                      .send = &kArchiveDeviceMap};
 const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap{
     "video-output", kVideoOutputWire, kNoLengthWord, MapVideoOutput, kExactSize, &SendVideoOutputLength};
-const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput{
+const CommandRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput{
     .command = kCmdSetVideoOutput, .lead = OneShotLead::ChannelWord, .send = &kVideoOutputMap};
 
 const FieldMapping<DUZ_AZU_QATM_CFG> kQatmMap{"qatm", kQatmWire, kLengthWord, MapQatm, kAnySize};
-const OneShotRow<DUZ_AZU_QATM_CFG> kGetQatmConfig{.command = kCmdGetQatmConfig, .reply = &kQatmMap};
-const OneShotRow<DUZ_AZU_QATM_CFG> kSetQatmConfig{.command = kCmdSetQatmConfig, .send = &kQatmMap};
+const CommandRow<DUZ_AZU_QATM_CFG> kGetQatmConfig{.command = kCmdGetQatmConfig, .reply = &kQatmMap};
+const CommandRow<DUZ_AZU_QATM_CFG> kSetQatmConfig{.command = kCmdSetQatmConfig, .send = &kQatmMap};
 // The clamped rate is sent from a copy; the caller's record keeps its own.
 const FieldMapping<DUZ_AZU_SUBSTREAM_CFG> kSubStreamMap{"sub-stream", kSubStreamWire, kNoLengthWord,
                                                         MapSubStream, kExactSize,     &ClampSubStreamRate};
-const OneShotRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig{
+const CommandRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig{
     .command = kCmdSetSubStreamConfig, .lead = OneShotLead::ChannelWord, .send = &kSubStreamMap};
 
 }  // namespace firm
@@ -256,7 +256,7 @@ const OneShotRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig{
 bool GetVideoOutput(const UserView& user, DWORD* output, DUZ_AZU_VIDEO_OUTPUT_CFG* config) {
     if (output == nullptr || config == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdGetVideoOutput, COneShotRequest{}, reply)) return false;
+    if (!OneShotExchange(user, kCmdGetVideoOutput, COneShotRequest{}, reply)) return false;
     return ReadVideoOutputReply(reply, *output, *config);
 }
 
@@ -275,6 +275,6 @@ bool GetOemEventConfig(const UserView& user, DUZ_AZU_OEM_EVENT_CFG* config) {
     COneShotRequest request;
     request.Word(config->byEvent);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdGetOemEventConfig, request, reply)) return false;
+    if (!OneShotExchange(user, kCmdGetOemEventConfig, request, reply)) return false;
     return ReadReply(reply, firm::kOemEventMap, *config);
 }

@@ -7,22 +7,22 @@
 
 namespace firm {
 extern const FieldMapping<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kTriggerAudioMap;
-extern const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kGetEventTriggerAudioConfig;
-extern const OneShotRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kSetEventTriggerAudioConfig;
+extern const CommandRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kGetEventTriggerAudioConfig;
+extern const CommandRow<DUZ_AZU_EVENT_TRIGGER_AUDIO_CFG> kSetEventTriggerAudioConfig;
 extern const FieldMapping<DUZ_AZU_ARCHIVING_DEVICE_LIST> kArchivingDevicesMap;
-extern const OneShotRow<DUZ_AZU_ARCHIVING_DEVICE_LIST> kQueryArchivingDevices;
+extern const CommandRow<DUZ_AZU_ARCHIVING_DEVICE_LIST> kQueryArchivingDevices;
 extern const FieldMapping<DUZ_AZU_OEM_EVENT_CFG> kOemEventMap;
-extern const OneShotRow<DUZ_AZU_OEM_EVENT_CFG> kSetOemEventConfig;
+extern const CommandRow<DUZ_AZU_OEM_EVENT_CFG> kSetOemEventConfig;
 extern const FieldMapping<DUZ_AZU_ARCHIVE_DEVICE_CFG> kArchiveDeviceMap;
-extern const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kGetArchiveDeviceConfig;
-extern const OneShotRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kSetArchiveDeviceConfig;
+extern const CommandRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kGetArchiveDeviceConfig;
+extern const CommandRow<DUZ_AZU_ARCHIVE_DEVICE_CFG> kSetArchiveDeviceConfig;
 extern const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap;
-extern const OneShotRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput;
+extern const CommandRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput;
 extern const FieldMapping<DUZ_AZU_QATM_CFG> kQatmMap;
-extern const OneShotRow<DUZ_AZU_QATM_CFG> kGetQatmConfig;
-extern const OneShotRow<DUZ_AZU_QATM_CFG> kSetQatmConfig;
+extern const CommandRow<DUZ_AZU_QATM_CFG> kGetQatmConfig;
+extern const CommandRow<DUZ_AZU_QATM_CFG> kSetQatmConfig;
 extern const FieldMapping<DUZ_AZU_SUBSTREAM_CFG> kSubStreamMap;
-extern const OneShotRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig;
+extern const CommandRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig;
 }  // namespace firm
 
 // The device's video output: the number that leads the reply, then its configuration. False

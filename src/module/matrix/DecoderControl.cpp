@@ -39,42 +39,42 @@ DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
 
 }  // namespace
 
-const OneShotRow<DUZ_AZU_DECODER_START> kStartDecode{
+const CommandRow<DUZ_AZU_DECODER_START> kStartDecode{
     .command = kCmdStartDecode, .lead = OneShotLead::ChannelWord, .send = &kDecoderStartMap};
-const OneShotRow<> kStopDecode{.command = kCmdStopDecode, .lead = OneShotLead::ChannelWord};
+const CommandRow<> kStopDecode{.command = kCmdStopDecode, .lead = OneShotLead::ChannelWord};
 // A short answer leaves the rest zero.
-const OneShotRow<DUZ_AZU_DECODER_STATE> kGetDecoderState{.command = kCmdDecoderState,
+const CommandRow<DUZ_AZU_DECODER_STATE> kGetDecoderState{.command = kCmdDecoderState,
                                                          .lead = OneShotLead::ChannelWord,
                                                          .reply = &kDecoderStateMap,
                                                          .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_DECODER_INFO> kGetDecInfo{
+const CommandRow<DUZ_AZU_DECODER_INFO> kGetDecInfo{
     .command = kCmdGetDecInfo, .lead = OneShotLead::ChannelWord, .reply = &kDecoderInfoMap};
-const OneShotRow<DUZ_AZU_DECODER_INFO> kSetDecInfo{
+const CommandRow<DUZ_AZU_DECODER_INFO> kSetDecInfo{
     .command = kCmdSetDecInfo, .lead = OneShotLead::ChannelWord, .send = &kDecoderInfoMap};
-const OneShotRow<DUZ_AZU_DECODER_LINKS> kGetLinkStatus{
+const CommandRow<DUZ_AZU_DECODER_LINKS> kGetLinkStatus{
     .command = kCmdLinkStatus, .lead = OneShotLead::ChannelWord, .reply = &kDecoderLinksMap};
-const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kGetTransPorts{.command = kCmdGetTransPorts,
+const CommandRow<DUZ_AZU_DECODER_TRANSPORTS> kGetTransPorts{.command = kCmdGetTransPorts,
                                                             .reply = &kDecoderTransportMap};
-const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kSetTransPorts{.command = kCmdSetTransPorts,
+const CommandRow<DUZ_AZU_DECODER_TRANSPORTS> kSetTransPorts{.command = kCmdSetTransPorts,
                                                             .send = &kDecoderTransportMap};
-const OneShotRow<DUZ_AZU_DECODER_SOURCE> kStartSpecialConnection{.command = kCmdSpecialConnection,
+const CommandRow<DUZ_AZU_DECODER_SOURCE> kStartSpecialConnection{.command = kCmdSpecialConnection,
                                                                  .lead = OneShotLead::ChannelWord,
                                                                  .control = OneShotControl::RowWord,
                                                                  .word = kSpecialStart,
                                                                  .send = &kDecoderSourceMap};
-const OneShotRow<DUZ_AZU_DECODER_SOURCE> kStopSpecialConnection{.command = kCmdSpecialConnection,
+const CommandRow<DUZ_AZU_DECODER_SOURCE> kStopSpecialConnection{.command = kCmdSpecialConnection,
                                                                 .lead = OneShotLead::ChannelWord,
                                                                 .control = OneShotControl::RowWord,
                                                                 .word = kSpecialStop,
                                                                 .send = &kDecoderSourceMap};
-const OneShotRow<> kControlDecode{
+const CommandRow<> kControlDecode{
     .command = kCmdControlDecode, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
-const OneShotRow<> kControlScreen{
+const CommandRow<> kControlScreen{
     .command = kCmdControlScreen, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
-const OneShotRow<> kLogoSwitch{
+const CommandRow<> kLogoSwitch{
     .command = kCmdLogoSwitch, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
 
-bool PlaybackControl(std::int32_t user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
+bool PlaybackControl(const UserView& user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
                      DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback) {
     if (!playback) return Fail(DUZ_AZU_ERR_PARAMETER);
     // By file the bytes after the mode are a name: only a playback by time has dates to check.

@@ -10,22 +10,22 @@
 namespace decoder {
 
 // The commands that are one record each way.
-extern const OneShotRow<DUZ_AZU_DECODER_START> kStartDecode;
-extern const OneShotRow<> kStopDecode;
-extern const OneShotRow<DUZ_AZU_DECODER_STATE> kGetDecoderState;
-extern const OneShotRow<DUZ_AZU_DECODER_INFO> kGetDecInfo;
-extern const OneShotRow<DUZ_AZU_DECODER_INFO> kSetDecInfo;
-extern const OneShotRow<DUZ_AZU_DECODER_LINKS> kGetLinkStatus;
-extern const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kGetTransPorts;
-extern const OneShotRow<DUZ_AZU_DECODER_TRANSPORTS> kSetTransPorts;
-extern const OneShotRow<DUZ_AZU_DECODER_SOURCE> kStartSpecialConnection;
-extern const OneShotRow<DUZ_AZU_DECODER_SOURCE> kStopSpecialConnection;
+extern const CommandRow<DUZ_AZU_DECODER_START> kStartDecode;
+extern const CommandRow<> kStopDecode;
+extern const CommandRow<DUZ_AZU_DECODER_STATE> kGetDecoderState;
+extern const CommandRow<DUZ_AZU_DECODER_INFO> kGetDecInfo;
+extern const CommandRow<DUZ_AZU_DECODER_INFO> kSetDecInfo;
+extern const CommandRow<DUZ_AZU_DECODER_LINKS> kGetLinkStatus;
+extern const CommandRow<DUZ_AZU_DECODER_TRANSPORTS> kGetTransPorts;
+extern const CommandRow<DUZ_AZU_DECODER_TRANSPORTS> kSetTransPorts;
+extern const CommandRow<DUZ_AZU_DECODER_SOURCE> kStartSpecialConnection;
+extern const CommandRow<DUZ_AZU_DECODER_SOURCE> kStopSpecialConnection;
 // The control word is the call's.
-extern const OneShotRow<> kControlDecode;
-extern const OneShotRow<> kControlScreen;
-extern const OneShotRow<> kLogoSwitch;
+extern const CommandRow<> kControlDecode;
+extern const CommandRow<> kControlScreen;
+extern const CommandRow<> kLogoSwitch;
 
-bool PlaybackControl(std::int32_t user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
+bool PlaybackControl(const UserView& user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
                      DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback);
 bool UploadLogo(const UserView& user, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo,
                 const char* data);

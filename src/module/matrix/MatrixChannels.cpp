@@ -86,11 +86,6 @@ DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
     return DateTime{w(t.dwYear), w(t.dwMonth), w(t.dwDay), w(t.dwHour), w(t.dwMinute), w(t.dwSecond)};
 }
 
-bool Send(const UserView& user, std::uint32_t command, const COneShotRequest& request) {
-    DeviceReply reply;
-    return Exchange(user, command, request, reply);
-}
-
 // A reply read through a converter of the (device bytes, host, direction) form.
 template <typename Convert>
 bool ReadConverted(DeviceReply& reply, std::size_t size, Convert&& convert) {
@@ -100,49 +95,50 @@ bool ReadConverted(DeviceReply& reply, std::size_t size, Convert&& convert) {
 
 }  // namespace
 
-const OneShotRow<DUZ_AZU_MATRIX_DYNAMIC> kStartDynamic{
+const CommandRow<DUZ_AZU_MATRIX_DYNAMIC> kStartDynamic{
     .command = kCmdStartDynamic, .lead = OneShotLead::ChannelByte, .send = &kMatrixDynamicMap};
-const OneShotRow<> kStopDynamic{.command = kCmdStopDynamic, .lead = OneShotLead::ChannelByte};
-const OneShotRow<DUZ_AZU_MATRIX_CHAN_INFO> kGetDecChanInfo{
+const CommandRow<> kStopDynamic{.command = kCmdStopDynamic, .lead = OneShotLead::ChannelByte};
+const CommandRow<DUZ_AZU_MATRIX_CHAN_INFO> kGetDecChanInfo{
     .command = kCmdGetDecChanInfo, .lead = OneShotLead::ChannelByte, .reply = &kMatrixChanInfoMap};
-const OneShotRow<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS> kGetRemotePlayStatus{.command = kCmdRemotePlayStatus,
+const CommandRow<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS> kGetRemotePlayStatus{.command = kCmdRemotePlayStatus,
                                                                          .lead = OneShotLead::ChannelByte,
                                                                          .reply = &kMatrixRemotePlayStatusMap,
                                                                          .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kGetDisplayCfg{.command = kCmdGetDisplayCfg,
+const CommandRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kGetDisplayCfg{.command = kCmdGetDisplayCfg,
                                                             .lead = OneShotLead::ChannelByte,
                                                             .reply = &kMatrixDisplayCfgMap,
                                                             .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kSetDisplayCfg{
+const CommandRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kSetDisplayCfg{
     .command = kCmdSetDisplayCfg, .lead = OneShotLead::ChannelByte, .send = &kMatrixDisplayCfgMap};
-const OneShotRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kGetDecChanCfg{
+const CommandRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kGetDecChanCfg{
     .command = kCmdGetDecChanCfg, .lead = OneShotLead::ChannelByte, .reply = &kMatrixDecChanCfgMap};
-const OneShotRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kSetDecChanCfg{
+const CommandRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kSetDecChanCfg{
     .command = kCmdSetDecChanCfg, .lead = OneShotLead::ChannelByte, .send = &kMatrixDecChanCfgSendMap};
-const OneShotRow<DUZ_AZU_MATRIX_ALARM_SHOW> kSetAlarmShowMode{.command = kCmdSetAlarmShowMode,
+const CommandRow<DUZ_AZU_MATRIX_ALARM_SHOW> kSetAlarmShowMode{.command = kCmdSetAlarmShowMode,
                                                               .send = &kMatrixAlarmShowMap};
-const OneShotRow<DUZ_AZU_MATRIX_ALARM_SHOW> kGetAlarmShowMode{
+const CommandRow<DUZ_AZU_MATRIX_ALARM_SHOW> kGetAlarmShowMode{
     .command = kCmdGetAlarmShowMode, .reply = &kMatrixAlarmShowMap, .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_MATRIX_JOIN_INFO> kGetSubDecSystemJoinInfo{.command = kCmdJoinInfo,
+const CommandRow<DUZ_AZU_MATRIX_JOIN_INFO> kGetSubDecSystemJoinInfo{.command = kCmdJoinInfo,
                                                                     .reply = &kMatrixJoinInfoMap};
-const OneShotRow<> kAlarmShowControl{
+const CommandRow<> kAlarmShowControl{
     .command = kCmdAlarmShowControl, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
-const OneShotRow<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kPassiveDecodeControl{
+const CommandRow<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kPassiveDecodeControl{
     .command = kCmdPassiveDecodeControl, .lead = OneShotLead::ChannelByte, .send = &kMatrixPassiveControlMap};
-const OneShotRow<> kAlarmTurn{
+const CommandRow<> kAlarmTurn{
     .command = kCmdAlarmTurn, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
 
 bool SetChannelFlag(const UserView& user, ChannelFlag flag, std::uint32_t channel, std::uint32_t value) {
     COneShotRequest r;
     r.Byte(static_cast<std::uint8_t>(channel)).Byte(0).Byte(static_cast<std::uint8_t>(value)).Byte(0);
-    return Send(user, kFlagCommands[static_cast<std::size_t>(flag)].set, r);
+    return OneShotExchange(user, kFlagCommands[static_cast<std::size_t>(flag)].set, r);
 }
 
 bool GetChannelFlag(const UserView& user, ChannelFlag flag, std::uint32_t channel, DWORD* out,
                     bool required) {
     if (required && !out) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!Exchange(user, kFlagCommands[static_cast<std::size_t>(flag)].get, ChannelLead(channel), reply))
+    if (!OneShotExchange(user, kFlagCommands[static_cast<std::size_t>(flag)].get, ChannelLead(channel),
+                         reply))
         return false;
     PadReply(reply, 4);
     if (out) *out = reply.body[0];
@@ -151,7 +147,7 @@ bool GetChannelFlag(const UserView& user, ChannelFlag flag, std::uint32_t channe
 
 bool GetLoopDecEnable(const UserView& user, DWORD* out) {
     DeviceReply reply;
-    if (!Exchange(user, kCmdGetLoopDecAll, COneShotRequest{}, reply)) return false;
+    if (!OneShotExchange(user, kCmdGetLoopDecAll, COneShotRequest{}, reply)) return false;
     PadReply(reply, 4);
     if (out) *out = zrt::LoadU32Be(reply.body.data());
     return true;
@@ -164,13 +160,13 @@ bool SetTranInfo(const UserView& user, const DUZ_AZU_MATRIX_TRAN_INFO* table) {
     if (ConvertTranInfo(wire.data(), &copy, 0) != 0) return false;
     COneShotRequest r;
     r.Raw(wire);
-    return Send(user, kCmdSetTranInfo, r);
+    return OneShotExchange(user, kCmdSetTranInfo, r);
 }
 
 bool GetTranInfo(const UserView& user, DUZ_AZU_MATRIX_TRAN_INFO* table) {
     if (!table) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!Exchange(user, kCmdGetTranInfo, COneShotRequest{}, reply)) return false;
+    if (!OneShotExchange(user, kCmdGetTranInfo, COneShotRequest{}, reply)) return false;
     return ReadConverted(reply, kTranInfoWireSize,
                          [&](std::uint8_t* device) { return ConvertTranInfo(device, table, 1); });
 }
@@ -187,18 +183,18 @@ bool SetTranInfoV30(const UserView& user, const DUZ_AZU_MATRIX_TRAN_INFO_V30* ta
     if (ConvertTranInfoV30(wire.data(), copy.get(), 0) != 0) return false;
     COneShotRequest r;
     r.Raw(wire);
-    return Send(user, kCmdSetTranInfoV30, r);
+    return OneShotExchange(user, kCmdSetTranInfoV30, r);
 }
 
 bool GetTranInfoV30(const UserView& user, DUZ_AZU_MATRIX_TRAN_INFO_V30* table) {
     if (!table) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
     if (!NewerMatrix(user)) {
-        if (!Exchange(user, kCmdGetTranInfo, COneShotRequest{}, reply)) return false;
+        if (!OneShotExchange(user, kCmdGetTranInfo, COneShotRequest{}, reply)) return false;
         return ReadConverted(reply, kTranInfoWireSize,
                              [&](std::uint8_t* device) { return TranInfoOldToV30(device, table); });
     }
-    if (!Exchange(user, kCmdGetTranInfoV30, COneShotRequest{}, reply)) return false;
+    if (!OneShotExchange(user, kCmdGetTranInfoV30, COneShotRequest{}, reply)) return false;
     return ReadConverted(reply, kTranInfoV30WireSize,
                          [&](std::uint8_t* device) { return ConvertTranInfoV30(device, table, 1); });
 }
@@ -206,7 +202,7 @@ bool GetTranInfoV30(const UserView& user, DUZ_AZU_MATRIX_TRAN_INFO_V30* table) {
 bool GetDecChanStatus(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_CHAN_STATUS* status) {
     if (!status) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    if (!Exchange(user, kCmdGetDecChanStatus, ChannelLead(channel), reply)) return false;
+    if (!OneShotExchange(user, kCmdGetDecChanStatus, ChannelLead(channel), reply)) return false;
     return ReadConverted(reply, kChanStatusWireSize, [&](std::uint8_t* device) {
         return ConvertMatrixDecodeStruct(kConvMatrixChanStatus, device, status, 1);
     });
@@ -216,7 +212,7 @@ bool StartDynamicV30(const UserView& user, std::uint32_t channel, const DUZ_AZU_
     if (!source || source->dwSize != kDynamicV30Size) return Fail(DUZ_AZU_ERR_PARAMETER);
     COneShotRequest r = ChannelLead(channel);
     if (NewerMatrix(user))
-        return r.Record(kMatrixDynamicV30Map, *source) && Send(user, kCmdStartDynamicV30, r);
+        return r.Record(kMatrixDynamicV30Map, *source) && OneShotExchange(user, kCmdStartDynamicV30, r);
     DUZ_AZU_MATRIX_DYNAMIC old{};
     old.dwSize = sizeof old;
     old.wDevicePort = source->wDevicePort;
@@ -226,17 +222,17 @@ bool StartDynamicV30(const UserView& user, std::uint32_t channel, const DUZ_AZU_
     CopyText(old.sDeviceIP, source->struDeviceAddress.sIpV4);
     CopyText(old.sBlock28, source->sBlock444);
     CopyText(old.sBlock60, source->sBlock476);
-    return r.Record(kMatrixDynamicMap, old) && Send(user, kCmdStartDynamic, r);
+    return r.Record(kMatrixDynamicMap, old) && OneShotExchange(user, kCmdStartDynamic, r);
 }
 
 bool GetDecChanInfoV30(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_CHAN_INFO_V30* info) {
     if (!info) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
     if (NewerMatrix(user))
-        return Exchange(user, kCmdGetDecChanInfoV30, ChannelLead(channel), reply) &&
+        return OneShotExchange(user, kCmdGetDecChanInfoV30, ChannelLead(channel), reply) &&
                ReadReply(reply, kMatrixChanInfoV30Map, *info);
     DUZ_AZU_MATRIX_CHAN_INFO old{};
-    if (!Exchange(user, kCmdGetDecChanInfo, ChannelLead(channel), reply) ||
+    if (!OneShotExchange(user, kCmdGetDecChanInfo, ChannelLead(channel), reply) ||
         !ReadReply(reply, kMatrixChanInfoMap, old))
         return false;
     // The older record's fields into their places; the caller's other fields stay.
@@ -266,7 +262,7 @@ bool SetRemotePlay(const UserView& user, std::uint32_t channel, const DUZ_AZU_MA
         SDK_LOG_ERR("MatrixSetRemotePlay g_fConvertStru_Mlt failed!");
         return false;
     }
-    if (!Send(user, kCmdSetRemotePlay, r)) {
+    if (!OneShotExchange(user, kCmdSetRemotePlay, r)) {
         SDK_LOG_ERR("MatrixSetRemotePlay SimpleCommandToDvr failed, id: %d, chan : %d!", user.id,
                     static_cast<int>(channel));
         return false;
@@ -282,7 +278,7 @@ bool RemotePlayControl(const UserView& user, std::uint32_t channel, std::uint32_
     if (!found) return Fail(DUZ_AZU_ERR_PARAMETER);
     COneShotRequest r = ChannelLead(channel);
     r.Word(kPlayControlWord).Word(found->code).Word(value);
-    if (!Send(user, kCmdRemotePlayControl, r)) return false;
+    if (!OneShotExchange(user, kCmdRemotePlayControl, r)) return false;
     if (out) *out = value;
     return true;
 }
@@ -290,13 +286,14 @@ bool RemotePlayControl(const UserView& user, std::uint32_t channel, std::uint32_
 bool DisplayControl(const UserView& user, std::uint32_t output, std::uint32_t control, std::uint32_t value) {
     COneShotRequest r = ChannelLead(output);
     r.Byte(static_cast<std::uint8_t>(control)).Zeros(3).Byte(static_cast<std::uint8_t>(value)).Zeros(3);
-    return Send(user, kCmdDisplayControl, r);
+    return OneShotExchange(user, kCmdDisplayControl, r);
 }
 
 bool GetDeviceStatus(const UserView& user, DUZ_AZU_MATRIX_DEVICE_STATUS* status) {
     if (!status) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    return Exchange(user, kCmdDeviceStatus, COneShotRequest{}, reply) && ReadDeviceStatus(reply, *status);
+    return OneShotExchange(user, kCmdDeviceStatus, COneShotRequest{}, reply) &&
+           ReadDeviceStatus(reply, *status);
 }
 
 bool ReadDeviceStatus(DeviceReply& reply, DUZ_AZU_MATRIX_DEVICE_STATUS& status) {
@@ -311,7 +308,7 @@ bool GetPtzProtocols(const UserView& user, std::uint32_t channel, DUZ_AZU_PTZ_PR
     COneShotRequest r;
     r.Word(channel);
     DeviceReply reply;
-    return Exchange(user, kCmdPtzProtocols, r, reply) && ReadPtzProtocols(reply, *list);
+    return OneShotExchange(user, kCmdPtzProtocols, r, reply) && ReadPtzProtocols(reply, *list);
 }
 
 bool ReadPtzProtocols(DeviceReply& reply, DUZ_AZU_PTZ_PROTOCOL_LIST& list) {

@@ -12,22 +12,22 @@
 namespace matrix {
 
 // Channels, display outputs, status and alarm display.
-extern const OneShotRow<DUZ_AZU_MATRIX_DYNAMIC> kStartDynamic;
-extern const OneShotRow<> kStopDynamic;
-extern const OneShotRow<DUZ_AZU_MATRIX_CHAN_INFO> kGetDecChanInfo;
-extern const OneShotRow<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS> kGetRemotePlayStatus;
-extern const OneShotRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kGetDisplayCfg;
-extern const OneShotRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kSetDisplayCfg;
-extern const OneShotRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kGetDecChanCfg;
-extern const OneShotRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kSetDecChanCfg;
-extern const OneShotRow<DUZ_AZU_MATRIX_ALARM_SHOW> kSetAlarmShowMode;
-extern const OneShotRow<DUZ_AZU_MATRIX_ALARM_SHOW> kGetAlarmShowMode;
-extern const OneShotRow<DUZ_AZU_MATRIX_JOIN_INFO> kGetSubDecSystemJoinInfo;
+extern const CommandRow<DUZ_AZU_MATRIX_DYNAMIC> kStartDynamic;
+extern const CommandRow<> kStopDynamic;
+extern const CommandRow<DUZ_AZU_MATRIX_CHAN_INFO> kGetDecChanInfo;
+extern const CommandRow<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS> kGetRemotePlayStatus;
+extern const CommandRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kGetDisplayCfg;
+extern const CommandRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kSetDisplayCfg;
+extern const CommandRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kGetDecChanCfg;
+extern const CommandRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kSetDecChanCfg;
+extern const CommandRow<DUZ_AZU_MATRIX_ALARM_SHOW> kSetAlarmShowMode;
+extern const CommandRow<DUZ_AZU_MATRIX_ALARM_SHOW> kGetAlarmShowMode;
+extern const CommandRow<DUZ_AZU_MATRIX_JOIN_INFO> kGetSubDecSystemJoinInfo;
 // The control word is the call's.
-extern const OneShotRow<> kAlarmShowControl;
-extern const OneShotRow<> kAlarmTurn;
+extern const CommandRow<> kAlarmShowControl;
+extern const CommandRow<> kAlarmTurn;
 // Passive decoding's control, which needs no session.
-extern const OneShotRow<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kPassiveDecodeControl;
+extern const CommandRow<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kPassiveDecodeControl;
 
 // The channel switches and the video standard: the value goes as one byte.
 enum class ChannelFlag : std::uint8_t { LoopDecode, VideoStandard, DecodeEnable };
@@ -56,15 +56,15 @@ bool ReadDeviceStatus(DeviceReply& reply, DUZ_AZU_MATRIX_DEVICE_STATUS& status);
 bool ReadPtzProtocols(DeviceReply& reply, DUZ_AZU_PTZ_PROTOCOL_LIST& list);
 
 // Cyclic lists, plans, sub-systems and code splitters.
-extern const OneShotRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo;
-extern const OneShotRow<DUZ_AZU_MATRIX_LOOP_LIST> kGetLoopDecChanInfo;
-extern const OneShotRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kSetLoopPlanArray;
-extern const OneShotRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kGetLoopPlanArray;
-extern const OneShotRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitter;
-extern const OneShotRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kGetCodeSplitter;
-extern const OneShotRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateDecode;
-extern const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode;
-extern const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode;
+extern const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo;
+extern const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kGetLoopDecChanInfo;
+extern const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kSetLoopPlanArray;
+extern const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kGetLoopPlanArray;
+extern const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitter;
+extern const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kGetCodeSplitter;
+extern const CommandRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateDecode;
+extern const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode;
+extern const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode;
 
 bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
                            const DUZ_AZU_MATRIX_LOOP_LIST_V30* list);

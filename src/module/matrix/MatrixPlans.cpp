@@ -53,25 +53,25 @@ void FromOlderEntry(const DUZ_AZU_MATRIX_LOOP_ENTRY& from, DUZ_AZU_MATRIX_LOOP_E
 
 }  // namespace
 
-const OneShotRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo{
+const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo{
     .command = kCmdSetLoopDecChanInfo, .lead = OneShotLead::ChannelByte, .send = &kMatrixLoopListMap};
-const OneShotRow<DUZ_AZU_MATRIX_LOOP_LIST> kGetLoopDecChanInfo{.command = kCmdGetLoopDecChanInfo,
+const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kGetLoopDecChanInfo{.command = kCmdGetLoopDecChanInfo,
                                                                .lead = OneShotLead::ChannelByte,
                                                                .reply = &kMatrixLoopListMap,
                                                                .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kSetLoopPlanArray{
+const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kSetLoopPlanArray{
     .command = kCmdSetLoopPlanArray, .lead = OneShotLead::ChannelByte, .send = &kMatrixLoopPlanOutMap};
-const OneShotRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kGetLoopPlanArray{
+const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kGetLoopPlanArray{
     .command = kCmdGetLoopPlanArray, .lead = OneShotLead::ChannelByte, .reply = &kMatrixLoopPlanInMap};
-const OneShotRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitter{
+const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitter{
     .command = kCmdSetCodeSplitter, .lead = OneShotLead::ChannelByte, .send = &kMatrixCodeSplitterMap};
-const OneShotRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kGetCodeSplitter{
+const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kGetCodeSplitter{
     .command = kCmdGetCodeSplitter, .lead = OneShotLead::ChannelByte, .reply = &kMatrixCodeSplitterMap};
-const OneShotRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateDecode{
+const CommandRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateDecode{
     .command = kCmdAssociateDecode, .lead = OneShotLead::ChannelByte, .send = &kMatrixAssociateDecodeMap};
-const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode{
+const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode{
     .command = kCmdSetPlanDecode, .lead = OneShotLead::ChannelByte, .send = &kMatrixPlanDecodeOutMap};
-const OneShotRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode{
+const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode{
     .command = kCmdGetPlanDecode, .lead = OneShotLead::ChannelByte, .reply = &kMatrixPlanDecodeInMap};
 
 bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
@@ -81,25 +81,25 @@ bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
         COneShotRequest r = ChannelLead(channel);
         DeviceReply reply;
         return r.Record(kMatrixLoopListV30OutMap, *list) &&
-               Exchange(user, kCmdSetLoopDecChanInfoV30, r, reply);
+               OneShotExchange(user, kCmdSetLoopDecChanInfoV30, r, reply);
     }
     DUZ_AZU_MATRIX_LOOP_LIST old{};
     old.dwSize = sizeof old;
     old.dwWord4 = list->dwWord4;
     for (std::uint32_t i = 0; i < kLoopEntries; ++i) ToOlderEntry(list->struEntry[i], old.struEntry[i]);
-    return RunOneShot(kSetLoopDecChanInfo, user, channel, &old);
+    return RunCommand(kSetLoopDecChanInfo, user, channel, &old);
 }
 
 bool GetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_LOOP_LIST_V30* list) {
     if (!list) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
     if (NewerMatrix(user)) {
-        if (!Exchange(user, kCmdGetLoopDecChanInfoV30, ChannelLead(channel), reply)) return false;
+        if (!OneShotExchange(user, kCmdGetLoopDecChanInfoV30, ChannelLead(channel), reply)) return false;
         PadReply(reply, kMatrixLoopListV30InMap.wireSize);
         return ReadReply(reply, kMatrixLoopListV30InMap, *list);
     }
     DUZ_AZU_MATRIX_LOOP_LIST old{};
-    if (!Exchange(user, kCmdGetLoopDecChanInfo, ChannelLead(channel), reply) ||
+    if (!OneShotExchange(user, kCmdGetLoopDecChanInfo, ChannelLead(channel), reply) ||
         !ReadReply(reply, kMatrixLoopListCheckedMap, old))
         return false;
     list->dwWord4 = old.dwWord4;
@@ -112,13 +112,13 @@ bool SetSubSystemInfo(const UserView& user, const DUZ_AZU_MATRIX_SUBSYSTEM_TABLE
     COneShotRequest r;
     DeviceReply reply;
     return r.Record(kMatrixSubSystemOutMap, *table) &&
-           Exchange(user, kCmdSetSubSystemInfo, r, reply, kSubSystemWaitMs);
+           OneShotExchange(user, kCmdSetSubSystemInfo, r, reply, kSubSystemWaitMs);
 }
 
 bool GetSubSystemInfo(const UserView& user, DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* table) {
     if (!table) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
-    return Exchange(user, kCmdGetSubSystemInfo, COneShotRequest{}, reply, kSubSystemWaitMs) &&
+    return OneShotExchange(user, kCmdGetSubSystemInfo, COneShotRequest{}, reply, kSubSystemWaitMs) &&
            ReadReply(reply, kMatrixSubSystemInMap, *table);
 }
 
@@ -129,7 +129,7 @@ bool SetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::ui
     r.Word(first).Word(second);
     DeviceReply reply;
     return r.Record(kMatrixCodeSplitterMap, *splitter) &&
-           Exchange(user, kCmdSetCodeSplitterAssociate, r, reply);
+           OneShotExchange(user, kCmdSetCodeSplitterAssociate, r, reply);
 }
 
 bool GetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::uint32_t second,
@@ -138,7 +138,7 @@ bool GetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::ui
     COneShotRequest r;
     r.Word(first).Word(second);
     DeviceReply reply;
-    return Exchange(user, kCmdGetCodeSplitterAssociate, r, reply) &&
+    return OneShotExchange(user, kCmdGetCodeSplitterAssociate, r, reply) &&
            ReadReply(reply, kMatrixCodeSplitterMap, *splitter);
 }
 

@@ -16,12 +16,6 @@ inline bool NewerMatrix(const UserView& user) {
     return user.deviceVersion >= kNewerMatrixFrom;
 }
 
-// One exchange with the user's device; waitMs 0 is the command's own wait.
-inline bool Exchange(const UserView& user, std::uint32_t command, const COneShotRequest& request,
-                     DeviceReply& reply, std::uint32_t waitMs = 0) {
-    return OneShotExchange(user.id, command, request, reply, waitMs);
-}
-
 // The channel's low byte, then three zero bytes.
 inline COneShotRequest ChannelLead(std::uint32_t channel) {
     COneShotRequest r;

@@ -57,7 +57,10 @@ bool PtzGetCruise(std::int32_t userId, std::int32_t channel, std::int32_t route,
     COneShotRequest body;
     body.Word(static_cast<std::uint32_t>(channel)).Word(static_cast<std::uint32_t>(route));
     DeviceReply answer;
-    if (!OneShotExchange(userId, kCmdPtzCruiseQuery, body, answer)) return false;
+    const auto& bytes = body.Bytes();
+    if (DoSimpleCommandToDvr(userId, kCmdPtzCruiseQuery, bytes.data(),
+                             static_cast<std::uint32_t>(bytes.size()), 0, answer) != 0)
+        return false;
     const std::size_t n = std::min<std::size_t>(answer.body.size(), DUZ_AZU_PTZ_CRUISE_REPLY_MAX);
     if (n) std::memcpy(reply, answer.body.data(), n);
     return true;

@@ -115,31 +115,31 @@ bool IndexFits(std::int32_t index) {
     return index >= 0 && index <= kLastPosition;
 }
 
-const OneShotRow<DUZ_AZU_VCA_PTZ_POSITION> kGetPtzPosition{.command = kCmdGetPtzPosition,
+const CommandRow<DUZ_AZU_VCA_PTZ_POSITION> kGetPtzPosition{.command = kCmdGetPtzPosition,
                                                            .lead = OneShotLead::ChannelWord,
                                                            .control = OneShotControl::CallByte,
                                                            .reply = &kPtzPositionMap,
                                                            .exactReply = true};
-const OneShotRow<DUZ_AZU_VCA_PTZ_POSITION> kSetPtzPosition{.command = kCmdSetPtzPosition,
+const CommandRow<DUZ_AZU_VCA_PTZ_POSITION> kSetPtzPosition{.command = kCmdSetPtzPosition,
                                                            .lead = OneShotLead::ChannelWord,
                                                            .control = OneShotControl::CallByte,
                                                            .send = &kPtzPositionMap};
-const OneShotRow<DUZ_AZU_PATROL_TRACK> kGetPatrolTrack{.command = kCmdGetPatrolTrack,
+const CommandRow<DUZ_AZU_PATROL_TRACK> kGetPatrolTrack{.command = kCmdGetPatrolTrack,
                                                        .lead = OneShotLead::ChannelWord,
                                                        .control = OneShotControl::CallByte,
                                                        .reply = &kPatrolTrackMap,
                                                        .exactReply = true};
-const OneShotRow<DUZ_AZU_PATROL_TRACK> kSetPatrolTrack{.command = kCmdSetPatrolTrack,
+const CommandRow<DUZ_AZU_PATROL_TRACK> kSetPatrolTrack{.command = kCmdSetPatrolTrack,
                                                        .lead = OneShotLead::ChannelWord,
                                                        .control = OneShotControl::CallByte,
                                                        .send = &kPatrolTrackMap};
 
 template <typename Host>
-bool RunIndexed(const OneShotRow<Host>& row, const UserView& user, std::int32_t channel, std::int32_t index,
+bool RunIndexed(const CommandRow<Host>& row, const UserView& user, std::int32_t channel, std::int32_t index,
                 Host* record) {
     if (!IndexFits(index)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t control = static_cast<std::uint32_t>(index);
-    return RunOneShot(row, user, static_cast<std::uint32_t>(channel), record,
+    return RunCommand(row, user, static_cast<std::uint32_t>(channel), record,
                       std::span<const std::uint32_t>(&control, 1));
 }
 
@@ -185,9 +185,9 @@ void MapAbility272(FieldMap& wire, DUZ_AZU_ABILITY_0x110& host) {
     wire.Number(16, host.dwValue16);
 }
 
-bool RunWithIndex(const OneShotRow<DUZ_AZU_VCA_POSITION_RULE>& row, const UserView& user,
+bool RunWithIndex(const CommandRow<DUZ_AZU_VCA_POSITION_RULE>& row, const UserView& user,
                   std::uint32_t channel, std::uint32_t index, DUZ_AZU_VCA_POSITION_RULE* rule) {
-    return RunOneShot(row, user, channel, rule, std::span<const std::uint32_t>(&index, 1));
+    return RunCommand(row, user, channel, rule, std::span<const std::uint32_t>(&index, 1));
 }
 
 }  // namespace
@@ -200,12 +200,12 @@ const FieldMapping<DUZ_AZU_ABILITY_0x110> kAbility272Map{"ability-0x110", 20, kL
 
 const FieldMapping<DUZ_AZU_VCA_POSITION_RULE> kPositionRuleMap{
     "vca-position-rule", kPositionRuleWireSize, kLengthWord, MapPositionRule, kExactSize, nullptr, kAnySize};
-const OneShotRow<DUZ_AZU_VCA_POSITION_RULE> kGetPositionRule{.command = kCmdGetPositionRule,
+const CommandRow<DUZ_AZU_VCA_POSITION_RULE> kGetPositionRule{.command = kCmdGetPositionRule,
                                                              .lead = OneShotLead::ChannelWord,
                                                              .control = OneShotControl::CallWord,
                                                              .reply = &kPositionRuleMap,
                                                              .exactReply = true};
-const OneShotRow<DUZ_AZU_VCA_POSITION_RULE> kSetPositionRule{.command = kCmdSetPositionRule,
+const CommandRow<DUZ_AZU_VCA_POSITION_RULE> kSetPositionRule{.command = kCmdSetPositionRule,
                                                              .lead = OneShotLead::ChannelWord,
                                                              .control = OneShotControl::CallWord,
                                                              .send = &kPositionRuleMap};
@@ -259,7 +259,7 @@ bool GetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
     COneShotRequest request;
     request.Word(channel).Word(index);
     DeviceReply reply;
-    if (!OneShotExchange(user.id, kCmdGetPositionRuleV41, request, reply)) return false;
+    if (!OneShotExchange(user, kCmdGetPositionRuleV41, request, reply)) return false;
     if (reply.body.size() != kPositionRuleV41WireSize) return Fail(DUZ_AZU_ERR_VERSION);
     auto host = std::make_unique<DUZ_AZU_VCA_POSITION_RULE_V41>();
     if (ConvertPositionRuleV41(reply.body, *host, 1, &user) != 0) return false;
@@ -280,7 +280,7 @@ bool SetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
     COneShotRequest request;
     request.Word(channel).Word(index).Raw(record);
     DeviceReply reply;
-    return OneShotExchange(user.id, kCmdSetPositionRuleV41, request, reply);
+    return OneShotExchange(user, kCmdSetPositionRuleV41, request, reply);
 }
 
 const FieldMapping<DUZ_AZU_VCA_VERSION> kVcaVersionMap{"vca-version", 20, kNoLengthWord, MapVcaVersion};
@@ -300,33 +300,33 @@ const FieldMapping<DUZ_AZU_PATROL_TRACK> kPatrolTrackMap{"patrol-track", 100,   
 const FieldMapping<DUZ_AZU_PTZ_LIMIT_ANGLE> kLimitAngleMap{"ptz-limit-angle", 56, kNoLengthWord,
                                                            MapLimitAngle};
 
-const OneShotRow<DUZ_AZU_VCA_VERSION> kGetVcaVersion{.command = kCmdGetVcaVersion,
+const CommandRow<DUZ_AZU_VCA_VERSION> kGetVcaVersion{.command = kCmdGetVcaVersion,
                                                      .lead = OneShotLead::ChannelWord,
                                                      .reply = &kVcaVersionMap,
                                                      .exactReply = true};
-const OneShotRow<DUZ_AZU_VCA_DRAW_MODE> kGetDrawMode{
+const CommandRow<DUZ_AZU_VCA_DRAW_MODE> kGetDrawMode{
     .command = kCmdGetDrawMode, .lead = OneShotLead::ChannelWord, .reply = &kDrawModeGetMap};
-const OneShotRow<DUZ_AZU_VCA_DRAW_MODE> kSetDrawMode{
+const CommandRow<DUZ_AZU_VCA_DRAW_MODE> kSetDrawMode{
     .command = kCmdSetDrawMode, .lead = OneShotLead::ChannelWord, .send = &kDrawModeSetMap};
-const OneShotRow<DUZ_AZU_VCA_TRACK_MODE> kGetTrackMode{
+const CommandRow<DUZ_AZU_VCA_TRACK_MODE> kGetTrackMode{
     .command = kCmdGetTrackMode, .lead = OneShotLead::ChannelWord, .reply = &kTrackModeMap};
-const OneShotRow<DUZ_AZU_VCA_TRACK_MODE> kSetTrackMode{
+const CommandRow<DUZ_AZU_VCA_TRACK_MODE> kSetTrackMode{
     .command = kCmdSetTrackMode, .lead = OneShotLead::ChannelWord, .send = &kTrackModeMap};
-const OneShotRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kGetPositionLimitAngle{.command = kCmdGetPositionLimitAngle,
+const CommandRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kGetPositionLimitAngle{.command = kCmdGetPositionLimitAngle,
                                                                  .lead = OneShotLead::ChannelWord,
                                                                  .control = OneShotControl::CallWord,
                                                                  .reply = &kLimitAngleMap,
                                                                  .exactReply = true};
-const OneShotRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kSetPositionLimitAngle{.command = kCmdSetPositionLimitAngle,
+const CommandRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kSetPositionLimitAngle{.command = kCmdSetPositionLimitAngle,
                                                                  .lead = OneShotLead::ChannelWord,
                                                                  .control = OneShotControl::CallWord,
                                                                  .send = &kLimitAngleMap};
-const OneShotRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kGetPatrolLimitAngle{.command = kCmdGetPatrolLimitAngle,
+const CommandRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kGetPatrolLimitAngle{.command = kCmdGetPatrolLimitAngle,
                                                                .lead = OneShotLead::ChannelWord,
                                                                .control = OneShotControl::CallByte,
                                                                .reply = &kLimitAngleMap,
                                                                .shortReplyZeroed = true};
-const OneShotRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kSetPatrolLimitAngle{.command = kCmdSetPatrolLimitAngle,
+const CommandRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kSetPatrolLimitAngle{.command = kCmdSetPatrolLimitAngle,
                                                                .lead = OneShotLead::ChannelWord,
                                                                .control = OneShotControl::CallWord,
                                                                .send = &kLimitAngleMap};
@@ -350,9 +350,9 @@ bool SetPatrolTrack(const UserView& user, std::int32_t channel, std::int32_t ind
 
 namespace {
 
-const OneShotRow<DUZ_AZU_TEXTIN_CFG> kGetTextIn{
+const CommandRow<DUZ_AZU_TEXTIN_CFG> kGetTextIn{
     .command = kCmdGetTextIn, .control = OneShotControl::CallWord, .reply = &kTextInMap, .exactReply = true};
-const OneShotRow<DUZ_AZU_TEXTIN_CFG> kSetTextIn{
+const CommandRow<DUZ_AZU_TEXTIN_CFG> kSetTextIn{
     .command = kCmdSetTextIn, .control = OneShotControl::CallWord, .send = &kTextInMap};
 
 // The condition's four words, so that the request carries its bytes as they stand.
@@ -363,11 +363,11 @@ std::array<std::uint32_t, kTextInCondition / 4> ConditionWords(const void* condi
     return words;
 }
 
-bool RunTextIn(const OneShotRow<DUZ_AZU_TEXTIN_CFG>& row, const UserView& user, const void* condition,
+bool RunTextIn(const CommandRow<DUZ_AZU_TEXTIN_CFG>& row, const UserView& user, const void* condition,
                DUZ_AZU_TEXTIN_CFG* record) {
     if (condition == nullptr || record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     const auto words = ConditionWords(condition);
-    return RunOneShot(row, user, 0, record, std::span<const std::uint32_t>(words));
+    return RunCommand(row, user, 0, record, std::span<const std::uint32_t>(words));
 }
 
 }  // namespace

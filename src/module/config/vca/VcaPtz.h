@@ -28,15 +28,15 @@ extern const FieldMapping<DUZ_AZU_VCA_PTZ_POSITION> kPtzPositionMap;
 extern const FieldMapping<DUZ_AZU_PATROL_TRACK> kPatrolTrackMap;
 extern const FieldMapping<DUZ_AZU_PTZ_LIMIT_ANGLE> kLimitAngleMap;
 
-extern const OneShotRow<DUZ_AZU_VCA_VERSION> kGetVcaVersion;
-extern const OneShotRow<DUZ_AZU_VCA_DRAW_MODE> kGetDrawMode;
-extern const OneShotRow<DUZ_AZU_VCA_DRAW_MODE> kSetDrawMode;
-extern const OneShotRow<DUZ_AZU_VCA_TRACK_MODE> kGetTrackMode;
-extern const OneShotRow<DUZ_AZU_VCA_TRACK_MODE> kSetTrackMode;
-extern const OneShotRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kGetPositionLimitAngle;  // the index as a word
-extern const OneShotRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kSetPositionLimitAngle;
-extern const OneShotRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kGetPatrolLimitAngle;  // the index as a byte
-extern const OneShotRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kSetPatrolLimitAngle;  // see PatrolIndexWord
+extern const CommandRow<DUZ_AZU_VCA_VERSION> kGetVcaVersion;
+extern const CommandRow<DUZ_AZU_VCA_DRAW_MODE> kGetDrawMode;
+extern const CommandRow<DUZ_AZU_VCA_DRAW_MODE> kSetDrawMode;
+extern const CommandRow<DUZ_AZU_VCA_TRACK_MODE> kGetTrackMode;
+extern const CommandRow<DUZ_AZU_VCA_TRACK_MODE> kSetTrackMode;
+extern const CommandRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kGetPositionLimitAngle;  // the index as a word
+extern const CommandRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kSetPositionLimitAngle;
+extern const CommandRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kGetPatrolLimitAngle;  // the index as a byte
+extern const CommandRow<DUZ_AZU_PTZ_LIMIT_ANGLE> kSetPatrolLimitAngle;  // see PatrolIndexWord
 
 // The PTZ position and patrol-track commands: the index byte after the channel word; an index
 // outside 0..256 gives 17 and sends nothing.
@@ -57,8 +57,8 @@ constexpr std::uint32_t PatrolIndexWord(std::uint32_t index) {
 // The rule set of a PTZ position, older form: the length word, the position at 4, the rule
 // set at 88 (1940 bytes).
 extern const FieldMapping<DUZ_AZU_VCA_POSITION_RULE> kPositionRuleMap;
-extern const OneShotRow<DUZ_AZU_VCA_POSITION_RULE> kGetPositionRule;  // the index as a word
-extern const OneShotRow<DUZ_AZU_VCA_POSITION_RULE> kSetPositionRule;
+extern const CommandRow<DUZ_AZU_VCA_POSITION_RULE> kGetPositionRule;  // the index as a word
+extern const CommandRow<DUZ_AZU_VCA_POSITION_RULE> kSetPositionRule;
 
 // The V41 form on the wire (3796 bytes) against the caller's (5204); the rules convert as the
 // V41 rule set does for this user's device. direction 0: caller to device. 0, or -1 with 6 (a
