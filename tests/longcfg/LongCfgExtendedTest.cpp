@@ -240,6 +240,9 @@ TEST_F(LongCfgExtendedTest, RecordsOfEachCommandReachTheCallback) {
         // The batches are not answered on this road.
         EXPECT_TRUE(device.VoiceBytes().empty()) << c.command.sdk;
         EXPECT_TRUE(DUZ_AZU_StopRemoteConfig(handle));
+        // What the stop leaves on the link may still be on its way to the device: the store is
+        // cleared once the device has seen the link close.
+        EXPECT_TRUE(Eventually([&] { return device.VoiceLinks() == 0; })) << c.command.sdk;
         device.ClearVoiceBytes();
     }
 }

@@ -120,9 +120,9 @@ TEST(DeviceFaults, EachFaultChangesOnlyWhatItNames) {
 
 TEST(DeviceFaults, RawAnswerGoesOutAsGivenAndFaultsStillApply) {
     SimDevice device;
-    // Long enough that its pieces span some 25 ms of gaps: a receiver slowed by a loaded machine
-    // still sees more than one arrival.
-    const std::string http = "HTTP/1.1 200 OK\r\nContent-Length: 128\r\n\r\n" + std::string(128, 'k');
+    // Long enough that its pieces span some 150 ms of gaps: a receiver held off the processor by a
+    // loaded machine still sees more than one arrival.
+    const std::string http = "HTTP/1.1 200 OK\r\nContent-Length: 1024\r\n\r\n" + std::string(1024, 'k');
     SimScript s;
     s.raw.assign(http.begin(), http.end());
     s.fault.pieceBytes = 7;
