@@ -119,8 +119,8 @@ private:
     class CSocketBytes final : public ILinkBytes {
     public:
         explicit CSocketBytes(CQorProtocolInstance& link) : m_link(link) {}
-        int Exactly(std::uint8_t* buffer, std::uint32_t wanted, std::uint32_t waitMs,
-                    std::uint32_t* count) override;
+        int Exactly(std::uint8_t* buffer, std::uint32_t wanted, std::uint32_t waitMs, std::uint32_t* count,
+                    std::span<std::uint8_t> ahead, std::uint32_t& aheadCount) override;
         std::uint32_t Waiting(std::uint8_t* buffer, std::uint32_t room, std::uint32_t waitMs,
                               std::uint32_t& status) override;
         void Rest() override;
@@ -184,6 +184,9 @@ private:
     std::uint32_t m_pieceLength = 0;
     std::uint32_t m_pieceOffset = 0;  // bytes of the current piece, prefix included
     std::uint8_t m_prefix[4] = {};
+    // Bytes of the next prefix in m_prefix that came with the end of the last piece: a stream that
+    // keeps the socket full costs one receive a piece.
+    std::uint32_t m_ahead = 0;
     bool m_broken = false;  // after a framing error only status 9 is delivered
 
     // STD exchanges.
