@@ -18,7 +18,8 @@ int EndedShort(int code, const std::atomic<bool>& stopping) {
 }  // namespace
 
 // Reads what has arrived until the socket is empty and waits only then, so a stream that keeps
-// the socket full costs one receive a piece and no clock. The deadline is fixed at the first
+// the socket full costs one receive a piece and no clock (a caller that knows the socket empty
+// waits first instead). The deadline is fixed at the first
 // wait; a later wait gets only what is left of it, so a trickle cannot stretch the whole.
 int ReceiveExactly(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, std::uint32_t wanted,
                    std::uint32_t* count, std::uint32_t waitMs, const std::atomic<bool>& stopping,

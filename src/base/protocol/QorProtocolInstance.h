@@ -10,6 +10,7 @@
 // link is destroyed, once no thread can still use its number.
 #pragma once
 
+#include "BoundedRecv.h"
 #include "CommandTable.h"
 #include "ICommandInterface.h"
 #include "LinkBytes.h"
@@ -126,7 +127,12 @@ private:
         void Rest() override;
 
     private:
+        // Whether the last receive left the socket empty: a paced stream finds it so each time and
+        // waits before it receives, a stream that keeps it full receives first.
+        RecvFirst Next() const { return m_drained ? RecvFirst::kWait : RecvFirst::kReceive; }
+
         CQorProtocolInstance& m_link;
+        bool m_drained = false;
     };
     // Takes the user's facts (capability, link key) once, as a connection starts.
     void TakeUserFacts();

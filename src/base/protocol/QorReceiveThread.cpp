@@ -167,16 +167,20 @@ int CQorProtocolInstance::Deliver(std::uint8_t* buffer, std::uint32_t length, st
 int CQorProtocolInstance::CSocketBytes::Exactly(std::uint8_t* buffer, std::uint32_t wanted,
                                                 std::uint32_t waitMs, std::uint32_t* count,
                                                 std::span<std::uint8_t> ahead, std::uint32_t& aheadCount) {
-    return ReceiveExactly(m_link.m_socket, buffer, wanted, count, waitMs, m_link.m_stopping,
-                          RecvFirst::kReceive, ahead, &aheadCount);
+    const int result = ReceiveExactly(m_link.m_socket, buffer, wanted, count, waitMs, m_link.m_stopping,
+                                      Next(), ahead, &aheadCount);
+    // Only a receive that came short of what it asked for shows the socket empty.
+    m_drained = result != kRecvOk || aheadCount < ahead.size();
+    return result;
 }
 
-// What has arrived is taken at once; only an empty socket is waited on.
+// What has arrived is taken at once; only an empty socket is waited on, and a socket the last
+// receive emptied is waited on before the next.
 std::uint32_t CQorProtocolInstance::CSocketBytes::Waiting(std::uint8_t* buffer, std::uint32_t room,
                                                           std::uint32_t wait, std::uint32_t& status) {
     const ZRT_SOCKET s = m_link.m_socket.load();
     status = 0;
-    int count = ZRT_RecvNoWait(s, buffer, static_cast<int>(room));
+    int count = m_drained ? ZRT_NOTHING_WAITING : ZRT_RecvNoWait(s, buffer, static_cast<int>(room));
     if (count == ZRT_NOTHING_WAITING) {
         const int ready = ZRT_WaitReadable(s, wait);
         if (m_link.m_stopping.load()) return 0;
@@ -189,6 +193,7 @@ std::uint32_t CQorProtocolInstance::CSocketBytes::Waiting(std::uint8_t* buffer, 
         if (ready > 0) count = ZRT_RecvNoWait(s, buffer, static_cast<int>(room));
     }
     if (m_link.m_stopping.load()) return 0;
+    m_drained = count < static_cast<int>(room);
     if (count > 0) return static_cast<std::uint32_t>(count);
     if (count == 0) {
         status = DUZ_AZU_ERR_SOCKET_CLOSED;
