@@ -150,8 +150,12 @@ int ZRT_RecvNoWaitInTwo(ZRT_SOCKET s, void* first, int firstLength, void* then, 
     iovec parts[2] = {{first, static_cast<size_t>(firstLength)}, {then, static_cast<size_t>(thenLength)}};
     msghdr message{};
     message.msg_iov = parts;
-    message.msg_iovlen = thenLength > 0 ? 2 : 1;
-    const auto n = Retry([&] { return recvmsg(s, &message, MSG_DONTWAIT); });
+    message.msg_iovlen = 2;
+    // One buffer takes the plain receive, which the kernel serves without an iovec to import.
+    const auto n = Retry([&] {
+        return thenLength == 0 ? recv(s, first, static_cast<size_t>(firstLength), MSG_DONTWAIT)
+                               : recvmsg(s, &message, MSG_DONTWAIT);
+    });
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return ZRT_NOTHING_WAITING;
     return static_cast<int>(n);
 }
