@@ -1,6 +1,6 @@
 // A one-shot command (make a link, connect, send, receive the reply, close) beside its peer: a
 // bare connect, send, receive and close of the same bytes on the same loopback device. The goal
-// is at most 1.5 times the peer; the ratio is printed after both have run.
+// is at most 1.1 times the peer; the ratio is printed after both have run.
 #include <GlobalCtrl.h>
 #include <ShellExecuteCommand.h>
 #include <zrt/ZrtBytes.h>
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     const double ours = reporter.Time("OneShotCommand");
     const double peer = reporter.Time("PeerBareExchange");
     if (ours > 0 && peer > 0)
-        std::printf("one-shot command %.1f us, bare exchange %.1f us, ratio %.2f (goal 1.50 or less)\n",
+        std::printf("one-shot command %.1f us, bare exchange %.1f us, ratio %.2f (goal 1.10 or less)\n",
                     ours / 1000, peer / 1000, ours / peer);
     benchmark::Shutdown();
     return 0;

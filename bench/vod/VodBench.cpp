@@ -6,7 +6,7 @@
 //     same frames from the same generator and the device's own send (goal: 0.9 or more against 64 KB and 256
 //     KB reads), and the resident memory it grows.
 //   - the same 1 GB as a file download (DUZ_AZU_StartDownload, type 1) against the bare copy with
-//     64 KB reads (goal: 0.8 or more).
+//     64 KB reads (goal: 0.9 or more).
 #include <SimConnection.h>
 #include <SimDevice.h>
 #include <zentnetsdk/ZentNetSDK.h>
@@ -302,7 +302,7 @@ void FileDownload() {
     const double mb = static_cast<double>(kDownloadBytes) / (1 << 20);
     std::printf(
         "file download 1 GB (StartDownload type 1): ours %.2f s (%.0f MB/s); bare socket-to-file with 64 KB "
-        "reads %.2f s: %.2f x (goal >= 0.8)\n",
+        "reads %.2f s: %.2f x (goal >= 0.9)\n",
         oursBest.seconds, mb / oursBest.seconds, bareBest, bareBest / oursBest.seconds);
 }
 

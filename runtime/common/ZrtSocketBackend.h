@@ -26,8 +26,6 @@ int ZrtGetIntOption(ZRT_SOCKET s, ZrtIntOption option, int* value);
 // One send after a wait for writability that returns within waitMs (ZRT_INFINITE: no limit)
 // even when the room is smaller than the length: the count taken, or -1.
 int ZrtSendWithin(ZRT_SOCKET s, const void* buffer, int length, std::uint32_t waitMs);
-// One receive of what is waiting; the count, 0 when the peer closed, or -1.
-int ZrtRecvNoWait(ZRT_SOCKET s, void* buffer, int length);
 
 enum class ZrtConnectStart { kDone, kPending, kFailed };
 // Starts a connect on a non-blocking socket.

@@ -18,17 +18,6 @@ std::int64_t RemainingMs(const ZRT_TIMEVAL_T& record) {
     return static_cast<std::int64_t>(record.tv_sec) * kMsPerSecond + record.tv_usec / kUsPerMs;
 }
 
-// Waits until s is ready for reading; false on time-out or failure.
-bool WaitReadable(ZRT_SOCKET s, std::uint32_t limitMs) {
-    ZRT_FD_SET set;
-    ZRT_FdZero(&set);
-    ZRT_FdSet(s, &set);
-    ZRT_TIMEVAL_T record = RecordFor(limitMs);
-    const int n = ZRT_SelectEx(s + 1, &set, nullptr, nullptr, limitMs == ZRT_INFINITE ? nullptr : &record);
-    if (n == 0) ZrtSetNativeSocketError(ZrtNativeTimeoutError());
-    return n >= 1 && ZRT_FdIsSet(s, &set);
-}
-
 bool IsStreamSocket(ZRT_SOCKET s) {
     int type = 0;
     return ZrtGetIntOption(s, ZrtIntOption::kType, &type) == 0 && type == ZRT_SOCK_STREAM;
@@ -143,13 +132,17 @@ int ZRT_SendWithTimeOut(ZRT_SOCKET s, const void* buffer, int length, std::uint3
     return sent;
 }
 
+int ZRT_RecvNoWait(ZRT_SOCKET s, void* buffer, int length) {
+    return ZRT_RecvNoWaitInTwo(s, buffer, length, nullptr, 0);
+}
+
 int ZRT_RecvWithTimeOut(ZRT_SOCKET s, void* buffer, int length, std::uint32_t timeoutMs) {
-    if (!WaitReadable(s, timeoutMs)) return ZRT_ERROR;
-    const int count = ZrtRecvNoWait(s, buffer, length);
+    if (ZRT_WaitReadable(s, timeoutMs) != 1) return ZRT_ERROR;
+    const int count = ZRT_RecvNoWait(s, buffer, length);
     return count < 1 ? ZRT_ERROR : count;
 }
 
 ZRT_SOCKET ZRT_Accept(ZRT_SOCKET s, ZRT_ADDR_T* peer, std::uint32_t timeoutMs) {
-    if (timeoutMs != ZRT_INFINITE && !WaitReadable(s, timeoutMs)) return ZRT_INVALID_SOCKET;
+    if (timeoutMs != ZRT_INFINITE && ZRT_WaitReadable(s, timeoutMs) != 1) return ZRT_INVALID_SOCKET;
     return ZrtAcceptNow(s, peer);
 }

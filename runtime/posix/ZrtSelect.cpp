@@ -102,3 +102,32 @@ int ZRT_Select(int /*highestPlusOne*/, ZRT_FD_SET* readSet, ZRT_FD_SET* writeSet
     return Keep(readSet, list, kReadReady) + Keep(writeSet, list, kWriteReady) +
            Keep(errorSet, list, kErrorReady);
 }
+
+// One socket needs no set: a single poll entry, and the clock is read only when a signal cuts the
+// wait short.
+int ZRT_WaitReadable(ZRT_SOCKET s, std::uint32_t limitMs) {
+    pollfd entry{s, POLLIN, 0};
+    const bool limited = limitMs != ZRT_INFINITE;
+    const std::uint64_t start = limited && limitMs > 0 ? ZRT_GetTimeTickMs() : 0;
+    std::int64_t left = limited ? static_cast<std::int64_t>(limitMs) : -1;
+    int n;
+    for (;;) {
+        n = poll(&entry, 1, left > INT_MAX ? INT_MAX : static_cast<int>(left));
+        if (n >= 0 || errno != EINTR) break;
+        if (left > 0) {
+            const auto spent = static_cast<std::int64_t>(ZRT_GetTimeTickMs() - start);
+            left = spent >= limitMs ? 0 : static_cast<std::int64_t>(limitMs) - spent;
+        }
+    }
+    if (n < 0) return ZRT_ERROR;
+    if (n == 0) {
+        errno = ETIMEDOUT;
+        return 0;
+    }
+    if (entry.revents & POLLNVAL) {
+        errno = EBADF;
+        return ZRT_ERROR;
+    }
+    // Data, the peer's close or an error: the receive that follows tells which.
+    return 1;
+}

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -142,12 +143,21 @@ int ZrtSendWithin(ZRT_SOCKET s, const void* buffer, int length, std::uint32_t /*
         Retry([&] { return send(s, buffer, static_cast<size_t>(length), MSG_NOSIGNAL | MSG_DONTWAIT); }));
 }
 
-// A datagram whose checksum fails can be reported readable and then dropped, so the receive
-// after a wait must not block.
-int ZrtRecvNoWait(ZRT_SOCKET s, void* buffer, int length) {
-    if (length < 0) return ZRT_ERROR;
-    return static_cast<int>(
-        Retry([&] { return recv(s, buffer, static_cast<size_t>(length), MSG_DONTWAIT); }));
+// MSG_DONTWAIT, not the socket's mode: sends on the same socket stay blocking. A datagram whose
+// checksum fails can also be reported readable and then dropped, which this receive survives.
+int ZRT_RecvNoWaitInTwo(ZRT_SOCKET s, void* first, int firstLength, void* then, int thenLength) {
+    if (firstLength < 0 || thenLength < 0) return ZRT_ERROR;
+    iovec parts[2] = {{first, static_cast<size_t>(firstLength)}, {then, static_cast<size_t>(thenLength)}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
+    // One buffer takes the plain receive, which the kernel serves without an iovec to import.
+    const auto n = Retry([&] {
+        return thenLength == 0 ? recv(s, first, static_cast<size_t>(firstLength), MSG_DONTWAIT)
+                               : recvmsg(s, &message, MSG_DONTWAIT);
+    });
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return ZRT_NOTHING_WAITING;
+    return static_cast<int>(n);
 }
 
 ZrtConnectStart ZrtStartConnect(ZRT_SOCKET s, const ZRT_ADDR_T* addr) {

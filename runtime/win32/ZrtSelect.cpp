@@ -43,3 +43,20 @@ int ZRT_Select(int highestPlusOne, ZRT_FD_SET* readSet, ZRT_FD_SET* writeSet, ZR
     FromNative(e, errorSet);
     return n;
 }
+
+int ZRT_WaitReadable(ZRT_SOCKET s, std::uint32_t limitMs) {
+    constexpr std::uint32_t kMsPerSecond = 1000;
+    constexpr std::uint32_t kUsPerMs = 1000;
+    fd_set set;
+    set.fd_count = 1;
+    set.fd_array[0] = static_cast<SOCKET>(static_cast<unsigned int>(s));
+    timeval limit{static_cast<long>(limitMs / kMsPerSecond),
+                  static_cast<long>(limitMs % kMsPerSecond * kUsPerMs)};
+    const int n = select(0, &set, nullptr, nullptr, limitMs == ZRT_INFINITE ? nullptr : &limit);
+    if (n == SOCKET_ERROR) return ZRT_ERROR;
+    if (n == 0) {
+        WSASetLastError(WSAETIMEDOUT);
+        return 0;
+    }
+    return 1;
+}

@@ -142,8 +142,21 @@ int ZrtSendWithin(ZRT_SOCKET s, const void* buffer, int length, std::uint32_t wa
     return result;
 }
 
-int ZrtRecvNoWait(ZRT_SOCKET s, void* buffer, int length) {
-    return ZRT_Recv(s, buffer, length);
+// A receive on a blocking socket returns at once while bytes are queued; with none queued the
+// socket is still readable when the peer has closed or the link failed, and the receive then
+// reports that without waiting.
+int ZRT_RecvNoWaitInTwo(ZRT_SOCKET s, void* first, int firstLength, void* then, int thenLength) {
+    if (firstLength < 0 || thenLength < 0) return ZRT_ERROR;
+    u_long queued = 0;
+    if (ioctlsocket(Native(s), FIONREAD, &queued) == SOCKET_ERROR) return ZRT_ERROR;
+    if (queued == 0 && ZRT_WaitReadable(s, 0) == 0) return ZRT_NOTHING_WAITING;
+    WSABUF parts[2] = {{static_cast<ULONG>(firstLength), static_cast<char*>(first)},
+                       {static_cast<ULONG>(thenLength), static_cast<char*>(then)}};
+    DWORD got = 0;
+    DWORD flags = 0;
+    if (WSARecv(Native(s), parts, thenLength > 0 ? 2 : 1, &got, &flags, nullptr, nullptr) == SOCKET_ERROR)
+        return ZRT_ERROR;
+    return static_cast<int>(got);
 }
 
 ZrtConnectStart ZrtStartConnect(ZRT_SOCKET s, const ZRT_ADDR_T* addr) {

@@ -181,6 +181,56 @@ TEST_F(Socket, TimedReceiveFailsOnTimeOutAndOnClose) {
     EXPECT_EQ(ZRT_Recv(c, buffer, sizeof buffer), 0);
 }
 
+// The receive that never waits on a socket left blocking: nothing yet, then what came split over
+// two buffers in turn, then the close; the wait beside it ends at once on data or a close.
+TEST_F(Socket, ReceiveWithoutWaitAndTheWaitForOneSocket) {
+    ZRT_SOCKET c, server;
+    Pair(&c, &server);
+    char first[4];
+    char then[8];
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ZRT_RecvNoWait(c, first, sizeof first), ZRT_NOTHING_WAITING);
+    EXPECT_EQ(ZRT_RecvNoWaitInTwo(c, first, sizeof first, then, sizeof then), ZRT_NOTHING_WAITING);
+    EXPECT_EQ(ZRT_WaitReadable(c, 0), 0);
+    EXPECT_EQ(ZRT_WaitReadable(c, 150), 0);
+    EXPECT_GE(MsSince(start), 130);
+    EXPECT_EQ(ZRT_GetSysError(), ZRT_WSAETIMEDOUT);
+
+    ASSERT_EQ(ZRT_Send(server, "abcdefg", 7), 7);
+    start = std::chrono::steady_clock::now();
+    ASSERT_EQ(ZRT_WaitReadable(c, 3000), 1);
+    EXPECT_LT(MsSince(start), 2000);
+    std::memset(then, 0, sizeof then);
+    int got = 0;
+    while (got < 7) {
+        const int n = got < 4 ? ZRT_RecvNoWaitInTwo(c, first + got, 4 - got, then, sizeof then)
+                              : ZRT_RecvNoWait(c, then + (got - 4), 7 - got);
+        if (n == ZRT_NOTHING_WAITING && ZRT_WaitReadable(c, 1000) == 1) continue;
+        ASSERT_GT(n, 0);
+        got += n;
+    }
+    EXPECT_EQ(std::string(first, 4), "abcd");
+    EXPECT_EQ(std::string(then, 3), "efg") << "the second buffer only behind the first";
+    EXPECT_EQ(ZRT_RecvNoWait(c, first, sizeof first), ZRT_NOTHING_WAITING);
+
+    // The socket is still blocking: a plain receive waits for the peer.
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ZRT_Send(server, "h", 1);
+    });
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ZRT_Recv(c, first, sizeof first), 1);
+    EXPECT_GE(MsSince(start), 80);
+    late.join();
+
+    ZRT_CloseSocket(server, 1);
+    m_open.pop_back();
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ZRT_WaitReadable(c, 3000), 1) << "a close can be read";
+    EXPECT_LT(MsSince(start), 2000);
+    EXPECT_EQ(ZRT_RecvNoWait(c, first, sizeof first), 0);
+}
+
 TEST_F(Socket, AcceptWithLimitZeroPolls) {
     ZRT_ADDR_T addr;
     ZRT_SOCKET l = Listener(ZRT_AF_INET, &addr);

@@ -81,6 +81,16 @@ int ZRT_SendWithTimeOut(ZRT_SOCKET s, const void* buffer, int length, std::uint3
 int ZRT_Recv(ZRT_SOCKET s, void* buffer, int length);
 // The count, or -1 on time-out, error or close.
 int ZRT_RecvWithTimeOut(ZRT_SOCKET s, void* buffer, int length, std::uint32_t timeoutMs);
+// What ZRT_RecvNoWait returns when nothing has arrived.
+constexpr int ZRT_NOTHING_WAITING = -2;
+// One receive of what has arrived that never waits, whatever the socket's mode: the count, 0
+// when the peer closed, ZRT_NOTHING_WAITING, or -1 on error.
+int ZRT_RecvNoWait(ZRT_SOCKET s, void* buffer, int length);
+// As ZRT_RecvNoWait into two buffers in turn: the second gets bytes only once the first is full.
+int ZRT_RecvNoWaitInTwo(ZRT_SOCKET s, void* first, int firstLength, void* then, int thenLength);
+// Waits until s can be read (data, the peer's close or an error) within limitMs (ZRT_INFINITE:
+// no limit): 1, 0 on time-out (the socket error then says so), -1 on failure.
+int ZRT_WaitReadable(ZRT_SOCKET s, std::uint32_t limitMs);
 int ZRT_SendTo(ZRT_SOCKET s, const void* buffer, int length, const ZRT_ADDR_T* to);
 int ZRT_RecvFrom(ZRT_SOCKET s, void* buffer, int length, ZRT_ADDR_T* from);
 

@@ -182,7 +182,7 @@ std::uint32_t CQorProtocolInstance::Remaining(std::uint64_t start, std::uint32_t
 
 int CQorProtocolInstance::Recv(std::uint8_t* buffer, std::uint32_t n, std::uint32_t waitMs,
                                std::uint32_t* count) {
-    return ReceiveExactly(m_socket, buffer, n, count, waitMs, m_stopping);
+    return ReceiveExactly(m_socket, buffer, n, count, waitMs, m_stopping, RecvFirst::kWait);
 }
 
 int CQorProtocolInstance::DoReplyRecv(std::uint32_t command, RecvDesc* recv) {

@@ -10,6 +10,7 @@
 // link is destroyed, once no thread can still use its number.
 #pragma once
 
+#include "BoundedRecv.h"
 #include "CommandTable.h"
 #include "ICommandInterface.h"
 #include "LinkBytes.h"
@@ -132,14 +133,19 @@ private:
     class CSocketBytes final : public ILinkBytes {
     public:
         explicit CSocketBytes(CQorProtocolInstance& link) : m_link(link) {}
-        int Exactly(std::uint8_t* buffer, std::uint32_t wanted, std::uint32_t waitMs,
-                    std::uint32_t* count) override;
+        int Exactly(std::uint8_t* buffer, std::uint32_t wanted, std::uint32_t waitMs, std::uint32_t* count,
+                    std::span<std::uint8_t> ahead, std::uint32_t& aheadCount) override;
         std::uint32_t Waiting(std::uint8_t* buffer, std::uint32_t room, std::uint32_t waitMs,
                               std::uint32_t& status) override;
         void Rest() override;
 
     private:
+        // Whether the last receive left the socket empty: a paced stream finds it so each time and
+        // waits before it receives, a stream that keeps it full receives first.
+        RecvFirst Next() const { return m_drained ? RecvFirst::kWait : RecvFirst::kReceive; }
+
         CQorProtocolInstance& m_link;
+        bool m_drained = false;
     };
     // Takes the user's facts (capability, link key) once, as a connection starts.
     void TakeUserFacts();
@@ -197,6 +203,9 @@ private:
     std::uint32_t m_pieceLength = 0;
     std::uint32_t m_pieceOffset = 0;  // bytes of the current piece, prefix included
     std::uint8_t m_prefix[4] = {};
+    // Bytes of the next prefix in m_prefix that came with the end of the last piece: a stream that
+    // keeps the socket full costs one receive a piece.
+    std::uint32_t m_ahead = 0;
     bool m_broken = false;  // after a framing error only status 9 is delivered
 
     // STD exchanges.

@@ -142,6 +142,7 @@ int CQorProtocolInstance::ReceiveOver(const LinkParam& param, ILinkBytes& bytes,
     m_gate.Rearm();
     m_gate.Resume();
     m_bytes = &bytes;
+    m_ahead = 0;
     m_running = true;
     t_receiving = this;
     RunReceiver();
@@ -164,41 +165,48 @@ int CQorProtocolInstance::Deliver(std::uint8_t* buffer, std::uint32_t length, st
 }
 
 int CQorProtocolInstance::CSocketBytes::Exactly(std::uint8_t* buffer, std::uint32_t wanted,
-                                                std::uint32_t waitMs, std::uint32_t* count) {
-    return m_link.Recv(buffer, wanted, waitMs, count);
+                                                std::uint32_t waitMs, std::uint32_t* count,
+                                                std::span<std::uint8_t> ahead, std::uint32_t& aheadCount) {
+    const int result = ReceiveExactly(m_link.m_socket, buffer, wanted, count, waitMs, m_link.m_stopping,
+                                      Next(), ahead, &aheadCount);
+    // Only a receive that came short of what it asked for shows the socket empty.
+    m_drained = result != kRecvOk || aheadCount < ahead.size();
+    return result;
 }
 
+// What has arrived is taken at once; only an empty socket is waited on, and a socket the last
+// receive emptied is waited on before the next.
 std::uint32_t CQorProtocolInstance::CSocketBytes::Waiting(std::uint8_t* buffer, std::uint32_t room,
                                                           std::uint32_t wait, std::uint32_t& status) {
     const ZRT_SOCKET s = m_link.m_socket.load();
     status = 0;
-    ZRT_FD_SET set;
-    ZRT_FdZero(&set);
-    ZRT_FdSet(s, &set);
-    ZRT_TIMEVAL_T limit{static_cast<std::int32_t>(wait / 1000),
-                        static_cast<std::int32_t>(wait % 1000 * 1000)};
-    const int ready = ZRT_Select(s + 1, &set, nullptr, nullptr, &limit);
-    if (m_link.m_stopping.load()) return 0;
-    if (ready > 0 && ZRT_FdIsSet(s, &set)) {
-        const int count = ZRT_Recv(s, buffer, static_cast<int>(room));
+    int count = m_drained ? ZRT_NOTHING_WAITING : ZRT_RecvNoWait(s, buffer, static_cast<int>(room));
+    if (count == ZRT_NOTHING_WAITING) {
+        const int ready = ZRT_WaitReadable(s, wait);
         if (m_link.m_stopping.load()) return 0;
-        if (count > 0) return static_cast<std::uint32_t>(count);
-        if (count == 0) {
-            status = DUZ_AZU_ERR_SOCKET_CLOSED;
-            SDK_LOG_DBG("qor[%d] RealStreamRecv but socket close!!! timeout[%u], [syserr: %d]", s, wait,
-                        ZRT_GetSysError());
-        } else {
+        if (ready < 0) {
             status = DUZ_AZU_ERR_RECEIVE;
-            SDK_LOG_DBG("qor[%d] RealStreamRecv recv error!!! timeout[%u], [syserr: %d]", s, wait,
+            SDK_LOG_DBG("qor[%d] RealStreamRecv select error!!! timeout[%u], [syserr: %d]", s, wait,
                         ZRT_GetSysError());
+            return 0;
         }
-    } else if (ready < 0) {
-        status = DUZ_AZU_ERR_RECEIVE;
-        SDK_LOG_DBG("qor[%d] RealStreamRecv select error!!! timeout[%u], [syserr: %d]", s, wait,
+        if (ready > 0) count = ZRT_RecvNoWait(s, buffer, static_cast<int>(room));
+    }
+    if (m_link.m_stopping.load()) return 0;
+    m_drained = count < static_cast<int>(room);
+    if (count > 0) return static_cast<std::uint32_t>(count);
+    if (count == 0) {
+        status = DUZ_AZU_ERR_SOCKET_CLOSED;
+        SDK_LOG_DBG("qor[%d] RealStreamRecv but socket close!!! timeout[%u], [syserr: %d]", s, wait,
                     ZRT_GetSysError());
-    } else {
+    } else if (count == ZRT_NOTHING_WAITING) {
+        // No bytes within the wait, or a datagram reported and then dropped.
         status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
         SDK_LOG_DBG("qor[%d] RealStreamRecv select timeout!!! timeout[%u], [syserr: %d]", s, wait,
+                    ZRT_GetSysError());
+    } else {
+        status = DUZ_AZU_ERR_RECEIVE;
+        SDK_LOG_DBG("qor[%d] RealStreamRecv recv error!!! timeout[%u], [syserr: %d]", s, wait,
                     ZRT_GetSysError());
     }
     return 0;
@@ -229,13 +237,20 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
     std::vector<std::uint8_t> plain;
     std::uint8_t* delivered = buffer;
     const std::uint32_t wait = m_recvTimeOut.load();
-    const std::uint64_t start = ZRT_GetTimeTickMs();
-
+    const bool prefixOpen = m_pieceOffset < 4;
+    if (m_pieceOffset == 0) {
+        m_pieceOffset = m_ahead;
+        m_ahead = 0;
+    }
+    // The piece's wait is shared by its prefix and the rest; a prefix that came ahead took none.
+    const bool prefixReads = prefixOpen && m_pieceOffset < 4;
+    const std::uint64_t start = prefixReads ? ZRT_GetTimeTickMs() : 0;
     if (m_broken) {
         status = DUZ_AZU_ERR_RECEIVE;
-    } else if (m_pieceOffset < 4) {
+    } else if (prefixOpen) {
         std::uint32_t got = 0;
-        const int rc = m_bytes->Exactly(m_prefix + m_pieceOffset, 4 - m_pieceOffset, wait, &got);
+        std::uint32_t none = 0;
+        const int rc = m_bytes->Exactly(m_prefix + m_pieceOffset, 4 - m_pieceOffset, wait, &got, {}, none);
         if (rc == kRecvTimedOut) {
             if (!m_stopping.load())
                 SDK_LOG_ERR(
@@ -276,9 +291,13 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
     if (status == 0) {
         std::uint8_t* piece = m_pieceLength > bufferSize ? m_piece.get() : buffer;
         std::uint32_t got = 0;
-        const std::uint64_t spent = ZRT_GetTimeTickMs() - start;
+        const std::uint64_t spent = prefixReads ? ZRT_GetTimeTickMs() - start : 0;
         const std::uint32_t left = spent >= wait ? 0 : static_cast<std::uint32_t>(wait - spent);
-        const int rc = m_bytes->Exactly(piece + m_pieceOffset, m_pieceLength - m_pieceOffset, left, &got);
+        // Datagrams are read one to a receive, so only a stream looks ahead.
+        const std::span<std::uint8_t> ahead =
+            m_param.linkType == kLinkTcp ? std::span<std::uint8_t>(m_prefix) : std::span<std::uint8_t>();
+        const int rc = m_bytes->Exactly(piece + m_pieceOffset, m_pieceLength - m_pieceOffset, left, &got,
+                                        ahead, m_ahead);
         if (rc == kRecvOk) {
             zrt::StoreU32Be(piece, m_pieceLength);
             pieceDone = true;

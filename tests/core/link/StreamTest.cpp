@@ -134,6 +134,46 @@ TEST_F(LinkTest, FramedPiecesWholeInPlaceAndOnlyStatus9AfterAFramingError) {
     }
 }
 
+// Pieces that come together in one burst are read with the start of the next piece behind each,
+// so every cut of the next prefix is a case: the whole prefix, part of it, or none when the
+// stream pauses behind a piece or inside a prefix.
+TEST_F(LinkTest, PiecesInABurstAndPrefixesCutAnywhereComeWholeInOrder) {
+    const std::vector<Bytes> pieces = {Piece(1, 0x11),     Piece(65536, 0x22), Piece(3, 0x33),
+                                       Piece(70000, 0x44), Piece(2000, 0x55),  Piece(7, 0x66),
+                                       Piece(9, 0x77)};
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        Bytes burst;
+        for (std::size_t i = 0; i < 4; ++i) burst.insert(burst.end(), pieces[i].begin(), pieces[i].end());
+        burst.insert(burst.end(), pieces[4].begin(), pieces[4].begin() + 2);  // half a prefix
+        c.Send(burst);
+        c.Recv(1, 100);
+        c.Send(Bytes(pieces[4].begin() + 2, pieces[4].end()));
+        c.Recv(1, 100);
+        c.Send(Bytes(pieces[5].begin(), pieces[5].begin() + 4));  // a prefix alone
+        c.Recv(1, 100);
+        Bytes rest(pieces[5].begin() + 4, pieces[5].end());
+        rest.insert(rest.end(), pieces[6].begin(), pieces[6].end());
+        c.Send(rest);
+        c.Recv(1, 1000);
+    });
+    Sink sink;
+    const std::int32_t handle = Open(peer.Link(kCmdPlayback), sink);
+    ASSERT_EQ(SetLinkRecvTimeOut(handle, 2000), 0);
+    ASSERT_EQ(PauseResumeRecv(handle, 1), 0);
+    ASSERT_TRUE(sink.WaitFor([&](auto& ev) {
+        std::size_t whole = 0;
+        for (const Event& e : ev) whole += e.status == 0;
+        return whole >= pieces.size();
+    }));
+    EXPECT_EQ(CloseCommandConnection(handle, true), 0);
+    std::vector<Bytes> whole;
+    for (const Event& e : sink.events) {
+        EXPECT_EQ(e.status, 0u) << "no time-out or error within the wait";
+        if (e.status == 0) whole.push_back(e.data);
+    }
+    EXPECT_EQ(whole, pieces);
+}
+
 TEST_F(LinkTest, LargeFramedPiecesAndTheLongestLength) {
     CLoopbackPeer peer([&](CPeerConn& c, int) {
         c.Send(Piece(300 * 1024, 0x66));  // beyond the 256 KB buffer

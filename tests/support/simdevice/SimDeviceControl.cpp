@@ -243,10 +243,13 @@ int SimDevice::PushFrame(const Bytes& frame, const SimFault& fault) {
     int sent = 0;
     for (auto& c : Snapshot()) {
         if (!c->taskLink) continue;
-        Bytes wire = c->plainFrames ? frame : AlarmWire(*c, frame);
+        // A frame that is neither wrapped nor altered goes out as it is: a copy of every frame
+        // would slow the device below the link that reads it.
+        const bool asItIs = (c->plainFrames || !c->cipherLink) && fault.lengthDelta == 0 && !fault.corruptAt;
+        Bytes wire = asItIs ? Bytes() : c->plainFrames ? frame : AlarmWire(*c, frame);
         ApplyFault(wire, fault);
         std::lock_guard<std::mutex> write(c->writeLock);
-        if (WriteWithFault(c->socket, c->halt, wire, fault)) ++sent;
+        if (WriteWithFault(c->socket, c->halt, asItIs ? frame : wire, fault)) ++sent;
     }
     return sent;
 }
