@@ -1,5 +1,6 @@
 // Random device replies of any length through the reply reader of every single-purpose
-// configuration row (and the older row it names), into host records of exactly their size, and
+// configuration row in its list (and the older row it names), into host records of exactly their
+// size, by the row's reply rules, and
 // through the disk list reader, the converters of the ability types and the maps of the
 // compression and terminal frame-format records; the ATM form is also bridged to the older form
 // and back, as older devices are served. The same for the PTZ and analysis rows, with the V41
@@ -10,7 +11,6 @@
 #include <Compression.h>
 #include <FixedExports.h>
 #include <VcaPtz.h>
-#include <WifiMaps.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,15 +27,6 @@ template <typename Host>
 void ReadMap(const FieldMapping<Host>& map, const DeviceReply& reply) {
     auto host = std::make_unique<Host>();
     ReadReply(reply, map, *host);
-}
-
-template <typename Host>
-void Read(const CommandRow<Host>& row, const DeviceReply& reply) {
-    for (const CommandRow<Host>* r : {&row, row.older}) {
-        if (r == nullptr || r->reply == nullptr) continue;
-        auto host = std::make_unique<Host>();
-        ReadReply(reply, *r->reply, *host);
-    }
 }
 
 void ReadAtm(const DeviceReply& reply) {
@@ -57,20 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DeviceReply reply;
     reply.body.assign(data, data + size);
     using namespace config;
-    Read(kGetRtsp, reply);
-    Read(kGetScaleV30, reply);
-    Read(kGetIpcProtoList, reply);
-    Read(kGetScale, reply);
-    Read(kGetAtmPort, reply);
-    Read(kGetBehaviorKey, reply);
-    Read(kGetSceneMode, reply);
-    Read(kGetZone, reply);
-    Read(kGetUpnpNatState, reply);
-    Read(kGetMobileDevStatus, reply);
-    Read(kGetConfigPara, reply);
-    Read(config::kGetWifiParam, reply);
-    Read(config::kGetWifiClientStatus, reply);
-    Read(config::kGetWifiApParam, reply);
+    for (const CommandRowEntry& row : OneShotRows()) row.ReadReply(reply.body);
     ReadMap(config::kCompressionMap, reply);
     ReadMap(config::kClientFrameFormatMap, reply);
     ReadMap(config::kClientFrameFormatV30Map, reply);
@@ -88,11 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadVoxaInfoList(copy, *voxa);
 
     using namespace vcaptz;
-    Read(kGetVcaVersion, reply);
-    Read(kGetDrawMode, reply);
-    Read(kGetTrackMode, reply);
-    Read(kGetPositionLimitAngle, reply);
-    Read(kGetPatrolLimitAngle, reply);
+    for (const CommandRowEntry& row : VcaRows()) row.ReadReply(reply.body);
     ReadMap(kPtzPositionMap, reply);
     ReadMap(kPatrolTrackMap, reply);
     auto old = std::make_unique<DUZ_AZU_VCA_POSITION_RULE>();

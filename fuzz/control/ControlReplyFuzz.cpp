@@ -3,8 +3,10 @@
 // records, the inquest records, the snap result with its pictures, the target-file reply with the
 // package header it is looked up in, and the two download conditions. Each record reads the input
 // as it came, and cut or padded to exactly its size, one byte short and one byte long; what it
-// read goes back out into an exact device form.
+// read goes back out into an exact device form. Every one-shot row of the controls' list reads
+// the input as it came through its own reply reader.
 #include <AlarmEventRecords.h>
+#include <ControlRows.h>
 #include <DiskArrayMaps.h>
 #include <FieldMap.h>
 #include <Inquest.h>
@@ -88,5 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(kDownloadCond99Map, bytes);
     Snap(bytes);
     Target(bytes);
+    for (const CommandRowEntry& row : control::ControlRows()) row.ReadReply(bytes);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Random replies of the firm's recorders through every reply reader: the record maps and the
 // video output's numbered record at the length that came, cut to the record's size, one short
-// and one long of it; the word rows at the length that came.
+// and one long of it; the word rows at the length that came, and every record row through its
+// own reply reader.
 #include <FirmCommands.h>
 #include <FirmRecords.h>
 
@@ -51,5 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::uint32_t> words(row->words.out);
         ReadReplyWords(row->words, reply.body, words);
     }
+    for (const CommandRowEntry& row : firm::FirmRecordRows()) row.ReadReply(reply.body);
     return 0;
 }

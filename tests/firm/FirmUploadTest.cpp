@@ -106,6 +106,7 @@ TEST_F(FirmUploadTest, OemConfigRefusals) {
     device.ClearRequests();
     EXPECT_FALSE(DUZ_AZU_SetOEMConfig(user, data.data(), 10));
     EXPECT_EQ(RequestsOf(kCmdOemConfig).size(), 4u);
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_USER_NOT_FOUND);
 
     device.ClearRequests();
     const Bytes big(65537, 0);
@@ -217,4 +218,37 @@ TEST_F(FirmUploadTest, TriggerAudioRefusals) {
     device.Stop();
     EXPECT_FALSE(DUZ_AZU_UploadEventTriggerAudioFile(user, 1, small.c_str()));
     EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_CONNECT);
+}
+
+// A device that cannot be reached: the link's own error, nothing sent.
+TEST_F(FirmUploadTest, OemConfigOnAnUnreachableDeviceGivesTheLinksError) {
+    const Bytes data = Pattern(10, 1);
+    device.Stop();
+    EXPECT_FALSE(DUZ_AZU_SetOEMConfig(user, data.data(), 10));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_CONNECT);
+}
+
+// The decoder's logo goes on the same road but is not repeated after a lost login: the user is
+// logged in again for the next call, which then goes.
+TEST_F(FirmUploadTest, LogoAfterALostLoginLogsInAgainWithoutRepeating) {
+    constexpr std::uint32_t kCmdUploadLogo = 0x4053E;
+    constexpr std::uint32_t kCmdLogin = 0x10000;
+    Accept(kCmdUploadLogo, 1, 300);
+    const Bytes picture(300, 0x42);
+    DUZ_AZU_DECODER_LOGO logo{};
+    logo.dwLogoLength = static_cast<DWORD>(picture.size());
+    char* data = const_cast<char*>(reinterpret_cast<const char*>(picture.data()));
+    device.DropSession(30);
+    device.ClearRequests();
+    EXPECT_FALSE(DUZ_AZU_UploadLogo(user, 2, &logo, data));
+    EXPECT_EQ(DUZ_AZU_GetLastError(), DUZ_AZU_ERR_USER_NOT_FOUND);
+    EXPECT_EQ(RequestsOf(kCmdUploadLogo).size(), 1u);
+    EXPECT_EQ(RequestsOf(kCmdLogin).size(), 2u);  // one login again, of two login requests
+    EXPECT_TRUE(device.VoiceBytes().empty());
+
+    device.ClearRequests();
+    ASSERT_TRUE(DUZ_AZU_UploadLogo(user, 2, &logo, data)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(RequestsOf(kCmdUploadLogo).size(), 1u);
+    EXPECT_TRUE(RequestsOf(kCmdLogin).empty());
+    EXPECT_EQ(Received(picture.size()), picture);
 }

@@ -1,5 +1,8 @@
 #include "PreviewFixture.h"
 
+#include <LinkUsers.h>
+
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -35,8 +38,18 @@ TEST_P(PreviewStartModes, CallbackGetsTheHeadThenEveryByteTheDeviceSent) {
     EXPECT_EQ(starts[0].body, (simdev::Bytes{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-// The export takes the user's view once; the start links and streams on it.
+// The look-ups of a link's user facts, which user 0 is not known to.
+std::atomic<int> g_linkLookUps{0};
+bool CountLinkLookUp(std::int32_t, bool, LinkUserFacts*) {
+    ++g_linkLookUps;
+    return false;
+}
+
+// The export takes the user's view once; the start links and streams on it, and its link asks
+// the store nothing more for a device whose links are not enciphered.
 TEST_P(PreviewStartModes, AStartTakesTheUsersViewOnce) {
+    g_linkLookUps = 0;
+    RegisterLinkUserHooks({&CountLinkLookUp, nullptr});
     SetStream({Pattern(2000, 4)});
     Received got;
     DUZ_AZU_PREVIEWINFO request = Request(GetParam());
@@ -46,6 +59,8 @@ TEST_P(PreviewStartModes, AStartTakesTheUsersViewOnce) {
     EXPECT_EQ(UserViews(), 1);
     EXPECT_TRUE(DUZ_AZU_StopRealPlay(handle));
     EXPECT_EQ(UserViews(), 1);
+    EXPECT_EQ(g_linkLookUps.load(), 0);
+    RegisterLinkUserHooks({});
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockingAndNot, PreviewStartModes, testing::Bool());

@@ -3,6 +3,7 @@
 #include <CommandConnections.h>
 #include <DeviceExchange.h>
 #include <GlobalCtrl.h>
+#include <LinkOpener.h>
 #include <Logonoff.h>
 #include <SdkLog.h>
 #include <StatusConvertErrorCode.h>
@@ -21,18 +22,17 @@ constexpr std::uint32_t kContentHeadStatusAt = 4;
 // Closes the link when it goes out of scope; the error of what went before stands.
 class CUploadLink {
 public:
-    ~CUploadLink() { Close(); }
-    void Close() {
-        if (m_handle < 0) return;
+    explicit CUploadLink(std::int32_t handle) : m_handle(handle) {}
+    ~CUploadLink() {
         const CKeepLastError keep;
         CloseCommandConnection(m_handle, true);
-        m_handle = -1;
     }
-    std::int32_t* Out() { return &m_handle; }
+    CUploadLink(const CUploadLink&) = delete;
+    CUploadLink& operator=(const CUploadLink&) = delete;
     std::int32_t Handle() const { return m_handle; }
 
 private:
-    std::int32_t m_handle = -1;
+    std::int32_t m_handle;
 };
 
 // The content on the link that took the request; status is the device's answer to it.
@@ -60,38 +60,40 @@ bool SendContent(std::int32_t handle, const ContentUpload& upload, std::uint32_t
 }  // namespace
 
 bool RunContentUpload(const UserView& user, const ContentUpload& upload) {
-    LinkParam link = MakeUserLink(user, upload.command);
-    if (upload.connectWaitMs != 0) link.connectWaitMs = upload.connectWaitMs;
-    for (std::uint32_t resends = 0;; ++resends) {
-        CUploadLink handle;
-        if (OpenCommandConnection(&link, nullptr, nullptr, handle.Out()) != 0)
-            return upload.openError != 0 ? Fail(upload.openError) : false;
+    LinkOpen open;
+    open.link = MakeUserLink(user, upload.command);
+    if (upload.connectWaitMs != 0) open.link.connectWaitMs = upload.connectWaitMs;
+    open.openError = static_cast<std::uint32_t>(upload.openError);
+    // The status of the last refused request; an upload that is not repeated hides a lost login
+    // from the opener, which would send the request again.
+    std::uint32_t refused = 0;
+    open.exchange = [&](std::int32_t handle, std::uint32_t& status) {
         SendDesc send;
         send.buffer = upload.request.data();
         send.length = static_cast<std::uint32_t>(upload.request.size());
         RecvDesc recv;
         recv.waitMs = upload.replyWaitMs;
-        if (SendCommandWithRecv(handle.Handle(), upload.command, &send, &recv) == 0) {
-            std::uint32_t status = 0;
-            if (!SendContent(handle.Handle(), upload, status)) return false;
-            if (status == kStatusSuccess) return true;
-            SDK_LOG_ERR("content upload [%x] refused, id: %d, status: %u", upload.command, user.id, status);
-            ConvertCommandStatusToErrorCode(&status);
-            return false;
-        }
-        const std::uint32_t status = recv.status;
+        if (SendCommandWithRecv(handle, upload.command, &send, &recv) == 0) return 0;
+        refused = recv.status;
         SDK_LOG_ERR("content upload [%x] request failed, id: %d, status: %u", upload.command, user.id,
-                    status);
-        if (!IsSessionLost(status)) return false;
-        handle.Close();
-        if (!upload.repeatAfterLogon) {
+                    refused);
+        status = upload.repeatAfterLogon ? refused : 0;
+        return -1;
+    };
+    LinkOpened opened;
+    if (OpenDeviceLink(open, opened) != 0) {
+        if (!upload.repeatAfterLogon && IsSessionLost(refused)) {
             // The session is made good again for the next call; this upload is not repeated.
-            {
-                const CKeepLastError keep;
-                ReLogonDevice(user.id);
-            }
-            return false;
+            const CKeepLastError keep;
+            ReLogonDevice(user.id);
         }
-        if (!RecoverForResend(link, status, resends)) return false;
+        return false;
     }
+    CUploadLink link(opened.handle);
+    std::uint32_t status = 0;
+    if (!SendContent(link.Handle(), upload, status)) return false;
+    if (status == kStatusSuccess) return true;
+    SDK_LOG_ERR("content upload [%x] refused, id: %d, status: %u", upload.command, user.id, status);
+    ConvertCommandStatusToErrorCode(&status);
+    return false;
 }

@@ -1,7 +1,8 @@
 // A request, then a content message on the same link: the command goes with its request and,
 // when the device takes it, the content follows as one message; the device's answer to the
 // content is its status alone (u32 8, u32 status) or a whole reply header (u32 16, random,
-// status, value). A device that reports the login lost (30, 151) gets the user logged in again
+// status, value). The link is opened with the request as its start through the one link opener
+// (OpenDeviceLink): a device that reports the login lost (30, 151) gets the user logged in again
 // and the request sent again on a new link, at most kMaxResends times, or (repeatAfterLogon
 // false) logged in again for the next call only.
 #pragma once

@@ -189,6 +189,12 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
     if ((row.older == nullptr) != (row.takesOlder == nullptr))
         problems.push_back(name + ": an older row needs its rule, and a rule its row");
     if (row.older && row.older->older) problems.push_back(name + ": the older row names another");
+    if ((row.exactReply || row.shortReplyZeroed) && !row.reply)
+        problems.push_back(name + ": a reply rule without a reply map");
+    if (row.exactReply && row.shortReplyZeroed) problems.push_back(name + ": a reply both exact and padded");
+    // The older row is walked as the row itself is.
+    if (row.older && !row.older->older)
+        for (const std::string& p : CheckCommandRow(*row.older)) problems.push_back(name + ": older " + p);
     return problems;
 }
 
@@ -202,6 +208,28 @@ struct CommandCall {
     std::span<const std::uint32_t> control = {};
     std::span<std::uint32_t> replyWords = {};
 };
+
+// What a run of the row takes from the device's reply where the link received it: the reply
+// words of a command of words into call.replyWords, the record through the row's reply map by
+// the row's reply rules. The exchange's result, or -1 with 6 for a reply the map refuses.
+template <typename Host>
+int ReadCommandReply(const CommandRow<Host>& row, const ReplyInLink& reply, const CommandCall<Host>& call) {
+    if (reply.result != 0) return reply.result;
+    if (row.words.in != 0 || row.words.out != 0) ReadReplyWords(row.words, reply.body, call.replyWords);
+    if constexpr (!std::is_same_v<Host, NoRecord>) {
+        if (!row.reply) return 0;
+        if (row.exactReply && reply.body.size() != row.reply->wireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
+        std::span<const std::uint8_t> body = reply.body;
+        std::vector<std::uint8_t> padded;
+        if (row.shortReplyZeroed && body.size() < row.reply->wireSize) {
+            padded.assign(row.reply->wireSize, 0);
+            std::copy(body.begin(), body.end(), padded.begin());
+            body = padded;
+        }
+        if (!FailMapping(MapToHost(*row.reply, body, *call.record))) return -1;
+    }
+    return 0;
+}
 
 // Runs a row (or the older row it names for this device) for the user from the view the guard
 // took: 17 when the row has a record and record is null, or when a command of words gets fewer
@@ -229,24 +257,7 @@ bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const Comm
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (row.send && !request.Record(*row.send, *call.record)) return false;
     }
-    const ReplyReader read = [&](const ReplyInLink& reply) -> int {
-        if (reply.result != 0) return reply.result;
-        if (wordList) ReadReplyWords(row.words, reply.body, call.replyWords);
-        if constexpr (!std::is_same_v<Host, NoRecord>) {
-            if (!row.reply) return 0;
-            if (row.exactReply && reply.body.size() != row.reply->wireSize)
-                return Fail(DUZ_AZU_ERR_VERSION, -1);
-            std::span<const std::uint8_t> body = reply.body;
-            std::vector<std::uint8_t> padded;
-            if (row.shortReplyZeroed && body.size() < row.reply->wireSize) {
-                padded.assign(row.reply->wireSize, 0);
-                std::copy(body.begin(), body.end(), padded.begin());
-                body = padded;
-            }
-            if (!FailMapping(MapToHost(*row.reply, body, *call.record))) return -1;
-        }
-        return 0;
-    };
+    const ReplyReader read = [&](const ReplyInLink& reply) { return ReadCommandReply(row, reply, call); };
     return ExchangeForView(user, {row.command, request.Bytes(), row.waitMs}, read) == 0;
 }
 template <typename Host>

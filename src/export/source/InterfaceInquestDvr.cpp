@@ -6,11 +6,11 @@
 #include <zentnetsdk/ZentNetSDKInquest.h>
 
 BOOL ZENT_CALL DUZ_AZU_InquestGetCDRWScheme(LONG lUserID, DUZ_AZU_INQUEST_CDRW_SCHEME* lpScheme) {
-    return ExportOneShot(control::kGetCdrwScheme, lUserID, lpScheme);
+    return ExportOneShot(control::kInquest.getCdrwScheme, lUserID, lpScheme);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestSetCDRWScheme(LONG lUserID, DUZ_AZU_INQUEST_CDRW_SCHEME* lpScheme) {
-    return ExportOneShot(control::kSetCdrwScheme, lUserID, lpScheme);
+    return ExportOneShot(control::kInquest.setCdrwScheme, lUserID, lpScheme);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestDeleteFile(LONG lUserID, DUZ_AZU_INQUEST_FILES* lpFiles) {
@@ -38,15 +38,15 @@ BOOL ZENT_CALL DUZ_AZU_InquestStopCDW(LONG lUserID, DWORD dwValue) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestGetCDWState(LONG lUserID, DUZ_AZU_INQUEST_CDW_STATUS* lpStatus) {
-    return ExportOneShot(control::kGetCdwState, lUserID, lpStatus);
+    return ExportOneShot(control::kInquest.getCdwState, lUserID, lpStatus);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestGetPIPStatus(LONG lUserID, DUZ_AZU_INQUEST_PIP_STATUS* lpStatus) {
-    return ExportOneShot(control::kGetPipStatus, lUserID, lpStatus);
+    return ExportOneShot(control::kInquest.getPipStatus, lUserID, lpStatus);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestSetPIPStatus(LONG lUserID, DUZ_AZU_INQUEST_PIP_STATUS* lpStatus) {
-    return ExportOneShot(control::kSetPipStatus, lUserID, lpStatus);
+    return ExportOneShot(control::kInquest.setPipStatus, lUserID, lpStatus);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestCheckSecretKey(LONG lUserID, DWORD* lpResult) {
@@ -55,11 +55,12 @@ BOOL ZENT_CALL DUZ_AZU_InquestCheckSecretKey(LONG lUserID, DWORD* lpResult) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestSetSecretKey(LONG lUserID, DUZ_AZU_INQUEST_SECRET_KEY* lpKey) {
-    return ExportOneShot(control::kSetSecretKey, lUserID, lpKey);
+    return ExportOneShot(control::kInquest.setSecretKey, lUserID, lpKey);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestStreamEncrypt(LONG lUserID, LONG lChannel, DWORD dwSwitch) {
-    return ExportOneShot(control::kStreamEncrypt, lUserID, static_cast<std::uint32_t>(lChannel), dwSwitch);
+    return ExportOneShot(control::kInquest.streamEncrypt, lUserID, static_cast<std::uint32_t>(lChannel),
+                         dwSwitch);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestGetEncryptState(LONG lUserID, LONG lChannel, DWORD* lpState) {

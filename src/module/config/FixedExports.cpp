@@ -3,7 +3,9 @@
 #include "FixedExports.h"
 
 #include "AbilityLists.h"
+#include "AtmExports.h"
 #include "ConfigRoad.h"
+#include "WifiMaps.h"
 
 #include <TextCodings.h>
 #include <VcaElements.h>
@@ -448,6 +450,43 @@ bool UpdateVoxaInfo(const UserView& user, const DUZ_AZU_VOXA_UPDATE_INFO* update
     if (!request.Record(kVoxaUpdateMap, *update) || !request.Record(kVoxaInfoMap, *info)) return false;
     DeviceReply reply;
     return OneShotExchange(user, kCmdUpdateVoxaInfo, request, reply);
+}
+
+std::span<const CommandRowEntry> OneShotRows() {
+    static const CommandRowEntry kRows[] = {
+        RowEntry("kGetRtsp", kGetRtsp),
+        RowEntry("kSetRtsp", kSetRtsp),
+        RowEntry("kGetScaleV30", kGetScaleV30),
+        RowEntry("kSetScaleV30", kSetScaleV30),
+        RowEntry("kGetScale", kGetScale),
+        RowEntry("kSetScale", kSetScale),
+        RowEntry("kGetIpcProtoList", kGetIpcProtoList),
+        RowEntry("kGetAtmPort", kGetAtmPort),
+        RowEntry("kSetAtmPort", kSetAtmPort),
+        RowEntry("kRestartLib", kRestartLib),
+        RowEntry("kSetBehaviorKey", kSetBehaviorKey),
+        RowEntry("kGetBehaviorKey", kGetBehaviorKey),
+        RowEntry("kResetCounter", kResetCounter),
+        RowEntry("kSetSceneMode", kSetSceneMode),
+        RowEntry("kGetSceneMode", kGetSceneMode),
+        RowEntry("kModifyRecordLabel", kModifyRecordLabel),
+        RowEntry("kDelRecordLabel", kDelRecordLabel),
+        RowEntry("kGetZone", kGetZone),
+        RowEntry("kSetZone", kSetZone),
+        RowEntry("kUpdateTimeByNtp", kUpdateTimeByNtp),
+        RowEntry("kGetUpnpNatState", kGetUpnpNatState),
+        RowEntry("kGetMobileDevStatus", kGetMobileDevStatus),
+        RowEntry("kGetConfigPara", kGetConfigPara),
+        RowEntry("kSetConfigPara", kSetConfigPara),
+        RowEntry("kGetWifiParam", kGetWifiParam),
+        RowEntry("kSetWifiParam", kSetWifiParam),
+        RowEntry("kGetWifiClientStatus", kGetWifiClientStatus),
+        RowEntry("kGetWifiApParam", kGetWifiApParam),
+        RowEntry("kSetWifiApParam", kSetWifiApParam),
+        RowEntry("kGetClientFrameFormat", kGetClientFrameFormat),
+        RowEntry("kSetClientFrameFormat", kSetClientFrameFormat),
+    };
+    return kRows;
 }
 
 }  // namespace config

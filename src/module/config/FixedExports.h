@@ -3,6 +3,7 @@
 // InterfaceConfigFixed.cpp run them.
 #pragma once
 
+#include <CommandRowList.h>
 #include <OneShot.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKConfigFixed.h>
@@ -33,6 +34,9 @@ extern const CommandRow<DUZ_AZU_UPNP_NAT_STATE> kGetUpnpNatState;
 extern const CommandRow<DUZ_AZU_MOBILE_DEV_STATUS> kGetMobileDevStatus;
 extern const CommandRow<DUZ_AZU_CONFIG_PARA> kGetConfigPara;
 extern const CommandRow<DUZ_AZU_CONFIG_PARA> kSetConfigPara;
+// Every single-purpose row of the configuration (these, those of the functions below, the Wi-Fi
+// and the older frame-format rows), for the row walk and the fuzz target.
+std::span<const CommandRowEntry> OneShotRows();
 
 bool GetRtspConfig(const UserView& user, DUZ_AZU_RTSPCFG* out, std::uint32_t outSize);
 bool SetRtspConfig(const UserView& user, const DUZ_AZU_RTSPCFG* in, std::uint32_t inSize);

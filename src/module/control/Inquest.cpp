@@ -100,19 +100,17 @@ constexpr FieldMapping<DUZ_AZU_INQUEST_PIP_STATUS> kPipStatusMap{"pip-status", 2
 constexpr FieldMapping<DUZ_AZU_INQUEST_SECRET_KEY> kSecretKeyMap{"secret-key", 80, kNoLengthWord,
                                                                  MapSecretKey};
 
-const CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kGetCdrwScheme{.command = kCmdGetCdrwScheme,
-                                                             .reply = &kCdrwSchemeMap};
-const CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kSetCdrwScheme{.command = kCmdSetCdrwScheme,
-                                                             .send = &kCdrwSchemeMap};
-const CommandRow<DUZ_AZU_INQUEST_CDW_STATUS> kGetCdwState{.command = kCmdCdwState, .reply = &kCdwStateMap};
-const CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> kGetPipStatus{.command = kCmdGetPipStatus,
-                                                           .reply = &kPipStatusMap};
-const CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> kSetPipStatus{.command = kCmdSetPipStatus,
-                                                           .send = &kPipStatusMap};
-const CommandRow<DUZ_AZU_INQUEST_SECRET_KEY> kSetSecretKey{.command = kCmdSetSecretKey,
-                                                           .send = &kSecretKeyMap};
-const CommandRow<> kStreamEncrypt{
-    .command = kCmdStreamEncrypt, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
+const InquestRows kInquest{
+    .getCdrwScheme = {.command = kCmdGetCdrwScheme, .reply = &kCdrwSchemeMap},
+    .setCdrwScheme = {.command = kCmdSetCdrwScheme, .send = &kCdrwSchemeMap},
+    .getCdwState = {.command = kCmdCdwState, .reply = &kCdwStateMap},
+    .getPipStatus = {.command = kCmdGetPipStatus, .reply = &kPipStatusMap},
+    .setPipStatus = {.command = kCmdSetPipStatus, .send = &kPipStatusMap},
+    .setSecretKey = {.command = kCmdSetSecretKey, .send = &kSecretKeyMap},
+    .streamEncrypt = {.command = kCmdStreamEncrypt,
+                      .lead = OneShotLead::ChannelWord,
+                      .control = OneShotControl::CallWord},
+};
 
 int ConvertCDWState(std::uint8_t* device, DUZ_AZU_INQUEST_CDW_STATUS* sdk, int direction) {
     if (!device || !sdk) return Fail(DUZ_AZU_ERR_PARAMETER, -1);

@@ -17,13 +17,17 @@ extern const FieldMapping<DUZ_AZU_INQUEST_CDW_STATUS> kCdwStateMap;
 extern const FieldMapping<DUZ_AZU_INQUEST_PIP_STATUS> kPipStatusMap;
 extern const FieldMapping<DUZ_AZU_INQUEST_SECRET_KEY> kSecretKeyMap;
 
-extern const CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kGetCdrwScheme;
-extern const CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> kSetCdrwScheme;
-extern const CommandRow<DUZ_AZU_INQUEST_CDW_STATUS> kGetCdwState;
-extern const CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> kGetPipStatus;
-extern const CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> kSetPipStatus;
-extern const CommandRow<DUZ_AZU_INQUEST_SECRET_KEY> kSetSecretKey;
-extern const CommandRow<> kStreamEncrypt;
+// The commands whose records go or come whole, one row each: the scheme get and set, the disc
+// writer's state, the picture-in-picture get and set, the key set, and the stream cipher switch
+// (the channel word, then the call's switch word).
+struct InquestRows {
+    CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> getCdrwScheme, setCdrwScheme;
+    CommandRow<DUZ_AZU_INQUEST_CDW_STATUS> getCdwState;
+    CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> getPipStatus, setPipStatus;
+    CommandRow<DUZ_AZU_INQUEST_SECRET_KEY> setSecretKey;
+    CommandRow<> streamEncrypt;
+};
+extern const InquestRows kInquest;
 
 // The disc-writer state record: 124 device bytes against the SDK's; direction 0 writes the
 // device bytes. 0, or -1 with the last error.

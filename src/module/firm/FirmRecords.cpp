@@ -251,6 +251,22 @@ const FieldMapping<DUZ_AZU_SUBSTREAM_CFG> kSubStreamMap{"sub-stream", kSubStream
 const CommandRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig{
     .command = kCmdSetSubStreamConfig, .lead = OneShotLead::ChannelWord, .send = &kSubStreamMap};
 
+std::span<const CommandRowEntry> FirmRecordRows() {
+    static const CommandRowEntry kRows[] = {
+        RowEntry("kGetEventTriggerAudioConfig", kGetEventTriggerAudioConfig),
+        RowEntry("kSetEventTriggerAudioConfig", kSetEventTriggerAudioConfig),
+        RowEntry("kQueryArchivingDevices", kQueryArchivingDevices),
+        RowEntry("kSetOemEventConfig", kSetOemEventConfig),
+        RowEntry("kGetArchiveDeviceConfig", kGetArchiveDeviceConfig),
+        RowEntry("kSetArchiveDeviceConfig", kSetArchiveDeviceConfig),
+        RowEntry("kSetVideoOutput", kSetVideoOutput),
+        RowEntry("kGetQatmConfig", kGetQatmConfig),
+        RowEntry("kSetQatmConfig", kSetQatmConfig),
+        RowEntry("kSetSubStreamConfig", kSetSubStreamConfig),
+    };
+    return kRows;
+}
+
 }  // namespace firm
 
 bool GetVideoOutput(const UserView& user, DWORD* output, DUZ_AZU_VIDEO_OUTPUT_CFG* config) {

@@ -1,6 +1,7 @@
 // The firm's configuration records in their wire forms, and the one-shot rows that carry them.
 #pragma once
 
+#include <CommandRowList.h>
 #include <FieldMap.h>
 #include <OneShot.h>
 #include <zentnetsdk/ZentNetSDKFirm.h>
@@ -23,6 +24,8 @@ extern const CommandRow<DUZ_AZU_QATM_CFG> kGetQatmConfig;
 extern const CommandRow<DUZ_AZU_QATM_CFG> kSetQatmConfig;
 extern const FieldMapping<DUZ_AZU_SUBSTREAM_CFG> kSubStreamMap;
 extern const CommandRow<DUZ_AZU_SUBSTREAM_CFG> kSetSubStreamConfig;
+// Every row above, for the row walk and the fuzz target.
+std::span<const CommandRowEntry> FirmRecordRows();
 }  // namespace firm
 
 // The device's video output: the number that leads the reply, then its configuration. False

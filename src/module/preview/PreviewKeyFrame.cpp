@@ -12,6 +12,8 @@ int PreviewDeviceCommand(std::int32_t userId, const PreviewDeviceFacts& facts, s
     link.streamProtocolWord = facts.streamProtocolWord;
     link.sdkUserId = userId;
     link.deviceAddr = facts.deviceAddr;
+    link.capabilityKnown = true;
+    link.capability = facts.linkCapability;
     return ExchangeWithDevice(link, body, 0, reply);
 }
 

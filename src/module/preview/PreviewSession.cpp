@@ -185,6 +185,8 @@ LinkParam CNetPreviewSession::MainLinkParam(std::uint32_t command) const {
     p.streamProtocolWord = m_facts.streamProtocolWord;
     p.sdkUserId = m_para.userId;
     p.deviceAddr = m_facts.deviceAddr;
+    p.capabilityKnown = true;
+    p.capability = m_facts.linkCapability;
     GetGlobalCtrl()->GetConnectTime(&p.connectWaitMs, &p.connectTries);
     return p;
 }

@@ -37,6 +37,7 @@ PreviewDeviceFacts PreviewFactsOf(const UserView& user) {
     facts.devInfo90 = user.Byte(kDevInfoStandardStreams);
     facts.devInfo92 = user.Byte(kDevInfoRequestType);
     facts.devInfo93 = user.Byte(kDevInfoRecordStreams);
+    facts.linkCapability = user.Byte(kDevInfoLinkCapability);
     return facts;
 }
 

@@ -22,6 +22,7 @@ struct PreviewDeviceFacts {
     std::uint8_t devInfo90 = 0;            // bits 0x01..0x08: streams 2..5 may be standard
     std::uint8_t devInfo92 = 0;            // bit 0x08: the request type byte is understood
     std::uint8_t devInfo93 = 0;            // bit 0x04: recording streams over RTSP
+    std::uint8_t linkCapability = 0;       // the links' capability byte: the link asks no more
 };
 
 // Bytes of the login's device information that decide how a live view asks for its stream.

@@ -152,7 +152,10 @@ int ConvertNestedRuleSet(std::uint8_t* net, DUZ_AZU_VCA_RULECFG* host, int direc
 }
 void MapPositionRule(FieldMap& wire, DUZ_AZU_VCA_POSITION_RULE& host) {
     wire.Record(kPositionAt, host.struPtzPosition, MapPtzPositionCfg);
-    wire.Converted(kRuleSetAt, kVcaRuleSetWireSize, host.struRuleCfg, ConvertNestedRuleSet);
+    // The rule set goes through its own map, which the rule-set rows walk; the bytes it leaves out do
+    // not come back through it, so here it is walked for bounds and overlap only.
+    wire.NotRoundTrip(
+        [&] { wire.Converted(kRuleSetAt, kVcaRuleSetWireSize, host.struRuleCfg, ConvertNestedRuleSet); });
 }
 
 // The V41 form without its rule set, which ConvertVcaCfg8240 converts for the user's device.
@@ -378,6 +381,29 @@ bool GetTextIn(const UserView& user, const void* condition, DUZ_AZU_TEXTIN_CFG* 
 
 bool SetTextIn(const UserView& user, const void* condition, DUZ_AZU_TEXTIN_CFG* in) {
     return RunTextIn(kSetTextIn, user, condition, in);
+}
+
+std::span<const CommandRowEntry> VcaRows() {
+    static const CommandRowEntry kRows[] = {
+        RowEntry("kGetPtzPosition", kGetPtzPosition),
+        RowEntry("kSetPtzPosition", kSetPtzPosition),
+        RowEntry("kGetPatrolTrack", kGetPatrolTrack),
+        RowEntry("kSetPatrolTrack", kSetPatrolTrack),
+        RowEntry("kGetPositionRule", kGetPositionRule),
+        RowEntry("kSetPositionRule", kSetPositionRule),
+        RowEntry("kGetVcaVersion", kGetVcaVersion),
+        RowEntry("kGetDrawMode", kGetDrawMode),
+        RowEntry("kSetDrawMode", kSetDrawMode),
+        RowEntry("kGetTrackMode", kGetTrackMode),
+        RowEntry("kSetTrackMode", kSetTrackMode),
+        RowEntry("kGetPositionLimitAngle", kGetPositionLimitAngle),
+        RowEntry("kSetPositionLimitAngle", kSetPositionLimitAngle),
+        RowEntry("kGetPatrolLimitAngle", kGetPatrolLimitAngle),
+        RowEntry("kSetPatrolLimitAngle", kSetPatrolLimitAngle),
+        RowEntry("kGetTextIn", kGetTextIn),
+        RowEntry("kSetTextIn", kSetTextIn),
+    };
+    return kRows;
 }
 
 }  // namespace vcaptz

@@ -3,6 +3,7 @@
 // version: one-shot rows over their records' maps.
 #pragma once
 
+#include <CommandRowList.h>
 #include <FieldMap.h>
 #include <OneShot.h>
 #include <UserView.h>
@@ -84,6 +85,9 @@ bool SetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
 // or record, 6 for a reply of another length.
 bool GetTextIn(const UserView& user, const void* condition, DUZ_AZU_TEXTIN_CFG* out);
 bool SetTextIn(const UserView& user, const void* condition, DUZ_AZU_TEXTIN_CFG* in);
+
+// Every row above and those the functions above run, for the row walk and the fuzz target.
+std::span<const CommandRowEntry> VcaRows();
 
 }  // namespace vcaptz
 

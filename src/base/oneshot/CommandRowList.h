@@ -1,0 +1,75 @@
+// A module's one-shot rows as one list, whatever record each row carries: an entry a row with
+// its name, its device command (and its older row's) and two walks, the row check and the reply
+// reader. A module lists every row it defines,
+//
+//     std::span<const CommandRowEntry> ControlRows() {
+//         static const CommandRowEntry kRows[] = {
+//             RowEntry("kRebootDvr", kRebootDvr),
+//             RowEntry("kStartManualRecord", kStartManualRecord),
+//         };
+//         return kRows;
+//     }
+//
+// and the row walk test and the module's fuzz target iterate the list, so that no row goes
+// unchecked and no two rows claim one command unnoticed.
+#pragma once
+
+#include "OneShot.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+struct CommandRowEntry {
+    const char* name = "";
+    std::uint32_t command = 0;
+    bool hasOlder = false;
+    std::uint32_t olderCommand = 0;  // the command of the older row, where it names one
+    const void* row = nullptr;
+    std::vector<std::string> (*check)(const void* row) = nullptr;
+    void (*readReply)(const void* row, std::span<const std::uint8_t> body) = nullptr;
+
+    // CheckCommandRow on the row: none for a sound one.
+    std::vector<std::string> Check() const { return check(row); }
+    // The reply of body through the row's reader, and its older row's, into fresh records.
+    void ReadReply(std::span<const std::uint8_t> body) const { readReply(row, body); }
+};
+
+namespace oneshot_detail {
+template <typename Host>
+std::vector<std::string> CheckErased(const void* row) {
+    return CheckCommandRow(*static_cast<const CommandRow<Host>*>(row));
+}
+
+template <typename Host>
+void ReadErased(const void* row, std::span<const std::uint8_t> body) {
+    const CommandRow<Host>& typed = *static_cast<const CommandRow<Host>*>(row);
+    for (const CommandRow<Host>* each : {&typed, typed.older}) {
+        if (each == nullptr) continue;
+        auto record = std::make_unique<Host>();
+        std::vector<std::uint32_t> words(each->words.out);
+        CommandCall<Host> call;
+        call.record = record.get();
+        call.replyWords = words;
+        ReplyInLink reply;
+        reply.body = body;
+        ReadCommandReply(*each, reply, call);
+    }
+}
+}  // namespace oneshot_detail
+
+// The entry of one row; name is the row's own name in its module.
+template <typename Host>
+CommandRowEntry RowEntry(const char* name, const CommandRow<Host>& row) {
+    CommandRowEntry entry;
+    entry.name = name;
+    entry.command = row.command;
+    entry.hasOlder = row.older != nullptr;
+    entry.olderCommand = row.older ? row.older->command : 0;
+    entry.row = &row;
+    entry.check = &oneshot_detail::CheckErased<Host>;
+    entry.readReply = &oneshot_detail::ReadErased<Host>;
+    return entry;
+}

@@ -1,0 +1,44 @@
+#include "ControlRows.h"
+
+#include "ConfigFile.h"
+#include "DeviceControl.h"
+#include "Inquest.h"
+
+namespace control {
+
+std::span<const CommandRowEntry> ControlRows() {
+    static const CommandRowEntry kRows[] = {
+        RowEntry("kRebootDvr", kRebootDvr),
+        RowEntry("kShutDownDvr", kShutDownDvr),
+        RowEntry("kClickKey", kClickKey),
+        RowEntry("kLockPanel", kLockPanel),
+        RowEntry("kUnlockPanel", kUnlockPanel),
+        RowEntry("kStartPanelKey", kStartPanelKey),
+        RowEntry("kStopPanelKey", kStopPanelKey),
+        RowEntry("kDoorBell", kDoorBell),
+        RowEntry("kTestAlive", kTestAlive),
+        RowEntry("kStartDvrRecord", kStartDvrRecord),
+        RowEntry("kStopDvrRecord", kStopDvrRecord),
+        RowEntry("kPreview", kPreview),
+        RowEntry("kPreviewOne", kPreviewOne),
+        RowEntry("kStopLocalPlay", kStopLocalPlay),
+        RowEntry("kInstantPlayControl", kInstantPlayControl),
+        RowEntry("kFocusOnePush", kFocusOnePush),
+        RowEntry("kResetLens", kResetLens),
+        RowEntry("kRebootIpChannel", kRebootIpChannel),
+        RowEntry("kStartManualRecord", kStartManualRecord),
+        RowEntry("kStopManualRecord", kStopManualRecord),
+        RowEntry("kRestoreConfig", kRestoreConfig),
+        RowEntry("kSaveConfig", kSaveConfig),
+        RowEntry("kInquest.getCdrwScheme", kInquest.getCdrwScheme),
+        RowEntry("kInquest.setCdrwScheme", kInquest.setCdrwScheme),
+        RowEntry("kInquest.getCdwState", kInquest.getCdwState),
+        RowEntry("kInquest.getPipStatus", kInquest.getPipStatus),
+        RowEntry("kInquest.setPipStatus", kInquest.setPipStatus),
+        RowEntry("kInquest.setSecretKey", kInquest.setSecretKey),
+        RowEntry("kInquest.streamEncrypt", kInquest.streamEncrypt),
+    };
+    return kRows;
+}
+
+}  // namespace control

@@ -1,0 +1,11 @@
+// Every one-shot row of the device controls (the controls of the tools interface, the
+// configuration file's and the inquest recorder's), for the row walk and the fuzz target.
+#pragma once
+
+#include <CommandRowList.h>
+
+#include <span>
+
+namespace control {
+std::span<const CommandRowEntry> ControlRows();
+}  // namespace control
