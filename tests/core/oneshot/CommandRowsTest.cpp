@@ -42,8 +42,8 @@ std::vector<Area> Areas() {
     };
 }
 
-// Commands that two rows claim on purpose: the older form of a V30 row is the same command a
-// plain export speaks, read into the V30 record instead of a word.
+// Commands that two rows claim on purpose: the older form of each V30 scale row is the command
+// the plain scale export speaks, with the V30 record where the plain row has a word.
 const std::set<std::string> kSharedCommands[] = {
     {"config/kGetScale", "config/kGetScaleV30 (older)"},
     {"config/kSetScale", "config/kSetScaleV30 (older)"},
