@@ -12,6 +12,8 @@
 
 namespace {
 
+using Progress = BOOL(ZENT_CALL*)(LONG, DWORD*);
+
 struct CheckedCall {
     std::string name;
     std::function<long()> refused;  // arguments the call refuses
@@ -34,20 +36,17 @@ std::vector<CheckedCall> Calls() {
         return p;
     }();
     static DUZ_AZU_CLIENTINFO client{};
-    auto progress = [](BOOL (*call)(LONG, DWORD*)) {
-        return std::pair<std::function<long()>, std::function<long()>>{
-            [call] { return long{call(0, nullptr)}; }, [call] { return long{call(0, &word)}; }};
-    };
     std::vector<CheckedCall> calls;
-    for (const auto& [name, call] : std::vector<std::pair<std::string, BOOL (*)(LONG, DWORD*)>>{
+    for (const auto& [name, call] : std::vector<std::pair<std::string, Progress>>{
              {"GetEmailTestProgress", &DUZ_AZU_GetEmailTestProgress},
              {"GetRemoteTestProgress", &DUZ_AZU_GetRemoteTestProgress},
              {"GetExpandProgress", &DUZ_AZU_GetExpandProgress},
              {"FastConfigProcess", &DUZ_AZU_FastConfigProcess},
              {"GetBackupProgress", &DUZ_AZU_GetBackupProgress},
              {"GetRemoteConfigState", &DUZ_AZU_GetRemoteConfigState}}) {
-        const auto [refused, taken] = progress(call);
-        calls.push_back({name, refused, taken, FALSE, kFreeHandle});
+        const Progress read = call;
+        calls.push_back({name, [read] { return long{read(0, nullptr)}; },
+                         [read] { return long{read(0, &word)}; }, FALSE, kFreeHandle});
     }
     calls.push_back({"GetRemoteConfigState(-1)", [] { return long{DUZ_AZU_GetRemoteConfigState(-1, &word)}; },
                      [] { return long{DUZ_AZU_GetRemoteConfigState(0, &word)}; }, FALSE, kFreeHandle});
