@@ -1,20 +1,25 @@
 // The one wrapper around every export, in its four shapes.
 //
-// Each shape counts the call (so the final clean-up waits for it), refuses it with 3 before
+// Each shape counts the call once (so the final clean-up waits for it), refuses it with 3 before
 // initialisation, stops any C++ exception at the C boundary (76) and, for a BOOL export that
-// succeeds, sets the last error to 0:
+// succeeds, sets the last error to 0. An export runs in one shape, never one inside another:
 //
 //   - by user: ExportUserBool / ExportUserCall look the user up once (17 outside the table, 47
-//     when not logged in) and hand the body that view, which it passes down;
+//     when not logged in) and hand the body that view, which it passes down; ExportUserBoolKeepError
+//     is the BOOL export whose success leaves the last error as it was;
 //   - by session handle: ExportOnSession<Engine> pins the session for the call (12 once its stop
 //     has begun), ExportStop<Engine> stops it;
 //   - a session start: ExportStart gives the handle, or -1 with the start's error;
 //   - local: ExportBool / ExportCall, and ExportLocalCall for what works before initialisation.
 //
+// ExportCall, ExportBool, ExportUserCall, the session shapes and the start by user take a Needs
+// before their body: a check of the call's own arguments, made under the same guard once the SDK
+// is known initialised and before the user or session is looked up (17 when it fails).
+//
 // A one-shot export is a row run by ExportOneShot. A typical export is then
 //
 //     BOOL ZENT_CALL DUZ_AZU_GetDecInfo(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_INFO* lpInfo) {
-//         return ExportOneShot(decoder::kGetDecInfo, lUserID, Word(lChannel), lpInfo);
+//         return ExportOneShot(decoder::kGetDecInfo, lUserID, ChannelWord(lChannel), lpInfo);
 //     }
 //
 // Bodies fail through Fail (GlobalCtrl.h): the last error set, false or the given failure value.
@@ -49,18 +54,55 @@ inline bool Succeeded(int result) {
     return result == 0;
 }
 
-// Runs body() and returns its result, or failure when the SDK is not initialised or the body
-// throws. The last error is the body's own on success.
-template <typename R, typename Body>
-R ExportCall(R failure, Body&& body) noexcept {
+// A channel number (or another LONG argument the device takes as a word) as that u32 word.
+inline std::uint32_t ChannelWord(LONG value) {
+    return static_cast<std::uint32_t>(value);
+}
+// A caller's handle or pointer passed on as a word as wide as a pointer of the build.
+inline std::uintptr_t HandleWord(const void* handle) {
+    return reinterpret_cast<std::uintptr_t>(handle);
+}
+
+// What a call needs of its own arguments: valid() is false for arguments the call refuses (17).
+template <typename Check>
+struct Needs {
+    Check valid;
+};
+template <typename Check>
+Needs(Check) -> Needs<Check>;
+
+namespace exportguard_detail {
+template <typename T>
+inline constexpr bool kIsNeeds = false;
+template <typename Check>
+inline constexpr bool kIsNeeds<Needs<Check>> = true;
+template <typename T>
+concept NotNeeds = !kIsNeeds<std::remove_cvref_t<T>>;
+
+// The check of a call that needs nothing of its arguments.
+struct Anything {
+    constexpr bool operator()() const noexcept { return true; }
+};
+inline constexpr Needs<Anything> kNothing{};
+}  // namespace exportguard_detail
+
+// Runs body() and returns its result, or failure when the SDK is not initialised, the call's
+// arguments are refused (17) or the body throws. The last error is the body's own on success.
+template <typename R, typename Check, typename Body>
+R ExportCall(R failure, Needs<Check> needs, Body&& body) noexcept {
     try {
         CRunningCall running;
         if (GetGlobalCtrl()->CheckInit() != 0) return failure;
+        if (!needs.valid()) return Fail(DUZ_AZU_ERR_PARAMETER, failure);
         return body();
     } catch (...) {
         SdkSetLastError(DUZ_AZU_ERR_EXCEPTION);
         return failure;
     }
+}
+template <typename R, exportguard_detail::NotNeeds Body>
+R ExportCall(R failure, Body&& body) noexcept {
+    return ExportCall(failure, exportguard_detail::kNothing, body);
 }
 
 // For an export that works without an initialised SDK (the local file tools): runs body() and
@@ -76,13 +118,17 @@ R ExportLocalCall(R failure, Body&& body) noexcept {
 }
 
 // A BOOL export whose body says whether it succeeded; success sets the last error to 0.
-template <typename Body>
-int ExportBool(Body&& body) noexcept {
-    return ExportCall(0, [&]() -> int {
+template <typename Check, typename Body>
+int ExportBool(Needs<Check> needs, Body&& body) noexcept {
+    return ExportCall(0, needs, [&]() -> int {
         if (!Succeeded(body())) return 0;
         SdkSetLastError(DUZ_AZU_NOERROR);
         return 1;
     });
+}
+template <exportguard_detail::NotNeeds Body>
+int ExportBool(Body&& body) noexcept {
+    return ExportBool(exportguard_detail::kNothing, body);
 }
 
 namespace exportguard_detail {
@@ -103,15 +149,28 @@ struct NoRefusal {
 
 // As ExportCall for a call bound to a logged-in user: the user is looked up once. refused() runs
 // when the user check fails, before its error is set (an export's own log line).
-template <typename R, typename Body, typename Refused = exportguard_detail::NoRefusal>
-R ExportUserCall(std::int32_t userId, R failure, Body&& body, Refused&& refused = Refused{}) noexcept {
-    return ExportCall(failure, [&]() -> R {
+template <typename R, typename Check, typename Body, typename Refused = exportguard_detail::NoRefusal>
+R ExportUserCall(std::int32_t userId, R failure, Needs<Check> needs, Body&& body,
+                 Refused&& refused = Refused{}) noexcept {
+    return ExportCall(failure, needs, [&]() -> R {
         UserView user;
         if (const std::uint32_t error = ViewUser(userId, user)) {
             refused();
             return Fail(error, failure);
         }
         return exportguard_detail::WithUser(body, user);
+    });
+}
+template <typename R, exportguard_detail::NotNeeds Body, typename Refused = exportguard_detail::NoRefusal>
+R ExportUserCall(std::int32_t userId, R failure, Body&& body, Refused&& refused = Refused{}) noexcept {
+    return ExportUserCall(userId, failure, exportguard_detail::kNothing, body, refused);
+}
+
+// A BOOL export by user whose success leaves the last error as it was.
+template <typename Body>
+int ExportUserBoolKeepError(std::int32_t userId, Body&& body) noexcept {
+    return ExportUserCall(userId, 0, [&](const UserView& user) -> int {
+        return exportguard_detail::WithUser(body, user) ? 1 : 0;
     });
 }
 
@@ -126,21 +185,29 @@ int ExportUserBool(std::int32_t userId, Body&& body) noexcept {
 
 // By session handle: op(session) runs on the pinned session of the handle (0 or true for
 // success); a handle outside the table gives 17, a free one or one being stopped 12.
-template <typename Engine, typename Op>
-int ExportOnSession(std::int32_t handle, Op&& op) noexcept {
-    return ExportBool([&] {
+template <typename Engine, typename Check, typename Op>
+int ExportOnSession(std::int32_t handle, Needs<Check> needs, Op&& op) noexcept {
+    return ExportBool(needs, [&] {
         const auto session = Engine::AcquireSession(handle);
         return session && Succeeded(op(*session));
     });
 }
+template <typename Engine, exportguard_detail::NotNeeds Op>
+int ExportOnSession(std::int32_t handle, Op&& op) noexcept {
+    return ExportOnSession<Engine>(handle, exportguard_detail::kNothing, op);
+}
 
 // The same for an export that answers a value: op's result, or failure.
-template <typename Engine, typename R, typename Op>
-R ExportOnSessionValue(std::int32_t handle, R failure, Op&& op) noexcept {
-    return ExportCall(failure, [&]() -> R {
+template <typename Engine, typename R, typename Check, typename Op>
+R ExportOnSessionValue(std::int32_t handle, R failure, Needs<Check> needs, Op&& op) noexcept {
+    return ExportCall(failure, needs, [&]() -> R {
         const auto session = Engine::AcquireSession(handle);
         return session ? op(*session) : failure;
     });
+}
+template <typename Engine, typename R, exportguard_detail::NotNeeds Op>
+R ExportOnSessionValue(std::int32_t handle, R failure, Op&& op) noexcept {
+    return ExportOnSessionValue<Engine>(handle, failure, exportguard_detail::kNothing, op);
 }
 
 // Stops the session of a handle; once it returns, no callback of the session runs.
@@ -164,10 +231,11 @@ LONG ExportStart(Start&& start) noexcept {
 
 // The same for a start bound to a user: start(user, &handle), the user looked up once;
 // refused() runs as in ExportUserCall.
-template <typename Start, typename Refused = exportguard_detail::NoRefusal>
-LONG ExportStart(std::int32_t userId, Start&& start, Refused&& refused = Refused{}) noexcept {
+template <typename Check, typename Start, typename Refused = exportguard_detail::NoRefusal>
+LONG ExportStart(std::int32_t userId, Needs<Check> needs, Start&& start,
+                 Refused&& refused = Refused{}) noexcept {
     return ExportUserCall<LONG>(
-        userId, -1,
+        userId, -1, needs,
         [&](const UserView& user) -> LONG {
             std::int32_t handle = -1;
             if (!Succeeded(start(user, &handle))) return -1;
@@ -175,6 +243,10 @@ LONG ExportStart(std::int32_t userId, Start&& start, Refused&& refused = Refused
             return handle;
         },
         refused);
+}
+template <exportguard_detail::NotNeeds Start, typename Refused = exportguard_detail::NoRefusal>
+LONG ExportStart(std::int32_t userId, Start&& start, Refused&& refused = Refused{}) noexcept {
+    return ExportStart(userId, exportguard_detail::kNothing, start, refused);
 }
 
 // A one-shot export: the user, the record (17 when the row needs one and it is null), one

@@ -7,12 +7,6 @@
 
 #include <cstdint>
 
-namespace {
-std::uintptr_t Word(void* value) {
-    return reinterpret_cast<std::uintptr_t>(value);
-}
-}  // namespace
-
 BOOL ZENT_CALL DUZ_AZU_InitDevice_Card(LONG* channels) {
     return ExportBool([&] { return CardInitDevice(channels) == 0; });
 }
@@ -20,7 +14,7 @@ BOOL ZENT_CALL DUZ_AZU_ReleaseDevice_Card(void) {
     return ExportBool([] { return CardReleaseDevice() == 0; });
 }
 BOOL ZENT_CALL DUZ_AZU_InitDDraw_Card(void* first, DWORD second) {
-    return ExportBool([&] { return CardInitDirectDraw(Word(first), second) == 0; });
+    return ExportBool([&] { return CardInitDirectDraw(HandleWord(first), second) == 0; });
 }
 BOOL ZENT_CALL DUZ_AZU_ReleaseDDraw_Card(void) {
     return ExportBool([] { return CardReleaseDirectDraw() == 0; });
@@ -39,7 +33,7 @@ BOOL ZENT_CALL DUZ_AZU_ResetDSP_Card(LONG channel) {
 }
 // The card library takes the second value first.
 BOOL ZENT_CALL DUZ_AZU_SetDspErrMsg_Card(DWORD first, void* second) {
-    return ExportBool([&] { return CardSetDspErrMsg(Word(second), first) == 0; });
+    return ExportBool([&] { return CardSetDspErrMsg(HandleWord(second), first) == 0; });
 }
 BOOL ZENT_CALL DUZ_AZU_GetSerialNum_Card(LONG channel, void* buffer) {
     return ExportBool([&] { return CardGetSerialNo(channel, buffer) == 0; });

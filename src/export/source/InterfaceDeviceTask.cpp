@@ -5,6 +5,18 @@
 #include <TaskEngine.h>
 #include <zentnetsdk/ZentNetSDKMaintenance.h>
 
+namespace {
+// The state of a running task, read through its handle.
+template <typename Engine>
+BOOL TaskState(LONG handle, DWORD* pState) {
+    return ExportOnSession<Engine>(handle, Needs{[&] { return pState != nullptr; }},
+                                   [&](const CTaskSession& task) {
+                                       *pState = static_cast<DWORD>(task.Read().state);
+                                       return true;
+                                   });
+}
+}  // namespace
+
 LONG ZENT_CALL DUZ_AZU_StartEmailTest(LONG lUserID) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
         return CEmailTestEngine::StartTask(user.id, {}, handle);
@@ -12,11 +24,7 @@ LONG ZENT_CALL DUZ_AZU_StartEmailTest(LONG lUserID) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetEmailTestProgress(LONG lEmailTestHandle, DWORD* pState) {
-    if (!pState) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ExportOnSession<CEmailTestEngine>(lEmailTestHandle, [&](const CTaskSession& task) {
-        *pState = static_cast<DWORD>(task.Read().state);
-        return true;
-    });
+    return TaskState<CEmailTestEngine>(lEmailTestHandle, pState);
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopEmailTest(LONG lEmailTestHandle) {
@@ -31,11 +39,7 @@ LONG ZENT_CALL DUZ_AZU_StartRemoteTest(LONG lUserID, DWORD dwTestType) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetRemoteTestProgress(LONG lRemoteTestHandle, DWORD* pState) {
-    if (!pState) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ExportOnSession<CRemoteTestEngine>(lRemoteTestHandle, [&](const CTaskSession& task) {
-        *pState = static_cast<DWORD>(task.Read().state);
-        return true;
-    });
+    return TaskState<CRemoteTestEngine>(lRemoteTestHandle, pState);
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopRemoteTest(LONG lRemoteTestHandle) {
@@ -49,11 +53,7 @@ LONG ZENT_CALL DUZ_AZU_ExpandDisk(LONG lUserID, DWORD dwDisk) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetExpandProgress(LONG lExpandHandle, DWORD* pState) {
-    if (!pState) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ExportOnSession<CExpandEngine>(lExpandHandle, [&](const CTaskSession& task) {
-        *pState = static_cast<DWORD>(task.Read().state);
-        return true;
-    });
+    return TaskState<CExpandEngine>(lExpandHandle, pState);
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseExpandHandle(LONG lExpandHandle) {
@@ -68,11 +68,7 @@ LONG ZENT_CALL DUZ_AZU_RaidFastConfig(LONG lUserID, char* sName) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_FastConfigProcess(LONG lHandle, DWORD* pState) {
-    if (!pState) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ExportOnSession<CFastConfigEngine>(lHandle, [&](const CTaskSession& task) {
-        *pState = static_cast<DWORD>(task.Read().state);
-        return true;
-    });
+    return TaskState<CFastConfigEngine>(lHandle, pState);
 }
 
 BOOL ZENT_CALL DUZ_AZU_CloseFastConfig(LONG lHandle) {
@@ -119,11 +115,7 @@ LONG ZENT_CALL DUZ_AZU_BackupPicture(LONG lUserID, DUZ_AZU_BACKUP_PICTURE_PARAM*
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetBackupProgress(LONG lHandle, DWORD* pState) {
-    if (!pState) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ExportOnSession<CBackupEngine>(lHandle, [&](const CTaskSession& task) {
-        *pState = static_cast<DWORD>(task.Read().state);
-        return true;
-    });
+    return TaskState<CBackupEngine>(lHandle, pState);
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopBackup(LONG lHandle) {

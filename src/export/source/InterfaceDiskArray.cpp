@@ -3,75 +3,72 @@
 #include <ExportGuard.h>
 #include <zentnetsdk/ZentNetSDKDiskArray.h>
 
-namespace {
-// By user, without resetting the last error on success.
-template <typename Body>
-BOOL OnUser(LONG userId, Body&& body) {
-    return ExportUserCall<BOOL>(userId, FALSE,
-                                [&](const UserView& user) -> BOOL { return body(user) ? TRUE : FALSE; });
-}
-}  // namespace
-
 BOOL ZENT_CALL DUZ_AZU_GetPDList(LONG lUserID, DUZ_AZU_PHY_DISK_LIST* lpPhyDiskList) {
-    return OnUser(lUserID,
-                  [&](const UserView& user) { return control::GetPhysicalDisks(user, lpPhyDiskList); });
+    return ExportUserBoolKeepError(
+        lUserID, [&](const UserView& user) { return control::GetPhysicalDisks(user, lpPhyDiskList); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetArrayList(LONG lUserID, DUZ_AZU_ARRAY_LIST* lpArrayList) {
-    return OnUser(lUserID, [&](const UserView& user) { return control::GetArrays(user, lpArrayList); });
+    return ExportUserBoolKeepError(
+        lUserID, [&](const UserView& user) { return control::GetArrays(user, lpArrayList); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetVDList(LONG lUserID, DUZ_AZU_VD_LIST* lpVDList) {
-    return OnUser(lUserID, [&](const UserView& user) { return control::GetVirtualDisks(user, lpVDList); });
+    return ExportUserBoolKeepError(
+        lUserID, [&](const UserView& user) { return control::GetVirtualDisks(user, lpVDList); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetArraySpaceAlloc(LONG lUserID, DWORD dwArrayID,
                                           DUZ_AZU_ARRAY_SPACE_ALLOC_INFO* lpSpaceAlloc) {
-    return OnUser(
+    return ExportUserBoolKeepError(
         lUserID, [&](const UserView& user) { return control::GetArraySpace(user, dwArrayID, lpSpaceAlloc); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CreateArray(LONG lUserID, DUZ_AZU_ARRAY_PARAM* lpArrayParam) {
-    return OnUser(lUserID, [&](const UserView& user) {
+    return ExportUserBoolKeepError(lUserID, [&](const UserView& user) {
         return control::RunArrayCommand(user, control::ArrayCommand::Create, lpArrayParam);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_MigrateArray(LONG lUserID, DUZ_AZU_ARRAY_PARAM* lpArrayParam) {
-    return OnUser(lUserID, [&](const UserView& user) {
+    return ExportUserBoolKeepError(lUserID, [&](const UserView& user) {
         return control::RunArrayCommand(user, control::ArrayCommand::Migrate, lpArrayParam);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_RebuildArray(LONG lUserID, DUZ_AZU_ARRAY_PARAM* lpArrayParam) {
-    return OnUser(lUserID, [&](const UserView& user) {
+    return ExportUserBoolKeepError(lUserID, [&](const UserView& user) {
         return control::RunArrayCommand(user, control::ArrayCommand::Rebuild, lpArrayParam);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_DelArray(LONG lUserID, DWORD dwArrayID) {
-    return OnUser(lUserID, [&](const UserView& user) { return control::DeleteArray(user, dwArrayID); });
+    return ExportUserBoolKeepError(
+        lUserID, [&](const UserView& user) { return control::DeleteArray(user, dwArrayID); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CalcArraySize(LONG lUserID, DUZ_AZU_ARRAY_PARAM* lpArrayParam, uint64_t* lpArraySize) {
-    return OnUser(lUserID, [&](const UserView& user) {
+    return ExportUserBoolKeepError(lUserID, [&](const UserView& user) {
         return control::CalcArraySize(user, lpArrayParam, lpArraySize);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CreateVD(LONG lUserID, DUZ_AZU_VD_PARAM* lpVDParam) {
-    return OnUser(lUserID, [&](const UserView& user) { return control::CreateVirtualDisk(user, lpVDParam); });
+    return ExportUserBoolKeepError(
+        lUserID, [&](const UserView& user) { return control::CreateVirtualDisk(user, lpVDParam); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_DelVD(LONG lUserID, DWORD dwVDID) {
-    return OnUser(lUserID, [&](const UserView& user) { return control::DeleteVirtualDisk(user, dwVDID); });
+    return ExportUserBoolKeepError(
+        lUserID, [&](const UserView& user) { return control::DeleteVirtualDisk(user, dwVDID); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_RepairVD(LONG lUserID, DWORD dwVDID) {
-    return OnUser(lUserID, [&](const UserView& user) { return control::RepairVirtualDisk(user, dwVDID); });
+    return ExportUserBoolKeepError(
+        lUserID, [&](const UserView& user) { return control::RepairVirtualDisk(user, dwVDID); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetSpareDisk(LONG lUserID, DUZ_AZU_SPARE_DISK_PARAM* lpSpareDiskParam) {
-    return OnUser(lUserID,
-                  [&](const UserView& user) { return control::SetSpareDisk(user, lpSpareDiskParam); });
+    return ExportUserBoolKeepError(
+        lUserID, [&](const UserView& user) { return control::SetSpareDisk(user, lpSpareDiskParam); });
 }

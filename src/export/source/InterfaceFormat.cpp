@@ -11,9 +11,8 @@ LONG ZENT_CALL DUZ_AZU_FormatDisk(LONG lUserID, LONG lDiskNumber) {
 
 BOOL ZENT_CALL DUZ_AZU_GetFormatProgress(LONG lFormatHandle, LONG* pCurrentFormatDisk, LONG* pCurrentDiskPos,
                                          LONG* pFormatStatic) {
-    if (!pCurrentFormatDisk || !pCurrentDiskPos || !pFormatStatic)
-        return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ExportOnSession<CFormatEngine>(lFormatHandle, [&](const CTaskSession& task) {
+    const Needs given{[&] { return pCurrentFormatDisk && pCurrentDiskPos && pFormatStatic; }};
+    return ExportOnSession<CFormatEngine>(lFormatHandle, given, [&](const CTaskSession& task) {
         const TaskReading r = task.Read();
         *pCurrentFormatDisk = static_cast<LONG>(r.first);
         *pCurrentDiskPos = static_cast<LONG>(r.second);

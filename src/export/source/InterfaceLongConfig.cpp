@@ -47,8 +47,8 @@ LONG ZENT_CALL DUZ_AZU_StartRemoteConfigEx(LONG lUserID, DWORD dwCommand, void* 
 }
 
 LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize) {
-    if (!lpOutBuff) return ExportCall<LONG>(-1, [] { return Fail(DUZ_AZU_ERR_PARAMETER, -1); });
-    return ExportOnSessionValue<CLongCfgEngine>(lHandle, LONG{-1}, [&](CLongCfgSession& s) -> LONG {
+    const Needs given{[&] { return lpOutBuff != nullptr; }};
+    return ExportOnSessionValue<CLongCfgEngine>(lHandle, LONG{-1}, given, [&](CLongCfgSession& s) -> LONG {
         const int status =
             s.GetNext(std::span<std::uint8_t>(static_cast<std::uint8_t*>(lpOutBuff), dwOutBuffSize));
         if (status < 0)
@@ -60,8 +60,8 @@ LONG ZENT_CALL DUZ_AZU_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD 
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState) {
-    if (lHandle < 0 || !pState) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ExportOnSession<CLongCfgEngine>(lHandle, [&](CLongCfgSession& s) {
+    const Needs given{[&] { return lHandle >= 0 && pState; }};
+    return ExportOnSession<CLongCfgEngine>(lHandle, given, [&](CLongCfgSession& s) {
         *pState = s.State();
         return true;
     });
@@ -69,8 +69,8 @@ BOOL ZENT_CALL DUZ_AZU_GetRemoteConfigState(LONG lHandle, DWORD* pState) {
 
 BOOL ZENT_CALL DUZ_AZU_SendRemoteConfig(LONG lHandle, DWORD dwDataType, void* lpInBuffer,
                                         DWORD dwInBufferLen) {
-    if (lHandle < 0 || !lpInBuffer) return ExportBool([] { return Fail(DUZ_AZU_ERR_PARAMETER); });
-    return ExportOnSession<CLongCfgEngine>(lHandle, [&](CLongCfgSession& s) {
+    const Needs given{[&] { return lHandle >= 0 && lpInBuffer; }};
+    return ExportOnSession<CLongCfgEngine>(lHandle, given, [&](CLongCfgSession& s) {
         return s.SerialSend(dwDataType, std::span<const std::uint8_t>(
                                             static_cast<const std::uint8_t*>(lpInBuffer), dwInBufferLen)) ==
                0;

@@ -170,9 +170,8 @@ BOOL ZENT_CALL DUZ_AZU_MatrixAlarmTurn(LONG lUserID, DWORD dwDecChanNum, DWORD d
 // Leaves the last error as it was on success.
 BOOL ZENT_CALL DUZ_AZU_GetPTZProtocol_Ex(LONG lUserID, LONG lChannel,
                                          DUZ_AZU_PTZ_PROTOCOL_LIST* lpProtocols) {
-    return ExportUserCall<BOOL>(lUserID, FALSE, [&](const UserView& user) -> BOOL {
-        return matrix::GetPtzProtocols(user, static_cast<std::uint32_t>(lChannel), lpProtocols) ? TRUE
-                                                                                                : FALSE;
+    return ExportUserBoolKeepError(lUserID, [&](const UserView& user) {
+        return matrix::GetPtzProtocols(user, ChannelWord(lChannel), lpProtocols);
     });
 }
 

@@ -7,46 +7,40 @@
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zentnetsdk/ZentNetSDKMatrix.h>
 
-namespace {
-std::uint32_t Word(LONG channel) {
-    return static_cast<std::uint32_t>(channel);
-}
-}  // namespace
-
 BOOL ZENT_CALL DUZ_AZU_StartDecode(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_START* lpDecoderInfo) {
-    return ExportOneShot(decoder::kStartDecode, lUserID, Word(lChannel), lpDecoderInfo);
+    return ExportOneShot(decoder::kStartDecode, lUserID, ChannelWord(lChannel), lpDecoderInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopDecode(LONG lUserID, LONG lChannel) {
-    return ExportOneShot(decoder::kStopDecode, lUserID, Word(lChannel));
+    return ExportOneShot(decoder::kStopDecode, lUserID, ChannelWord(lChannel));
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetDecoderState(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_STATE* lpDecoderState) {
-    return ExportOneShot(decoder::kGetDecoderState, lUserID, Word(lChannel), lpDecoderState);
+    return ExportOneShot(decoder::kGetDecoderState, lUserID, ChannelWord(lChannel), lpDecoderState);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetDecInfo(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_INFO* lpDecoderInfo) {
-    return ExportOneShot(decoder::kGetDecInfo, lUserID, Word(lChannel), lpDecoderInfo);
+    return ExportOneShot(decoder::kGetDecInfo, lUserID, ChannelWord(lChannel), lpDecoderInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetDecInfo(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_INFO* lpDecoderInfo) {
-    return ExportOneShot(decoder::kSetDecInfo, lUserID, Word(lChannel), lpDecoderInfo);
+    return ExportOneShot(decoder::kSetDecInfo, lUserID, ChannelWord(lChannel), lpDecoderInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetDecCurLinkStatus(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_LINKS* lpLinks) {
-    return ExportOneShot(decoder::kGetLinkStatus, lUserID, Word(lChannel), lpLinks);
+    return ExportOneShot(decoder::kGetLinkStatus, lUserID, ChannelWord(lChannel), lpLinks);
 }
 
 BOOL ZENT_CALL DUZ_AZU_StartDecSpecialCon(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_SOURCE* lpSource) {
-    return ExportOneShot(decoder::kStartSpecialConnection, lUserID, Word(lChannel), lpSource);
+    return ExportOneShot(decoder::kStartSpecialConnection, lUserID, ChannelWord(lChannel), lpSource);
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopDecSpecialCon(LONG lUserID, LONG lChannel, DUZ_AZU_DECODER_SOURCE* lpSource) {
-    return ExportOneShot(decoder::kStopSpecialConnection, lUserID, Word(lChannel), lpSource);
+    return ExportOneShot(decoder::kStopSpecialConnection, lUserID, ChannelWord(lChannel), lpSource);
 }
 
 BOOL ZENT_CALL DUZ_AZU_DecCtrlDec(LONG lUserID, LONG lChannel, DWORD dwControlType) {
-    return ExportOneShot(decoder::kControlDecode, lUserID, Word(lChannel), dwControlType);
+    return ExportOneShot(decoder::kControlDecode, lUserID, ChannelWord(lChannel), dwControlType);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetDecTransPort(LONG lUserID, DUZ_AZU_DECODER_TRANSPORTS* lpTransPort) {
@@ -60,13 +54,13 @@ BOOL ZENT_CALL DUZ_AZU_SetDecTransPort(LONG lUserID, DUZ_AZU_DECODER_TRANSPORTS*
 BOOL ZENT_CALL DUZ_AZU_DecPlayBackCtrl(LONG lUserID, LONG lChannel, DWORD dwControlCode, DWORD dwInValue,
                                        DWORD* lpOutValue, DUZ_AZU_DECODER_PLAYBACK* lpPlayback) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return decoder::PlaybackControl(user, Word(lChannel), dwControlCode, dwInValue, lpOutValue,
+        return decoder::PlaybackControl(user, ChannelWord(lChannel), dwControlCode, dwInValue, lpOutValue,
                                         lpPlayback);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_DecCtrlScreen(LONG lUserID, LONG lChannel, DWORD dwControl) {
-    return ExportOneShot(decoder::kControlScreen, lUserID, Word(lChannel), dwControl);
+    return ExportOneShot(decoder::kControlScreen, lUserID, ChannelWord(lChannel), dwControl);
 }
 
 BOOL ZENT_CALL DUZ_AZU_UploadLogo(LONG lUserID, DWORD dwChannel, DUZ_AZU_DECODER_LOGO* lpLogo, char* sLogo) {

@@ -9,9 +9,6 @@
 namespace {
 using Session = CNetVODSession;
 
-std::uint32_t Word(LONG value) {
-    return static_cast<std::uint32_t>(value);
-}
 }  // namespace
 
 LONG ZENT_CALL DUZ_AZU_PlayBackByName(LONG lUserID, char* sPlayBackFileName, DUZ_AZU_WND hWnd) {
@@ -35,7 +32,7 @@ LONG ZENT_CALL DUZ_AZU_PlayBackReverseByName(LONG lUserID, char* sPlayBackFileNa
 LONG ZENT_CALL DUZ_AZU_PlayBackByTime(LONG lUserID, LONG lChannel, DUZ_AZU_TIME* lpStartTime,
                                       DUZ_AZU_TIME* lpStopTime, DUZ_AZU_WND hWnd) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return vod::StartPlayByTime(user, Word(lChannel), lpStartTime, lpStopTime, hWnd, handle);
+        return vod::StartPlayByTime(user, ChannelWord(lChannel), lpStartTime, lpStopTime, hWnd, handle);
     });
 }
 
@@ -43,8 +40,8 @@ LONG ZENT_CALL DUZ_AZU_PlayBackByTime_NEW(LONG lUserID, LONG lChannel, DUZ_AZU_T
                                           DUZ_AZU_TIME* lpStopTime, DWORD dwExtra1, DWORD dwExtra2,
                                           DUZ_AZU_WND hWnd) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return vod::StartPlayByTimeExtended(user, Word(lChannel), lpStartTime, lpStopTime, dwExtra1, dwExtra2,
-                                            hWnd, handle);
+        return vod::StartPlayByTimeExtended(user, ChannelWord(lChannel), lpStartTime, lpStopTime, dwExtra1,
+                                            dwExtra2, hWnd, handle);
     });
 }
 
@@ -69,7 +66,8 @@ LONG ZENT_CALL DUZ_AZU_GetFileByName(LONG lUserID, char* sDVRFileName, char* sSa
 LONG ZENT_CALL DUZ_AZU_GetFileByTime(LONG lUserID, LONG lChannel, DUZ_AZU_TIME* lpStartTime,
                                      DUZ_AZU_TIME* lpStopTime, char* sSavedFileName) {
     return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-        return vod::StartGetFileByTime(user, Word(lChannel), lpStartTime, lpStopTime, sSavedFileName, handle);
+        return vod::StartGetFileByTime(user, ChannelWord(lChannel), lpStartTime, lpStopTime, sSavedFileName,
+                                       handle);
     });
 }
 
@@ -243,11 +241,11 @@ BOOL ZENT_CALL DUZ_AZU_UnlockFileByName(LONG lUserID, char* sUnlockFileName) {
 BOOL ZENT_CALL DUZ_AZU_LockFileByTime(LONG lUserID, LONG lChannel, DUZ_AZU_TIME* lpStartTime,
                                       DUZ_AZU_TIME* lpStopTime) {
     return ExportBool(
-        [&] { return vod::LockFileByTime(lUserID, Word(lChannel), lpStartTime, lpStopTime, true); });
+        [&] { return vod::LockFileByTime(lUserID, ChannelWord(lChannel), lpStartTime, lpStopTime, true); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_UnlockFileByTime(LONG lUserID, LONG lChannel, DUZ_AZU_TIME* lpStartTime,
                                         DUZ_AZU_TIME* lpStopTime) {
     return ExportBool(
-        [&] { return vod::LockFileByTime(lUserID, Word(lChannel), lpStartTime, lpStopTime, false); });
+        [&] { return vod::LockFileByTime(lUserID, ChannelWord(lChannel), lpStartTime, lpStopTime, false); });
 }

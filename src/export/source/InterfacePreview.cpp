@@ -13,35 +13,25 @@ constexpr std::uint32_t kKeyFramesOnly = 2;
 constexpr DWORD kColourKeyMask = 0xFF000000u;
 
 using Session = CNetPreviewSession;
-
-std::uintptr_t Word(const void* p) {
-    return reinterpret_cast<std::uintptr_t>(p);
-}
 }  // namespace
 
 LONG ZENT_CALL DUZ_AZU_RealPlay_V40(LONG lUserID, DUZ_AZU_PREVIEWINFO* lpPreviewInfo,
                                     DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser) {
-    return ExportCall<LONG>(-1, [&]() -> LONG {
-        if (!lpPreviewInfo || lpPreviewInfo->byDecodeEngine > 1) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-        return ExportStart(
-            lUserID,
-            [&](const UserView& user, std::int32_t* handle) {
-                return StartLiveView(user, *lpPreviewInfo, fRealDataCallBack, pUser, handle);
-            },
-            [&] {
-                SDK_LOG_ERR("DUZ_AZU_RealPlay_V40 CheckUserIndex failed[%d]!", static_cast<int>(lUserID));
-            });
-    });
+    return ExportStart(
+        lUserID, Needs{[&] { return lpPreviewInfo && lpPreviewInfo->byDecodeEngine <= 1; }},
+        [&](const UserView& user, std::int32_t* handle) {
+            return StartLiveView(user, *lpPreviewInfo, fRealDataCallBack, pUser, handle);
+        },
+        [&] { SDK_LOG_ERR("DUZ_AZU_RealPlay_V40 CheckUserIndex failed[%d]!", static_cast<int>(lUserID)); });
 }
 
 LONG ZENT_CALL DUZ_AZU_RealPlay_V30(LONG lUserID, DUZ_AZU_CLIENTINFO* lpClientInfo,
                                     DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser, BOOL bBlocked) {
-    return ExportCall<LONG>(-1, [&]() -> LONG {
-        if (!lpClientInfo) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-        return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-            return StartLiveView(user, *lpClientInfo, bBlocked, fRealDataCallBack, pUser, handle);
-        });
-    });
+    return ExportStart(lUserID, Needs{[&] { return lpClientInfo != nullptr; }},
+                       [&](const UserView& user, std::int32_t* handle) {
+                           return StartLiveView(user, *lpClientInfo, bBlocked, fRealDataCallBack, pUser,
+                                                handle);
+                       });
 }
 
 LONG ZENT_CALL DUZ_AZU_RealPlay(LONG lUserID, DUZ_AZU_CLIENTINFO* lpClientInfo) {
@@ -90,12 +80,11 @@ BOOL ZENT_CALL DUZ_AZU_SetStandardDataCallBack(LONG lRealHandle, DUZ_AZU_REALDAT
 
 LONG ZENT_CALL DUZ_AZU_ZeroStartPlay(LONG lUserID, DUZ_AZU_CLIENTINFO* lpClientInfo,
                                      DUZ_AZU_REALDATACALLBACK fRealDataCallBack, void* pUser, BOOL bBlocked) {
-    return ExportCall<LONG>(-1, [&]() -> LONG {
-        if (!lpClientInfo) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-        return ExportStart(lUserID, [&](const UserView& user, std::int32_t* handle) {
-            return StartZeroChannel(user, *lpClientInfo, bBlocked, fRealDataCallBack, pUser, handle);
-        });
-    });
+    return ExportStart(lUserID, Needs{[&] { return lpClientInfo != nullptr; }},
+                       [&](const UserView& user, std::int32_t* handle) {
+                           return StartZeroChannel(user, *lpClientInfo, bBlocked, fRealDataCallBack, pUser,
+                                                   handle);
+                       });
 }
 
 BOOL ZENT_CALL DUZ_AZU_ZeroStopPlay(LONG lRealHandle) {
@@ -133,7 +122,7 @@ BOOL ZENT_CALL DUZ_AZU_RealPlayPause(LONG lRealHandle) {
 
 BOOL ZENT_CALL DUZ_AZU_RealPlayRestart(LONG lRealHandle, DUZ_AZU_WND hPlayWnd) {
     return ExportOnSession<CNetPreviewEngine>(lRealHandle, [&](Session& s) {
-        const PlayerWindowBlock block{Word(hPlayWnd), {0, 0, 0, 0, 0}};
+        const PlayerWindowBlock block{HandleWord(hPlayWnd), {0, 0, 0, 0, 0}};
         return s.LivePlayer().Restart(&block);
     });
 }
@@ -212,18 +201,16 @@ BOOL ZENT_CALL DUZ_AZU_RealplayClearIVS(LONG lRealHandle) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_RealplayGetTimeZone(LONG lRealHandle, void* lpTimeZone) {
-    return ExportBool([&] {
-        if (!lpTimeZone) return Fail(DUZ_AZU_ERR_PARAMETER);
-        return ExportOnSession<CNetPreviewEngine>(
-                   lRealHandle, [&](Session& s) { return s.LivePlayer().GetTimeZone(lpTimeZone); }) != 0;
-    });
+    return ExportOnSession<CNetPreviewEngine>(
+        lRealHandle, Needs{[&] { return lpTimeZone != nullptr; }},
+        [&](Session& s) { return s.LivePlayer().GetTimeZone(lpTimeZone); });
 }
 
 BOOL ZENT_CALL DUZ_AZU_RealplaySetDisplayRegion(LONG lRealHandle, void* pRegion1, void* pRegion2,
                                                 void* pRegion3, void* pRegion4) {
     return ExportOnSession<CNetPreviewEngine>(lRealHandle, [&](Session& s) {
-        return s.LivePlayer().SetDisplayRegion(Word(pRegion1), Word(pRegion2), Word(pRegion3),
-                                               Word(pRegion4));
+        return s.LivePlayer().SetDisplayRegion(HandleWord(pRegion1), HandleWord(pRegion2),
+                                               HandleWord(pRegion3), HandleWord(pRegion4));
     });
 }
 
@@ -281,18 +268,15 @@ BOOL ZENT_CALL DUZ_AZU_ClientSetVideoEffect(LONG lRealHandle, DWORD dwBrightValu
 
 BOOL ZENT_CALL DUZ_AZU_ClientGetVideoEffect(LONG lRealHandle, DWORD* pBrightValue, DWORD* pContrastValue,
                                             DWORD* pSaturationValue, DWORD* pHueValue) {
-    return ExportBool([&] {
-        if (!pBrightValue || !pContrastValue || !pSaturationValue || !pHueValue)
-            return Fail(DUZ_AZU_ERR_PARAMETER);
-        return ExportOnSession<CNetPreviewEngine>(lRealHandle, [&](Session& s) {
-                   VideoEffect effect;
-                   if (s.ClientGetVideoEffect(effect) != 0) return false;
-                   *pBrightValue = effect.values[0];
-                   *pContrastValue = effect.values[1];
-                   *pSaturationValue = effect.values[2];
-                   *pHueValue = effect.values[3];
-                   return true;
-               }) != 0;
+    const Needs given{[&] { return pBrightValue && pContrastValue && pSaturationValue && pHueValue; }};
+    return ExportOnSession<CNetPreviewEngine>(lRealHandle, given, [&](Session& s) {
+        VideoEffect effect;
+        if (s.ClientGetVideoEffect(effect) != 0) return false;
+        *pBrightValue = effect.values[0];
+        *pContrastValue = effect.values[1];
+        *pSaturationValue = effect.values[2];
+        *pHueValue = effect.values[3];
+        return true;
     });
 }
 

@@ -9,12 +9,6 @@
 #include <zentnetsdk/ZentNetSDKMaintenance.h>
 #include <zentnetsdk/ZentNetSDKTools.h>
 
-namespace {
-std::uint32_t Word(LONG value) {
-    return static_cast<std::uint32_t>(value);
-}
-}  // namespace
-
 BOOL ZENT_CALL DUZ_AZU_RebootDVR(LONG lUserID) {
     return ExportOneShot(control::kRebootDvr, lUserID, 0);
 }
@@ -24,7 +18,7 @@ BOOL ZENT_CALL DUZ_AZU_ShutDownDVR(LONG lUserID) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_ClickKey(LONG lUserID, LONG lKeyIndex) {
-    return ExportOneShot(control::kClickKey, lUserID, 0, Word(lKeyIndex));
+    return ExportOneShot(control::kClickKey, lUserID, 0, ChannelWord(lKeyIndex));
 }
 
 BOOL ZENT_CALL DUZ_AZU_LockPanel(LONG lUserID) {
@@ -52,11 +46,11 @@ BOOL ZENT_CALL DUZ_AZU_TestDVRAlive(LONG lUserID) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_StartDVRRecord(LONG lUserID, LONG lChannel, LONG /*lRecordType*/) {
-    return ExportOneShot(control::kStartDvrRecord, lUserID, Word(lChannel));
+    return ExportOneShot(control::kStartDvrRecord, lUserID, ChannelWord(lChannel));
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopDVRRecord(LONG lUserID, LONG lChannel) {
-    return ExportOneShot(control::kStopDvrRecord, lUserID, Word(lChannel));
+    return ExportOneShot(control::kStopDvrRecord, lUserID, ChannelWord(lChannel));
 }
 
 BOOL ZENT_CALL DUZ_AZU_StartManualRecord(LONG lUserID, DUZ_AZU_MANUAL_RECORD_PARA* lpManualRecordPara) {
@@ -83,7 +77,7 @@ BOOL ZENT_CALL DUZ_AZU_PlayBackByNameLocDisplay(LONG lUserID, char* sFileName) {
 BOOL ZENT_CALL DUZ_AZU_PlayBackByTimeLocDisplay(LONG lUserID, LONG lChannel, DUZ_AZU_TIME* lpStartTime,
                                                 DUZ_AZU_TIME* lpStopTime) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::PlayLocalByTime(user, Word(lChannel), lpStartTime, lpStopTime);
+        return control::PlayLocalByTime(user, ChannelWord(lChannel), lpStartTime, lpStopTime);
     });
 }
 
@@ -125,25 +119,26 @@ BOOL ZENT_CALL DUZ_AZU_SplitScreen(LONG lUserID, unsigned char bySplitMode) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_FocusOnePush(LONG lUserID, LONG lChannel) {
-    return ExportOneShot(control::kFocusOnePush, lUserID, Word(lChannel));
+    return ExportOneShot(control::kFocusOnePush, lUserID, ChannelWord(lChannel));
 }
 
 BOOL ZENT_CALL DUZ_AZU_ResetLens(LONG lUserID, LONG lChannel) {
-    return ExportOneShot(control::kResetLens, lUserID, Word(lChannel));
+    return ExportOneShot(control::kResetLens, lUserID, ChannelWord(lChannel));
 }
 
 BOOL ZENT_CALL DUZ_AZU_RebootIPChannelDevice(LONG lUserID, LONG lChannel) {
-    return ExportOneShot(control::kRebootIpChannel, lUserID, Word(lChannel));
+    return ExportOneShot(control::kRebootIpChannel, lUserID, ChannelWord(lChannel));
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetIPCInfoFromNVR(LONG lUserID, LONG lChannel, DUZ_AZU_IPC_INFO_FROM_NVR* lpInfo) {
-    return ExportUserBool(
-        lUserID, [&](const UserView& user) { return control::GetIpcInfo(user, Word(lChannel), lpInfo); });
+    return ExportUserBool(lUserID, [&](const UserView& user) {
+        return control::GetIpcInfo(user, ChannelWord(lChannel), lpInfo);
+    });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetAlarmOut(LONG lUserID, LONG lAlarmOutPort, LONG lAlarmOutStatic) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::SetAlarmOut(user, Word(lAlarmOutPort), Word(lAlarmOutStatic));
+        return control::SetAlarmOut(user, ChannelWord(lAlarmOutPort), ChannelWord(lAlarmOutStatic));
     });
 }
 
@@ -169,14 +164,14 @@ LONG ZENT_CALL DUZ_AZU_InitLog(LONG lUserID, unsigned char byFlag) {
 BOOL ZENT_CALL DUZ_AZU_CaptureJPEGPicture(LONG lUserID, LONG lChannel, DUZ_AZU_JPEGPARA* lpJpegPara,
                                           char* sPicFileName) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::CapturePictureToFile(user, Word(lChannel), lpJpegPara, sPicFileName);
+        return control::CapturePictureToFile(user, ChannelWord(lChannel), lpJpegPara, sPicFileName);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_CaptureJPEGPicture_NEW(LONG lUserID, LONG lChannel, DUZ_AZU_JPEGPARA* lpJpegPara,
                                               char* sJpegPicBuffer, DWORD dwPicSize, DWORD* lpSizeReturned) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::CapturePicture(user, Word(lChannel), lpJpegPara, sJpegPicBuffer, dwPicSize,
+        return control::CapturePicture(user, ChannelWord(lChannel), lpJpegPara, sJpegPicBuffer, dwPicSize,
                                        lpSizeReturned);
     });
 }
@@ -212,15 +207,16 @@ LONG ZENT_CALL DUZ_AZU_StartDownload(LONG lUserID, DWORD dwDownloadType, void* l
 }
 
 LONG ZENT_CALL DUZ_AZU_GetDownloadState(LONG lDownloadHandle, DWORD* pProgress) {
-    if (!pProgress) return ExportCall(LONG{-1}, [] { return Fail(DUZ_AZU_ERR_PARAMETER, LONG{-1}); });
-    return ExportOnSessionValue<CDownloadEngine>(lDownloadHandle, LONG{-1}, [&](const CDownloadSession& s) {
-        const std::int32_t state = s.State();
-        const std::uint32_t progress = s.Progress();
-        *pProgress = progress;
-        SdkSetLastError(DUZ_AZU_NOERROR);
-        return static_cast<LONG>(state == kDownloadUnknownStatus && progress == 100 ? kDownloadFinished
-                                                                                    : state);
-    });
+    const Needs given{[&] { return pProgress != nullptr; }};
+    return ExportOnSessionValue<CDownloadEngine>(
+        lDownloadHandle, LONG{-1}, given, [&](const CDownloadSession& s) {
+            const std::int32_t state = s.State();
+            const std::uint32_t progress = s.Progress();
+            *pProgress = progress;
+            SdkSetLastError(DUZ_AZU_NOERROR);
+            return static_cast<LONG>(state == kDownloadUnknownStatus && progress == 100 ? kDownloadFinished
+                                                                                        : state);
+        });
 }
 
 BOOL ZENT_CALL DUZ_AZU_StopDownload(LONG lDownloadHandle) {
@@ -244,13 +240,14 @@ LONG ZENT_CALL DUZ_AZU_UploadFile(LONG lUserID, DWORD dwUploadType, void* lpInBu
 }
 
 LONG ZENT_CALL DUZ_AZU_GetUploadState(LONG lUploadHandle, DWORD* pProgress) {
-    if (!pProgress) return ExportCall(LONG{-1}, [] { return Fail(DUZ_AZU_ERR_PARAMETER, LONG{-1}); });
-    return ExportOnSessionValue<CFileUploadEngine>(lUploadHandle, LONG{-1}, [&](const CFileUploadSession& s) {
-        const std::int32_t state = s.State();
-        *pProgress = s.Progress();
-        SdkSetLastError(DUZ_AZU_NOERROR);
-        return static_cast<LONG>(state);
-    });
+    const Needs given{[&] { return pProgress != nullptr; }};
+    return ExportOnSessionValue<CFileUploadEngine>(lUploadHandle, LONG{-1}, given,
+                                                   [&](const CFileUploadSession& s) {
+                                                       const std::int32_t state = s.State();
+                                                       *pProgress = s.Progress();
+                                                       SdkSetLastError(DUZ_AZU_NOERROR);
+                                                       return static_cast<LONG>(state);
+                                                   });
 }
 
 BOOL ZENT_CALL DUZ_AZU_UploadClose(LONG lUploadHandle) {
@@ -312,6 +309,6 @@ BOOL ZENT_CALL DUZ_AZU_GetDVRWorkState_V30(LONG lUserID, DUZ_AZU_WORKSTATE_V30* 
 BOOL ZENT_CALL DUZ_AZU_FindTargetFile(LONG lUserID, LONG lChannel, char* sDirectory, char* sOutBuffer,
                                       DWORD dwOutSize) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::FindTargetFile(user, Word(lChannel), sDirectory, sOutBuffer, dwOutSize);
+        return control::FindTargetFile(user, ChannelWord(lChannel), sDirectory, sOutBuffer, dwOutSize);
     });
 }

@@ -37,8 +37,8 @@ LONG ZENT_CALL DUZ_AZU_GetUpgradeProgress(LONG lUpgradeHandle) {
 }
 
 LONG ZENT_CALL DUZ_AZU_GetUpgradeStep(LONG lUpgradeHandle, LONG* pSubProgress) {
-    if (!pSubProgress) return ExportCall(LONG{-1}, [] { return Fail(DUZ_AZU_ERR_PARAMETER, LONG{-1}); });
-    return ExportOnSessionValue<CNetUpgradeEngine>(lUpgradeHandle, LONG{-1},
+    const Needs given{[&] { return pSubProgress != nullptr; }};
+    return ExportOnSessionValue<CNetUpgradeEngine>(lUpgradeHandle, LONG{-1}, given,
                                                    [&](const CNetUpgradeSession& s) {
                                                        *pSubProgress = static_cast<LONG>(s.StepProgress());
                                                        SdkSetLastError(DUZ_AZU_NOERROR);

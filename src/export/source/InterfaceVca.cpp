@@ -6,30 +6,24 @@
 
 using namespace vcaptz;
 
-namespace {
-std::uint32_t Word(LONG value) {
-    return static_cast<std::uint32_t>(value);
-}
-}  // namespace
-
 BOOL ZENT_CALL DUZ_AZU_GetVCAVersion(LONG lUserID, LONG lChannel, DUZ_AZU_VCA_VERSION* lpVersion) {
-    return ExportOneShot(kGetVcaVersion, lUserID, Word(lChannel), lpVersion);
+    return ExportOneShot(kGetVcaVersion, lUserID, ChannelWord(lChannel), lpVersion);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetVCADrawMode(LONG lUserID, LONG lChannel, DUZ_AZU_VCA_DRAW_MODE* lpDrawMode) {
-    return ExportOneShot(kGetDrawMode, lUserID, Word(lChannel), lpDrawMode);
+    return ExportOneShot(kGetDrawMode, lUserID, ChannelWord(lChannel), lpDrawMode);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetVCADrawMode(LONG lUserID, LONG lChannel, DUZ_AZU_VCA_DRAW_MODE* lpDrawMode) {
-    return ExportOneShot(kSetDrawMode, lUserID, Word(lChannel), lpDrawMode);
+    return ExportOneShot(kSetDrawMode, lUserID, ChannelWord(lChannel), lpDrawMode);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetTrackMode(LONG lUserID, LONG lChannel, DUZ_AZU_VCA_TRACK_MODE* lpTrackMode) {
-    return ExportOneShot(kGetTrackMode, lUserID, Word(lChannel), lpTrackMode);
+    return ExportOneShot(kGetTrackMode, lUserID, ChannelWord(lChannel), lpTrackMode);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetTrackMode(LONG lUserID, LONG lChannel, DUZ_AZU_VCA_TRACK_MODE* lpTrackMode) {
-    return ExportOneShot(kSetTrackMode, lUserID, Word(lChannel), lpTrackMode);
+    return ExportOneShot(kSetTrackMode, lUserID, ChannelWord(lChannel), lpTrackMode);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetPtzPosition(LONG lUserID, LONG lChannel, LONG lPositionIndex,
@@ -62,48 +56,51 @@ BOOL ZENT_CALL DUZ_AZU_SetPatrolTrack(LONG lUserID, LONG lChannel, LONG lPatrolI
 
 BOOL ZENT_CALL DUZ_AZU_GetPositionLimitAngle(LONG lUserID, LONG lChannel, LONG lPositionIndex,
                                              DUZ_AZU_PTZ_LIMIT_ANGLE* lpLimitAngle) {
-    return ExportOneShot(kGetPositionLimitAngle, lUserID, Word(lChannel), {Word(lPositionIndex)},
-                         lpLimitAngle);
+    return ExportOneShot(kGetPositionLimitAngle, lUserID, ChannelWord(lChannel),
+                         {ChannelWord(lPositionIndex)}, lpLimitAngle);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetPositionLimitAngle(LONG lUserID, LONG lChannel, LONG lPositionIndex,
                                              DUZ_AZU_PTZ_LIMIT_ANGLE* lpLimitAngle) {
-    return ExportOneShot(kSetPositionLimitAngle, lUserID, Word(lChannel), {Word(lPositionIndex)},
-                         lpLimitAngle);
+    return ExportOneShot(kSetPositionLimitAngle, lUserID, ChannelWord(lChannel),
+                         {ChannelWord(lPositionIndex)}, lpLimitAngle);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetPatrolLimitAngle(LONG lUserID, LONG lChannel, LONG lPatrolIndex,
                                            DUZ_AZU_PTZ_LIMIT_ANGLE* lpLimitAngle) {
-    return ExportOneShot(kGetPatrolLimitAngle, lUserID, Word(lChannel), {Word(lPatrolIndex)}, lpLimitAngle);
+    return ExportOneShot(kGetPatrolLimitAngle, lUserID, ChannelWord(lChannel), {ChannelWord(lPatrolIndex)},
+                         lpLimitAngle);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetPatrolLimitAngle(LONG lUserID, LONG lChannel, LONG lPatrolIndex,
                                            DUZ_AZU_PTZ_LIMIT_ANGLE* lpLimitAngle) {
-    return ExportOneShot(kSetPatrolLimitAngle, lUserID, Word(lChannel), {PatrolIndexWord(Word(lPatrolIndex))},
-                         lpLimitAngle);
+    return ExportOneShot(kSetPatrolLimitAngle, lUserID, ChannelWord(lChannel),
+                         {PatrolIndexWord(ChannelWord(lPatrolIndex))}, lpLimitAngle);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetPositionRule(LONG lUserID, LONG lChannel, LONG lPositionIndex,
                                        DUZ_AZU_VCA_POSITION_RULE* lpPositionRule) {
-    return ExportOneShot(kGetPositionRule, lUserID, Word(lChannel), {Word(lPositionIndex)}, lpPositionRule);
+    return ExportOneShot(kGetPositionRule, lUserID, ChannelWord(lChannel), {ChannelWord(lPositionIndex)},
+                         lpPositionRule);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetPositionRule(LONG lUserID, LONG lChannel, LONG lPositionIndex,
                                        DUZ_AZU_VCA_POSITION_RULE* lpPositionRule) {
-    return ExportOneShot(kSetPositionRule, lUserID, Word(lChannel), {Word(lPositionIndex)}, lpPositionRule);
+    return ExportOneShot(kSetPositionRule, lUserID, ChannelWord(lChannel), {ChannelWord(lPositionIndex)},
+                         lpPositionRule);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetPositionRule_V41(LONG lUserID, LONG lChannel, LONG lPositionIndex,
                                            DUZ_AZU_VCA_POSITION_RULE_V41* lpPositionRule) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return GetPositionRuleV41(user, Word(lChannel), Word(lPositionIndex), lpPositionRule);
+        return GetPositionRuleV41(user, ChannelWord(lChannel), ChannelWord(lPositionIndex), lpPositionRule);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetPositionRule_V41(LONG lUserID, LONG lChannel, LONG lPositionIndex,
                                            DUZ_AZU_VCA_POSITION_RULE_V41* lpPositionRule) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return SetPositionRuleV41(user, Word(lChannel), Word(lPositionIndex), lpPositionRule);
+        return SetPositionRuleV41(user, ChannelWord(lChannel), ChannelWord(lPositionIndex), lpPositionRule);
     });
 }
 

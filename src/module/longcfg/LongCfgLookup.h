@@ -25,8 +25,8 @@ struct LongCfgCommand {
     std::uint32_t deviceCommand = 0;
     std::uint32_t requestSize = 0;
     LongCfgInput input = LongCfgInput::Exact;
-    Converter convert = nullptr;  // host to device
-    LongCfgProcessor processor = nullptr;
+    Converter convert = nullptr;           // host to device
+    LongCfgProcessor processor = nullptr;  // its own, or the batch road it takes: Batch<road::...>
     std::uint32_t failedState = kLongCfgFailed;
     LongCfgPlaceRecord placeRecord = nullptr;  // pull roads whose records point into their data
     // The caller's structure, when it is larger than the request made from it (0: the request

@@ -113,8 +113,6 @@ int ProcessValueReport(CLongCfgSession& session, const std::uint8_t* message, st
     return 1;
 }
 
-namespace {
-
 // A pull road of fixed-size records: what a batch may hold and how its records convert.
 struct PullRoad {
     const char* countLog;  // null: any count
@@ -125,8 +123,8 @@ struct PullRoad {
     std::uint32_t finishedState;  // 0: the end leaves the state alone
 };
 
-int PullBatch(const PullRoad& road, CLongCfgSession& session, const std::uint8_t* message,
-              std::uint32_t length) {
+int ProcessBatch(const PullRoad& road, CLongCfgSession& session, const std::uint8_t* message,
+                 std::uint32_t length, std::uint32_t /*linkStatus*/) {
     std::uint32_t status = 0;
     if (!CheckMessage(session, message, length, status)) return 0;
     if (status == kStreamFinished) {
@@ -174,31 +172,23 @@ int PullBatch(const PullRoad& road, CLongCfgSession& session, const std::uint8_t
     return 1;
 }
 
-constexpr PullRoad kPdcResults{
+namespace road {
+
+const PullRoad kPdcResults{
     "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, struct number = %d",
     "CLongCfgSession::ProcessConfigList data error",
     kPdcResultSize,
     sizeof(DUZ_AZU_PDC_RESULT),
     &ConvertPdcResultInfo,
     0};
-constexpr PullRoad kNPlusOneDevices{nullptr,
-                                    "CLongCfgSession::ConvertNPlusOneDeviceInfo Convert data error",
-                                    kNPlusOneSize,
-                                    sizeof(DUZ_AZU_NPLUSONE_DEVICE),
-                                    &ConvertNPlusOneDeviceRecord,
-                                    kStreamFinished};
+const PullRoad kNPlusOneDevices{nullptr,
+                                "CLongCfgSession::ConvertNPlusOneDeviceInfo Convert data error",
+                                kNPlusOneSize,
+                                sizeof(DUZ_AZU_NPLUSONE_DEVICE),
+                                &ConvertNPlusOneDeviceRecord,
+                                kStreamFinished};
 
-}  // namespace
-
-int ProcessConfigList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                      std::uint32_t /*linkStatus*/) {
-    return PullBatch(kPdcResults, session, message, length);
-}
-
-int ConvertNPlusOneDeviceInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                              std::uint32_t /*linkStatus*/) {
-    return PullBatch(kNPlusOneDevices, session, message, length);
-}
+}  // namespace road
 
 int ProcessChanItemInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                         std::uint32_t /*linkStatus*/) {
@@ -315,13 +305,7 @@ void PlaceHeatMap(std::span<std::uint8_t> record) {
     std::memcpy(record.data(), &info, sizeof info);
 }
 
-namespace {
-
 // ---- The callback road: batches of records, each converted and passed to the callback.
-
-constexpr std::uint32_t kStatusTimedOut = 1500;
-constexpr std::uint32_t kStatusLinkLost = 1501;
-constexpr std::uint32_t kStatusRefused = 1800;
 
 // What a record carries before it: nothing, its container version (only 1 converts), or its
 // kind (1, 2 or 3), which picks its size and is the extended callback's subtype.
@@ -340,6 +324,12 @@ struct CallbackRoad {
     bool reportRefusal;        // status 1800 reaches the callback
     bool sizedByHead = false;  // each record as long as its versioned head says
 };
+
+namespace {
+
+constexpr std::uint32_t kStatusTimedOut = 1500;
+constexpr std::uint32_t kStatusLinkLost = 1501;
+constexpr std::uint32_t kStatusRefused = 1800;
 
 // The event statuses by kind: device and host record sizes.
 constexpr std::uint32_t kEventStatusSizes[] = {
@@ -410,8 +400,10 @@ int CallbackRecords(const CallbackRoad& road, CLongCfgSession& session, const st
     return 1;
 }
 
-int CallbackBatch(const CallbackRoad& road, CLongCfgSession& session, const std::uint8_t* message,
-                  std::uint32_t length, std::uint32_t linkStatus) {
+}  // namespace
+
+int ProcessBatch(const CallbackRoad& road, CLongCfgSession& session, const std::uint8_t* message,
+                 std::uint32_t length, std::uint32_t linkStatus) {
     if (linkStatus == kLinkStatusTimeout) {
         session.StatusCallback(kStatusTimedOut);
         return 0;
@@ -444,45 +436,11 @@ int CallbackBatch(const CallbackRoad& road, CLongCfgSession& session, const std:
     }
 }
 
+namespace {
+
 int EventStatusRecord(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t kind) {
     return ConverMetadataInfo(device, sdk, kind);
 }
-
-constexpr CallbackRoad kMetadata{
-    4,
-    RecordLead::Version,
-    476,
-    sizeof(DUZ_AZU_METADATA_INFO),
-    [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t) {
-        return ConverMetadataInfo(device, sdk);
-    },
-    "[CLongCfgSession::ProcessMetadata]struct number is larger than 128, struct number = %d",
-    "[CLongCfgSession::ProcessMetadata]dwContainerVersion is wrong, dwContainerVersion = %d",
-    "CLongCfgSession::ProcessMetadata data error",
-    false,
-    true};
-constexpr CallbackRoad kHealthStatus{
-    4,
-    RecordLead::Version,
-    sizeof(DUZ_AZU_HEALTH_STATUS),
-    sizeof(DUZ_AZU_HEALTH_STATUS),
-    &ConvertHealthStatusInfo,
-    "[CLongCfgSession::ProcessHealthStatus]struct number is larger than 128, struct number = %d",
-    "[CLongCfgSession::ProcessHealthStatus]dwContainerVersion is wrong, dwContainerVersion = %d",
-    "CLongCfgSession::ProcessHealthStatus data error",
-    false,
-    true};
-constexpr CallbackRoad kEventStatus{
-    4,
-    RecordLead::Kind,
-    0,
-    0,
-    &EventStatusRecord,
-    "[CLongCfgSession::ProcessEventStatus]struct number is larger than 128, struct number = %d",
-    nullptr,
-    "CLongCfgSession::ProcessEventStatus data error",
-    false,
-    true};
 
 constexpr const char* kSystemAlarmCountLog =
     "[CLongCfgSession::ProcessMetadataSystemAlarm]struct number is larger than 128, struct number = %d";
@@ -503,15 +461,53 @@ constexpr CallbackRoad SystemAlarm(std::uint32_t size) {
             true};
 }
 
-constexpr std::uint32_t kCmdSystemAlarm48 = 0x211508;
-constexpr std::uint32_t kCmdSystemAlarm712 = 0x211509;
-constexpr CallbackRoad kSystemAlarm48 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_48));
-constexpr CallbackRoad kSystemAlarm712 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_712));
-constexpr CallbackRoad kSystemAlarm540 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_540));
-
 constexpr const char* kIntegrationCountLog =
     "[CLongCfgSession::ProcessMetadataIntegrationEvents]struct number is larger than 128, struct number = %d";
-constexpr CallbackRoad kIntegrationEvents{
+
+}  // namespace
+
+namespace road {
+
+const CallbackRoad kMetadata{
+    4,
+    RecordLead::Version,
+    476,
+    sizeof(DUZ_AZU_METADATA_INFO),
+    [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, std::uint32_t) {
+        return ConverMetadataInfo(device, sdk);
+    },
+    "[CLongCfgSession::ProcessMetadata]struct number is larger than 128, struct number = %d",
+    "[CLongCfgSession::ProcessMetadata]dwContainerVersion is wrong, dwContainerVersion = %d",
+    "CLongCfgSession::ProcessMetadata data error",
+    false,
+    true};
+const CallbackRoad kHealthStatus{
+    4,
+    RecordLead::Version,
+    sizeof(DUZ_AZU_HEALTH_STATUS),
+    sizeof(DUZ_AZU_HEALTH_STATUS),
+    &ConvertHealthStatusInfo,
+    "[CLongCfgSession::ProcessHealthStatus]struct number is larger than 128, struct number = %d",
+    "[CLongCfgSession::ProcessHealthStatus]dwContainerVersion is wrong, dwContainerVersion = %d",
+    "CLongCfgSession::ProcessHealthStatus data error",
+    false,
+    true};
+const CallbackRoad kEventStatus{
+    4,
+    RecordLead::Kind,
+    0,
+    0,
+    &EventStatusRecord,
+    "[CLongCfgSession::ProcessEventStatus]struct number is larger than 128, struct number = %d",
+    nullptr,
+    "CLongCfgSession::ProcessEventStatus data error",
+    false,
+    true};
+
+const CallbackRoad kSystemAlarm48 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_48));
+const CallbackRoad kSystemAlarm712 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_712));
+const CallbackRoad kSystemAlarm540 = SystemAlarm(sizeof(DUZ_AZU_SYSTEM_ALARM_540));
+const CallbackRoad kIntegrationEvents{
     4,
     RecordLead::Version,
     sizeof(DUZ_AZU_INTEGRATION_EVENT),
@@ -522,7 +518,7 @@ constexpr CallbackRoad kIntegrationEvents{
     "CLongCfgSession::ProcessMetadataIntegrationEvents data error",
     false,
     true};
-constexpr CallbackRoad kIntegrationStatus{
+const CallbackRoad kIntegrationStatus{
     4,
     RecordLead::Version,
     sizeof(DUZ_AZU_INTEGRATION_STATUS),
@@ -534,19 +530,19 @@ constexpr CallbackRoad kIntegrationStatus{
     false,
     true};
 
-constexpr CallbackRoad kHddUseRecords{8,
-                                      RecordLead::None,
-                                      1020,
-                                      sizeof(DUZ_AZU_HDD_USE_RECORD),
-                                      [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
-                                         std::uint32_t) { return ConverHardUseRecCond(device, sdk); },
-                                      "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, "
-                                      "struct number = %d",
-                                      nullptr,
-                                      "CLongCfgSession::ProcessHddUseRecList data error",
-                                      false,
-                                      false};
-constexpr CallbackRoad kRealtimeThermometry{
+const CallbackRoad kHddUseRecords{8,
+                                  RecordLead::None,
+                                  1020,
+                                  sizeof(DUZ_AZU_HDD_USE_RECORD),
+                                  [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
+                                     std::uint32_t) { return ConverHardUseRecCond(device, sdk); },
+                                  "[CLongCfgSession::ProcessConfigList]struct number is larger than 128, "
+                                  "struct number = %d",
+                                  nullptr,
+                                  "CLongCfgSession::ProcessHddUseRecList data error",
+                                  false,
+                                  false};
+const CallbackRoad kRealtimeThermometry{
     4,
     RecordLead::None,
     396,
@@ -560,7 +556,7 @@ constexpr CallbackRoad kRealtimeThermometry{
     true,
     false,
     true};
-constexpr CallbackRoad kManualThermometry{
+const CallbackRoad kManualThermometry{
     4,
     RecordLead::None,
     1196,
@@ -575,64 +571,9 @@ constexpr CallbackRoad kManualThermometry{
     false,
     true};
 
-}  // namespace
-
-int ProcessHddUseRecList(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                         std::uint32_t linkStatus) {
-    return CallbackBatch(kHddUseRecords, session, message, length, linkStatus);
-}
-
-int ProcessRealTimeThermometry(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                               std::uint32_t linkStatus) {
-    return CallbackBatch(kRealtimeThermometry, session, message, length, linkStatus);
-}
-
-int ProcessManualThermometryInfo(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                                 std::uint32_t linkStatus) {
-    return CallbackBatch(kManualThermometry, session, message, length, linkStatus);
-}
-
-int ProcessMetadata(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                    std::uint32_t linkStatus) {
-    return CallbackBatch(kMetadata, session, message, length, linkStatus);
-}
-
-int ProcessHealthStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                        std::uint32_t linkStatus) {
-    return CallbackBatch(kHealthStatus, session, message, length, linkStatus);
-}
-
-int ProcessEventStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                       std::uint32_t linkStatus) {
-    return CallbackBatch(kEventStatus, session, message, length, linkStatus);
-}
-
-int ProcessMetadataSystemAlarm(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                               std::uint32_t linkStatus) {
-    const std::uint32_t command = session.DeviceCommand();
-    const CallbackRoad& road = command == kCmdSystemAlarm48    ? kSystemAlarm48
-                               : command == kCmdSystemAlarm712 ? kSystemAlarm712
-                                                               : kSystemAlarm540;
-    return CallbackBatch(road, session, message, length, linkStatus);
-}
-
-int ProcessMetadataIntegrationEvents(CLongCfgSession& session, const std::uint8_t* message,
-                                     std::uint32_t length, std::uint32_t linkStatus) {
-    return CallbackBatch(kIntegrationEvents, session, message, length, linkStatus);
-}
-
-int ProcessMetadataIntegrationStatus(CLongCfgSession& session, const std::uint8_t* message,
-                                     std::uint32_t length, std::uint32_t linkStatus) {
-    return CallbackBatch(kIntegrationStatus, session, message, length, linkStatus);
-}
-
-namespace {
+}  // namespace road
 
 // ---- The uploads' statuses.
-
-constexpr std::uint32_t kUploadException = 1003;
-constexpr std::uint32_t kUploadLanguage = 1004;
-constexpr std::uint32_t kUploadDeviceType = 1005;
 
 struct UploadResults {
     std::uint32_t recordSize;
@@ -641,14 +582,22 @@ struct UploadResults {
     bool mismatches;  // 1004 and 1005 are told as they stand
 };
 
+namespace {
+
+constexpr std::uint32_t kUploadException = 1003;
+constexpr std::uint32_t kUploadLanguage = 1004;
+constexpr std::uint32_t kUploadDeviceType = 1005;
+
 // The status word of a whole message, 0 for none or a malformed one.
 std::uint32_t UploadStatus(const std::uint8_t* message, std::uint32_t length) {
     if (!message || length < kMessageHead || zrt::LoadU32Be(message) != length) return 0;
     return zrt::LoadU32Be(message + 4);
 }
 
-int UploadResult(const UploadResults& road, CLongCfgSession& session, const std::uint8_t* message,
-                 std::uint32_t length) {
+}  // namespace
+
+int ProcessBatch(const UploadResults& road, CLongCfgSession& session, const std::uint8_t* message,
+                 std::uint32_t length, std::uint32_t /*linkStatus*/) {
     const std::uint32_t status = UploadStatus(message, length);
     switch (status) {
     case kStreamFinished:
@@ -696,24 +645,16 @@ int UploadResult(const UploadResults& road, CLongCfgSession& session, const std:
     }
 }
 
-constexpr UploadResults kUploadEntries{2304, sizeof(DUZ_AZU_UPLOAD_RESULT_LIST), &ConvertEntryList2304, true};
-constexpr UploadResults kStreamInfoUpload{6656, sizeof(DUZ_AZU_STREAM_INFO_LIST),
-                                          [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
-                                              return ConvertStreamInfoList(device, sdk, kDirectionGet);
-                                          },
-                                          false};
+namespace road {
 
-}  // namespace
+const UploadResults kUploadEntries{2304, sizeof(DUZ_AZU_UPLOAD_RESULT_LIST), &ConvertEntryList2304, true};
+const UploadResults kStreamInfoUpload{6656, sizeof(DUZ_AZU_STREAM_INFO_LIST),
+                                      [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+                                          return ConvertStreamInfoList(device, sdk, kDirectionGet);
+                                      },
+                                      false};
 
-int ProcessUploadResult(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                        std::uint32_t /*linkStatus*/) {
-    return UploadResult(kUploadEntries, session, message, length);
-}
-
-int ProcessStreamInfoUpload(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
-                            std::uint32_t /*linkStatus*/) {
-    return UploadResult(kStreamInfoUpload, session, message, length);
-}
+}  // namespace road
 
 int ProcessFileUploadStatus(CLongCfgSession& session, const std::uint8_t* message, std::uint32_t length,
                             std::uint32_t /*linkStatus*/) {

@@ -2,6 +2,7 @@
 
 #include "PreviewEngine.h"
 
+#include <ExportGuard.h>
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
@@ -12,10 +13,6 @@ constexpr DWORD kSubStreamBit = 0x80000000u;
 constexpr DWORD kLinkModeMask = 0x7FFFFFFFu;
 constexpr std::uint32_t kLinkModeRtspHttp = 5;
 constexpr std::uint8_t kHttpTunnelOffered = 0x20;
-
-std::uintptr_t Word(const void* p) {
-    return reinterpret_cast<std::uintptr_t>(p);
-}
 
 // Copies text into a field of n characters and its terminator, cut at n.
 template <std::size_t N>
@@ -44,7 +41,7 @@ PreviewPara ParaOf(const UserView& user, const DUZ_AZU_PREVIEWINFO& request,
     para.blocking = request.bBlocked;
     para.linkMode = request.dwLinkMode;
     para.streamType = request.dwStreamType;
-    para.windowBlock.window = Word(request.hPlayWnd);
+    para.windowBlock.window = HandleWord(request.hPlayWnd);
     para.data = PreviewDataTarget{callback, callbackUser};
     para.startMode = startMode;
     para.requestType = request.byPreviewMode;
@@ -91,7 +88,7 @@ int StartCardLiveView(const UserView& user, const DUZ_AZU_CARDINFO& request, std
     para.linkMode = request.lLinkMode & kLinkModeMask;
     para.streamType = (request.lLinkMode & kSubStreamBit) ? 1 : 0;
     para.windowBlock = PlayerWindowBlock{
-        Word(request.hPlayWnd),
+        HandleWord(request.hPlayWnd),
         {request.dwDisplay1, request.dwDisplay2, request.dwDisplay3, request.dwDisplay4, request.dwDisplay5}};
     if (request.sMultiCastIP && std::strchr(request.sMultiCastIP, ':'))
         CopyText(para.groupV6, request.sMultiCastIP);
