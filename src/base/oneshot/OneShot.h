@@ -159,13 +159,13 @@ inline void ReadReplyWords(const WordList& list, std::span<const std::uint8_t> b
     }
 }
 
+template <typename Host>
+struct OlderRecord;
+
 // One device command as a row: the device command, the request's lead and control word, the map
 // of the record sent and the map of the reply read back into the same record (either may be
 // absent) or, for a command of words, its word list; the reply rules; and the row that older or
 // other devices take instead, chosen per call.
-template <typename Host>
-struct OlderRecord;
-
 template <typename Host = NoRecord>
 struct CommandRow {
     std::uint32_t command = 0;
@@ -303,9 +303,10 @@ bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const Comm
     if (row.control == OneShotControl::CallWord)
         for (const std::uint32_t word : wordList ? call.control.first(row.words.in) : call.control)
             request.Word(word);
-    const std::uint8_t firstByte = static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0]);
-    if (row.control == OneShotControl::CallByte) request.Byte(firstByte).Zeros(3);
-    if (row.control == OneShotControl::CallByteHalf) request.Byte(firstByte).Zeros(1);
+    if (row.control == OneShotControl::CallByte)
+        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(3);
+    if (row.control == OneShotControl::CallByteHalf)
+        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(1);
     if (row.control == OneShotControl::CallBytes)
         for (const std::uint32_t word : call.control) request.Byte(static_cast<std::uint8_t>(word)).Zeros(3);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
@@ -376,6 +377,7 @@ template <typename Host>
 Host HostOf(const CommandRow<Host>&);
 }
 
+// The list entry of a row defined at namespace scope.
 template <const auto& kRow>
 constexpr ListedRow ListRow() {
     using Host = decltype(oneshot_detail::HostOf(kRow));
