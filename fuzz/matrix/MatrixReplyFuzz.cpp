@@ -1,8 +1,9 @@
-// Random matrix replies through every reply map and rule, at the length that came, cut to the
-// record's size, one short and one long of it.
+// Random matrix and decoder replies through every reply map at the length that came, cut to the
+// record's size, one short and one long of it; and through every row (with the older forms it
+// takes) at the length that came and at the large records' sizes.
+#include <DecoderControl.h>
 #include <MatrixControl.h>
 #include <MatrixLayouts.h>
-#include <MatrixTableLayouts.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -29,15 +30,6 @@ void Read(const FieldMapping<Host>& mapping, const std::vector<std::uint8_t>& in
     }
 }
 
-template <typename Host, typename Rule>
-void ReadBy(std::uint32_t size, const std::vector<std::uint8_t>& input, Rule&& rule) {
-    auto host = std::make_unique<Host>();
-    for (std::size_t n : {input.size(), std::size_t{size}, std::size_t{size} - 1, std::size_t{size} + 1}) {
-        DeviceReply reply = Sized(input, n);
-        rule(reply, *host);
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,16 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(kMatrixCodeSplitterMap, input);
     Read(kMatrixChanInfoMap, input);
     Read(kMatrixChanInfoV30Map, input);
-    ReadBy<DUZ_AZU_MATRIX_DEVICE_STATUS>(kDeviceStatusWireSize, input,
-                                         [](DeviceReply& r, auto& h) { matrix::ReadDeviceStatus(r, h); });
-    ReadBy<DUZ_AZU_PTZ_PROTOCOL_LIST>(kPtzProtocolListMap.wireSize, input,
-                                      [](DeviceReply& r, auto& h) { matrix::ReadPtzProtocols(r, h); });
-    ReadBy<DUZ_AZU_MATRIX_TRAN_INFO>(kTranInfoWireSize, input, [](DeviceReply& r, auto& h) {
-        if (r.body.size() >= kTranInfoWireSize) ConvertTranInfo(r.body.data(), &h, 1);
-    });
-    ReadBy<DUZ_AZU_MATRIX_TRAN_INFO_V30>(kTranInfoV30WireSize, input, [](DeviceReply& r, auto& h) {
-        if (r.body.size() >= kTranInfoV30WireSize) ConvertTranInfoV30(r.body.data(), &h, 1);
-        if (r.body.size() >= kTranInfoWireSize) TranInfoOldToV30(r.body.data(), &h);
-    });
+    for (const std::span<const ListedRow> rows : {matrix::MatrixRows(), decoder::DecoderRows()})
+        for (const ListedRow& row : rows)
+            for (std::size_t n :
+                 {input.size(), std::size_t{kTranInfoWireSize}, std::size_t{kTranInfoV30WireSize},
+                  std::size_t{kDeviceStatusWireSize}, std::size_t{kPtzProtocolListMap.wireSize}})
+                row.readReply(Sized(input, n).body);
     return 0;
 }

@@ -869,6 +869,50 @@ TEST_F(MatrixApiTest, ReplyLengthWords) {
     EXPECT_EQ(display->dwSize, 48u);
 }
 
+// The forms that choose by version check the caller's size word before either form goes (17,
+// nothing sent) and refuse a wrong length word in either reply (6); short replies read as zeros
+// where they stopped.
+TEST_F(MatrixApiTest, V30FormsCheckSizesOnEitherDevice) {
+    for (const std::uint32_t version : {kOlder, kNewer}) {
+        SCOPED_TRACE(version);
+        const bool newer = version == kNewer;
+        LogIn(version);
+        auto source = Zeroed<DUZ_AZU_MATRIX_DYNAMIC_V30>();
+        source->dwSize = sizeof *source - 1;
+        EXPECT_FALSE(DUZ_AZU_MatrixStartDynamic_V30(user, 1, source.get()));
+        EXPECT_EQ(Error(), 17u);
+        EXPECT_TRUE(BodiesOf(0x40534).empty());
+        EXPECT_TRUE(BodiesOf(0x40500).empty());
+
+        auto info = Zeroed<DUZ_AZU_MATRIX_CHAN_INFO_V30>();
+        Reply(newer ? 0x40537 : 0x40519, Wire(newer ? 504 : 244).U32(0, newer ? 503 : 243));
+        EXPECT_FALSE(DUZ_AZU_MatrixGetDecChanInfo_V30(user, 1, info.get()));
+        EXPECT_EQ(Error(), 6u);
+
+        auto tran = Zeroed<DUZ_AZU_MATRIX_TRAN_INFO_V30>();
+        std::memset(tran->struEntry[1].sBlock160, 'k', 32);
+        Reply(newer ? 0x40540 : 0x40515, Wire(28).Put(4, {0x44}).Put(8 + 1, {0xA1}).Put(8 + 4, kIp10_0_0_1));
+        ASSERT_TRUE(DUZ_AZU_MatrixGetTranInfo_V30(user, tran.get())) << Error();
+        EXPECT_EQ(tran->dwSize, 14344u);
+        EXPECT_EQ(tran->byByte4, 0x44);
+        EXPECT_EQ(tran->struEntry[0].byByte0, 0xA1);
+        EXPECT_STREQ(tran->struEntry[0].struAddress.sIpV4, "10.0.0.1");
+        EXPECT_STREQ(tran->struEntry[1].struAddress.sIpV4, "0.0.0.0");
+        EXPECT_EQ(tran->struEntry[1].sBlock160[0], newer ? 0 : 'k');
+        DUZ_AZU_Cleanup();
+        device.ClearRequests();
+    }
+    LogIn(kNewer);
+    auto status = Zeroed<DUZ_AZU_MATRIX_CHAN_STATUS>();
+    std::memset(status.get(), 0xFF, sizeof *status);
+    Reply(0x40517, Wire(9).U32(0, 76).U32(4, 3).Put(8, {0x01}));
+    ASSERT_TRUE(DUZ_AZU_MatrixGetDecChanStatus(user, 1, status.get())) << Error();
+    EXPECT_EQ(status->dwSize, 76u);
+    EXPECT_EQ(status->dwChannel, 2u);
+    EXPECT_EQ(status->dwWord8, 0x01000000u);
+    EXPECT_EQ(status->byBlock12[0], 0);
+}
+
 // 300 protocols from the device: 200 filled and 200 stored as the count.
 TEST_F(MatrixApiTest, PtzProtocolListHoldsTwoHundred) {
     LogIn(kNewer);

@@ -2,7 +2,6 @@
 // address field against hand-written bytes.
 #include <FieldMapCheck.h>
 #include <MatrixLayouts.h>
-#include <MatrixTableLayouts.h>
 #include <zrt/ZrtBytes.h>
 
 #include <gtest/gtest.h>
@@ -125,7 +124,7 @@ TEST(MatrixLayoutsTest, TransmissionTablesMarkRowsAndWriteSizes) {
     std::strcpy(v30->struEntry[63].struAddress.sIpV4, "192.168.1.10");
     v30->struEntry[63].wPort = 0x1234;
     std::vector<std::uint8_t> wire(kTranInfoV30WireSize, 0xEE);
-    ASSERT_EQ(ConvertTranInfoV30(wire.data(), v30.get(), 0), 0);
+    ASSERT_EQ(MapToWire(kMatrixTranInfoV30Map, *v30, wire), FieldMapResult::Ok);
     EXPECT_EQ(zrt::LoadU32Be(wire.data()), 6664u);
     EXPECT_EQ(wire[4], 9);
     for (std::size_t i = 0; i < 64; ++i) EXPECT_EQ(wire[8 + 104 * i], 1) << i;
@@ -136,7 +135,7 @@ TEST(MatrixLayoutsTest, TransmissionTablesMarkRowsAndWriteSizes) {
     EXPECT_EQ(wire[last + 8], 0);  // not carried: zero when sent
 
     auto back = std::make_unique<DUZ_AZU_MATRIX_TRAN_INFO_V30>();
-    ASSERT_EQ(ConvertTranInfoV30(wire.data(), back.get(), 1), 0);
+    ASSERT_EQ(MapToHost(kMatrixTranInfoV30Map, wire, *back), FieldMapResult::Ok);
     EXPECT_EQ(back->dwSize, 14344u);
     EXPECT_STREQ(back->struEntry[63].struAddress.sIpV4, "192.168.1.10");
 }
@@ -159,7 +158,9 @@ TEST(MatrixLayoutsTest, BridgesCarryEveryByte) {
     for (int i = 0; i < 8; ++i) row[12 + i] = static_cast<std::uint8_t>(0xC0 + i);
     auto v30 = std::make_unique<DUZ_AZU_MATRIX_TRAN_INFO_V30>();
     std::memset(v30.get(), 0x77, sizeof *v30);
-    ASSERT_EQ(TranInfoOldToV30(old.data(), v30.get()), 0);
+    DUZ_AZU_MATRIX_TRAN_INFO oldHost{};
+    ASSERT_EQ(MapToHost(kMatrixTranInfoMap, old, oldHost), FieldMapResult::Ok);
+    TranInfoOldToV30(oldHost, *v30);
     EXPECT_EQ(v30->dwSize, 14344u);
     EXPECT_EQ(v30->byByte5, 5);
     const DUZ_AZU_MATRIX_TRAN_ENTRY_V30& e = v30->struEntry[2];
@@ -172,9 +173,9 @@ TEST(MatrixLayoutsTest, BridgesCarryEveryByte) {
     EXPECT_EQ(e.sBlock160[0], 0x77);  // other fields keep their contents
 
     DUZ_AZU_MATRIX_TRAN_INFO down{};
-    ASSERT_EQ(TranInfoV30ToOld(v30.get(), &down), 0);
+    TranInfoV30ToOld(*v30, down);
     std::vector<std::uint8_t> again(kTranInfoWireSize, 0);
-    ASSERT_EQ(ConvertTranInfo(again.data(), &down, 0), 0);
+    ASSERT_EQ(MapToWire(kMatrixTranInfoMap, down, again), FieldMapResult::Ok);
     std::uint8_t* sent = again.data() + 8 + 20 * 2;
     EXPECT_EQ(sent[0], 1);
     EXPECT_EQ(std::memcmp(sent + 1, row + 1, 19), 0);

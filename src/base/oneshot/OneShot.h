@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -23,6 +24,13 @@
 inline bool FailMapping(FieldMapResult result) {
     if (result == FieldMapResult::Ok) return true;
     SdkSetLastError(DUZ_AZU_ERR_VERSION);
+    return false;
+}
+
+// The same with the last error that the caller's command names for a wrong size word.
+inline bool FailMapping(FieldMapResult result, std::uint32_t sizeError) {
+    if (result == FieldMapResult::Ok) return true;
+    SdkSetLastError(sizeError);
     return false;
 }
 
@@ -56,6 +64,12 @@ public:
     bool Record(const FieldMapping<Host>& mapping, const Host& host) {
         const std::size_t at = Grow(mapping.wireSize);
         return FailMapping(MapToWire(mapping, host, std::span<std::uint8_t>(m_bytes).subspan(at)));
+    }
+    // The same with the last error a wrong size word gives.
+    template <typename Host>
+    bool Record(const FieldMapping<Host>& mapping, const Host& host, std::uint32_t sizeError) {
+        const std::size_t at = Grow(mapping.wireSize);
+        return FailMapping(MapToWire(mapping, host, std::span<std::uint8_t>(m_bytes).subspan(at)), sizeError);
     }
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
 
@@ -106,16 +120,19 @@ struct NoRecord {};
 // What a request carries before its record.
 enum class OneShotLead : std::uint8_t {
     None,
-    ChannelWord,  // the channel as a big-endian word
-    ChannelByte,  // the channel's low byte, then three zero bytes
+    ChannelWord,      // the channel as a big-endian word
+    ChannelByte,      // the channel's low byte, then three zero bytes
+    ChannelByteHalf,  // the channel's low byte, then one zero byte
 };
 
 // The control word that follows the lead, if any.
 enum class OneShotControl : std::uint8_t {
     None,
-    RowWord,   // the row's own word
-    CallWord,  // the words the call gives, each a big-endian word
-    CallByte,  // the low byte of the call's word, then three zero bytes (an index byte)
+    RowWord,       // the row's own word
+    CallWord,      // the words the call gives, each a big-endian word
+    CallByte,      // the low byte of the call's word, then three zero bytes (an index byte)
+    CallByteHalf,  // the low byte of the call's word, then one zero byte
+    CallBytes,     // the low byte of each of the call's words, each then three zero bytes
 };
 
 // A command whose request and reply are big-endian words of the call's own: how many the call
@@ -142,6 +159,9 @@ inline void ReadReplyWords(const WordList& list, std::span<const std::uint8_t> b
     }
 }
 
+template <typename Host>
+struct OlderRecord;
+
 // One device command as a row: the device command, the request's lead and control word, the map
 // of the record sent and the map of the reply read back into the same record (either may be
 // absent) or, for a command of words, its word list; the reply rules; and the row that older or
@@ -161,7 +181,18 @@ struct CommandRow {
     // The row a device takes instead when takesOlder says so (its version, a capability bit).
     const CommandRow* older = nullptr;
     bool (*takesOlder)(const UserView& user) = nullptr;
+    // A reply record the caller may leave out: the request still goes, nothing is read.
+    bool recordOptional = false;
+    // The last error of a size word that disagrees, the caller's or the reply's; 0: 6.
+    std::uint32_t sizeError = 0;
+    // The form a device takes instead when takesOlder says so and the record itself changed.
+    const OlderRecord<Host>* olderRecord = nullptr;
 };
+
+template <typename Host>
+std::uint32_t SizeErrorOf(const CommandRow<Host>& row) {
+    return row.sizeError != 0 ? row.sizeError : DUZ_AZU_ERR_VERSION;
+}
 
 // The row that this user's device takes: the row itself or the older one it names.
 template <typename Host>
@@ -171,8 +202,9 @@ const CommandRow<Host>& RowForDevice(const CommandRow<Host>& row, const UserView
 }
 
 // The problems of a row, none for a sound one: its maps walked for bounds, overlap and
-// set-then-get; a word list whose words its request does not carry, or whose raw words lie past
-// its reply words; an older row that names an older row again.
+// set-then-get, and those of the rows its older forms take; a word list whose words its request
+// does not carry, or whose raw words lie past its reply words; an older row that names an older
+// row again; a record that must be sent but may be left out.
 template <typename Host>
 std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
     std::vector<std::string> problems;
@@ -186,15 +218,19 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
     if (words && (row.send || row.reply)) problems.push_back(name + ": words and a record at once");
     if (row.words.rawFrom != kNoRawWords && row.words.rawFrom >= row.words.out)
         problems.push_back(name + ": raw words past the reply words");
-    if ((row.older == nullptr) != (row.takesOlder == nullptr))
+    if ((row.older == nullptr && row.olderRecord == nullptr) != (row.takesOlder == nullptr))
         problems.push_back(name + ": an older row needs its rule, and a rule its row");
     if (row.older && row.older->older) problems.push_back(name + ": the older row names another");
     if ((row.exactReply || row.shortReplyZeroed) && !row.reply)
         problems.push_back(name + ": a reply rule without a reply map");
     if (row.exactReply && row.shortReplyZeroed) problems.push_back(name + ": a reply both exact and padded");
-    // The older row is walked as the row itself is.
+    if (row.olderRecord && row.older) problems.push_back(name + ": an older row and an older record at once");
+    // The older forms are walked as the row itself is.
     if (row.older && !row.older->older)
-        for (const std::string& p : CheckCommandRow(*row.older)) problems.push_back(name + ": older " + p);
+        for (const std::string& p : CheckCommandRow(*row.older)) problems.push_back(name + " (older): " + p);
+    if (row.olderRecord)
+        for (const std::string& p : row.olderRecord->check()) problems.push_back(name + " (older): " + p);
+    if (row.recordOptional && row.send) problems.push_back(name + ": a record it sends cannot be left out");
     return problems;
 }
 
@@ -211,36 +247,56 @@ struct CommandCall {
 
 // What a run of the row takes from the device's reply where the link received it: the reply
 // words of a command of words into call.replyWords, the record through the row's reply map by
-// the row's reply rules. The exchange's result, or -1 with 6 for a reply the map refuses.
+// the row's reply rules. The exchange's result, or -1 with the last error set for a reply the
+// map refuses.
 template <typename Host>
 int ReadCommandReply(const CommandRow<Host>& row, const ReplyInLink& reply, const CommandCall<Host>& call) {
     if (reply.result != 0) return reply.result;
-    if (row.words.in != 0 || row.words.out != 0) ReadReplyWords(row.words, reply.body, call.replyWords);
+    std::span<const std::uint8_t> body = reply.body;
+    if (row.words.in != 0 || row.words.out != 0) ReadReplyWords(row.words, body, call.replyWords);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if (!row.reply) return 0;
-        if (row.exactReply && reply.body.size() != row.reply->wireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
-        std::span<const std::uint8_t> body = reply.body;
+        if (!row.reply || call.record == nullptr) return 0;
+        if (row.exactReply && body.size() != row.reply->wireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
         std::vector<std::uint8_t> padded;
         if (row.shortReplyZeroed && body.size() < row.reply->wireSize) {
             padded.assign(row.reply->wireSize, 0);
             std::copy(body.begin(), body.end(), padded.begin());
             body = padded;
         }
-        if (!FailMapping(MapToHost(*row.reply, body, *call.record))) return -1;
+        if (!FailMapping(MapToHost(*row.reply, body, *call.record), SizeErrorOf(row))) return -1;
     }
     return 0;
 }
 
+// True when the caller's size word is what the map asks of it (or the record has none).
+template <typename Host>
+bool HostSizeFits(const FieldMapping<Host>& mapping, const Host& host) {
+    if constexpr (fieldmap_detail::kHasSize<Host>) {
+        if (mapping.length != kNoLengthWord)
+            return fieldmap_detail::SizeFits(mapping.hostCheck, host.dwSize, sizeof(Host));
+    }
+    return true;
+}
+
 // Runs a row (or the older row it names for this device) for the user from the view the guard
-// took: 17 when the row has a record and record is null, or when a command of words gets fewer
-// words than its list; then the request, one exchange (logging in again on a lost login), and
-// the reply read through the row's map where the link received it. False with the last error
-// set.
+// took: 17 when the row has a record and record is null (unless the row lets the caller leave
+// it out), or when a command of words gets fewer words than its list; then the request, one
+// exchange (logging in again on a lost login), and the reply read through the row's map where
+// the link received it. False with the last error set.
 template <typename Host>
 bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const CommandCall<Host>& call) {
+    if constexpr (!std::is_same_v<Host, NoRecord>) {
+        if (chosen.olderRecord && chosen.takesOlder && chosen.takesOlder(user)) {
+            if (call.record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+            // The caller's record is checked as this row would check it before it is bridged.
+            if (chosen.send && !HostSizeFits(*chosen.send, *call.record)) return Fail(SizeErrorOf(chosen));
+            return chosen.olderRecord->run(user, call);
+        }
+    }
     const CommandRow<Host>& row = RowForDevice(chosen, user);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if ((row.send || row.reply) && call.record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+        if ((row.send || row.reply) && call.record == nullptr && !row.recordOptional)
+            return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     const bool wordList = row.words.in != 0 || row.words.out != 0;
     if (wordList && (call.control.size() < row.words.in || call.replyWords.size() < row.words.out))
@@ -248,14 +304,21 @@ bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const Comm
     COneShotRequest request;
     if (row.lead == OneShotLead::ChannelWord) request.Word(call.channel);
     if (row.lead == OneShotLead::ChannelByte) request.Byte(static_cast<std::uint8_t>(call.channel)).Zeros(3);
+    if (row.lead == OneShotLead::ChannelByteHalf)
+        request.Byte(static_cast<std::uint8_t>(call.channel)).Zeros(1);
     if (row.control == OneShotControl::RowWord) request.Word(row.word);
     if (row.control == OneShotControl::CallWord)
         for (const std::uint32_t word : wordList ? call.control.first(row.words.in) : call.control)
             request.Word(word);
     if (row.control == OneShotControl::CallByte)
         request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(3);
+    if (row.control == OneShotControl::CallByteHalf)
+        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(1);
+    if (row.control == OneShotControl::CallBytes)
+        for (const std::uint32_t word : call.control) request.Byte(static_cast<std::uint8_t>(word)).Zeros(3);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if (row.send && !request.Record(*row.send, *call.record)) return false;
+        if (row.send && call.record && !request.Record(*row.send, *call.record, SizeErrorOf(row)))
+            return false;
     }
     const ReplyReader read = [&](const ReplyInLink& reply) { return ReadCommandReply(row, reply, call); };
     return ExchangeForView(user, {row.command, request.Bytes(), row.waitMs}, read) == 0;
@@ -269,4 +332,69 @@ template <typename Host>
 bool RunCommand(const CommandRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record,
                 std::uint32_t control = 0) {
     return RunCommand(row, user, channel, record, std::span<const std::uint32_t>(&control, 1));
+}
+
+// The form older devices take when the record itself changed: the older record's row run with
+// the caller's record bridged down into a zeroed older record before the request and the older
+// reply bridged back up after it; the older row's check and reply reading, for the walkers.
+template <typename Host>
+struct OlderRecord {
+    bool (*run)(const UserView& user, const CommandCall<Host>& call);
+    std::vector<std::string> (*check)();
+    void (*readReply)(std::span<const std::uint8_t> body);
+};
+
+// The older record form through kRow: kDown fills the older record from the caller's before the
+// request (null: nothing is sent of it), kUp the caller's from the older reply (null: nothing
+// comes back into it).
+template <typename Host, typename Older, const CommandRow<Older>& kRow, void (*kDown)(const Host&, Older&),
+          void (*kUp)(const Older&, Host&)>
+constexpr OlderRecord<Host> BridgedRecord() {
+    return {
+        [](const UserView& user, const CommandCall<Host>& call) {
+            auto older = std::make_unique<Older>();
+            if constexpr (kDown != nullptr) kDown(*call.record, *older);
+            if (!RunCommand(kRow, user, CommandCall<Older>{call.channel, older.get(), call.control}))
+                return false;
+            if constexpr (kUp != nullptr) kUp(*older, *call.record);
+            return true;
+        },
+        [] { return CheckCommandRow(kRow); },
+        [](std::span<const std::uint8_t> body) {
+            auto older = std::make_unique<Older>();
+            ReadRowReply(kRow, body, CommandCall<Older>{.record = older.get()});
+        },
+    };
+}
+
+// A row of any record as its list gives it to the walkers: the command and row word it claims,
+// its check, and its reply read from bytes alone (the row's own and its older forms').
+struct ListedRow {
+    std::uint32_t command;
+    std::uint32_t word;  // the row's own control word: rows of one command differ in it
+    std::vector<std::string> (*check)();
+    void (*readReply)(std::span<const std::uint8_t> body);
+};
+
+namespace oneshot_detail {
+template <typename Host>
+Host HostOf(const CommandRow<Host>&);
+}
+
+// The list entry of a row defined at namespace scope.
+template <const auto& kRow>
+constexpr ListedRow ListRow() {
+    using Host = decltype(oneshot_detail::HostOf(kRow));
+    return {
+        kRow.command,
+        kRow.control == OneShotControl::RowWord ? kRow.word : 0,
+        [] { return CheckCommandRow(kRow); },
+        [](std::span<const std::uint8_t> body) {
+            std::vector<std::uint32_t> words(kRow.words.out);
+            auto record = std::make_unique<Host>();
+            ReadRowReply(kRow, body, CommandCall<Host>{.record = record.get(), .replyWords = words});
+            if (kRow.older) ReadRowReply(*kRow.older, body, CommandCall<Host>{.record = record.get()});
+            if (kRow.olderRecord) kRow.olderRecord->readReply(body);
+        },
+    };
 }

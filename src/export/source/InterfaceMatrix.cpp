@@ -4,8 +4,6 @@
 #include <MatrixControl.h>
 #include <zentnetsdk/ZentNetSDKMatrix.h>
 
-using matrix::ChannelFlag;
-
 BOOL ZENT_CALL DUZ_AZU_MatrixStartDynamic(LONG lUserID, DWORD dwDecChanNum,
                                           DUZ_AZU_MATRIX_DYNAMIC* lpDynamicInfo) {
     return ExportOneShot(matrix::kStartDynamic, lUserID, dwDecChanNum, lpDynamicInfo);
@@ -17,36 +15,28 @@ BOOL ZENT_CALL DUZ_AZU_MatrixStopDynamic(LONG lUserID, DWORD dwDecChanNum) {
 
 BOOL ZENT_CALL DUZ_AZU_MatrixStartDynamic_V30(LONG lUserID, DWORD dwDecChanNum,
                                               DUZ_AZU_MATRIX_DYNAMIC_V30* lpDynamicInfo) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::StartDynamicV30(user, dwDecChanNum, lpDynamicInfo);
-    });
+    return ExportOneShot(matrix::kStartDynamicV30, lUserID, dwDecChanNum, lpDynamicInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixSetTranInfo(LONG lUserID, DUZ_AZU_MATRIX_TRAN_INFO* lpTranInfo) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return matrix::SetTranInfo(user, lpTranInfo); });
+    return ExportOneShot(matrix::kSetTranInfo, lUserID, lpTranInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetTranInfo(LONG lUserID, DUZ_AZU_MATRIX_TRAN_INFO* lpTranInfo) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return matrix::GetTranInfo(user, lpTranInfo); });
+    return ExportOneShot(matrix::kGetTranInfo, lUserID, lpTranInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixSetTranInfo_V30(LONG lUserID, DUZ_AZU_MATRIX_TRAN_INFO_V30* lpTranInfo) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return matrix::SetTranInfoV30(user, lpTranInfo); });
+    return ExportOneShot(matrix::kSetTranInfoV30, lUserID, lpTranInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetTranInfo_V30(LONG lUserID, DUZ_AZU_MATRIX_TRAN_INFO_V30* lpTranInfo) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return matrix::GetTranInfoV30(user, lpTranInfo); });
+    return ExportOneShot(matrix::kGetTranInfoV30, lUserID, lpTranInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanStatus(LONG lUserID, DWORD dwDecChanNum,
                                               DUZ_AZU_MATRIX_CHAN_STATUS* lpStatus) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::GetDecChanStatus(user, dwDecChanNum, lpStatus);
-    });
+    return ExportOneShot(matrix::kGetDecChanStatus, lUserID, dwDecChanNum, lpStatus);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanInfo(LONG lUserID, DWORD dwDecChanNum,
@@ -56,49 +46,35 @@ BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanInfo(LONG lUserID, DWORD dwDecChanNum,
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanInfo_V30(LONG lUserID, DWORD dwDecChanNum,
                                                 DUZ_AZU_MATRIX_CHAN_INFO_V30* lpInfo) {
-    return ExportUserBool(
-        lUserID, [&](const UserView& user) { return matrix::GetDecChanInfoV30(user, dwDecChanNum, lpInfo); });
+    return ExportOneShot(matrix::kGetDecChanInfoV30, lUserID, dwDecChanNum, lpInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixSetLoopDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD dwEnable) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::SetChannelFlag(user, ChannelFlag::LoopDecode, dwDecChanNum, dwEnable);
-    });
+    return ExportOneShot(matrix::kSetLoopDecChanEnable, lUserID, dwDecChanNum, dwEnable);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD* lpdwEnable) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::GetChannelFlag(user, ChannelFlag::LoopDecode, dwDecChanNum, lpdwEnable, true);
-    });
+    return ExportOneShot(matrix::kGetLoopDecChanEnable, lUserID, dwDecChanNum, lpdwEnable);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecEnable(LONG lUserID, DWORD* lpdwEnable) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return matrix::GetLoopDecEnable(user, lpdwEnable); });
+    return ExportOneShot(matrix::kGetLoopDecEnable, lUserID, lpdwEnable);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixSetVideoStandard(LONG lUserID, DWORD dwDecChanNum, DWORD dwStandard) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::SetChannelFlag(user, ChannelFlag::VideoStandard, dwDecChanNum, dwStandard);
-    });
+    return ExportOneShot(matrix::kSetVideoStandard, lUserID, dwDecChanNum, dwStandard);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetVideoStandard(LONG lUserID, DWORD dwDecChanNum, DWORD* lpdwStandard) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::GetChannelFlag(user, ChannelFlag::VideoStandard, dwDecChanNum, lpdwStandard, true);
-    });
+    return ExportOneShot(matrix::kGetVideoStandard, lUserID, dwDecChanNum, lpdwStandard);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixSetDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD dwEnable) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::SetChannelFlag(user, ChannelFlag::DecodeEnable, dwDecChanNum, dwEnable);
-    });
+    return ExportOneShot(matrix::kSetDecChanEnable, lUserID, dwDecChanNum, dwEnable);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanEnable(LONG lUserID, DWORD dwDecChanNum, DWORD* lpdwEnable) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::GetChannelFlag(user, ChannelFlag::DecodeEnable, dwDecChanNum, lpdwEnable, false);
-    });
+    return ExportOneShot(matrix::kGetDecChanEnable, lUserID, dwDecChanNum, lpdwEnable);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixSetRemotePlay(LONG lUserID, DWORD dwDecChanNum,
@@ -131,14 +107,11 @@ BOOL ZENT_CALL DUZ_AZU_MatrixSetDisplayCfg(LONG lUserID, DWORD dwDispChanNum,
 
 BOOL ZENT_CALL DUZ_AZU_MatrixDiaplayControl(LONG lUserID, DWORD dwDispChanNum, DWORD dwDispChanCmd,
                                             DWORD dwCmdParam) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::DisplayControl(user, dwDispChanNum, dwDispChanCmd, dwCmdParam);
-    });
+    return ExportOneShot(matrix::kDisplayControl, lUserID, dwDispChanNum, {dwDispChanCmd, dwCmdParam});
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetDeviceStatus(LONG lUserID, DUZ_AZU_MATRIX_DEVICE_STATUS* lpStatus) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return matrix::GetDeviceStatus(user, lpStatus); });
+    return ExportOneShot(matrix::kGetDeviceStatus, lUserID, lpStatus);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetDecChanCfg(LONG lUserID, DWORD dwDecChanNum,
@@ -171,7 +144,7 @@ BOOL ZENT_CALL DUZ_AZU_MatrixAlarmTurn(LONG lUserID, DWORD dwDecChanNum, DWORD d
 BOOL ZENT_CALL DUZ_AZU_GetPTZProtocol_Ex(LONG lUserID, LONG lChannel,
                                          DUZ_AZU_PTZ_PROTOCOL_LIST* lpProtocols) {
     return ExportUserBoolKeepError(lUserID, [&](const UserView& user) {
-        return matrix::GetPtzProtocols(user, ChannelWord(lChannel), lpProtocols);
+        return RunCommand(matrix::kGetPtzProtocols, user, ChannelWord(lChannel), lpProtocols);
     });
 }
 
@@ -191,26 +164,20 @@ BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecChanInfo(LONG lUserID, DWORD dwDecChanNum
 
 BOOL ZENT_CALL DUZ_AZU_MatrixSetLoopDecChanInfo_V30(LONG lUserID, DWORD dwDecChanNum,
                                                     DUZ_AZU_MATRIX_LOOP_LIST_V30* lpList) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::SetLoopDecChanInfoV30(user, dwDecChanNum, lpList);
-    });
+    return ExportOneShot(matrix::kSetLoopDecChanInfoV30, lUserID, dwDecChanNum, lpList);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetLoopDecChanInfo_V30(LONG lUserID, DWORD dwDecChanNum,
                                                     DUZ_AZU_MATRIX_LOOP_LIST_V30* lpList) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::GetLoopDecChanInfoV30(user, dwDecChanNum, lpList);
-    });
+    return ExportOneShot(matrix::kGetLoopDecChanInfoV30, lUserID, dwDecChanNum, lpList);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixGetSubSystemInfo(LONG lUserID, DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* lpTable) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return matrix::GetSubSystemInfo(user, lpTable); });
+    return ExportOneShot(matrix::kGetSubSystemInfo, lUserID, lpTable);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixSetSubSystemInfo(LONG lUserID, DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* lpTable) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return matrix::SetSubSystemInfo(user, lpTable); });
+    return ExportOneShot(matrix::kSetSubSystemInfo, lUserID, lpTable);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixSetLoopPlanArray(LONG lUserID, DWORD dwDecChanNum,
@@ -245,16 +212,12 @@ BOOL ZENT_CALL DUZ_AZU_MatrixGetCodeSplitter(LONG lUserID, DWORD dwDecChanNum,
 
 BOOL ZENT_CALL DUZ_AZU_SetCodeSplitterAssociate(LONG lUserID, DWORD dwWord0, DWORD dwWord4,
                                                 DUZ_AZU_MATRIX_CODE_SPLITTER* lpSplitter) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::SetCodeSplitterAssociate(user, dwWord0, dwWord4, lpSplitter);
-    });
+    return ExportOneShot(matrix::kSetCodeSplitterAssociate, lUserID, 0, {dwWord0, dwWord4}, lpSplitter);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetCodeSplitterAssociate(LONG lUserID, DWORD dwWord0, DWORD dwWord4,
                                                 DUZ_AZU_MATRIX_CODE_SPLITTER* lpSplitter) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return matrix::GetCodeSplitterAssociate(user, dwWord0, dwWord4, lpSplitter);
-    });
+    return ExportOneShot(matrix::kGetCodeSplitterAssociate, lUserID, 0, {dwWord0, dwWord4}, lpSplitter);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MatrixStartDynamicAssociateDecode(LONG lUserID, DWORD dwDecChanNum,

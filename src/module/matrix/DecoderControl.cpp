@@ -74,6 +74,25 @@ const CommandRow<> kControlScreen{
 const CommandRow<> kLogoSwitch{
     .command = kCmdLogoSwitch, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
 
+std::span<const ListedRow> DecoderRows() {
+    static const ListedRow kRows[] = {
+        ListRow<kStartDecode>(),
+        ListRow<kStopDecode>(),
+        ListRow<kGetDecoderState>(),
+        ListRow<kGetDecInfo>(),
+        ListRow<kSetDecInfo>(),
+        ListRow<kGetLinkStatus>(),
+        ListRow<kGetTransPorts>(),
+        ListRow<kSetTransPorts>(),
+        ListRow<kStartSpecialConnection>(),
+        ListRow<kStopSpecialConnection>(),
+        ListRow<kControlDecode>(),
+        ListRow<kControlScreen>(),
+        ListRow<kLogoSwitch>(),
+    };
+    return kRows;
+}
+
 bool PlaybackControl(const UserView& user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
                      DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback) {
     if (!playback) return Fail(DUZ_AZU_ERR_PARAMETER);

@@ -6,6 +6,7 @@
 #include <zentnetsdk/ZentNetSDKDecoder.h>
 
 #include <cstdint>
+#include <span>
 
 namespace decoder {
 
@@ -24,6 +25,9 @@ extern const CommandRow<DUZ_AZU_DECODER_SOURCE> kStopSpecialConnection;
 extern const CommandRow<> kControlDecode;
 extern const CommandRow<> kControlScreen;
 extern const CommandRow<> kLogoSwitch;
+
+// Every row above, for the tests and the fuzz targets.
+std::span<const ListedRow> DecoderRows();
 
 bool PlaybackControl(const UserView& user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
                      DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback);

@@ -1,79 +1,64 @@
 // The matrix control road: decoding channels, display outputs, status, cyclic lists, plans,
-// sub-systems and code splitters, one exchange each with the logged-in matrix. Records that
-// travel as they are map through a row; the rest are functions that return true on success,
-// else false with the last error set. The caller has checked the user.
+// sub-systems and code splitters, one exchange each with the logged-in matrix. Every command is
+// a row; the two that check the caller's values first are functions that return true on
+// success, else false with the last error set. The caller has checked the user.
 #pragma once
 
 #include <OneShot.h>
 #include <zentnetsdk/ZentNetSDKMatrix.h>
 
 #include <cstdint>
+#include <span>
 
 namespace matrix {
 
-// Channels, display outputs, status and alarm display.
+// Channels, display outputs, status and alarm display. The switches and the video standard
+// send the channel and the value as a byte each; their gets give the reply's first byte.
 extern const CommandRow<DUZ_AZU_MATRIX_DYNAMIC> kStartDynamic;
 extern const CommandRow<> kStopDynamic;
+extern const CommandRow<DUZ_AZU_MATRIX_DYNAMIC_V30> kStartDynamicV30;
+extern const CommandRow<DUZ_AZU_MATRIX_TRAN_INFO> kSetTranInfo, kGetTranInfo;
+extern const CommandRow<DUZ_AZU_MATRIX_TRAN_INFO_V30> kSetTranInfoV30, kGetTranInfoV30;
+extern const CommandRow<DUZ_AZU_MATRIX_CHAN_STATUS> kGetDecChanStatus;
 extern const CommandRow<DUZ_AZU_MATRIX_CHAN_INFO> kGetDecChanInfo;
+extern const CommandRow<DUZ_AZU_MATRIX_CHAN_INFO_V30> kGetDecChanInfoV30;
+extern const CommandRow<> kSetLoopDecChanEnable, kSetVideoStandard, kSetDecChanEnable;
+extern const CommandRow<DWORD> kGetLoopDecChanEnable, kGetVideoStandard, kGetDecChanEnable, kGetLoopDecEnable;
 extern const CommandRow<DUZ_AZU_MATRIX_REMOTE_PLAY_STATUS> kGetRemotePlayStatus;
-extern const CommandRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kGetDisplayCfg;
-extern const CommandRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kSetDisplayCfg;
-extern const CommandRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kGetDecChanCfg;
-extern const CommandRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kSetDecChanCfg;
-extern const CommandRow<DUZ_AZU_MATRIX_ALARM_SHOW> kSetAlarmShowMode;
-extern const CommandRow<DUZ_AZU_MATRIX_ALARM_SHOW> kGetAlarmShowMode;
+extern const CommandRow<DUZ_AZU_MATRIX_DISPLAY_CFG> kGetDisplayCfg, kSetDisplayCfg;
+// The output, then the control and its value as a byte each.
+extern const CommandRow<> kDisplayControl;
+extern const CommandRow<DUZ_AZU_MATRIX_DEVICE_STATUS> kGetDeviceStatus;
+extern const CommandRow<DUZ_AZU_MATRIX_DEC_CHAN_CFG> kGetDecChanCfg, kSetDecChanCfg;
+extern const CommandRow<DUZ_AZU_MATRIX_ALARM_SHOW> kSetAlarmShowMode, kGetAlarmShowMode;
+extern const CommandRow<> kAlarmShowControl, kAlarmTurn;
+extern const CommandRow<DUZ_AZU_PTZ_PROTOCOL_LIST> kGetPtzProtocols;
 extern const CommandRow<DUZ_AZU_MATRIX_JOIN_INFO> kGetSubDecSystemJoinInfo;
-// The control word is the call's.
-extern const CommandRow<> kAlarmShowControl;
-extern const CommandRow<> kAlarmTurn;
 // Passive decoding's control, which needs no session.
 extern const CommandRow<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kPassiveDecodeControl;
 
-// The channel switches and the video standard: the value goes as one byte.
-enum class ChannelFlag : std::uint8_t { LoopDecode, VideoStandard, DecodeEnable };
-bool SetChannelFlag(const UserView& user, ChannelFlag flag, std::uint32_t channel, std::uint32_t value);
-// out gets the reply's first byte; a null out is refused (17, nothing sent) when required.
-bool GetChannelFlag(const UserView& user, ChannelFlag flag, std::uint32_t channel, DWORD* out, bool required);
-// out, when given, gets the reply's word.
-bool GetLoopDecEnable(const UserView& user, DWORD* out);
-
-bool SetTranInfo(const UserView& user, const DUZ_AZU_MATRIX_TRAN_INFO* table);
-bool GetTranInfo(const UserView& user, DUZ_AZU_MATRIX_TRAN_INFO* table);
-bool SetTranInfoV30(const UserView& user, const DUZ_AZU_MATRIX_TRAN_INFO_V30* table);
-bool GetTranInfoV30(const UserView& user, DUZ_AZU_MATRIX_TRAN_INFO_V30* table);
-bool GetDecChanStatus(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_CHAN_STATUS* status);
-bool StartDynamicV30(const UserView& user, std::uint32_t channel, const DUZ_AZU_MATRIX_DYNAMIC_V30* source);
-bool GetDecChanInfoV30(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_CHAN_INFO_V30* info);
-bool SetRemotePlay(const UserView& user, std::uint32_t channel, const DUZ_AZU_MATRIX_REMOTE_PLAY* play);
+// Remote playback: by time the start must not be after the stop (17, nothing sent); the
+// controls the device knows go by their code, others give 17 and send nothing, and out, when
+// given, gets the value sent.
+bool SetRemotePlay(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_REMOTE_PLAY* play);
 bool RemotePlayControl(const UserView& user, std::uint32_t channel, std::uint32_t control,
                        std::uint32_t value, DWORD* out);
-bool DisplayControl(const UserView& user, std::uint32_t output, std::uint32_t control, std::uint32_t value);
-bool GetDeviceStatus(const UserView& user, DUZ_AZU_MATRIX_DEVICE_STATUS* status);
-bool GetPtzProtocols(const UserView& user, std::uint32_t channel, DUZ_AZU_PTZ_PROTOCOL_LIST* list);
-// The two replies read by rule: the status's length word must be 3492 (17); the list keeps the
-// entries the device counted, at most 200. A short reply reads as zeros where it stopped.
-bool ReadDeviceStatus(DeviceReply& reply, DUZ_AZU_MATRIX_DEVICE_STATUS& status);
-bool ReadPtzProtocols(DeviceReply& reply, DUZ_AZU_PTZ_PROTOCOL_LIST& list);
+// Their rows: the record, and the control's three words.
+extern const CommandRow<DUZ_AZU_MATRIX_REMOTE_PLAY> kSetRemotePlay;
+extern const CommandRow<> kRemotePlayControl;
 
-// Cyclic lists, plans, sub-systems and code splitters.
-extern const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo;
-extern const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kGetLoopDecChanInfo;
-extern const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kSetLoopPlanArray;
-extern const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kGetLoopPlanArray;
-extern const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitter;
-extern const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kGetCodeSplitter;
+// Cyclic lists, plans, sub-systems and code splitters; the code splitter's associate commands
+// send the call's two words first.
+extern const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo, kGetLoopDecChanInfo;
+extern const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST_V30> kSetLoopDecChanInfoV30, kGetLoopDecChanInfoV30;
+extern const CommandRow<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE> kSetSubSystemInfo, kGetSubSystemInfo;
+extern const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kSetLoopPlanArray, kGetLoopPlanArray;
+extern const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitter, kGetCodeSplitter;
+extern const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitterAssociate, kGetCodeSplitterAssociate;
 extern const CommandRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateDecode;
-extern const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode;
-extern const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode;
+extern const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode, kGetPlanDecode;
 
-bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
-                           const DUZ_AZU_MATRIX_LOOP_LIST_V30* list);
-bool GetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_LOOP_LIST_V30* list);
-bool SetSubSystemInfo(const UserView& user, const DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* table);
-bool GetSubSystemInfo(const UserView& user, DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* table);
-bool SetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::uint32_t second,
-                              const DUZ_AZU_MATRIX_CODE_SPLITTER* splitter);
-bool GetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::uint32_t second,
-                              DUZ_AZU_MATRIX_CODE_SPLITTER* splitter);
+// Every row above, for the tests and the fuzz targets.
+std::span<const ListedRow> MatrixRows();
 
 }  // namespace matrix

@@ -1,8 +1,6 @@
 #include "MatrixControl.h"
-#include "MatrixTableLayouts.h"
+#include "MatrixLayouts.h"
 #include "MatrixWire.h"
-
-#include <memory>
 
 namespace matrix {
 namespace {
@@ -25,7 +23,6 @@ constexpr std::uint32_t kCmdGetCodeSplitterAssociate = 0x40561;
 
 // The sub-system table takes the device long to gather.
 constexpr std::uint32_t kSubSystemWaitMs = 30000;
-constexpr std::uint32_t kLoopListV30Size = sizeof(DUZ_AZU_MATRIX_LOOP_LIST_V30);
 
 // The first entries of a newer list in the older form: texts copied up to their first zero.
 void ToOlderEntry(const DUZ_AZU_MATRIX_LOOP_ENTRY_V30& from, DUZ_AZU_MATRIX_LOOP_ENTRY& to) {
@@ -51,6 +48,19 @@ void FromOlderEntry(const DUZ_AZU_MATRIX_LOOP_ENTRY& from, DUZ_AZU_MATRIX_LOOP_E
     CopyText(to.sBlock476, from.sBlock60);
 }
 
+// A newer list's first entries into the older list, its texts copied up to their first zero.
+void LoopListToOlder(const DUZ_AZU_MATRIX_LOOP_LIST_V30& list, DUZ_AZU_MATRIX_LOOP_LIST& old) {
+    old.dwSize = sizeof old;
+    old.dwWord4 = list.dwWord4;
+    for (std::uint32_t i = 0; i < kLoopEntries; ++i) ToOlderEntry(list.struEntry[i], old.struEntry[i]);
+}
+
+// The older list into the newer one: its size word and the entries past the older list's stay.
+void LoopListFromOlder(const DUZ_AZU_MATRIX_LOOP_LIST& old, DUZ_AZU_MATRIX_LOOP_LIST_V30& list) {
+    list.dwWord4 = old.dwWord4;
+    for (std::uint32_t i = 0; i < kLoopEntries; ++i) FromOlderEntry(old.struEntry[i], list.struEntry[i]);
+}
+
 }  // namespace
 
 const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kSetLoopDecChanInfo{
@@ -59,6 +69,32 @@ const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kGetLoopDecChanInfo{.command = kCmdGe
                                                                .lead = OneShotLead::ChannelByte,
                                                                .reply = &kMatrixLoopListMap,
                                                                .shortReplyZeroed = true};
+// The newer list's older form reads the older list with its length word checked.
+const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST> kGetLoopDecChanInfoChecked{
+    .command = kCmdGetLoopDecChanInfo, .lead = OneShotLead::ChannelByte, .reply = &kMatrixLoopListCheckedMap};
+constexpr OlderRecord<DUZ_AZU_MATRIX_LOOP_LIST_V30> kSetLoopOnOlder =
+    BridgedRecord<DUZ_AZU_MATRIX_LOOP_LIST_V30, DUZ_AZU_MATRIX_LOOP_LIST, kSetLoopDecChanInfo,
+                  LoopListToOlder, nullptr>();
+constexpr OlderRecord<DUZ_AZU_MATRIX_LOOP_LIST_V30> kGetLoopOnOlder =
+    BridgedRecord<DUZ_AZU_MATRIX_LOOP_LIST_V30, DUZ_AZU_MATRIX_LOOP_LIST, kGetLoopDecChanInfoChecked, nullptr,
+                  LoopListFromOlder>();
+const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST_V30> kSetLoopDecChanInfoV30{.command = kCmdSetLoopDecChanInfoV30,
+                                                                      .lead = OneShotLead::ChannelByte,
+                                                                      .send = &kMatrixLoopListV30OutMap,
+                                                                      .takesOlder = OlderMatrix,
+                                                                      .sizeError = DUZ_AZU_ERR_PARAMETER,
+                                                                      .olderRecord = &kSetLoopOnOlder};
+const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST_V30> kGetLoopDecChanInfoV30{.command = kCmdGetLoopDecChanInfoV30,
+                                                                      .lead = OneShotLead::ChannelByte,
+                                                                      .reply = &kMatrixLoopListV30InMap,
+                                                                      .shortReplyZeroed = true,
+                                                                      .takesOlder = OlderMatrix,
+                                                                      .olderRecord = &kGetLoopOnOlder};
+// The sub-system table takes the device long to gather.
+const CommandRow<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE> kSetSubSystemInfo{
+    .command = kCmdSetSubSystemInfo, .send = &kMatrixSubSystemOutMap, .waitMs = kSubSystemWaitMs};
+const CommandRow<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE> kGetSubSystemInfo{
+    .command = kCmdGetSubSystemInfo, .reply = &kMatrixSubSystemInMap, .waitMs = kSubSystemWaitMs};
 const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kSetLoopPlanArray{
     .command = kCmdSetLoopPlanArray, .lead = OneShotLead::ChannelByte, .send = &kMatrixLoopPlanOutMap};
 const CommandRow<DUZ_AZU_MATRIX_LOOP_PLAN_ARRAY> kGetLoopPlanArray{
@@ -67,79 +103,19 @@ const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitter{
     .command = kCmdSetCodeSplitter, .lead = OneShotLead::ChannelByte, .send = &kMatrixCodeSplitterMap};
 const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kGetCodeSplitter{
     .command = kCmdGetCodeSplitter, .lead = OneShotLead::ChannelByte, .reply = &kMatrixCodeSplitterMap};
+const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kSetCodeSplitterAssociate{
+    .command = kCmdSetCodeSplitterAssociate,
+    .control = OneShotControl::CallWord,
+    .send = &kMatrixCodeSplitterMap};
+const CommandRow<DUZ_AZU_MATRIX_CODE_SPLITTER> kGetCodeSplitterAssociate{
+    .command = kCmdGetCodeSplitterAssociate,
+    .control = OneShotControl::CallWord,
+    .reply = &kMatrixCodeSplitterMap};
 const CommandRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateDecode{
     .command = kCmdAssociateDecode, .lead = OneShotLead::ChannelByte, .send = &kMatrixAssociateDecodeMap};
 const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode{
     .command = kCmdSetPlanDecode, .lead = OneShotLead::ChannelByte, .send = &kMatrixPlanDecodeOutMap};
 const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kGetPlanDecode{
     .command = kCmdGetPlanDecode, .lead = OneShotLead::ChannelByte, .reply = &kMatrixPlanDecodeInMap};
-
-bool SetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel,
-                           const DUZ_AZU_MATRIX_LOOP_LIST_V30* list) {
-    if (!list || list->dwSize != kLoopListV30Size) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (NewerMatrix(user)) {
-        COneShotRequest r = ChannelLead(channel);
-        DeviceReply reply;
-        return r.Record(kMatrixLoopListV30OutMap, *list) &&
-               OneShotExchange(user, kCmdSetLoopDecChanInfoV30, r, reply);
-    }
-    DUZ_AZU_MATRIX_LOOP_LIST old{};
-    old.dwSize = sizeof old;
-    old.dwWord4 = list->dwWord4;
-    for (std::uint32_t i = 0; i < kLoopEntries; ++i) ToOlderEntry(list->struEntry[i], old.struEntry[i]);
-    return RunCommand(kSetLoopDecChanInfo, user, channel, &old);
-}
-
-bool GetLoopDecChanInfoV30(const UserView& user, std::uint32_t channel, DUZ_AZU_MATRIX_LOOP_LIST_V30* list) {
-    if (!list) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (NewerMatrix(user)) {
-        if (!OneShotExchange(user, kCmdGetLoopDecChanInfoV30, ChannelLead(channel), reply)) return false;
-        PadReply(reply, kMatrixLoopListV30InMap.wireSize);
-        return ReadReply(reply, kMatrixLoopListV30InMap, *list);
-    }
-    DUZ_AZU_MATRIX_LOOP_LIST old{};
-    if (!OneShotExchange(user, kCmdGetLoopDecChanInfo, ChannelLead(channel), reply) ||
-        !ReadReply(reply, kMatrixLoopListCheckedMap, old))
-        return false;
-    list->dwWord4 = old.dwWord4;
-    for (std::uint32_t i = 0; i < kLoopEntries; ++i) FromOlderEntry(old.struEntry[i], list->struEntry[i]);
-    return true;
-}
-
-bool SetSubSystemInfo(const UserView& user, const DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* table) {
-    if (!table) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest r;
-    DeviceReply reply;
-    return r.Record(kMatrixSubSystemOutMap, *table) &&
-           OneShotExchange(user, kCmdSetSubSystemInfo, r, reply, kSubSystemWaitMs);
-}
-
-bool GetSubSystemInfo(const UserView& user, DUZ_AZU_MATRIX_SUBSYSTEM_TABLE* table) {
-    if (!table) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdGetSubSystemInfo, COneShotRequest{}, reply, kSubSystemWaitMs) &&
-           ReadReply(reply, kMatrixSubSystemInMap, *table);
-}
-
-bool SetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::uint32_t second,
-                              const DUZ_AZU_MATRIX_CODE_SPLITTER* splitter) {
-    if (!splitter) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest r;
-    r.Word(first).Word(second);
-    DeviceReply reply;
-    return r.Record(kMatrixCodeSplitterMap, *splitter) &&
-           OneShotExchange(user, kCmdSetCodeSplitterAssociate, r, reply);
-}
-
-bool GetCodeSplitterAssociate(const UserView& user, std::uint32_t first, std::uint32_t second,
-                              DUZ_AZU_MATRIX_CODE_SPLITTER* splitter) {
-    if (!splitter) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest r;
-    r.Word(first).Word(second);
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdGetCodeSplitterAssociate, r, reply) &&
-           ReadReply(reply, kMatrixCodeSplitterMap, *splitter);
-}
 
 }  // namespace matrix

@@ -1,5 +1,5 @@
-// Small pieces the matrix road shares: the version that speaks the newer commands, the channel
-// byte lead, replies padded to their record, and text fields copied up to their first zero.
+// Small pieces the matrix road shares: the version that speaks the newer commands and text
+// fields copied up to their first zero.
 #pragma once
 
 #include <OneShot.h>
@@ -15,17 +15,8 @@ constexpr std::uint32_t kNewerMatrixFrom = 0x0300209C;
 inline bool NewerMatrix(const UserView& user) {
     return user.deviceVersion >= kNewerMatrixFrom;
 }
-
-// The channel's low byte, then three zero bytes.
-inline COneShotRequest ChannelLead(std::uint32_t channel) {
-    COneShotRequest r;
-    r.Byte(static_cast<std::uint8_t>(channel)).Zeros(3);
-    return r;
-}
-
-// A reply shorter than its record reads as zeros where it stopped.
-inline void PadReply(DeviceReply& reply, std::size_t size) {
-    if (reply.body.size() < size) reply.body.resize(size, 0);
+inline bool OlderMatrix(const UserView& user) {
+    return !NewerMatrix(user);
 }
 
 // A text field: the source up to its first zero byte, the rest of the target zero.
