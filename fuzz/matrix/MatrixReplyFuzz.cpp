@@ -48,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(kMatrixCodeSplitterMap, input);
     Read(kMatrixChanInfoMap, input);
     Read(kMatrixChanInfoV30Map, input);
-    for (const std::span<const ListedRow> rows : {matrix::MatrixRows(), decoder::DecoderRows()})
-        for (const ListedRow& row : rows)
+    for (const std::span<const CommandRowEntry> rows : {matrix::MatrixRows(), decoder::DecoderRows()})
+        for (const CommandRowEntry& row : rows)
             for (std::size_t n :
                  {input.size(), std::size_t{kTranInfoWireSize}, std::size_t{kTranInfoV30WireSize},
                   std::size_t{kDeviceStatusWireSize}, std::size_t{kPtzProtocolListMap.wireSize}})
-                row.readReply(Sized(input, n).body);
+                row.ReadReply(Sized(input, n).body);
     return 0;
 }

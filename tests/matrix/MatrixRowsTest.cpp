@@ -13,10 +13,10 @@
 
 namespace {
 
-void ExpectSoundAndDistinct(std::span<const ListedRow> rows) {
+void ExpectSoundAndDistinct(std::span<const CommandRowEntry> rows) {
     std::set<std::pair<std::uint32_t, std::uint32_t>> claimed;
-    for (const ListedRow& row : rows) {
-        for (const std::string& p : row.check()) ADD_FAILURE() << p;
+    for (const CommandRowEntry& row : rows) {
+        for (const std::string& p : row.Check()) ADD_FAILURE() << p;
         EXPECT_TRUE(claimed.insert({row.command, row.word}).second)
             << "two rows claim " << std::hex << row.command;
     }

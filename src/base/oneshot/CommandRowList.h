@@ -1,6 +1,6 @@
 // A module's one-shot rows as one list, whatever record each row carries: an entry a row with
-// its name, its device command (and its older row's) and two walks, the row check and the reply
-// reader. A module lists every row it defines,
+// its name, its device command and row word (and its older row's command) and two walks, the row check and
+// the reply reader. A module lists every row it defines,
 //
 //     std::span<const CommandRowEntry> ControlRows() {
 //         static const CommandRowEntry kRows[] = {
@@ -25,6 +25,7 @@
 struct CommandRowEntry {
     const char* name = "";
     std::uint32_t command = 0;
+    std::uint32_t word = 0;  // the row's own control word: rows of one command differ in it
     bool hasOlder = false;
     std::uint32_t olderCommand = 0;  // the command of the older row, where it names one
     const void* row = nullptr;
@@ -33,7 +34,7 @@ struct CommandRowEntry {
 
     // CheckCommandRow on the row: none for a sound one.
     std::vector<std::string> Check() const { return check(row); }
-    // The reply of body through the row's reader, and its older row's, into fresh records.
+    // The reply of body through the row's reader, and its older forms', into fresh records.
     void ReadReply(std::span<const std::uint8_t> body) const { readReply(row, body); }
 };
 
@@ -57,6 +58,7 @@ void ReadErased(const void* row, std::span<const std::uint8_t> body) {
         reply.body = body;
         ReadCommandReply(*each, reply, call);
     }
+    if (typed.olderRecord) typed.olderRecord->readReply(body);
 }
 }  // namespace oneshot_detail
 
@@ -66,6 +68,7 @@ CommandRowEntry RowEntry(const char* name, const CommandRow<Host>& row) {
     CommandRowEntry entry;
     entry.name = name;
     entry.command = row.command;
+    entry.word = row.control == OneShotControl::RowWord ? row.word : 0;
     entry.hasOlder = row.older != nullptr;
     entry.olderCommand = row.older ? row.older->command : 0;
     entry.row = &row;

@@ -362,39 +362,9 @@ constexpr OlderRecord<Host> BridgedRecord() {
         [] { return CheckCommandRow(kRow); },
         [](std::span<const std::uint8_t> body) {
             auto older = std::make_unique<Older>();
-            ReadRowReply(kRow, body, CommandCall<Older>{.record = older.get()});
-        },
-    };
-}
-
-// A row of any record as its list gives it to the walkers: the command and row word it claims,
-// its check, and its reply read from bytes alone (the row's own and its older forms').
-struct ListedRow {
-    std::uint32_t command;
-    std::uint32_t word;  // the row's own control word: rows of one command differ in it
-    std::vector<std::string> (*check)();
-    void (*readReply)(std::span<const std::uint8_t> body);
-};
-
-namespace oneshot_detail {
-template <typename Host>
-Host HostOf(const CommandRow<Host>&);
-}
-
-// The list entry of a row defined at namespace scope.
-template <const auto& kRow>
-constexpr ListedRow ListRow() {
-    using Host = decltype(oneshot_detail::HostOf(kRow));
-    return {
-        kRow.command,
-        kRow.control == OneShotControl::RowWord ? kRow.word : 0,
-        [] { return CheckCommandRow(kRow); },
-        [](std::span<const std::uint8_t> body) {
-            std::vector<std::uint32_t> words(kRow.words.out);
-            auto record = std::make_unique<Host>();
-            ReadRowReply(kRow, body, CommandCall<Host>{.record = record.get(), .replyWords = words});
-            if (kRow.older) ReadRowReply(*kRow.older, body, CommandCall<Host>{.record = record.get()});
-            if (kRow.olderRecord) kRow.olderRecord->readReply(body);
+            ReplyInLink reply;
+            reply.body = body;
+            ReadCommandReply(kRow, reply, CommandCall<Older>{.record = older.get()});
         },
     };
 }

@@ -74,21 +74,21 @@ const CommandRow<> kControlScreen{
 const CommandRow<> kLogoSwitch{
     .command = kCmdLogoSwitch, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
 
-std::span<const ListedRow> DecoderRows() {
-    static const ListedRow kRows[] = {
-        ListRow<kStartDecode>(),
-        ListRow<kStopDecode>(),
-        ListRow<kGetDecoderState>(),
-        ListRow<kGetDecInfo>(),
-        ListRow<kSetDecInfo>(),
-        ListRow<kGetLinkStatus>(),
-        ListRow<kGetTransPorts>(),
-        ListRow<kSetTransPorts>(),
-        ListRow<kStartSpecialConnection>(),
-        ListRow<kStopSpecialConnection>(),
-        ListRow<kControlDecode>(),
-        ListRow<kControlScreen>(),
-        ListRow<kLogoSwitch>(),
+std::span<const CommandRowEntry> DecoderRows() {
+    static const CommandRowEntry kRows[] = {
+        RowEntry("kStartDecode", kStartDecode),
+        RowEntry("kStopDecode", kStopDecode),
+        RowEntry("kGetDecoderState", kGetDecoderState),
+        RowEntry("kGetDecInfo", kGetDecInfo),
+        RowEntry("kSetDecInfo", kSetDecInfo),
+        RowEntry("kGetLinkStatus", kGetLinkStatus),
+        RowEntry("kGetTransPorts", kGetTransPorts),
+        RowEntry("kSetTransPorts", kSetTransPorts),
+        RowEntry("kStartSpecialConnection", kStartSpecialConnection),
+        RowEntry("kStopSpecialConnection", kStopSpecialConnection),
+        RowEntry("kControlDecode", kControlDecode),
+        RowEntry("kControlScreen", kControlScreen),
+        RowEntry("kLogoSwitch", kLogoSwitch),
     };
     return kRows;
 }

@@ -2,6 +2,7 @@
 // returns true on success, else false with the last error set; the caller has checked the user.
 #pragma once
 
+#include <CommandRowList.h>
 #include <OneShot.h>
 #include <zentnetsdk/ZentNetSDKDecoder.h>
 
@@ -27,7 +28,7 @@ extern const CommandRow<> kControlScreen;
 extern const CommandRow<> kLogoSwitch;
 
 // Every row above, for the tests and the fuzz targets.
-std::span<const ListedRow> DecoderRows();
+std::span<const CommandRowEntry> DecoderRows();
 
 bool PlaybackControl(const UserView& user, std::uint32_t channel, std::uint32_t code, std::uint32_t value,
                      DWORD* out, const DUZ_AZU_DECODER_PLAYBACK* playback);

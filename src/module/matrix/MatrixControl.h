@@ -4,6 +4,7 @@
 // success, else false with the last error set. The caller has checked the user.
 #pragma once
 
+#include <CommandRowList.h>
 #include <OneShot.h>
 #include <zentnetsdk/ZentNetSDKMatrix.h>
 
@@ -59,6 +60,6 @@ extern const CommandRow<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kStartDynamicAssociateD
 extern const CommandRow<DUZ_AZU_MATRIX_PLAN_DECODE> kSetPlanDecode, kGetPlanDecode;
 
 // Every row above, for the tests and the fuzz targets.
-std::span<const ListedRow> MatrixRows();
+std::span<const CommandRowEntry> MatrixRows();
 
 }  // namespace matrix

@@ -3,10 +3,12 @@
 // purpose; and the row check finding each fault of the reply rules and of an older row.
 #include <CommandRowList.h>
 #include <ControlRows.h>
+#include <DecoderControl.h>
 #include <FieldMapCheck.h>
 #include <FirmCommands.h>
 #include <FirmRecords.h>
 #include <FixedExports.h>
+#include <MatrixControl.h>
 #include <VcaPtz.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,7 +41,8 @@ std::vector<Area> Areas() {
     return {
         {"firm words", FirmWordEntries()},   {"firm records", firm::FirmRecordRows()},
         {"control", control::ControlRows()}, {"vca", vcaptz::VcaRows()},
-        {"config", config::OneShotRows()},
+        {"config", config::OneShotRows()},   {"matrix", matrix::MatrixRows()},
+        {"decoder", decoder::DecoderRows()},
     };
 }
 
@@ -63,16 +67,20 @@ TEST(CommandRows, EveryRowOfEveryListIsSound) {
 }
 
 TEST(CommandRows, NoTwoRowsClaimOneCommandButThoseThatShareOnPurpose) {
-    std::map<std::uint32_t, std::set<std::string>> claims;
-    std::map<std::uint32_t, std::size_t> counts;
+    // A claim is a command and the row's own control word: rows of one command may differ in it.
+    using Claim = std::pair<std::uint32_t, std::uint32_t>;
+    std::map<Claim, std::set<std::string>> claims;
+    std::map<Claim, std::size_t> counts;
     for (const Area& area : Areas())
         for (const CommandRowEntry& entry : area.rows) {
             const std::string name = std::string(area.name) + "/" + entry.name;
-            claims[entry.command].insert(name);
-            ++counts[entry.command];
+            const Claim own{entry.command, entry.word};
+            claims[own].insert(name);
+            ++counts[own];
             if (entry.hasOlder && entry.olderCommand != entry.command) {
-                claims[entry.olderCommand].insert(name + " (older)");
-                ++counts[entry.olderCommand];
+                const Claim older{entry.olderCommand, 0};
+                claims[older].insert(name + " (older)");
+                ++counts[older];
             }
         }
     std::set<std::set<std::string>> shared;
@@ -82,7 +90,8 @@ TEST(CommandRows, NoTwoRowsClaimOneCommandButThoseThatShareOnPurpose) {
             std::end(kSharedCommands)) {
             std::string list;
             for (const std::string& n : names) list += " " + n;
-            ADD_FAILURE() << "command 0x" << std::hex << command << " claimed by" << list;
+            ADD_FAILURE() << "command 0x" << std::hex << command.first << " (word " << command.second
+                          << ") claimed by" << list;
         }
         shared.insert(names);
     }
