@@ -228,7 +228,9 @@ TEST(SearchLogTypes, ModelFamiliesTranslateBothWays) {
         {LogModel::kOther, 3, 697, 1, 697},          {LogModel::kOther, 3, 4337, 0, 4337},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TranslateLogType(c.model, c.major, c.minor, c.direction), c.expected)
+        EXPECT_EQ(c.direction ? LogTypeToSdk(c.model, c.major, c.minor)
+                              : LogTypeToDevice(c.model, c.major, c.minor),
+                  c.expected)
             << static_cast<int>(c.model) << " " << c.major << " " << c.minor << " dir " << c.direction;
     EXPECT_EQ(LogModelOf(reinterpret_cast<const std::uint8_t*>("ZMX60-0001")), LogModel::kFamily60);
     EXPECT_EQ(LogModelOf(reinterpret_cast<const std::uint8_t*>("ZMX41-0001")), LogModel::kOther);
@@ -547,7 +549,7 @@ TEST(SearchEventRequest, SelectionByTypeListFlagAndDevice) {
     }
 }
 
-// Every condition map of the search requests, walked for bounds, overlap and set-then-get.
+// Every condition and result map of the searches, walked for bounds, overlap and set-then-get.
 TEST(SearchConditionMaps, EveryMapIsSound) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> problems = {
         {search::kTimeWords.name, CheckFieldMapping(search::kTimeWords)},
@@ -558,6 +560,15 @@ TEST(SearchConditionMaps, EveryMapIsSound) {
         {search::kDirectoryCondition.name, CheckFieldMapping(search::kDirectoryCondition)},
         {search::kPictureCondition.name, CheckFieldMapping(search::kPictureCondition)},
         {search::kLabelCondition.name, CheckFieldMapping(search::kLabelCondition)},
+        {search::kOldFileResult.name, CheckFieldMapping(search::kOldFileResult)},
+        {search::kFileResultV30.name, CheckFieldMapping(search::kFileResultV30)},
+        {search::kSmartFileResult.name, CheckFieldMapping(search::kSmartFileResult)},
+        {search::kInquestResult.name, CheckFieldMapping(search::kInquestResult)},
+        {search::kEventResult.name, CheckFieldMapping(search::kEventResult)},
+        {search::kSmartResult.name, CheckFieldMapping(search::kSmartResult)},
+        {search::kDirectoryResult.name, CheckFieldMapping(search::kDirectoryResult)},
+        {search::kLabelResult.name, CheckFieldMapping(search::kLabelResult)},
+        {search::kArchiveResult.name, CheckFieldMapping(search::kArchiveResult)},
     };
     for (const auto& [name, found] : problems) {
         SCOPED_TRACE(name);

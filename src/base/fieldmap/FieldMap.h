@@ -230,6 +230,26 @@ public:
         if (m_direction != Direction::ToHost) return;
         for (std::size_t i = 0; i < sizeof bits; ++i) bits[i] = (whole >> i) & 1u;
     }
+    // One-byte flags that show bit by bit wire bytes another field carries whole: flag i is bit
+    // (i mod 8) of byte i / 8, least significant first, read as 0 or 1. A read-only copy: going
+    // out nothing is written, and the walker sees no wire range of its own.
+    template <std::size_t N>
+    void FlagBitsCopy(std::uint32_t offset, std::uint8_t (&host)[N]) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        constexpr std::uint32_t wireBytes = static_cast<std::uint32_t>((N + 7) / 8);
+        if (m_direction == Direction::Walk) {
+            Report(m_wireSize, 0, host, N, false);
+            if (!zrt::RangeFits(at, wireBytes, m_wireSize)) m_ok = false;
+            return;
+        }
+        if (m_direction != Direction::ToHost) return;
+        if (!zrt::RangeFits(at, wireBytes, m_wire.size())) {
+            m_ok = false;
+            return;
+        }
+        const std::uint8_t* p = m_wire.data() + at;
+        for (std::size_t i = 0; i < N; ++i) host[i] = (p[i / 8] >> (i % 8)) & 1u;
+    }
     // Up to 32 one-byte flags as a big-endian u32 word: flag i is bit i. Any non-zero flag sets
     // its own bit only; a read gives 0 or 1.
     template <std::size_t N>

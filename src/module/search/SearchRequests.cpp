@@ -21,7 +21,8 @@ unsigned char (&CardBytes(DUZ_AZU_FILECOND_V40& host))[kCardBytes] {
     return *reinterpret_cast<unsigned char(*)[kCardBytes]>(host.sCardNumber);  // NOLINT
 }
 
-// The IPv4 text (15 characters at most) as a host-order number.
+// The IPv4 text as a host-order number, read from its first 15 characters only (the map's own
+// IPv4 field reads all 16, which would change what a text without its zero sends).
 int Ipv4HostOrder(std::uint8_t* net, char (*text)[16], int direction) {
     DUZ_AZU_IPADDR address{};
     if (IsToDevice(direction)) std::memcpy(address.sIpV4, *text, sizeof address.sIpV4 - 1);
@@ -31,15 +32,6 @@ int Ipv4HostOrder(std::uint8_t* net, char (*text)[16], int direction) {
         zrt::StoreU32Le(net, number);
     else
         std::memcpy(*text, address.sIpV4, sizeof address.sIpV4);
-    return 0;
-}
-
-// The IPv6 text (127 characters at most) as its 16 bytes.
-int Ipv6Raw(std::uint8_t* net, char (*text)[128], int direction) {
-    DUZ_AZU_IPADDR address{};
-    if (IsToDevice(direction)) std::memcpy(address.sIpV6, *text, sizeof address.sIpV6 - 1);
-    ConvertIpv6Addr(net, address.sIpV6, direction);
-    if (!IsToDevice(direction)) std::memcpy(*text, address.sIpV6, sizeof address.sIpV6);
     return 0;
 }
 
@@ -90,7 +82,7 @@ void MapSmartCondition(FieldMap& wire, DUZ_AZU_SMART_SEARCH_PARAM& host) {
 
 void MapDirectoryCondition(FieldMap& wire, DUZ_AZU_IPSAN_SEARCH_PARAM& host) {
     wire.Converted(0, 4, host.sIpV4, Ipv4HostOrder);
-    wire.Converted(4, 16, host.sIpV6, Ipv6Raw);
+    wire.Ipv6Text(4, host.sIpV6);
     wire.Number(24, host.wPort);
 }
 
