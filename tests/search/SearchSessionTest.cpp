@@ -560,6 +560,8 @@ TEST(SearchConditionMaps, EveryMapIsSound) {
         {search::kDirectoryCondition.name, CheckFieldMapping(search::kDirectoryCondition)},
         {search::kPictureCondition.name, CheckFieldMapping(search::kPictureCondition)},
         {search::kLabelCondition.name, CheckFieldMapping(search::kLabelCondition)},
+        {search::kEventCondition.name, CheckFieldMapping(search::kEventCondition)},
+        {search::kEventConditionListed.name, CheckFieldMapping(search::kEventConditionListed)},
         {search::kOldFileResult.name, CheckFieldMapping(search::kOldFileResult)},
         {search::kFileResultV30.name, CheckFieldMapping(search::kFileResultV30)},
         {search::kSmartFileResult.name, CheckFieldMapping(search::kSmartFileResult)},
