@@ -6,9 +6,7 @@
 #include <zrt/ZrtBytes.h>
 #include <zrt/ZrtTime.h>
 
-#include <algorithm>
 #include <cstring>
-#include <span>
 
 namespace search {
 
