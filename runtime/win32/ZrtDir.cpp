@@ -40,9 +40,7 @@ ZRT_DIR_T* ZRT_OpenDir(const char* path) {
     if (!path) return nullptr;
     auto* dir = new (std::nothrow) ZRT_DIR_T;
     if (!dir) return nullptr;
-    dir->pattern = path;
-    const char last = dir->pattern.empty() ? '\0' : dir->pattern.back();
-    dir->pattern += (last == '/' || last == '\\') ? "*" : "/*";
+    dir->pattern = ZRT_JoinPath(path, "*");
     if (ZRT_ReadDir(dir, nullptr) != ZRT_OK) {
         delete dir;
         return nullptr;

@@ -235,6 +235,21 @@ TEST(PathName, LastSeparatorFollowsThePlatformsRule) {
     }
 }
 
+// Unlike the last separator of a name, a folder's end is a slash or a backslash on either system.
+TEST(PathName, JoinAddsASlashUnlessTheFolderEndsInEitherSeparator) {
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"rec", "a.mp4", "rec/a.mp4"}, {"rec/", "a.mp4", "rec/a.mp4"}, {"rec\\", "a.mp4", "rec\\a.mp4"},
+        {"c:\\rec", "*", "c:\\rec/*"}, {"", "a.mp4", "/a.mp4"},        {"rec//", "", "rec//"},
+        {"rec/\\", "a", "rec/\\a"},    {"rec\\/", "a", "rec\\/a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZRT_JoinPath(c.folder, c.name), c.path) << c.folder;
+}
+
 TEST(System, UuidsTextAndDebugOutput) {
     std::uint8_t a[16], b[16];
     ASSERT_EQ(ZRT_CreateUUID(a), 0);

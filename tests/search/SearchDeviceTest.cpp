@@ -690,6 +690,232 @@ TEST_F(SearchDeviceTest, RequestBytesOfFileLogAndAlarmMessageSearches) {
     }
 }
 
+// Bytes first + i (mod 256), i < n.
+Bytes Pattern(std::size_t n, std::uint8_t first) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(first + i);
+    return b;
+}
+void PutText(Bytes& b, std::size_t at, std::size_t room, const std::string& text) {
+    std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(at), room, std::uint8_t{0});
+    std::memcpy(b.data() + at, text.data(), text.size());
+}
+void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+// One result record of each file-search form, hand-written, through its start and fetch exports:
+// where each device byte lands in the caller's record and what stays zero.
+TEST_F(SearchDeviceTest, ResultRecordsOfEveryFileSearchFormLandAtTheirPlaces) {
+    Login();
+    const std::uint32_t t0 = Seconds(2026, 12, 28, 10, 0, 0);
+    const std::uint32_t t1 = Seconds(2026, 12, 28, 10, 20, 30);
+    auto one = [&](std::uint32_t command, const Bytes& record) {
+        Results(command, {simdev::SearchDataFrame(1, record), simdev::SearchFrame(simdev::kSearchEnd)});
+    };
+    // One fetch: a further one, with nothing left, would zero the record again.
+    auto fetched = [&](LONG h, auto&& fetch) {
+        EXPECT_GE(h, 0) << DUZ_AZU_GetLastError();
+        EXPECT_EQ(Next(fetch), DUZ_AZU_FIND_SUCCESS);
+    };
+    auto expectTime = [](const DUZ_AZU_TIME& t, unsigned minute, unsigned second) {
+        EXPECT_EQ(t.dwYear, 2026u);
+        EXPECT_EQ(t.dwMonth, 12u);
+        EXPECT_EQ(t.dwDay, 28u);
+        EXPECT_EQ(t.dwHour, 10u);
+        EXPECT_EQ(t.dwMinute, minute);
+        EXPECT_EQ(t.dwSecond, second);
+    };
+    const DUZ_AZU_TIME from{2026, 12, 28, 0, 0, 0}, to{2026, 12, 29, 0, 0, 0};
+    {
+        SCOPED_TRACE("smart file search: 64-byte name, two times, size");
+        Bytes r(76, 0);
+        PutText(r, 0, 64, std::string(63, 'n'));
+        Put32(r, 64, t0);
+        Put32(r, 68, t1);
+        Put32(r, 72, 0x01020304);
+        one(0x90410, r);
+        const DUZ_AZU_SMART_AREA area{{1, 2, 3, 4}};
+        const LONG h = DUZ_AZU_FindFile_SmartSearch(user, 0, 0, &from, &to, &area, 0);
+        DUZ_AZU_FIND_DATA_V30 f;
+        std::memset(&f, 0xAB, sizeof f);
+        fetched(h, [&] { return DUZ_AZU_FindNextFile_V30(h, &f); });
+        EXPECT_EQ(std::string(f.sFileName), std::string(63, 'n'));
+        EXPECT_EQ(f.sFileName[63], 0);
+        expectTime(f.struStartTime, 0, 0);
+        expectTime(f.struStopTime, 20, 30);
+        EXPECT_EQ(f.dwFileSize, 0x01020304u);
+        EXPECT_EQ(f.sCardNum[0], 0);
+        EXPECT_EQ(f.byLocked, 0);
+        EXPECT_EQ(f.byDevice1, 0);
+        EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
+    }
+    {
+        SCOPED_TRACE("inquest file: 36-byte name, size");
+        Bytes r(40, 0);
+        PutText(r, 0, 36, "inquest-0001.mp4");
+        Put32(r, 36, 0xA1B2C3D4);
+        one(0x30d06, r);
+        const LONG h = DUZ_AZU_InquestFindFile(user);
+        DUZ_AZU_INQUEST_FILEINFO f;
+        std::memset(&f, 0xAB, sizeof f);
+        fetched(h, [&] { return DUZ_AZU_InquestFindNextFile(h, &f); });
+        EXPECT_STREQ(f.sFileName, "inquest-0001.mp4");
+        for (std::size_t i = 16; i < sizeof f.sFileName; ++i) EXPECT_EQ(f.sFileName[i], 0) << i;
+        EXPECT_EQ(f.dwFileSize, 0xA1B2C3D4u);
+        EXPECT_TRUE(DUZ_AZU_InquestFindClose(h));
+    }
+    {
+        SCOPED_TRACE("smart search: two times as six words each");
+        Bytes r;
+        for (std::uint32_t w : {2026u, 12u, 28u, 10u, 0u, 0u, 2026u, 12u, 28u, 10u, 20u, 30u}) Be32(r, w);
+        const Bytes rest = Pattern(112 - r.size(), 0x40);
+        r.insert(r.end(), rest.begin(), rest.end());
+        one(0x1110c1, r);
+        auto p = std::make_unique<DUZ_AZU_SMART_SEARCH_PARAM>();
+        *p = {};
+        p->struStartTime = from;
+        p->struStopTime = to;
+        const LONG h = DUZ_AZU_SmartSearch(user, p.get());
+        DUZ_AZU_SMART_SEARCH_RET ret;
+        std::memset(&ret, 0xAB, sizeof ret);
+        fetched(h, [&] { return DUZ_AZU_SearchNextInfo(h, &ret); });
+        expectTime(ret.struStartTime, 0, 0);
+        expectTime(ret.struStopTime, 20, 30);
+        for (std::uint8_t b : ret.byRes) EXPECT_EQ(b, 0);
+        EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
+    }
+    {
+        SCOPED_TRACE("directory: 128 bytes as they stand");
+        const Bytes r = Pattern(148, 0x10);
+        one(0x1110f0, r);
+        DUZ_AZU_IPSAN_SEARCH_PARAM dir{};
+        std::strcpy(dir.sIpV4, "10.1.2.3");
+        const LONG h = DUZ_AZU_FindIpSanDirectory(user, &dir);
+        DUZ_AZU_IPSAN_SEARCH_RET ret;
+        std::memset(&ret, 0xAB, sizeof ret);
+        fetched(h, [&] { return DUZ_AZU_FindNextDirectory(h, &ret); });
+        EXPECT_EQ(Bytes(ret.byDirectory, ret.byDirectory + 128), Bytes(r.begin(), r.begin() + 128));
+        for (std::uint8_t b : ret.byRes) EXPECT_EQ(b, 0);
+        EXPECT_TRUE(DUZ_AZU_FindDirectoryClose(h));
+    }
+    {
+        SCOPED_TRACE("picture: 64-byte name, time, size, 40 device bytes");
+        Bytes r = Pattern(144, 0x20);
+        PutText(r, 0, 64, "pic-0001.jpg");
+        Put32(r, 64, t1);
+        Put32(r, 68, 0x00010203);
+        one(0x111148, r);
+        DUZ_AZU_FIND_PICTURE_PARAM pic{};
+        pic.struStartTime = from;
+        pic.struStopTime = to;
+        const LONG h = DUZ_AZU_FindPicture(user, &pic);
+        DUZ_AZU_FIND_PICTURE ret;
+        std::memset(&ret, 0xAB, sizeof ret);
+        fetched(h, [&] { return DUZ_AZU_FindNextPicture(h, &ret); });
+        EXPECT_STREQ(ret.sFileName, "pic-0001.jpg");
+        expectTime(ret.struTime, 20, 30);
+        EXPECT_EQ(ret.dwFileSize, 0x00010203u);
+        EXPECT_EQ(Bytes(ret.sDeviceBytes, ret.sDeviceBytes + 40), Bytes(r.begin() + 72, r.begin() + 112));
+        for (std::uint8_t b : ret.byRes) EXPECT_EQ(b, 0);
+        EXPECT_TRUE(DUZ_AZU_CloseFindPicture(h));
+    }
+    {
+        SCOPED_TRACE("record label: 40-byte name, time, 64-byte identifier");
+        Bytes r = Pattern(148, 0x30);
+        Put32(r, 40, t0);
+        one(0x111158, r);
+        DUZ_AZU_FIND_LABEL label{};
+        label.struStartTime = from;
+        label.struStopTime = to;
+        const LONG h = DUZ_AZU_FindRecordLabel(user, &label);
+        DUZ_AZU_FINDLABEL_DATA ret;
+        std::memset(&ret, 0xAB, sizeof ret);
+        fetched(h, [&] { return DUZ_AZU_FindNextLabel(h, &ret); });
+        EXPECT_EQ(Bytes(ret.sLabelName, ret.sLabelName + 40), Bytes(r.begin(), r.begin() + 40));
+        expectTime(ret.struTimeLabel, 0, 0);
+        EXPECT_EQ(Bytes(ret.sLabelIdentify, ret.sLabelIdentify + 64), Bytes(r.begin() + 44, r.begin() + 108));
+        for (std::uint8_t b : ret.byRes) EXPECT_EQ(b, 0);
+        EXPECT_TRUE(DUZ_AZU_StopFindLabel(h));
+    }
+}
+
+// The type-dependent part of an event record, by major type: device words become host-order
+// words, device bytes are copied, the analysis event of type 2 is converted by its minor type,
+// and every byte no type names stays zero.
+TEST_F(SearchDeviceTest, EventResultsKeepTheirTypePartAtItsPlaces) {
+    Login();
+    struct Piece {
+        std::size_t host;
+        std::size_t wire;
+        std::size_t bytes;  // 0: a word
+    };
+    struct Case {
+        std::uint16_t major;
+        std::uint16_t minor;
+        std::vector<Piece> pieces;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, {{0, 56, 0}, {240, 192, 16}, {256, 208, 0}, {260, 212, 0}, {264, 216, 0}, {270, 222, 34}}},
+        // Minor 1 is the line event: its word at event byte 8, bytes at 12 and 14.
+        {2, 1, {{0, 56, 0}, {4, 60, 1}, {8, 64, 32}, {56, 104, 0}, {60, 108, 1}, {62, 110, 1}}},
+        {4, 0, {{0, 56, 0}}},
+        {16, 2, {{0, 56, 0}, {4, 60, 0}, {8, 64, 0}}},
+        {17, 0, {{0, 56, 1}}},
+        {9, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.major);
+        device.ClearRequests();
+        Bytes r = Pattern(256, 0x61);
+        r[0] = 0;
+        r[1] = static_cast<std::uint8_t>(c.major);
+        r[2] = static_cast<std::uint8_t>(c.minor >> 8);
+        r[3] = static_cast<std::uint8_t>(c.minor);
+        Put32(r, 4, Seconds(2026, 12, 28, 10, 0, 0));
+        Put32(r, 8, Seconds(2026, 12, 28, 10, 20, 30));
+        // The line's two points as thousandths: 1.0, 2.0, 0.5, 0.25.
+        const std::uint16_t thousandths[] = {1000, 2000, 500, 250};
+        for (std::size_t i = 0; i < 4; ++i) {
+            r[96 + 2 * i] = static_cast<std::uint8_t>(thousandths[i] >> 8);
+            r[97 + 2 * i] = static_cast<std::uint8_t>(thousandths[i]);
+        }
+        Results(0x90413, {simdev::SearchDataFrame(1, r), simdev::SearchFrame(simdev::kSearchEnd)});
+        DUZ_AZU_SEARCH_EVENT_PARAM p{};
+        p.wMajorType = c.major;
+        p.wMinorType = c.minor;
+        p.struStartTime = {2026, 12, 28, 0, 0, 0};
+        p.struEndTime = {2026, 12, 29, 0, 0, 0};
+        const LONG h = DUZ_AZU_FindFileByEvent(user, &p);
+        ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
+        DUZ_AZU_SEARCH_EVENT_RET e;
+        std::memset(&e, 0xAB, sizeof e);
+        ASSERT_EQ(Next([&] { return DUZ_AZU_FindNextEvent(h, &e); }), DUZ_AZU_FIND_SUCCESS);
+        EXPECT_EQ(e.wMajorType, c.major);
+        EXPECT_EQ(e.wMinorType, c.minor);
+        EXPECT_EQ(e.struEndTime.dwMinute, 20u);
+        EXPECT_EQ(e.struEndTime.dwSecond, 30u);
+        for (std::size_t i = 0; i < 64; ++i) EXPECT_EQ(e.byChan[i], (r[12 + i / 8] >> (i % 8)) & 1) << i;
+        EXPECT_EQ(Bytes(e.byDeviceBytes, e.byDeviceBytes + 32), Bytes(r.begin() + 12, r.begin() + 44));
+        for (std::uint8_t b : e.byRes) EXPECT_EQ(b, 0);
+        std::uint8_t want[304] = {};
+        for (const Piece& piece : c.pieces) {
+            if (piece.bytes != 0) {
+                std::memcpy(want + piece.host, r.data() + piece.wire, piece.bytes);
+                continue;
+            }
+            const std::uint32_t word = At32(r, piece.wire);
+            std::memcpy(want + piece.host, &word, 4);
+        }
+        if (c.major == 2) {
+            const float points[] = {1.0f, 2.0f, 0.5f, 0.25f};
+            std::memcpy(want + 40, points, sizeof points);
+        }
+        for (std::size_t i = 0; i < sizeof want; ++i) EXPECT_EQ(e.byTypeResult[i], want[i]) << i;
+        EXPECT_TRUE(DUZ_AZU_FindClose_V30(h));
+    }
+}
+
 TEST_F(SearchDeviceTest, LostLoginIsRestoredAndTheRequestSentAgain) {
     Login();
     simdev::SimScript s;

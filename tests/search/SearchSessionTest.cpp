@@ -171,6 +171,43 @@ TEST(SearchFrames, OldFormRecordsAreZoneFreeAndCopiedByCommandSize) {
     EXPECT_EQ(f.sCardNum[0], 0);
 }
 
+// The 80-byte record of the V30 and text searches: 32-byte name, start, stop, size, 32-byte card
+// number, then the lock byte, the file-number byte and two device bytes. Texts end at their
+// first zero or at their field's end; nothing behind a zero is taken.
+TEST(SearchFrames, V30RecordsLandByteForByte) {
+    Bytes r(32, 'n');
+    r[5] = 0;             // the name is "nnnnn"
+    Be32(r, 1798452000);  // 2026-12-28 10:00:00 UTC
+    Be32(r, 1798452000 + 3723);
+    Be32(r, 0xA1B2C3D4);
+    r.insert(r.end(), 32, 'c');  // a card number that fills its field
+    r.insert(r.end(), {0x11, 0x22, 0x33, 0x44});
+    for (const std::uint32_t command : {kCmdFindFileV30, kCmdFindFileByText}) {
+        SCOPED_TRACE(command);
+        CSearchFile s;
+        SearchStart start;
+        start.command = command;
+        ASSERT_EQ(s.Start(start), 0);
+        ASSERT_EQ(s.Init(), 0);
+        s.OnLinkData(Frame(27, 1, r), 0);
+        DUZ_AZU_FIND_DATA_V30 f;
+        std::memset(&f, 0xAB, sizeof f);
+        ASSERT_EQ(Fetch(s, f), kFindSuccess);
+        EXPECT_EQ(std::string(f.sFileName, sizeof f.sFileName), "nnnnn" + std::string(95, '\0'));
+        EXPECT_EQ(f.struStartTime.dwYear, 2026u);
+        EXPECT_EQ(f.struStartTime.dwHour, 10u);
+        EXPECT_EQ(f.struStopTime.dwHour, 11u);
+        EXPECT_EQ(f.struStopTime.dwMinute, 2u);
+        EXPECT_EQ(f.struStopTime.dwSecond, 3u);
+        EXPECT_EQ(f.dwFileSize, 0xA1B2C3D4u);
+        EXPECT_EQ(std::string(f.sCardNum, sizeof f.sCardNum), std::string(32, 'c'));
+        EXPECT_EQ(f.byLocked, 0x11);
+        EXPECT_EQ(f.byFileNumber, 0x22);
+        EXPECT_EQ(f.byDevice1, 0x33);
+        EXPECT_EQ(f.byDevice2, 0x44);
+    }
+}
+
 TEST(SearchLogTypes, ModelFamiliesTranslateBothWays) {
     struct Case {
         LogModel model;
@@ -191,7 +228,9 @@ TEST(SearchLogTypes, ModelFamiliesTranslateBothWays) {
         {LogModel::kOther, 3, 697, 1, 697},          {LogModel::kOther, 3, 4337, 0, 4337},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TranslateLogType(c.model, c.major, c.minor, c.direction), c.expected)
+        EXPECT_EQ(c.direction ? LogTypeToSdk(c.model, c.major, c.minor)
+                              : LogTypeToDevice(c.model, c.major, c.minor),
+                  c.expected)
             << static_cast<int>(c.model) << " " << c.major << " " << c.minor << " dir " << c.direction;
     EXPECT_EQ(LogModelOf(reinterpret_cast<const std::uint8_t*>("ZMX60-0001")), LogModel::kFamily60);
     EXPECT_EQ(LogModelOf(reinterpret_cast<const std::uint8_t*>("ZMX41-0001")), LogModel::kOther);
@@ -389,7 +428,128 @@ TEST(SearchMetaRing, RecordsOutsideASlotAndAFullRingFailTheLink) {
     }
 }
 
-// Every condition map of the search requests, walked for bounds, overlap and set-then-get.
+// Host-order values in a condition's selection: the i-th u16, the u32 at a byte.
+void HostU16(std::uint8_t* s, std::size_t i, std::uint16_t v) {
+    std::memcpy(s + 2 * i, &v, 2);
+}
+void HostU32(std::uint8_t* s, std::size_t at, std::uint32_t v) {
+    std::memcpy(s + at, &v, 4);
+}
+
+// The event request from its condition, type by type: the head, then the selection at byte 80
+// as a mask of the cells, as a mask of listed values, or as the listed values themselves for a
+// device that takes them. Bytes 12 and 13 carry the zone's bias (the device test pins them).
+TEST(SearchEventRequest, SelectionByTypeListFlagAndDevice) {
+    using Param = DUZ_AZU_SEARCH_EVENT_PARAM;
+    struct Case {
+        const char* name;
+        std::uint16_t major;
+        std::uint8_t list;
+        bool capable;
+        void (*fill)(std::uint8_t* selection);  // condition bytes 184 on
+        void (*want)(Bytes& r);                 // request bytes 80 on, and byte 15
+    };
+    const Case cases[] = {
+        {"0 cells", 0, 0, false, [](std::uint8_t* s) { s[0] = 1, s[9] = 7, s[63] = 1, s[64] = 1; },
+         [](Bytes& r) { r[80] = 0x01, r[81] = 0x02, r[87] = 0x80; }},
+        {"0 values as a mask", 0, 1, false,
+         [](std::uint8_t* s) { HostU16(s, 0, 1), HostU16(s, 1, 10), HostU16(s, 2, 64), HostU16(s, 3, 65); },
+         [](Bytes& r) { r[15] = 0, r[80] = 0x01, r[81] = 0x02, r[87] = 0x80; }},
+        {"0 values as they stand", 0, 1, true,
+         [](std::uint8_t* s) {
+             for (std::uint16_t i = 0; i < 64; ++i) HostU16(s, i, static_cast<std::uint16_t>(0x0100 + i));
+         },
+         [](Bytes& r) {
+             for (int i = 0; i < 64; ++i) r[80 + 2 * i] = 0x01, r[81 + 2 * i] = static_cast<std::uint8_t>(i);
+         }},
+        {"1 cells", 1, 0, false, [](std::uint8_t* s) { s[0] = 1, s[127] = 1, s[128] = 1; },
+         [](Bytes& r) { r[80] = 0x01, r[95] = 0x80; }},
+        {"1 values as a mask", 1, 1, false,
+         [](std::uint8_t* s) { HostU16(s, 0, 128), HostU16(s, 1, 129), HostU16(s, 127, 2); },
+         [](Bytes& r) { r[15] = 0, r[80] = 0x02, r[95] = 0x80; }},
+        {"1 values as they stand", 1, 1, true,
+         [](std::uint8_t* s) {
+             for (std::uint16_t i = 0; i < 128; ++i) HostU16(s, i, static_cast<std::uint16_t>(i + 1));
+         },
+         [](Bytes& r) {
+             for (int i = 0; i < 128; ++i) r[81 + 2 * i] = static_cast<std::uint8_t>(i + 1);
+         }},
+        {"2", 2, 1, true, [](std::uint8_t* s) { s[1] = 1, s[64] = 0x77; },
+         [](Bytes& r) { r[80] = 0x02, r[88] = 0x77; }},
+        {"4 cells", 4, 0, false, [](std::uint8_t* s) { s[8] = 1, s[255] = 1, s[256] = 1; },
+         [](Bytes& r) { r[81] = 0x01, r[111] = 0x80; }},
+        {"4 all", 4, 1, false, [](std::uint8_t* s) { s[252] = 1, HostU32(s, 0, 5); },
+         [](Bytes& r) {
+             r[15] = 0;
+             std::fill_n(&r[80], 32, std::uint8_t{0xFF});
+         }},
+        {"4 values as a mask", 4, 1, false,
+         [](std::uint8_t* s) {
+             HostU32(s, 0, 256), HostU32(s, 4, 1), HostU32(s, 8, 257), HostU32(s, 248, 9), s[252] = 2;
+         },
+         [](Bytes& r) { r[15] = 0, r[80] = 0x01, r[81] = 0x01, r[111] = 0x80; }},
+        {"4 values as they stand", 4, 1, true,
+         [](std::uint8_t* s) {
+             for (std::uint32_t i = 0; i < 63; ++i) HostU32(s, 4 * i, 0x01000000u + i);
+             s[252] = 0x42;
+         },
+         [](Bytes& r) {
+             for (int i = 0; i < 63; ++i) r[80 + 4 * i] = 0x01, r[83 + 4 * i] = static_cast<std::uint8_t>(i);
+             r[332] = 0x42;
+         }},
+        {"16", 16, 0, false,
+         [](std::uint8_t* s) {
+             s[63] = 1, s[64] = 0x33, HostU32(s, 68, 0x11223344), s[72] = 0x55;
+             for (int i = 0; i < 32; ++i) s[80 + i] = static_cast<std::uint8_t>(0xC0 + i);
+         },
+         [](Bytes& r) {
+             r[87] = 0x80, r[88] = 0x33, r[92] = 0x11, r[93] = 0x22, r[94] = 0x33, r[95] = 0x44, r[96] = 0x55;
+             for (int i = 0; i < 32; ++i) r[104 + i] = static_cast<std::uint8_t>(0xC0 + i);
+         }},
+        {"17 without a list", 17, 0, false, [](std::uint8_t* s) { s[0] = 3; }, [](Bytes&) {}},
+        {"17 listed", 17, 1, false,
+         [](std::uint8_t* s) { s[0] = 3, s[1] = 4, s[2] = 5, s[3] = 0xFF, s[4] = 6; },
+         [](Bytes& r) {
+             std::fill_n(&r[80], 128, std::uint8_t{0xFF});
+             r[80] = 3, r[81] = 4, r[82] = 5;
+         }},
+        {"17 listed to the end", 17, 1, true,
+         [](std::uint8_t* s) {
+             for (int i = 0; i < 129; ++i) s[i] = static_cast<std::uint8_t>(i);
+         },
+         [](Bytes& r) {
+             for (int i = 0; i < 128; ++i) r[80 + i] = static_cast<std::uint8_t>(i);
+         }},
+        {"3 carries no selection", 3, 1, false, [](std::uint8_t* s) { s[0] = 1; }, [](Bytes&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Param p{};
+        p.wMajorType = c.major;
+        p.wMinorType = 0x0102;
+        p.struStartTime = {2026, 12, 28, 10, 0, 0};
+        p.struEndTime = {2026, 12, 28, 11, 2, 3};
+        p.byDeviceByte = 0x5A;
+        p.byListFlag = c.list;
+        std::memset(p.byRes, 0xEE, sizeof p.byRes);
+        c.fill(p.bySelection);
+        const Bytes r = search::EventRequest(p, c.capable);
+        ASSERT_EQ(r.size(), 336u);
+        Bytes want(336, 0);
+        want[0] = 0, want[1] = static_cast<std::uint8_t>(c.major), want[2] = 0x01, want[3] = 0x02;
+        Bytes t;
+        Be32(t, 1798452000);  // 2026-12-28 10:00:00 UTC
+        Be32(t, 1798455723);
+        std::copy(t.begin(), t.end(), want.begin() + 4);
+        want[12] = r[12], want[13] = r[13];
+        want[14] = 0x5A;
+        want[15] = c.list;
+        c.want(want);
+        for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(r[i], want[i]) << i;
+    }
+}
+
+// Every condition and result map of the searches, walked for bounds, overlap and set-then-get.
 TEST(SearchConditionMaps, EveryMapIsSound) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> problems = {
         {search::kTimeWords.name, CheckFieldMapping(search::kTimeWords)},
@@ -400,6 +560,17 @@ TEST(SearchConditionMaps, EveryMapIsSound) {
         {search::kDirectoryCondition.name, CheckFieldMapping(search::kDirectoryCondition)},
         {search::kPictureCondition.name, CheckFieldMapping(search::kPictureCondition)},
         {search::kLabelCondition.name, CheckFieldMapping(search::kLabelCondition)},
+        {search::kEventCondition.name, CheckFieldMapping(search::kEventCondition)},
+        {search::kEventConditionListed.name, CheckFieldMapping(search::kEventConditionListed)},
+        {search::kOldFileResult.name, CheckFieldMapping(search::kOldFileResult)},
+        {search::kFileResultV30.name, CheckFieldMapping(search::kFileResultV30)},
+        {search::kSmartFileResult.name, CheckFieldMapping(search::kSmartFileResult)},
+        {search::kInquestResult.name, CheckFieldMapping(search::kInquestResult)},
+        {search::kEventResult.name, CheckFieldMapping(search::kEventResult)},
+        {search::kSmartResult.name, CheckFieldMapping(search::kSmartResult)},
+        {search::kDirectoryResult.name, CheckFieldMapping(search::kDirectoryResult)},
+        {search::kLabelResult.name, CheckFieldMapping(search::kLabelResult)},
+        {search::kArchiveResult.name, CheckFieldMapping(search::kArchiveResult)},
     };
     for (const auto& [name, found] : problems) {
         SCOPED_TRACE(name);

@@ -5,6 +5,7 @@
 #include <zrt/ZrtTypes.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // The platform's file handle; -1 is the invalid handle.
@@ -100,6 +101,9 @@ int ZRT_AccessFile(const char* path, int mode);
 // The position of the last folder separator in a file name, or npos: a backslash on Windows,
 // a backslash or a slash elsewhere.
 std::size_t ZRT_LastPathSeparator(std::string_view name);
+// A name inside a folder: the folder, a slash unless it already ends in a slash or a backslash
+// (on either system, as the folder names callers give are spelt either way), then the name.
+std::string ZRT_JoinPath(std::string_view folder, std::string_view name);
 int ZRT_MakeDir(const char* path);
 int ZRT_RemoveDir(const char* path);
 

@@ -230,6 +230,60 @@ public:
         if (m_direction != Direction::ToHost) return;
         for (std::size_t i = 0; i < sizeof bits; ++i) bits[i] = (whole >> i) & 1u;
     }
+    // One-byte flags that show bit by bit wire bytes another field carries whole: flag i is bit
+    // (i mod 8) of byte i / 8, least significant first, read as 0 or 1. A read-only copy: going
+    // out nothing is written, and the walker sees no wire range of its own.
+    template <std::size_t N>
+    void FlagBitsCopy(std::uint32_t offset, std::uint8_t (&host)[N]) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        constexpr std::uint32_t wireBytes = static_cast<std::uint32_t>((N + 7) / 8);
+        if (m_direction == Direction::Walk) {
+            Report(m_wireSize, 0, host, N, false);
+            if (!zrt::RangeFits(at, wireBytes, m_wireSize)) m_ok = false;
+            return;
+        }
+        if (m_direction != Direction::ToHost) return;
+        if (!zrt::RangeFits(at, wireBytes, m_wire.size())) {
+            m_ok = false;
+            return;
+        }
+        const std::uint8_t* p = m_wire.data() + at;
+        for (std::size_t i = 0; i < N; ++i) host[i] = (p[i / 8] >> (i % 8)) & 1u;
+    }
+    // `count` numbers kept in the host's byte order in a byte array from hostOffset, sent as a
+    // bit mask of (limit + 7) / 8 bytes: each value v in 1..limit sets bit (v - 1) mod 8 of byte
+    // (v - 1) / 8; other values set nothing. Going out only: a read leaves the numbers alone.
+    template <typename T, std::size_t N>
+    requires std::is_unsigned_v<T>
+    void ValueBits(std::uint32_t offset, std::uint8_t (&host)[N], std::size_t hostOffset, std::size_t count,
+                   std::uint32_t limit) {
+        if (count > N / sizeof(T) || !HostFits(hostOffset, count * sizeof(T), N)) return;
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        const std::uint32_t wireBytes = (limit + 7) / 8;
+        if (!Place(at, wireBytes, host + hostOffset, count * sizeof(T), false)) return;
+        if (m_direction != Direction::ToWire) return;
+        std::uint8_t* p = m_wire.data() + at;
+        for (std::size_t i = 0; i < count; ++i) {
+            T v;
+            std::memcpy(&v, host + hostOffset + i * sizeof(T), sizeof v);
+            if (v >= 1 && v <= limit)
+                p[(v - 1) / 8] = static_cast<std::uint8_t>(p[(v - 1) / 8] | 1u << ((v - 1) % 8));
+        }
+    }
+    // `count` bytes of a byte array from hostOffset, copied up to the first that equals end; the
+    // rest of the wire field holds end. Going out only: a read leaves the bytes alone.
+    template <std::size_t N>
+    void BytesUntil(std::uint32_t offset, std::uint8_t (&host)[N], std::size_t hostOffset,
+                    std::uint32_t count, std::uint8_t end) {
+        if (!HostFits(hostOffset, count, N)) return;
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, count, host + hostOffset, count, false)) return;
+        if (m_direction != Direction::ToWire) return;
+        std::uint8_t* p = m_wire.data() + at;
+        std::uint32_t i = 0;
+        for (; i < count && host[hostOffset + i] != end; ++i) p[i] = host[hostOffset + i];
+        std::memset(p + i, end, count - i);
+    }
     // Up to 32 one-byte flags as a big-endian u32 word: flag i is bit i. Any non-zero flag sets
     // its own bit only; a read gives 0 or 1.
     template <std::size_t N>

@@ -78,11 +78,6 @@ bool HeaderKey(const std::string& path, const TargetKey& target, std::string& ke
     return true;
 }
 
-std::string JoinPath(const std::string& directory, const char* name) {
-    const char last = directory.empty() ? '\0' : directory.back();
-    return last == '/' || last == '\\' ? directory + name : directory + '/' + name;
-}
-
 struct DirCloser {
     void operator()(ZRT_DIR_T* dir) const { ZRT_CloseDir(dir); }
 };
@@ -132,7 +127,7 @@ bool FindTargetFile(const UserView& user, std::uint32_t channel, const char* dir
     ZRT_DIR_ENTRY_T entry;
     while (ZRT_ReadDir(listing.get(), &entry) == ZRT_OK) {
         if (std::strcmp(entry.szName, ".") == 0 || std::strcmp(entry.szName, "..") == 0) continue;
-        const std::string path = JoinPath(base, entry.szName);
+        const std::string path = ZRT_JoinPath(base, entry.szName);
         std::string key;
         if (!HeaderKey(path, target, key) || key != target.key) continue;
         if (size <= path.size()) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);

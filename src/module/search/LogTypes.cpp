@@ -102,13 +102,24 @@ LogModel LogModelOf(const std::uint8_t* serial) {
     return LogModel::kOther;
 }
 
-std::uint32_t TranslateLogType(LogModel model, std::uint32_t major, std::uint32_t minor, int direction) {
-    if (direction == 0 && minor == kLogTypeAll) return minor;
+std::uint32_t LogTypeToSdk(LogModel model, std::uint32_t major, std::uint32_t minor) {
     switch (model) {
     case LogModel::kFamily40:
-        return direction ? Family40ToSdk(major, minor) : Family40ToDevice(major, minor);
+        return Family40ToSdk(major, minor);
     case LogModel::kFamily60:
-        return direction ? Family60ToSdk(major, minor) : Family60ToDevice(major, minor);
+        return Family60ToSdk(major, minor);
+    default:
+        return minor;
+    }
+}
+
+std::uint32_t LogTypeToDevice(LogModel model, std::uint32_t major, std::uint32_t minor) {
+    if (minor == kLogTypeAll) return minor;
+    switch (model) {
+    case LogModel::kFamily40:
+        return Family40ToDevice(major, minor);
+    case LogModel::kFamily60:
+        return Family60ToDevice(major, minor);
     default:
         return minor;
     }

@@ -11,5 +11,7 @@ constexpr std::uint32_t kLogTypeAll = 0xFFFF;
 // The model of a device from its serial-number text (at least five bytes).
 LogModel LogModelOf(const std::uint8_t* serial);
 
-// direction 1: device to SDK; 0: SDK to device.
-std::uint32_t TranslateLogType(LogModel model, std::uint32_t major, std::uint32_t minor, int direction);
+// The SDK's minor type of a minor type a device reports.
+std::uint32_t LogTypeToSdk(LogModel model, std::uint32_t major, std::uint32_t minor);
+// The device's minor type of a minor type a caller searches for; kLogTypeAll stays as it is.
+std::uint32_t LogTypeToDevice(LogModel model, std::uint32_t major, std::uint32_t minor);

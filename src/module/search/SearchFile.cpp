@@ -3,8 +3,10 @@
 #include "SearchRecords.h"
 
 #include <ConvertDirection.h>
+#include <ConvertRecord.h>
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
+#include <TimeWords.h>
 #include <VcaEvent.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
@@ -19,157 +21,190 @@ constexpr std::uint32_t kFileCapacity = 4000;
 constexpr std::uint32_t kInquestCapacity = 40;
 // The archive search keeps as many records as the file searches.
 constexpr std::uint32_t kArchiveCapacity = 4000;
-constexpr std::uint32_t kArchiveRecord = 288;
-constexpr std::uint32_t kArchiveRawBytes = 256;
-constexpr std::uint32_t kArchiveWords = 8;
 constexpr std::uint8_t kNoLockInfo = 0xFF;
 
 // -- records ---------------------------------------------------------------------------------
 
-DUZ_AZU_FIND_DATA_V30 FileBase(const std::uint8_t* d, std::size_t nameSize, std::size_t timesAt) {
-    DUZ_AZU_FIND_DATA_V30 f{};
-    CopyText(f.sFileName, d, nameSize);
-    f.struStartTime = DeviceTime(d + timesAt);
-    f.struStopTime = DeviceTime(d + timesAt + 4);
-    f.dwFileSize = zrt::LoadU32Be(d + timesAt + 8);
-    return f;
+void MapFileTimes(FieldMap& wire, DUZ_AZU_FIND_DATA_V30& host, std::uint32_t at) {
+    wire.Converted(at, 4, host.struStartTime, &ConvertSearchTime);
+    wire.Converted(at + 4, 4, host.struStopTime, &ConvertSearchTime);
+    wire.Number(at + 8, host.dwFileSize);
 }
 
-void DecodeOldFile(const std::uint8_t* d, std::uint8_t* s) {
-    DUZ_AZU_FIND_DATA_V30 f = FileBase(d, 32, 32);
-    f.byLocked = kNoLockInfo;
-    StoreRecord(s, f);
+// The old form carries no lock state; the record says so.
+void MapOldFile(FieldMap& wire, DUZ_AZU_FIND_DATA_V30& host) {
+    wire.Text(0, 32, host.sFileName);
+    MapFileTimes(wire, host, 32);
+    wire.ConstantOnHost(host.byLocked, kNoLockInfo);
 }
 
-void DecodeFileV30(const std::uint8_t* d, std::uint8_t* s) {
-    DUZ_AZU_FIND_DATA_V30 f = FileBase(d, 32, 32);
-    CopyText(f.sCardNum, d + 44, 32);
-    f.byLocked = d[76];
-    f.byFileNumber = d[77];
-    f.byDevice1 = d[78];
-    f.byDevice2 = d[79];
-    StoreRecord(s, f);
+void MapFileV30(FieldMap& wire, DUZ_AZU_FIND_DATA_V30& host) {
+    wire.Text(0, 32, host.sFileName);
+    MapFileTimes(wire, host, 32);
+    wire.Text(44, 32, host.sCardNum);
+    wire.Number(76, host.byLocked);
+    wire.Number(77, host.byFileNumber);
+    wire.Number(78, host.byDevice1);
+    wire.Number(79, host.byDevice2);
 }
 
-void DecodeSmartFile(const std::uint8_t* d, std::uint8_t* s) {
-    StoreRecord(s, FileBase(d, 64, 64));
+void MapSmartFile(FieldMap& wire, DUZ_AZU_FIND_DATA_V30& host) {
+    wire.Text(0, 64, host.sFileName);
+    MapFileTimes(wire, host, 64);
 }
 
-void DecodeInquest(const std::uint8_t* d, std::uint8_t* s) {
-    DUZ_AZU_FIND_DATA_V30 f{};
-    CopyText(f.sFileName, d, 36);
-    f.dwFileSize = zrt::LoadU32Be(d + 36);
-    StoreRecord(s, f);
+void MapInquestFile(FieldMap& wire, DUZ_AZU_INQUEST_FILEINFO& host) {
+    wire.Text(0, 36, host.sFileName);
+    wire.Number(36, host.dwFileSize);
 }
 
-void DecodeSmart(const std::uint8_t* d, std::uint8_t* s) {
-    DUZ_AZU_SMART_SEARCH_RET r{};
-    r.struStartTime = TimeWords(d);
-    r.struStopTime = TimeWords(d + 24);
-    StoreRecord(s, r);
+void MapSmartResult(FieldMap& wire, DUZ_AZU_SMART_SEARCH_RET& host) {
+    wire.Record(0, host.struStartTime, MapTimeWords);
+    wire.Record(kTimeWordsSize, host.struStopTime, MapTimeWords);
 }
 
-void DecodeDirectory(const std::uint8_t* d, std::uint8_t* s) {
-    DUZ_AZU_IPSAN_SEARCH_RET r{};
-    std::memcpy(r.byDirectory, d, sizeof r.byDirectory);
-    StoreRecord(s, r);
+void MapDirectory(FieldMap& wire, DUZ_AZU_IPSAN_SEARCH_RET& host) {
+    wire.Bytes(0, host.byDirectory);
 }
 
-void DecodePicture(const std::uint8_t* d, std::uint8_t* s) {
-    DUZ_AZU_FIND_PICTURE p{};
-    std::uint8_t wire[kRecordLabelWireSize];
-    std::memcpy(wire, d, sizeof wire);
-    ConvertRecordLabel(wire, &p, kToHost);
-    StoreRecord(s, p);
+void MapLabel(FieldMap& wire, DUZ_AZU_FINDLABEL_DATA& host) {
+    wire.Bytes(0, host.sLabelName);
+    wire.Converted(40, 4, host.struTimeLabel, &ConvertSearchTime);
+    wire.Bytes(44, host.sLabelIdentify);
 }
 
-void DecodeLabel(const std::uint8_t* d, std::uint8_t* s) {
-    DUZ_AZU_FINDLABEL_DATA l{};
-    std::memcpy(l.sLabelName, d, sizeof l.sLabelName);
-    l.struTimeLabel = DeviceTime(d + 40);
-    std::memcpy(l.sLabelIdentify, d + 44, sizeof l.sLabelIdentify);
-    StoreRecord(s, l);
+void MapArchive(FieldMap& wire, ArchiveRecord& host) {
+    wire.Bytes(0, host.raw);
+    wire.Numbers(kArchiveRawBytes, host.words);
 }
 
-void DecodeArchive(const std::uint8_t* d, std::uint8_t* s) {
-    std::memcpy(s, d, kArchiveRawBytes);
-    for (std::uint32_t i = 0; i < kArchiveWords; ++i) {
-        const std::uint32_t v = zrt::LoadU32Be(d + kArchiveRawBytes + 4 * i);
-        std::memcpy(s + kArchiveRawBytes + 4 * i, &v, 4);
-    }
+// -- the event record --------------------------------------------------------------------------
+
+// The part of an event that depends on its major type lies in byTypeResult, which starts at
+// record byte 152; the places below are counted from there.
+constexpr std::size_t kEventTypePart = 152;
+constexpr std::size_t At(std::size_t recordByte) {
+    return recordByte - kEventTypePart;
 }
 
-void PutHostWord(std::uint8_t* s, std::size_t at, std::uint32_t v) {
-    std::memcpy(s + at, &v, 4);
+// Types 0 and 4 carry one word.
+void MapEventWord(FieldMap& wire, DUZ_AZU_SEARCH_EVENT_RET& host) {
+    wire.NumberInBytes<std::uint32_t>(56, host.byTypeResult, At(152));
 }
 
-void DecodeEvent(const std::uint8_t* d, std::uint8_t* s) {
-    DUZ_AZU_SEARCH_EVENT_RET e{};
-    e.wMajorType = zrt::LoadU16Be(d);
-    e.wMinorType = zrt::LoadU16Be(d + 2);
-    e.struStartTime = DeviceTime(d + 4);
-    e.struEndTime = DeviceTime(d + 8);
-    for (std::size_t i = 0; i < sizeof e.byChan; ++i) e.byChan[i] = (d[12 + i / 8] >> (i % 8)) & 1;
-    std::memcpy(e.byDeviceBytes, d + 12, sizeof e.byDeviceBytes);
-    std::uint8_t* x = e.byTypeResult;  // record byte 152 on
-    auto word = [&](std::size_t at, std::size_t from) { PutHostWord(x, at - 152, zrt::LoadU32Be(d + from)); };
-    switch (e.wMajorType) {
-    case 0:
-    case 4:
-        word(152, 56);
-        break;
-    case 1:
-        word(152, 56);
-        std::memcpy(x + 392 - 152, d + 192, 16);
-        word(408, 208);
-        word(412, 212);
-        word(416, 216);
-        std::memcpy(x + 422 - 152, d + 222, 34);
-        break;
-    case 2: {
-        word(152, 56);
-        x[156 - 152] = d[60];
-        std::memcpy(x + 160 - 152, d + 64, 32);
-        DUZ_AZU_VCA_EVENT_UNION u{};
-        std::uint8_t wire[kVcaEventWireSize];
-        std::memcpy(wire, d + 96, sizeof wire);
-        ConvertVcaEventByFlag(wire, &u, kToHost, e.wMinorType);
-        std::memcpy(x + 192 - 152, &u, sizeof u);
-        break;
-    }
-    case 16:
-        word(152, 56);
-        word(156, 60);
-        word(160, 64);
-        break;
-    case 17:
-        x[0] = d[56];
-        break;
-    default:
-        break;
-    }
-    StoreRecord(s, e);
+void MapEventType1(FieldMap& wire, DUZ_AZU_SEARCH_EVENT_RET& host) {
+    wire.NumberInBytes<std::uint32_t>(56, host.byTypeResult, At(152));
+    wire.BytesInBytes(192, host.byTypeResult, At(392), 16);
+    wire.NumberInBytes<std::uint32_t>(208, host.byTypeResult, At(408));
+    wire.NumberInBytes<std::uint32_t>(212, host.byTypeResult, At(412));
+    wire.NumberInBytes<std::uint32_t>(216, host.byTypeResult, At(416));
+    wire.BytesInBytes(222, host.byTypeResult, At(422), 34);
 }
+
+constexpr std::size_t kVcaEventHostSize = sizeof(DUZ_AZU_VCA_EVENT_UNION);
+using VcaEventBytes = std::uint8_t[kVcaEventHostSize];
+
+// Type 2: an analysis event, whose parameters the minor type names as an event flag.
+void MapEventType2(FieldMap& wire, DUZ_AZU_SEARCH_EVENT_RET& host) {
+    wire.NumberInBytes<std::uint32_t>(56, host.byTypeResult, At(152));
+    wire.BytesInBytes(60, host.byTypeResult, At(156), 1);
+    wire.BytesInBytes(64, host.byTypeResult, At(160), 32);
+    static_assert(At(192) + kVcaEventHostSize <= sizeof host.byTypeResult);
+    auto& parameters = *reinterpret_cast<VcaEventBytes*>(host.byTypeResult + At(192));  // NOLINT
+    const std::uint32_t flag = host.wMinorType;
+    // A minor type names at most one member, and the walker cannot choose it: not round-trip.
+    wire.NotRoundTrip([&] {
+        wire.Converted(96, kVcaEventWireSize, parameters,
+                       [flag](std::uint8_t* net, VcaEventBytes* bytes, int direction) {
+                           DUZ_AZU_VCA_EVENT_UNION event;
+                           std::memcpy(&event, *bytes, sizeof event);
+                           const int r = ConvertVcaEventByFlag(net, &event, direction, flag);
+                           if (!IsToDevice(direction)) std::memcpy(*bytes, &event, sizeof event);
+                           return r;
+                       });
+    });
+}
+
+void MapEventType16(FieldMap& wire, DUZ_AZU_SEARCH_EVENT_RET& host) {
+    wire.NumberInBytes<std::uint32_t>(56, host.byTypeResult, At(152));
+    wire.NumberInBytes<std::uint32_t>(60, host.byTypeResult, At(156));
+    wire.NumberInBytes<std::uint32_t>(64, host.byTypeResult, At(160));
+}
+
+void MapEventType17(FieldMap& wire, DUZ_AZU_SEARCH_EVENT_RET& host) {
+    wire.BytesInBytes(56, host.byTypeResult, At(152), 1);
+}
+
+constexpr FieldMap::Branch<DUZ_AZU_SEARCH_EVENT_RET> kEventTypes[] = {
+    {0, MapEventWord}, {1, MapEventType1},   {2, MapEventType2},
+    {4, MapEventWord}, {16, MapEventType16}, {17, MapEventType17},
+};
+
+// byChan shows the first eight of the device bytes bit by bit, which byDeviceBytes carries whole.
+void MapEvent(FieldMap& wire, DUZ_AZU_SEARCH_EVENT_RET& host) {
+    wire.Number(2, host.wMinorType);
+    wire.Converted(4, 4, host.struStartTime, &ConvertSearchTime);
+    wire.Converted(8, 4, host.struEndTime, &ConvertSearchTime);
+    wire.FlagBitsCopy(12, host.byChan);
+    wire.Bytes(12, host.byDeviceBytes);
+    wire.Union(0, host.wMajorType, host, kEventTypes);
+}
+
+}  // namespace
+
+namespace search {
+const FieldMapping<DUZ_AZU_FIND_DATA_V30> kOldFileResult{"old file result", 44, kNoLengthWord, MapOldFile};
+const FieldMapping<DUZ_AZU_FIND_DATA_V30> kFileResultV30{"file result", 80, kNoLengthWord, MapFileV30};
+const FieldMapping<DUZ_AZU_FIND_DATA_V30> kSmartFileResult{"smart file result", 76, kNoLengthWord,
+                                                           MapSmartFile};
+const FieldMapping<DUZ_AZU_INQUEST_FILEINFO> kInquestResult{"inquest result", 40, kNoLengthWord,
+                                                            MapInquestFile};
+const FieldMapping<DUZ_AZU_SEARCH_EVENT_RET> kEventResult{"event result", 256, kNoLengthWord, MapEvent};
+const FieldMapping<DUZ_AZU_SMART_SEARCH_RET> kSmartResult{"smart search result", 112, kNoLengthWord,
+                                                          MapSmartResult};
+const FieldMapping<DUZ_AZU_IPSAN_SEARCH_RET> kDirectoryResult{"directory result", 148, kNoLengthWord,
+                                                              MapDirectory};
+const FieldMapping<DUZ_AZU_FINDLABEL_DATA> kLabelResult{"label result", 148, kNoLengthWord, MapLabel};
+const FieldMapping<ArchiveRecord> kArchiveResult{"archive result", kArchiveRecord, kNoLengthWord, MapArchive};
+}  // namespace search
+
+namespace {
+
+// A device record into a store slot. The record is as long as the map's, and no field of these
+// maps refuses a value, so the read cannot fail.
+template <typename Host, const FieldMapping<Host>& kMap>
+void Decode(std::span<const std::uint8_t> device, std::uint8_t* slot) {
+    Host host;
+    static_cast<void>(MapToHost(kMap, device, host));
+    StoreRecord(slot, host);
+}
+
+template <typename Host, const FieldMapping<Host>& kMap>
+constexpr FileCommandRow Row(std::uint32_t command, std::uint32_t deviceRecord, std::uint32_t capacity,
+                             std::uint32_t fetch) {
+    return {command, deviceRecord, sizeof(Host), capacity, fetch, &Decode<Host, kMap>};
+}
+
+using File = DUZ_AZU_FIND_DATA_V30;
 
 // clang-format off
 const FileCommandRow kFileCommands[] = {
-    // command          device  stored  capacity          fetch
-    {kCmdFindFile,        44,     188,    kFileCapacity,    152, DecodeOldFile},
-    {kCmdFindFileV30,     80,     188,    kFileCapacity,    188, DecodeFileV30},
-    {kCmdFindFileByText,  80,     188,    kFileCapacity,    188, DecodeFileV30},
-    {kCmdSmartFileSearch, 76,     188,    kFileCapacity,    188, DecodeSmartFile},
-    {kCmdInquestFindFile, 40,     188,    kInquestCapacity, 40,  DecodeInquest},
-    {kCmdFindEvent,       256,    456,    kFileCapacity,    456, DecodeEvent},
-    {kCmdSmartSearch,     112,    64,     kFileCapacity,    64,  DecodeSmart},
-    {kCmdFindDirectory,   148,    148,    kFileCapacity,    148, DecodeDirectory},
-    {kCmdFindPicture,     144,    164,    kFileCapacity,    164, DecodePicture},
-    {kCmdFindLabel,       148,    168,    kFileCapacity,    168, DecodeLabel},
-    {kCmdFindArchive,     0,      288,    kArchiveCapacity, 292, DecodeArchive},
+    //                                              command              device  capacity          fetch
+    Row<File, kOldFileResult>(                      kCmdFindFile,        44,     kFileCapacity,    152),
+    Row<File, kFileResultV30>(                      kCmdFindFileV30,     80,     kFileCapacity,    188),
+    Row<File, kFileResultV30>(                      kCmdFindFileByText,  80,     kFileCapacity,    188),
+    Row<File, kSmartFileResult>(                    kCmdSmartFileSearch, 76,     kFileCapacity,    188),
+    Row<DUZ_AZU_INQUEST_FILEINFO, kInquestResult>(  kCmdInquestFindFile, 40,     kInquestCapacity, 40),
+    Row<DUZ_AZU_SEARCH_EVENT_RET, kEventResult>(    kCmdFindEvent,       256,    kFileCapacity,    456),
+    Row<DUZ_AZU_SMART_SEARCH_RET, kSmartResult>(    kCmdSmartSearch,     112,    kFileCapacity,    64),
+    Row<DUZ_AZU_IPSAN_SEARCH_RET, kDirectoryResult>(kCmdFindDirectory,   148,    kFileCapacity,    148),
+    Row<DUZ_AZU_FIND_PICTURE, kRecordLabelMapping>( kCmdFindPicture,     144,    kFileCapacity,    164),
+    Row<DUZ_AZU_FINDLABEL_DATA, kLabelResult>(      kCmdFindLabel,       148,    kFileCapacity,    168),
+    Row<ArchiveRecord, kArchiveResult>(             kCmdFindArchive,     0,      kArchiveCapacity, 292),
 };
 // clang-format on
 
 }  // namespace
-
 const FileCommandRow* FindFileCommand(std::uint32_t command) {
     for (const auto& row : kFileCommands)
         if (row.command == command) return &row;
@@ -197,7 +232,7 @@ bool CSearchFile::ProcessData(std::span<const std::uint8_t> payload, std::uint32
         // One record per frame, whatever the count says.
         if (payload.size() < kArchiveRecord) return false;
         if (std::uint8_t* slot = m_store.NextWrite()) {
-            m_row->decode(payload.data(), slot);
+            m_row->decode(payload, slot);
             m_store.Publish();
         }
         return true;
@@ -208,26 +243,14 @@ bool CSearchFile::ProcessData(std::span<const std::uint8_t> payload, std::uint32
     for (std::uint32_t i = 0; i < take; ++i) {
         std::uint8_t* slot = m_store.NextWrite();
         if (!slot) break;  // past the capacity: what fitted is kept
-        m_row->decode(payload.data() + std::size_t{i} * m_row->deviceRecord, slot);
+        m_row->decode(payload.subspan(std::size_t{i} * m_row->deviceRecord, m_row->deviceRecord), slot);
         m_store.Publish();
     }
     return need <= payload.size();
 }
 
 bool CSearchFile::CopyPending(std::uint8_t* record, std::uint32_t size) {
-    const std::uint8_t* stored = m_store.NextRead();
-    std::uint8_t out[kArchiveRecord + 4] = {};
-    const std::uint8_t* from = stored;
-    if (m_command == kCmdInquestFindFile) {
-        std::memcpy(out, stored, 36);
-        std::memcpy(out + 36, stored + offsetof(DUZ_AZU_FIND_DATA_V30, dwFileSize), 4);
-        from = out;
-    } else if (m_command == kCmdFindArchive) {
-        std::memcpy(out, stored, kArchiveRawBytes);
-        std::memcpy(out + kArchiveRawBytes + 4, stored + kArchiveRawBytes, 4 * kArchiveWords);
-        from = out;
-    }
-    std::memcpy(record, from, std::min(size, m_row->fetch));
+    std::memcpy(record, m_store.NextRead(), std::min(size, m_row->fetch));
     m_store.Advance();
     return true;
 }

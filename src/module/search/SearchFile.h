@@ -1,10 +1,13 @@
 // File searches (search kind 0): record files in their several forms, smart search, inquest
 // files, IP-SAN directories, pictures, record labels and archive-device files. One table row per
 // device command gives the record sizes on both sides, how many records the store keeps and the
-// decoder; the requests are built when the search starts (SearchStarts.h).
+// field map of its result record; the requests are built when the search starts (SearchStarts.h).
 #pragma once
 
 #include "SearchSession.h"
+
+#include <FieldMap.h>
+#include <zentnetsdk/ZentNetSDKSearch.h>
 
 #include <cstdint>
 #include <span>
@@ -31,8 +34,34 @@ struct FileCommandRow {
     std::uint32_t stored;
     std::uint32_t capacity;
     std::uint32_t fetch;
-    void (*decode)(const std::uint8_t* device, std::uint8_t* stored);
+    void (*decode)(std::span<const std::uint8_t> device, std::uint8_t* stored);
 };
+
+namespace search {
+constexpr std::uint32_t kArchiveRecord = 288;
+constexpr std::uint32_t kArchiveRawBytes = 256;
+constexpr std::uint32_t kArchiveWords = 8;
+// An archive-device record as it is fetched: the device's first 256 bytes as they stand, four
+// zero bytes, then its eight words in host order.
+struct ArchiveRecord {
+    std::uint8_t raw[kArchiveRawBytes];
+    std::uint8_t gap[4];
+    std::uint32_t words[kArchiveWords];
+};
+static_assert(sizeof(ArchiveRecord) == kArchiveRecord + 4);
+
+// The result records of the file searches, device to host. A stored record is the host record
+// the fetch copies from.
+extern const FieldMapping<DUZ_AZU_FIND_DATA_V30> kOldFileResult;
+extern const FieldMapping<DUZ_AZU_FIND_DATA_V30> kFileResultV30;
+extern const FieldMapping<DUZ_AZU_FIND_DATA_V30> kSmartFileResult;
+extern const FieldMapping<DUZ_AZU_INQUEST_FILEINFO> kInquestResult;
+extern const FieldMapping<DUZ_AZU_SEARCH_EVENT_RET> kEventResult;
+extern const FieldMapping<DUZ_AZU_SMART_SEARCH_RET> kSmartResult;
+extern const FieldMapping<DUZ_AZU_IPSAN_SEARCH_RET> kDirectoryResult;
+extern const FieldMapping<DUZ_AZU_FINDLABEL_DATA> kLabelResult;
+extern const FieldMapping<ArchiveRecord> kArchiveResult;
+}  // namespace search
 
 // The row of a command; null when no file search uses it.
 const FileCommandRow* FindFileCommand(std::uint32_t command);

@@ -37,7 +37,7 @@ protected:
 private:
     bool StoreOne(std::span<const std::uint8_t> device);
     std::uint32_t ToSdk(std::uint32_t major, std::uint32_t minor) const {
-        return TranslateLogType(m_model, major, minor, 1);
+        return LogTypeToSdk(m_model, major, minor);
     }
 
     CRecordStore m_store;

@@ -6,9 +6,7 @@
 #include <zrt/ZrtBytes.h>
 #include <zrt/ZrtTime.h>
 
-#include <algorithm>
 #include <cstring>
-#include <span>
 
 namespace search {
 
@@ -21,7 +19,8 @@ unsigned char (&CardBytes(DUZ_AZU_FILECOND_V40& host))[kCardBytes] {
     return *reinterpret_cast<unsigned char(*)[kCardBytes]>(host.sCardNumber);  // NOLINT
 }
 
-// The IPv4 text (15 characters at most) as a host-order number.
+// The IPv4 text as a host-order number, read from its first 15 characters only (the map's own
+// IPv4 field reads all 16, which would change what a text without its zero sends).
 int Ipv4HostOrder(std::uint8_t* net, char (*text)[16], int direction) {
     DUZ_AZU_IPADDR address{};
     if (IsToDevice(direction)) std::memcpy(address.sIpV4, *text, sizeof address.sIpV4 - 1);
@@ -31,15 +30,6 @@ int Ipv4HostOrder(std::uint8_t* net, char (*text)[16], int direction) {
         zrt::StoreU32Le(net, number);
     else
         std::memcpy(*text, address.sIpV4, sizeof address.sIpV4);
-    return 0;
-}
-
-// The IPv6 text (127 characters at most) as its 16 bytes.
-int Ipv6Raw(std::uint8_t* net, char (*text)[128], int direction) {
-    DUZ_AZU_IPADDR address{};
-    if (IsToDevice(direction)) std::memcpy(address.sIpV6, *text, sizeof address.sIpV6 - 1);
-    ConvertIpv6Addr(net, address.sIpV6, direction);
-    if (!IsToDevice(direction)) std::memcpy(*text, address.sIpV6, sizeof address.sIpV6);
     return 0;
 }
 
@@ -90,7 +80,7 @@ void MapSmartCondition(FieldMap& wire, DUZ_AZU_SMART_SEARCH_PARAM& host) {
 
 void MapDirectoryCondition(FieldMap& wire, DUZ_AZU_IPSAN_SEARCH_PARAM& host) {
     wire.Converted(0, 4, host.sIpV4, Ipv4HostOrder);
-    wire.Converted(4, 16, host.sIpV6, Ipv6Raw);
+    wire.Ipv6Text(4, host.sIpV6);
     wire.Number(24, host.wPort);
 }
 
@@ -114,113 +104,117 @@ void MapLabelCondition(FieldMap& wire, DUZ_AZU_FIND_LABEL& host) {
 
 namespace {
 
-constexpr std::size_t kEventRequestSize = 336;
-constexpr std::size_t kEventSelection = 184;
-constexpr std::size_t kEventMask = 80;
+using EventCondition = DUZ_AZU_SEARCH_EVENT_PARAM;
 
-// Host-order values of the condition's bytes.
-std::uint16_t HostU16(std::span<const std::uint8_t> c, std::size_t at) {
-    std::uint16_t v = 0;
-    std::memcpy(&v, &c[at], 2);
-    return v;
-}
-std::uint32_t HostU32(std::span<const std::uint8_t> c, std::size_t at) {
-    std::uint32_t v = 0;
-    std::memcpy(&v, &c[at], 4);
-    return v;
+constexpr std::uint32_t kEventMask = 80;
+constexpr std::uint8_t kListEnd = 0xFF;
+
+// The first N bytes of the selection, one byte a cell.
+template <std::size_t N>
+std::uint8_t (&Cells(EventCondition& host))[N] {
+    static_assert(N <= sizeof host.bySelection);
+    return *reinterpret_cast<std::uint8_t(*)[N]>(host.bySelection);  // NOLINT
 }
 
-void MaskFromCells(std::span<const std::uint8_t> c, std::span<std::uint8_t> r, std::size_t cells) {
-    for (std::size_t i = 0; i < cells; ++i)
-        if (c[kEventSelection + i]) r[kEventMask + i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
+bool Listed(const EventCondition& host) {
+    return host.byListFlag != 0;
 }
 
-template <typename Load>
-void MaskFromValues(std::span<std::uint8_t> r, std::size_t values, std::uint32_t limit, Load load) {
-    for (std::size_t i = 0; i < values; ++i) {
-        const std::uint32_t v = load(i);
-        if (v >= 1 && v <= limit)
-            r[kEventMask + (v - 1) / 8] |= static_cast<std::uint8_t>(1u << ((v - 1) % 8));
-    }
+// Types 0 and 1: a mask of the cells, or the listed u16 channels as a mask or as they stand.
+// Whether a list is given picks the form, which a read cannot tell: the selections of types 0,
+// 1, 4 and 17 and the list flag do not come back by design.
+template <std::uint32_t N, bool TakesLists>
+void MapEventChannels(FieldMap& wire, EventCondition& host) {
+    wire.NotRoundTrip([&] {
+        if (!Listed(host)) return wire.FlagBits(kEventMask, Cells<N>(host), N / 8);
+        if (!TakesLists) return wire.ValueBits<std::uint16_t>(kEventMask, host.bySelection, 0, N, N);
+        for (std::uint32_t i = 0; i < N; ++i)
+            wire.NumberInBytes<std::uint16_t>(kEventMask + 2 * i, host.bySelection, 2 * i);
+    });
 }
 
-// Types 0 and 1: a cell mask, or the listed channels as a mask or as they stand.
-void EventChannels(std::span<const std::uint8_t> c, std::span<std::uint8_t> r, std::size_t cells, bool list,
-                   bool listCapable) {
-    if (!list) return MaskFromCells(c, r, cells);
-    if (!listCapable) {
-        r[15] = 0;
-        MaskFromValues(r, cells, static_cast<std::uint32_t>(cells),
-                       [&](std::size_t i) { return HostU16(c, kEventSelection + 2 * i); });
-        return;
-    }
-    for (std::size_t i = 0; i < cells; ++i)
-        zrt::StoreU16Be(&r[kEventMask + 2 * i], HostU16(c, kEventSelection + 2 * i));
+void MapEventType2(FieldMap& wire, EventCondition& host) {
+    wire.FlagBits(kEventMask, Cells<64>(host), 8);
+    wire.BytesInBytes(88, host.bySelection, 64, 1);
+}
+
+// Type 4: a mask of 256 cells, or 63 listed u32 rules; selection byte 252 set to 1 lists them all.
+template <bool TakesLists>
+void MapEventType4(FieldMap& wire, EventCondition& host) {
+    constexpr std::uint32_t kRules = 63;
+    constexpr std::size_t kAllRules = 252;
+    wire.NotRoundTrip([&] {
+        if (!Listed(host)) return wire.FlagBits(kEventMask, Cells<256>(host), 32);
+        if (TakesLists) {
+            wire.BytesInBytes(332, host.bySelection, kAllRules, 1);
+            for (std::uint32_t i = 0; i < kRules; ++i)
+                wire.NumberInBytes<std::uint32_t>(kEventMask + 4 * i, host.bySelection, 4 * i);
+        } else if (host.bySelection[kAllRules] == 1) {
+            for (std::uint32_t i = 0; i < 8; ++i) wire.ConstantOnWire(kEventMask + 4 * i, 0xFFFFFFFFu);
+        } else {
+            wire.ValueBits<std::uint32_t>(kEventMask, host.bySelection, 0, kRules, 256);
+        }
+    });
+}
+
+void MapEventType16(FieldMap& wire, EventCondition& host) {
+    wire.FlagBits(kEventMask, Cells<64>(host), 8);
+    wire.BytesInBytes(88, host.bySelection, 64, 1);
+    wire.NumberInBytes<std::uint32_t>(92, host.bySelection, 68);
+    wire.BytesInBytes(96, host.bySelection, 72, 1);
+    wire.BytesInBytes(104, host.bySelection, 80, 32);
+}
+
+// Type 17: listed bytes up to the first 0xFF, the rest of the 128 sent as 0xFF.
+void MapEventType17(FieldMap& wire, EventCondition& host) {
+    wire.NotRoundTrip([&] {
+        if (Listed(host)) wire.BytesUntil(kEventMask, host.bySelection, 0, 128, kListEnd);
+    });
+}
+
+template <bool TakesLists>
+struct EventTypes {
+    static constexpr FieldMap::Branch<EventCondition> list[] = {
+        {0, MapEventChannels<64, TakesLists>},
+        {1, MapEventChannels<128, TakesLists>},
+        {2, MapEventType2},
+        {4, MapEventType4<TakesLists>},
+        {16, MapEventType16},
+        {17, MapEventType17},
+    };
+};
+
+// A device that takes masks only is told that no list follows where a list became its mask.
+bool ListBecomesMask(const EventCondition& host, bool takesLists) {
+    const std::uint16_t major = host.wMajorType;
+    return !takesLists && Listed(host) && (major == 0 || major == 1 || major == 4);
+}
+
+template <bool TakesLists>
+void MapEventCondition(FieldMap& wire, EventCondition& host) {
+    wire.Number(2, host.wMinorType);
+    wire.Converted(4, 4, host.struStartTime, &ConvertSearchTime);
+    wire.Converted(8, 4, host.struEndTime, &ConvertSearchTime);
+    wire.ConstantOnWire(12, static_cast<std::uint16_t>(LocalTimeZoneBias()));
+    wire.Number(14, host.byDeviceByte);
+    wire.NotRoundTrip([&] {
+        if (ListBecomesMask(host, TakesLists))
+            wire.ConstantOnWire(15, std::uint8_t{0});
+        else
+            wire.Number(15, host.byListFlag);
+    });
+    wire.Union(0, host.wMajorType, host, EventTypes<TakesLists>::list);
 }
 
 }  // namespace
 
-// The selection area is read by offsets of the condition: its meaning changes with the type.
+const FieldMapping<DUZ_AZU_SEARCH_EVENT_PARAM> kEventCondition{"event search", kEventRequestSize,
+                                                               kNoLengthWord, MapEventCondition<false>};
+const FieldMapping<DUZ_AZU_SEARCH_EVENT_PARAM> kEventConditionListed{
+    "event search, lists as they stand", kEventRequestSize, kNoLengthWord, MapEventCondition<true>};
+
 std::vector<std::uint8_t> EventRequest(const DUZ_AZU_SEARCH_EVENT_PARAM& condition, bool listCapable) {
-    std::vector<std::uint8_t> request(kEventRequestSize, 0);
-    const std::span<std::uint8_t> r(request);
-    const std::span<const std::uint8_t> c(reinterpret_cast<const std::uint8_t*>(&condition),  // NOLINT
-                                          sizeof condition);
-    const std::uint16_t major = condition.wMajorType;
-    zrt::StoreU16Be(&r[0], major);
-    zrt::StoreU16Be(&r[2], condition.wMinorType);
-    DUZ_AZU_TIME start = condition.struStartTime;
-    DUZ_AZU_TIME stop = condition.struEndTime;
-    ConvertSearchTime(&r[4], &start, kToDevice);
-    ConvertSearchTime(&r[8], &stop, kToDevice);
-    zrt::StoreU16Be(&r[12], static_cast<std::uint16_t>(LocalTimeZoneBias()));
-    r[14] = condition.byDeviceByte;
-    r[15] = condition.byListFlag;
-    const bool list = condition.byListFlag != 0;
-    switch (major) {
-    case 0:
-        EventChannels(c, r, 64, list, listCapable);
-        break;
-    case 1:
-        EventChannels(c, r, 128, list, listCapable);
-        break;
-    case 2:
-        MaskFromCells(c, r, 64);
-        r[88] = c[248];
-        break;
-    case 4:
-        if (!list) {
-            MaskFromCells(c, r, 256);
-        } else if (!listCapable) {
-            r[15] = 0;
-            if (c[436] == 1)
-                std::fill_n(&r[kEventMask], 32, std::uint8_t{0xFF});
-            else
-                MaskFromValues(r, 63, 256,
-                               [&](std::size_t i) { return HostU32(c, kEventSelection + 4 * i); });
-        } else {
-            r[332] = c[436];
-            for (std::size_t i = 0; i < 63; ++i)
-                zrt::StoreU32Be(&r[kEventMask + 4 * i], HostU32(c, kEventSelection + 4 * i));
-        }
-        break;
-    case 16:
-        MaskFromCells(c, r, 64);
-        r[88] = c[248];
-        zrt::StoreU32Be(&r[92], HostU32(c, 252));
-        r[96] = c[256];
-        std::memcpy(&r[104], &c[264], 32);
-        break;
-    case 17:
-        if (!list) break;
-        std::fill_n(&r[kEventMask], 128, std::uint8_t{0xFF});
-        for (std::size_t i = 0; i < 128 && c[kEventSelection + i] != 0xFF; ++i)
-            r[kEventMask + i] = c[kEventSelection + i];
-        break;
-    default:
-        break;
-    }
-    return request;
+    return MappedRequest(listCapable ? kEventConditionListed : kEventCondition, condition);
 }
 
 std::int16_t LocalTimeZoneBias() {

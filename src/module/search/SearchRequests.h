@@ -1,6 +1,5 @@
-// The search requests, built once from the caller's condition when a search starts. The fixed
-// conditions are field maps over the public structures; the event request, whose selection
-// area reads differently by event type, is built by EventRequest.
+// The search requests, built once from the caller's condition when a search starts: field maps
+// over the public structures.
 #pragma once
 
 #include <FieldMap.h>
@@ -52,8 +51,12 @@ std::vector<std::uint8_t> MappedRequest(const FieldMapping<Host>& mapping, const
     return request;
 }
 
-// The event request (336 bytes). listCapable: the device takes the listed channels or rules as
-// they stand rather than as a mask.
+// The event request. The selection reads differently by major type: a mask of the cells, or the
+// values listed in it, as a mask or, for a device that takes lists (kEventConditionListed), as
+// they stand.
+inline constexpr std::uint32_t kEventRequestSize = 336;
+extern const FieldMapping<DUZ_AZU_SEARCH_EVENT_PARAM> kEventCondition;
+extern const FieldMapping<DUZ_AZU_SEARCH_EVENT_PARAM> kEventConditionListed;
 std::vector<std::uint8_t> EventRequest(const DUZ_AZU_SEARCH_EVENT_PARAM& condition, bool listCapable);
 
 // The local time-zone bias in minutes (universal time = local time + bias), as the event

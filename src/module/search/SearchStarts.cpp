@@ -133,7 +133,7 @@ int OpenLog(const UserView& user, const LogSelection& selection, std::uint32_t c
             std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(platform), kPlatformBytes));
     } else {
         const LogModel model = LogModelOf(user.device.bytes.data());
-        request.Word(f.major).Word(TranslateLogType(model, f.major, f.minor, 0));
+        request.Word(f.major).Word(LogTypeToDevice(model, f.major, f.minor));
     }
     if (!request.Record(kTimeWords, f.start) || !request.Record(kTimeWords, f.stop)) return -1;
     return Open(user, kSearchLog, command, request.Bytes(), handle);

@@ -4,6 +4,7 @@
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
 #include <zrt/ZrtError.h>
+#include <zrt/ZrtFile.h>
 
 #include <algorithm>
 #include <cstring>
@@ -18,11 +19,6 @@ constexpr std::size_t kFileNameMost = 128;
 constexpr std::size_t kBareNameMost = 32;     // a name without directories
 constexpr std::size_t kNamedUploadName = 64;  // after a separator, kCmdUploadNamed
 constexpr std::size_t kOtherUploadName = 36;  // after a separator, every other command
-#ifdef _WIN32
-constexpr const char* kSeparators = "\\";
-#else
-constexpr const char* kSeparators = "/\\";
-#endif
 
 // The start's bodies: a name field, or the security block, then the u32 file size.
 constexpr std::size_t kInquestNameField = 36;
@@ -94,7 +90,7 @@ bool CFileUploadSession::MakeBody(const char* fileName, const void* security, st
                                   std::vector<std::uint8_t>& body) {
     const std::string_view path(fileName, strnlen(fileName, kFileNameMost + 1));
     if (path.size() > kFileNameMost) return Fail(DUZ_AZU_ERR_PARAMETER);
-    const std::size_t cut = path.find_last_of(kSeparators);
+    const std::size_t cut = ZRT_LastPathSeparator(path);
     std::string_view name;
     if (cut == std::string_view::npos) {
         if (path.size() > kBareNameMost) return Fail(DUZ_AZU_ERR_RESOURCES);
