@@ -12,6 +12,7 @@
 #include <SimDevice.h>
 #include <zentnetsdk/ZentNetSDK.h>
 #include <zrt/ZrtAddr.h>
+#include <zrt/ZrtInit.h>
 #include <zrt/ZrtSocket.h>
 
 #include <algorithm>
@@ -316,11 +317,14 @@ void FileDownload() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The bare copies' own sockets, whatever the SDK's start and stop do around them.
+    ZRT_Init();
     const bool onlyDownload = argc > 1 && std::strcmp(argv[1], "--download") == 0;
     const bool onlyPaused = argc > 1 && std::strcmp(argv[1], "--paused") == 0;
     const bool onlyFile = argc > 1 && std::strcmp(argv[1], "--file-download") == 0;
     if (!onlyDownload && !onlyFile) PausedPlaybacks();
     if (!onlyPaused && !onlyFile) Download();
     if (!onlyPaused && !onlyDownload) FileDownload();
+    ZRT_Fini();
     return 0;
 }
