@@ -1,6 +1,7 @@
 // A one-shot command (make a link, connect, send, receive the reply, close) beside its peer: a
 // bare connect, send, receive and close of the same bytes on the same loopback device. The goal
-// is at most 1.1 times the peer; the ratio is printed after both have run.
+// is at most 1.1 times the peer; the ratio of the best repetition of each is printed after both
+// have run, their repetitions interleaved so that a busy moment of the machine falls on both.
 #include <GlobalCtrl.h>
 #include <ShellExecuteCommand.h>
 #include <zrt/ZrtBytes.h>
@@ -14,12 +15,14 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr std::uint32_t kCmd = 0x20000;
 constexpr int kRequestHeader = 32;
 constexpr int kReplyHeader = 16;
+constexpr int kRepetitions = 7;
 
 // Answers every connection's 32-byte request with a 16-byte success reply, until stopped.
 class CBenchDevice {
@@ -91,7 +94,7 @@ void OneShotCommand(benchmark::State& state) {
     }
     state.counters["failed"] = static_cast<double>(failed);
 }
-BENCHMARK(OneShotCommand)->UseRealTime();
+BENCHMARK(OneShotCommand)->UseRealTime()->Repetitions(kRepetitions);
 
 void PeerBareExchange(benchmark::State& state) {
     std::uint8_t request[kRequestHeader] = {};
@@ -116,13 +119,20 @@ void PeerBareExchange(benchmark::State& state) {
     }
     state.counters["failed"] = static_cast<double>(failed);
 }
-BENCHMARK(PeerBareExchange)->UseRealTime();
+BENCHMARK(PeerBareExchange)->UseRealTime()->Repetitions(kRepetitions);
 
-// Keeps each benchmark's time per iteration so that the ratio can be printed at the end.
+// Keeps each benchmark's best time per iteration over its repetitions, so that the ratio can be
+// printed at the end.
 class CRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) m_ns[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.benchmark_name();
+            const double ns = run.GetAdjustedRealTime();
+            const auto [at, fresh] = m_ns.emplace(name, ns);
+            if (!fresh && ns < at->second) at->second = ns;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     double Time(const std::string& prefix) const {
@@ -139,14 +149,19 @@ private:
 
 int main(int argc, char** argv) {
     GetGlobalCtrl()->Init();
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ours = reporter.Time("OneShotCommand");
     const double peer = reporter.Time("PeerBareExchange");
     if (ours > 0 && peer > 0)
-        std::printf("one-shot command %.1f us, bare exchange %.1f us, ratio %.2f (goal 1.10 or less)\n",
-                    ours / 1000, peer / 1000, ours / peer);
+        std::printf(
+            "one-shot command %.1f us, bare exchange %.1f us (best of %d), ratio %.2f (goal 1.10 or less)\n",
+            ours / 1000, peer / 1000, kRepetitions, ours / peer);
     benchmark::Shutdown();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <zrt/ZrtAddr.h>
 #include <zrt/ZrtSocket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -310,19 +311,34 @@ int main() {
     DUZ_AZU_SetNetworkEnvironment(0);
     const LONG user = DUZ_AZU_Login_V30("127.0.0.1", device.Port(), "admin", "12345", nullptr);
     if (user < 0) return 1;
+    // Each side runs five times, alternating with its peer, and the best of each counts: one pull
+    // lasts tens of milliseconds, which one busy moment of the machine can double.
+    constexpr int kRounds = 5;
+    double oursPull = 1e9;
+    double barePull = 1e9;
+    double oursUpload = 1e9;
+    double bareUpload = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        const double ours = OursPull(device, user);
+        if (ours > 0) oursPull = std::min(oursPull, ours);
+        barePull = std::min(barePull, BarePull());
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        const double ours = OursUpload(device, user, path);
+        if (ours > 0) oursUpload = std::min(oursUpload, ours);
+        bareUpload = std::min(bareUpload, BareUpload(path));
+    }
     const double bytes = double{kBatches} * kBatchRecords * kRecordSize;
-    const double oursPull = OursPull(device, user);
-    const double barePull = BarePull();
     std::printf(
-        "pull: %u batches of %u records (%.1f MiB): ours %.3f s (%.1f MiB/s), bare %.3f s (%.1f MiB/s): "
-        "%.2fx (goal >= 0.7)\n",
-        kBatches, kBatchRecords, bytes / (1 << 20), oursPull, bytes / (1 << 20) / oursPull, barePull,
+        "pull: %u batches of %u records (%.1f MiB), best of %d: ours %.3f s (%.1f MiB/s), bare %.3f s "
+        "(%.1f MiB/s): %.2fx (goal >= 0.7)\n",
+        kBatches, kBatchRecords, bytes / (1 << 20), kRounds, oursPull, bytes / (1 << 20) / oursPull, barePull,
         bytes / (1 << 20) / barePull, barePull / oursPull);
-    const double oursUpload = OursUpload(device, user, path);
-    const double bareUpload = BareUpload(path);
     const double mb = double(kUploadBytes) / (1 << 20);
-    std::printf("upload: %.0f MiB: ours %.3f s (%.1f MiB/s), bare %.3f s (%.1f MiB/s): %.2fx (goal >= 0.8)\n",
-                mb, oursUpload, mb / oursUpload, bareUpload, mb / bareUpload, bareUpload / oursUpload);
+    std::printf(
+        "upload: %.0f MiB, best of %d: ours %.3f s (%.1f MiB/s), bare %.3f s (%.1f MiB/s): %.2fx (goal >= "
+        "0.8)\n",
+        mb, kRounds, oursUpload, mb / oursUpload, bareUpload, mb / bareUpload, bareUpload / oursUpload);
     DUZ_AZU_Logout_V30(user);
     DUZ_AZU_Cleanup();
     device.Stop();

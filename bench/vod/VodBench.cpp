@@ -7,10 +7,12 @@
 //     KB reads), and the resident memory it grows.
 //   - the same 1 GB as a file download (DUZ_AZU_StartDownload, type 1) against the bare copy with
 //     64 KB reads (goal: 0.9 or more).
+// The 32-bit build has the two downloads too (bench_vod.exe --download, run by hand under Wine).
 #include <SimConnection.h>
 #include <SimDevice.h>
 #include <zentnetsdk/ZentNetSDK.h>
 #include <zrt/ZrtAddr.h>
+#include <zrt/ZrtInit.h>
 #include <zrt/ZrtSocket.h>
 
 #include <algorithm>
@@ -55,6 +57,7 @@ Bytes DownloadFrame(std::size_t i) {
     return {};
 }
 
+// The resident memory in KB, or -1 where the process status file does not exist.
 long ResidentKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -68,6 +71,10 @@ double Seconds(Clock::duration d) {
 }
 
 void PausedPlaybacks() {
+#ifdef _WIN32
+    // The recorder would run as a program of its own; the Windows build measures the downloads.
+    std::printf("paused playbacks: measured in the Linux build only\n");
+#else
     FILE* device = popen(SIMDEVICE_PROGRAM " --silent-playback & echo pid $!", "r");
     if (!device) return;
     long pid = -1;
@@ -103,6 +110,7 @@ void PausedPlaybacks() {
     DUZ_AZU_Cleanup();
     if (pid > 0) kill(static_cast<pid_t>(pid), SIGTERM);
     pclose(device);
+#endif
 }
 
 // The peer: the same frames over a loopback socket, received and written into a file.
@@ -309,11 +317,14 @@ void FileDownload() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The bare copies' own sockets, whatever the SDK's start and stop do around them.
+    ZRT_Init();
     const bool onlyDownload = argc > 1 && std::strcmp(argv[1], "--download") == 0;
     const bool onlyPaused = argc > 1 && std::strcmp(argv[1], "--paused") == 0;
     const bool onlyFile = argc > 1 && std::strcmp(argv[1], "--file-download") == 0;
     if (!onlyDownload && !onlyFile) PausedPlaybacks();
     if (!onlyPaused && !onlyFile) Download();
     if (!onlyPaused && !onlyDownload) FileDownload();
+    ZRT_Fini();
     return 0;
 }

@@ -21,9 +21,11 @@ public:
     void WakeAll() { pthread_cond_broadcast(&m_cond); }
 
     // With the lock held: waits until ready() holds or milliseconds pass (ZRT_INFINITE: no
-    // limit). True when ready() holds on return.
+    // limit). True when ready() holds on return. A wait of 0 only looks: a timed wait on a
+    // deadline already due still sleeps for the thread's timer slack.
     template <typename Ready>
     bool WaitFor(std::uint32_t milliseconds, Ready ready) {
+        if (milliseconds == 0) return ready();
         if (milliseconds == ZRT_INFINITE) {
             while (!ready()) pthread_cond_wait(&m_cond, &m_mutex);
             return true;

@@ -12,6 +12,13 @@ TEST(Semaphore, PollAndCountsUpToTheMaximum) {
     ASSERT_EQ(ZRT_SemPost(&sem), 0);
     EXPECT_EQ(ZRT_SemTimedWait(&sem, 0), 0);
     EXPECT_EQ(ZRT_SemTimedWait(&sem, 0), -1) << "the wait took the only count";
+#ifndef _WIN32
+    // A poll does not sleep: 2000 of them on an empty count take far less than the 100 ms that
+    // 2000 of the shortest timed sleeps would. (Windows polls through the system's own semaphore.)
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ZRT_SemTimedWait(&sem, 0), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+#endif
     EXPECT_EQ(ZRT_SemDestroy(&sem), 0);
 
     ASSERT_EQ(ZRT_SemCreate(&sem, ZRT_SEM_MAX_COUNT - 1), 0);

@@ -65,11 +65,11 @@ int ExchangeOnce(const LinkParam& link, zrt::ByteSpan body, std::uint32_t waitMs
         const ReplyInLink reply{result, recv.status, recv.replyValue,
                                 recv.buffer && length ? zrt::ByteSpan(recv.buffer, length) : zrt::ByteSpan()};
         result = read(reply);
-        const CKeepLastError keep;
-        instance->CloseLink();
     } else {
         result = none(result);
     }
+    // No other thread knows this link, so nothing can be waiting on its socket: the destruction
+    // closes it at once, with no shut-down first.
     DestroyCommandInstance(instance);
     return result;
 }

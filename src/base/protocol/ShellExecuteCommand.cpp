@@ -19,10 +19,10 @@ int ShellExecuteCommand(ShortCommandRequest* request) {
         return -1;
     }
     int result = link->InitLink(&request->link);
-    if (result == 0) {
+    if (result == 0)
         result = link->SendCommandWithRecv(request->link.command, &request->send, &request->recv);
-        link->CloseLink();
-    }
+    // The link is this call's alone: its destruction closes the socket, which no other thread can
+    // be waiting on.
     DestroyCommandInstance(link);
     return result;
 }

@@ -39,12 +39,16 @@ bool CRecordRing::Write(std::span<const std::uint8_t> record) {
     const auto size = static_cast<std::uint32_t>(record.size());
     Put(reinterpret_cast<const std::uint8_t*>(&size), kLengthSize);
     Put(record.data(), size);
+    m_worthLocking = true;
     return true;
 }
 
 CRecordRing::Take CRecordRing::Read(std::span<std::uint8_t> out, std::uint32_t& size) {
+    // An application that polls an empty ring must not slow the writer that is filling it.
+    if (!m_worthLocking.load()) return Take::Waiting;
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (m_used == 0) {
+        if (!m_finished && !m_failed) m_worthLocking = false;
         if (m_finished) return Take::Finished;
         return m_failed ? Take::Failed : Take::Waiting;
     }
@@ -61,11 +65,13 @@ CRecordRing::Take CRecordRing::Read(std::span<std::uint8_t> out, std::uint32_t& 
 void CRecordRing::MarkFinished() {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_finished = true;
+    m_worthLocking = true;
 }
 
 void CRecordRing::MarkFailed() {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_failed = true;
+    m_worthLocking = true;
 }
 
 void CRecordRing::Stop() {

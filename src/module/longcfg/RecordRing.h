@@ -4,6 +4,7 @@
 // kept under the same lock, so a reader that finds the ring empty knows whether more can come.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -49,4 +50,7 @@ private:
     bool m_finished = false;
     bool m_failed = false;
     bool m_stopped = false;
+    // Whether the ring may hold a record or its end is known, set under the lock: a reader that
+    // finds neither answers Waiting without taking the lock from the writer.
+    std::atomic<bool> m_worthLocking{false};
 };

@@ -325,6 +325,35 @@ TEST_F(LinkTest, CloseRacesTheReceiveThread) {
     }
 }
 
+// Receives that bring many pieces at once: the whole ones are handed on from where they lie, the
+// one cut at the end of a receive moves to the front of the buffer, and one longer than the buffer
+// takes its own; every piece comes whole and in order, however the receives cut the stream.
+TEST_F(LinkTest, ManyPiecesAReceiveComeWholeInOrderWhereverTheReceivesCut) {
+    std::vector<Bytes> pieces;
+    for (std::uint8_t i = 0; i < 12; ++i) pieces.push_back(Piece(65536, i));
+    pieces.push_back(Piece(1, 0x51));
+    pieces.push_back(Piece(300 * 1024, 0x52));  // longer than the buffer
+    for (std::uint8_t i = 0; i < 40; ++i) pieces.push_back(Piece(1000 + 997 * i, 0x60 + i));
+    pieces.push_back(Piece(3, 0x53));
+    Bytes stream;
+    for (const Bytes& piece : pieces) stream.insert(stream.end(), piece.begin(), piece.end());
+    for (const std::uint32_t step : {0u, 1001u, 70001u, 262147u, 600000u}) {
+        SCOPED_TRACE(step);
+        Sink sink;
+        sink.answer = -1;  // ends the run at the close
+        CLinkBytesInMemory bytes(stream, step);
+        LinkParam p;
+        p.command = kCmdPlayback;
+        auto link = std::make_unique<CQorProtocolInstance>();
+        ASSERT_EQ(link->ReceiveOver(p, bytes, &Sink::Callback, &sink), 0);
+        std::vector<Bytes> whole;
+        for (const Event& e : sink.events)
+            if (e.status == 0) whole.push_back(e.data);
+        EXPECT_EQ(whole, pieces);
+        EXPECT_EQ(sink.events.back().status, static_cast<std::uint32_t>(DUZ_AZU_ERR_SOCKET_CLOSED));
+    }
+}
+
 // The framing alone, over bytes that trickle in three at a time: every cut is a time-out in the
 // middle of a prefix or a piece, and each piece still comes whole, in place, then the close.
 TEST_F(LinkTest, FramingOverTrickledBytesResumesEveryCutPiece) {
