@@ -37,12 +37,8 @@ int ReceiveExactly(const std::atomic<ZRT_SOCKET>& socket, std::uint8_t* buffer, 
         if (s == ZRT_INVALID_SOCKET) return EndedShort(kRecvFailed, stopping);
         if (receive) {
             const std::uint32_t rest = wanted - got;
-            const int room = aheadCount ? static_cast<int>(ahead.size()) : 0;
-            // Bytes and look-ahead side by side are one buffer to the kernel.
-            const int n =
-                ahead.data() == buffer + wanted
-                    ? ZRT_RecvNoWait(s, buffer + got, static_cast<int>(rest) + room)
-                    : ZRT_RecvNoWaitInTwo(s, buffer + got, static_cast<int>(rest), ahead.data(), room);
+            const int n = ZRT_RecvNoWaitInTwo(s, buffer + got, static_cast<int>(rest), ahead.data(),
+                                              aheadCount ? static_cast<int>(ahead.size()) : 0);
             if (n > 0) {
                 const auto took = static_cast<std::uint32_t>(n);
                 got += std::min(took, rest);

@@ -156,8 +156,6 @@ private:
     int ReceiveRawChunk();
     // A piece that starts with its own length, or the rest of one a time-out cut short.
     int ReceiveFramedPiece();
-    // Where framed pieces are read: the link's own area or the stream buffer.
-    std::span<std::uint8_t> PieceArea();
     int Deliver(std::uint8_t* buffer, std::uint32_t length, std::uint32_t status);
     void StopReceiver();
 
@@ -201,14 +199,15 @@ private:
     };
     std::unique_ptr<std::uint8_t[], LineDelete> m_streamBuffer;
     std::array<std::uint8_t, kOwnAreaSize> m_ownArea{};
-    std::unique_ptr<std::uint8_t[]> m_piece;  // a piece longer than the piece area
+    std::unique_ptr<std::uint8_t[]> m_piece;  // a piece longer than the stream buffer
     std::uint32_t m_pieceLength = 0;
-    std::uint32_t m_pieceOffset = 0;  // bytes of the piece in m_piece, prefix included
-    // Bytes received and not yet handed on, from m_heldAt in the piece area: the start of the next
-    // piece or several pieces, whole or not, in the framing m_heldFraming.
-    std::uint32_t m_heldAt = 0;
-    std::uint32_t m_held = 0;
-    StreamFraming m_heldFraming = StreamFraming::OwnArea;
+    std::uint32_t m_pieceOffset = 0;  // bytes of the current piece, prefix included
+    std::uint8_t m_prefix[4] = {};
+    // Bytes of the next prefix in m_prefix that came with the end of the last piece: a stream that
+    // keeps the socket full costs one receive a piece.
+    // A reposition that drops what the socket holds takes them too (AbandonRecvData), with the
+    // rest of their piece.
+    std::atomic<std::uint32_t> m_ahead{0};
     bool m_broken = false;  // after a framing error only status 9 is delivered
 
     // STD exchanges.

@@ -15,7 +15,6 @@
 #include <zrt/ZrtTime.h>
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 using zrt::ByteSpan;
@@ -100,14 +99,7 @@ bool CQorProtocolInstance::PrepareStreamBuffer() {
     m_framing = row.framing;
     m_plainStream = !m_encrypted || row.plainStream;
     m_pieceOffset = 0;
-    m_piece.reset();
     m_broken = false;
-    // Bytes read ahead stay for the next thread of the same framing; they are the stream's.
-    if (m_heldFraming != m_framing) {
-        m_held = 0;
-        m_heldAt = 0;
-        m_heldFraming = m_framing;
-    }
     if (m_framing == StreamFraming::OwnArea) return true;
     if (!m_streamBuffer)
         m_streamBuffer.reset(static_cast<std::uint8_t*>(
@@ -150,9 +142,7 @@ int CQorProtocolInstance::ReceiveOver(const LinkParam& param, ILinkBytes& bytes,
     m_gate.Rearm();
     m_gate.Resume();
     m_bytes = &bytes;
-    m_held = 0;
-    m_heldAt = 0;
-    m_piece.reset();
+    m_ahead.store(0);
     m_running = true;
     t_receiving = this;
     RunReceiver();
@@ -237,161 +227,119 @@ int CQorProtocolInstance::ReceiveRawChunk() {
     return Fail(status, -1);
 }
 
-std::span<std::uint8_t> CQorProtocolInstance::PieceArea() {
-    if (m_framing == StreamFraming::OwnArea) return m_ownArea;
-    return {m_streamBuffer.get() + kPieceLead, kStreamBufferSize};
-}
-
-// Pieces are read into the piece area with as much of what follows as the area holds, so a
-// stream that keeps the socket full brings several pieces with one receive; those that came whole
-// are handed on in order from where they lie, and only a piece still short is received into.
 int CQorProtocolInstance::ReceiveFramedPiece() {
-    const std::span<std::uint8_t> area = PieceArea();
-    const auto areaSize = static_cast<std::uint32_t>(area.size());
-    // Datagrams are read one to a receive, so only a stream reads ahead.
-    const bool stream = m_param.linkType == kLinkTcp;
-    const std::uint32_t wait = m_recvTimeOut.load();
+    std::uint8_t* buffer =
+        m_framing == StreamFraming::OwnArea ? m_ownArea.data() : m_streamBuffer.get() + kPieceLead;
+    const std::uint32_t bufferSize = m_framing == StreamFraming::OwnArea ? kOwnAreaSize : kStreamBufferSize;
     std::uint32_t status = 0;
     std::uint32_t count = 0;
-    std::uint8_t* delivered = area.data();
     bool pieceDone = false;
     std::vector<std::uint8_t> plain;
+    std::uint8_t* delivered = buffer;
+    const std::uint32_t wait = m_recvTimeOut.load();
+    const bool prefixOpen = m_pieceOffset < 4;
+    if (m_pieceOffset == 0) {
+        m_pieceOffset = m_ahead.exchange(0);
+    }
     // The piece's wait is shared by its prefix and the rest; a prefix that came ahead took none.
-    std::uint64_t start = 0;
-    const auto left = [&] {
-        if (start == 0) return wait;
-        const std::uint64_t spent = ZRT_GetTimeTickMs() - start;
-        return spent >= wait ? 0 : static_cast<std::uint32_t>(wait - spent);
-    };
-    std::uint32_t got = 0;
-    std::uint32_t ahead = 0;
-    while (status == 0 && !pieceDone) {
-        if (m_broken) {
-            status = DUZ_AZU_ERR_RECEIVE;
-            break;
-        }
-        if (m_piece) {
-            // A piece longer than the area, in a buffer of its own.
-            const int rc = m_bytes->Exactly(m_piece.get() + m_pieceOffset, m_pieceLength - m_pieceOffset,
-                                            left(), &got, stream ? area : std::span<std::uint8_t>(), ahead);
-            if (rc == kRecvOk) {
-                m_held = ahead;
-                m_heldAt = 0;
-                pieceDone = true;
-                delivered = m_piece.get();
-                count = m_pieceLength;
-            } else if (rc == kRecvTimedOut) {
-                if (!m_stopping.load())
-                    SDK_LOG_ERR(
-                        "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
-                        "data_len(=%u) again, this=%p, socket=%d",
-                        m_pieceLength - m_pieceOffset, static_cast<void*>(this), m_socket.load());
-                m_pieceOffset += got;
-                count = got;
-                status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
-            } else {
-                if (!m_stopping.load())
-                    SDK_LOG_ERR("qor[%d] need recv[%u] a second time but[%u]", m_socket.load(),
-                                m_pieceLength - m_pieceOffset, got);
-                status = static_cast<std::uint32_t>(rc);
-                pieceDone = true;
-            }
-            break;
-        }
-        std::uint8_t* at = area.data() + m_heldAt;
-        std::uint32_t target = 4;
-        if (m_held >= 4) {
-            target = zrt::LoadU32Be(at);
-            if (!ValidPieceLength(target)) {
-                SDK_LOG_ERR("qor[%d] CommonRecvInFollow fatal head-packed data error captured[%u]",
-                            m_socket.load(), target);
-                m_broken = true;
-                status = DUZ_AZU_ERR_RECEIVE;
-                break;
-            }
-            if (target <= m_held) {
-                delivered = at;
-                count = target;
-                pieceDone = true;
-                m_heldAt += target;
-                m_held -= target;
-                if (m_held == 0) m_heldAt = 0;
-                break;
-            }
-            if (target > areaSize) {
-                // Not zeroed: only the bytes received are written, and only those are handed on.
-                m_piece.reset(new (std::nothrow) std::uint8_t[target]);
-                if (!m_piece) {
-                    SDK_LOG_ERR("qor[%d] CommonRecvInFollow alloc memory[%u] failed", m_socket.load(),
-                                target);
-                    m_held = 0;
-                    m_heldAt = 0;
-                    status = DUZ_AZU_ERR_RESOURCES;
-                    break;
-                }
-                std::memcpy(m_piece.get(), at, m_held);
-                m_pieceLength = target;
-                m_pieceOffset = m_held;
-                m_held = 0;
-                m_heldAt = 0;
-                continue;
-            }
-        } else if (start == 0) {
-            start = ZRT_GetTimeTickMs();
-        }
-        // What is held of the piece moves to the front, so that the piece and most of what follows
-        // fit behind it.
-        if (m_heldAt != 0) {
-            std::memmove(area.data(), at, m_held);
-            m_heldAt = 0;
-            at = area.data();
-        }
-        const int rc = m_bytes->Exactly(at + m_held, target - m_held, left(), &got,
-                                        stream ? area.subspan(target) : std::span<std::uint8_t>(), ahead);
-        if (rc == kRecvOk) {
-            m_held = target + ahead;
-            continue;
-        }
-        const bool prefix = target == 4 && m_held < 4;
+    const bool prefixReads = prefixOpen && m_pieceOffset < 4;
+    const std::uint64_t start = prefixReads ? ZRT_GetTimeTickMs() : 0;
+    if (m_broken) {
+        status = DUZ_AZU_ERR_RECEIVE;
+    } else if (prefixOpen) {
+        std::uint32_t got = 0;
+        std::uint32_t none = 0;
+        const int rc = m_bytes->Exactly(m_prefix + m_pieceOffset, 4 - m_pieceOffset, wait, &got, {}, none);
         if (rc == kRecvTimedOut) {
             if (!m_stopping.load())
                 SDK_LOG_ERR(
                     "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
-                    "data_len(=%u)%s, this=%p, socket=%d",
-                    target - m_held, prefix ? "" : " again", static_cast<void*>(this), m_socket.load());
-            m_held += got;
-            if (!prefix) count = got;
+                    "data_len(=%u), this=%p, socket=%d",
+                    4 - m_pieceOffset, static_cast<void*>(this), m_socket.load());
+            m_pieceOffset += got;
             status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
-        } else {
-            if (m_stopping.load()) {
-            } else if (prefix) {
+        } else if (rc != kRecvOk) {
+            if (!m_stopping.load())
                 SDK_LOG_ERR(
                     "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive error, need recv "
-                    "data_len(=%u), this=%p, socket=%d, LastError=%d",
-                    target - m_held, static_cast<void*>(this), m_socket.load(), rc);
-            } else {
-                SDK_LOG_ERR("qor[%d] need recv[%u] a second time but[%u]", m_socket.load(), target - m_held,
-                            got);
-            }
-            m_held = 0;
+                    "data_len(=%u), "
+                    "this=%p, socket=%d, LastError=%d",
+                    4 - m_pieceOffset, static_cast<void*>(this), m_socket.load(), rc);
+            m_pieceOffset = 0;
             status = static_cast<std::uint32_t>(rc);
+        } else {
+            m_pieceLength = zrt::LoadU32Be(m_prefix);
+            m_pieceOffset = 4;
+            if (!ValidPieceLength(m_pieceLength)) {
+                SDK_LOG_ERR("qor[%d] CommonRecvInFollow fatal head-packed data error captured[%u]",
+                            m_socket.load(), m_pieceLength);
+                m_broken = true;
+                status = DUZ_AZU_ERR_RECEIVE;
+            } else if (m_pieceLength > bufferSize) {
+                // Not zeroed: only the bytes received are written, and only those are handed on.
+                m_piece.reset(new (std::nothrow) std::uint8_t[m_pieceLength]);
+                if (!m_piece) {
+                    SDK_LOG_ERR("qor[%d] CommonRecvInFollow alloc memory[%u] failed", m_socket.load(),
+                                m_pieceLength);
+                    m_pieceOffset = 0;
+                    status = DUZ_AZU_ERR_RESOURCES;
+                }
+            }
         }
     }
-    if (status == 0 && !m_plainStream) {
-        ByteSpan data;
-        if (!DecryptRecvBuf(ByteSpan(delivered + 4, count - 4), plain) || !ReadInnerPiece(plain, data)) {
-            // A piece that cannot be read breaks the stream as a bad length does.
-            m_broken = true;
-            status = DUZ_AZU_ERR_RECEIVE;
-            count = 0;
+    if (status == 0) {
+        std::uint8_t* piece = m_pieceLength > bufferSize ? m_piece.get() : buffer;
+        std::uint32_t got = 0;
+        const std::uint64_t spent = prefixReads ? ZRT_GetTimeTickMs() - start : 0;
+        const std::uint32_t left = spent >= wait ? 0 : static_cast<std::uint32_t>(wait - spent);
+        // Datagrams are read one to a receive, so only a stream looks ahead.
+        const std::span<std::uint8_t> ahead =
+            m_param.linkType == kLinkTcp ? std::span<std::uint8_t>(m_prefix) : std::span<std::uint8_t>();
+        std::uint32_t aheadCount = 0;
+        const int rc = m_bytes->Exactly(piece + m_pieceOffset, m_pieceLength - m_pieceOffset, left, &got,
+                                        ahead, aheadCount);
+        m_ahead.store(aheadCount);
+        if (rc == kRecvOk) {
+            zrt::StoreU32Be(piece, m_pieceLength);
+            pieceDone = true;
+            delivered = piece;
+            count = m_pieceLength;
+            if (!m_plainStream) {
+                SDK_LOG_DBG("IQorProtocolInstance::need RecvLen %u,  recv length %u !\r\n", m_pieceLength - 4,
+                            m_pieceLength - 4);
+                ByteSpan data;
+                if (!DecryptRecvBuf(ByteSpan(piece + 4, m_pieceLength - 4), plain) ||
+                    !ReadInnerPiece(plain, data)) {
+                    // A piece that cannot be read breaks the stream as a bad length does.
+                    m_broken = true;
+                    status = DUZ_AZU_ERR_RECEIVE;
+                    count = 0;
+                } else {
+                    delivered = plain.data();
+                    count = static_cast<std::uint32_t>(data.size() + 4);
+                }
+            }
+        } else if (rc == kRecvTimedOut) {
+            if (!m_stopping.load())
+                SDK_LOG_ERR(
+                    "[IQorProtocolInstance::DoRealCommonRecvInFollow] receive time out, need recv "
+                    "data_len(=%u) again, this=%p, socket=%d",
+                    m_pieceLength - m_pieceOffset, static_cast<void*>(this), m_socket.load());
+            m_pieceOffset += got;
+            count = got;
+            status = DUZ_AZU_ERR_RECEIVE_TIMEOUT;
         } else {
-            delivered = plain.data();
-            count = static_cast<std::uint32_t>(data.size() + 4);
+            if (!m_stopping.load())
+                SDK_LOG_ERR("qor[%d] need recv[%u] a second time but[%u]", m_socket.load(),
+                            m_pieceLength - m_pieceOffset, got);
+            m_pieceOffset = 0;
+            status = static_cast<std::uint32_t>(rc);
+            pieceDone = true;
         }
     }
     if (!m_stopping.load()) SdkSetLastError(status);
-    const int result = Deliver(status == 0 ? delivered : area.data(), count, status);
-    if (pieceDone) {
+    const int result = Deliver(status == 0 ? delivered : buffer, count, status);
+    if (pieceDone || m_pieceOffset == 0) {
         m_pieceOffset = 0;
         m_piece.reset();
     }

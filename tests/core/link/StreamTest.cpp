@@ -394,3 +394,48 @@ TEST_F(LinkTest, FramingOverTrickledBytesResumesEveryCutPiece) {
     EXPECT_EQ(sink.events[0].data, stream);
     EXPECT_EQ(sink.events[1].status, static_cast<std::uint32_t>(DUZ_AZU_ERR_SOCKET_CLOSED));
 }
+
+// A reposition pauses the stream and drops what the device sent before it. The thread may hold a
+// piece for delivery with the start of the next one's prefix taken ahead; the rest of that piece
+// is still in the socket and is dropped with it, so what the device sends after comes framed.
+TEST_F(LinkTest, AbandonDropsThePieceWhosePrefixTheThreadTookAhead) {
+    std::atomic<bool> more{false};
+    CLoopbackPeer peer([&](CPeerConn& c, int) {
+        Bytes burst;
+        for (const Bytes& p : {Piece(8, 1), Piece(8, 2), Piece(5000, 3)})
+            burst.insert(burst.end(), p.begin(), p.end());
+        c.Send(burst);
+        while (!more.load()) ZRT_Sleep(5);
+        c.Send(Piece(8, 4));
+        c.Recv(1, 1000);
+    });
+    // The first delivery pauses the stream from inside, so the thread takes the second piece and
+    // the third's prefix and then waits at the gate.
+    struct PausingSink : Sink {
+        std::atomic<std::int32_t> handle{-1};
+        static int Pausing(void* context, std::uint8_t* buffer, std::uint32_t length, std::uint32_t status) {
+            auto* s = static_cast<PausingSink*>(context);
+            if (s->events.empty()) PauseResumeRecv(s->handle.load(), 0);
+            return Callback(context, buffer, length, status);
+        }
+    } sink;
+    const LinkParam p = peer.Link(kCmdPlayback);
+    std::int32_t handle = -1;
+    ASSERT_EQ(OpenCommandConnection(&p, &PausingSink::Pausing, &sink, &handle), 0) << SdkGetLastError();
+    sink.handle = handle;
+    ZRT_Sleep(50);
+    ASSERT_EQ(PauseResumeRecv(handle, 1), 0);
+    ASSERT_TRUE(sink.WaitFor([](auto& ev) { return ev.size() == 1; }));
+    ZRT_Sleep(100);
+    EXPECT_EQ(AbandonRecvData(handle), 0);
+    more = true;
+    ZRT_Sleep(100);
+    ASSERT_EQ(PauseResumeRecv(handle, 1), 0);
+    ASSERT_TRUE(sink.WaitFor([](auto& ev) { return ev.size() >= 3; }));
+    EXPECT_EQ(CloseCommandConnection(handle, true), 0);
+    ASSERT_GE(sink.events.size(), 3u);
+    EXPECT_EQ(sink.events[0].data, Piece(8, 1));
+    EXPECT_EQ(sink.events[1].data, Piece(8, 2));
+    EXPECT_EQ(sink.events[2].status, 0u);
+    EXPECT_EQ(sink.events[2].data, Piece(8, 4)) << "the piece after the dropped one, framed";
+}
