@@ -2,7 +2,7 @@
 
 #include <CivilSeconds.h>
 #include <ConvertTime.h>
-#include <RemoteControlMaps.h>
+#include <RequestRecords.h>
 #include <SdkLog.h>
 #include <TimeFields.h>
 #include <VcaElements.h>

@@ -2,8 +2,8 @@
 
 #include "LongCfgRecords.h"
 
+#include <ChanInfoMap.h>
 #include <ConvertHelpers.h>
-#include <ListConvert.h>
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
 
