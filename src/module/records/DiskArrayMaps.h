@@ -1,11 +1,9 @@
-// The disk-array records: the same layout on both sides, big-endian on the device. Each converter
-// takes (device record, SDK record, direction), direction 0 going to the device, and returns 0.
+// The disk-array records: the same layout on both sides, big-endian on the device. The lists and
+// the array space come from the device; the array, virtual-disk and spare-disk parameters go to it.
 #pragma once
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKDiskArray.h>
-
-#include <cstdint>
 
 extern const FieldMapping<DUZ_AZU_PHY_DISK_INFO> kPhysicalDiskMap;
 extern const FieldMapping<DUZ_AZU_ARRAY_INFO> kArrayInfoMap;
@@ -14,12 +12,3 @@ extern const FieldMapping<DUZ_AZU_ARRAY_SPACE> kArraySpaceMap;
 extern const FieldMapping<DUZ_AZU_ARRAY_PARAM> kArrayParamMap;
 extern const FieldMapping<DUZ_AZU_VD_PARAM> kVirtualDiskParamMap;
 extern const FieldMapping<DUZ_AZU_SPARE_DISK_PARAM> kSpareDiskParamMap;
-
-int ConvertPhysicalDiskInfo(std::uint8_t* device, DUZ_AZU_PHY_DISK_INFO* sdk, int direction);
-int ConvertArrayInfo(std::uint8_t* device, DUZ_AZU_ARRAY_INFO* sdk, int direction);
-int ConvertVirtualDiskInfo(std::uint8_t* device, DUZ_AZU_VD_INFO* sdk, int direction);
-int ConvertArraySpaceAlloc(std::uint8_t* device, DUZ_AZU_ARRAY_SPACE* sdk, int direction);
-int ConvertArrayParam(std::uint8_t* device, DUZ_AZU_ARRAY_PARAM* sdk, int direction);
-int ConvertVirtualDiskParam(std::uint8_t* device, DUZ_AZU_VD_PARAM* sdk, int direction);
-// Goes to the device only: the other direction gives 17 and -1.
-int ConvertSpareDiskParam(std::uint8_t* device, DUZ_AZU_SPARE_DISK_PARAM* sdk, int direction);

@@ -1,6 +1,5 @@
-// The device's work state in its three forms, into the SDK's older and V30 forms. Device to SDK
-// only (direction non-zero); each zeroes its target and returns 0, or -1 with the last error.
-// The work-state road reads the form the device's version answers.
+// The device's work state in its three forms, the maps of the SDK's older and V30 forms. The
+// device sends them only; the work-state road reads the form the device's version answers.
 #pragma once
 
 #include <FieldMap.h>
@@ -13,11 +12,9 @@ extern const FieldMapping<DUZ_AZU_WORKSTATE> kWorkState700Map;
 extern const FieldMapping<DUZ_AZU_WORKSTATE> kWorkState796Map;
 extern const FieldMapping<DUZ_AZU_WORKSTATE_V30> kWorkStateV30Map;
 
-int ConvertWorkState700(std::uint8_t* device, DUZ_AZU_WORKSTATE* sdk, int direction);
-int ConvertWorkState796(std::uint8_t* device, DUZ_AZU_WORKSTATE* sdk, int direction);
-int ConvertWorkStateV30(std::uint8_t* device, DUZ_AZU_WORKSTATE_V30* sdk, int direction);
-// The older SDK form lifted into the V30 form.
-int ConvertWorkStateToV30(const DUZ_AZU_WORKSTATE* older, DUZ_AZU_WORKSTATE_V30* v30, int direction);
+// The older SDK form lifted into the V30 form: v30 is zeroed, the addresses printed as text and
+// the two flags the older form lacks set to 0xFF.
+void LiftWorkStateToV30(const DUZ_AZU_WORKSTATE& older, DUZ_AZU_WORKSTATE_V30& v30);
 
 // The work state from the device, in the older form or lifted into the V30 form; false with
 // the last error set (6 for a reply shorter than its form).
