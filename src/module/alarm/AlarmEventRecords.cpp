@@ -571,8 +571,7 @@ int ConvertAlarm1111(AlarmRecord record, DUZ_AZU_ALARM_1111& host) {
     return Read(kAlarm1111Map, record, host);
 }
 
-int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host, int direction) {
-    if (direction != kToHost) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host) {
     if (CheckRecord(record, kAlarm1106RecordSize, LengthCheck::Check) != 0) return -1;
     return Read(kAlarm1106Map, record, host);
 }

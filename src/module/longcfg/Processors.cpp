@@ -699,7 +699,7 @@ int UploadResult(const UploadResults& road, CLongCfgSession& session, const std:
 constexpr UploadResults kUploadEntries{2304, sizeof(DUZ_AZU_UPLOAD_RESULT_LIST), &ConvertEntryList2304, true};
 constexpr UploadResults kStreamInfoUpload{6656, sizeof(DUZ_AZU_STREAM_INFO_LIST),
                                           [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
-                                              return ConvertStreamInfoList(device, sdk, kDirectionGet);
+                                              return ReadStreamInfoList(device, sdk);
                                           },
                                           false};
 
