@@ -1,7 +1,6 @@
 #include "AlarmEventRecords.h"
 
 #include <ConvertAddress.h>
-#include <ConvertDirection.h>
 #include <ConvertHelpers.h>
 #include <ConvertTime.h>
 #include <FieldMap.h>
@@ -82,7 +81,10 @@ int Read(const FieldMapping<Host>& mapping, AlarmRecord record, Host& host) {
 void CompleteEventFlagType(DUZ_AZU_VCA_RULE_INFO& rule) {
     std::uint32_t flag = rule.dwEventFlag;
     std::uint16_t type = rule.wEventType;
-    MapVcaEventFlagType(&flag, &type, type == 0 ? kToHost : kToDevice);
+    if (type == 0)
+        EventTypeOfFlag(flag, type);
+    else
+        EventFlagOfType(type, flag);
     rule.dwEventFlag = flag;
     rule.wEventType = type;
 }
