@@ -71,12 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadMap(kPatrolTrackMap, reply);
     auto old = std::make_unique<DUZ_AZU_VCA_POSITION_RULE>();
     auto v41 = std::make_unique<DUZ_AZU_VCA_POSITION_RULE_V41>();
-    if (ReadReply(reply, kPositionRuleMap, *old)) ConvertPositionRuleToV41(*old, *v41, 1);
+    if (ReadReply(reply, kPositionRuleMap, *old)) LiftPositionRuleToV41(*old, *v41);
     for (const std::uint8_t naming : {0x00, 0x01}) {
         UserView user;
         user.device.bytes[kDevInfoEventForms] = naming;
         std::vector<std::uint8_t> record(data, data + size);
-        ConvertPositionRuleV41(record, *v41, 1, &user);
+        ReadPositionRuleV41(record, *v41, &user);
     }
     return 0;
 }

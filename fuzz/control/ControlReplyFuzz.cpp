@@ -12,7 +12,7 @@
 #include <Inquest.h>
 #include <Modem.h>
 #include <RemoteControl.h>
-#include <RemoteControlMaps.h>
+#include <RequestRecords.h>
 #include <WorkStateMaps.h>
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include <MultiStreamMaps.h>
 #include <RegionRuleMaps.h>
 #include <RemoteControlMaps.h>
+#include <RequestRecords.h>
 #include <qorcrypt/ProtocolSettings.h>
 #include <zentnetsdk/ZentNetSDKTools.h>
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,7 @@ TEST(ControlMapsTest, DiskArrayRecordsSwapTheirNumbers) {
     array[106] = 0x01;
     array[107] = 0x02;
     DUZ_AZU_ARRAY_INFO info{};
-    ASSERT_EQ(ConvertArrayInfo(array, &info, 1), 0);
+    ASSERT_EQ(MapToHost(kArrayInfoMap, std::span<const std::uint8_t>(array), info), FieldMapResult::Ok);
     EXPECT_EQ(info.wValue0, 0x1234);
     EXPECT_EQ(info.byValue2, 7);
     EXPECT_EQ(info.wMemberDisk40[0], 5);
@@ -58,11 +60,11 @@ TEST(ControlMapsTest, DiskArrayRecordsSwapTheirNumbers) {
 
     DUZ_AZU_SPARE_DISK_PARAM spare{0x0102, 0x0304, 5, {}};
     std::uint8_t wire[12];
-    ASSERT_EQ(ConvertSpareDiskParam(wire, &spare, 0), 0);
+    std::memset(wire, 0xEE, sizeof wire);
+    ASSERT_EQ(MapToWire(kSpareDiskParamMap, spare, std::span<std::uint8_t>(wire)), FieldMapResult::Ok);
     EXPECT_EQ(std::vector<std::uint8_t>(wire, wire + 12),
-              (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(ConvertSpareDiskParam(wire, &spare, 1), -1);
-    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+              (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0}))
+        << "what the map does not name is zero";
 }
 
 }  // namespace

@@ -406,7 +406,7 @@ TEST(LongCfgRecords, StreamInfoListsBothWays) {
         zrt::StoreU16Be(item + 72, static_cast<std::uint16_t>(0x4000 + i));
     }
     std::vector<std::uint8_t> sdk(6656, 0xEE);
-    ASSERT_EQ(ConvertStreamInfoList(device, sdk, kDirectionGet), 0);
+    ASSERT_EQ(ReadStreamInfoList(device, sdk), 0);
     for (int i : {0, 5, 63}) {
         const std::size_t at = 104 * static_cast<std::size_t>(i);
         EXPECT_EQ(HostWord(sdk, at), 72u) << i;
@@ -421,7 +421,7 @@ TEST(LongCfgRecords, StreamInfoListsBothWays) {
     }
 
     std::vector<std::uint8_t> wire(6656, 0xEE);
-    ASSERT_EQ(ConvertStreamInfoList(wire, sdk, kDirectionSet), 0);
+    ASSERT_EQ(WriteStreamInfoList(wire, sdk), 0);
     for (int i : {0, 63}) {
         const std::uint8_t* item = wire.data() + 104 * i;
         EXPECT_EQ(zrt::LoadU32Be(item), 72u) << i;
@@ -432,7 +432,7 @@ TEST(LongCfgRecords, StreamInfoListsBothWays) {
         EXPECT_EQ(item[103], 0) << i;
     }
     SdkSetLastError(0);
-    EXPECT_EQ(ConvertStreamInfoList({}, sdk, kDirectionGet), -1);
+    EXPECT_EQ(ReadStreamInfoList({}, sdk), -1);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
 }
 

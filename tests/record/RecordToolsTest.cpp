@@ -143,14 +143,14 @@ TEST(MetaBlock, ConvertingKeepsTheCarriedBytes) {
     for (std::size_t i = meta::kExtraAt; i < meta::kCarriedEnd; ++i) l[i] = static_cast<std::uint8_t>(i);
     l[meta::kVersionAt] = 2;
     l[meta::kReservedAt] = 9;
-    ASSERT_TRUE(ConvertMetaBlock(s.data(), l.data(), kMetaLongToShort));
+    ASSERT_TRUE(MetaBlockToShort(l.data(), s.data()));
     LongMetaBlock back{};
-    ASSERT_TRUE(ConvertMetaBlock(s.data(), back.data(), kMetaShortToLong));
+    ASSERT_TRUE(MetaBlockToLong(s.data(), back.data()));
     EXPECT_TRUE(std::equal(l.begin() + 4, l.begin() + 832, back.begin() + 4));
     EXPECT_EQ(back[meta::kReservedAt], 0);
     EXPECT_TRUE(MetaMarkersInPlace(back));
     EXPECT_TRUE(MetaMarkersInPlace(s));
-    EXPECT_FALSE(ConvertMetaBlock(nullptr, l.data(), 0));
+    EXPECT_FALSE(MetaBlockToShort(l.data(), nullptr));
     EXPECT_EQ(SdkGetLastError(), DUZ_AZU_ERR_PARAMETER);
 }
 

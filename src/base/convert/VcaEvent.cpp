@@ -230,21 +230,36 @@ std::span<const VcaEventMember> VcaEventMembers() {
     return kMembers;
 }
 
-void MapVcaEventFlagType(std::uint32_t* flag, std::uint16_t* type, int direction) {
-    if (!flag || !type) return;
-    // The mapped pairs, and two pairs of zero.
+namespace {
+
+// The mapped pairs, and two pairs of zero: the first pair that holds `matches` names the event.
+template <typename Matches>
+bool FindEventPair(Matches matches, std::uint16_t& type, std::uint32_t& flag) {
     constexpr std::size_t kPairs = std::size(kMappedTypes) + 2;
     for (std::size_t i = 0; i < kPairs; ++i) {
         const std::uint16_t t = i < std::size(kMappedTypes) ? kMappedTypes[i] : 0;
         const std::uint32_t f = t ? Flag(t) : 0;
-        if (!IsToDevice(direction)) {
-            if (*flag == f) {
-                *type = t;
-                return;
-            }
-        } else if (*type == t) {
-            *flag = f;
-            return;
+        if (matches(t, f)) {
+            type = t;
+            flag = f;
+            return true;
         }
     }
+    return false;
+}
+
+}  // namespace
+
+void EventTypeOfFlag(std::uint32_t flag, std::uint16_t& type) {
+    std::uint16_t t = 0;
+    std::uint32_t f = 0;
+    if (FindEventPair([flag](std::uint16_t, std::uint32_t pairFlag) { return pairFlag == flag; }, t, f))
+        type = t;
+}
+
+void EventFlagOfType(std::uint16_t type, std::uint32_t& flag) {
+    std::uint16_t t = 0;
+    std::uint32_t f = 0;
+    if (FindEventPair([type](std::uint16_t pairType, std::uint32_t) { return pairType == type; }, t, f))
+        flag = f;
 }

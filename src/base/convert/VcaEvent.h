@@ -37,6 +37,7 @@ template <std::uint32_t At>
 void MapVcaEventUnionByType(FieldMap& wire, std::uint32_t typeOffset, std::uint16_t& type,
                             DUZ_AZU_VCA_EVENT_UNION& host);
 
-// Direction non-zero maps the flag to its type, 0 the type to its flag; the first matching pair
-// wins and without a match nothing is written.
-void MapVcaEventFlagType(std::uint32_t* flag, std::uint16_t* type, int direction);
+// An event's flag and its type, each found from the other: the first matching pair wins and
+// without a match nothing is written.
+void EventTypeOfFlag(std::uint32_t flag, std::uint16_t& type);
+void EventFlagOfType(std::uint16_t type, std::uint32_t& flag);

@@ -1,7 +1,6 @@
 #include "AlarmEventRecords.h"
 
 #include <ConvertAddress.h>
-#include <ConvertDirection.h>
 #include <ConvertHelpers.h>
 #include <ConvertTime.h>
 #include <FieldMap.h>
@@ -82,7 +81,10 @@ int Read(const FieldMapping<Host>& mapping, AlarmRecord record, Host& host) {
 void CompleteEventFlagType(DUZ_AZU_VCA_RULE_INFO& rule) {
     std::uint32_t flag = rule.dwEventFlag;
     std::uint16_t type = rule.wEventType;
-    MapVcaEventFlagType(&flag, &type, type == 0 ? kToHost : kToDevice);
+    if (type == 0)
+        EventTypeOfFlag(flag, type);
+    else
+        EventFlagOfType(type, flag);
     rule.dwEventFlag = flag;
     rule.wEventType = type;
 }
@@ -571,8 +573,7 @@ int ConvertAlarm1111(AlarmRecord record, DUZ_AZU_ALARM_1111& host) {
     return Read(kAlarm1111Map, record, host);
 }
 
-int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host, int direction) {
-    if (direction != kToHost) return Fail(DUZ_AZU_ERR_CALL_ORDER, -1);
+int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host) {
     if (CheckRecord(record, kAlarm1106RecordSize, LengthCheck::Check) != 0) return -1;
     return Read(kAlarm1106Map, record, host);
 }

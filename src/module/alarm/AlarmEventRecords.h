@@ -70,8 +70,7 @@ int ConvertIpcCfgAlarm(AlarmRecord record, DUZ_AZU_IPCCFG_ALARM& host);
 int ConvertVideoPlatformAlarm(AlarmRecord record, DUZ_AZU_VIDEOPLATFORM_ALARM& host);
 int ConvertAlarm1110(AlarmRecord record, DUZ_AZU_ALARM_1110& host);
 int ConvertAlarm1111(AlarmRecord record, DUZ_AZU_ALARM_1111& host);
-// Direction 0 is refused with last error 12.
-int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host, int direction = 1);
+int ConvertAlarm1106(AlarmRecord record, DUZ_AZU_ALARM_1106& host);
 int ConvertFaceSnap(AlarmRecord record, DUZ_AZU_FACESNAP_RESULT& host);
 int ConvertFaceDetection(AlarmRecord record, DUZ_AZU_FACE_DETECTION& host);
 int ConvertAlarm1150(AlarmRecord record, DUZ_AZU_ALARM_1150& host);

@@ -116,9 +116,9 @@ bool ReadMapped(std::span<const std::uint8_t> reply, void* out) {
 }
 
 constexpr ConvertedType kConvertedTypes[] = {
-    {0x100, sizeof(DUZ_AZU_ABILITY_0x100), ReadBlock<DUZ_AZU_ABILITY_0x100, ConvertAbility256, false>},
+    {0x100, sizeof(DUZ_AZU_ABILITY_0x100), ReadMapped<DUZ_AZU_ABILITY_0x100, vcaptz::kAbility256Map>},
     {kTypeRequestWord, sizeof(DUZ_AZU_ABILITY_0x110),
-     ReadBlock<DUZ_AZU_ABILITY_0x110, ConvertAbility272, false>},
+     ReadMapped<DUZ_AZU_ABILITY_0x110, vcaptz::kAbility272Map>},
     {0x200, sizeof(DUZ_AZU_DECODER_ABILITY), ReadBlock<DUZ_AZU_DECODER_ABILITY, ConvertAbility512, false>},
     {0x210, sizeof(DUZ_AZU_DECODER_ABILITY_0x210),
      ReadBlock<DUZ_AZU_DECODER_ABILITY_0x210, ConvertAbility528, true>},
@@ -182,7 +182,7 @@ bool BuildBody(const UserView& user, std::uint32_t type, const std::uint8_t* in,
         DUZ_AZU_ABILITY_REQUEST_0x110 asked{};
         std::memcpy(&asked, in, std::min<std::size_t>(inLength, sizeof asked));
         std::uint8_t word[kRequestWordSize] = {};
-        ConvertAbilityRequest272(word, asked, kDirectionSet);
+        WriteAbilityRequest272(word, asked);
         request.Word(type).Raw(word).Zeros(inLength > kRequestWordSize ? inLength - kRequestWordSize : 0);
         return true;
     }
@@ -271,7 +271,7 @@ std::uint32_t ParseAbilityList(std::span<const std::uint8_t> reply, std::span<DU
         std::uint32_t items = 0;
         for (std::uint32_t i = 0; i < m; ++i) {
             if (!r.Bytes(item)) break;
-            if (items < DUZ_AZU_ABILITY_ITEMS) ConvertStreamNameInfo(item, e.struItem[items++], 1);
+            if (items < DUZ_AZU_ABILITY_ITEMS) ReadStreamNameInfo(item, e.struItem[items++]);
         }
         e.dwItemCount = items;
         if (!r.Ok()) {

@@ -1,5 +1,7 @@
 #include "AbilityLists.h"
 
+#include <FieldMap.h>
+
 #include <zrt/ZrtBytes.h>
 
 #include <cstring>
@@ -172,25 +174,25 @@ constexpr std::size_t kNameAt = 4;
 constexpr std::size_t kNameSize = 32;
 constexpr std::size_t kSecondWordAt = 36;
 
+void MapStreamName(FieldMap& wire, DUZ_AZU_ABILITY_ITEM& host) {
+    wire.Number(0, host.dwValue);
+    wire.Bytes(kNameAt, host.sName);
+    wire.Number(kSecondWordAt, host.dwValue36);
+}
+// The item's reserved bytes are left as they are.
+constexpr FieldMapping<DUZ_AZU_ABILITY_ITEM> kStreamNameMap{"stream-name", kStreamNamePartSize, kNoLengthWord,
+                                                            MapStreamName, kExactSize,          nullptr,
+                                                            kExactSize,    kZeroNothing};
+
 }  // namespace
 
-int ConvertStreamNameInfo(std::span<std::uint8_t> device, DUZ_AZU_ABILITY_ITEM& sdk, int direction) {
-    std::uint8_t* name = device.data() + kNameAt;
-    if (direction == 0) {
-        zrt::StoreU32Be(device.data(), sdk.dwValue);
-        std::memcpy(name, sdk.sName, kNameSize);
-        zrt::StoreU32Be(device.data() + kSecondWordAt, sdk.dwValue36);
-        return 0;
+void ReadStreamNameInfo(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_ITEM& sdk) {
+    static_cast<void>(MapToHost(kStreamNameMap, device, sdk));
+    const std::size_t length = strnlen(sdk.sName, kNameSize);
+    if (length == sizeof kMisspeltSubStream - 1 && std::memcmp(sdk.sName, kMisspeltSubStream, length) == 0) {
+        std::memset(sdk.sName, 0, kNameSize);
+        std::memcpy(sdk.sName, kSubStream, sizeof kSubStream);
     }
-    const std::size_t length = strnlen(reinterpret_cast<const char*>(name), kNameSize);
-    if (length == sizeof kMisspeltSubStream - 1 && std::memcmp(name, kMisspeltSubStream, length) == 0) {
-        std::memset(name, 0, kNameSize);
-        std::memcpy(name, kSubStream, sizeof kSubStream);
-    }
-    sdk.dwValue = zrt::LoadU32Be(device.data());
-    std::memcpy(sdk.sName, name, kNameSize);
-    sdk.dwValue36 = zrt::LoadU32Be(device.data() + kSecondWordAt);
-    return 0;
 }
 
 int BuildCompressionAbility(DUZ_AZU_ABILITY_LIST& list) {

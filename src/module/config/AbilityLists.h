@@ -8,14 +8,15 @@
 #include <cstdint>
 #include <span>
 
-// The device part of an item that ConvertStreamNameInfo carries: u32, 32-byte name, u32.
+// The device part of an item that ReadStreamNameInfo reads: u32, 32-byte name, u32.
 constexpr std::size_t kStreamNamePartSize = 40;
 // A device item of a list or of the disk list.
 constexpr std::size_t kAbilityItemWireSize = 52;
 
-// One item's first 40 bytes between the device form (big-endian) and the SDK item; on the way
-// in, the device's misspelt sub-stream name is corrected. device holds at least 40 bytes. 0.
-int ConvertStreamNameInfo(std::span<std::uint8_t> device, DUZ_AZU_ABILITY_ITEM& sdk, int direction);
+// One item's first 40 bytes from the device form (big-endian) into the SDK item, whose other
+// bytes stay as they are; the device's misspelt sub-stream name is corrected. device holds at
+// least 40 bytes.
+void ReadStreamNameInfo(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_ITEM& sdk);
 
 // Seven blocks (stream types, three of resolutions, frame rates, bit-rate types, bit rates) and
 // the block count 7; the size word and what no list names stay as they were. 0.

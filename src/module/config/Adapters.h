@@ -23,6 +23,11 @@
 #include <string>
 #include <vector>
 
+// The device's markers of what an older form does not carry.
+inline constexpr std::uint8_t kMarkerByte = 0xFF;
+inline constexpr std::uint16_t kMarkerWord = 0xFFFF;
+inline constexpr std::uint32_t kMarkerDword = 0xFFFFFFFF;
+
 using AdaptToOlder = bool (*)(std::span<const std::uint8_t> newer, std::span<std::uint8_t> older);
 using AdaptToNewer = bool (*)(std::span<const std::uint8_t> older, std::span<std::uint8_t> newer);
 // The same for a newer structure that the device keeps in two older ones (parts A and B).

@@ -3,7 +3,7 @@
 // their requests carry (the condition table of ListConvert.cpp).
 #pragma once
 
-#include "ConfigConvert.h"
+#include <ConfigConvert.h>
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>

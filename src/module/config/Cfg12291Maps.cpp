@@ -1,10 +1,9 @@
 // The configuration file of SDK commands 134 and 1067-1096, and the long form of 3368/3369,
 // which devices that know only the short form get from three commands.
-#include "Cfg12291Maps.h"
-
 #include "ConfigLookup.h"
 #include "ConfigRoad.h"
 
+#include <ContinuousShoot.h>
 #include <ConvertHelpers.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zentnetsdk/ZentNetSDKConfigIpc.h>
@@ -95,12 +94,6 @@ void Map1080(FieldMap& wire, DUZ_AZU_CMD1080_CFG& host) {
     wire.Bytes(24, host.byBytes24);
 }
 
-void MapContinuousShoot(FieldMap& wire, DUZ_AZU_CONTINUOUS_SHOOT_CFG& host) {
-    wire.Number(4, host.byValue4);
-    wire.Number(5, host.byValue5);
-    wire.Numbers(6, host.wValues6);
-}
-
 void Map1084(FieldMap& wire, DUZ_AZU_CMD1084_CFG& host) {
     wire.Number(4, host.byValue4);
     wire.Number(5, host.byValue5);
@@ -187,8 +180,6 @@ constexpr FieldMapping<DUZ_AZU_CMD1074_CFG> k1074Map{"cfg-12306", 16, kLengthWor
 constexpr FieldMapping<DUZ_AZU_CMD1076_CFG> k1076Map{"cfg-12307", 64, kLengthWord, Map1076};
 constexpr FieldMapping<DUZ_AZU_CMD1078_CFG> k1078Map{"cfg-12308", 64, kLengthWord, Map1078};
 constexpr FieldMapping<DUZ_AZU_CMD1080_CFG> k1080Map{"cfg-12309", 152, kLengthWord, Map1080};
-constexpr FieldMapping<DUZ_AZU_CONTINUOUS_SHOOT_CFG> kContinuousShootMap{"cfg-12310", 40, kLengthWord,
-                                                                         MapContinuousShoot};
 constexpr FieldMapping<DUZ_AZU_CMD1084_CFG> k1084Map{"cfg-12311", 204, kLengthWord, Map1084};
 constexpr FieldMapping<DUZ_AZU_CMD1086_CFG> k1086Map{"cfg-12312", 76, kLengthWord, Map1086};
 constexpr FieldMapping<DUZ_AZU_CMD1090_CFG> k1090Map{"cfg-12336", 1216, kLengthWord, Map1090};
@@ -320,10 +311,6 @@ constexpr ConfigRow kRows[] = {
 };
 
 }  // namespace
-
-int ConvertContinuousShoot(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, bool toDevice) {
-    return ConvertRecord(kContinuousShootMap, device, sdk, toDevice, DUZ_AZU_ERR_VERSION);
-}
 
 std::span<const ConfigRow> Cfg12291Rows() {
     return kRows;

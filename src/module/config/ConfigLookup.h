@@ -8,7 +8,7 @@
 // A pair is the get at its SDK and device commands and the set at the next of each.
 #pragma once
 
-#include "ConfigConvert.h"
+#include <ConfigConvert.h>
 
 #include <FieldMapCheck.h>
 #include <ListedRecord.h>

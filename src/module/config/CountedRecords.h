@@ -3,7 +3,7 @@
 // conversion stops at the first that fails, the earlier ones kept.
 #pragma once
 
-#include "ConfigConvert.h"
+#include <ConfigConvert.h>
 
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>

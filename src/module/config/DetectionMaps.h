@@ -3,7 +3,7 @@
 // table of ListConvert.cpp) and the records.
 #pragma once
 
-#include "ConfigConvert.h"
+#include <ConfigConvert.h>
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>

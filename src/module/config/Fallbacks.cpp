@@ -4,7 +4,7 @@
 #include "ConfigRoad.h"
 #include "FixedExports.h"
 #include "MultiStreamMaps.h"
-#include "WorkStateMaps.h"
+#include <WorkStateMaps.h>
 
 #include <GlobalCtrl.h>
 #include <SdkLog.h>

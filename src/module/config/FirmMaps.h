@@ -2,7 +2,7 @@
 // write it on their own commands.
 #pragma once
 
-#include "ConfigConvert.h"
+#include <ConfigConvert.h>
 
 #include <zentnetsdk/ZentNetSDKFirmConfig.h>
 

@@ -418,8 +418,8 @@ bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out) {
     out.dwSize = sizeof out;
     out.dwCount = n;
     for (std::uint32_t i = 0; i < n; ++i)
-        ConvertStreamNameInfo(reply.subspan(4 + i * kAbilityItemWireSize, kAbilityItemWireSize),
-                              out.struDisk[i], 1);
+        ReadStreamNameInfo(reply.subspan(4 + i * kAbilityItemWireSize, kAbilityItemWireSize),
+                           out.struDisk[i]);
     return true;
 }
 

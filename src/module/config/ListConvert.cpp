@@ -56,10 +56,6 @@ void MapPtzCruise(FieldMap& wire, DUZ_AZU_PTZ_CRUISE_CFG& host) {
     wire.Records(8, 44, host.struPoint, MapCruisePoint);
 }
 
-void MapChanInfo(FieldMap& wire, DUZ_AZU_CHAN_INFO& host) {
-    wire.Number(4, host.byValue4);
-}
-
 void MapCmd20000Item(FieldMap& wire, DUZ_AZU_CMD20000_ITEM& host) {
     wire.Number(4, host.dwValue4);
     wire.Number(8, host.byValue8);
@@ -152,8 +148,6 @@ constexpr FieldMapping<DUZ_AZU_PRESET_COND> kPresetCondMap{"preset-condition", 2
                                                            MapPresetCond};
 constexpr FieldMapping<DUZ_AZU_PRESET_CFG> kPresetMap{"preset", 44, kLengthWord, MapPreset};
 constexpr FieldMapping<DUZ_AZU_PTZ_CRUISE_CFG> kPtzCruiseMap{"ptz-cruise", 1448, kLengthWord, MapPtzCruise};
-constexpr FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap{"chan-info", 68, kVersionHead, MapChanInfo,
-                                                       kAtLeastSize};
 // Each device item opens with a u16 length of 32.
 constexpr FieldMapping<DUZ_AZU_CMD20000_ITEM> kCmd20000ItemMap{"cmd20000-item", 32, kVersionHead,
                                                                MapCmd20000Item};

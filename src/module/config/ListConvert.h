@@ -2,8 +2,8 @@
 // list converters of the preset, cruise and channel-information commands.
 #pragma once
 
-#include "ConfigConvert.h"
-
+#include <ChanInfoMap.h>
+#include <ConfigConvert.h>
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zentnetsdk/ZentNetSDKVcaConfig.h>
@@ -13,7 +13,6 @@
 extern const FieldMapping<DUZ_AZU_PRESET_COND> kPresetCondMap;
 extern const FieldMapping<DUZ_AZU_PRESET_CFG> kPresetMap;
 extern const FieldMapping<DUZ_AZU_PTZ_CRUISE_CFG> kPtzCruiseMap;
-extern const FieldMapping<DUZ_AZU_CHAN_INFO> kChanInfoMap;
 extern const FieldMapping<DUZ_AZU_CHANNEL_GROUP> kChannelGroupMap;
 extern const FieldMapping<DUZ_AZU_CHANNEL_GROUP_EX> kChannelGroupExMap;
 extern const FieldMapping<DUZ_AZU_KBUSER_COND> kKbUserCondMap;

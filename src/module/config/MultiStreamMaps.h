@@ -3,7 +3,7 @@
 // and the parameter records.
 #pragma once
 
-#include "ConfigConvert.h"
+#include <ConfigConvert.h>
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>

@@ -2,7 +2,7 @@
 // and the condition maps that their requests carry (the condition table of ListConvert.cpp).
 #pragma once
 
-#include "ConfigConvert.h"
+#include <ConfigConvert.h>
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>

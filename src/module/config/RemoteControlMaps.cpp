@@ -3,6 +3,7 @@
 #include "ConfigLookup.h"
 #include "SmallFileMaps.h"
 
+#include <DeviceOnlyRecord.h>
 #include <SdkLog.h>
 #include <VcaElements.h>
 #include <qorcrypt/ProtocolCiphers.h>
@@ -86,54 +87,6 @@ void Map6216(FieldMap& wire, DUZ_AZU_REMOTE_CTRL_6216& host) {
     wire.Union(132, host.byMode, host, k6216Modes);
 }
 
-void MapDownloadCond22(FieldMap& wire, DUZ_AZU_DOWNLOAD_COND_22& host) {
-    wire.Bytes(4, host.byBytes4);
-}
-
-void MapDownloadCond99(FieldMap& wire, DUZ_AZU_DOWNLOAD_COND_99& host) {
-    wire.Numbers(4, host.dwValues4);
-    wire.Number(52, host.byValue52);
-    wire.Number(53, host.byValue53);
-}
-
-void Map3370(FieldMap& wire, DUZ_AZU_LONGCFG_COND_3370& host) {
-    wire.Number(4, host.byValue4);
-}
-
-}  // namespace
-
-void MapStreamInfo(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
-    wire.Bytes(4, host.byBytes4);
-    wire.Number(36, host.dwValue36);
-}
-
-void MapStreamInfoRecord(FieldMap& wire, DUZ_AZU_STREAM_INFO& host) {
-    // Inside the 6174 request each record carries its own length word.
-    wire.Number(0, host.dwSize);
-    MapStreamInfo(wire, host);
-}
-
-namespace {
-
-void Map6174(FieldMap& wire, DUZ_AZU_LONGCFG_6174& host) {
-    wire.Records(0, 72, host.struStreamInfo, MapStreamInfoRecord);
-    wire.Bytes(4608, host.szFilePath);
-}
-
-bool BuffersGiven(const char* name, const ConfigCall& call) {
-    if (!call.device.empty() && !call.sdk.empty()) return true;
-    SDK_LOG_DBG("%s buffer is NULL", name);
-    return Fail(DUZ_AZU_ERR_PARAMETER);
-}
-
-// The device-only requests: a read is refused without an error of its own.
-template <typename Host>
-int ToDeviceOnly(const char* name, const FieldMapping<Host>& mapping, const ConfigCall& call) {
-    if (call.direction != kDirectionSet) return -1;
-    if (!BuffersGiven(name, call)) return -1;
-    return ConvertRecord(mapping, call.device, call.sdk, true, DUZ_AZU_ERR_PARAMETER);
-}
-
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_20001> kRemoteCtrl20001Map{"remote-20001", 32, kVersionHead,
@@ -152,13 +105,6 @@ constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_3420> k3420Map{"remote-3420", 72, kVe
 // A u16 length and no version byte.
 constexpr FieldMapping<DUZ_AZU_REMOTE_CTRL_6216> k6216Map{"remote-6216", 388, kVersionHead, Map6216,
                                                           kExactU16Size};
-const FieldMapping<DUZ_AZU_DOWNLOAD_COND_22> kDownloadCond22Map{"download-cond-22", 260, kVersionHead,
-                                                                MapDownloadCond22};
-const FieldMapping<DUZ_AZU_DOWNLOAD_COND_99> kDownloadCond99Map{"download-cond-99", 84, kLengthWord,
-                                                                MapDownloadCond99};
-const FieldMapping<DUZ_AZU_LONGCFG_COND_3370> kLongCfgCond3370Map{"long-3370", 68, kLengthWord, Map3370};
-const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap{"stream-info", 72, kLengthWord, MapStreamInfo};
-const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map{"long-6174", 4868, kNoLengthWord, Map6174};
 
 namespace {
 
@@ -342,34 +288,4 @@ int ConvertCfg20002(const ConfigCall& call) {
 
 int ConvertResumeInitTrackPosCfg(const ConfigCall& call) {
     return ToDeviceOnly("ConvertResumeInitTrackPosCfg", kResumeTrackPosMap, call);
-}
-
-int ConvertCfg3370(const ConfigCall& call) {
-    if (call.device.empty() || call.sdk.empty()) return -1;
-    ConfigCall out = call;
-    out.direction = kDirectionSet;
-    return ToDeviceOnly("ConvertCfg3370", kLongCfgCond3370Map, out);
-}
-
-int ConvertStreamInfo(const ConfigCall& call) {
-    if (!BuffersGiven("ConvertStreamInfo", call)) return -1;
-    return ConvertRecord(kStreamInfoMap, call.device, call.sdk, call.direction == kDirectionSet,
-                         DUZ_AZU_ERR_PARAMETER);
-}
-
-int ConvertCfg6174(const ConfigCall& call) {
-    if (!BuffersGiven("ConvertCfg6174", call)) return -1;
-    return ConvertRecord(kLongCfg6174Map, call.device, call.sdk, call.direction == kDirectionSet,
-                         DUZ_AZU_ERR_PARAMETER);
-}
-
-int ConvertDownloadCond22(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, bool toDevice) {
-    return ConvertRecord(kDownloadCond22Map, device, sdk, toDevice,
-                         RecordRule<DUZ_AZU_DOWNLOAD_COND_22>{.roads = RecordRoads::SetOnly});
-}
-
-int ConvertDownloadCond99(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, bool toDevice) {
-    return ConvertRecord(kDownloadCond99Map, device, sdk, toDevice,
-                         RecordRule<DUZ_AZU_DOWNLOAD_COND_99>{.roads = RecordRoads::SetOnly,
-                                                              .roadError = DUZ_AZU_ERR_VERSION});
 }

@@ -1,10 +1,8 @@
-// The remote-control commands of DUZ_AZU_RemoteControl (their rows, lookup and conversion) and
-// the requests of the long configurations 3370 and 6174. 20001, 20002 and 3386 go to the device
-// only: a read gives -1.
+// The remote-control commands of DUZ_AZU_RemoteControl: their rows, lookup and conversion.
+// 20001, 20002 and 3386 go to the device only: a read gives -1.
 #pragma once
 
-#include "ConfigConvert.h"
-
+#include <ConfigConvert.h>
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zentnetsdk/ZentNetSDKMaintenance.h>
@@ -14,21 +12,11 @@
 extern const FieldMapping<DUZ_AZU_REMOTE_CTRL_20001> kRemoteCtrl20001Map;
 extern const FieldMapping<DUZ_AZU_REMOTE_CTRL_20002> kRemoteCtrl20002Map;
 extern const FieldMapping<DUZ_AZU_RESUME_TRACK_POS> kResumeTrackPosMap;
-extern const FieldMapping<DUZ_AZU_LONGCFG_COND_3370> kLongCfgCond3370Map;
-extern const FieldMapping<DUZ_AZU_STREAM_INFO> kStreamInfoMap;
-// The fields of a stream-information record after its length word.
-void MapStreamInfo(FieldMap& wire, DUZ_AZU_STREAM_INFO& host);
-// A stream-information record inside a list, its own length word carried as a number.
-void MapStreamInfoRecord(FieldMap& wire, DUZ_AZU_STREAM_INFO& host);
-extern const FieldMapping<DUZ_AZU_LONGCFG_6174> kLongCfg6174Map;
 
 // Each 0, or -1 with 17 (a missing buffer, a wrong size word, a flag other than 0 or 1) or 6.
 int ConvertCfg20001(const ConfigCall& call);
 int ConvertCfg20002(const ConfigCall& call);
 int ConvertResumeInitTrackPosCfg(const ConfigCall& call);
-int ConvertCfg3370(const ConfigCall& call);
-int ConvertStreamInfo(const ConfigCall& call);
-int ConvertCfg6174(const ConfigCall& call);
 
 // What a member of the remote-control lookup fills in for an SDK command: the device command, the
 // size of the device form and, where its command has a record of its own, the size of the
@@ -66,13 +54,6 @@ int ConvertCfg3313(const ConfigCall& call);
 int ConvertCfg3316(const ConfigCall& call);
 int ConvertCfg3420(const ConfigCall& call);
 int ConvertCfg6216(const ConfigCall& call);
-
-// The conditions of download types 22 and 99, to the device only: 0, or -1 with 17 for a short
-// buffer or a read, 6 for a wrong dwSize (type 99 refuses a read with 6).
-int ConvertDownloadCond22(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, bool toDevice);
-int ConvertDownloadCond99(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk, bool toDevice);
-extern const FieldMapping<DUZ_AZU_DOWNLOAD_COND_22> kDownloadCond22Map;
-extern const FieldMapping<DUZ_AZU_DOWNLOAD_COND_99> kDownloadCond99Map;
 
 // Every remote-control row, for the walkers.
 struct ConfigRow;

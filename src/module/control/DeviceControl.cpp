@@ -3,7 +3,7 @@
 #include "ReplyFile.h"
 
 #include <AlarmEventRecords.h>
-#include <Cfg12291Maps.h>
+#include <ContinuousShoot.h>
 #include <ConvertTime.h>
 #include <GlobalCtrl.h>
 #include <WorkStateMaps.h>

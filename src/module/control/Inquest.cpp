@@ -112,14 +112,6 @@ const InquestRows kInquest{
                       .control = OneShotControl::CallWord},
 };
 
-int ConvertCDWState(std::uint8_t* device, DUZ_AZU_INQUEST_CDW_STATUS* sdk, int direction) {
-    if (!device || !sdk) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    const std::span<std::uint8_t> wire(device, kCdwStateMap.wireSize);
-    const FieldMapResult r =
-        direction == 0 ? MapToWire(kCdwStateMap, *sdk, wire) : MapToHost(kCdwStateMap, wire, *sdk);
-    return FailMapping(r) ? 0 : -1;
-}
-
 bool SendInquestFiles(const UserView& user, InquestFilesUse use, const DUZ_AZU_INQUEST_FILES* files) {
     if (!files || files->dwFileNum == 0 || files->dwFileNum > kInquestFilesMost)
         return Fail(DUZ_AZU_ERR_PARAMETER);

@@ -29,10 +29,6 @@ struct InquestRows {
 };
 extern const InquestRows kInquest;
 
-// The disc-writer state record: 124 device bytes against the SDK's; direction 0 writes the
-// device bytes. 0, or -1 with the last error.
-int ConvertCDWState(std::uint8_t* device, DUZ_AZU_INQUEST_CDW_STATUS* sdk, int direction);
-
 enum class InquestFilesUse : std::uint8_t { Delete, Burn };
 bool SendInquestFiles(const UserView& user, InquestFilesUse use, const DUZ_AZU_INQUEST_FILES* files);
 enum class DiscWriting : std::uint8_t { Start, Stop };

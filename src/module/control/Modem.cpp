@@ -1,8 +1,8 @@
 #include "Modem.h"
 
-#include <ConvertAddress.h>
 #include <GlobalCtrl.h>
 #include <OneShot.h>
+#include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstring>
@@ -26,11 +26,6 @@ constexpr std::size_t kSmsCountAt = 4;
 constexpr std::size_t kSmsReplyMost = 10240;
 constexpr std::size_t kSmsContentAt = 4;
 
-int AddressPair(std::uint8_t* net, DUZ_AZU_IPADDR* host, int direction) {
-    ConvertIpAddrStruct(net, host, direction, 0);
-    return 0;
-}
-
 void MapDialParam(FieldMap& w, DUZ_AZU_DIAL_PARAM& h) {
     w.Number(4, h.byValue4);
     w.Number(5, h.byValue5);
@@ -42,8 +37,8 @@ void MapDialParam(FieldMap& w, DUZ_AZU_DIAL_PARAM& h) {
     w.Bytes(52, h.byBytes52);
     w.Bytes(84, h.byBytes84);
     w.Bytes(116, h.byBytes116);
-    w.Converted(148, kIpAddrPairWireSize, h.struAddress148, AddressPair);
-    w.Converted(172, kIpAddrPairWireSize, h.struAddress172, AddressPair);
+    w.Record(148, h.struAddress148, MapIpAddr);
+    w.Record(172, h.struAddress172, MapIpAddr);
     w.Number(196, h.wValue196);
     w.Number(198, h.byValue198);
     w.Bytes(199, h.byBytes199);
@@ -84,36 +79,40 @@ constexpr FieldMapping<DUZ_AZU_DIAL_PARAM> kDialParamMap{"dial-param", kDialWire
                                                          MapDialParam};
 constexpr FieldMapping<DUZ_AZU_SMS_RECORD> kSmsRecordMap{"sms-record", 20, kNoLengthWord, MapSmsRecord};
 
-int DialParamConvert(DUZ_AZU_DIAL_PARAM* sdk, std::uint8_t* device, int direction) {
-    if (!sdk || !device) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    std::span<std::uint8_t> wire(device, kDialWireSize);
-    if (direction != 0) {
-        if (device[kDialVersionAt] == kDialVersion && zrt::LoadU16Be(device) != kDialWireSize)
-            return Fail(DUZ_AZU_ERR_VERSION, -1);
-        if (!FailMapping(MapToHost(kDialParamMap, wire, *sdk))) return -1;
-        sdk->dwSize = sizeof(DUZ_AZU_DIAL_PARAM);
-        return 0;
-    }
-    if (sdk->dwSize != sizeof(DUZ_AZU_DIAL_PARAM)) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    if (!FailMapping(MapToWire(kDialParamMap, *sdk, wire))) return -1;
-    zrt::StoreU16Be(device, static_cast<std::uint16_t>(kDialWireSize));
-    device[kDialVersionAt] |= kDialVersion;
-    return 0;
+namespace {
+
+// The device form: 6 when its version byte is 1 and its length is not 292.
+bool ReadDialParam(std::span<const std::uint8_t> device, DUZ_AZU_DIAL_PARAM& sdk) {
+    if (device[kDialVersionAt] == kDialVersion && zrt::LoadU16Be(device.data()) != kDialWireSize)
+        return Fail(DUZ_AZU_ERR_VERSION);
+    if (!FailMapping(MapToHost(kDialParamMap, device.first(kDialWireSize), sdk))) return false;
+    sdk.dwSize = sizeof(DUZ_AZU_DIAL_PARAM);
+    return true;
 }
+
+// The device form with its length and version bit; 17 unless dwSize is 532.
+bool WriteDialParam(const DUZ_AZU_DIAL_PARAM& sdk, std::span<std::uint8_t, kDialWireSize> device) {
+    if (sdk.dwSize != sizeof(DUZ_AZU_DIAL_PARAM)) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (!FailMapping(MapToWire(kDialParamMap, sdk, device))) return false;
+    zrt::StoreU16Be(device.data(), static_cast<std::uint16_t>(kDialWireSize));
+    device[kDialVersionAt] |= kDialVersion;
+    return true;
+}
+
+}  // namespace
 
 bool GetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, DUZ_AZU_DIAL_PARAM* param) {
     if (!cond || !param) return Fail(DUZ_AZU_ERR_PARAMETER);
     DeviceReply reply;
     if (!OneShotExchange(user, kCmdGetDialParam, Condition(*cond, false), reply)) return false;
     if (reply.body.size() < kDialWireSize) return Fail(DUZ_AZU_ERR_VERSION);
-    return DialParamConvert(param, reply.body.data(), 1) == 0;
+    return ReadDialParam(reply.body, *param);
 }
 
 bool SetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, const DUZ_AZU_DIAL_PARAM* param) {
     if (!cond || !param) return Fail(DUZ_AZU_ERR_PARAMETER);
     std::uint8_t device[kDialWireSize] = {};
-    DUZ_AZU_DIAL_PARAM copy = *param;
-    if (DialParamConvert(&copy, device, 0) != 0) return false;
+    if (!WriteDialParam(*param, device)) return false;
     COneShotRequest request = Condition(*cond, true);
     request.Raw(device);
     DeviceReply reply;

@@ -13,10 +13,6 @@ namespace control {
 extern const FieldMapping<DUZ_AZU_DIAL_PARAM> kDialParamMap;
 extern const FieldMapping<DUZ_AZU_SMS_RECORD> kSmsRecordMap;
 
-// 292 device bytes against the SDK's 532; direction non-zero reads the device form (6 when its
-// version byte is 1 and its length is not 292), 0 writes it (17 unless dwSize is 532). 0 or -1.
-int DialParamConvert(DUZ_AZU_DIAL_PARAM* sdk, std::uint8_t* device, int direction);
-
 bool GetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, DUZ_AZU_DIAL_PARAM* param);
 bool SetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, const DUZ_AZU_DIAL_PARAM* param);
 bool GetSmsList(const UserView& user, const DUZ_AZU_SMS_TIME* start, const DUZ_AZU_SMS_TIME* stop,

@@ -5,7 +5,7 @@
 
 #include <DiskArray.h>
 #include <GlobalCtrl.h>
-#include <RemoteControlMaps.h>
+#include <RequestRecords.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>

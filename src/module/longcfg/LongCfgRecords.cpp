@@ -2,7 +2,7 @@
 
 #include <CivilSeconds.h>
 #include <ConvertTime.h>
-#include <RemoteControlMaps.h>
+#include <RequestRecords.h>
 #include <SdkLog.h>
 #include <TimeFields.h>
 #include <VcaElements.h>
@@ -642,9 +642,12 @@ int ConvertEntryList2304(std::span<std::uint8_t> device, std::span<std::uint8_t>
     return ConvertLongCfgRecord(nullptr, kUploadResultListMap, device, sdk, false);
 }
 
-int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
-                          std::uint32_t direction) {
-    return ConvertLongCfgRecord(nullptr, kStreamInfoListMap, device, sdk, direction == kDirectionSet);
+int ReadStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    return ConvertLongCfgRecord(nullptr, kStreamInfoListMap, device, sdk, false);
+}
+
+int WriteStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
+    return ConvertLongCfgRecord(nullptr, kStreamInfoListMap, device, sdk, true);
 }
 
 int ConvertVehicleGpsInfo(std::span<std::uint8_t> device, const DUZ_AZU_VEHICLE_GPS_COND& sdk) {

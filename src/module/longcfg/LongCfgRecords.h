@@ -95,11 +95,10 @@ int CopyCond51073(const ConfigCall& call);
 // The uploads' results, device to host: 64 entries of 36 bytes (2304). 0, or -1 with 17 without
 // buffers.
 int ConvertEntryList2304(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
-// The 64 stream items of 104 bytes (6656) in the direction given (kDirectionSet: host to device);
-// the target list is zeroed and each item's information block says 72. 0, or -1 with 17 without
-// buffers.
-int ConvertStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk,
-                          std::uint32_t direction);
+// The 64 stream items of 104 bytes (6656) from the device and to it; the target list is zeroed
+// and each item's information block says 72. 0, or -1 with 17 without buffers.
+int ReadStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
+int WriteStreamInfoList(std::span<std::uint8_t> device, std::span<std::uint8_t> sdk);
 
 // The vehicle GPS request, host to device, 132 bytes at the start of device. 0, or -1: 17 for an
 // invalid date-time, a begin after its end (mode 0) or a device buffer too small; another mode

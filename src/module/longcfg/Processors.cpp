@@ -2,8 +2,8 @@
 
 #include "LongCfgRecords.h"
 
+#include <ChanInfoMap.h>
 #include <ConvertHelpers.h>
-#include <ListConvert.h>
 #include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
 
@@ -650,7 +650,7 @@ namespace road {
 const UploadResults kUploadEntries{2304, sizeof(DUZ_AZU_UPLOAD_RESULT_LIST), &ConvertEntryList2304, true};
 const UploadResults kStreamInfoUpload{6656, sizeof(DUZ_AZU_STREAM_INFO_LIST),
                                       [](std::span<std::uint8_t> device, std::span<std::uint8_t> sdk) {
-                                          return ConvertStreamInfoList(device, sdk, kDirectionGet);
+                                          return ReadStreamInfoList(device, sdk);
                                       },
                                       false};
 

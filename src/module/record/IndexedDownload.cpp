@@ -257,8 +257,7 @@ void CIndexedDownload::ResetForNextFile() {
 
 int CIndexedDownload::Resume(CRecordFile& file, const char* fileName, std::uint64_t& haveWritten) {
     m_block.fill(0);
-    if (!ReadMetaBlockEx(fileName, &m_longBlock) ||
-        !ConvertMetaBlock(m_block.data(), m_longBlock.data(), kMetaLongToShort)) {
+    if (!ReadMetaBlockEx(fileName, &m_longBlock) || !MetaBlockToShort(m_longBlock.data(), m_block.data())) {
         m_block.fill(0);
         SDK_LOG_ERR(
             "CNetVODSession::CopyPlayerIdxFromFile INTER_GetExtraMetaData m_nSessionIndex[%d] error!\r\n",

@@ -104,17 +104,29 @@ bool MetaMarkersInPlace(std::span<const std::uint8_t> block) {
            TextAt(block, EndMarkerAt(block.size()), meta::kEndMarker);
 }
 
-BOOL ConvertMetaBlock(std::uint8_t* shortForm, std::uint8_t* longForm, int direction) {
-    if (!shortForm || !longForm) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
-    const bool toLong = direction == kMetaShortToLong;
-    std::uint8_t* from = toLong ? shortForm : longForm;
-    std::span<std::uint8_t> to(toLong ? longForm : shortForm, toLong ? meta::kLongSize : meta::kShortSize);
+namespace {
+
+// The target rebuilt around the bytes the two forms carry.
+void CarryMetaBlock(const std::uint8_t* from, std::span<std::uint8_t> to) {
     const std::uint8_t version = from[meta::kVersionAt];
     std::vector<std::uint8_t> carried(from + meta::kExtraAt, from + meta::kCarriedEnd);
     std::fill(to.begin(), to.end(), 0);
     std::copy(carried.begin(), carried.end(), to.begin() + meta::kExtraAt);
     to[meta::kVersionAt] = version;
     StampMetaBlock(to);
+}
+
+}  // namespace
+
+BOOL MetaBlockToShort(const std::uint8_t* longForm, std::uint8_t* shortForm) {
+    if (!shortForm || !longForm) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
+    CarryMetaBlock(longForm, std::span<std::uint8_t>(shortForm, meta::kShortSize));
+    return 1;
+}
+
+BOOL MetaBlockToLong(const std::uint8_t* shortForm, std::uint8_t* longForm) {
+    if (!shortForm || !longForm) return Fail(DUZ_AZU_ERR_PARAMETER, 0);
+    CarryMetaBlock(shortForm, std::span<std::uint8_t>(longForm, meta::kLongSize));
     return 1;
 }
 
@@ -138,7 +150,7 @@ BOOL ReadMetaBlockEx(const char* fileName, LongMetaBlock* block) {
             return Fail(DUZ_AZU_ERR_NO_META_DATA, 0);
         ShortMetaBlock shortForm;
         std::copy_n(block->begin(), meta::kShortSize, shortForm.begin());
-        return ConvertMetaBlock(shortForm.data(), block->data(), kMetaShortToLong);
+        return MetaBlockToLong(shortForm.data(), block->data());
     }
     if (got < static_cast<std::int64_t>(meta::kLongSize) || !MetaMarkersInPlace(*block))
         return Fail(DUZ_AZU_ERR_NO_META_DATA, 0);

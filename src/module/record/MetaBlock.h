@@ -75,10 +75,10 @@ bool MetaMarkersInPlace(std::span<const std::uint8_t> block);
 // 0..15, lies outside the file or cannot be read whole; 41 without memory.
 std::uint32_t ReadIndexList(CRecordFile& file, const MetaIndexEntry& entry, std::vector<std::uint8_t>& list);
 
-// Direction 0: long to short; 1: short to long. The target is rebuilt from the carried bytes.
-inline constexpr int kMetaLongToShort = 0;
-inline constexpr int kMetaShortToLong = 1;
-BOOL ConvertMetaBlock(std::uint8_t* shortForm, std::uint8_t* longForm, int direction);
+// One form of the block into the other: the target is rebuilt from the carried bytes. 1, or 0
+// with 17 for a missing block.
+BOOL MetaBlockToShort(const std::uint8_t* longForm, std::uint8_t* shortForm);
+BOOL MetaBlockToLong(const std::uint8_t* shortForm, std::uint8_t* longForm);
 
 // Reads a file's short block: TRUE with both markers in place; else FALSE with 17, 35 or 5005.
 BOOL VehMetaBlockFind(const char* fileName, ShortMetaBlock* block);

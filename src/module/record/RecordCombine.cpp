@@ -255,7 +255,7 @@ bool RunCombine(const CombineJob& job) {
     std::span<const std::uint8_t> written = block;
     ShortMetaBlock shortBlock;
     if (job.format != Format::kLong) {
-        ConvertMetaBlock(shortBlock.data(), block.data(), kMetaLongToShort);
+        MetaBlockToShort(block.data(), shortBlock.data());
         written = shortBlock;
     }
     if (!out.SeekTo(kMediaHeaderSize) || !out.WriteAll(written)) {

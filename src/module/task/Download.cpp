@@ -1,6 +1,6 @@
 #include "Download.h"
 
-#include <RemoteControlMaps.h>
+#include <RequestRecords.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtError.h>

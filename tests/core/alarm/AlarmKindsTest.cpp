@@ -106,10 +106,6 @@ TEST(AlarmKinds, TwoPictureRecordKeepsItsPointerOrder) {
     EXPECT_EQ(Inside(a.pSecondImage, 6, packet.Data(), packet.Length()), second);
     EXPECT_EQ(Bytes(packet.Data() + sizeof a, packet.Data() + packet.Length()),
               (Bytes{1, 8, 15, 22, 2, 9, 16, 23, 30, 37}));
-    // The device form cannot be written from it.
-    DUZ_AZU_ALARM_1106 out;
-    EXPECT_EQ(ConvertAlarm1106(r.b, out, 0), -1);
-    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_CALL_ORDER));
 }
 
 TEST(AlarmKinds, SourcePointersStayOnTheReceivedPicture) {

@@ -183,19 +183,19 @@ TEST(VcaEvent, UnmappedEventsLeaveTheUnionUntouched) {
 TEST(VcaEvent, FlagTypeMapping) {
     std::uint32_t flag = 0x80000;
     std::uint16_t type = 0;
-    MapVcaEventFlagType(&flag, &type, 1);
+    EventTypeOfFlag(flag, type);
     EXPECT_EQ(type, 20);
     flag = 0;
-    MapVcaEventFlagType(&flag, &type, 0);
+    EventFlagOfType(type, flag);
     EXPECT_EQ(flag, 0x80000u);
     flag = 0;
     type = 9;
-    MapVcaEventFlagType(&flag, &type, 1);
-    EXPECT_EQ(type, 0);
+    EventTypeOfFlag(flag, type);
+    EXPECT_EQ(type, 0) << "a zero flag is the zero pair's";
     type = 19;
     flag = 0xAB;
-    MapVcaEventFlagType(&flag, &type, 0);
-    EXPECT_EQ(flag, 0xABu);
+    EventFlagOfType(type, flag);
+    EXPECT_EQ(flag, 0xABu) << "an unmapped type leaves the flag";
     EXPECT_EQ(ConvertVcaEventByType(nullptr, nullptr, 1, 26), -1);
 }
 

@@ -76,8 +76,7 @@ void RuleToV41(DUZ_AZU_VCA_RULE& old, DUZ_AZU_VCA_RULE_V41& v41, bool toNewer) {
     if (NamesType(v41.byEventKind)) {
         // A type without a flag leaves none.
         std::uint32_t flag = 0;
-        std::uint16_t type = v41.wEventType;
-        MapVcaEventFlagType(&flag, &type, 0);
+        EventFlagOfType(v41.wEventType, flag);
         old.dwEventFlag = flag;
     }
 }
@@ -111,8 +110,7 @@ void RuleV41ToV42(DUZ_AZU_VCA_RULE_V41& v41, DUZ_AZU_VCA_RULE_V42& v42, bool toN
     if (NamesType(v41.byEventKind)) {
         v42.wEventType = v41.wEventType;
     } else {
-        std::uint32_t flag = v41.dwEventFlag;
-        MapVcaEventFlagType(&flag, &v42.wEventType, 1);
+        EventTypeOfFlag(v41.dwEventFlag, v42.wEventType);
     }
     std::uint32_t n = 0;
     for (std::uint32_t k = 0; k < DUZ_AZU_VCA_MASK_FLAGS && n < DUZ_AZU_VCA_RULE_IDS; ++k)

@@ -2,7 +2,7 @@
 // is chosen by a one-bit mode flag.
 #pragma once
 
-#include "ConfigConvert.h"
+#include <ConfigConvert.h>
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKVcaConfig.h>

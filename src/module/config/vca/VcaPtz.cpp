@@ -213,41 +213,53 @@ const CommandRow<DUZ_AZU_VCA_POSITION_RULE> kSetPositionRule{.command = kCmdSetP
                                                              .control = OneShotControl::CallWord,
                                                              .send = &kPositionRuleMap};
 
-int ConvertPositionRuleV41(std::span<std::uint8_t> device, DUZ_AZU_VCA_POSITION_RULE_V41& host, int direction,
-                           const UserView* user) {
-    if (device.size() < kPositionRuleV41WireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
+namespace {
+
+// The rule set inside the V41 record, converted as the V41 rule set does for this user's device.
+ConfigCall RuleSetCall(std::span<std::uint8_t> device, DUZ_AZU_VCA_POSITION_RULE_V41& host,
+                       std::uint32_t direction, const UserView* user) {
     ConfigCall rules;
     rules.user = user;
-    rules.direction = direction == 0 ? kDirectionSet : kDirectionGet;
+    rules.direction = direction;
     rules.device = device.subspan(kRuleSetAt, kVcaRuleSetV41WireSize);
     rules.sdk =
         std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(&host.struRuleCfg), sizeof host.struRuleCfg);
-    if (direction == 0) {
-        if (MapToWire(kPositionRuleV41HeadMap, host, device) != FieldMapResult::Ok)
-            return Fail(DUZ_AZU_ERR_VERSION, -1);
-        return ConvertVcaCfg8240(rules);
-    }
-    if (MapToHost(kPositionRuleV41HeadMap, std::span<const std::uint8_t>(device), host) != FieldMapResult::Ok)
-        return Fail(DUZ_AZU_ERR_VERSION, -1);
-    return ConvertVcaCfg8240(rules);
+    return rules;
 }
 
-void ConvertPositionRuleToV41(DUZ_AZU_VCA_POSITION_RULE& old, DUZ_AZU_VCA_POSITION_RULE_V41& v41,
-                              int direction) {
-    const bool toV41 = direction != 0;
-    if (toV41)
-        std::memset(static_cast<void*>(&v41), 0, sizeof v41);
-    else
-        std::memset(static_cast<void*>(&old), 0, sizeof old);
-    // The position block and what follows it, 4-87, as it stands.
-    static_assert(sizeof old.struPtzPosition == kRuleSetAt - kPositionAt);
-    toV41 ? std::memcpy(&v41.struPtzPosition, &old.struPtzPosition, sizeof old.struPtzPosition)
-          : std::memcpy(&old.struPtzPosition, &v41.struPtzPosition, sizeof old.struPtzPosition);
-    ConvertVcaRuleSetToV41(old.struRuleCfg, v41.struRuleCfg, toV41);
-    if (toV41)
-        v41.dwSize = sizeof v41;
-    else
-        old.dwSize = sizeof old;
+// The position block and what follows it, 4-87, as it stands.
+static_assert(sizeof(DUZ_AZU_VCA_POSITION_RULE::struPtzPosition) == kRuleSetAt - kPositionAt);
+
+}  // namespace
+
+int ReadPositionRuleV41(std::span<std::uint8_t> device, DUZ_AZU_VCA_POSITION_RULE_V41& host,
+                        const UserView* user) {
+    if (device.size() < kPositionRuleV41WireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
+    if (MapToHost(kPositionRuleV41HeadMap, std::span<const std::uint8_t>(device), host) != FieldMapResult::Ok)
+        return Fail(DUZ_AZU_ERR_VERSION, -1);
+    return ConvertVcaCfg8240(RuleSetCall(device, host, kDirectionGet, user));
+}
+
+int WritePositionRuleV41(std::span<std::uint8_t> device, DUZ_AZU_VCA_POSITION_RULE_V41& host,
+                         const UserView* user) {
+    if (device.size() < kPositionRuleV41WireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
+    if (MapToWire(kPositionRuleV41HeadMap, host, device) != FieldMapResult::Ok)
+        return Fail(DUZ_AZU_ERR_VERSION, -1);
+    return ConvertVcaCfg8240(RuleSetCall(device, host, kDirectionSet, user));
+}
+
+void LiftPositionRuleToV41(DUZ_AZU_VCA_POSITION_RULE& old, DUZ_AZU_VCA_POSITION_RULE_V41& v41) {
+    std::memset(static_cast<void*>(&v41), 0, sizeof v41);
+    std::memcpy(&v41.struPtzPosition, &old.struPtzPosition, sizeof old.struPtzPosition);
+    ConvertVcaRuleSetToV41(old.struRuleCfg, v41.struRuleCfg, true);
+    v41.dwSize = sizeof v41;
+}
+
+void LowerPositionRuleFromV41(DUZ_AZU_VCA_POSITION_RULE_V41& v41, DUZ_AZU_VCA_POSITION_RULE& old) {
+    std::memset(static_cast<void*>(&old), 0, sizeof old);
+    std::memcpy(&old.struPtzPosition, &v41.struPtzPosition, sizeof old.struPtzPosition);
+    ConvertVcaRuleSetToV41(old.struRuleCfg, v41.struRuleCfg, false);
+    old.dwSize = sizeof old;
 }
 
 bool GetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32_t index,
@@ -256,7 +268,7 @@ bool GetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
     if (!TakesV41PositionRules(user)) {
         auto old = std::make_unique<DUZ_AZU_VCA_POSITION_RULE>();
         if (!RunWithIndex(kGetPositionRule, user, channel, index, old.get())) return false;
-        ConvertPositionRuleToV41(*old, *out, 1);
+        LiftPositionRuleToV41(*old, *out);
         return true;
     }
     COneShotRequest request;
@@ -265,7 +277,7 @@ bool GetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
     if (!OneShotExchange(user, kCmdGetPositionRuleV41, request, reply)) return false;
     if (reply.body.size() != kPositionRuleV41WireSize) return Fail(DUZ_AZU_ERR_VERSION);
     auto host = std::make_unique<DUZ_AZU_VCA_POSITION_RULE_V41>();
-    if (ConvertPositionRuleV41(reply.body, *host, 1, &user) != 0) return false;
+    if (ReadPositionRuleV41(reply.body, *host, &user) != 0) return false;
     std::memcpy(static_cast<void*>(out), host.get(), sizeof *host);
     return true;
 }
@@ -275,11 +287,11 @@ bool SetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
     if (in == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (!TakesV41PositionRules(user)) {
         auto old = std::make_unique<DUZ_AZU_VCA_POSITION_RULE>();
-        ConvertPositionRuleToV41(*old, *in, 0);
+        LowerPositionRuleFromV41(*in, *old);
         return RunWithIndex(kSetPositionRule, user, channel, index, old.get());
     }
     std::vector<std::uint8_t> record(kPositionRuleV41WireSize, 0);
-    if (ConvertPositionRuleV41(record, *in, 0, &user) != 0) return Fail(DUZ_AZU_ERR_VERSION);
+    if (WritePositionRuleV41(record, *in, &user) != 0) return Fail(DUZ_AZU_ERR_VERSION);
     COneShotRequest request;
     request.Word(channel).Word(index).Raw(record);
     DeviceReply reply;
@@ -408,21 +420,6 @@ std::span<const CommandRowEntry> VcaRows() {
 
 }  // namespace vcaptz
 
-int ConvertAbility256(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_0x100* host, int direction) {
-    if (direction == 0) return 0;
-    return MapToHost(vcaptz::kAbility256Map, device, *host) == FieldMapResult::Ok
-               ? 0
-               : Fail(DUZ_AZU_ERR_VERSION, -1);
-}
-
-int ConvertAbility272(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_0x110* host, int direction) {
-    if (direction == 0) return 0;
-    return MapToHost(vcaptz::kAbility272Map, device, *host) == FieldMapResult::Ok
-               ? 0
-               : Fail(DUZ_AZU_ERR_VERSION, -1);
-}
-
-void ConvertAbilityRequest272(std::uint8_t (&device)[4], const DUZ_AZU_ABILITY_REQUEST_0x110& host,
-                              int direction) {
-    if (direction == 0) std::memcpy(device, host.byBytes0, sizeof host.byBytes0);
+void WriteAbilityRequest272(std::uint8_t (&device)[4], const DUZ_AZU_ABILITY_REQUEST_0x110& host) {
+    std::memcpy(device, host.byBytes0, sizeof host.byBytes0);
 }

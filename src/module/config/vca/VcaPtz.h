@@ -61,17 +61,18 @@ extern const FieldMapping<DUZ_AZU_VCA_POSITION_RULE> kPositionRuleMap;
 extern const CommandRow<DUZ_AZU_VCA_POSITION_RULE> kGetPositionRule;  // the index as a word
 extern const CommandRow<DUZ_AZU_VCA_POSITION_RULE> kSetPositionRule;
 
-// The V41 form on the wire (3796 bytes) against the caller's (5204); the rules convert as the
-// V41 rule set does for this user's device. direction 0: caller to device. 0, or -1 with 6 (a
-// device record of the wrong length) or 17 (a short buffer).
+// The V41 form on the wire (3796 bytes) against the caller's (5204), read from the device and
+// written to it; the rules convert as the V41 rule set does for this user's device. 0, or -1
+// with 6 (a device record of the wrong length) or 17 (a short buffer).
 constexpr std::uint32_t kPositionRuleV41WireSize = 3796;
-int ConvertPositionRuleV41(std::span<std::uint8_t> device, DUZ_AZU_VCA_POSITION_RULE_V41& host, int direction,
-                           const UserView* user);
-// Re-lays the older form as the V41 one (direction non-zero) or back (0), the target zeroed
-// first and its size word written; a V41 rule named by its type goes to the older form as
-// its flag.
-void ConvertPositionRuleToV41(DUZ_AZU_VCA_POSITION_RULE& old, DUZ_AZU_VCA_POSITION_RULE_V41& v41,
-                              int direction);
+int ReadPositionRuleV41(std::span<std::uint8_t> device, DUZ_AZU_VCA_POSITION_RULE_V41& host,
+                        const UserView* user);
+int WritePositionRuleV41(std::span<std::uint8_t> device, DUZ_AZU_VCA_POSITION_RULE_V41& host,
+                         const UserView* user);
+// Re-lays the older form as the V41 one or back, the target zeroed first and its size word
+// written; a V41 rule named by its type goes to the older form as its flag.
+void LiftPositionRuleToV41(DUZ_AZU_VCA_POSITION_RULE& old, DUZ_AZU_VCA_POSITION_RULE_V41& v41);
+void LowerPositionRuleFromV41(DUZ_AZU_VCA_POSITION_RULE_V41& v41, DUZ_AZU_VCA_POSITION_RULE& old);
 
 // The V41 position-rule road: the V41 commands when device-information byte 57 has bit 0x08,
 // else the older commands with the re-layout. False with the last error set.
@@ -91,11 +92,5 @@ std::span<const CommandRowEntry> VcaRows();
 
 }  // namespace vcaptz
 
-// The ability answers of types 0x100 and 0x110 into the caller's form (device to SDK only):
-// 0, or -1 with 6 when the answer is shorter than its record.
-int ConvertAbility256(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_0x100* host, int direction);
-int ConvertAbility272(std::span<const std::uint8_t> device, DUZ_AZU_ABILITY_0x110* host, int direction);
-// The request word of type 0x110: its first three bytes from the caller's (direction 0); the
-// other direction converts nothing.
-void ConvertAbilityRequest272(std::uint8_t (&device)[4], const DUZ_AZU_ABILITY_REQUEST_0x110& host,
-                              int direction);
+// The request word of type 0x110: its first three bytes from the caller's.
+void WriteAbilityRequest272(std::uint8_t (&device)[4], const DUZ_AZU_ABILITY_REQUEST_0x110& host);

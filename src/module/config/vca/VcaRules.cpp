@@ -249,17 +249,21 @@ void MapCmd5025(FieldMap& wire, DUZ_AZU_VCA_CMD5025_CFG& host) {
     wire.Records(8, 8, host.struTime, MapTime8);
 }
 
-// MapVcaEventFlagType over a rule's own members.
-void NameEvent(DWORD& flag, std::uint16_t& type, int direction) {
+// The flag and type of a rule's own members, each named from the other.
+void NameEventByFlag(DWORD flag, std::uint16_t& type) {
+    EventTypeOfFlag(flag, type);
+}
+
+void NameEventByType(DWORD& flag, std::uint16_t type) {
     std::uint32_t word = flag;
-    MapVcaEventFlagType(&word, &type, direction);
+    EventFlagOfType(type, word);
     flag = word;
 }
 
 // True when the event type has a flag of its own; types without one are named by type.
 bool TypeHasFlag(std::uint16_t type) {
     std::uint32_t flag = kIdListEnd;
-    MapVcaEventFlagType(&flag, &type, 0);
+    EventFlagOfType(type, flag);
     return flag != kIdListEnd;
 }
 
@@ -305,10 +309,10 @@ int ConvertVcaCfg8240(const ConfigCall& call) {
         std::memcpy(host.get(), call.sdk.data(), sizeof *host);
         for (DUZ_AZU_VCA_RULE_V41& rule : host->struRule) {
             if (rule.byEventKind == DUZ_AZU_VCA_EVENT_KIND_FLAG && byType) {
-                NameEvent(rule.dwEventFlag, rule.wEventType, 1);
+                NameEventByFlag(rule.dwEventFlag, rule.wEventType);
                 rule.byEventKind = DUZ_AZU_VCA_EVENT_KIND_TYPE;
             } else if (rule.byEventKind != DUZ_AZU_VCA_EVENT_KIND_FLAG && !byType) {
-                NameEvent(rule.dwEventFlag, rule.wEventType, 0);
+                NameEventByType(rule.dwEventFlag, rule.wEventType);
                 rule.byEventKind = DUZ_AZU_VCA_EVENT_KIND_FLAG;
             }
         }
@@ -330,7 +334,10 @@ int ConvertVcaCfg8240(const ConfigCall& call) {
         return Fail(DUZ_AZU_ERR_VERSION, -1);
     for (std::size_t i = 0; i < DUZ_AZU_VCA_RULES; ++i) {
         DUZ_AZU_VCA_RULE_V41& rule = host->struRule[i];
-        NameEvent(rule.dwEventFlag, rule.wEventType, byType ? 0 : 1);
+        if (byType)
+            NameEventByType(rule.dwEventFlag, rule.wEventType);
+        else
+            NameEventByFlag(rule.dwEventFlag, rule.wEventType);
         // A type without a flag stays named by its type, so that a set of what a get gave
         // keeps it.
         rule.byEventKind =

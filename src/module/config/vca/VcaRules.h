@@ -3,7 +3,7 @@
 // rule lists, and the two people-counting records.
 #pragma once
 
-#include "ConfigConvert.h"
+#include <ConfigConvert.h>
 
 #include <FieldMap.h>
 #include <zentnetsdk/ZentNetSDKVcaConfig.h>

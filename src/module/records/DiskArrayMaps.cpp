@@ -1,10 +1,5 @@
 #include "DiskArrayMaps.h"
 
-#include <GlobalCtrl.h>
-#include <zentnetsdk/ZentNetSDKErrors.h>
-
-#include <span>
-
 namespace {
 
 void MapSubRecord(FieldMap& w, DUZ_AZU_ARRAY_SUB_RECORD& h) {
@@ -80,16 +75,6 @@ void MapSpareDiskParam(FieldMap& w, DUZ_AZU_SPARE_DISK_PARAM& h) {
     w.Number(4, h.byValue4);
 }
 
-// One record either way; the target's fields that the map does not name are left as they were
-// going to the device, zero coming from it.
-template <typename Host>
-int Convert(const FieldMapping<Host>& mapping, std::uint8_t* device, Host* sdk, int direction) {
-    if (!device || !sdk) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    const std::span<std::uint8_t> wire(device, mapping.wireSize);
-    const FieldMapResult r = direction == 0 ? MapToWire(mapping, *sdk, wire) : MapToHost(mapping, wire, *sdk);
-    return r == FieldMapResult::Ok ? 0 : Fail(DUZ_AZU_ERR_VERSION, -1);
-}
-
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_PHY_DISK_INFO> kPhysicalDiskMap{"physical-disk", 172, kNoLengthWord,
@@ -102,26 +87,3 @@ constexpr FieldMapping<DUZ_AZU_VD_PARAM> kVirtualDiskParamMap{"virtual-disk-para
                                                               MapVirtualDiskParam};
 constexpr FieldMapping<DUZ_AZU_SPARE_DISK_PARAM> kSpareDiskParamMap{"spare-disk-param", 12, kNoLengthWord,
                                                                     MapSpareDiskParam};
-
-int ConvertPhysicalDiskInfo(std::uint8_t* device, DUZ_AZU_PHY_DISK_INFO* sdk, int direction) {
-    return Convert(kPhysicalDiskMap, device, sdk, direction);
-}
-int ConvertArrayInfo(std::uint8_t* device, DUZ_AZU_ARRAY_INFO* sdk, int direction) {
-    return Convert(kArrayInfoMap, device, sdk, direction);
-}
-int ConvertVirtualDiskInfo(std::uint8_t* device, DUZ_AZU_VD_INFO* sdk, int direction) {
-    return Convert(kVirtualDiskMap, device, sdk, direction);
-}
-int ConvertArraySpaceAlloc(std::uint8_t* device, DUZ_AZU_ARRAY_SPACE* sdk, int direction) {
-    return Convert(kArraySpaceMap, device, sdk, direction);
-}
-int ConvertArrayParam(std::uint8_t* device, DUZ_AZU_ARRAY_PARAM* sdk, int direction) {
-    return Convert(kArrayParamMap, device, sdk, direction);
-}
-int ConvertVirtualDiskParam(std::uint8_t* device, DUZ_AZU_VD_PARAM* sdk, int direction) {
-    return Convert(kVirtualDiskParamMap, device, sdk, direction);
-}
-int ConvertSpareDiskParam(std::uint8_t* device, DUZ_AZU_SPARE_DISK_PARAM* sdk, int direction) {
-    if (direction != 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    return Convert(kSpareDiskParamMap, device, sdk, direction);
-}

@@ -1,8 +1,8 @@
 #include "WorkStateMaps.h"
 
-#include <ConvertAddress.h>
 #include <GlobalCtrl.h>
 #include <OneShot.h>
+#include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstdio>
@@ -40,18 +40,13 @@ void MapChan(FieldMap& w, DUZ_AZU_WORKSTATE_CHAN& h) {
     w.Numbers(12, h.dwAddress12);
 }
 
-// Wire bytes 0-3 hold the address with its last part first, as the device stores its word.
-int AddressLastPartFirst(std::uint8_t* net, DUZ_AZU_IPADDR* host, int direction) {
-    ConvertIpAddrStruct(net, host, direction, 1);
-    return 0;
-}
-
 void MapChanV30(FieldMap& w, DUZ_AZU_WORKSTATE_CHAN_V30& h) {
     w.Bytes(0, h.byBytes0);
     w.Number(4, h.dwValue4);
     w.Number(8, h.dwValue8);
     for (std::uint32_t j = 0; j < 6; ++j)
-        w.Converted(12 + kAddressStride * j, kIpAddrPairWireSize, h.struAddress12[j], AddressLastPartFirst);
+        // Wire bytes 0-3 hold the address with its last part first, as the device stores its word.
+        w.Record(12 + kAddressStride * j, h.struAddress12[j], MapIpAddrLastPartFirst);
     w.Number(156, h.dwValue876);
     w.Number(160, h.byValue880);
 }
@@ -83,14 +78,6 @@ void MapWorkStateV30(FieldMap& w, DUZ_AZU_WORKSTATE_V30& h) {
     w.Number(11664, h.dwValue57744);
 }
 
-template <typename Host>
-int Read(const FieldMapping<Host>& mapping, std::uint8_t* device, Host* sdk, int direction) {
-    if (!device || !sdk || direction == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    const FieldMapResult r =
-        MapToHost(mapping, std::span<const std::uint8_t>(device, mapping.wireSize), *sdk);
-    return r == FieldMapResult::Ok ? 0 : Fail(DUZ_AZU_ERR_VERSION, -1);
-}
-
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_WORKSTATE> kWorkState700Map{"work-state-700", 700, kNoLengthWord,
@@ -100,23 +87,9 @@ constexpr FieldMapping<DUZ_AZU_WORKSTATE> kWorkState796Map{"work-state-796", 796
 constexpr FieldMapping<DUZ_AZU_WORKSTATE_V30> kWorkStateV30Map{"work-state-v30", 11704, kNoLengthWord,
                                                                MapWorkStateV30};
 
-int ConvertWorkState700(std::uint8_t* device, DUZ_AZU_WORKSTATE* sdk, int direction) {
-    return Read(kWorkState700Map, device, sdk, direction);
-}
-
-int ConvertWorkState796(std::uint8_t* device, DUZ_AZU_WORKSTATE* sdk, int direction) {
-    return Read(kWorkState796Map, device, sdk, direction);
-}
-
-int ConvertWorkStateV30(std::uint8_t* device, DUZ_AZU_WORKSTATE_V30* sdk, int direction) {
-    if (Read(kWorkStateV30Map, device, sdk, direction) != 0) return -1;
-    sdk->byFlag57748 = device[kFlagsAt] & 1u;
-    sdk->byFlag57749 = (device[kFlagsAt] >> 1) & 1u;
-    return 0;
-}
-
-int ConvertWorkStateToV30(const DUZ_AZU_WORKSTATE* older, DUZ_AZU_WORKSTATE_V30* v30, int direction) {
-    if (!older || !v30 || direction == 0) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
+void LiftWorkStateToV30(const DUZ_AZU_WORKSTATE& olderForm, DUZ_AZU_WORKSTATE_V30& v30Form) {
+    const DUZ_AZU_WORKSTATE* older = &olderForm;
+    DUZ_AZU_WORKSTATE_V30* v30 = &v30Form;
     std::memset(v30, 0, sizeof *v30);
     v30->dwValue0 = older->dwValue0;
     v30->dwValue57744 = older->dwValue792;
@@ -137,25 +110,27 @@ int ConvertWorkStateToV30(const DUZ_AZU_WORKSTATE* older, DUZ_AZU_WORKSTATE_V30*
     std::memcpy(v30->byBytes57648, older->byBytes788, sizeof older->byBytes788);
     v30->byFlag57748 = kNoFlag;
     v30->byFlag57749 = kNoFlag;
-    return 0;
 }
 
 bool ReadWorkState(const UserView& user, DUZ_AZU_WORKSTATE& state) {
     DeviceReply reply;
     if (!OneShotExchange(user, kCmdWorkState, COneShotRequest(), reply)) return false;
     const bool early = user.deviceVersion < kVersionWorkState796;
-    const FieldMapping<DUZ_AZU_WORKSTATE>& mapping = early ? kWorkState700Map : kWorkState796Map;
-    if (reply.body.size() < mapping.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
-    return (early ? ConvertWorkState700 : ConvertWorkState796)(reply.body.data(), &state, 1) == 0;
+    return ReadReply(reply, early ? kWorkState700Map : kWorkState796Map, state);
 }
 
 bool ReadWorkStateV30(const UserView& user, DUZ_AZU_WORKSTATE_V30& state) {
     if (user.deviceVersion < kVersionWorkStateV30) {
         auto older = std::make_unique<DUZ_AZU_WORKSTATE>();
-        return ReadWorkState(user, *older) && ConvertWorkStateToV30(older.get(), &state, 1) == 0;
+        if (!ReadWorkState(user, *older)) return false;
+        LiftWorkStateToV30(*older, state);
+        return true;
     }
     DeviceReply reply;
     if (!OneShotExchange(user, kCmdWorkStateV30, COneShotRequest(), reply)) return false;
-    if (reply.body.size() < kWorkStateV30Map.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
-    return ConvertWorkStateV30(reply.body.data(), &state, 1) == 0;
+    if (!ReadReply(reply, kWorkStateV30Map, state)) return false;
+    // Byte 11668 of the record holds two flags, bits 0 and 1.
+    state.byFlag57748 = reply.body[kFlagsAt] & 1u;
+    state.byFlag57749 = (reply.body[kFlagsAt] >> 1) & 1u;
+    return true;
 }
