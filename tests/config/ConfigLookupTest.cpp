@@ -334,6 +334,30 @@ TEST(ConfigLookup, TheFirstVariantWhoseRuleHoldsIsTaken) {
     EXPECT_EQ(CheckRowVariants(row).size(), 3u);
 }
 
+// The get road hands the rows of a plain map the caller's buffer itself: their converter must
+// leave it as it was when the record does not convert, and a row of any other converter is not
+// one of them.
+TEST(ConfigLookup, APlainMapGetWritesNothingWhenItFails) {
+    std::size_t straight = 0;
+    for (const ConfigRow* row : EveryRow()) {
+        if (!row->straightGet) continue;
+        ++straight;
+        std::vector<std::uint8_t> device(row->deviceSize - 1, 0x11);
+        std::vector<std::uint8_t> sdk(row->sdkSize, 0xCC);
+        ConfigCall call;
+        call.row = row;
+        call.sdkCommand = row->sdkCommand;
+        call.direction = kDirectionGet;
+        call.device = device;
+        call.sdk = sdk;
+        EXPECT_EQ(ConvertConfigStruct(call), 0) << row->sdkCommand;
+        EXPECT_EQ(sdk, std::vector<std::uint8_t>(row->sdkSize, 0xCC)) << row->sdkCommand;
+    }
+    EXPECT_GT(straight, 100u);
+    EXPECT_FALSE(FindCommandRow(1024, kDirectionGet, Device())->straightGet) << "a converter of its own";
+    EXPECT_TRUE(FindCommandRow(120, kDirectionGet, Device())->straightGet);
+}
+
 TEST(ConfigLookup, TheListOf4106IsTheRowItsCommandReaches) {
     const ConfigRow* list = FindConverterRow(4106, kDirectionGet);
     ASSERT_NE(list, nullptr);

@@ -92,6 +92,33 @@ TEST_F(ConfigRoadTest, AFailedGetLeavesTheCallersBufferAsItWas) {
     ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1024, 3, out.data(), kRoom, &returned)) << DUZ_AZU_GetLastError();
     EXPECT_EQ(returned, sizeof(DUZ_AZU_ALARMINCFG_V30));
     EXPECT_EQ(Bytes(out.end() - 8, out.end()), Bytes(8, 0xCC)) << "nothing behind the structure";
+
+    // The same on a row of a plain map, which the road hands the caller's buffer itself.
+    Bytes reply(24, 0);
+    Be32At(reply, 0, 28);
+    reply[4] = 0x42;
+    constexpr std::size_t kRoom120 = sizeof(DUZ_AZU_CMD120_CFG) + 4;
+    for (const std::uint32_t status : {2u, 1u}) {
+        Answer(0x020600, reply, status);
+        Bytes small(kRoom120, 0xCC);
+        returned = 0x5A5A;
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 120, 0, small.data(), kRoom120, &returned)) << status;
+        EXPECT_EQ(small, Bytes(kRoom120, 0xCC)) << status;
+        EXPECT_EQ(returned, 0x5A5Au) << status;
+    }
+    Be32At(reply, 0, 24);
+    Answer(0x020600, reply);
+    Bytes small(kRoom120, 0xCC);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 120, 0, small.data(), kRoom120, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof(DUZ_AZU_CMD120_CFG));
+    DUZ_AZU_CMD120_CFG cfg;
+    std::memcpy(&cfg, small.data(), sizeof cfg);
+    EXPECT_EQ(cfg.dwSize, sizeof cfg);
+    EXPECT_EQ(cfg.byValue4, 0x42);
+    EXPECT_EQ(cfg.byValue5, 0);
+    EXPECT_EQ(cfg.byBytes8[15], 0);
+    EXPECT_EQ(Bytes(small.end() - 4, small.end()), Bytes(4, 0xCC));
 }
 
 TEST_F(ConfigRoadTest, ASetSendsTheChannelThenTheDeviceForm) {

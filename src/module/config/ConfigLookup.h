@@ -154,6 +154,10 @@ struct ConfigRow {
     std::uint32_t sdkSize;     // of the host structure (per item), checked against the caller's buffer
     std::uint32_t deviceSize;  // of the device form (per item)
     RowOptions options;
+    // The converter is the record's plain map, which on a get reads nothing of the host buffer
+    // and writes it only when the whole record converted: the get road hands it the caller's
+    // buffer itself.
+    bool straightGet = false;
 };
 
 template <typename Host, const FieldMapping<Host>& Mapping>
@@ -174,8 +178,16 @@ std::vector<std::string> WalkMap(const ConfigRow& row) {
 template <typename Host, const FieldMapping<Host>& Mapping, Converter Convert = ConvertByMap<Host, Mapping>>
 constexpr ConfigRow Row(RowUse use, std::uint32_t sdkCommand, std::uint32_t deviceCommand,
                         RowOptions options = {}) {
-    return {sdkCommand,   deviceCommand,    use,    Convert, WalkMap<Host, Mapping>,
-            sizeof(Host), Mapping.wireSize, options};
+    const bool plainMap = Convert == ConvertByMap<Host, Mapping> || Convert == kConvertSize17<Host, Mapping>;
+    return {sdkCommand,
+            deviceCommand,
+            use,
+            Convert,
+            WalkMap<Host, Mapping>,
+            sizeof(Host),
+            Mapping.wireSize,
+            options,
+            plainMap && Mapping.zero == kZeroTarget};
 }
 
 template <typename Host, const FieldMapping<Host>& Mapping, Converter Convert = ConvertByMap<Host, Mapping>>

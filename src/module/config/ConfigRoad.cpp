@@ -81,8 +81,12 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     const ViewRequest request{deviceCommand, sendChannel ? zrt::ByteSpan(channelWord) : zrt::ByteSpan(),
                               GetCommandWaitTime(deviceCommand, 0), LinkFlag(*row), expected};
     // The reply is converted where the link received it; only a short free-length reply is
-    // padded to the record's size first, so that no converter reads past what arrived.
-    std::vector<std::uint8_t> work(row->sdkSize, 0);
+    // padded to the record's size first, so that no converter reads past what arrived. A plain
+    // map writes the caller's buffer itself, and only on success; any other converter writes a
+    // zeroed copy that reaches the caller once it succeeded.
+    std::vector<std::uint8_t> work(row->straightGet ? 0 : row->sdkSize, 0);
+    const std::span<std::uint8_t> host =
+        row->straightGet ? std::span(static_cast<std::uint8_t*>(out), row->sdkSize) : std::span(work);
     bool answered = false;
     const int result = ExchangeForView(user, request, [&](const ReplyInLink& reply) {
         if (reply.result != 0) return reply.result;
@@ -99,7 +103,7 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
             padded = DeviceForm(reply.body.data(), length, row->deviceSize);
             device = std::span(padded).first(length);
         }
-        const ConfigCall call{row, &user, command, kDirectionGet, device, work, 0, channel};
+        const ConfigCall call{row, &user, command, kDirectionGet, device, host, 0, channel};
         if (!ConvertConfigStruct(call)) {
             SDK_LOG_ERR("dwCommToDVR[%#x] convert", deviceCommand);
             return -1;
@@ -110,8 +114,8 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
         if (!answered) SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return false;
     }
-    std::memcpy(out, work.data(), work.size());
-    *bytesReturned = static_cast<DWORD>(work.size());
+    if (!row->straightGet) std::memcpy(out, work.data(), work.size());
+    *bytesReturned = static_cast<DWORD>(row->sdkSize);
     return true;
 }
 
