@@ -335,8 +335,8 @@ TEST(ConfigLookup, TheFirstVariantWhoseRuleHoldsIsTaken) {
 }
 
 // The get road hands the rows of a plain map the caller's buffer itself: their converter must
-// leave it as it was when the record does not convert, and a row of any other converter is not
-// one of them.
+// leave it as it was when the record does not convert; a row of a converter of its own is not
+// one of them unless it says so.
 TEST(ConfigLookup, APlainMapGetWritesNothingWhenItFails) {
     std::size_t straight = 0;
     for (const ConfigRow* row : EveryRow()) {
@@ -354,8 +354,10 @@ TEST(ConfigLookup, APlainMapGetWritesNothingWhenItFails) {
         EXPECT_EQ(sdk, std::vector<std::uint8_t>(row->sdkSize, 0xCC)) << row->sdkCommand;
     }
     EXPECT_GT(straight, 100u);
-    EXPECT_FALSE(FindCommandRow(1024, kDirectionGet, Device())->straightGet) << "a converter of its own";
+    EXPECT_TRUE(FindCommandRow(1024, kDirectionGet, Device())->straightGet);
     EXPECT_TRUE(FindCommandRow(120, kDirectionGet, Device())->straightGet);
+    EXPECT_FALSE(FindCommandRow(1100, kDirectionGet, Device(0x040028C1))->straightGet)
+        << "a converter of its own";
 }
 
 TEST(ConfigLookup, TheListOf4106IsTheRowItsCommandReaches) {

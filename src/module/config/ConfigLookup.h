@@ -195,6 +195,13 @@ constexpr ConfigRow Pair(std::uint32_t sdkGet, std::uint32_t deviceGet, RowOptio
     return Row<Host, Mapping, Convert>(RowUse::Pair, sdkGet, deviceGet, options);
 }
 
+// A row whose own converter adds to its plain map on the set road only: the get road hands it
+// the caller's buffer too.
+constexpr ConfigRow StraightGet(ConfigRow row) {
+    row.straightGet = true;
+    return row;
+}
+
 template <typename Host, const ListedMapping<Host>& Mapping>
 std::vector<std::string> WalkListed(const ConfigRow& row) {
     std::vector<std::string> problems = CheckListedMapping(Mapping);
