@@ -69,7 +69,8 @@ TEST_F(ConfigRoadTest, AGetSendsTheChannelAndConvertsTheReply) {
 TEST_F(ConfigRoadTest, AFailedGetLeavesTheCallersBufferAsItWas) {
     Bytes wrongWord = AlarmInReply();
     Be32At(wrongWord, 0, 911);
-    const Bytes shortReply(AlarmInReply().begin(), AlarmInReply().end() - 1);
+    const Bytes whole = AlarmInReply();
+    const Bytes shortReply(whole.begin(), whole.end() - 1);
     const struct {
         const char* name;
         Bytes body;
