@@ -88,8 +88,13 @@ const Conversions& AllConversions() {
         Conversions c;
         for (const ConfigRow* row : CommandRows()) {
             c.rows.push_back(row);
-            if (row->options.firm7) c.rows.push_back(row->options.firm7);
-            if (row->options.fallback) c.fallbacks.push_back(row->options.fallback);
+            for (const RowVariant& variant : row->options.variants) {
+                if (variant.row == nullptr) continue;
+                if (variant.takes == FirmCode7)
+                    c.rows.push_back(variant.row);
+                else
+                    c.fallbacks.push_back(variant.row);
+            }
         }
         for (const ConfigRow& row : ItemRows()) c.itemRows.push_back(&row);
         for (const Adapter* a : Adapters()) c.adapters.push_back(a);

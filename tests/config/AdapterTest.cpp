@@ -684,16 +684,21 @@ TEST(Adapters, AGateThatRefusesTheDeviceHandsTheCallToTheFallback) {
         std::uint32_t command;
         const UserView& user;
         WholeCallHandler whole;
+        const Fallback* fallback;
     } cases[] = {
-        {1040, old, CfgFallbackEventComp},  {205, old, nullptr},          {1044, old, CfgFallback4178Via120},
-        {1047, old, CfgFallback4178Via142}, {1032, old, CfgFallback4192}, {1034, firm7, CfgFallback4193},
-        {1035, firm7V30, nullptr},          {1010, old, CfgFallback4208}, {1013, old, CfgFallback4180},
+        {1040, old, Older1040, nullptr},    {205, old, nullptr, nullptr},
+        {1044, old, nullptr, &kOlder1044},  {1047, old, nullptr, &kOlder1046},
+        {1032, old, nullptr, &kOlder1032},  {1034, firm7, nullptr, &kOlder1034},
+        {1035, firm7V30, nullptr, nullptr}, {1010, old, nullptr, &kOlder1010},
+        {1013, old, nullptr, &kOlder1012},
     };
     for (const Case& c : cases) {
         const std::uint32_t direction = c.command % 2 ? kDirectionSet : kDirectionGet;
         const ConfigRow* row = FindCommandRow(c.command, direction, c.user);
         ASSERT_NE(row, nullptr) << c.command;
-        EXPECT_EQ(WholeCallOf(*row, c.user), c.whole) << c.command;
+        const RowVariant* whole = WholeCallOf(*row, c.user);
+        EXPECT_EQ(whole ? whole->whole : nullptr, c.whole) << c.command;
+        EXPECT_EQ(whole ? whole->fallback : nullptr, c.fallback) << c.command;
     }
     // Firm code 7 on a device its gate admits takes the shortened form.
     EXPECT_EQ(FindCommandRow(1034, kDirectionGet, firm7V30)->deviceSize, 644u);

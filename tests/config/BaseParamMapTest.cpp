@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -105,40 +106,46 @@ TEST(HandlingEntries, SomeDeviceTypesKeepEntriesFiveToEightElsewhere) {
     EXPECT_EQ(shortForm[4 + 20 * 7 + 16], 0);
 }
 
-// The device parameters name their converters by the device's conversion ids; the fallbacks of
-// older devices choose their branch by them, and firm code 7 gives 1012 the id of its long form.
-TEST(DeviceParams, EveryCommandCarriesItsConversionId) {
-    const std::pair<std::uint32_t, std::uint32_t> ids[] = {
+// The device parameters: every command has its row on both roads, the commands of one record
+// (106 and 132) share its converter and those of different records do not, and firm code 7 gives
+// 1012 its long form.
+TEST(DeviceParams, EveryCommandHasTheConverterOfItsRecord) {
+    const std::pair<std::uint32_t, std::uint32_t> records[] = {
         {100, 4096},  {106, 4099},  {132, 4099},  {204, 4123},  {1040, 4199}, {108, 4100}, {110, 4101},
         {1042, 4200}, {130, 4117},  {238, 4153},  {140, 4122},  {1032, 4192}, {222, 4131}, {224, 4132},
         {226, 4133},  {228, 4134},  {230, 4136},  {1038, 4198}, {244, 4138},  {274, 4140}, {250, 4162},
         {1012, 4180}, {1020, 4184}, {1010, 4208}, {1058, 4215}};
     const UserView v30 = Device();
-    for (const auto& [command, id] : ids) {
-        for (const std::uint32_t direction : {kDirectionGet, kDirectionSet}) {
-            const ConfigRow* row =
-                FindCommandRow(direction == kDirectionGet ? command : command + 1, direction, v30);
+    for (const std::uint32_t direction : {kDirectionGet, kDirectionSet}) {
+        std::map<std::uint32_t, Converter> converterOf;
+        for (const auto& [command, record] : records) {
+            const std::uint32_t sdk = direction == kDirectionGet ? command : command + 1;
+            const ConfigRow* row = FindCommandRow(sdk, direction, v30);
             ASSERT_NE(row, nullptr) << command;
-            EXPECT_EQ(row->options.conversionId, id) << command;
-            const ConfigRow* converter = FindConverterRow(0, direction, id);
-            ASSERT_NE(converter, nullptr) << id;
-            EXPECT_EQ(converter->convert, row->convert) << id << ": 106 and 132 share one";
+            EXPECT_EQ(FindConverterRow(sdk, direction), row) << command;
+            const auto [at, fresh] = converterOf.insert({record, row->convert});
+            EXPECT_EQ(at->second, row->convert) << command << ": 106 and 132 share one";
+            if (fresh) {
+                for (const auto& [other, convert] : converterOf)
+                    if (other != record) {
+                        EXPECT_NE(convert, row->convert) << command;
+                    }
+            }
         }
     }
     UserView firm7 = v30;
     firm7.device.bytes[kDevInfoFirmCode] = kFirmCode7;
     const ConfigRow* row = FindCommandRow(1012, kDirectionGet, firm7);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->options.conversionId, 20488u);
+    EXPECT_NE(row, FindCommandRow(1012, kDirectionGet, v30));
     EXPECT_EQ(row->deviceSize, 660u);
     EXPECT_EQ(row->deviceCommand, 0x1100B0u);
-    EXPECT_EQ(FindConverterRow(0, kDirectionGet, 20488), row);
 }
 
 // 4216 converts for devices from version 3.1 of 2009-07-30 only: below it (and without a user)
 // nothing converts, 23, on either road.
 TEST(AttachedDevices, ConvertedChannelsConvertFromTheirVersionOnly) {
-    const ConfigRow* row = FindConverterRow(0, kDirectionGet, 4216);
+    const ConfigRow* row = FindConverterRow(1060, kDirectionGet);
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->sdkCommand, 1060u);
     auto host = std::make_unique<DUZ_AZU_CMD1060_CFG>();

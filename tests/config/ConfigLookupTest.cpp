@@ -19,16 +19,9 @@ UserView Device(std::uint32_t version = 0x0300209C) {
     return user;
 }
 
-// Every row the roads can reach: the rows themselves, their shortened forms and fallbacks.
+// Every row the roads can reach: the rows themselves and the rows their variants name.
 std::vector<const ConfigRow*> EveryRow() {
-    std::vector<const ConfigRow*> rows(CommandRows().begin(), CommandRows().end());
-    for (const ConfigRow& row : ItemRows()) rows.push_back(&row);
-    const std::size_t listed = rows.size();
-    for (std::size_t i = 0; i < listed; ++i) {
-        if (rows[i]->options.firm7) rows.push_back(rows[i]->options.firm7);
-        if (rows[i]->options.fallback) rows.push_back(rows[i]->options.fallback);
-    }
-    return rows;
+    return {EveryConfigRow().begin(), EveryConfigRow().end()};
 }
 
 }  // namespace
@@ -85,7 +78,17 @@ TEST(ConfigLookup, EveryRowHasAConverterAndItsMapWalksClean) {
         EXPECT_NE(r->convert, nullptr) << r->sdkCommand;
         ASSERT_NE(r->walk, nullptr) << r->sdkCommand;
         EXPECT_EQ(r->walk(*r), std::vector<std::string>{}) << r->sdkCommand;
+        EXPECT_EQ(CheckRowVariants(*r), std::vector<std::string>{}) << r->sdkCommand;
     }
+    // Every shortened form and older row the variants name is among them.
+    std::size_t named = 0;
+    for (const ConfigRow* r : rows)
+        for (const RowVariant& v : r->options.variants)
+            if (v.row) {
+                ++named;
+                EXPECT_NE(std::find(rows.begin(), rows.end(), v.row), rows.end()) << r->sdkCommand;
+            }
+    EXPECT_GT(named, 5u);
 }
 
 TEST(ConfigLookup, EveryCommandOfTheInterfaceHasARowOnEachRoad) {
@@ -169,10 +172,10 @@ TEST(ConfigLookup, PerItemColumnsSizeTheExchange) {
     ItemSizes sizes;
     // A single record right behind its condition, no count word and no status list.
     ConfigRow single = *presets;
-    single.options = {.condItemSize = 20,
-                      .count = ItemCount::ExactlyOne,
-                      .condLead = CondLead::NoCountWord,
-                      .statusList = false};
+    single.options = {.items = {.condItemSize = 20,
+                                .count = ItemCount::ExactlyOne,
+                                .condLead = CondLead::NoCountWord,
+                                .statusList = false}};
     ASSERT_TRUE(SizeItems(single, kDirectionSet, 1, std::span(cond, 20), 48, true, sizes));
     EXPECT_EQ(sizes.request, 20u + 44);
     EXPECT_EQ(sizes.reply, 0u);
@@ -184,13 +187,13 @@ TEST(ConfigLookup, PerItemColumnsSizeTheExchange) {
 
     // At least n x H for the rows that allow a longer output.
     ConfigRow atLeast = *presets;
-    atLeast.options.callerSize = CallerSize::AtLeast;
+    atLeast.options.items.callerSize = CallerSize::AtLeast;
     EXPECT_TRUE(SizeItems(atLeast, kDirectionGet, 2, std::span(cond, 20), 97, true, sizes));
     EXPECT_FALSE(SizeItems(atLeast, kDirectionGet, 2, std::span(cond, 20), 95, true, sizes));
 
     // A size hook has the last word on the request.
     ConfigRow hooked = *presets;
-    hooked.options.sizeHook = [](std::span<const std::uint8_t> c, ItemSizes& s) {
+    hooked.options.items.sizeHook = [](std::span<const std::uint8_t> c, ItemSizes& s) {
         s.request = 80 + static_cast<std::uint32_t>(c.size());
         return c[0] == 0 || Fail(DUZ_AZU_ERR_PARAMETER);
     };
@@ -202,10 +205,12 @@ TEST(ConfigLookup, PerItemColumnsSizeTheExchange) {
 
 TEST(ConfigLookup, AWholeCallHandlerServesWhereItsGateFails) {
     ConfigRow row = *FindItemRow(3224, kDirectionGet);
-    row.options.whole = [](const WholeCall&) { return true; };
+    const WholeCallHandler handler = [](const WholeCall&) { return true; };
+    row.options.variants[0] = Whole(handler);
     const UserView user = Device();
-    EXPECT_NE(WholeCallOf(row, user), nullptr) << "no gate: always";
-    row.options.gate = [](const UserView& u) { return u.deviceVersion >= 0x040028C1; };
+    ASSERT_NE(WholeCallOf(row, user), nullptr) << "no gate: always";
+    EXPECT_EQ(WholeCallOf(row, user)->whole, handler);
+    row.options.variants[0].takes = [](const UserView& u) { return u.deviceVersion < 0x040028C1; };
     EXPECT_NE(WholeCallOf(row, Device(0x040028C0)), nullptr);
     EXPECT_EQ(WholeCallOf(row, Device(0x040028C1)), nullptr);
 }
@@ -219,7 +224,7 @@ TEST(ConfigLookup, RepliesOfAnyContentAndLengthStayInsideExactBuffers) {
         return static_cast<std::uint8_t>(seed >> 16);
     };
     for (const ConfigRow* row : EveryRow()) {
-        if (row->options.condItemSize) continue;  // the per-item rows have a test of their own
+        if (row->options.items.condItemSize) continue;  // the per-item rows have a test of their own
         const std::uint32_t deviceSize = row->deviceSize;
         for (const std::uint32_t length : {deviceSize - 1, deviceSize, deviceSize + 1}) {
             for (int round = 0; round < 8; ++round) {
@@ -288,52 +293,78 @@ TEST(ConfigLookup, ItemRepliesOfAnyContentStayInsideExactBuffers) {
     }
 }
 
-TEST(ConfigLookup, ARowOfTheSdkCommandIsFoundBeforeARowOfTheConversionId) {
-    // Command 40 names a record that the device also calls conversion id 40: the row of the
-    // command wins; rows 20/21 and 30/31 share conversion id 77, whose shortened form is 78.
-    const ConfigRow shortened{30, 0x30, RowUse::Pair, nullptr, nullptr, 8, 4, {.conversionId = 78}};
-    const ConfigRow rows[] = {
-        {20, 0x20, RowUse::Pair, nullptr, nullptr, 8, 8, {.conversionId = 77}},
-        {30, 0x30, RowUse::Pair, nullptr, nullptr, 8, 8, {.firm7 = &shortened, .conversionId = 77}},
-        {50, 0x50, RowUse::Pair, nullptr, nullptr, 8, 8, {.conversionId = 40}},
-        {40, 0x40, RowUse::Get, nullptr, nullptr, 8, 8, {}},
-    };
-    const ConfigRow* const list[] = {&rows[0], &rows[1], &rows[2], &rows[3]};
-    struct Case {
-        std::uint32_t command, direction, conversion;
-        const ConfigRow* found;
-    } cases[] = {
-        {40, kDirectionGet, 40, &rows[3]},   {41, kDirectionSet, 40, &rows[2]},
-        {99, kDirectionGet, 77, &rows[0]},   {21, kDirectionSet, 77, &rows[0]},
-        {99, kDirectionGet, 78, &shortened}, {99, kDirectionGet, 79, nullptr},
-        {20, kDirectionGet, 0, nullptr},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FindConverterRow(list, c.command, c.direction, c.conversion), c.found)
-            << c.command << " " << c.conversion;
+// A row's variants are tried in order and the first whose rule holds is taken: an older form
+// before the shortened one, a variant of no form leaves the device without the row.
+TEST(ConfigLookup, TheFirstVariantWhoseRuleHoldsIsTaken) {
+    const ConfigRow shortened{30, 0x30, RowUse::Pair, nullptr, nullptr, 8, 4, {}};
+    const ConfigRow older{30, 0x40, RowUse::Pair, nullptr, nullptr, 8, 8, {}};
+    const WholeCallHandler handler = [](const WholeCall&) { return true; };
+    ConfigRow row{30,
+                  0x30,
+                  RowUse::Pair,
+                  nullptr,
+                  nullptr,
+                  8,
+                  8,
+                  {.variants = {OlderWhole<V30>(handler), ShortForm(shortened)}}};
+    UserView firm7 = Device();
+    firm7.device.bytes[kDevInfoFirmCode] = kFirmCode7;
+    UserView oldFirm7 = firm7;
+    oldFirm7.deviceVersion = kVersionV30 - 1;
+    EXPECT_EQ(VariantFor(row, Device()), nullptr);
+    ASSERT_NE(VariantFor(row, firm7), nullptr);
+    EXPECT_EQ(VariantFor(row, firm7)->row, &shortened);
+    EXPECT_EQ(WholeCallOf(row, firm7), nullptr) << "a shortened form is sent by the road";
+    ASSERT_NE(WholeCallOf(row, oldFirm7), nullptr) << "the older form before the shortened one";
+    EXPECT_EQ(WholeCallOf(row, oldFirm7)->whole, handler);
+    row.options.variants[0] = OlderRow<V30>(older);
+    EXPECT_EQ(VariantFor(row, oldFirm7)->row, &older);
+    row.options.variants[0] = Refused<V30>();
+    ASSERT_NE(VariantFor(row, oldFirm7), nullptr);
+    EXPECT_EQ(WholeCallOf(row, oldFirm7), nullptr);
+    EXPECT_EQ(VariantFor(row, oldFirm7)->row, nullptr);
+    EXPECT_EQ(CheckRowVariants(row), std::vector<std::string>{});
+    // A variant's row with variants of its own, or sized for another structure, and a form
+    // without its rule are found.
+    const ConfigRow chained{
+        30, 0x30, RowUse::Pair, nullptr, nullptr, 8, 8, {.variants = {ShortForm(shortened)}}};
+    const ConfigRow wider{30, 0x30, RowUse::Pair, nullptr, nullptr, 12, 8, {}};
+    row.options.variants[0] = OlderRow<V30>(chained);
+    row.options.variants[1] = {.row = &wider};
+    EXPECT_EQ(CheckRowVariants(row).size(), 3u);
 }
 
-TEST(ConfigLookup, NoSdkCommandChosenByItselfIsAlsoAConversionId) {
-    // A row chosen by its SDK command alone is found before any row of the same number as a
-    // conversion id; no such number is in the tables today, 4106 included, whose list of
-    // sixteen records is always the one its command reaches.
-    std::vector<std::uint32_t> ids;
-    for (const ConfigRow* row : EveryRow())
-        if (row->options.conversionId != 0) ids.push_back(row->options.conversionId);
+// The get road hands the rows of a plain map the caller's buffer itself: their converter must
+// leave it as it was when the record does not convert; a row of a converter of its own is not
+// one of them unless it says so.
+TEST(ConfigLookup, APlainMapGetWritesNothingWhenItFails) {
+    std::size_t straight = 0;
     for (const ConfigRow* row : EveryRow()) {
-        if (row->options.conversionId != 0) continue;
-        for (const std::uint32_t command : {row->sdkCommand, row->sdkCommand + 1}) {
-            for (const std::uint32_t direction : {kDirectionGet, kDirectionSet}) {
-                if (!RowServes(*row, command, direction)) continue;
-                EXPECT_EQ(std::count(ids.begin(), ids.end(), command), 0) << command;
-            }
-        }
+        if (!row->straightGet) continue;
+        ++straight;
+        std::vector<std::uint8_t> device(row->deviceSize - 1, 0x11);
+        std::vector<std::uint8_t> sdk(row->sdkSize, 0xCC);
+        ConfigCall call;
+        call.row = row;
+        call.sdkCommand = row->sdkCommand;
+        call.direction = kDirectionGet;
+        call.device = device;
+        call.sdk = sdk;
+        EXPECT_EQ(ConvertConfigStruct(call), 0) << row->sdkCommand;
+        EXPECT_EQ(sdk, std::vector<std::uint8_t>(row->sdkSize, 0xCC)) << row->sdkCommand;
     }
-    const ConfigRow* list = FindConverterRow(4106, kDirectionGet, 4106);
+    EXPECT_GT(straight, 100u);
+    EXPECT_TRUE(FindCommandRow(1024, kDirectionGet, Device())->straightGet);
+    EXPECT_TRUE(FindCommandRow(120, kDirectionGet, Device())->straightGet);
+    EXPECT_FALSE(FindCommandRow(1100, kDirectionGet, Device(0x040028C1))->straightGet)
+        << "a converter of its own";
+}
+
+TEST(ConfigLookup, TheListOf4106IsTheRowItsCommandReaches) {
+    const ConfigRow* list = FindConverterRow(4106, kDirectionGet);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->sdkCommand, 4106u);
-    EXPECT_EQ(list->options.conversionId, 0u);
-    EXPECT_EQ(FindConverterRow(4106, kDirectionGet, 4097), list) << "whatever id the lookup wrote";
+    EXPECT_EQ(FindConverterRow(4106, kDirectionSet), nullptr);
 }
 
 TEST(ConfigLookup, CapabilityBytesAndFirmCodeSelectTheNetworkAndLongForms) {
@@ -343,11 +374,11 @@ TEST(ConfigLookup, CapabilityBytesAndFirmCodeSelectTheNetworkAndLongForms) {
         std::uint8_t value;
         std::uint32_t command;
         std::uint32_t deviceSize;  // 0: the row's own command is not sent
-        std::uint32_t conversion;
+        bool listed;               // the row is the one of the command, not a shortened form
     } cases[] = {
-        {0x0300209C, 55, 0x08, 1161, 852, 4224}, {0x0300209C, 55, 0x07, 1161, 0, 0},
-        {0x0300209B, 55, 0x08, 1161, 0, 0},      {0x0300209C, 56, 7, 1012, 660, 20488},
-        {0x0300209C, 56, 6, 1012, 644, 4180},
+        {0x0300209C, 55, 0x08, 1161, 852, true}, {0x0300209C, 55, 0x07, 1161, 0, false},
+        {0x0300209B, 55, 0x08, 1161, 0, false},  {0x0300209C, 56, 7, 1012, 660, false},
+        {0x0300209C, 56, 6, 1012, 644, true},
     };
     for (const Case& c : cases) {
         UserView user = Device(c.version);
@@ -357,14 +388,13 @@ TEST(ConfigLookup, CapabilityBytesAndFirmCodeSelectTheNetworkAndLongForms) {
         ASSERT_EQ(own, c.deviceSize != 0) << c.command << " " << c.byte;
         if (!own) continue;
         EXPECT_EQ(row->deviceSize, c.deviceSize);
-        EXPECT_EQ(row->options.conversionId, c.conversion);
-        EXPECT_EQ(FindConverterRow(0, kDirectionGet, c.conversion), row);
+        EXPECT_EQ(FindConverterRow(c.command, kDirectionGet) == row, c.listed);
     }
 }
 
-// The chain's members by SDK command: each plain row without a conversion id is claimed by the
-// first, each per-item row by the second, and neither claims a command that only a conversion id
-// serves; a converter that fails keeps its own error, one not claimed sets none.
+// The chain's members by SDK command: each plain row is claimed by the first, each per-item row
+// by the second, and neither claims the other's; a converter that fails keeps its own error, one
+// not claimed sets none.
 TEST(ConfigLookup, TheMembersByCommandClaimTheirOwnRowsOnly) {
     std::vector<std::uint8_t> device(8), sdk(8);
     const auto call = [&](std::uint32_t command, std::uint32_t direction) {
@@ -381,7 +411,7 @@ TEST(ConfigLookup, TheMembersByCommandClaimTheirOwnRowsOnly) {
     std::size_t byCommand = 0;
     for (const ConfigRow* row : CommandRows()) {
         const ConfigCall c = call(row->sdkCommand, direction(*row));
-        const bool own = FindConverterRow(row->sdkCommand, direction(*row), 0) != nullptr;
+        const bool own = FindConverterRow(row->sdkCommand, direction(*row)) != nullptr;
         byCommand += own ? 1 : 0;
         SdkSetLastError(0);
         const int result = ConvertBaseParamByCommand(c);
@@ -402,6 +432,6 @@ TEST(ConfigLookup, TheMembersByCommandClaimTheirOwnRowsOnly) {
     }
     // No row: the chain by command, then the debug line and 23.
     SdkSetLastError(0);
-    EXPECT_EQ(ConvertConfigStruct(call(1112, kDirectionGet)), 0);
+    EXPECT_EQ(ConvertConfigStruct(call(2008, kDirectionGet)), 0);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_NOT_SUPPORTED));
 }

@@ -50,7 +50,12 @@ void PutBe16(Bytes& b, std::size_t at, std::uint16_t v) {
 // (shortened forms), whatever its gate.
 const ConfigRow* Form(std::uint32_t sdkCommand, bool shortened = false) {
     for (const ConfigRow* row : CommandRows())
-        if (RowServes(*row, sdkCommand, kDirectionGet)) return shortened ? row->options.firm7 : row;
+        if (RowServes(*row, sdkCommand, kDirectionGet)) {
+            if (!shortened) return row;
+            for (const RowVariant& v : row->options.variants)
+                if (v.takes == FirmCode7) return v.row;
+            return nullptr;
+        }
     for (const ConfigRow& row : ItemRows())
         if (row.sdkCommand == sdkCommand) return &row;
     return nullptr;
@@ -88,15 +93,8 @@ Host Sized() {
 
 TEST(ConfigMaps, EveryMapWalksCleanAndComesBack) {
     // The maps of the rows, through the rows themselves, so no row's map goes unwalked.
-    for (const ConfigRow* row : CommandRows()) {
+    for (const ConfigRow* row : EveryConfigRow())
         EXPECT_EQ(row->walk(*row), std::vector<std::string>{}) << row->sdkCommand;
-        if (row->options.firm7) {
-            EXPECT_EQ(row->options.firm7->walk(*row->options.firm7), std::vector<std::string>{})
-                << row->sdkCommand << " shortened";
-        }
-    }
-    for (const ConfigRow& row : ItemRows())
-        EXPECT_EQ(row.walk(row), std::vector<std::string>{}) << row.sdkCommand;
     for (const ConfigRow& row : RemoteControlRows())
         if (row.walk) {
             EXPECT_EQ(row.walk(row), std::vector<std::string>{}) << row.sdkCommand;

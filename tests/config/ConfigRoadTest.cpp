@@ -63,6 +63,65 @@ TEST_F(ConfigRoadTest, AGetSendsTheChannelAndConvertsTheReply) {
     EXPECT_EQ(sent[0].body, (Bytes{0, 0, 0, 3}));
 }
 
+// A get that fails leaves the caller's buffer and its byte count as they were, whether the
+// device refused, the reply had the wrong length, or the converter refused the record; one that
+// succeeds writes the structure and nothing behind it.
+TEST_F(ConfigRoadTest, AFailedGetLeavesTheCallersBufferAsItWas) {
+    Bytes wrongWord = AlarmInReply();
+    Be32At(wrongWord, 0, 911);
+    const Bytes whole = AlarmInReply();
+    const Bytes shortReply(whole.begin(), whole.end() - 1);
+    const struct {
+        const char* name;
+        Bytes body;
+        std::uint32_t status;
+    } cases[] = {{"the device refuses", AlarmInReply(), 2},
+                 {"one byte short", shortReply, 1},
+                 {"its length word is wrong", wrongWord, 1}};
+    constexpr std::size_t kRoom = sizeof(DUZ_AZU_ALARMINCFG_V30) + 8;
+    for (const auto& c : cases) {
+        Answer(0x110050, c.body, c.status);
+        Bytes out(kRoom, 0xCC);
+        DWORD returned = 0x5A5A;
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 1024, 3, out.data(), kRoom, &returned)) << c.name;
+        EXPECT_EQ(out, Bytes(kRoom, 0xCC)) << c.name;
+        EXPECT_EQ(returned, 0x5A5Au) << c.name;
+    }
+    Answer(0x110050, AlarmInReply());
+    Bytes out(kRoom, 0xCC);
+    DWORD returned = 0;
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 1024, 3, out.data(), kRoom, &returned)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof(DUZ_AZU_ALARMINCFG_V30));
+    EXPECT_EQ(Bytes(out.end() - 8, out.end()), Bytes(8, 0xCC)) << "nothing behind the structure";
+
+    // The same on a row of a plain map, which the road hands the caller's buffer itself.
+    Bytes reply(24, 0);
+    Be32At(reply, 0, 28);
+    reply[4] = 0x42;
+    constexpr std::size_t kRoom120 = sizeof(DUZ_AZU_CMD120_CFG) + 4;
+    for (const std::uint32_t status : {2u, 1u}) {
+        Answer(0x020600, reply, status);
+        Bytes small(kRoom120, 0xCC);
+        returned = 0x5A5A;
+        EXPECT_FALSE(DUZ_AZU_GetDVRConfig(user, 120, 0, small.data(), kRoom120, &returned)) << status;
+        EXPECT_EQ(small, Bytes(kRoom120, 0xCC)) << status;
+        EXPECT_EQ(returned, 0x5A5Au) << status;
+    }
+    Be32At(reply, 0, 24);
+    Answer(0x020600, reply);
+    Bytes small(kRoom120, 0xCC);
+    ASSERT_TRUE(DUZ_AZU_GetDVRConfig(user, 120, 0, small.data(), kRoom120, &returned))
+        << DUZ_AZU_GetLastError();
+    EXPECT_EQ(returned, sizeof(DUZ_AZU_CMD120_CFG));
+    DUZ_AZU_CMD120_CFG cfg;
+    std::memcpy(&cfg, small.data(), sizeof cfg);
+    EXPECT_EQ(cfg.dwSize, sizeof cfg);
+    EXPECT_EQ(cfg.byValue4, 0x42);
+    EXPECT_EQ(cfg.byValue5, 0);
+    EXPECT_EQ(cfg.byBytes8[15], 0);
+    EXPECT_EQ(Bytes(small.end() - 4, small.end()), Bytes(4, 0xCC));
+}
+
 TEST_F(ConfigRoadTest, ASetSendsTheChannelThenTheDeviceForm) {
     DUZ_AZU_DAYBLOCKCFG_V30 cfg{};
     cfg.dwSize = sizeof cfg;

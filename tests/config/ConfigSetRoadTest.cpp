@@ -21,7 +21,7 @@ constexpr std::uint32_t kKeyboardUserCommand = 2085;  // whose condition form th
 
 const ConfigRow kRow = Row<DUZ_AZU_PRESET_CFG, kPresetMap, ConvertPresetCfg>(
     RowUse::Set, kSetCommand, kDeviceCommand,
-    {.condItemSize = sizeof(DUZ_AZU_KBUSER_COND), .conditionOf = kKeyboardUserCommand});
+    {.items = {.condItemSize = sizeof(DUZ_AZU_KBUSER_COND), .conditionOf = kKeyboardUserCommand}});
 
 void Be32At(Bytes& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
@@ -217,7 +217,7 @@ bool NoDevice(const UserView&) {
 
 const ConfigRow kWholeRow = Row<DUZ_AZU_PRESET_CFG, kPresetMap, ConvertPresetCfg>(
     RowUse::Set, kSetCommand, kDeviceCommand,
-    {.gate = NoDevice, .condItemSize = sizeof(DUZ_AZU_KBUSER_COND), .whole = WholeSet});
+    {.variants = {OlderWhole<NoDevice>(WholeSet)}, .items = {.condItemSize = sizeof(DUZ_AZU_KBUSER_COND)}});
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <FirmMaps.h>
 #include <GlobalCtrl.h>
 
+#include <zentnetsdk/ZentNetSDKConfigUsers.h>
 #include <zentnetsdk/ZentNetSDKFirmConfig.h>
 
 #include <gtest/gtest.h>
@@ -419,17 +420,18 @@ TEST(FirmConfig, CommandsOfTheDeviceReportAndOthers) {
     // 2026-2028 need bit 0x02 of byte 111; without it their fallbacks serve them.
     struct Reported {
         std::uint32_t command, direction;
-        WholeCallHandler fallback;
-    } reported[] = {{2026, kDirectionGet, CfgFallback20509},
-                    {2027, kDirectionSet, CfgFallback20509},
-                    {2028, kDirectionGet, CfgFallback20510}};
+        const Fallback* fallback;
+    } reported[] = {{2026, kDirectionGet, &kOlder2026},
+                    {2027, kDirectionSet, &kOlder2026},
+                    {2028, kDirectionGet, &kOlder2028}};
     for (const Reported& r : reported) {
         const ConfigRow* row = FindCommandRow(r.command, r.direction, Device(0x02));
         ASSERT_NE(row, nullptr) << r.command;
         EXPECT_EQ(WholeCallOf(*row, Device(0x02)), nullptr) << r.command;
         row = FindCommandRow(r.command, r.direction, Device(0x01));
         ASSERT_NE(row, nullptr) << r.command;
-        EXPECT_EQ(WholeCallOf(*row, Device(0x01)), r.fallback) << r.command;
+        ASSERT_NE(WholeCallOf(*row, Device(0x01)), nullptr) << r.command;
+        EXPECT_EQ(WholeCallOf(*row, Device(0x01))->fallback, r.fallback) << r.command;
     }
     // Channel words, device commands and sizes of a few rows.
     struct Case {
@@ -453,7 +455,7 @@ TEST(FirmConfig, CommandsOfTheDeviceReportAndOthers) {
     // 2010 between the firm rows is the extended user table, not one of them.
     const ConfigRow* users = FindCommandRow(2010, kDirectionGet, Device());
     ASSERT_NE(users, nullptr);
-    EXPECT_EQ(users->options.conversionId, 20492u);
+    EXPECT_EQ(users->sdkSize, sizeof(DUZ_AZU_USER_CFG_EXT));
     EXPECT_EQ(DeviceCommandOf(*users, kDirectionGet), 0x110030u);
 }
 

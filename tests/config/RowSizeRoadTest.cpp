@@ -24,7 +24,7 @@ protected:
     static std::set<std::pair<std::uint32_t, std::uint32_t>> Roads() {
         std::set<std::pair<std::uint32_t, std::uint32_t>> roads;
         for (const ConfigRow* row : CommandRows()) {
-            if (row->options.condItemSize) continue;
+            if (row->options.items.condItemSize) continue;
             const std::uint32_t command = row->sdkCommand;
             if (row->use == RowUse::Pair) {
                 roads.insert({command, kDirectionGet});

@@ -40,7 +40,7 @@ constexpr std::size_t kEventWordAt = 4;
 constexpr std::size_t kEventByteAt = 8;
 constexpr std::size_t kEventRecordAt = 24;
 constexpr std::uint32_t kSdkEventCompression = 1040;
-constexpr std::uint32_t kEventCompressionConversion = 4199;
+constexpr std::uint32_t kSdkEventCompressionSet = 1041;  // whose row converts the record sent
 constexpr std::uint32_t kEventRecordWireSize = kEventRequestSize - kEventRecordAt;
 // The size word of the 0x403 answer built locally after both requests failed.
 constexpr std::uint32_t kLocalLongListSize = 4;
@@ -145,7 +145,7 @@ bool EventCompressionBody(const UserView& user, const std::uint8_t* in, COneShot
     std::uint32_t word = 0;
     std::memcpy(&word, in + kEventWordAt, sizeof word);
     std::vector<std::uint8_t> device(kEventRecordWireSize, 0);
-    const ConfigRow* row = FindConverterRow(kSdkEventCompression, kDirectionSet, kEventCompressionConversion);
+    const ConfigRow* row = FindConverterRow(kSdkEventCompressionSet, kDirectionSet);
     if (row == nullptr) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED);
     ConfigCall call{.row = row,
                     .user = &user,

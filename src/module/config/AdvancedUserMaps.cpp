@@ -142,11 +142,11 @@ int ConvertBatchNewPasswordCfg(const ConfigCall& call) {
 namespace {
 
 constexpr RowOptions OneUser(std::uint32_t condSize) {
-    return {.condItemSize = condSize,
-            .oneCondition = true,
-            .count = ItemCount::ExactlyOne,
-            .condLead = CondLead::NoCountWord,
-            .statusList = false};
+    return {.items = {.condItemSize = condSize,
+                      .oneCondition = true,
+                      .count = ItemCount::ExactlyOne,
+                      .condLead = CondLead::NoCountWord,
+                      .statusList = false}};
 }
 
 // clang-format off

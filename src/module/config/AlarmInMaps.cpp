@@ -110,20 +110,20 @@ constexpr std::uint32_t kSdkDayBlockV30 = 1026;
 constexpr std::uint32_t kCmdDayBlockV30 = 0x1100A0;
 
 constexpr ConfigRow kAlarmInV30Short =
-    Pair<DUZ_AZU_ALARMINCFG_V30, kAlarmInV30ShortMap, ConvertAlarmInV30<kAlarmInV30ShortMap>>(
-        kSdkAlarmInV30, kCmdAlarmInV30, {.flags = kRowChannel});
+    StraightGet(Pair<DUZ_AZU_ALARMINCFG_V30, kAlarmInV30ShortMap, ConvertAlarmInV30<kAlarmInV30ShortMap>>(
+        kSdkAlarmInV30, kCmdAlarmInV30, {.flags = kRowChannel}));
 constexpr ConfigRow kDayBlockV30Short = Pair<DUZ_AZU_DAYBLOCKCFG_V30, kDayBlockV30ShortMap>(
     kSdkDayBlockV30, kCmdDayBlockV30, {.flags = kRowChannel});
 
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_ALARMINCFG, kAlarmInMap>(kSdkAlarmIn, kCmdAlarmIn, {.flags = kRowChannel}),
-    Pair<DUZ_AZU_ALARMINCFG_V30, kAlarmInV30Map, ConvertAlarmInV30<kAlarmInV30Map>>(
+    StraightGet(Pair<DUZ_AZU_ALARMINCFG_V30, kAlarmInV30Map, ConvertAlarmInV30<kAlarmInV30Map>>(
         kSdkAlarmInV30, kCmdAlarmInV30,
-        {.flags = kRowChannel, .gate = V30, .firm7 = &kAlarmInV30Short, .whole = CfgFallback4186}),
+        {.flags = kRowChannel, .variants = {Older<V30>(kOlder1024), ShortForm(kAlarmInV30Short)}})),
     Pair<DUZ_AZU_DAYBLOCKCFG, kDayBlockMap>(kSdkDayBlock, kCmdDayBlock, {.flags = kRowChannel}),
     Pair<DUZ_AZU_DAYBLOCKCFG_V30, kDayBlockV30Map>(
         kSdkDayBlockV30, kCmdDayBlockV30,
-        {.flags = kRowChannel, .gate = V30, .firm7 = &kDayBlockV30Short, .whole = CfgFallback4187}),
+        {.flags = kRowChannel, .variants = {Older<V30>(kOlder1026), ShortForm(kDayBlockV30Short)}}),
 };
 
 }  // namespace

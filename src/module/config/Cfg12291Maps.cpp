@@ -274,40 +274,36 @@ bool LongFormByChannel(const UserView& user) {
 }
 
 constexpr std::uint8_t kLongForm = kRowFreeLength | kRowLinkFlag;
-constexpr ConfigRow k3368Plain = Row<DUZ_AZU_CMD3368_CFG, k3368Map, ConvertCfg3368>(
-    RowUse::Get, 3368, 0x111096, {.flags = kLongForm, .conversionId = 3368});
-constexpr ConfigRow k3369Plain = Row<DUZ_AZU_CMD3368_CFG, k3368Map, ConvertCfg3368>(
-    RowUse::Set, 3369, 0x111095, {.flags = kLongForm, .conversionId = 3369});
+constexpr ConfigRow k3368Plain =
+    Row<DUZ_AZU_CMD3368_CFG, k3368Map, ConvertCfg3368>(RowUse::Get, 3368, 0x111096, {.flags = kLongForm});
+constexpr ConfigRow k3369Plain =
+    Row<DUZ_AZU_CMD3368_CFG, k3368Map, ConvertCfg3368>(RowUse::Set, 3369, 0x111095, {.flags = kLongForm});
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_CMD134_CFG, k134Map>(134, 0x020002, {.conversionId = 4118}),
-    Row<DUZ_AZU_CMD1067_CFG, k1067Map>(RowUse::Get, 1067, 0x111096, {.conversionId = 12291}),
-    Row<DUZ_AZU_CMD1067_CFG, k1067Map>(RowUse::Set, 1068, 0x111095, {.conversionId = 12291}),
-    Pair<DUZ_AZU_CMD1070_CFG, k1070Map>(1070, 0x1110A0, {.flags = kRowChannel, .conversionId = 12304}),
-    Pair<DUZ_AZU_CMD1072_CFG, k1072Map>(1072, 0x1110A2, {.flags = kRowChannel, .conversionId = 12305}),
-    Pair<DUZ_AZU_CMD1074_CFG, k1074Map>(1074, 0x1110A4, {.flags = kRowChannel, .conversionId = 12306}),
-    Pair<DUZ_AZU_CMD1076_CFG, k1076Map>(1076, 0x1110A6, {.flags = kRowChannel, .conversionId = 12307}),
-    Pair<DUZ_AZU_CMD1078_CFG, k1078Map>(1078, 0x1110A8, {.flags = kRowChannel, .conversionId = 12308}),
-    Pair<DUZ_AZU_CMD1080_CFG, k1080Map>(1080, 0x1110AB, {.conversionId = 12309}),
-    Pair<DUZ_AZU_CONTINUOUS_SHOOT_CFG, kContinuousShootMap, ContinuousShootRow>(
-        1082, 0x1110AD, {.flags = kRowChannel, .conversionId = 12310}),
-    Row<DUZ_AZU_CMD1084_CFG, k1084Map>(RowUse::Get, 1084, 0x1110AF, {.conversionId = 12311}),
-    Row<DUZ_AZU_CMD1084_CFG, k1084Map>(RowUse::Set, 1085, 0x1110B1, {.conversionId = 12311}),
-    Pair<DUZ_AZU_CMD1086_CFG, k1086Map>(1086, 0x1110B2, {.conversionId = 12312}),
-    Pair<DUZ_AZU_CMD1090_CFG, k1090Map>(1090, 0x020006, {.conversionId = 12336}),
-    Pair<DUZ_AZU_CMD1092_CFG, k1092Map>(1092, 0x1110B4, {.conversionId = 12313}),
-    Pair<DUZ_AZU_CMD1094_CFG, k1094Map>(1094, 0x1110B7, {.conversionId = 12320}),
-    Row<DUZ_AZU_CMD1096_CFG, k1096Map>(RowUse::Get, 1096, 0x1110B9, {.conversionId = 12321}),
-    Row<DUZ_AZU_CMD3368_CFG, k3368Map, ConvertCfg3368>(RowUse::Get, 3368, 0x111096,
-                                                       {.flags = kLongForm | kRowChannel,
-                                                        .gate = LongFormByChannel,
-                                                        .fallback = &k3368Plain,
-                                                        .conversionId = 3368}),
-    Row<DUZ_AZU_CMD3368_CFG, k3368Map, ConvertCfg3368>(RowUse::Set, 3369, 0x111095,
-                                                       {.flags = kLongForm | kRowChannel,
-                                                        .gate = LongFormByChannel,
-                                                        .fallback = &k3369Plain,
-                                                        .conversionId = 3369}),
+    Pair<DUZ_AZU_CMD134_CFG, k134Map>(134, 0x020002),
+    Row<DUZ_AZU_CMD1067_CFG, k1067Map>(RowUse::Get, 1067, 0x111096),
+    Row<DUZ_AZU_CMD1067_CFG, k1067Map>(RowUse::Set, 1068, 0x111095),
+    Pair<DUZ_AZU_CMD1070_CFG, k1070Map>(1070, 0x1110A0, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD1072_CFG, k1072Map>(1072, 0x1110A2, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD1074_CFG, k1074Map>(1074, 0x1110A4, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD1076_CFG, k1076Map>(1076, 0x1110A6, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD1078_CFG, k1078Map>(1078, 0x1110A8, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD1080_CFG, k1080Map>(1080, 0x1110AB),
+    Pair<DUZ_AZU_CONTINUOUS_SHOOT_CFG, kContinuousShootMap, ContinuousShootRow>(1082, 0x1110AD,
+                                                                                {.flags = kRowChannel}),
+    Row<DUZ_AZU_CMD1084_CFG, k1084Map>(RowUse::Get, 1084, 0x1110AF),
+    Row<DUZ_AZU_CMD1084_CFG, k1084Map>(RowUse::Set, 1085, 0x1110B1),
+    Pair<DUZ_AZU_CMD1086_CFG, k1086Map>(1086, 0x1110B2),
+    Pair<DUZ_AZU_CMD1090_CFG, k1090Map>(1090, 0x020006),
+    Pair<DUZ_AZU_CMD1092_CFG, k1092Map>(1092, 0x1110B4),
+    Pair<DUZ_AZU_CMD1094_CFG, k1094Map>(1094, 0x1110B7),
+    Row<DUZ_AZU_CMD1096_CFG, k1096Map>(RowUse::Get, 1096, 0x1110B9),
+    Row<DUZ_AZU_CMD3368_CFG, k3368Map, ConvertCfg3368>(
+        RowUse::Get, 3368, 0x111096,
+        {.flags = kLongForm | kRowChannel, .variants = {OlderRow<LongFormByChannel>(k3368Plain)}}),
+    Row<DUZ_AZU_CMD3368_CFG, k3368Map, ConvertCfg3368>(
+        RowUse::Set, 3369, 0x111095,
+        {.flags = kLongForm | kRowChannel, .variants = {OlderRow<LongFormByChannel>(k3369Plain)}}),
 };
 
 }  // namespace

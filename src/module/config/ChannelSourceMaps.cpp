@@ -172,7 +172,16 @@ constexpr FieldMapping<DUZ_AZU_CMD1062_CFG> kCmd1062WithByte3Map{
 namespace {
 
 // A reply of the wrong length is named on the debugger output before the map refuses it.
+// Version 3.1 of 2009-07-30, the first with converted channel entries.
+constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
+bool ConvertedChannels(const UserView& user) {
+    return user.deviceVersion >= kVersionConvertedChannels;
+}
+
+// The converter serves the devices of the converted entries only: for any other, and a call
+// without a user, nothing converts (23).
 int Convert4216(const ConfigCall& call) {
+    if (call.user == nullptr || !ConvertedChannels(*call.user)) return Fail(DUZ_AZU_ERR_NOT_SUPPORTED, -1);
     if (call.direction == kDirectionGet && call.device.size() >= 4) {
         const std::uint32_t length = zrt::LoadU32Be(call.device.data());
         if (length != kCmd1060Map.wireSize) {
@@ -197,11 +206,6 @@ int Convert4221(const ConfigCall& call) {
 }
 
 // Version 3.1 of 2009-07-30.
-constexpr std::uint32_t kVersionConvertedChannels = 0x030125DE;
-bool ConvertedChannels(const UserView& user) {
-    return user.deviceVersion >= kVersionConvertedChannels;
-}
-
 // The device types that know 1062, and the capability bit of the others that do.
 constexpr std::uint16_t kSourceDeviceTypes[] = {110, 111, 114, 115, 179, 199, 200, 201, 202, 203, 2301};
 constexpr std::size_t kDevInfoDeviceType = 94;  // u16
@@ -215,15 +219,11 @@ bool StreamSources(const UserView& user) {
 }
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_CMD1048_CFG, kCmd1048Map>(1048, 0x110150, {.conversionId = 4201}),
+    Pair<DUZ_AZU_CMD1048_CFG, kCmd1048Map>(1048, 0x110150),
     Pair<DUZ_AZU_CMD1060_CFG, kCmd1060Map, Convert4216>(1060, 0x110152,
-                                                        {.gate = ConvertedChannels,
-                                                         .converts = ConvertedChannels,
-                                                         .whole = CfgFallback4216,
-                                                         .conversionId = 4216}),
+                                                        {.variants = {Older<ConvertedChannels>(kOlder1060)}}),
     Pair<DUZ_AZU_CMD1062_CFG, kCmd1062Map, Convert4221>(
-        1062, 0x110154,
-        {.flags = kRowChannel, .gate = StreamSources, .whole = CfgFallback4221, .conversionId = 4221}),
+        1062, 0x110154, {.flags = kRowChannel, .variants = {Older<StreamSources>(kOlder1062)}}),
 };
 
 }  // namespace

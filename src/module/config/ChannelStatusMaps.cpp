@@ -133,8 +133,9 @@ namespace {
 constexpr ConfigRow kRows[] = {
     ListRow<Cfg6189, kRecordMap, ConvertCfg6189>(
         RowUse::Get, kSdkChannelStatus, kCmdChannelStatus, kChannelStatusDevice,
-        {.flags = kRowFreeLength, .gate = ListForms, .condItemSize = sizeof(Cond6189), .count = ItemCount::ExactlyOne,
-         .sizeHook = SizeCondition, .whole = CfgFallback6189}),
+        {.flags = kRowFreeLength,
+         .variants = {OlderWhole<ListForms>(Older6189)},
+         .items = {.condItemSize = sizeof(Cond6189), .count = ItemCount::ExactlyOne, .sizeHook = SizeCondition}}),
 };
 // clang-format on
 

@@ -377,7 +377,7 @@ constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD6134_CFG, k6134Map>(kSdk6134, kCmd6134),
     Row<DUZ_AZU_CMD4106_CFG, k4106Map, ConvertCfgList4106>(RowUse::Get, kSdk4106, kCmd4106, {.flags = kRowChannel}),
     Row<DUZ_AZU_CMD6129_CFG, k6129Map, ConvertCfg6129>(RowUse::Get, kSdk6129, kCmd6129),
-    Row<DUZ_AZU_CMD6129_CFG, k6129Map, ConvertCfg6129>(RowUse::Get, kSdk6126, 0, {.whole = ConvertCfg6126ViaCmd1062}),
+    Row<DUZ_AZU_CMD6129_CFG, k6129Map, ConvertCfg6129>(RowUse::Get, kSdk6126, 0, {.variants = {Whole(ConvertCfg6126ViaCmd1062)}}),
     Row<DUZ_AZU_CMD21302_CFG, k21302Map>(RowUse::Get, kSdk21302, kCmd21302, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD21304_CFG, k21304Map, kConvertSize17<DUZ_AZU_CMD21304_CFG, k21304Map>>(kSdk21304, kCmd21304),
     Pair<DUZ_AZU_CMD90000_CFG, k90000Map, kConvertSize17<DUZ_AZU_CMD90000_CFG, k90000Map>>(kSdk90000, kCmd90000),

@@ -1,5 +1,7 @@
 #include "ConfigLookup.h"
 
+#include "Fallbacks.h"
+
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -35,9 +37,48 @@ std::span<const ConfigRow* const> CommandRows() {
     return rows;
 }
 
-WholeCallHandler WholeCallOf(const ConfigRow& row, const UserView& user) {
-    if (row.options.whole == nullptr) return nullptr;
-    return row.options.gate == nullptr || !row.options.gate(user) ? row.options.whole : nullptr;
+std::span<const ConfigRow* const> EveryConfigRow() {
+    static const std::vector<const ConfigRow*> rows = [] {
+        std::vector<const ConfigRow*> all(CommandRows().begin(), CommandRows().end());
+        for (const ConfigRow& row : ItemRows()) all.push_back(&row);
+        const std::size_t listed = all.size();
+        for (std::size_t i = 0; i < listed; ++i)
+            for (const RowVariant& variant : all[i]->options.variants)
+                if (variant.row) all.push_back(variant.row);
+        return all;
+    }();
+    return rows;
+}
+
+std::vector<std::string> CheckRowVariants(const ConfigRow& row) {
+    std::vector<std::string> problems;
+    const std::string name = "row " + std::to_string(row.sdkCommand);
+    for (const RowVariant& variant : row.options.variants) {
+        const int forms = (variant.row ? 1 : 0) + (variant.fallback ? 1 : 0) + (variant.whole ? 1 : 0);
+        if (forms > 1) problems.push_back(name + ": a variant names more than one form");
+        if (forms != 0 && variant.takes == nullptr) problems.push_back(name + ": a variant without its rule");
+        if (variant.row == nullptr) continue;
+        for (const RowVariant& again : variant.row->options.variants)
+            if (again.takes) problems.push_back(name + ": the row of a variant has variants of its own");
+        if (variant.row->sdkSize != row.sdkSize)
+            problems.push_back(name + ": the row of a variant is sized for another structure");
+    }
+    return problems;
+}
+
+const RowVariant* VariantFor(const ConfigRow& row, const UserView& user) {
+    for (const RowVariant& variant : row.options.variants)
+        if (variant.takes && variant.takes(user)) return &variant;
+    return nullptr;
+}
+
+const RowVariant* WholeCallOf(const ConfigRow& row, const UserView& user) {
+    const RowVariant* variant = VariantFor(row, user);
+    return variant && (variant->fallback || variant->whole) ? variant : nullptr;
+}
+
+bool RunWholeCall(const RowVariant& variant, const WholeCall& call) {
+    return variant.fallback ? RunFallback(call, *variant.fallback) : variant.whole(call);
 }
 
 bool RowServes(const ConfigRow& row, std::uint32_t command, std::uint32_t direction) {
@@ -53,14 +94,10 @@ std::uint32_t DeviceCommandOf(const ConfigRow& row, std::uint32_t direction) {
 const ConfigRow* FindCommandRow(std::uint32_t command, std::uint32_t direction, const UserView& user) {
     for (const ConfigRow* row : CommandRows()) {
         if (!RowServes(*row, command, direction)) continue;
-        if (row->options.gate && !row->options.gate(user)) {
-            if (row->options.whole) return row;
-            if (row->options.fallback == nullptr) continue;
-            row = row->options.fallback;
-        }
-        if (row->options.firm7 && user.device.bytes[kDevInfoFirmCode] == kFirmCode7)
-            return row->options.firm7;
-        return row;
+        const RowVariant* variant = VariantFor(*row, user);
+        if (variant == nullptr || variant->fallback || variant->whole) return row;
+        if (variant->row) return variant->row;
+        // A device that needs a command this SDK does not send: the search goes on.
     }
     return nullptr;
 }
@@ -74,12 +111,12 @@ const ConfigRow& RowOf(const ConfigRow* row) {
     return *row;
 }
 
-// The row chosen by its SDK command alone (no conversion id) that serves command on its road.
+// The row that serves command on its road.
 template <typename Rows>
 const ConfigRow* FindByCommand(const Rows& rows, std::uint32_t command, std::uint32_t direction) {
     for (const auto& entry : rows) {
         const ConfigRow& row = RowOf(entry);
-        if (row.options.conversionId == 0 && RowServes(row, command, direction)) return &row;
+        if (RowServes(row, command, direction)) return &row;
     }
     return nullptr;
 }
@@ -104,34 +141,19 @@ int ConvertCountedParamByCommand(const ConfigCall& call) {
     return ConvertByRow(FindByCommand(ItemRows(), call.sdkCommand, call.direction), call);
 }
 
-const ConfigRow* FindConverterRow(std::span<const ConfigRow* const> rows, std::uint32_t command,
-                                  std::uint32_t direction, std::uint32_t conversionId) {
-    if (const ConfigRow* row = FindByCommand(rows, command, direction)) return row;
-    if (conversionId == 0) return nullptr;
-    for (const ConfigRow* row : rows) {
-        if (row->options.conversionId == conversionId) return row;
-        if (row->options.firm7 && row->options.firm7->options.conversionId == conversionId)
-            return row->options.firm7;
-    }
-    return nullptr;
-}
-
-const ConfigRow* FindConverterRow(std::uint32_t command, std::uint32_t direction,
-                                  std::uint32_t conversionId) {
-    return FindConverterRow(CommandRows(), command, direction, conversionId);
+const ConfigRow* FindConverterRow(std::uint32_t command, std::uint32_t direction) {
+    return FindByCommand(CommandRows(), command, direction);
 }
 
 const ConfigRow* FindItemRow(std::uint32_t command, std::uint32_t direction) {
-    for (const ConfigRow& row : ItemRows())
-        if (RowServes(row, command, direction)) return &row;
-    return nullptr;
+    return FindByCommand(ItemRows(), command, direction);
 }
 
 bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t count,
                std::span<const std::uint8_t> cond, std::uint32_t callerSize, bool given, ItemSizes& sizes) {
     const bool set = direction == kDirectionSet;
     const bool all = count == kAllItems;
-    const RowOptions& o = row.options;
+    const ItemSizing& o = row.options.items;
     if (all && (set || o.count != ItemCount::ZeroIsOne)) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint64_t n = all ? kMaxItems : (count == 0 ? 1 : count);
     if (n > kMaxItems || (o.count == ItemCount::ExactlyOne && n != 1)) return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -162,10 +184,7 @@ bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t coun
 }
 
 int ConvertConfigStruct(const ConfigCall& call) {
-    const RowGate converts = call.row != nullptr ? call.row->options.converts : nullptr;
-    const bool served = converts == nullptr || (call.user != nullptr && converts(*call.user));
-    if (served && call.row != nullptr && call.row->convert != nullptr)
-        return call.row->convert(call) == 0 ? 1 : 0;
+    if (call.row != nullptr && call.row->convert != nullptr) return call.row->convert(call) == 0 ? 1 : 0;
     if (call.row == nullptr) {
         // A call that names its SDK command only: the members that choose by command.
         for (const auto member : {ConvertBaseParamByCommand, ConvertCountedParamByCommand}) {

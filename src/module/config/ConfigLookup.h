@@ -30,12 +30,11 @@ enum RowFlag : std::uint8_t {
     kRowLinkFlag = 0x04,    // the request header carries the link flag
 };
 
-// A condition the device must meet for the row; a device that fails it is served by the row's
-// fallback, or, without one, by an older command this SDK does not send: the command is then
-// refused as unknown.
+// A rule over the device facts of the login.
 using RowGate = bool (*)(const UserView& user);
 
 struct ConfigRow;
+struct Fallback;
 
 // A call that a row completes itself, exchanges included, in place of the road: the row's
 // whole-call handler. The caller's buffers as given; on a get, *bytesReturned (when given) gets
@@ -53,6 +52,53 @@ struct WholeCall {
     DWORD* bytesReturned = nullptr;
 };
 using WholeCallHandler = bool (*)(const WholeCall& call);
+
+// One form of a row that some devices take instead of the row itself, chosen per call by its
+// rule: another row (a shortened form, or an older command the road sends the same way), the
+// older commands of a fallback (Fallbacks.h), or a handler that completes the call. A variant
+// that names none of them leaves such a device without a command this SDK sends: for it the
+// command is refused as unknown.
+struct RowVariant {
+    RowGate takes = nullptr;  // the devices that take it; null: no variant
+    const ConfigRow* row = nullptr;
+    const Fallback* fallback = nullptr;
+    WholeCallHandler whole = nullptr;
+};
+// A row's variants are tried in order; the first whose rule holds is taken.
+constexpr std::size_t kRowVariants = 2;
+
+template <RowGate Gate>
+bool Lacks(const UserView& user) {
+    return !Gate(user);
+}
+inline bool AnyDevice(const UserView&) {
+    return true;
+}
+
+// The devices Gate refuses take the older commands of fallback.
+template <RowGate Gate>
+constexpr RowVariant Older(const Fallback& fallback) {
+    return {.takes = Lacks<Gate>, .fallback = &fallback};
+}
+// The devices Gate refuses take row instead.
+template <RowGate Gate>
+constexpr RowVariant OlderRow(const ConfigRow& row) {
+    return {.takes = Lacks<Gate>, .row = &row};
+}
+// The devices Gate refuses are served by handler.
+template <RowGate Gate>
+constexpr RowVariant OlderWhole(WholeCallHandler handler) {
+    return {.takes = Lacks<Gate>, .whole = handler};
+}
+// The devices Gate refuses need a command this SDK does not send.
+template <RowGate Gate>
+constexpr RowVariant Refused() {
+    return {.takes = Lacks<Gate>};
+}
+// Every device is served by handler: the row completes all of its calls itself.
+constexpr RowVariant Whole(WholeCallHandler handler) {
+    return {.takes = AnyDevice, .whole = handler};
+}
 
 // Per-item rows: how the item count is read (0 counts as one, or asks for none), and whether
 // the caller's buffer must be exactly the items' size or at least it.
@@ -74,32 +120,29 @@ using ItemSizeHook = bool (*)(std::span<const std::uint8_t> cond, ItemSizes& siz
 // none for a sound row.
 using MapWalk = std::vector<std::string> (*)(const ConfigRow& row);
 
-// What a row may add to its commands and its types.
-struct RowOptions {
-    std::uint8_t flags = kRowPlain;
-    RowGate gate = nullptr;  // null: every device
-    // The devices the row's converter serves, null: every device; for any other (or a call
-    // without a user) nothing converts (23), whatever the gate did with the call.
-    RowGate converts = nullptr;
-    const ConfigRow* firm7 = nullptr;     // the shortened form devices of firm code 7 take
-    const ConfigRow* fallback = nullptr;  // the row of a device the gate refuses
-    // Per-item rows: the condition each item carries, or the one condition of the whole request.
+// How a per-item row sizes its exchange: the condition each item carries (or the one condition
+// of the whole request), the SDK command whose condition form requests carry (0: its own), how
+// the count is read and the caller's buffer checked, where the conditions go, whether the reply
+// carries a status list, a hook for a request sized by its condition, and the reply wait in ms
+// (0: the command's own).
+struct ItemSizing {
     std::uint32_t condItemSize = 0;
     bool oneCondition = false;
-    std::uint32_t conditionOf = 0;  // the SDK command whose condition form requests carry; 0: its own
+    std::uint32_t conditionOf = 0;
     ItemCount count = ItemCount::ZeroIsOne;
     CallerSize callerSize = CallerSize::Exact;
     CondLead condLead = CondLead::CountWord;
-    bool statusList = true;  // false: the reply carries no status list
+    bool statusList = true;
     ItemSizeHook sizeHook = nullptr;
-    // The handler that completes the call: always when the row has no gate, else where the gate
-    // fails (before any fallback).
-    WholeCallHandler whole = nullptr;
-    // The device's name for the record's converter, shared by the rows of one record; 0: the
-    // row's converter is chosen by its SDK command alone.
-    std::uint32_t conversionId = 0;
-    // Per-item rows: the reply wait of the exchange in ms; 0: the command's own.
     std::uint32_t timeoutMs = 0;
+};
+
+// What a row may add to its commands and its types: its flags, the forms other devices take,
+// and, for a per-item row, its sizing.
+struct RowOptions {
+    std::uint8_t flags = kRowPlain;
+    RowVariant variants[kRowVariants] = {};
+    ItemSizing items = {};
 };
 
 struct ConfigRow {
@@ -111,6 +154,10 @@ struct ConfigRow {
     std::uint32_t sdkSize;     // of the host structure (per item), checked against the caller's buffer
     std::uint32_t deviceSize;  // of the device form (per item)
     RowOptions options;
+    // The converter is the record's plain map, which on a get reads nothing of the host buffer
+    // and writes it only when the whole record converted: the get road hands it the caller's
+    // buffer itself.
+    bool straightGet = false;
 };
 
 template <typename Host, const FieldMapping<Host>& Mapping>
@@ -131,13 +178,28 @@ std::vector<std::string> WalkMap(const ConfigRow& row) {
 template <typename Host, const FieldMapping<Host>& Mapping, Converter Convert = ConvertByMap<Host, Mapping>>
 constexpr ConfigRow Row(RowUse use, std::uint32_t sdkCommand, std::uint32_t deviceCommand,
                         RowOptions options = {}) {
-    return {sdkCommand,   deviceCommand,    use,    Convert, WalkMap<Host, Mapping>,
-            sizeof(Host), Mapping.wireSize, options};
+    const bool plainMap = Convert == ConvertByMap<Host, Mapping> || Convert == kConvertSize17<Host, Mapping>;
+    return {sdkCommand,
+            deviceCommand,
+            use,
+            Convert,
+            WalkMap<Host, Mapping>,
+            sizeof(Host),
+            Mapping.wireSize,
+            options,
+            plainMap && Mapping.zero == kZeroTarget};
 }
 
 template <typename Host, const FieldMapping<Host>& Mapping, Converter Convert = ConvertByMap<Host, Mapping>>
 constexpr ConfigRow Pair(std::uint32_t sdkGet, std::uint32_t deviceGet, RowOptions options = {}) {
     return Row<Host, Mapping, Convert>(RowUse::Pair, sdkGet, deviceGet, options);
+}
+
+// A row whose own converter adds to its plain map on the set road only: the get road hands it
+// the caller's buffer too.
+constexpr ConfigRow StraightGet(ConfigRow row) {
+    row.straightGet = true;
+    return row;
 }
 
 template <typename Host, const ListedMapping<Host>& Mapping>
@@ -194,6 +256,12 @@ std::span<const ConfigRow> MultiStreamItemRows();
 std::span<const ConfigRow> DetectionItemRows();
 // Every plain row, in the order they are searched.
 std::span<const ConfigRow* const> CommandRows();
+// Every row the roads can reach: the plain and per-item rows, and the rows their variants name.
+std::span<const ConfigRow* const> EveryConfigRow();
+// The problems of a row's variants, none for sound ones: a variant that names more than one
+// form, or a form without its rule; a row it names that has variants of its own, or is sized for
+// another host structure.
+std::vector<std::string> CheckRowVariants(const ConfigRow& row);
 
 // Gates on the device facts of the login.
 constexpr std::uint32_t kVersionV30 = 0x0300209C;
@@ -201,6 +269,13 @@ constexpr std::size_t kDevInfoFirmCode = 56;
 constexpr std::size_t kDevInfoListFlags = 57;
 constexpr std::size_t kDevInfoFormFlags = 111;
 constexpr std::uint8_t kFirmCode7 = 7;
+inline bool FirmCode7(const UserView& user) {
+    return user.device.bytes[kDevInfoFirmCode] == kFirmCode7;
+}
+// Devices of firm code 7 take row, the shortened form.
+constexpr RowVariant ShortForm(const ConfigRow& row) {
+    return {.takes = FirmCode7, .row = &row};
+}
 inline bool V30(const UserView& user) {
     return user.deviceVersion >= kVersionV30;
 }
@@ -228,22 +303,24 @@ inline bool EventCompV30(const UserView& user) {
     return V30(user) || user.deviceVersion == kVersionEventCompV30;
 }
 
-// The whole-call handler that serves row on this device, or null.
-WholeCallHandler WholeCallOf(const ConfigRow& row, const UserView& user);
+// The variant of row that this device takes, or null: the row itself serves it.
+const RowVariant* VariantFor(const ConfigRow& row, const UserView& user);
+// The variant that completes the call for this device (a fallback or a whole-call handler), or
+// null.
+const RowVariant* WholeCallOf(const ConfigRow& row, const UserView& user);
+// Completes the call through the variant's fallback or handler.
+bool RunWholeCall(const RowVariant& variant, const WholeCall& call);
 
 // True when row serves command on the road of direction.
 bool RowServes(const ConfigRow& row, std::uint32_t command, std::uint32_t direction);
 // The device command row sends for direction.
 std::uint32_t DeviceCommandOf(const ConfigRow& row, std::uint32_t direction);
 
-// The row for a plain get or set on this device after its gate, fallback and firm-code form, or
-// null (no row, a row of the other road, or a device that needs an older command: not sent).
+// The row for a plain get or set on this device after its variants, or null (no row, a row of
+// the other road, or a device that needs an older command: not sent).
 const ConfigRow* FindCommandRow(std::uint32_t command, std::uint32_t direction, const UserView& user);
-// The row whose converter serves a record: a row chosen by its SDK command alone is found before
-// a row, or shortened form, of the conversion id; null when there is neither.
-const ConfigRow* FindConverterRow(std::span<const ConfigRow* const> rows, std::uint32_t command,
-                                  std::uint32_t direction, std::uint32_t conversionId);
-const ConfigRow* FindConverterRow(std::uint32_t command, std::uint32_t direction, std::uint32_t conversionId);
+// The plain row whose converter serves command on the road of direction, whatever the device.
+const ConfigRow* FindConverterRow(std::uint32_t command, std::uint32_t direction);
 // The row of a per-item command, or null.
 const ConfigRow* FindItemRow(std::uint32_t command, std::uint32_t direction);
 
@@ -262,9 +339,9 @@ bool SizeItems(const ConfigRow& row, std::uint32_t direction, std::uint32_t coun
                std::span<const std::uint8_t> cond, std::uint32_t callerSize, bool given, ItemSizes& sizes);
 
 // The members of the conversion chain that choose a converter by SDK command alone: the plain
-// rows without a conversion id, and the per-item rows. Each returns what the converter returned
-// (0, or -1 with its last error set), or kNotOwnCommand, setting nothing, for a command that is
-// not its own, so that the chain goes on. 4106 is claimed here before any conversion id.
+// rows, and the per-item rows. Each returns what the converter returned (0, or -1 with its last
+// error set), or kNotOwnCommand, setting nothing, for a command that is not its own, so that the
+// chain goes on.
 constexpr int kNotOwnCommand = 1;
 int ConvertBaseParamByCommand(const ConfigCall& call);
 int ConvertCountedParamByCommand(const ConfigCall& call);

@@ -44,9 +44,10 @@ std::vector<std::uint8_t> DeviceForm(const std::uint8_t* data, std::size_t lengt
     return form;
 }
 
-// A per-item row serves a device its gate admits, or one its whole-call handler serves.
+// A per-item row serves a device that takes the row itself, or one that a handler serves.
 bool ItemRowServes(const ConfigRow& row, const UserView& user) {
-    return row.options.gate == nullptr || row.options.gate(user) || row.options.whole != nullptr;
+    const RowVariant* variant = VariantFor(row, user);
+    return variant == nullptr || variant->fallback || variant->whole;
 }
 
 }  // namespace
@@ -61,14 +62,14 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
         SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, row->sdkSize);
         return Fail(DUZ_AZU_ERR_PARAMETER);
     }
-    if (const WholeCallHandler whole = WholeCallOf(*row, user))
-        return whole({.row = *row,
-                      .user = user,
-                      .command = command,
-                      .direction = kDirectionGet,
-                      .channel = channel,
-                      .sdk = std::span(static_cast<std::uint8_t*>(out), outSize),
-                      .bytesReturned = bytesReturned});
+    if (const RowVariant* whole = WholeCallOf(*row, user))
+        return RunWholeCall(*whole, {.row = *row,
+                                     .user = user,
+                                     .command = command,
+                                     .direction = kDirectionGet,
+                                     .channel = channel,
+                                     .sdk = std::span(static_cast<std::uint8_t*>(out), outSize),
+                                     .bytesReturned = bytesReturned});
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionGet);
     const bool sendChannel = Flag(*row, kRowChannel);
     const bool freeLength = Flag(*row, kRowFreeLength);
@@ -80,8 +81,12 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     const ViewRequest request{deviceCommand, sendChannel ? zrt::ByteSpan(channelWord) : zrt::ByteSpan(),
                               GetCommandWaitTime(deviceCommand, 0), LinkFlag(*row), expected};
     // The reply is converted where the link received it; only a short free-length reply is
-    // padded to the record's size first, so that no converter reads past what arrived.
-    std::vector<std::uint8_t> work(row->sdkSize, 0);
+    // padded to the record's size first, so that no converter reads past what arrived. A plain
+    // map writes the caller's buffer itself, and only on success; any other converter writes a
+    // zeroed copy that reaches the caller once it succeeded.
+    std::vector<std::uint8_t> work(row->straightGet ? 0 : row->sdkSize, 0);
+    const std::span<std::uint8_t> host =
+        row->straightGet ? std::span(static_cast<std::uint8_t*>(out), row->sdkSize) : std::span(work);
     bool answered = false;
     const int result = ExchangeForView(user, request, [&](const ReplyInLink& reply) {
         if (reply.result != 0) return reply.result;
@@ -98,7 +103,7 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
             padded = DeviceForm(reply.body.data(), length, row->deviceSize);
             device = std::span(padded).first(length);
         }
-        const ConfigCall call{row, &user, command, kDirectionGet, device, work, 0, channel};
+        const ConfigCall call{row, &user, command, kDirectionGet, device, host, 0, channel};
         if (!ConvertConfigStruct(call)) {
             SDK_LOG_ERR("dwCommToDVR[%#x] convert", deviceCommand);
             return -1;
@@ -109,8 +114,8 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
         if (!answered) SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return false;
     }
-    std::memcpy(out, work.data(), work.size());
-    *bytesReturned = static_cast<DWORD>(work.size());
+    if (!row->straightGet) std::memcpy(out, work.data(), work.size());
+    *bytesReturned = static_cast<DWORD>(row->sdkSize);
     return true;
 }
 
@@ -123,13 +128,13 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
         SDK_LOG_ERR("nInBufferSize[%d]< sdk struct size[%d]", inSize, row->sdkSize);
         return Fail(DUZ_AZU_ERR_PARAMETER);
     }
-    if (const WholeCallHandler whole = WholeCallOf(*row, user))
-        return whole({.row = *row,
-                      .user = user,
-                      .command = command,
-                      .direction = kDirectionSet,
-                      .channel = channel,
-                      .sdk = std::span(static_cast<std::uint8_t*>(in), inSize)});
+    if (const RowVariant* whole = WholeCallOf(*row, user))
+        return RunWholeCall(*whole, {.row = *row,
+                                     .user = user,
+                                     .command = command,
+                                     .direction = kDirectionSet,
+                                     .channel = channel,
+                                     .sdk = std::span(static_cast<std::uint8_t*>(in), inSize)});
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionSet);
     // The channel word, when the row asks for one, then the device form.
     const std::uint32_t lead = Flag(*row, kRowChannel) ? kChannelWordSize : 0;
@@ -164,17 +169,18 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
     // The caller's buffers are checked before anything runs for them, a handler included.
     ItemSizes sizes;
     if (!SizeItems(*row, kDirectionGet, items, conditions, outSize, out != nullptr, sizes)) return false;
-    if (const WholeCallHandler whole = WholeCallOf(*row, user))
-        return whole({.row = *row,
-                      .user = user,
-                      .command = command,
-                      .direction = kDirectionGet,
-                      .channel = 0,
-                      .itemCount = items,
-                      .cond = conditions,
-                      .statusList = statusList,
-                      .sdk = std::span(static_cast<std::uint8_t*>(out), out ? outSize : 0)});
-    if (conditions.empty() && !all && row->options.condItemSize != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (const RowVariant* whole = WholeCallOf(*row, user))
+        return RunWholeCall(*whole, {.row = *row,
+                                     .user = user,
+                                     .command = command,
+                                     .direction = kDirectionGet,
+                                     .channel = 0,
+                                     .itemCount = items,
+                                     .cond = conditions,
+                                     .statusList = statusList,
+                                     .sdk = std::span(static_cast<std::uint8_t*>(out), out ? outSize : 0)});
+    if (conditions.empty() && !all && row->options.items.condItemSize != 0)
+        return Fail(DUZ_AZU_ERR_PARAMETER);
     if (out == nullptr || outSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (outSize < sizes.sdk && !all) {
         SDK_LOG_ERR("dwOutBufferSize[%d]< sdk outbuffersize[%d]", outSize, sizes.sdk);
@@ -187,7 +193,7 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
         return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     DeviceReply reply;
-    if (ExchangeForView(user, {deviceCommand, send, row->options.timeoutMs}, reply) != 0) {
+    if (ExchangeForView(user, {deviceCommand, send, row->options.items.timeoutMs}, reply) != 0) {
         SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return false;
     }
@@ -235,7 +241,7 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
         SDK_LOG_ERR("dwCommToDVR[%#x] convert", deviceCommand);
     // The statuses, as far as the reply holds them; the rest stay zero. A count of 0 asks for
     // one item but gave room for no status.
-    if (statusList && sizes.status && count != 0 && row->options.statusList) {
+    if (statusList && sizes.status && count != 0 && row->options.items.statusList) {
         // Behind the records, or behind what a record of lists took.
         const std::size_t from = at + (call.deviceUsed ? call.deviceUsed : sizes.device);
         const std::size_t words =
@@ -262,16 +268,17 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
     const std::span<std::uint8_t> conditions = Conditions(cond, condSize);
     ItemSizes sizes;
     if (!SizeItems(*row, kDirectionSet, items, conditions, inSize, in != nullptr, sizes)) return false;
-    if (const WholeCallHandler whole = WholeCallOf(*row, user))
-        return whole({.row = *row,
-                      .user = user,
-                      .command = row->sdkCommand,
-                      .direction = kDirectionSet,
-                      .channel = 0,
-                      .itemCount = items,
-                      .cond = conditions,
-                      .statusList = statusList,
-                      .sdk = std::span(static_cast<std::uint8_t*>(const_cast<void*>(in)), in ? inSize : 0)});
+    if (const RowVariant* whole = WholeCallOf(*row, user))
+        return RunWholeCall(
+            *whole, {.row = *row,
+                     .user = user,
+                     .command = row->sdkCommand,
+                     .direction = kDirectionSet,
+                     .channel = 0,
+                     .itemCount = items,
+                     .cond = conditions,
+                     .statusList = statusList,
+                     .sdk = std::span(static_cast<std::uint8_t*>(const_cast<void*>(in)), in ? inSize : 0)});
     if (conditions.empty()) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionSet);
     // The count word and the conditions, then the device form of all items at its end.
@@ -291,10 +298,10 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
     if (!ConvertConfigStruct(call)) return false;
     SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0, sizes.sdk);
     DeviceReply reply;
-    const int sent = ExchangeForView(user, {deviceCommand, send, row->options.timeoutMs}, reply);
+    const int sent = ExchangeForView(user, {deviceCommand, send, row->options.items.timeoutMs}, reply);
     const std::size_t length = reply.body.size();
     // The reply is the status list of every item; a count of 0 gave room for none.
-    const bool statuses = statusList && count != 0 && row->options.statusList;
+    const bool statuses = statusList && count != 0 && row->options.items.statusList;
     if (statuses && length > sizes.status) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     if (sent != 0) return false;
     if (statuses) {

@@ -240,7 +240,7 @@ constexpr std::uint32_t kMultiGroupCondSize = 184;
 
 constexpr RowOptions Cond(std::uint32_t size, std::uint8_t flags = kRowPlain,
                           CallerSize caller = CallerSize::Exact) {
-    return {.flags = flags, .condItemSize = size, .callerSize = caller};
+    return {.flags = flags, .items = {.condItemSize = size, .callerSize = caller}};
 }
 
 // 3360-3365: the reply may be of any length and the get's output at least the items' size.

@@ -267,20 +267,17 @@ std::vector<std::string> WalkCmd110(const ConfigRow& row) {
     return problems;
 }
 
-constexpr ConfigRow kCmd1012Firm7 =
-    Pair<DUZ_AZU_CMD1012_CFG, kCmd1012LongMap>(1012, 0x1100B0, {.conversionId = 20488});
+constexpr ConfigRow kCmd1012Firm7 = Pair<DUZ_AZU_CMD1012_CFG, kCmd1012LongMap>(1012, 0x1100B0);
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_CMD100_CFG, kCmd100Map>(100, 0x020000, {.conversionId = 4096}),
-    Pair<DUZ_AZU_CMD106_CFG, kCmd106Map>(106, 0x020210, {.flags = kRowChannel, .conversionId = 4099}),
-    Pair<DUZ_AZU_CMD106_CFG, kCmd106Map>(132, 0x020212, {.flags = kRowChannel, .conversionId = 4099}),
-    Pair<DUZ_AZU_CMD204_CFG, kCmd204Map>(
-        204, 0x020218,
-        {.flags = kRowChannel, .gate = EventComp, .whole = CfgFallbackEventComp, .conversionId = 4123}),
+    Pair<DUZ_AZU_CMD100_CFG, kCmd100Map>(100, 0x020000),
+    Pair<DUZ_AZU_CMD106_CFG, kCmd106Map>(106, 0x020210, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD106_CFG, kCmd106Map>(132, 0x020212, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD204_CFG, kCmd204Map>(204, 0x020218,
+                                         {.flags = kRowChannel, .variants = {Older<EventComp>(kOlder204)}}),
     Pair<DUZ_AZU_CMD1040_CFG, kCmd1040Map>(
-        1040, 0x110040,
-        {.flags = kRowChannel, .gate = EventCompV30, .whole = CfgFallbackEventComp, .conversionId = 4199}),
-    Pair<DUZ_AZU_CMD108_CFG, kCmd108Map>(108, 0x020220, {.flags = kRowChannel, .conversionId = 4100}),
+        1040, 0x110040, {.flags = kRowChannel, .variants = {OlderWhole<EventCompV30>(Older1040)}}),
+    Pair<DUZ_AZU_CMD108_CFG, kCmd108Map>(108, 0x020220, {.flags = kRowChannel}),
     {110,
      0x020230,
      RowUse::Pair,
@@ -288,31 +285,27 @@ constexpr ConfigRow kRows[] = {
      WalkCmd110,
      sizeof(DUZ_AZU_CMD110_CFG),
      kCmd110Map.wireSize,
-     {.flags = kRowChannel, .conversionId = 4101}},
-    Pair<DUZ_AZU_CMD1042_CFG, kCmd1042Map>(
-        1042, 0x110070, {.flags = kRowChannel, .gate = V30, .whole = CfgFallback4200, .conversionId = 4200}),
-    Pair<DUZ_AZU_CMD130_CFG, kCmd130Map>(130, 0x020234, {.flags = kRowChannel, .conversionId = 4117}),
-    Pair<DUZ_AZU_CMD238_CFG, kCmd238Map>(238, 0x020236, {.flags = kRowChannel, .conversionId = 4153}),
-    Pair<DUZ_AZU_CMD140_CFG, kCmd140Map>(140, 0x020610, {.conversionId = 4122}),
-    Pair<DUZ_AZU_CMD1032_CFG, kCmd1032Map>(1032, 0x11007C,
-                                           {.gate = V30, .whole = CfgFallback4192, .conversionId = 4192}),
-    Pair<DUZ_AZU_CMD222_CFG, kCmd222Map>(222, 0x020110, {.conversionId = 4131}),
-    Pair<DUZ_AZU_CMD224_CFG, kCmd224Map>(224, 0x020112, {.conversionId = 4132}),
-    Pair<DUZ_AZU_CMD226_CFG, kCmd226Map>(226, 0x020114, {.conversionId = 4133}),
-    Pair<DUZ_AZU_CMD228_CFG, kCmd228Map>(228, 0x020116, {.conversionId = 4134}),
-    Pair<DUZ_AZU_CMD230_CFG, kCmd230Map>(230, 0x020120, {.conversionId = 4136}),
-    Pair<DUZ_AZU_CMD1038_CFG, kCmd1038Map>(1038, 0x110090,
-                                           {.gate = V30, .whole = CfgFallback4198, .conversionId = 4198}),
-    Pair<DUZ_AZU_CMD244_CFG, kCmd244Map>(244, 0x020108, {.conversionId = 4138}),
-    Pair<DUZ_AZU_CMD274_CFG, kCmd274Map>(274, 0x02011A, {.conversionId = 4140}),
-    Pair<DUZ_AZU_CMD250_CFG, kCmd250Map>(250, 0x090400, {.conversionId = 4162}),
-    Pair<DUZ_AZU_CMD1012_CFG, kCmd1012Map>(
-        1012, 0x1100B0,
-        {.gate = V30, .firm7 = &kCmd1012Firm7, .whole = CfgFallback4180, .conversionId = 4180}),
-    Pair<DUZ_AZU_CMD1020_CFG, kCmd1020Map>(1020, 0x1100E0, {.conversionId = 4184}),
-    Pair<DUZ_AZU_CMD1010_CFG, kCmd1010Map>(1010, 0x110140,
-                                           {.gate = V30, .whole = CfgFallback4208, .conversionId = 4208}),
-    Pair<DUZ_AZU_CMD1058_CFG, kCmd1058Map>(1058, 0x110042, {.conversionId = 4215}),
+     {.flags = kRowChannel}},
+    Pair<DUZ_AZU_CMD1042_CFG, kCmd1042Map>(1042, 0x110070,
+                                           {.flags = kRowChannel, .variants = {Older<V30>(kOlder1042)}}),
+    Pair<DUZ_AZU_CMD130_CFG, kCmd130Map>(130, 0x020234, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD238_CFG, kCmd238Map>(238, 0x020236, {.flags = kRowChannel}),
+    Pair<DUZ_AZU_CMD140_CFG, kCmd140Map>(140, 0x020610),
+    Pair<DUZ_AZU_CMD1032_CFG, kCmd1032Map>(1032, 0x11007C, {.variants = {Older<V30>(kOlder1032)}}),
+    Pair<DUZ_AZU_CMD222_CFG, kCmd222Map>(222, 0x020110),
+    Pair<DUZ_AZU_CMD224_CFG, kCmd224Map>(224, 0x020112),
+    Pair<DUZ_AZU_CMD226_CFG, kCmd226Map>(226, 0x020114),
+    Pair<DUZ_AZU_CMD228_CFG, kCmd228Map>(228, 0x020116),
+    Pair<DUZ_AZU_CMD230_CFG, kCmd230Map>(230, 0x020120),
+    Pair<DUZ_AZU_CMD1038_CFG, kCmd1038Map>(1038, 0x110090, {.variants = {Older<V30>(kOlder1038)}}),
+    Pair<DUZ_AZU_CMD244_CFG, kCmd244Map>(244, 0x020108),
+    Pair<DUZ_AZU_CMD274_CFG, kCmd274Map>(274, 0x02011A),
+    Pair<DUZ_AZU_CMD250_CFG, kCmd250Map>(250, 0x090400),
+    Pair<DUZ_AZU_CMD1012_CFG, kCmd1012Map>(1012, 0x1100B0,
+                                           {.variants = {Older<V30>(kOlder1012), ShortForm(kCmd1012Firm7)}}),
+    Pair<DUZ_AZU_CMD1020_CFG, kCmd1020Map>(1020, 0x1100E0),
+    Pair<DUZ_AZU_CMD1010_CFG, kCmd1010Map>(1010, 0x110140, {.variants = {Older<V30>(kOlder1010)}}),
+    Pair<DUZ_AZU_CMD1058_CFG, kCmd1058Map>(1058, 0x110042),
 };
 
 }  // namespace

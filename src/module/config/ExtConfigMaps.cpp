@@ -573,8 +573,11 @@ constexpr ConfigRow kRows[] = {
 // is the record alone.
 constexpr ConfigRow kItemRows[] = {
     Row<DUZ_AZU_CFG1147, k1147Map, kConvertSize17<DUZ_AZU_CFG1147, k1147Map>>(RowUse::Get, kSdk1147, kCmd1147,
-        {.condItemSize = 4, .oneCondition = true, .count = ItemCount::ExactlyOne, .condLead = CondLead::NoCountWord,
-         .statusList = false}),
+        {.items = {.condItemSize = 4,
+                   .oneCondition = true,
+                   .count = ItemCount::ExactlyOne,
+                   .condLead = CondLead::NoCountWord,
+                   .statusList = false}}),
 };
 // clang-format on
 

@@ -415,44 +415,44 @@ constexpr std::uint8_t kCh = kRowChannel;
 // clang-format off
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_CMD252_CFG, k4165Map, ConvertByRule<DUZ_AZU_CMD252_CFG, k4165Map, kRatesOnCopy<DUZ_AZU_CMD252_CFG>>>(
-        kSdk252, kCmd252, {.flags = kCh, .conversionId = 4165}),
-    Pair<DUZ_AZU_CMD254_CFG, k4163Map>(kSdk254, kCmd254, {.conversionId = 4163}),
-    Pair<DUZ_AZU_CMD256_CFG, k4164Map>(kSdk256, kCmd256, {.conversionId = 4164}),
-    Row<DUZ_AZU_CMD2001_CFG, k20480Map>(RowUse::Set, kSdk2000, kCmd2000, {.conversionId = 20480}),
-    Row<DUZ_AZU_CMD2001_CFG, k20480Map>(RowUse::Get, kSdk2001, kCmd2001, {.conversionId = 20480}),
-    Pair<DUZ_AZU_CMD2002_CFG, k20481Map>(kSdk2002, kCmd2002, {.conversionId = 20481}),
-    Pair<DUZ_AZU_CMD2005_CFG, k20489Map>(kSdk2005, kCmd2005, {.conversionId = 20489}),
-    Row<DUZ_AZU_CMD2007_CFG, k20490Map>(RowUse::Get, kSdk2007, kCmd2007, {.conversionId = 20490}),
-    Row<DUZ_AZU_CMD2007_CFG, k20490Map>(RowUse::Set, kSdk2018, kCmd2018, {.conversionId = 20490}),
-    Row<DUZ_AZU_CMD2009_CFG, k20491Map, ConvertCfg20491>(RowUse::Get, kSdk2009, kCmd2009, {.conversionId = 20491}),
-    Pair<DUZ_AZU_CMD2012_CFG, k20493Map>(kSdk2012, kCmd2012, {.conversionId = 20493}),
-    Pair<DUZ_AZU_CMD2014_CFG, k20494Map>(kSdk2014, kCmd2014, {.conversionId = 20494}),
-    Pair<DUZ_AZU_CMD2016_CFG, k20495Map>(kSdk2016, kCmd2016, {.conversionId = 20495}),
-    Pair<DUZ_AZU_CMD2019_CFG, k20496Map>(kSdk2019, kCmd2019, {.conversionId = 20496}),
-    Row<DUZ_AZU_CMD2021_CFG, k20497Map>(RowUse::Get, kSdk2021, kCmd2021, {.conversionId = 20497}),
-    Pair<DUZ_AZU_CMD2024_CFG, k20508Map>(kSdk2024, kCmd2024, {.flags = kCh, .conversionId = 20508}),
+        kSdk252, kCmd252, {.flags = kCh}),
+    Pair<DUZ_AZU_CMD254_CFG, k4163Map>(kSdk254, kCmd254),
+    Pair<DUZ_AZU_CMD256_CFG, k4164Map>(kSdk256, kCmd256),
+    Row<DUZ_AZU_CMD2001_CFG, k20480Map>(RowUse::Set, kSdk2000, kCmd2000),
+    Row<DUZ_AZU_CMD2001_CFG, k20480Map>(RowUse::Get, kSdk2001, kCmd2001),
+    Pair<DUZ_AZU_CMD2002_CFG, k20481Map>(kSdk2002, kCmd2002),
+    Pair<DUZ_AZU_CMD2005_CFG, k20489Map>(kSdk2005, kCmd2005),
+    Row<DUZ_AZU_CMD2007_CFG, k20490Map>(RowUse::Get, kSdk2007, kCmd2007),
+    Row<DUZ_AZU_CMD2007_CFG, k20490Map>(RowUse::Set, kSdk2018, kCmd2018),
+    Row<DUZ_AZU_CMD2009_CFG, k20491Map, ConvertCfg20491>(RowUse::Get, kSdk2009, kCmd2009),
+    Pair<DUZ_AZU_CMD2012_CFG, k20493Map>(kSdk2012, kCmd2012),
+    Pair<DUZ_AZU_CMD2014_CFG, k20494Map>(kSdk2014, kCmd2014),
+    Pair<DUZ_AZU_CMD2016_CFG, k20495Map>(kSdk2016, kCmd2016),
+    Pair<DUZ_AZU_CMD2019_CFG, k20496Map>(kSdk2019, kCmd2019),
+    Row<DUZ_AZU_CMD2021_CFG, k20497Map>(RowUse::Get, kSdk2021, kCmd2021),
+    Pair<DUZ_AZU_CMD2024_CFG, k20508Map>(kSdk2024, kCmd2024, {.flags = kCh}),
     // Without the device's report these go to 2019 and 2021.
     Pair<DUZ_AZU_CMD2026_CFG, k20509Map>(kSdk2026, kCmd2026,
-        {.flags = kCh, .gate = FirmForms, .whole = CfgFallback20509, .conversionId = 20509}),
+        {.flags = kCh, .variants = {Older<FirmForms>(kOlder2026)}}),
     Row<DUZ_AZU_CMD2028_CFG, k20510Map>(RowUse::Get, kSdk2028, kCmd2028,
-        {.flags = kCh, .gate = FirmForms, .whole = CfgFallback20510, .conversionId = 20510}),
-    Pair<DUZ_AZU_CMD2029_CFG, k20511Map>(kSdk2029, kCmd2029, {.flags = kCh, .conversionId = 20511}),
-    Row<DUZ_AZU_CMD2031_CFG, k20512Map, ConvertCfg20512>(RowUse::Get, kSdk2031, kCmd2031, {.flags = kCh, .conversionId = 20512}),
-    Pair<DUZ_AZU_CMD2080_CFG, k20502Map>(kSdk2080, kCmd2080, {.conversionId = 20502}),
+        {.flags = kCh, .variants = {Older<FirmForms>(kOlder2028)}}),
+    Pair<DUZ_AZU_CMD2029_CFG, k20511Map>(kSdk2029, kCmd2029, {.flags = kCh}),
+    Row<DUZ_AZU_CMD2031_CFG, k20512Map, ConvertCfg20512>(RowUse::Get, kSdk2031, kCmd2031, {.flags = kCh}),
+    Pair<DUZ_AZU_CMD2080_CFG, k20502Map>(kSdk2080, kCmd2080),
     Row<DUZ_AZU_CMD2082_CFG, k20503Map, ConvertByRule<DUZ_AZU_CMD2082_CFG, k20503Map, k20503Rule>>(
-        RowUse::Get, kSdk2082, kCmd2082, {.conversionId = 20503}),
-    Pair<DUZ_AZU_CMD2083_CFG, k20504Map>(kSdk2083, kCmd2083, {.flags = kCh, .conversionId = 20504}),
-    Pair<DUZ_AZU_CMD2089_CFG, k20505Map>(kSdk2089, kCmd2089, {.flags = kCh, .conversionId = 20505}),
-    Pair<DUZ_AZU_CMD2091_CFG, k20506Map>(kSdk2091, kCmd2091, {.flags = kCh, .conversionId = 20506}),
-    Row<DUZ_AZU_CMD2093_CFG, k20507Map>(RowUse::Get, kSdk2093, kCmd2093, {.flags = kCh, .conversionId = 20507}),
+        RowUse::Get, kSdk2082, kCmd2082),
+    Pair<DUZ_AZU_CMD2083_CFG, k20504Map>(kSdk2083, kCmd2083, {.flags = kCh}),
+    Pair<DUZ_AZU_CMD2089_CFG, k20505Map>(kSdk2089, kCmd2089, {.flags = kCh}),
+    Pair<DUZ_AZU_CMD2091_CFG, k20506Map>(kSdk2091, kCmd2091, {.flags = kCh}),
+    Row<DUZ_AZU_CMD2093_CFG, k20507Map>(RowUse::Get, kSdk2093, kCmd2093, {.flags = kCh}),
     // Searched after the others (and after the identifier lists, in the device's own order).
     Pair<DUZ_AZU_CMD208_CFG, k4146Map, ConvertByRule<DUZ_AZU_CMD208_CFG, k4146Map, kRatesOnCopy<DUZ_AZU_CMD208_CFG>>>(
-        kSdk208, kCmd208, {.flags = kCh, .conversionId = 4146}),
+        kSdk208, kCmd208, {.flags = kCh}),
 };
 
 constexpr ConfigRow kItemRows[] = {
-    Pair<DUZ_AZU_KBUSER_DEV_ITEM, kKbUserDevMap, ConvertKBUserDevCfg>(kSdkKbUserDev, kCmdKbUserDev, {.condItemSize = kKbUserCondSize}),
-    Pair<DUZ_AZU_KBUSER_CHAN_ITEM, kKbUserChanMap, ConvertKBUserChanCfg>(kSdkKbUserChan, kCmdKbUserChan, {.condItemSize = kKbUserCondSize}),
+    Pair<DUZ_AZU_KBUSER_DEV_ITEM, kKbUserDevMap, ConvertKBUserDevCfg>(kSdkKbUserDev, kCmdKbUserDev, {.items = {.condItemSize = kKbUserCondSize}}),
+    Pair<DUZ_AZU_KBUSER_CHAN_ITEM, kKbUserChanMap, ConvertKBUserChanCfg>(kSdkKbUserChan, kCmdKbUserChan, {.items = {.condItemSize = kKbUserCondSize}}),
 };
 // clang-format on
 

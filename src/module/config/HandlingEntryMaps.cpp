@@ -87,14 +87,12 @@ int ConvertCfg4193(const ConfigCall& call) {
     return 0;
 }
 
-constexpr ConfigRow kCmd1034Short =
-    Pair<DUZ_AZU_CMD1034_CFG, kCmd1034ShortMap>(1034, 0x110120, {.gate = V30, .conversionId = 20486});
+constexpr ConfigRow kCmd1034Short = Pair<DUZ_AZU_CMD1034_CFG, kCmd1034ShortMap>(1034, 0x110120);
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_CMD126_CFG, kCmd126Map, ConvertCfg4109>(126, 0x020900, {.conversionId = 4109}),
+    Pair<DUZ_AZU_CMD126_CFG, kCmd126Map, ConvertCfg4109>(126, 0x020900),
     Pair<DUZ_AZU_CMD1034_CFG, kCmd1034Map, ConvertCfg4193>(
-        1034, 0x110120,
-        {.gate = V30, .firm7 = &kCmd1034Short, .whole = CfgFallback4193, .conversionId = 4193}),
+        1034, 0x110120, {.variants = {Older<V30>(kOlder1034), ShortForm(kCmd1034Short)}}),
 };
 
 }  // namespace

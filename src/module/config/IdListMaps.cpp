@@ -241,44 +241,39 @@ bool IndexListForms(const UserView& user) {
     return user.deviceVersion >= kVersionLists && (user.device.bytes[kDevInfoListForms] & 0x06) != 0;
 }
 
-constexpr std::uint32_t kSdk6179 = 6179, kCmd6179 = 0x110012, kDevice6179 = 71528, kConversion6179 = 4262;
+constexpr std::uint32_t kSdk6179 = 6179, kCmd6179 = 0x110012, kDevice6179 = 71528;
 constexpr std::uint32_t kSdk6177 = 6177, kCmd6177 = 0x110122, kDevice6177 = 529928;
 constexpr std::uint32_t kSdk6181 = 6181, kCmd6181 = 0x110052, kDevice6181 = 31408;
 constexpr std::uint32_t kSdk6183 = 6183, kCmd6183 = 0x110162;
 constexpr std::uint32_t kSdk6185 = 6185, kCmd6185 = 0x110172;
 constexpr std::uint32_t kDevice6183 = 164104;
-constexpr std::uint32_t kConversion6181 = 4263;
-constexpr std::uint32_t kSdk6187 = 6187, kCmd6187 = 0x110032, kDevice6187 = 532104, kConversion6187 = 4266;
-constexpr std::uint32_t kSdk6192 = 6192, kCmd6192 = 0x111054, kDevice6192 = 33548, kConversion6192 = 4269;
+constexpr std::uint32_t kSdk6187 = 6187, kCmd6187 = 0x110032, kDevice6187 = 532104;
+constexpr std::uint32_t kSdk6192 = 6192, kCmd6192 = 0x111054, kDevice6192 = 33548;
 
 // clang-format off
 constexpr ConfigRow kRows[] = {
     ListRow<Cfg6179, k6179Map, ConvertListed<Cfg6179, k6179Map>>(
         RowUse::Pair, kSdk6179, kCmd6179, kDevice6179,
-        {.flags = kRowChannel | kRowFreeLength, .gate = IndexListForms, .whole = CfgFallback4175,
-         .conversionId = kConversion6179}),
+        {.flags = kRowChannel | kRowFreeLength, .variants = {Older<IndexListForms>(kOlder6179)}}),
     ListRow<DUZ_AZU_CMD6177_CFG, k6177Map, ConvertListed<DUZ_AZU_CMD6177_CFG, k6177Map>>(
         RowUse::Pair, kSdk6177, kCmd6177, kDevice6177,
-        {.flags = kRowChannel | kRowFreeLength, .gate = ListForms, .whole = CfgFallback4193}),
+        {.flags = kRowChannel | kRowFreeLength, .variants = {Older<ListForms>(kOlder6177)}}),
     // A count beyond its list is the caller's fault here whichever side it came from.
     ListRow<Cfg6181, k6181Map, ConvertListed<Cfg6181, k6181Map, DUZ_AZU_ERR_PARAMETER>>(
         RowUse::Pair, kSdk6181, kCmd6181, kDevice6181,
-        {.flags = kRowChannel | kRowFreeLength, .gate = ListForms, .whole = CfgFallback4186,
-         .conversionId = kConversion6181}),
+        {.flags = kRowChannel | kRowFreeLength, .variants = {Older<ListForms>(kOlder6181)}}),
     ListRow<DUZ_AZU_CMD6183_CFG, k6183Map, ConvertListed<DUZ_AZU_CMD6183_CFG, k6183Map>>(
         RowUse::Get, kSdk6183, kCmd6183, kDevice6183,
-        {.flags = kRowFreeLength, .gate = ListForms, .whole = CfgFallback4264}),
+        {.flags = kRowFreeLength, .variants = {Older<ListForms>(kOlder6183)}}),
     ListRow<DUZ_AZU_CMD6183_CFG, k6183Map, ConvertListed<DUZ_AZU_CMD6183_CFG, k6183Map>>(
         RowUse::Get, kSdk6185, kCmd6185, kDevice6183,
-        {.flags = kRowFreeLength, .gate = ListForms, .whole = CfgFallback4265}),
+        {.flags = kRowFreeLength, .variants = {Older<ListForms>(kOlder6185)}}),
     ListRow<DUZ_AZU_CMD6187_CFG, k6187Map, ConvertListed<DUZ_AZU_CMD6187_CFG, k6187Map>>(
         RowUse::Pair, kSdk6187, kCmd6187, kDevice6187,
-        {.flags = kRowChannel | kRowFreeLength, .gate = RecordListForms, .whole = CfgFallback4177,
-         .conversionId = kConversion6187}),
+        {.flags = kRowChannel | kRowFreeLength, .variants = {Older<RecordListForms>(kOlder6187)}}),
     ListRow<Cfg6192, k6192Map, ConvertListed<Cfg6192, k6192Map>>(
         RowUse::Pair, kSdk6192, kCmd6192, kDevice6192,
-        {.flags = kRowFreeLength, .gate = ListForms, .whole = CfgFallback4269,
-         .conversionId = kConversion6192}),
+        {.flags = kRowFreeLength, .variants = {Older<ListForms>(kOlder6192)}}),
 };
 // clang-format on
 

@@ -71,13 +71,13 @@ int ConvertCfg12288(const ConfigCall& call) {
 }
 
 constexpr ConfigRow kRows[] = {
-    Row<DUZ_AZU_CMD305_CFG, k305Map, ConvertCfg12288>(RowUse::Get, 305, 0x020140, {.conversionId = 12288}),
-    Row<DUZ_AZU_CMD306_CFG, k306Map>(RowUse::Set, 306, 0x020142, {.conversionId = 12289}),
-    Row<DUZ_AZU_CMD306_CFG, k306Map>(RowUse::Get, 307, 0x020141, {.conversionId = 12289}),
-    Row<DUZ_AZU_CMD308_CFG, k308Map>(RowUse::Set, 308, 0x020144, {.conversionId = 12290}),
-    Row<DUZ_AZU_CMD308_CFG, k308Map>(RowUse::Get, 309, 0x020143, {.conversionId = 12290}),
+    Row<DUZ_AZU_CMD305_CFG, k305Map, ConvertCfg12288>(RowUse::Get, 305, 0x020140),
+    Row<DUZ_AZU_CMD306_CFG, k306Map>(RowUse::Set, 306, 0x020142),
+    Row<DUZ_AZU_CMD306_CFG, k306Map>(RowUse::Get, 307, 0x020141),
+    Row<DUZ_AZU_CMD308_CFG, k308Map>(RowUse::Set, 308, 0x020144),
+    Row<DUZ_AZU_CMD308_CFG, k308Map>(RowUse::Get, 309, 0x020143),
     Pair<DUZ_AZU_CMD3211_CFG, k3211Map, ConvertByMap<DUZ_AZU_CMD3211_CFG, k3211Map, DUZ_AZU_ERR_PARAMETER>>(
-        3211, 0x11300D, {.flags = kRowChannel, .conversionId = 12293}),
+        3211, 0x11300D, {.flags = kRowChannel}),
     Pair<DUZ_AZU_CMD3245_CFG, k3245Map>(3245, 0x113031, {.flags = kRowChannel}),
 };
 

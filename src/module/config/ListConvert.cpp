@@ -314,9 +314,9 @@ constexpr CondRow kCondRows[] = {
 
 int ConvertCfgCondHostToNet(const ConfigCall& call) {
     const bool condMissing = call.sdk.empty();
-    const bool countWord = call.row == nullptr || call.row->options.condLead == CondLead::CountWord;
+    const bool countWord = call.row == nullptr || call.row->options.items.condLead == CondLead::CountWord;
     const std::size_t lead = countWord ? kCountWordSize : 0;
-    const bool noCondition = call.row != nullptr && call.row->options.condItemSize == 0;
+    const bool noCondition = call.row != nullptr && call.row->options.items.condItemSize == 0;
     if (call.device.size() < lead || (condMissing && call.itemCount != kAllItems && !noCondition)) {
         SDK_LOG_DBG("ConvertCfgCondHostToNet buffer is NULL");
         return Fail(DUZ_AZU_ERR_PARAMETER, -1);
@@ -324,8 +324,9 @@ int ConvertCfgCondHostToNet(const ConfigCall& call) {
     if (countWord) zrt::StoreU32Be(call.device.data(), call.itemCount);
     if (noCondition) return 0;
     // A row may borrow the condition form of another command.
-    const std::uint32_t condCommand =
-        call.row && call.row->options.conditionOf ? call.row->options.conditionOf : call.sdkCommand;
+    const std::uint32_t condCommand = call.row && call.row->options.items.conditionOf
+                                          ? call.row->options.items.conditionOf
+                                          : call.sdkCommand;
     for (const CondRow& r : kCondRows)
         if (r.sdkCommand == condCommand)
             return r.convert(r.name, r.rule, call.itemCount, call.device.subspan(lead), call.sdk);
@@ -373,15 +374,18 @@ constexpr std::uint32_t kChannelWordSize = 4;
 
 constexpr ConfigRow kItemRows[] = {
     Row<DUZ_AZU_PRESET_CFG, kPresetMap, ConvertPresetCfg>(
-        RowUse::Get, kSdkPresets, kCmdPresets, {.condItemSize = kPresetCondSize, .oneCondition = true}),
+        RowUse::Get, kSdkPresets, kCmdPresets,
+        {.items = {.condItemSize = kPresetCondSize, .oneCondition = true}}),
     Row<DUZ_AZU_PTZ_CRUISE_CFG, kPtzCruiseMap, ConvertPtzCruiseCfg>(
-        RowUse::Get, kSdkCruises, kCmdCruises, {.condItemSize = kPresetCondSize, .oneCondition = true}),
+        RowUse::Get, kSdkCruises, kCmdCruises,
+        {.items = {.condItemSize = kPresetCondSize, .oneCondition = true}}),
     // Items without a condition: the request is the count word alone, whatever block the caller
     // gives as the condition.
-    Row<DUZ_AZU_CMD20000_ITEM, kCmd20000ItemMap, ConvertCfg20000>(RowUse::Get, kSdkItems20000, kCmdItems20000,
-                                                                  {.callerSize = CallerSize::Unchecked}),
+    Row<DUZ_AZU_CMD20000_ITEM, kCmd20000ItemMap, ConvertCfg20000>(
+        RowUse::Get, kSdkItems20000, kCmdItems20000, {.items = {.callerSize = CallerSize::Unchecked}}),
     Row<DUZ_AZU_CHAN_INFO, kChanInfoMap, ConvertChanInfoList>(
-        RowUse::Get, kSdkChanInfo, kCmdChanInfo, {.flags = kRowFreeLength, .condItemSize = kChannelWordSize}),
+        RowUse::Get, kSdkChanInfo, kCmdChanInfo,
+        {.flags = kRowFreeLength, .items = {.condItemSize = kChannelWordSize}}),
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ bool MultiStreamList(const UserView& user) {
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_MULTI_STREAM_COMPRESSION, kMultiStreamCompressionMap, ConvertMutiStreamCompressionParam>(
         kSdkMultiStream, kCmdMultiStream,
-        {.gate = MultiStreamList, .condItemSize = kCondSize, .whole = CfgFallback3216}),
+        {.variants = {OlderWhole<MultiStreamList>(Older3216)}, .items = {.condItemSize = kCondSize}}),
 };
 
 }  // namespace

@@ -147,14 +147,12 @@ bool ExtendedNetwork(const UserView& user) {
 }
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_CMD102_CFG, kCmd102Map>(102, 0x020100, {.conversionId = 4097}),
-    Pair<DUZ_AZU_CMD112_CFG, kCmd112Map>(112, 0x020310, {.conversionId = 4102}),
-    Pair<DUZ_AZU_CMD1000_CFG, kCmd1000Map>(1000, 0x110000,
-                                           {.gate = V30, .whole = CfgFallback4174, .conversionId = 4174}),
-    Pair<DUZ_AZU_CMD1161_CFG, kCmd1161Map>(
-        1161, 0x111082, {.gate = ExtendedNetwork, .whole = CfgFallback4174, .conversionId = 4224}),
-    Pair<DUZ_AZU_CMD1036_CFG, kCmd1036Map>(1036, 0x110060,
-                                           {.gate = V30, .whole = CfgFallback4197, .conversionId = 4197}),
+    Pair<DUZ_AZU_CMD102_CFG, kCmd102Map>(102, 0x020100),
+    Pair<DUZ_AZU_CMD112_CFG, kCmd112Map>(112, 0x020310),
+    Pair<DUZ_AZU_CMD1000_CFG, kCmd1000Map>(1000, 0x110000, {.variants = {Older<V30>(kOlder1000)}}),
+    Pair<DUZ_AZU_CMD1161_CFG, kCmd1161Map>(1161, 0x111082,
+                                           {.variants = {Older<ExtendedNetwork>(kOlder1161)}}),
+    Pair<DUZ_AZU_CMD1036_CFG, kCmd1036Map>(1036, 0x110060, {.variants = {Older<V30>(kOlder1036)}}),
 };
 
 }  // namespace

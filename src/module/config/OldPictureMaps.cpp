@@ -136,16 +136,14 @@ bool OldExForm(const UserView& user) {
 constexpr std::uint32_t kSdkOld = 104, kCmdOld = 0x020200;
 constexpr std::uint32_t kSdkOldEx = 200, kCmdOldEx = 0x020232;
 
-constexpr ConfigRow kOldShort = Pair<DUZ_AZU_PICCFG_OLD, kOldShortMap, Convert4098Short>(
-    kSdkOld, kCmdOld, {.flags = kRowChannel, .conversionId = 4098});
+constexpr ConfigRow kOldShort =
+    Pair<DUZ_AZU_PICCFG_OLD, kOldShortMap, Convert4098Short>(kSdkOld, kCmdOld, {.flags = kRowChannel});
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_PICCFG_OLD, kOldMap>(
-        kSdkOld, kCmdOld,
-        {.flags = kRowChannel, .gate = LongOldForm, .fallback = &kOldShort, .conversionId = 4098}),
-    Pair<DUZ_AZU_PICCFG_OLD_EX, kOldExMap>(
-        kSdkOldEx, kCmdOldEx,
-        {.flags = kRowChannel, .gate = OldExForm, .whole = CfgFallback4175, .conversionId = 4111}),
+    Pair<DUZ_AZU_PICCFG_OLD, kOldMap>(kSdkOld, kCmdOld,
+                                      {.flags = kRowChannel, .variants = {OlderRow<LongOldForm>(kOldShort)}}),
+    Pair<DUZ_AZU_PICCFG_OLD_EX, kOldExMap>(kSdkOldEx, kCmdOldEx,
+                                           {.flags = kRowChannel, .variants = {Older<OldExForm>(kOlder200)}}),
 };
 
 }  // namespace

@@ -165,15 +165,12 @@ constexpr ConfigRow kPictureShort =
     Pair<DUZ_AZU_PICCFG_V30, kPictureShortMap>(kSdkPicture, kCmdPicture, {.flags = kRowChannel});
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_PICCFG_V30, kPictureMap>(kSdkPicture, kCmdPicture,
-                                          {.flags = kRowChannel,
-                                           .gate = V30,
-                                           .firm7 = &kPictureShort,
-                                           .whole = CfgFallback4175,
-                                           .conversionId = 4175}),
+    Pair<DUZ_AZU_PICCFG_V30, kPictureMap>(
+        kSdkPicture, kCmdPicture,
+        {.flags = kRowChannel, .variants = {Older<V30>(kOlder1002), ShortForm(kPictureShort)}}),
     Pair<DUZ_AZU_PICCFG_V30, kPictureModeMap>(
         kSdkPictureModes, kCmdPictureModes,
-        {.flags = kRowChannel, .gate = ModeForm, .whole = CfgFallback4175}),
+        {.flags = kRowChannel, .variants = {Older<ModeForm>(kOlder2022)}}),
 };
 
 }  // namespace

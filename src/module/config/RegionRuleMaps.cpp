@@ -120,9 +120,10 @@ constexpr std::uint32_t kCond3134Size = 72;
 constexpr std::uint32_t kCond5072Size = 28;
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_CMD3134_CFG, k3134Map, ConvertCfg3134>(kSdk3134, kCmd3134, {.condItemSize = kCond3134Size}),
+    Pair<DUZ_AZU_CMD3134_CFG, k3134Map, ConvertCfg3134>(kSdk3134, kCmd3134,
+                                                        {.items = {.condItemSize = kCond3134Size}}),
     Pair<DUZ_AZU_CMD5072_CFG, k5072Map, ConvertCfg5072Batch>(kSdk5072, kCmd5072,
-                                                             {.condItemSize = kCond5072Size}),
+                                                             {.items = {.condItemSize = kCond5072Size}}),
 };
 
 }  // namespace

@@ -127,9 +127,9 @@ int ConvertCfg5040(const ConfigCall& call) {
 constexpr std::uint32_t kGroupExCondSize = 76;
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_CMD1110_CFG, k1110Map, ConvertCfg405>(1110, 0x1111E0, {.conversionId = 405}),
-    Pair<DUZ_AZU_CMD1130_CFG, k1130Map>(1130, 0x1111E2, {.conversionId = 406}),
-    Pair<DUZ_AZU_CMD1134_CFG, k1134Map>(1134, 0x111121, {.conversionId = 4256}),
+    Pair<DUZ_AZU_CMD1110_CFG, k1110Map, ConvertCfg405>(1110, 0x1111E0),
+    Pair<DUZ_AZU_CMD1130_CFG, k1130Map>(1130, 0x1111E2),
+    Pair<DUZ_AZU_CMD1134_CFG, k1134Map>(1134, 0x111121),
     Pair<DUZ_AZU_CMD6168_CFG, k6168Map, ConvertCfg6168Item>(6168, 0x11628D),
     Pair<DUZ_AZU_CMD6168_CFG, k6168Map, ConvertCfg6170>(6170, 0x116288),
 };
@@ -137,9 +137,9 @@ constexpr ConfigRow kRows[] = {
 // The set is 5040, the get 5041; each item is named by a channel-group condition.
 constexpr ConfigRow kItemRows[] = {
     Row<DUZ_AZU_CMD5040_CFG, k5040Map, ConvertCfg5040>(RowUse::Set, 5040, 0x116312,
-                                                       {.condItemSize = kGroupExCondSize}),
+                                                       {.items = {.condItemSize = kGroupExCondSize}}),
     Row<DUZ_AZU_CMD5040_CFG, k5040Map, ConvertCfg5040>(RowUse::Get, 5041, 0x116311,
-                                                       {.condItemSize = kGroupExCondSize}),
+                                                       {.items = {.condItemSize = kGroupExCondSize}}),
 };
 
 }  // namespace

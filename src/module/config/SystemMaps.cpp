@@ -276,48 +276,46 @@ bool SystemForm4225(const UserView& user) {
     return (user.device.bytes[kDevInfoListFlags] & 0x01) != 0;
 }
 
-template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t Id>
+template <typename Host, const FieldMapping<Host>& Mapping>
 constexpr ConfigRow System(std::uint32_t sdk, std::uint32_t cmd, std::uint8_t flags = kRowPlain) {
-    return Pair<Host, Mapping>(sdk, cmd, {.flags = flags, .conversionId = Id});
+    return Pair<Host, Mapping>(sdk, cmd, {.flags = flags});
 }
-template <typename Host, const FieldMapping<Host>& Mapping, std::uint32_t Id>
+template <typename Host, const FieldMapping<Host>& Mapping>
 constexpr ConfigRow CallerSized(RowUse use, std::uint32_t sdk, std::uint32_t cmd,
                                 std::uint8_t flags = kRowPlain) {
-    return Row<Host, Mapping, ConvertByRule<Host, Mapping, kCallerSize<Host>>>(
-        use, sdk, cmd, {.flags = flags, .conversionId = Id});
+    return Row<Host, Mapping, ConvertByRule<Host, Mapping, kCallerSize<Host>>>(use, sdk, cmd,
+                                                                               {.flags = flags});
 }
 
 constexpr std::uint32_t kSdkTime = 118;
 constexpr std::uint32_t kCmdTime = 0x020500;
 
 constexpr ConfigRow kRows[] = {
-    Pair<DUZ_AZU_TIME, kTimeMap>(kSdkTime, kCmdTime, {.conversionId = 4105}),
+    Pair<DUZ_AZU_TIME, kTimeMap>(kSdkTime, kCmdTime),
     Pair<DUZ_AZU_CMD1100_CFG, kCmd1100Map, ConvertCfg4219>(
-        1100, 0x1110C2, {.gate = DeviceInfoForm, .whole = CfgFallback4219, .conversionId = 4219}),
-    System<DUZ_AZU_CMD1112_CFG, kCmd1112Map, 4220>(1112, 0x1110D5),
-    Pair<DUZ_AZU_CMD1240_CFG, kCmd1240Map, ConvertCfg4242>(1240, 0x111130, {.conversionId = 4242}),
-    CallerSized<DUZ_AZU_CMD6111_CFG, kCmd6111Map, 20499>(RowUse::Pair, 6111, 0x11610B),
-    System<DUZ_AZU_CMD6114_CFG, kCmd6114Map, 4260>(6114, 0x116110),
-    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1242, 0x111132, kRowChannel),
-    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1244, 0x111134, kRowChannel),
-    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1246, 0x111136, kRowChannel),
-    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1248, 0x111138, kRowChannel),
-    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map, 4243>(1250, 0x111140, kRowChannel),
-    System<DUZ_AZU_CMD1278_CFG, kCmd1278Map, 4247>(1278, 0x111161, kRowChannel),
-    System<DUZ_AZU_CMD1286_CFG, kCmd1286Map, 4250>(1286, 0x111166, kRowChannel),
-    Pair<DUZ_AZU_CMD1114_CFG, kCmd1114Map>(
-        1114, 0x1110D7, {.gate = SystemForm4225, .whole = CfgFallback4225, .conversionId = 4225}),
+        1100, 0x1110C2, {.variants = {OlderWhole<DeviceInfoForm>(Older1100)}}),
+    System<DUZ_AZU_CMD1112_CFG, kCmd1112Map>(1112, 0x1110D5),
+    Pair<DUZ_AZU_CMD1240_CFG, kCmd1240Map, ConvertCfg4242>(1240, 0x111130),
+    CallerSized<DUZ_AZU_CMD6111_CFG, kCmd6111Map>(RowUse::Pair, 6111, 0x11610B),
+    System<DUZ_AZU_CMD6114_CFG, kCmd6114Map>(6114, 0x116110),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map>(1242, 0x111132, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map>(1244, 0x111134, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map>(1246, 0x111136, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map>(1248, 0x111138, kRowChannel),
+    System<DUZ_AZU_CMD1242_CFG, kCmd1242Map>(1250, 0x111140, kRowChannel),
+    System<DUZ_AZU_CMD1278_CFG, kCmd1278Map>(1278, 0x111161, kRowChannel),
+    System<DUZ_AZU_CMD1286_CFG, kCmd1286Map>(1286, 0x111166, kRowChannel),
+    Pair<DUZ_AZU_CMD1114_CFG, kCmd1114Map>(1114, 0x1110D7, {.variants = {Older<SystemForm4225>(kOlder1114)}}),
     // The set of 1254 is not the next device command.
-    Row<DUZ_AZU_CMD1254_CFG, kCmd1254Map>(RowUse::Get, 1254, 0x111159, {.conversionId = 4245}),
-    Row<DUZ_AZU_CMD1254_CFG, kCmd1254Map>(RowUse::Set, 1255, 0x111160, {.conversionId = 4245}),
-    Row<DUZ_AZU_CMD1256_CFG, kCmd1256Map>(RowUse::Get, 1256, 0x111144,
-                                          {.flags = kRowChannel, .conversionId = 4246}),
-    System<DUZ_AZU_CMD1280_CFG, kCmd1280Map, 4248>(1280, 0x111150, kRowChannel),
-    System<DUZ_AZU_CMD1282_CFG, kCmd1282Map, 4249>(1282, 0x111146, kRowChannel),
-    CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map, 20498>(RowUse::Get, 6109, 0x116109),
-    CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map, 20498>(RowUse::Set, 6110, 0x11611E),
-    CallerSized<DUZ_AZU_CMD6116_CFG, kCmd6116Map, 4261>(RowUse::Pair, 6116, 0x116112, kRowChannel),
-    CallerSized<DUZ_AZU_CMD3257_CFG, kCmd3257Map, 12333>(RowUse::Pair, 3257, 0x113043, kRowChannel),
+    Row<DUZ_AZU_CMD1254_CFG, kCmd1254Map>(RowUse::Get, 1254, 0x111159),
+    Row<DUZ_AZU_CMD1254_CFG, kCmd1254Map>(RowUse::Set, 1255, 0x111160),
+    Row<DUZ_AZU_CMD1256_CFG, kCmd1256Map>(RowUse::Get, 1256, 0x111144, {.flags = kRowChannel}),
+    System<DUZ_AZU_CMD1280_CFG, kCmd1280Map>(1280, 0x111150, kRowChannel),
+    System<DUZ_AZU_CMD1282_CFG, kCmd1282Map>(1282, 0x111146, kRowChannel),
+    CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map>(RowUse::Get, 6109, 0x116109),
+    CallerSized<DUZ_AZU_CMD6109_CFG, kCmd6109Map>(RowUse::Set, 6110, 0x11611E),
+    CallerSized<DUZ_AZU_CMD6116_CFG, kCmd6116Map>(RowUse::Pair, 6116, 0x116112, kRowChannel),
+    CallerSized<DUZ_AZU_CMD3257_CFG, kCmd3257Map>(RowUse::Pair, 3257, 0x113043, kRowChannel),
 };
 
 }  // namespace

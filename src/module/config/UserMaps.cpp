@@ -290,23 +290,22 @@ bool UserTableEx(const UserView& user) {
 
 constexpr ConfigRow kRows[] = {
     Pair<DUZ_AZU_USER_CFG, kUserTableMap, ConvertByRule<DUZ_AZU_USER_CFG, kUserTableMap, kUserTableRule>>(
-        kSdkUserTable, kCmdUserTable, {.conversionId = 4108}),
+        kSdkUserTable, kCmdUserTable),
     Pair<DUZ_AZU_USER_CFG_EX, kUserTableExMap,
          ConvertByRule<DUZ_AZU_USER_CFG_EX, kUserTableExMap, kUserTableExRule>>(
-        kSdkUserTableEx, kCmdUserTableEx,
-        {.gate = UserTableEx, .whole = CfgFallback4177, .conversionId = 4120}),
+        kSdkUserTableEx, kCmdUserTableEx, {.variants = {Older<UserTableEx>(kOlder202)}}),
     Pair<DUZ_AZU_USER_CFG_V30, kUserTableV30Map,
          ConvertByRule<DUZ_AZU_USER_CFG_V30, kUserTableV30Map, kUserTableV30Rule>>(
-        kSdkUserTableV30, kCmdUserTableV30, {.gate = V30, .whole = CfgFallback4177, .conversionId = 4177}),
+        kSdkUserTableV30, kCmdUserTableV30, {.variants = {Older<V30>(kOlder1006)}}),
     Pair<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap,
          ConvertByRule<DUZ_AZU_USER_CFG_EXT, kUserTableExtMap, kUserTableExtRule>>(
-        kSdkUserTableExt, kCmdUserTableV30, {.gate = V30, .whole = CfgFallback20492, .conversionId = 20492}),
-    Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkAccount, kCmdAccount, {.conversionId = 2045}),
+        kSdkUserTableExt, kCmdUserTableV30, {.variants = {Older<V30>(kOlder2010)}}),
+    Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkAccount, kCmdAccount),
     Row<DUZ_AZU_ACCOUNT_LIST, kAccountListMap,
-        ConvertByRule<DUZ_AZU_ACCOUNT_LIST, kAccountListMap, kAccountListRule>>(
-        RowUse::Get, kSdkAccountList, kCmdAccountList, {.conversionId = 2046}),
+        ConvertByRule<DUZ_AZU_ACCOUNT_LIST, kAccountListMap, kAccountListRule>>(RowUse::Get, kSdkAccountList,
+                                                                                kCmdAccountList),
     Row<DUZ_AZU_ACCOUNT_CFG, kAccountMap>(RowUse::Either, kSdkChannelAccount, kCmdChannelAccount,
-                                          {.flags = kRowChannel, .conversionId = 2045}),
+                                          {.flags = kRowChannel}),
 };
 
 }  // namespace

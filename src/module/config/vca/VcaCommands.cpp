@@ -75,52 +75,41 @@ constexpr std::uint32_t kSdkRegionRules = 3407;      // the set is 3408
 constexpr std::uint32_t kCmdRegionRules = 0x113425;  // the set is 0x113426
 constexpr std::uint32_t kSdkModeList = 5074;         // the set is 5075
 constexpr std::uint32_t kCmdModeList = 0x115078;     // the set is 0x115079
-// The device's names of the records' converters.
-constexpr std::uint32_t kIdRuleSet = 8193, kIdRuleCompact = 8206, kIdRectPair = 8216, kIdCfg405 = 8225,
-                        kIdRuleSetV41 = 8240, kIdPdcRuleV41 = 8242, kIdCfg5025 = 8244;
-
-constexpr RowOptions Channel(std::uint32_t conversionId) {
-    return {.flags = kRowChannel, .conversionId = conversionId};
-}
-constexpr RowOptions NewerOrAdapted(std::uint32_t conversionId) {
-    return {.flags = kRowChannel,
-            .gate = NewerRules,
-            .whole = VcaRuleCompatAdapter,
-            .conversionId = conversionId};
-}
+constexpr RowOptions kChannel{.flags = kRowChannel};
+// Devices without the newer rules are served by the adapter of the older ones.
+constexpr RowOptions kNewerOrAdapted{.flags = kRowChannel,
+                                     .variants = {OlderWhole<NewerRules>(VcaRuleCompatAdapter)}};
 
 // The region, calibration and analysed-channel records: SDK get and set, device get and set.
 struct RegionCommands {
-    std::uint32_t sdkGet, sdkSet, deviceGet, deviceSet, conversionId;
+    std::uint32_t sdkGet, sdkSet, deviceGet, deviceSet;
 };
-constexpr RegionCommands kCfg161{161, 160, 0x100048, 0x100047, 8198};
-constexpr RegionCommands kCfg163{163, 162, 0x10004E, 0x10004D, 8199};
-constexpr RegionCommands kCfg165{165, 164, 0x10004C, 0x10004B, 8200};
-constexpr RegionCommands kCfg167{167, 166, 0x100054, 0x100055, 8201};
-constexpr RegionCommands kCfg169{169, 168, 0x100056, 0x100057, 8202};
-constexpr RegionCommands kCfg173{173, 172, 0x10005C, 0x10005D, 8204};
-constexpr RegionCommands kCfg175{175, 174, 0x10005E, 0x10005F, 8205};
-constexpr RegionCommands kCfg181{181, 180, 0x10006E, 0x10006F, 8212};
-constexpr RegionCommands kCfg183{183, 182, 0x100081, 0x100080, 8208};
-constexpr RegionCommands kCfg185{185, 184, 0x100083, 0x100082, 8209};
-constexpr RegionCommands kCfg187{187, 186, 0x100086, 0x100087, 8211};
-constexpr RegionCommands kCfg191{191, 190, 0x100065, 0x100064, 8210};
-constexpr RegionCommands kCfg197{197, 196, 0x100095, 0x100094, 8214};
-constexpr RegionCommands kCfg400{400, 401, 0x1000B0, 0x1000B1, 8224};
-constexpr RegionCommands kCfg402{402, 403, 0x1000B2, 0x1000B3, 8224};
-constexpr RegionCommands kCfg407{407, 406, 0x1000B7, 0x1000B6, 8226};
-constexpr RegionCommands kCfg409{409, 408, 0x1000BD, 0x1000BC, 8227};
-constexpr std::uint32_t kSdkCfg199 = 199, kCmdCfg199 = 0x10009C, kIdCfg199 = 8217;
+constexpr RegionCommands kCfg161{161, 160, 0x100048, 0x100047};
+constexpr RegionCommands kCfg163{163, 162, 0x10004E, 0x10004D};
+constexpr RegionCommands kCfg165{165, 164, 0x10004C, 0x10004B};
+constexpr RegionCommands kCfg167{167, 166, 0x100054, 0x100055};
+constexpr RegionCommands kCfg169{169, 168, 0x100056, 0x100057};
+constexpr RegionCommands kCfg173{173, 172, 0x10005C, 0x10005D};
+constexpr RegionCommands kCfg175{175, 174, 0x10005E, 0x10005F};
+constexpr RegionCommands kCfg181{181, 180, 0x10006E, 0x10006F};
+constexpr RegionCommands kCfg183{183, 182, 0x100081, 0x100080};
+constexpr RegionCommands kCfg185{185, 184, 0x100083, 0x100082};
+constexpr RegionCommands kCfg187{187, 186, 0x100086, 0x100087};
+constexpr RegionCommands kCfg191{191, 190, 0x100065, 0x100064};
+constexpr RegionCommands kCfg197{197, 196, 0x100095, 0x100094};
+constexpr RegionCommands kCfg400{400, 401, 0x1000B0, 0x1000B1};
+constexpr RegionCommands kCfg402{402, 403, 0x1000B2, 0x1000B3};
+constexpr RegionCommands kCfg407{407, 406, 0x1000B7, 0x1000B6};
+constexpr RegionCommands kCfg409{409, 408, 0x1000BD, 0x1000BC};
+constexpr std::uint32_t kSdkCfg199 = 199, kCmdCfg199 = 0x10009C;
 
 template <typename Host, const FieldMapping<Host>& Mapping>
 constexpr ConfigRow RegionGet(const RegionCommands& c, std::uint8_t flags = kRowChannel) {
-    return Row<Host, Mapping>(RowUse::Get, c.sdkGet, c.deviceGet,
-                              {.flags = flags, .conversionId = c.conversionId});
+    return Row<Host, Mapping>(RowUse::Get, c.sdkGet, c.deviceGet, {.flags = flags});
 }
 template <typename Host, const FieldMapping<Host>& Mapping>
 constexpr ConfigRow RegionSet(const RegionCommands& c, std::uint8_t flags = kRowChannel) {
-    return Row<Host, Mapping>(RowUse::Set, c.sdkSet, c.deviceSet,
-                              {.flags = flags, .conversionId = c.conversionId});
+    return Row<Host, Mapping>(RowUse::Set, c.sdkSet, c.deviceSet, {.flags = flags});
 }
 
 }  // namespace
@@ -128,27 +117,24 @@ constexpr ConfigRow RegionSet(const RegionCommands& c, std::uint8_t flags = kRow
 // The maps live beside their converters, so the rows are built on first use.
 std::span<const ConfigRow> VcaRows() {
     static const ConfigRow rows[] = {
-        Row<RuleSet, kVcaRuleSetMap>(RowUse::Get, kSdkRuleSet, kCmdRuleSet, Channel(kIdRuleSet)),
-        Row<RuleSet, kVcaRuleSetMap>(RowUse::Set, kSdkRuleSetSet, kCmdRuleSetSet, Channel(kIdRuleSet)),
-        Row<RuleCompactSet, kVcaRuleCompactSetMap>(RowUse::Get, kSdkRuleCompact, kCmdRuleCompact,
-                                                   Channel(kIdRuleCompact)),
+        Row<RuleSet, kVcaRuleSetMap>(RowUse::Get, kSdkRuleSet, kCmdRuleSet, kChannel),
+        Row<RuleSet, kVcaRuleSetMap>(RowUse::Set, kSdkRuleSetSet, kCmdRuleSetSet, kChannel),
+        Row<RuleCompactSet, kVcaRuleCompactSetMap>(RowUse::Get, kSdkRuleCompact, kCmdRuleCompact, kChannel),
         Row<RuleCompactSet, kVcaRuleCompactSetMap>(RowUse::Set, kSdkRuleCompactSet, kCmdRuleCompactSet,
-                                                   Channel(kIdRuleCompact)),
-        Row<RectPair, kVcaRectPairMap>(RowUse::Get, kSdkRectPair, kCmdRectPair, Channel(kIdRectPair)),
-        Row<RectPair, kVcaRectPairMap>(RowUse::Set, kSdkRectPairSet, kCmdRectPairSet, Channel(kIdRectPair)),
-        Row<Cmd405, kVcaCmd405Map>(RowUse::Get, kSdkCfg405, kCmdCfg405, Channel(kIdCfg405)),
-        Row<Cmd405, kVcaCmd405Map>(RowUse::Set, kSdkCfg405Set, kCmdCfg405Set, Channel(kIdCfg405)),
+                                                   kChannel),
+        Row<RectPair, kVcaRectPairMap>(RowUse::Get, kSdkRectPair, kCmdRectPair, kChannel),
+        Row<RectPair, kVcaRectPairMap>(RowUse::Set, kSdkRectPairSet, kCmdRectPairSet, kChannel),
+        Row<Cmd405, kVcaCmd405Map>(RowUse::Get, kSdkCfg405, kCmdCfg405, kChannel),
+        Row<Cmd405, kVcaCmd405Map>(RowUse::Set, kSdkCfg405Set, kCmdCfg405Set, kChannel),
         Row<RuleSetV41, kVcaRuleSetV41Map, kRuleSet8240>(RowUse::Get, kSdkRuleSetV41, kCmdRuleSetV41,
-                                                         NewerOrAdapted(kIdRuleSetV41)),
+                                                         kNewerOrAdapted),
         Row<RuleSetV41, kVcaRuleSetV41Map, kRuleSet8240>(RowUse::Set, kSdkRuleSetV41Set, kCmdRuleSetV41Set,
-                                                         NewerOrAdapted(kIdRuleSetV41)),
-        Pair<PdcRuleV41, kPdcRuleV41Map>(kSdkPdcRuleV41, kCmdPdcRuleV41,
-                                         {.flags = kRowChannel,
-                                          .gate = NewerRules,
-                                          .whole = PdcRuleCompatAdapter,
-                                          .conversionId = kIdPdcRuleV41}),
+                                                         kNewerOrAdapted),
+        Pair<PdcRuleV41, kPdcRuleV41Map>(
+            kSdkPdcRuleV41, kCmdPdcRuleV41,
+            {.flags = kRowChannel, .variants = {OlderWhole<NewerRules>(PdcRuleCompatAdapter)}}),
         Pair<Cmd5025, kVcaCmd5025Map, ConvertByMap<Cmd5025, kVcaCmd5025Map, DUZ_AZU_ERR_PARAMETER>>(
-            kSdkCfg5025, kCmdCfg5025, Channel(kIdCfg5025)),
+            kSdkCfg5025, kCmdCfg5025, kChannel),
         RegionGet<DUZ_AZU_VCA_CMD161_CFG, kVcaCmd161Map>(kCfg161),
         RegionSet<DUZ_AZU_VCA_CMD161_CFG, kVcaCmd161Map>(kCfg161),
         RegionGet<DUZ_AZU_VCA_CMD163_CFG, kVcaCmd163Map>(kCfg163),
@@ -175,8 +161,7 @@ std::span<const ConfigRow> VcaRows() {
         RegionSet<DUZ_AZU_VCA_CMD191_CFG, kVcaCmd191Map>(kCfg191),
         RegionGet<DUZ_AZU_VCA_CMD197_CFG, kVcaCmd197Map>(kCfg197),
         RegionSet<DUZ_AZU_VCA_CMD197_CFG, kVcaCmd197Map>(kCfg197),
-        Row<DUZ_AZU_VCA_CMD199_CFG, kVcaCmd199Map>(RowUse::Get, kSdkCfg199, kCmdCfg199,
-                                                   {.conversionId = kIdCfg199}),
+        Row<DUZ_AZU_VCA_CMD199_CFG, kVcaCmd199Map>(RowUse::Get, kSdkCfg199, kCmdCfg199),
         RegionGet<DUZ_AZU_VCA_CMD400_CFG, kVcaCmd400Map>(kCfg400),
         RegionSet<DUZ_AZU_VCA_CMD400_CFG, kVcaCmd400Map>(kCfg400),
         RegionGet<DUZ_AZU_VCA_CMD400_CFG, kVcaCmd400Map>(kCfg402),
@@ -191,10 +176,9 @@ std::span<const ConfigRow> VcaRows() {
 
 std::span<const ConfigRow> VcaItemRows() {
     // Exactly n items and n conditions; "all items" cannot be sized.
-    constexpr RowOptions kRuleListOptions{.gate = ListedRules,
-                                          .condItemSize = kRuleListCondSize,
-                                          .count = ItemCount::Named,
-                                          .whole = VcaRuleCompatAdapter};
+    constexpr RowOptions kRuleListOptions{
+        .variants = {OlderWhole<ListedRules>(VcaRuleCompatAdapter)},
+        .items = {.condItemSize = kRuleListCondSize, .count = ItemCount::Named}};
     static const ConfigRow rows[] = {
         Row<RuleListItem, kVcaRuleListItemMap, kRuleList5049>(RowUse::Get, kSdkRuleList, kCmdRuleList,
                                                               kRuleListOptions),
@@ -202,11 +186,13 @@ std::span<const ConfigRow> VcaItemRows() {
                                                               kRuleListOptions),
         Pair<PdcRuleV42, kPdcRuleV42Map, kPdcRuleList3405>(
             kSdkPdcRuleList, kCmdPdcRuleList,
-            {.gate = PdcRulesV42, .condItemSize = kPdcRuleListCondSize, .whole = ConfigPDCRuleCfgV42ToV41}),
+            {.variants = {OlderWhole<PdcRulesV42>(ConfigPDCRuleCfgV42ToV41)},
+             .items = {.condItemSize = kPdcRuleListCondSize}}),
         Pair<DUZ_AZU_VCA_CMD3407_CFG, kVcaCmd3407Map, kRegionRules3407>(
-            kSdkRegionRules, kCmdRegionRules, {.condItemSize = kRegionRuleCondSize}),
+            kSdkRegionRules, kCmdRegionRules, {.items = {.condItemSize = kRegionRuleCondSize}}),
         Pair<DUZ_AZU_VCA_MODE_CFG, kVcaModeItemMap, kModeList5074>(
-            kSdkModeList, kCmdModeList, {.condItemSize = kModeListCondSize, .timeoutMs = kModeListWaitMs}),
+            kSdkModeList, kCmdModeList,
+            {.items = {.condItemSize = kModeListCondSize, .timeoutMs = kModeListWaitMs}}),
     };
     return rows;
 }
