@@ -344,37 +344,35 @@ int CQorProtocolInstance::AbandonRecvData() {
         if (ZRT_IoctlSocket(s, ZRT_FIONREAD, &pending) != 0) return -1;
     }
     std::vector<std::uint8_t> scratch(kLongestAbandoned);
+    // Drops one piece whose length word has its first `have` bytes in word already; false on a
+    // receive error or a length that no piece has.
+    const auto dropPiece = [&](std::uint8_t(&word)[4], std::uint32_t have) {
+        if (have < 4 && Recv(word + have, 4 - have, m_recvTimeOut.load()) != kRecvOk) {
+            SDK_LOG_DBG("qor[%d] abandon data FAILED!", s);
+            return false;
+        }
+        const std::uint32_t length = zrt::LoadU32Be(word);
+        SDK_LOG_INF("qor[%d] abandon data[%u] with all[%u] OK", s, length, pending);
+        if (length <= 4 || length > kLongestAbandoned) {
+            SDK_LOG_ERR("qor[%d] get invalid data length[%u]", s, length);
+            return false;
+        }
+        if (Recv(scratch.data(), length - 4, m_recvTimeOut.load()) != kRecvOk) return false;
+        const std::uint32_t taken = length - have;
+        pending = pending > taken ? pending - taken : 0;
+        return true;
+    };
     // The start of the next prefix may have come with the last piece the receive thread took: the
     // rest of that piece is still in the socket and goes first, so the stream stays framed.
     if (const std::uint32_t held = m_ahead.exchange(0); held > 0) {
         std::uint8_t word[4];
         std::memcpy(word, m_prefix, held);
-        if (held < 4 && Recv(word + held, 4 - held, m_recvTimeOut.load()) != kRecvOk) return -1;
-        const std::uint32_t length = zrt::LoadU32Be(word);
-        SDK_LOG_INF("qor[%d] abandon data[%u] with all[%u] OK", s, length, pending);
-        if (length <= 4 || length > kLongestAbandoned) {
-            SDK_LOG_ERR("qor[%d] get invalid data length[%u]", s, length);
-            return -1;
-        }
-        if (Recv(scratch.data(), length - 4, m_recvTimeOut.load()) != kRecvOk) return -1;
-        const std::uint32_t taken = length - held;
-        pending = pending > taken ? pending - taken : 0;
+        if (!dropPiece(word, held)) return -1;
     }
     while (pending > 0) {
         while (pending > 0) {
             std::uint8_t word[4];
-            if (Recv(word, 4, m_recvTimeOut.load()) != kRecvOk) {
-                SDK_LOG_DBG("qor[%d] abandon data FAILED!", s);
-                return -1;
-            }
-            const std::uint32_t length = zrt::LoadU32Be(word);
-            SDK_LOG_INF("qor[%d] abandon data[%u] with all[%u] OK", s, length, pending);
-            if (length <= 4 || length > kLongestAbandoned) {
-                SDK_LOG_ERR("qor[%d] get invalid data length[%u]", s, length);
-                return -1;
-            }
-            if (Recv(scratch.data(), length - 4, m_recvTimeOut.load()) != kRecvOk) return -1;
-            pending = pending > length ? pending - length : 0;
+            if (!dropPiece(word, 0)) return -1;
         }
         SDK_LOG_INF("qor[%d] wait for another loop[%u]", s, pending);
         ZRT_Sleep(2);
