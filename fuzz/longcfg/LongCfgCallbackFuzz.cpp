@@ -21,17 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> message(data + 1, data + size);
     if ((data[0] & 1) && message.size() >= 4)
         zrt::StoreU32Be(message.data(), static_cast<std::uint32_t>(message.size()));
-    constexpr LongCfgProcessor kProcessors[] = {&ProcessMetadata,
-                                                &ProcessHealthStatus,
-                                                &ProcessEventStatus,
-                                                &ProcessMetadataSystemAlarm,
-                                                &ProcessMetadataIntegrationEvents,
-                                                &ProcessMetadataIntegrationStatus,
-                                                &ProcessRealTimeThermometry,
-                                                &ProcessManualThermometryInfo,
-                                                &ProcessHddUseRecList,
-                                                &ProcessUploadResult,
-                                                &ProcessStreamInfoUpload,
+    constexpr LongCfgProcessor kProcessors[] = {&Batch<road::kMetadata>,
+                                                &Batch<road::kHealthStatus>,
+                                                &Batch<road::kEventStatus>,
+                                                &Batch<road::kSystemAlarm48>,
+                                                &Batch<road::kSystemAlarm712>,
+                                                &Batch<road::kSystemAlarm540>,
+                                                &Batch<road::kIntegrationEvents>,
+                                                &Batch<road::kIntegrationStatus>,
+                                                &Batch<road::kRealtimeThermometry>,
+                                                &Batch<road::kManualThermometry>,
+                                                &Batch<road::kHddUseRecords>,
+                                                &Batch<road::kUploadEntries>,
+                                                &Batch<road::kStreamInfoUpload>,
                                                 &ProcessFileUploadStatus,
                                                 &ProcessVehicleGpsInfo};
     const LongCfgProcessor processor = kProcessors[(data[0] >> 1) % std::size(kProcessors)];

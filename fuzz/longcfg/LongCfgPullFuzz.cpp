@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> message(data + 1, data + size);
     if ((data[0] & 1) && message.size() >= 4)
         zrt::StoreU32Be(message.data(), static_cast<std::uint32_t>(message.size()));
-    constexpr LongCfgProcessor kProcessors[] = {&ProcessConfigList, &ProcessHeatMapInfo,
-                                                &ConvertNPlusOneDeviceInfo};
+    constexpr LongCfgProcessor kProcessors[] = {&Batch<road::kPdcResults>, &ProcessHeatMapInfo,
+                                                &Batch<road::kNPlusOneDevices>};
     const LongCfgProcessor processor = kProcessors[(data[0] >> 1) % 3];
     auto session = std::make_unique<CLongCfgSession>();
     if (!session->InitSession(0)) return 0;
