@@ -1,10 +1,10 @@
 #include "Fallbacks.h"
 
+#include <WorkStateMaps.h>
 #include "Adapters.h"
 #include "ConfigRoad.h"
 #include "FixedExports.h"
 #include "MultiStreamMaps.h"
-#include <WorkStateMaps.h>
 
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
