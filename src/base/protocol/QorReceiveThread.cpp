@@ -287,8 +287,11 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
             }
         }
     }
+    // Where the piece's bytes lie: the area, or a buffer of its own for a piece longer than it; a
+    // piece cut short is handed on from there.
+    std::uint8_t* piece = buffer;
     if (status == 0) {
-        std::uint8_t* piece = m_pieceLength > bufferSize ? m_piece.get() : buffer;
+        if (m_pieceLength > bufferSize) piece = m_piece.get();
         std::uint32_t got = 0;
         const std::uint64_t spent = prefixReads ? ZRT_GetTimeTickMs() - start : 0;
         const std::uint32_t left = spent >= wait ? 0 : static_cast<std::uint32_t>(wait - spent);
@@ -338,7 +341,7 @@ int CQorProtocolInstance::ReceiveFramedPiece() {
         }
     }
     if (!m_stopping.load()) SdkSetLastError(status);
-    const int result = Deliver(status == 0 ? delivered : buffer, count, status);
+    const int result = Deliver(status == 0 ? delivered : piece, count, status);
     if (pieceDone || m_pieceOffset == 0) {
         m_pieceOffset = 0;
         m_piece.reset();
