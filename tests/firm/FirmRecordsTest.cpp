@@ -36,8 +36,11 @@ TEST(FirmWordRows, TheRowCheckFindsEachFault) {
     const CommandRow<> cases[] = {
         {.command = 2, .words = {1, 0}},                                          // words without CallWord
         {.command = 3, .control = OneShotControl::CallWord, .words = {0, 2, 2}},  // raw past the words
-        {.command = 4, .control = OneShotControl::CallWord, .words = {1, 0}, .older = &sound},  // no rule
-        {.command = 5, .takesOlder = [](const UserView&) { return true; }},                     // no row
+        {.command = 4,
+         .control = OneShotControl::CallWord,
+         .words = {1, 0},
+         .variants = {{.row = &sound}}},                                                // no rule
+        {.command = 5, .variants = {{.takes = [](const UserView&) { return true; }}}},  // no row
     };
     EXPECT_TRUE(CheckCommandRow(sound).empty());
     for (const CommandRow<>& row : cases) EXPECT_FALSE(CheckCommandRow(row).empty()) << row.command;

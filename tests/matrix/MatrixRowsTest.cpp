@@ -55,12 +55,13 @@ TEST(MatrixRows, TheRowCheckWalksEveryMapItReaches) {
     EXPECT_FALSE(CheckCommandRow(kUnsound).empty());
     EXPECT_FALSE(CheckCommandRow(kTooSmall).empty());
     const CommandRow<DWORD> olderRow{
-        .command = 4, .reply = &kWordMap, .older = &kTooSmall, .takesOlder = Always};
+        .command = 4, .reply = &kWordMap, .variants = {{.takes = Always, .row = &kTooSmall}}};
     EXPECT_FALSE(CheckCommandRow(olderRow).empty());
     const CommandRow<DWORD> olderRecord{
-        .command = 5, .reply = &kWordMap, .takesOlder = Always, .olderRecord = &kThroughUnsound};
+        .command = 5, .reply = &kWordMap, .variants = {{.takes = Always, .whole = &kThroughUnsound}}};
     EXPECT_FALSE(CheckCommandRow(olderRecord).empty());
-    const CommandRow<DWORD> noRule{.command = 6, .reply = &kWordMap, .olderRecord = &kThroughUnsound};
+    const CommandRow<DWORD> noRule{
+        .command = 6, .reply = &kWordMap, .variants = {{.whole = &kThroughUnsound}}};
     EXPECT_FALSE(CheckCommandRow(noRule).empty());
     const CommandRow<DWORD> optionalSend{.command = 7, .send = &kWordMap, .recordOptional = true};
     EXPECT_FALSE(CheckCommandRow(optionalSend).empty());

@@ -1,6 +1,6 @@
 // A module's one-shot rows as one list, whatever record each row carries: an entry a row with
-// its name, its device command and row word (and its older row's command) and two walks, the row check and
-// the reply reader. A module lists every row it defines,
+// its name, its device command and row word (and the command of its variant's row) and two walks, the row
+// check and the reply reader. A module lists every row it defines,
 //
 //     std::span<const CommandRowEntry> ControlRows() {
 //         static const CommandRowEntry kRows[] = {
@@ -47,18 +47,21 @@ std::vector<std::string> CheckErased(const void* row) {
 template <typename Host>
 void ReadErased(const void* row, std::span<const std::uint8_t> body) {
     const CommandRow<Host>& typed = *static_cast<const CommandRow<Host>*>(row);
-    for (const CommandRow<Host>* each : {&typed, typed.older}) {
-        if (each == nullptr) continue;
+    const auto read = [body](const CommandRow<Host>& each) {
         auto record = std::make_unique<Host>();
-        std::vector<std::uint32_t> words(each->words.out);
+        std::vector<std::uint32_t> words(each.words.out);
         CommandCall<Host> call;
         call.record = record.get();
         call.replyWords = words;
         ReplyInLink reply;
         reply.body = body;
-        ReadCommandReply(*each, reply, call);
+        ReadCommandReply(each, reply, call);
+    };
+    read(typed);
+    for (const CommandVariant<Host>& variant : typed.variants) {
+        if (variant.row) read(*variant.row);
+        if (variant.whole) variant.whole->readReply(body);
     }
-    if (typed.olderRecord) typed.olderRecord->readReply(body);
 }
 }  // namespace oneshot_detail
 
@@ -69,8 +72,11 @@ CommandRowEntry RowEntry(const char* name, const CommandRow<Host>& row) {
     entry.name = name;
     entry.command = row.command;
     entry.word = row.control == OneShotControl::RowWord ? row.word : 0;
-    entry.hasOlder = row.older != nullptr;
-    entry.olderCommand = row.older ? row.older->command : 0;
+    for (const CommandVariant<Host>& variant : row.variants)
+        if (variant.row && !entry.hasOlder) {
+            entry.hasOlder = true;
+            entry.olderCommand = variant.row->command;
+        }
     entry.row = &row;
     entry.check = &oneshot_detail::CheckErased<Host>;
     entry.readReply = &oneshot_detail::ReadErased<Host>;

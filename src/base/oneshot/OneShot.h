@@ -10,6 +10,7 @@
 #include <GlobalCtrl.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
+#include "RowVariant.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -161,13 +162,26 @@ inline void ReadReplyWords(const WordList& list, std::span<const std::uint8_t> b
 
 template <typename Host>
 struct OlderRecord;
+template <typename Host>
+struct CommandRow;
+
+// One form of a one-shot row that some devices take instead (RowVariant.h): another row of the
+// same record, or the older record bridged (OlderWhole), which completes the call itself.
+template <typename Host>
+struct CommandVariant {
+    RowGate takes = nullptr;
+    const CommandRow<Host>* row = nullptr;
+    const OlderRecord<Host>* whole = nullptr;
+    int Forms() const { return (row ? 1 : 0) + (whole ? 1 : 0); }
+};
 
 // One device command as a row: the device command, the request's lead and control word, the map
 // of the record sent and the map of the reply read back into the same record (either may be
-// absent) or, for a command of words, its word list; the reply rules; and the row that older or
-// other devices take instead, chosen per call.
+// absent) or, for a command of words, its word list; the reply rules; and the forms that older
+// or other devices take instead, chosen per call.
 template <typename Host = NoRecord>
 struct CommandRow {
+    using Variant = CommandVariant<Host>;
     std::uint32_t command = 0;
     OneShotLead lead = OneShotLead::None;
     OneShotControl control = OneShotControl::None;
@@ -178,33 +192,42 @@ struct CommandRow {
     bool shortReplyZeroed = false;  // a shorter reply leaves the rest of the record zero
     std::uint32_t waitMs = 0;       // the reply's wait; 0: the command's own
     bool exactReply = false;        // a reply of any other length than the record's gives 6
-    // The row a device takes instead when takesOlder says so (its version, a capability bit).
-    const CommandRow* older = nullptr;
-    bool (*takesOlder)(const UserView& user) = nullptr;
     // A reply record the caller may leave out: the request still goes, nothing is read.
     bool recordOptional = false;
     // The last error of a size word that disagrees, the caller's or the reply's; 0: 6.
     std::uint32_t sizeError = 0;
-    // The form a device takes instead when takesOlder says so and the record itself changed.
-    const OlderRecord<Host>* olderRecord = nullptr;
+    // The forms older or other devices take, tried in order.
+    Variant variants[kRowVariants] = {};
 };
+
+template <typename Host>
+const CommandVariant<Host> (&VariantsOf(const CommandRow<Host>& row))[kRowVariants] {
+    return row.variants;
+}
+
+// The devices Gate refuses take the older record form: its row, run on the caller's record
+// bridged down and back up (BridgedRecord).
+template <RowGate Gate, typename Host>
+constexpr CommandVariant<Host> OlderWhole(const OlderRecord<Host>& record) {
+    return {.takes = Lacks<Gate>, .whole = &record};
+}
 
 template <typename Host>
 std::uint32_t SizeErrorOf(const CommandRow<Host>& row) {
     return row.sizeError != 0 ? row.sizeError : DUZ_AZU_ERR_VERSION;
 }
 
-// The row that this user's device takes: the row itself or the older one it names.
+// The row that this user's device takes: the row itself or the row of its variant.
 template <typename Host>
 const CommandRow<Host>& RowForDevice(const CommandRow<Host>& row, const UserView& user) {
-    if (row.older && row.takesOlder && row.takesOlder(user)) return *row.older;
-    return row;
+    const CommandVariant<Host>* variant = VariantFor(row.variants, user);
+    return variant && variant->row ? *variant->row : row;
 }
 
 // The problems of a row, none for a sound one: its maps walked for bounds, overlap and
-// set-then-get, and those of the rows its older forms take; a word list whose words its request
-// does not carry, or whose raw words lie past its reply words; an older row that names an older
-// row again; a record that must be sent but may be left out.
+// set-then-get, and those of the forms its variants take; a word list whose words its request
+// does not carry, or whose raw words lie past its reply words; a variant without its rule or its
+// form, or whose row has variants again; a record that must be sent but may be left out.
 template <typename Host>
 std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
     std::vector<std::string> problems;
@@ -218,18 +241,20 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
     if (words && (row.send || row.reply)) problems.push_back(name + ": words and a record at once");
     if (row.words.rawFrom != kNoRawWords && row.words.rawFrom >= row.words.out)
         problems.push_back(name + ": raw words past the reply words");
-    if ((row.older == nullptr && row.olderRecord == nullptr) != (row.takesOlder == nullptr))
-        problems.push_back(name + ": an older row needs its rule, and a rule its row");
-    if (row.older && row.older->older) problems.push_back(name + ": the older row names another");
+    for (const std::string& p : CheckVariantForms(row.variants, name)) problems.push_back(p);
+    for (const CommandVariant<Host>& variant : row.variants)
+        if (variant.takes && variant.Forms() == 0) problems.push_back(name + ": a variant without its form");
     if ((row.exactReply || row.shortReplyZeroed) && !row.reply)
         problems.push_back(name + ": a reply rule without a reply map");
     if (row.exactReply && row.shortReplyZeroed) problems.push_back(name + ": a reply both exact and padded");
-    if (row.olderRecord && row.older) problems.push_back(name + ": an older row and an older record at once");
-    // The older forms are walked as the row itself is.
-    if (row.older && !row.older->older)
-        for (const std::string& p : CheckCommandRow(*row.older)) problems.push_back(name + " (older): " + p);
-    if (row.olderRecord)
-        for (const std::string& p : row.olderRecord->check()) problems.push_back(name + " (older): " + p);
+    // The forms of the variants are walked as the row itself is.
+    for (const CommandVariant<Host>& variant : row.variants) {
+        if (variant.row && !HasVariants(variant.row->variants))
+            for (const std::string& p : CheckCommandRow(*variant.row))
+                problems.push_back(name + " (older): " + p);
+        if (variant.whole)
+            for (const std::string& p : variant.whole->check()) problems.push_back(name + " (older): " + p);
+    }
     if (row.recordOptional && row.send) problems.push_back(name + ": a record it sends cannot be left out");
     return problems;
 }
@@ -278,22 +303,23 @@ bool HostSizeFits(const FieldMapping<Host>& mapping, const Host& host) {
     return true;
 }
 
-// Runs a row (or the older row it names for this device) for the user from the view the guard
+// Runs a row (or the form of its variant that this device takes) for the user from the view the guard
 // took: 17 when the row has a record and record is null (unless the row lets the caller leave
 // it out), or when a command of words gets fewer words than its list; then the request, one
 // exchange (logging in again on a lost login), and the reply read through the row's map where
 // the link received it. False with the last error set.
 template <typename Host>
 bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const CommandCall<Host>& call) {
+    const CommandVariant<Host>* variant = VariantFor(chosen.variants, user);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if (chosen.olderRecord && chosen.takesOlder && chosen.takesOlder(user)) {
+        if (variant && variant->whole) {
             if (call.record == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
             // The caller's record is checked as this row would check it before it is bridged.
             if (chosen.send && !HostSizeFits(*chosen.send, *call.record)) return Fail(SizeErrorOf(chosen));
-            return chosen.olderRecord->run(user, call);
+            return variant->whole->run(user, call);
         }
     }
-    const CommandRow<Host>& row = RowForDevice(chosen, user);
+    const CommandRow<Host>& row = variant && variant->row ? *variant->row : chosen;
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if ((row.send || row.reply) && call.record == nullptr && !row.recordOptional)
             return Fail(DUZ_AZU_ERR_PARAMETER);

@@ -51,25 +51,12 @@ std::span<const ConfigRow* const> EveryConfigRow() {
 }
 
 std::vector<std::string> CheckRowVariants(const ConfigRow& row) {
-    std::vector<std::string> problems;
     const std::string name = "row " + std::to_string(row.sdkCommand);
-    for (const RowVariant& variant : row.options.variants) {
-        const int forms = (variant.row ? 1 : 0) + (variant.fallback ? 1 : 0) + (variant.whole ? 1 : 0);
-        if (forms > 1) problems.push_back(name + ": a variant names more than one form");
-        if (forms != 0 && variant.takes == nullptr) problems.push_back(name + ": a variant without its rule");
-        if (variant.row == nullptr) continue;
-        for (const RowVariant& again : variant.row->options.variants)
-            if (again.takes) problems.push_back(name + ": the row of a variant has variants of its own");
-        if (variant.row->sdkSize != row.sdkSize)
-            problems.push_back(name + ": the row of a variant is sized for another structure");
-    }
-    return problems;
-}
-
-const RowVariant* VariantFor(const ConfigRow& row, const UserView& user) {
+    std::vector<std::string> problems = CheckVariantForms(row.options.variants, name);
     for (const RowVariant& variant : row.options.variants)
-        if (variant.takes && variant.takes(user)) return &variant;
-    return nullptr;
+        if (variant.row && variant.row->sdkSize != row.sdkSize)
+            problems.push_back(name + ": the row of a variant is sized for another structure");
+    return problems;
 }
 
 const RowVariant* WholeCallOf(const ConfigRow& row, const UserView& user) {

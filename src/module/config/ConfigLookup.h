@@ -12,6 +12,7 @@
 
 #include <FieldMapCheck.h>
 #include <ListedRecord.h>
+#include <RowVariant.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKDefs.h>
 
@@ -29,9 +30,6 @@ enum RowFlag : std::uint8_t {
     kRowFreeLength = 0x02,  // the reply may be shorter or longer than the device form
     kRowLinkFlag = 0x04,    // the request header carries the link flag
 };
-
-// A rule over the device facts of the login.
-using RowGate = bool (*)(const UserView& user);
 
 struct ConfigRow;
 struct Fallback;
@@ -53,37 +51,23 @@ struct WholeCall {
 };
 using WholeCallHandler = bool (*)(const WholeCall& call);
 
-// One form of a row that some devices take instead of the row itself, chosen per call by its
-// rule: another row (a shortened form, or an older command the road sends the same way), the
-// older commands of a fallback (Fallbacks.h), or a handler that completes the call. A variant
-// that names none of them leaves such a device without a command this SDK sends: for it the
-// command is refused as unknown.
+// One form of a configuration row that some devices take instead (RowVariant.h): another row (a
+// shortened form, or an older command the road sends the same way), the older commands of a
+// fallback (Fallbacks.h), or a handler that completes the call. A variant that names none of
+// them leaves such a device without a command this SDK sends: for it the command is refused as
+// unknown.
 struct RowVariant {
     RowGate takes = nullptr;  // the devices that take it; null: no variant
     const ConfigRow* row = nullptr;
     const Fallback* fallback = nullptr;
     WholeCallHandler whole = nullptr;
+    int Forms() const { return (row ? 1 : 0) + (fallback ? 1 : 0) + (whole ? 1 : 0); }
 };
-// A row's variants are tried in order; the first whose rule holds is taken.
-constexpr std::size_t kRowVariants = 2;
-
-template <RowGate Gate>
-bool Lacks(const UserView& user) {
-    return !Gate(user);
-}
-inline bool AnyDevice(const UserView&) {
-    return true;
-}
 
 // The devices Gate refuses take the older commands of fallback.
 template <RowGate Gate>
 constexpr RowVariant Older(const Fallback& fallback) {
     return {.takes = Lacks<Gate>, .fallback = &fallback};
-}
-// The devices Gate refuses take row instead.
-template <RowGate Gate>
-constexpr RowVariant OlderRow(const ConfigRow& row) {
-    return {.takes = Lacks<Gate>, .row = &row};
 }
 // The devices Gate refuses are served by handler.
 template <RowGate Gate>
@@ -146,6 +130,7 @@ struct RowOptions {
 };
 
 struct ConfigRow {
+    using Variant = RowVariant;
     std::uint32_t sdkCommand;
     std::uint32_t deviceCommand;
     RowUse use;
@@ -159,6 +144,10 @@ struct ConfigRow {
     // buffer itself.
     bool straightGet = false;
 };
+
+inline const RowVariant (&VariantsOf(const ConfigRow& row))[kRowVariants] {
+    return row.options.variants;
+}
 
 template <typename Host, const FieldMapping<Host>& Mapping>
 std::vector<std::string> WalkMap(const ConfigRow& row) {
@@ -264,7 +253,6 @@ std::span<const ConfigRow* const> EveryConfigRow();
 std::vector<std::string> CheckRowVariants(const ConfigRow& row);
 
 // Gates on the device facts of the login.
-constexpr std::uint32_t kVersionV30 = 0x0300209C;
 constexpr std::size_t kDevInfoFirmCode = 56;
 constexpr std::size_t kDevInfoListFlags = 57;
 constexpr std::size_t kDevInfoFormFlags = 111;
@@ -275,9 +263,6 @@ inline bool FirmCode7(const UserView& user) {
 // Devices of firm code 7 take row, the shortened form.
 constexpr RowVariant ShortForm(const ConfigRow& row) {
     return {.takes = FirmCode7, .row = &row};
-}
-inline bool V30(const UserView& user) {
-    return user.deviceVersion >= kVersionV30;
 }
 inline bool ModeForm(const UserView& user) {
     return (user.device.bytes[kDevInfoFormFlags] & 0x01) != 0;
@@ -304,7 +289,9 @@ inline bool EventCompV30(const UserView& user) {
 }
 
 // The variant of row that this device takes, or null: the row itself serves it.
-const RowVariant* VariantFor(const ConfigRow& row, const UserView& user);
+inline const RowVariant* VariantFor(const ConfigRow& row, const UserView& user) {
+    return VariantFor(row.options.variants, user);
+}
 // The variant that completes the call for this device (a fallback or a whole-call handler), or
 // null.
 const RowVariant* WholeCallOf(const ConfigRow& row, const UserView& user);

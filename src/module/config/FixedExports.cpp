@@ -54,7 +54,6 @@ constexpr std::uint32_t kCmdUpdateVoxaInfo = 0x1110e7;
 constexpr std::uint32_t kNtpWaitMs = 20000;
 constexpr std::uint32_t kDiskListWaitMs = 30000;
 // Devices from this version on take the 20-byte scaling record.
-constexpr std::uint32_t kVersionScaleV30 = 0x0300209C;
 // The SDK commands of the account records that add and edit go through.
 constexpr std::uint32_t kSdkAccount = 2045;
 constexpr std::uint32_t kSdkChannelAccount = 2047;
@@ -208,10 +207,6 @@ bool CountedRecords(std::span<const std::uint8_t> reply, std::uint32_t most, std
     return true;
 }
 
-bool BelowScaleV30(const UserView& user) {
-    return user.deviceVersion < kVersionScaleV30;
-}
-
 const CommandRow<DUZ_AZU_RTSPCFG> kSetRtsp{.command = kCmdSetRtsp, .send = &kRtspSetMap};
 const CommandRow<DUZ_AZU_SCALECFG_V30> kGetScaleOld{
     .command = kCmdGetScale, .reply = &kScaleOldMap, .exactReply = true};
@@ -251,14 +246,13 @@ const CommandRow<DUZ_AZU_RTSPCFG> kGetRtsp{.command = kCmdGetRtsp, .reply = &kRt
 const CommandRow<DUZ_AZU_SCALECFG_V30> kGetScaleV30{.command = kCmdGetScaleV30,
                                                     .reply = &kScaleV30Map,
                                                     .exactReply = true,
-                                                    .older = &kGetScaleOld,
-                                                    .takesOlder = BelowScaleV30};
+                                                    .variants = {OlderRow<V30>(kGetScaleOld)}};
 const CommandRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList{.command = kCmdIpcProtoList,
                                                           .reply = &kIpcProtoListMap};
 const CommandRow<DWORD> kGetScale{.command = kCmdGetScale, .reply = &kWordMap, .exactReply = true};
 const CommandRow<> kSetScale{.command = kCmdSetScale, .control = OneShotControl::CallWord};
 const CommandRow<DUZ_AZU_SCALECFG_V30> kSetScaleV30{
-    .command = kCmdSetScaleV30, .send = &kScaleV30Map, .older = &kSetScaleOld, .takesOlder = BelowScaleV30};
+    .command = kCmdSetScaleV30, .send = &kScaleV30Map, .variants = {OlderRow<V30>(kSetScaleOld)}};
 const CommandRow<std::uint16_t> kGetAtmPort{.command = kCmdGetAtmPort, .reply = &kAtmPortMap};
 const CommandRow<> kRestartLib{.command = kCmdRestartLib, .lead = OneShotLead::ChannelWord};
 const CommandRow<> kSetBehaviorKey{

@@ -120,9 +120,8 @@ constexpr OlderRecord<DUZ_AZU_MATRIX_DYNAMIC_V30> kDynamicOnOlder =
 const CommandRow<DUZ_AZU_MATRIX_DYNAMIC_V30> kStartDynamicV30{.command = kCmdStartDynamicV30,
                                                               .lead = OneShotLead::ChannelByte,
                                                               .send = &kMatrixDynamicV30Map,
-                                                              .takesOlder = OlderMatrix,
                                                               .sizeError = DUZ_AZU_ERR_PARAMETER,
-                                                              .olderRecord = &kDynamicOnOlder};
+                                                              .variants = {OlderWhole<V30>(kDynamicOnOlder)}};
 
 const CommandRow<DUZ_AZU_MATRIX_TRAN_INFO> kSetTranInfo{.command = kCmdSetTranInfo,
                                                         .send = &kMatrixTranInfoMap};
@@ -134,15 +133,15 @@ constexpr OlderRecord<DUZ_AZU_MATRIX_TRAN_INFO_V30> kSetTranOnOlder =
 constexpr OlderRecord<DUZ_AZU_MATRIX_TRAN_INFO_V30> kGetTranOnOlder =
     BridgedRecord<DUZ_AZU_MATRIX_TRAN_INFO_V30, DUZ_AZU_MATRIX_TRAN_INFO, kGetTranInfo, nullptr,
                   TranInfoOldToV30>();
-const CommandRow<DUZ_AZU_MATRIX_TRAN_INFO_V30> kSetTranInfoV30{.command = kCmdSetTranInfoV30,
-                                                               .send = &kMatrixTranInfoV30Map,
-                                                               .takesOlder = OlderMatrix,
-                                                               .olderRecord = &kSetTranOnOlder};
-const CommandRow<DUZ_AZU_MATRIX_TRAN_INFO_V30> kGetTranInfoV30{.command = kCmdGetTranInfoV30,
-                                                               .reply = &kMatrixTranInfoV30Map,
-                                                               .shortReplyZeroed = true,
-                                                               .takesOlder = OlderMatrix,
-                                                               .olderRecord = &kGetTranOnOlder};
+const CommandRow<DUZ_AZU_MATRIX_TRAN_INFO_V30> kSetTranInfoV30{
+    .command = kCmdSetTranInfoV30,
+    .send = &kMatrixTranInfoV30Map,
+    .variants = {OlderWhole<V30>(kSetTranOnOlder)}};
+const CommandRow<DUZ_AZU_MATRIX_TRAN_INFO_V30> kGetTranInfoV30{
+    .command = kCmdGetTranInfoV30,
+    .reply = &kMatrixTranInfoV30Map,
+    .shortReplyZeroed = true,
+    .variants = {OlderWhole<V30>(kGetTranOnOlder)}};
 
 const CommandRow<DUZ_AZU_MATRIX_CHAN_STATUS> kGetDecChanStatus{.command = kCmdGetDecChanStatus,
                                                                .lead = OneShotLead::ChannelByte,
@@ -153,11 +152,11 @@ const CommandRow<DUZ_AZU_MATRIX_CHAN_INFO> kGetDecChanInfo{
 constexpr OlderRecord<DUZ_AZU_MATRIX_CHAN_INFO_V30> kChanInfoOnOlder =
     BridgedRecord<DUZ_AZU_MATRIX_CHAN_INFO_V30, DUZ_AZU_MATRIX_CHAN_INFO, kGetDecChanInfo, nullptr,
                   ChanInfoFromOlder>();
-const CommandRow<DUZ_AZU_MATRIX_CHAN_INFO_V30> kGetDecChanInfoV30{.command = kCmdGetDecChanInfoV30,
-                                                                  .lead = OneShotLead::ChannelByte,
-                                                                  .reply = &kMatrixChanInfoV30Map,
-                                                                  .takesOlder = OlderMatrix,
-                                                                  .olderRecord = &kChanInfoOnOlder};
+const CommandRow<DUZ_AZU_MATRIX_CHAN_INFO_V30> kGetDecChanInfoV30{
+    .command = kCmdGetDecChanInfoV30,
+    .lead = OneShotLead::ChannelByte,
+    .reply = &kMatrixChanInfoV30Map,
+    .variants = {OlderWhole<V30>(kChanInfoOnOlder)}};
 
 const CommandRow<> kSetLoopDecChanEnable = Switch(kCmdSetLoopDecEnable);
 const CommandRow<> kSetVideoStandard = Switch(kCmdSetVideoStandard);

@@ -78,18 +78,18 @@ constexpr OlderRecord<DUZ_AZU_MATRIX_LOOP_LIST_V30> kSetLoopOnOlder =
 constexpr OlderRecord<DUZ_AZU_MATRIX_LOOP_LIST_V30> kGetLoopOnOlder =
     BridgedRecord<DUZ_AZU_MATRIX_LOOP_LIST_V30, DUZ_AZU_MATRIX_LOOP_LIST, kGetLoopDecChanInfoChecked, nullptr,
                   LoopListFromOlder>();
-const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST_V30> kSetLoopDecChanInfoV30{.command = kCmdSetLoopDecChanInfoV30,
-                                                                      .lead = OneShotLead::ChannelByte,
-                                                                      .send = &kMatrixLoopListV30OutMap,
-                                                                      .takesOlder = OlderMatrix,
-                                                                      .sizeError = DUZ_AZU_ERR_PARAMETER,
-                                                                      .olderRecord = &kSetLoopOnOlder};
-const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST_V30> kGetLoopDecChanInfoV30{.command = kCmdGetLoopDecChanInfoV30,
-                                                                      .lead = OneShotLead::ChannelByte,
-                                                                      .reply = &kMatrixLoopListV30InMap,
-                                                                      .shortReplyZeroed = true,
-                                                                      .takesOlder = OlderMatrix,
-                                                                      .olderRecord = &kGetLoopOnOlder};
+const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST_V30> kSetLoopDecChanInfoV30{
+    .command = kCmdSetLoopDecChanInfoV30,
+    .lead = OneShotLead::ChannelByte,
+    .send = &kMatrixLoopListV30OutMap,
+    .sizeError = DUZ_AZU_ERR_PARAMETER,
+    .variants = {OlderWhole<V30>(kSetLoopOnOlder)}};
+const CommandRow<DUZ_AZU_MATRIX_LOOP_LIST_V30> kGetLoopDecChanInfoV30{
+    .command = kCmdGetLoopDecChanInfoV30,
+    .lead = OneShotLead::ChannelByte,
+    .reply = &kMatrixLoopListV30InMap,
+    .shortReplyZeroed = true,
+    .variants = {OlderWhole<V30>(kGetLoopOnOlder)}};
 // The sub-system table takes the device long to gather.
 const CommandRow<DUZ_AZU_MATRIX_SUBSYSTEM_TABLE> kSetSubSystemInfo{
     .command = kCmdSetSubSystemInfo, .send = &kMatrixSubSystemOutMap, .waitMs = kSubSystemWaitMs};

@@ -1,5 +1,5 @@
-// Small pieces the matrix road shares: the version that speaks the newer commands and text
-// fields copied up to their first zero.
+// Small pieces the matrix road shares: text fields copied up to their first zero. The newer
+// commands are spoken from V30 on (RowVariant.h).
 #pragma once
 
 #include <OneShot.h>
@@ -9,15 +9,6 @@
 #include <cstring>
 
 namespace matrix {
-
-constexpr std::uint32_t kNewerMatrixFrom = 0x0300209C;
-
-inline bool NewerMatrix(const UserView& user) {
-    return user.deviceVersion >= kNewerMatrixFrom;
-}
-inline bool OlderMatrix(const UserView& user) {
-    return !NewerMatrix(user);
-}
 
 // A text field: the source up to its first zero byte, the rest of the target zero.
 template <typename T, std::size_t N, typename F, std::size_t M>

@@ -126,11 +126,13 @@ TEST(CommandRows, TheEntryCheckFindsFaultsOfTheReplyRulesAndOfTheOlderRow) {
         {.command = 4, .exactReply = true},                         // a reply rule without a reply map
         {.command = 5, .send = &kSound, .shortReplyZeroed = true},  // the same, on a send-only row
         {.command = 6, .reply = &kSound, .shortReplyZeroed = true, .exactReply = true},  // both rules
-        {.command = 7, .reply = &kSound, .older = &pastItsEnd, .takesOlder = Always},  // its older row's map
+        {.command = 7,
+         .reply = &kSound,
+         .variants = {{.takes = Always, .row = &pastItsEnd}}},  // its older row's map
     };
     EXPECT_TRUE(RowEntry("sound", sound).Check().empty());
     const CommandRow<Record> withSoundOlder{
-        .command = 8, .reply = &kSound, .older = &sound, .takesOlder = Always};
+        .command = 8, .reply = &kSound, .variants = {{.takes = Always, .row = &sound}}};
     EXPECT_TRUE(RowEntry("sound older", withSoundOlder).Check().empty());
     for (const CommandRow<Record>& row : faults)
         EXPECT_FALSE(RowEntry("fault", row).Check().empty()) << row.command;
