@@ -15,7 +15,7 @@ void MapPolygonOf(FieldMap& wire, Polygon& host) {
 
 void MapIpAddrIn(FieldMap& wire, DUZ_AZU_IPADDR& host, FieldMap::Ipv4Order order) {
     wire.Ipv4Text(0, host.sIpV4, order);
-    wire.Converted(4, 16, host.sIpV6, &ConvertIpv6Text);
+    wire.Ipv6Text(4, host.sIpV6);
 }
 
 }  // namespace
