@@ -1,7 +1,5 @@
 #include "VcaElements.h"
 
-#include "ConvertAddress.h"
-
 namespace {
 
 // The largest width or height a rectangle's u16 thousandths can hold.

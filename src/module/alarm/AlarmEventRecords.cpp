@@ -1,6 +1,5 @@
 #include "AlarmEventRecords.h"
 
-#include <ConvertAddress.h>
 #include <ConvertHelpers.h>
 #include <ConvertTime.h>
 #include <FieldMap.h>

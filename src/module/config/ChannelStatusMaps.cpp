@@ -4,7 +4,6 @@
 #include "Fallbacks.h"
 #include "ListConvert.h"
 
-#include <ConvertAddress.h>
 #include <IdList.h>
 #include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
