@@ -1218,6 +1218,8 @@ TEST_F(BaseParamRoadTest, DatesByTheirModeAndAddressesPrintedLastFirst) {
     dates.struRecord[2].byDateMode = 3;  // no such mode: its date is not carried
     dates.struRecord[2].byDate4[0] = 0x77;
     dates.struRecord[2].byBytes16[31] = 0x42;
+    dates.struRecord[3].byDateMode = 1;
+    std::memcpy(dates.struRecord[3].byDate4, "\x09\x08\x07\x06\x05\x04\x03\x02", 8);
     Bytes sent = SetSends(1241, 0x111131, dates);
     ASSERT_EQ(sent.size(), 2340u);
     EXPECT_EQ(Bytes(sent.begin() + 8, sent.begin() + 16), (Bytes{0x07, 0xE6, 12, 29, 0x12, 0x34, 8, 9}));
@@ -1225,9 +1227,12 @@ TEST_F(BaseParamRoadTest, DatesByTheirModeAndAddressesPrintedLastFirst) {
     EXPECT_EQ(sent[140 + 1], 3);
     EXPECT_EQ(sent[140 + 4], 0);
     EXPECT_EQ(sent[140 + 47], 0x42);
+    EXPECT_EQ(Bytes(sent.begin() + 208 + 4, sent.begin() + 208 + 12), (Bytes{9, 8, 7, 6, 5, 4, 0, 0}));
     const auto back = GetReads<DUZ_AZU_CMD1240_CFG>(1240, 0x111130, sent);
     EXPECT_EQ(Bytes(back.struRecord[0].byDate4, back.struRecord[0].byDate4 + 8), Bytes(date8, date8 + 8));
     EXPECT_EQ(back.struRecord[1].byDate4[4], 0);
+    EXPECT_EQ(Bytes(back.struRecord[3].byDate4, back.struRecord[3].byDate4 + 8),
+              (Bytes{9, 8, 7, 6, 5, 4, 0, 0}));
 
     DUZ_AZU_CMD6114_CFG address{};
     std::memcpy(address.struAddress.sIpV4, "10.1.2.3", 8);

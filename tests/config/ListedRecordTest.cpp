@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -351,7 +352,9 @@ TEST(TimeKinds, SecondsSixWordsAndARangeThatRunsForwards) {
     EXPECT_EQ(MapToWire(kTimed, host, wire), FieldMapResult::MapOutOfRange) << "no such day";
 
     DateTime6 t{};
-    ASSERT_EQ(ConvertTime6(want.data() + 4, &t, 1), 0);
+    FieldMap read(FieldMap::Direction::ToHost, std::span<std::uint8_t>(want.data() + 4, 24), &t);
+    MapDateTime6(read, t);
+    ASSERT_TRUE(read.Ok());
     EXPECT_EQ(t.dwYear, 2026u);
     EXPECT_EQ(t.dwDay, 1u);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -400,4 +402,56 @@ TEST(DottedQuad, OneReadingOfTheAddressTexts) {
     EXPECT_EQ(ParseDottedQuadWord("1.2.3"), 0u);
     PrintDottedQuadWord(0x0A000102u, printed);
     EXPECT_EQ(std::memcmp(printed, "10.0.1.2\0\0\0\0\0\0\0\0", 16), 0);
+}
+
+namespace {
+
+// A channel counted from 1 on the wire and from 0 on the host, held to 1..200 going out.
+struct Channel {
+    std::uint32_t dwSize;
+    std::uint32_t dwChannel;
+};
+
+void MapChannel(FieldMap& wire, Channel& host) {
+    wire.TwoWay(
+        4, 2, host.dwChannel,
+        [](std::span<std::uint8_t> bytes, const std::uint32_t& channel) {
+            if (channel >= 200) return false;
+            bytes[0] = 0;
+            bytes[1] = static_cast<std::uint8_t>(channel + 1);
+            return true;
+        },
+        [](std::span<const std::uint8_t> bytes, std::uint32_t& channel) {
+            channel = (std::uint32_t{bytes[0]} << 8 | bytes[1]) - 1;
+            return true;
+        });
+}
+
+constexpr FieldMapping<Channel> kChannel{"channel", 6, kLengthWord, MapChannel};
+
+}  // namespace
+
+TEST(FieldMap, ATwoWayFieldRunsOneFunctionEachWayAndIsWalkedWhole) {
+    const std::vector<std::uint8_t> wire = {0, 0, 0, 6, 0, 8};
+    Channel host{};
+    ASSERT_EQ(MapToHost(kChannel, wire, host), FieldMapResult::Ok);
+    EXPECT_EQ(host.dwChannel, 7u);
+    std::vector<std::uint8_t> back(6, 0xAA);
+    ASSERT_EQ(MapToWire(kChannel, host, back), FieldMapResult::Ok);
+    EXPECT_EQ(back, wire);
+
+    host.dwChannel = 200;
+    EXPECT_EQ(MapToWire(kChannel, host, back), FieldMapResult::MapOutOfRange)
+        << "a refused value fails the map";
+
+    const std::vector<FieldMap::Field> fields = ListFields(kChannel);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[1].wireOffset, 4u);
+    EXPECT_EQ(fields[1].wireSize, 2u);
+    EXPECT_EQ(fields[1].hostOffset, offsetof(Channel, dwChannel));
+    EXPECT_EQ(fields[1].hostSize, 4u);
+    const FieldMapping<Channel> pastEnd{"channel-past-end", 5, kLengthWord, MapChannel};
+    EXPECT_FALSE(CheckFieldMapping(pastEnd).empty());
+    EXPECT_EQ(MapToHost(pastEnd, std::vector<std::uint8_t>{0, 0, 0, 5, 0}, host),
+              FieldMapResult::MapOutOfRange);
 }

@@ -73,17 +73,16 @@ TEST(MatrixLayoutsTest, AddressTexts) {
     EXPECT_STREQ(back.sDeviceIP, "192.168.1.10");
 }
 
-TEST(MatrixLayoutsTest, DispatcherChecksSizesAndKnowsItsIds) {
+TEST(MatrixLayoutsTest, TransportMapChecksBothSizeWords) {
     DUZ_AZU_DECODER_TRANSPORTS ports{};
     std::uint8_t wire[36] = {};
     ports.dwSize = 59;
-    EXPECT_EQ(ConvertMatrixDecodeStruct(kConvDecoderTransport, wire, &ports, 0), -1);
+    EXPECT_EQ(MapToWire(kDecoderTransportMap, ports, wire), FieldMapResult::HostSizeWrong);
     ports.dwSize = sizeof ports;
-    EXPECT_EQ(ConvertMatrixDecodeStruct(kConvDecoderTransport, wire, &ports, 0), 0);
+    EXPECT_EQ(MapToWire(kDecoderTransportMap, ports, wire), FieldMapResult::Ok);
     EXPECT_EQ(wire[3], 36);
     wire[3] = 35;
-    EXPECT_EQ(ConvertMatrixDecodeStruct(kConvDecoderTransport, wire, &ports, 1), -1);
-    EXPECT_EQ(ConvertMatrixDecodeStruct(9999, wire, &ports, 1), -1);
+    EXPECT_EQ(MapToHost(kDecoderTransportMap, wire, ports), FieldMapResult::WireLengthWrong);
 }
 
 }  // namespace
@@ -108,11 +107,11 @@ TEST(MatrixLayoutsTest, MatrixMapsAreSound) {
 TEST(MatrixLayoutsTest, ChannelStatusCountsFromZeroOnTheHost) {
     std::uint8_t wire[76] = {0, 0, 0, 76, 0, 0, 0, 5};
     DUZ_AZU_MATRIX_CHAN_STATUS host{};
-    ASSERT_EQ(ConvertMatrixDecodeStruct(kConvMatrixChanStatus, wire, &host, 1), 0);
+    ASSERT_EQ(MapToHost(kMatrixChanStatusMap, wire, host), FieldMapResult::Ok);
     EXPECT_EQ(host.dwChannel, 4u);
     EXPECT_EQ(host.dwSize, 76u);
     std::uint8_t back[76] = {};
-    ASSERT_EQ(ConvertMatrixDecodeStruct(kConvMatrixChanStatus, back, &host, 0), 0);
+    ASSERT_EQ(MapToWire(kMatrixChanStatusMap, host, back), FieldMapResult::Ok);
     EXPECT_EQ(back[7], 5);
     EXPECT_EQ(host.dwChannel, 4u);
 }
@@ -188,7 +187,7 @@ TEST(MatrixLayoutsTest, AbilityBlocksSpreadTheirBits) {
     block[132] = 0x31;
     block[195] = 0x39;
     DUZ_AZU_DECODER_ABILITY a{};
-    EXPECT_EQ(ConvertAbility512(block, &a, 1), 0);
+    EXPECT_TRUE(Ability512FromDevice(block, &a));
     EXPECT_EQ(a.dwSize, 276u);
     EXPECT_EQ(a.byFlags124[0], 1);
     EXPECT_EQ(a.byFlags124[1], 0);
@@ -196,14 +195,14 @@ TEST(MatrixLayoutsTest, AbilityBlocksSpreadTheirBits) {
     EXPECT_EQ(a.byFlags124[33], 1);
     EXPECT_EQ(a.byBlock188[0], 0x31);
     EXPECT_EQ(a.byBlock220[31], 0x39);
-    EXPECT_EQ(ConvertAbility512(std::span(block).first(100), &a, 1), -1);
+    EXPECT_FALSE(Ability512FromDevice(std::span(block).first(100), &a));
 
     std::vector<std::uint8_t> small(28, 0);
     zrt::StoreU32Be(small.data() + 4, 7);
     small[16] = 3;
     zrt::StoreU32Be(small.data() + 24, 0x4u);
     DUZ_AZU_DECODER_ABILITY_0x211 b{};
-    EXPECT_EQ(ConvertAbility529(&b, small, 1), 0);
+    EXPECT_TRUE(Ability529FromDevice(small, &b));
     EXPECT_EQ(b.dwSize, 144u);
     EXPECT_EQ(b.dwWord4, 7u);
     EXPECT_EQ(b.byByte16, 3);

@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -258,7 +260,11 @@ Bytes DeviceLog(std::uint32_t minor, const std::string& text) {
 
 TEST_F(SearchDeviceTest, LogsAreTranslatedForTheModelFamily) {
     Login("ZMX60-0001-0123456789");
-    Results(0x111000, simdev::SearchFrames({DeviceLog(697, "disk check"), DeviceLog(66, "")}, 1));
+    // The first log names its remote host by its 16 IPv6 bytes at 48.
+    Bytes first = DeviceLog(697, "disk check");
+    const std::uint8_t ipv6[16] = {0x20, 0x01, 0x0D, 0xB8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01};
+    std::copy(std::begin(ipv6), std::end(ipv6), first.begin() + 48);
+    Results(0x111000, simdev::SearchFrames({first, DeviceLog(66, "")}, 1));
     DUZ_AZU_TIME start{2026, 3, 1, 0, 0, 0}, stop{2026, 3, 31, 0, 0, 0};
     const LONG h = DUZ_AZU_FindDVRLog_V30(user, 3, 3, 4337, &start, &stop, FALSE);
     ASSERT_GE(h, 0) << DUZ_AZU_GetLastError();
@@ -266,6 +272,7 @@ TEST_F(SearchDeviceTest, LogsAreTranslatedForTheModelFamily) {
     ASSERT_EQ(Next([&] { return DUZ_AZU_FindNextLog_V30(h, log.get()); }), DUZ_AZU_FIND_SUCCESS);
     EXPECT_EQ(log->dwMinorType, 4337u);
     EXPECT_STREQ(log->sRemoteHostAddr, "192.168.0.1");
+    EXPECT_STREQ(log->sRemoteHostAddrV6, "2001:db8::1");
     EXPECT_EQ(log->dwInfoLen, 10u);
     EXPECT_STREQ(log->sInfo, "disk check");
     EXPECT_EQ(log->strLogTime.dwSecond, 7u);
@@ -526,6 +533,14 @@ TEST_F(SearchDeviceTest, RequestBytesOfDirectoryPictureLabelSmartAndTextSearches
     EXPECT_EQ(At32(t, 8), 2026u);
     EXPECT_EQ(At32(t, 56), 2u);
     EXPECT_EQ(t[96], 'p');
+
+    // The directory's address text is read from its first 15 characters: a 16th digit after a
+    // full address is not looked at.
+    Results(0x1110f0u, {simdev::SearchFrame(simdev::kSearchEnd)});
+    std::memcpy(dir.sIpV4, "111.111.111.1112", sizeof dir.sIpV4);
+    run(DUZ_AZU_FindIpSanDirectory(user, &dir));
+    const Bytes unterminated = RequestsOf(0x1110f0).at(1).body;
+    EXPECT_EQ(Bytes(unterminated.begin(), unterminated.begin() + 4), (Bytes{111, 111, 111, 111}));
 }
 
 // Whole requests of the file, log and alarm-message starts against bytes written here: the

@@ -330,7 +330,7 @@ TEST(SearchRecordLabel, MapIsSoundAndReadsHandWrittenBytes) {
     wire[72] = 0xEE;
     DUZ_AZU_FIND_PICTURE p;
     std::memset(&p, 0x55, sizeof p);
-    ASSERT_EQ(ConvertRecordLabel(wire, &p, 1), 0);
+    ASSERT_EQ(MapToHost(kRecordLabelMapping, wire, p), FieldMapResult::Ok);
     EXPECT_STREQ(p.sFileName, "pic-001");
     EXPECT_EQ(p.struTime.dwYear, 2026u);
     EXPECT_EQ(p.struTime.dwHour, 10u);
@@ -338,7 +338,7 @@ TEST(SearchRecordLabel, MapIsSoundAndReadsHandWrittenBytes) {
     EXPECT_EQ(p.sDeviceBytes[0], 0xEE);
     EXPECT_EQ(p.byRes[31], 0);
     std::uint8_t back[112];
-    ASSERT_EQ(ConvertRecordLabel(back, &p, 0), 0);
+    ASSERT_EQ(MapToWire(kRecordLabelMapping, p, back), FieldMapResult::Ok);
     EXPECT_EQ(std::memcmp(back, wire, sizeof wire), 0);
 }
 

@@ -20,9 +20,8 @@ void SpreadBits(std::uint32_t word, unsigned char* flags, std::uint32_t count) {
 
 }  // namespace
 
-int ConvertAbility512(std::span<const std::uint8_t> device, DUZ_AZU_DECODER_ABILITY* host, int direction) {
-    if (direction == 0) return 0;
-    if (!AbilityFits(device, 196, host)) return -1;
+bool Ability512FromDevice(std::span<const std::uint8_t> device, DUZ_AZU_DECODER_ABILITY* host) {
+    if (!AbilityFits(device, 196, host)) return false;
     std::memset(host, 0, sizeof *host);
     host->dwSize = sizeof *host;
     const std::uint8_t* d = device.data();
@@ -37,13 +36,11 @@ int ConvertAbility512(std::span<const std::uint8_t> device, DUZ_AZU_DECODER_ABIL
     SpreadBits(zrt::LoadU32Be(d + 128), host->byFlags124 + 32, 32);
     std::memcpy(host->byBlock188, d + 132, 32);
     std::memcpy(host->byBlock220, d + 164, 32);
-    return 0;
+    return true;
 }
 
-int ConvertAbility529(DUZ_AZU_DECODER_ABILITY_0x211* host, std::span<const std::uint8_t> device,
-                      int direction) {
-    if (direction == 0) return 0;
-    if (!AbilityFits(device, 28, host)) return -1;
+bool Ability529FromDevice(std::span<const std::uint8_t> device, DUZ_AZU_DECODER_ABILITY_0x211* host) {
+    if (!AbilityFits(device, 28, host)) return false;
     std::memset(host, 0, sizeof *host);
     host->dwSize = sizeof *host;
     const std::uint8_t* d = device.data();
@@ -53,16 +50,14 @@ int ConvertAbility529(DUZ_AZU_DECODER_ABILITY_0x211* host, std::span<const std::
     host->byByte16 = d[16];
     SpreadBits(zrt::LoadU32Be(d + 20), host->byFlags20, 32);
     SpreadBits(zrt::LoadU32Be(d + 24), host->byFlags52, 32);
-    return 0;
+    return true;
 }
 
-int ConvertAbility528(DUZ_AZU_DECODER_ABILITY_0x210* host, std::span<const std::uint8_t> device,
-                      int direction) {
+bool Ability528FromDevice(std::span<const std::uint8_t> device, DUZ_AZU_DECODER_ABILITY_0x210* host) {
     constexpr std::size_t kCarried = 16824;
-    if (direction == 0) return 0;
-    if (!AbilityFits(device, kCarried, host)) return -1;
+    if (!AbilityFits(device, kCarried, host)) return false;
     std::memset(host, 0, sizeof *host);
     std::memcpy(host, device.data(), kCarried);
     host->dwSize = sizeof *host;
-    return 0;
+    return true;
 }

@@ -1,10 +1,7 @@
 #include "ConvertTime.h"
 
 #include "CivilSeconds.h"
-#include "ConvertDirection.h"
-#include "TimeFields.h"
 
-#include <SdkLog.h>
 #include <zrt/ZrtBytes.h>
 
 #include <array>
@@ -14,7 +11,6 @@
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr std::uint32_t kTime8Size = 8;
 constexpr std::uint32_t kMonths = 12;
 constexpr std::uint32_t kLastHour = 24;
 constexpr std::uint32_t kLastMinute = 59;
@@ -48,56 +44,14 @@ void CivilFromDays(std::int64_t days, DateTime6& out) {
     out.dwDay = static_cast<std::uint32_t>(day);
 }
 
-void SwapU16(std::uint8_t* net, std::uint8_t* host, int direction) {
-    std::uint16_t value;
-    if (IsToDevice(direction)) {
-        std::memcpy(&value, host, sizeof value);
-        zrt::StoreU16Be(net, value);
-    } else {
-        value = zrt::LoadU16Be(net);
-        std::memcpy(host, &value, sizeof value);
-    }
-}
-
-void CopyBytes(std::uint8_t* net, std::uint8_t* host, std::size_t size, int direction) {
-    if (IsToDevice(direction))
-        std::memcpy(net, host, size);
-    else
-        std::memcpy(host, net, size);
-}
-
 }  // namespace
 
-int ConvertTime6(std::uint8_t* net, DateTime6* host, int direction) {
-    if (!net || !host) return -1;
-    FieldMap map(IsToDevice(direction) ? FieldMap::Direction::ToWire : FieldMap::Direction::ToHost,
-                 std::span<std::uint8_t>(net, sizeof(DateTime6)), host);
-    MapDateTime6(map, *host);
-    return 0;
+void SecondsToDevice(const DateTime6& t, std::uint8_t* net) {
+    zrt::StoreU32Be(net,
+                    CivilSecondsSince1970(t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond));
 }
 
-int ConvertTime8(std::uint8_t* net, std::uint8_t* host, int direction) {
-    if (!net || !host) return -1;
-    SwapU16(net, host, direction);
-    CopyBytes(net + 2, host + 2, kTime8Size - 2, direction);
-    return 0;
-}
-
-int ConvertU16Pair(std::uint8_t* net, std::uint16_t* host, int direction) {
-    if (!net || !host) return -1;
-    auto* bytes = reinterpret_cast<std::uint8_t*>(host);
-    SwapU16(net, bytes, direction);
-    SwapU16(net + 2, bytes + 2, direction);
-    return 0;
-}
-
-int ConvertTimeT(std::uint8_t* net, DateTime6* host, int direction) {
-    if (!net || !host) return -1;
-    if (IsToDevice(direction)) {
-        zrt::StoreU32Be(net, CivilSecondsSince1970(host->dwYear, host->dwMonth, host->dwDay, host->dwHour,
-                                                   host->dwMinute, host->dwSecond));
-        return 0;
-    }
+DateTime6 SecondsFromDevice(const std::uint8_t* net) {
     const std::int64_t seconds = static_cast<std::int32_t>(zrt::LoadU32Be(net));
     std::int64_t days = seconds / kSecondsPerDay;
     std::int64_t rest = seconds % kSecondsPerDay;
@@ -105,33 +59,12 @@ int ConvertTimeT(std::uint8_t* net, DateTime6* host, int direction) {
         rest += kSecondsPerDay;
         --days;
     }
-    CivilFromDays(days, *host);
-    host->dwHour = static_cast<std::uint32_t>(rest / 3600);
-    host->dwMinute = static_cast<std::uint32_t>(rest / 60 % 60);
-    host->dwSecond = static_cast<std::uint32_t>(rest % 60);
-    return 0;
-}
-
-int ConvertDateByMode(std::uint8_t* net, std::uint8_t* host, std::uint8_t mode, int direction) {
-    if (!net || !host) return -1;
-    switch (static_cast<DateMode>(mode)) {
-    case DateMode::Four:
-        CopyBytes(net, host, 4, direction);
-        break;
-    case DateMode::Six:
-        CopyBytes(net, host, 6, direction);
-        break;
-    case DateMode::Eight:
-        SwapU16(net, host, direction);
-        CopyBytes(net + 2, host + 2, 2, direction);
-        SwapU16(net + 4, host + 4, direction);
-        CopyBytes(net + 6, host + 6, 2, direction);
-        break;
-    default:
-        SDK_LOG_ERR("Unknown date mode");
-        break;
-    }
-    return 0;
+    DateTime6 t{};
+    CivilFromDays(days, t);
+    t.dwHour = static_cast<std::uint32_t>(rest / 3600);
+    t.dwMinute = static_cast<std::uint32_t>(rest / 60 % 60);
+    t.dwSecond = static_cast<std::uint32_t>(rest % 60);
+    return t;
 }
 
 int CheckDateTime(const DateTime6* t) {

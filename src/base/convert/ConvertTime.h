@@ -1,5 +1,4 @@
-// Time and date fields that many device records share. Each takes (device field, host field,
-// direction) and returns 0 unless stated.
+// Time and date values that many device records share.
 #pragma once
 
 #include <cstdint>
@@ -15,19 +14,10 @@ struct DateTime6 {
 };
 static_assert(sizeof(DateTime6) == 24);
 
-enum class DateMode : std::uint8_t { Four = 0, Six = 1, Eight = 2 };
-
-// 24 bytes each side, every word byte-swapped.
-int ConvertTime6(std::uint8_t* net, DateTime6* host, int direction);
-// 8 bytes: u16 year at 0, then six bytes copied.
-int ConvertTime8(std::uint8_t* net, std::uint8_t* host, int direction);
-// Two u16 numbers.
-int ConvertU16Pair(std::uint8_t* net, std::uint16_t* host, int direction);
-// A big-endian signed count of seconds since 1970 and its calendar fields, both ways in UTC so
-// that a time read and written back is unchanged. -1 when either pointer is missing.
-int ConvertTimeT(std::uint8_t* net, DateTime6* host, int direction);
-// 4, 6 or 8 bytes chosen by the record's date-mode byte; an unknown mode copies nothing.
-int ConvertDateByMode(std::uint8_t* net, std::uint8_t* host, std::uint8_t mode, int direction);
+// A big-endian signed count of seconds since 1970 and its calendar fields, in UTC both ways so
+// that a time read and written back is unchanged. net is 4 bytes.
+void SecondsToDevice(const DateTime6& t, std::uint8_t* net);
+DateTime6 SecondsFromDevice(const std::uint8_t* net);
 
 // 0 when the record names a real moment, -1 otherwise (also for null): month 1..12, the day
 // within its month (Gregorian leap years), hour up to 24 with 24 only at 0:00, minutes and

@@ -1,14 +1,16 @@
 // Date-time fields of the device records as field-map kinds: the six words of a date-time, a
-// count of seconds since 1970 against those six words, and a range of two date-times that must
-// run forwards. Zone-free both ways. The host record is DateTime6 or any structure with the same
-// six members.
+// count of seconds since 1970 against those six words, an 8-byte date, and a range of two
+// date-times that must run forwards. Zone-free both ways. The host record is DateTime6 or any structure with
+// the same six members.
 #pragma once
 
 #include "ConvertTime.h"
 
 #include <FieldMap.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 template <typename T>
 void MapDateTime6(FieldMap& wire, T& host) {
@@ -30,12 +32,25 @@ DateTime6 Plain(const T& t) {
 // A big-endian count of seconds since 1970 at offset.
 template <typename T>
 void SecondsField(FieldMap& wire, std::uint32_t offset, T& host) {
-    wire.Converted(offset, 4, host, [](std::uint8_t* net, T* h, int direction) {
-        DateTime6 t = timefields_detail::Plain(*h);
-        const int r = ConvertTimeT(net, &t, direction);
-        if (direction != 0) *h = T{t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
-        return r;
-    });
+    wire.TwoWay(
+        offset, 4, host,
+        [](std::span<std::uint8_t> net, const T& h) {
+            SecondsToDevice(timefields_detail::Plain(h), net.data());
+            return true;
+        },
+        [](std::span<const std::uint8_t> net, T& h) {
+            const DateTime6 t = SecondsFromDevice(net.data());
+            h = T{t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
+            return true;
+        });
+}
+
+// An 8-byte date: a u16 year, big-endian on the wire and in the host's byte order in the first
+// two host bytes, then six bytes as they stand.
+template <std::size_t N>
+requires(N == 8) void Time8Field(FieldMap& wire, std::uint32_t offset, std::uint8_t (&host)[N]) {
+    wire.NumberInBytes<std::uint16_t>(offset, host, 0);
+    wire.BytesInBytes(offset + 2, host, 2, 6);
 }
 
 // Two date-times of six words at offset and offset + 24. Going out, a date-time that names no

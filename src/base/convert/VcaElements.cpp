@@ -1,7 +1,5 @@
 #include "VcaElements.h"
 
-#include "ConvertAddress.h"
-
 namespace {
 
 // The largest width or height a rectangle's u16 thousandths can hold.
@@ -15,7 +13,7 @@ void MapPolygonOf(FieldMap& wire, Polygon& host) {
 
 void MapIpAddrIn(FieldMap& wire, DUZ_AZU_IPADDR& host, FieldMap::Ipv4Order order) {
     wire.Ipv4Text(0, host.sIpV4, order);
-    wire.Converted(4, 16, host.sIpV6, &ConvertIpv6Text);
+    wire.Ipv6Text(4, host.sIpV6);
 }
 
 }  // namespace

@@ -75,13 +75,27 @@ void WithLength(FieldMap& wire, H& host) {
     Map(wire, host);
 }
 
-// Runs an element map over wireSize device bytes for the callers that still take a direction
-// (0 writes the device bytes). False when the map fails.
+// Runs an element map over its device bytes, one way each. False when the map fails.
+template <typename H>
+bool ElementToWire(void (*map)(FieldMap&, H&), std::span<std::uint8_t> net, const H& host) {
+    FieldMap wire(FieldMap::Direction::ToWire, net, &host);
+    // Going out, a map only reads the host.
+    map(wire, const_cast<H&>(host));
+    return wire.Ok();
+}
+template <typename H>
+bool ElementToHost(void (*map)(FieldMap&, H&), std::span<const std::uint8_t> net, H& host) {
+    // The ToHost direction never writes the device bytes.
+    FieldMap wire(FieldMap::Direction::ToHost,
+                  std::span<std::uint8_t>(const_cast<std::uint8_t*>(net.data()), net.size()), &host);
+    map(wire, host);
+    return wire.Ok();
+}
+// The same with the way as a number (0 writes the device bytes).
 template <typename H>
 bool ConvertElement(void (*map)(FieldMap&, H&), std::uint8_t* net, std::uint32_t wireSize, H& host,
                     int direction) {
-    FieldMap wire(direction == 0 ? FieldMap::Direction::ToWire : FieldMap::Direction::ToHost,
-                  std::span<std::uint8_t>(net, wireSize), &host);
-    map(wire, host);
-    return wire.Ok();
+    const std::span<std::uint8_t> bytes(net, wireSize);
+    return direction == 0 ? ElementToWire(map, bytes, host)
+                          : ElementToHost(map, std::span<const std::uint8_t>(bytes), host);
 }

@@ -1,11 +1,6 @@
 #include "VcaEvent.h"
 
-#include "ConvertDirection.h"
 #include "VcaElements.h"
-
-#include <GlobalCtrl.h>
-#include <SdkLog.h>
-#include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <iterator>
 #include <utility>
@@ -125,51 +120,32 @@ void MapU16Bytes4(FieldMap& w, Event& h) {
 }
 
 constexpr VcaEventMember kMembers[] = {
-    {1, Flag(1), nullptr, MapLineU32U8U8},
-    {2, Flag(2), nullptr, MapPolygonU8U8},
-    {3, Flag(3), nullptr, MapPolygonU8U8},
-    {4, Flag(4), nullptr, MapPolygonU16ThreeU8},
-    {5, Flag(5), nullptr, MapPolygonU16U8},
-    {6, Flag(6), nullptr, MapPolygonU16U8},
-    {7, Flag(7), nullptr, MapPolygonU16U8},
-    {8, Flag(8), nullptr, MapPolygonFraction16U8},
-    {9, Flag(9), nullptr, MapPolygonFraction16U8},
-    {10, Flag(10), nullptr, MapPolygonU16U8},
-    {11, Flag(11), nullptr, MapLineU16},
-    {12, Flag(12), nullptr, MapPolygonU16},
-    {13, Flag(13), nullptr, MapPolygonU16U8},
-    {14, Flag(14), nullptr, MapPolygonU16U8},
-    {15, Flag(15), nullptr, MapPolygonU16U16U8U8},
-    {16, Flag(16), nullptr, MapPolygonU8At46},
-    {17, Flag(17), nullptr, MapPolygonU16},
-    {18, Flag(18), nullptr, MapPolygonU8U8U16},
-    {20, Flag(20), nullptr, MapPolygonU16U8U8},
-    {21, Flag(21), nullptr, MapU16Bytes4},
-    {22, Flag(22), nullptr, MapPolygonU32},
-    {23, Flag(23), nullptr, MapPolygonU16},
-    {24, Flag(24), nullptr, MapPolygonU16},
-    {25, Flag(25), nullptr, MapPolygonU32U8},
-    {26, Flag(26), "VcaLecture", MapPolygonU16FiveU8},
-    {27, Flag(27), "VcaAnswer", MapPolygonU8U8U8},
-    {30, Flag(30), nullptr, MapPolygonU16},
-    {31, Flag(31), nullptr, MapPolygonU16U8},
-    {32, Flag(32), nullptr, MapPolygonU16U8},
-    {35, 0, nullptr, MapPolygonFourU8U16},
-    {36, 0, nullptr, MapPolygonFraction32U8U8U16},
+    {1, Flag(1), MapLineU32U8U8},         {2, Flag(2), MapPolygonU8U8},
+    {3, Flag(3), MapPolygonU8U8},         {4, Flag(4), MapPolygonU16ThreeU8},
+    {5, Flag(5), MapPolygonU16U8},        {6, Flag(6), MapPolygonU16U8},
+    {7, Flag(7), MapPolygonU16U8},        {8, Flag(8), MapPolygonFraction16U8},
+    {9, Flag(9), MapPolygonFraction16U8}, {10, Flag(10), MapPolygonU16U8},
+    {11, Flag(11), MapLineU16},           {12, Flag(12), MapPolygonU16},
+    {13, Flag(13), MapPolygonU16U8},      {14, Flag(14), MapPolygonU16U8},
+    {15, Flag(15), MapPolygonU16U16U8U8}, {16, Flag(16), MapPolygonU8At46},
+    {17, Flag(17), MapPolygonU16},        {18, Flag(18), MapPolygonU8U8U16},
+    {20, Flag(20), MapPolygonU16U8U8},    {21, Flag(21), MapU16Bytes4},
+    {22, Flag(22), MapPolygonU32},        {23, Flag(23), MapPolygonU16},
+    {24, Flag(24), MapPolygonU16},        {25, Flag(25), MapPolygonU32U8},
+    {26, Flag(26), MapPolygonU16FiveU8},  {27, Flag(27), MapPolygonU8U8U8},
+    {30, Flag(30), MapPolygonU16},        {31, Flag(31), MapPolygonU16U8},
+    {32, Flag(32), MapPolygonU16U8},      {35, 0, MapPolygonFourU8U16},
+    {36, 0, MapPolygonFraction32U8U8U16},
 };
 
 // Types whose flag pairs the mapping knows; 19 and 28 have none, 29 converts nothing.
 constexpr std::uint16_t kMappedTypes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                           16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32};
 
-int ConvertMember(const VcaEventMember& m, std::uint8_t* net, Event* host, int direction) {
-    if (!net || !host) {
-        if (!m.name) return -1;
-        SdkLogWrite(kLogDbg, __FILE__, __LINE__, "%s buffer is NULL", m.name);
-        return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    }
-    ConvertElement(m.map, net, kVcaEventWireSize, *host, direction);
-    return 0;
+const VcaEventMember* MemberOf(VcaEventBy by, std::uint32_t selector) {
+    for (const auto& m : kMembers)
+        if (by == VcaEventBy::Type ? m.type == selector : m.flag != 0 && m.flag == selector) return &m;
+    return nullptr;
 }
 
 // The members as union branches of a record whose union lies at At; the members with a flag come
@@ -212,18 +188,31 @@ template void MapVcaEventUnionByFlag<44>(FieldMap&, std::uint32_t, DWORD&, DUZ_A
 template void MapVcaEventUnionByType<40>(FieldMap&, std::uint32_t, std::uint16_t&, DUZ_AZU_VCA_EVENT_UNION&);
 template void MapVcaEventUnionByType<44>(FieldMap&, std::uint32_t, std::uint16_t&, DUZ_AZU_VCA_EVENT_UNION&);
 
-int ConvertVcaEventByType(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
-                          std::uint32_t eventType) {
-    for (const auto& m : kMembers)
-        if (m.type == eventType) return ConvertMember(m, net, host, direction);
-    return 0;
+void VcaEventField(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_EVENT_UNION& host, VcaEventBy by,
+                   std::uint32_t selector) {
+    const VcaEventMember* m = MemberOf(by, selector);
+    wire.TwoWay(
+        offset, kVcaEventWireSize, host,
+        [m](std::span<std::uint8_t> net, const Event& h) {
+            if (m) ElementToWire(m->map, net, h);
+            return true;
+        },
+        [m](std::span<const std::uint8_t> net, Event& h) {
+            if (m) ElementToHost(m->map, net, h);
+            return true;
+        });
 }
 
-int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
-                          std::uint32_t eventFlag) {
-    for (const auto& m : kMembers)
-        if (m.flag != 0 && m.flag == eventFlag) return ConvertMember(m, net, host, direction);
-    return 0;
+void VcaEventToDevice(std::uint8_t* net, const DUZ_AZU_VCA_EVENT_UNION& host, VcaEventBy by,
+                      std::uint32_t selector) {
+    if (const VcaEventMember* m = MemberOf(by, selector))
+        ElementToWire(m->map, std::span<std::uint8_t>(net, kVcaEventWireSize), host);
+}
+
+void VcaEventFromDevice(const std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION& host, VcaEventBy by,
+                        std::uint32_t selector) {
+    if (const VcaEventMember* m = MemberOf(by, selector))
+        ElementToHost(m->map, std::span<const std::uint8_t>(net, kVcaEventWireSize), host);
 }
 
 std::span<const VcaEventMember> VcaEventMembers() {

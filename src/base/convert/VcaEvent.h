@@ -11,22 +11,27 @@
 constexpr std::uint32_t kVcaEventWireSize = 60;
 
 // One member of the union: the event type and the flag (0 where the type has none) that select
-// it, the name a missing buffer is reported by (null where it is not), and its map over the
-// device's bytes.
+// it, and its map over the device's bytes.
 struct VcaEventMember {
     std::uint16_t type;
     std::uint32_t flag;
-    const char* name;
     void (*map)(FieldMap&, DUZ_AZU_VCA_EVENT_UNION&);
 };
 std::span<const VcaEventMember> VcaEventMembers();
 
-// Runs the member conversion of the type or flag; an unknown one converts nothing. 0, or -1
-// when a member refuses its buffers (last error 17).
-int ConvertVcaEventByType(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
-                          std::uint32_t eventType);
-int ConvertVcaEventByFlag(std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* host, int direction,
-                          std::uint32_t eventFlag);
+// How a record names the member its union holds: by event type or by flag word.
+enum class VcaEventBy : std::uint8_t { Type, Flag };
+
+// The union's kVcaEventWireSize device bytes at offset, as the member of the type or flag
+// (known before the field) lays them out; an unknown one converts nothing. The walker sees the
+// bytes whole.
+void VcaEventField(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_EVENT_UNION& host, VcaEventBy by,
+                   std::uint32_t selector);
+// The same one way each, over kVcaEventWireSize device bytes.
+void VcaEventToDevice(std::uint8_t* net, const DUZ_AZU_VCA_EVENT_UNION& host, VcaEventBy by,
+                      std::uint32_t selector);
+void VcaEventFromDevice(const std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION& host, VcaEventBy by,
+                        std::uint32_t selector);
 // The union as a field of a record, its members at At: chosen by the record's flag word at
 // flagOffset (a flag no member has maps nothing more), or by its u16 type at typeOffset. The
 // selector travels with it; the walker walks every member. At is 40 or 44.

@@ -329,9 +329,21 @@ public:
         if (HostFits(hostOffset, size, N)) Raw(offset, host + hostOffset, size);
     }
 
-    // A field that a converter of the usual (device bytes, host member, direction) form turns
-    // around: wireSize device bytes against one host member; direction 0 writes the device bytes.
-    // The converter is a function or a lambda returning non-zero on failure.
+    // A field that two one-way functions turn around: wireSize device bytes against one host
+    // member. toWire(bytes, host) writes the device bytes, toHost(bytes, host) reads them; each
+    // is a function or a lambda returning false for a value that cannot travel, which fails the
+    // map. The walker sees the field whole.
+    template <typename H, typename ToWire, typename ToHost>
+    void TwoWay(std::uint32_t offset, std::uint32_t wireSize, H& host, ToWire&& toWire, ToHost&& toHost) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, wireSize, &host, sizeof(H))) return;
+        const std::span<std::uint8_t> bytes(m_wire.data() + at, wireSize);
+        const bool ok = m_direction == Direction::ToWire ? toWire(bytes, static_cast<const H&>(host))
+                                                         : toHost(std::span<const std::uint8_t>(bytes), host);
+        if (!ok) m_ok = false;
+    }
+    // The same for a converter that takes the way as a number (0 writes the device bytes) and
+    // returns non-zero on failure.
     template <typename H, typename Convert>
     void Converted(std::uint32_t offset, std::uint32_t wireSize, H& host, Convert&& convert) {
         const std::uint64_t at = std::uint64_t{m_base} + offset;

@@ -1,6 +1,5 @@
 #include "AlarmEventRecords.h"
 
-#include <ConvertAddress.h>
 #include <ConvertHelpers.h>
 #include <ConvertTime.h>
 #include <FieldMap.h>
@@ -12,6 +11,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 // The stated layout holds where pointers are 4 bytes.
 static_assert(sizeof(void*) != 4 || offsetof(DUZ_AZU_RULE_ALARM, pImage) == 336);
@@ -37,7 +37,7 @@ static_assert(offsetof(DUZ_AZU_PDC_ALARM, uStatTime) == 156);
 static_assert(offsetof(DUZ_AZU_ALARM_1111, struEntry) == 164);
 static_assert(offsetof(DUZ_AZU_IPCCFG_ALARM, byFlags7424) == 7424);
 static_assert(offsetof(DUZ_AZU_ALARM_8000, dwValues) == 192);
-static_assert(sizeof(DUZ_AZU_PLATE_SUBRECORD) == sizeof(PlateSubRecord));
+static_assert(sizeof(DUZ_AZU_PLATE_SUBRECORD) == 12);
 
 namespace {
 
@@ -89,13 +89,21 @@ void CompleteEventFlagType(DUZ_AZU_VCA_RULE_INFO& rule) {
     rule.wEventType = type;
 }
 
-// A u32 of seconds since 1970 into the six calendar words.
-int TimeWords(std::uint8_t* net, DWORD (*words)[6], int direction) {
-    DateTime6 t{};
-    std::memcpy(&t, *words, sizeof t);
-    if (ConvertTimeT(net, &t, direction) != 0) return -1;
-    std::memcpy(*words, &t, sizeof t);
-    return 0;
+// A u32 of seconds since 1970 against the six calendar words.
+void TimeWords(FieldMap& w, std::uint32_t offset, DWORD (&words)[6]) {
+    w.TwoWay(
+        offset, 4, words,
+        [](std::span<std::uint8_t> net, const DWORD(&h)[6]) {
+            DateTime6 t{};
+            std::memcpy(&t, h, sizeof t);
+            SecondsToDevice(t, net.data());
+            return true;
+        },
+        [](std::span<const std::uint8_t> net, DWORD(&h)[6]) {
+            const DateTime6 t = SecondsFromDevice(net.data());
+            std::memcpy(h, &t, sizeof t);
+            return true;
+        });
 }
 
 float SignedThousandths(AlarmRecord record, std::size_t at) {
@@ -115,10 +123,7 @@ void MapRuleAlarm(FieldMap& w, DUZ_AZU_RULE_ALARM& h) {
     w.Number(48, rule.dwEventFlag);
     if (w.GetDirection() == FieldMap::Direction::ToHost) CompleteEventFlagType(rule);
     const std::uint32_t type = rule.wEventType;
-    w.Converted(52, kVcaEventWireSize, rule.uEventParam,
-                [type](std::uint8_t* net, DUZ_AZU_VCA_EVENT_UNION* event, int direction) {
-                    return ConvertVcaEventByType(net, event, direction, type);
-                });
+    VcaEventField(w, 52, rule.uEventParam, VcaEventBy::Type, type);
     w.Number(112, h.dwValue144);
     w.Record(116, h.struRect, MapVcaRect);
     w.Record(128, h.struDevInfo, MapVcaDevInfo);
@@ -142,8 +147,8 @@ void MapPdcAlarm(FieldMap& w, DUZ_AZU_PDC_ALARM& h) {
     w.Number(6, h.byValue6);
     w.Record(8, h.struDevInfo, MapVcaDevInfo);
     if (h.byMode == 1) {
-        w.Converted(36, 4, h.uStatTime.struTime.dwStart, TimeWords);
-        w.Converted(40, 4, h.uStatTime.struTime.dwEnd, TimeWords);
+        TimeWords(w, 36, h.uStatTime.struTime.dwStart);
+        TimeWords(w, 40, h.uStatTime.struTime.dwEnd);
     } else if (h.byMode == 0) {
         w.Number(36, h.uStatTime.struWords.dwValue156);
         w.Number(40, h.uStatTime.struWords.dwValue160);
@@ -163,7 +168,7 @@ void MapIpcEntry(FieldMap& w, DUZ_AZU_IPC_ENTRY& e) {
     w.Bytes(4, e.byValue4);
     w.Bytes(36, e.byValue36);
     w.Ipv4Text(52, e.sIpV4, FieldMap::Ipv4Order::FirstPartFirst);
-    w.Converted(56, 16, e.sIpV6, ConvertIpv6Text);
+    w.Ipv6Text(56, e.sIpV6);
     w.Number(76, e.wValue196);
     w.Number(78, e.byValue198);
     w.Bytes(79, e.byValue199);
@@ -406,7 +411,7 @@ void MapAlarm8000(FieldMap& w, DUZ_AZU_ALARM_8000& h) {
     w.Number(4, h.dwValue4);
     w.Number(8, h.byValue8);
     w.Ipv4Text(12, h.sIpV4, FieldMap::Ipv4Order::FirstPartFirst);
-    w.Converted(16, 16, h.sIpV6, ConvertIpv6Text);
+    w.Ipv6Text(16, h.sIpV6);
     w.Number(36, h.dwValue156);
     w.Bytes(40, h.byValue160);
     w.CountedList(9, h.byCount, 4, h.dwValues, MapListedWord);

@@ -1,14 +1,14 @@
 #include "AlarmInfoV40.h"
 
-#include <ConvertHelpers.h>
-#include <ConvertTime.h>
 #include <GlobalCtrl.h>
+#include <TimeFields.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
 
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <span>
 
 // The stated layout holds where pointers are 4 bytes.
 static_assert(sizeof(void*) != 4 || offsetof(DUZ_AZU_ALARMINFO_V40, pAlarmData) == kAlarmInfoV40FixedSize);
@@ -34,7 +34,9 @@ int CAlarmInfoV40Message::Convert(AlarmRecord record) {
     const std::uint8_t* r = record.data();
     DUZ_AZU_ALARMINFO_V40 info{};
     info.dwAlarmType = zrt::LoadU32Be(r);
-    ConvertTime8(const_cast<std::uint8_t*>(r + 4), info.byTime, 1);
+    FieldMap time(FieldMap::Direction::ToHost, std::span<std::uint8_t>(const_cast<std::uint8_t*>(r + 4), 8),
+                  &info);
+    Time8Field(time, 0, info.byTime);
     std::uint64_t words = 0;
     if (info.dwAlarmType == kKindTwoLists) {
         info.uAlarm.struWords.dwValue12 = zrt::LoadU32Be(r + 12);
@@ -56,8 +58,8 @@ int CAlarmInfoV40Message::Convert(AlarmRecord record) {
     m_storage.assign(static_cast<std::size_t>((total + 7) / 8), 0);
     auto* list = reinterpret_cast<std::uint32_t*>(Buffer() + sizeof(DUZ_AZU_ALARMINFO_V40));
     if (words) {
-        ConvertU32Array(const_cast<std::uint8_t*>(r + kAlarmInfoV40RecordSize), list,
-                        static_cast<std::uint32_t>(words), 1, nullptr);
+        for (std::uint64_t i = 0; i < words; ++i)
+            list[i] = zrt::LoadU32Be(r + kAlarmInfoV40RecordSize + 4 * i);
         info.pAlarmData = reinterpret_cast<DWORD*>(list);
     }
     new (Buffer()) DUZ_AZU_ALARMINFO_V40(info);

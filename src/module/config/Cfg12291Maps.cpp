@@ -4,7 +4,7 @@
 #include "ConfigRoad.h"
 
 #include <ContinuousShoot.h>
-#include <ConvertHelpers.h>
+#include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zentnetsdk/ZentNetSDKConfigIpc.h>
 #include <zrt/ZrtBytes.h>
@@ -146,8 +146,7 @@ void Map1092(FieldMap& wire, DUZ_AZU_CMD1092_CFG& host) {
     wire.Number(10, host.wValue10);
     wire.Number(12, host.byValue12);
     wire.Number(14, host.wValue14);
-    for (std::uint32_t k = 0; k < 5; ++k)
-        wire.Converted(16 + kRectSize * k, kRectSize, host.struRect[k], ConvertRectX1000Field);
+    for (std::uint32_t k = 0; k < 5; ++k) wire.Record(16 + kRectSize * k, host.struRect[k], MapVcaRect);
 }
 
 void Map1094(FieldMap& wire, DUZ_AZU_CMD1094_CFG& host) {

@@ -4,8 +4,8 @@
 #include "Fallbacks.h"
 #include "ListConvert.h"
 
-#include <ConvertAddress.h>
 #include <IdList.h>
+#include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 
 #include <vector>
@@ -61,12 +61,7 @@ void MapEntryB(FieldMap& wire, Cfg6189& host, std::uint32_t, std::uint32_t e) {
     wire.Number(4, b.dwValue4);
     wire.Number(8, b.dwValue8);
     for (std::uint32_t k = 0; k < 6; ++k)
-        wire.Converted(12 + kAddrStride * k, kIpAddrPairWireSize, b.struAddr[k],
-                       [](std::uint8_t* net, DUZ_AZU_IPADDR* addr, int direction) {
-                           // The IPv4 parts go last first.
-                           ConvertIpAddrStruct(net, addr, direction, 1);
-                           return 0;
-                       });
+        wire.Record(12 + kAddrStride * k, b.struAddr[k], MapIpAddrLastPartFirst);
     wire.Number(156, b.dwValue876);
     wire.Number(160, b.byValue880);
     wire.Number(168, b.dwValue888);

@@ -25,18 +25,18 @@ constexpr FieldMapping<DUZ_AZU_CMD1034_CFG> k1034Via126{"adapt-4193-126", sizeof
 constexpr std::uint32_t kSize1034 = sizeof(DUZ_AZU_CMD1034_CFG);
 constexpr std::uint32_t kOutputFlags1034 = sizeof(DUZ_AZU_CMD1034_ENTRY::byFlags);
 constexpr IdListForm kOutputsFromZero{.firstId = 0, .when = FlagSetWhen::EqualsOne};
-int ConvertOutputFlags(std::uint8_t* flags, std::uint32_t (*list)[4128], int direction) {
-    const std::span<std::uint8_t> older(flags, kOutputFlags1034);
-    if (direction == 0)
-        IdListToFlags(*list, older, kOutputsFromZero);
-    else
-        FlagsToIdList(older, *list, kOutputsFromZero);
-    return 0;
+bool OutputFlagsToDevice(std::span<std::uint8_t> flags, const std::uint32_t (&list)[4128]) {
+    IdListToFlags(list, flags, kOutputsFromZero);
+    return true;
+}
+bool OutputFlagsFromDevice(std::span<const std::uint8_t> flags, std::uint32_t (&list)[4128]) {
+    FlagsToIdList(flags, list, kOutputsFromZero);
+    return true;
 }
 void MapEntry6177Via1034(FieldMap& older, DUZ_AZU_CMD6177_ENTRY& host) {
     older.NumberLe(0, host.dwHandling);
     older.ConstantOnHost(host.dwValueL, kOutputFlags1034);
-    older.Converted(4, kOutputFlags1034, host.dwIndex, ConvertOutputFlags);
+    older.TwoWay(4, kOutputFlags1034, host.dwIndex, OutputFlagsToDevice, OutputFlagsFromDevice);
 }
 void Map6177Via1034(FieldMap& older, DUZ_AZU_CMD6177_CFG& host) {
     older.ConstantOnWire(0, kSize1034, FieldMap::Order::LittleEndian);

@@ -3,7 +3,7 @@
 #include "ConfigLookup.h"
 #include "Fallbacks.h"
 
-#include <ConvertHelpers.h>
+#include <VcaElements.h>
 #include <qorcrypt/ProtocolCiphers.h>
 #include <zentnetsdk/ZentNetSDKConfig.h>
 #include <zrt/ZrtBytes.h>
@@ -33,7 +33,7 @@ void Map6179Port(FieldMap& wire, DUZ_AZU_CMD6179_PORT& host) {
 void Map6179Area(FieldMap& wire, DUZ_AZU_CMD6179_AREA& host) {
     wire.Number(0, host.byValue0);
     // A rectangle the device cannot hold fails the set (17).
-    wire.Converted(4, kRectWireSize, host.struRect, ConvertRectX1000Field);
+    wire.Record(4, host.struRect, MapVcaRect);
     wire.Number(12, host.byValue20);
     wire.Number(13, host.byValue21);
     wire.Number(20, host.byValue28);
@@ -163,21 +163,22 @@ constexpr ListedMapping<DUZ_AZU_CMD6177_CFG> k6177Map{k6177Fixed, k6177Lists, kH
 
 // Thirty-two records of texts, flags and eight identifier lists each. The flag word takes its
 // bits 0-11 from the first twelve flags and bits 12-31 from the twenty after the gap.
-int ConvertFlags6187(std::uint8_t* wire, DUZ_AZU_CMD6187_FLAGS* host, int direction) {
-    constexpr std::uint32_t kLow = sizeof host->byFlags48;
-    if (direction == 0) {
-        std::uint32_t word = 0;
-        for (std::uint32_t i = 0; i < kLow; ++i)
-            if (host->byFlags48[i] == 1) word |= 1u << i;
-        for (std::uint32_t i = 0; i < sizeof host->byFlags80; ++i)
-            if (host->byFlags80[i] == 1) word |= 1u << (kLow + i);
-        zrt::StoreU32Be(wire, word);
-        return 0;
-    }
-    const std::uint32_t word = zrt::LoadU32Be(wire);
-    for (std::uint32_t i = 0; i < kLow; ++i) host->byFlags48[i] = (word >> i) & 1u;
-    for (std::uint32_t i = 0; i < sizeof host->byFlags80; ++i) host->byFlags80[i] = (word >> (kLow + i)) & 1u;
-    return 0;
+constexpr std::uint32_t kLowFlags6187 = sizeof DUZ_AZU_CMD6187_FLAGS{}.byFlags48;
+bool Flags6187ToDevice(std::span<std::uint8_t> wire, const DUZ_AZU_CMD6187_FLAGS& host) {
+    std::uint32_t word = 0;
+    for (std::uint32_t i = 0; i < kLowFlags6187; ++i)
+        if (host.byFlags48[i] == 1) word |= 1u << i;
+    for (std::uint32_t i = 0; i < sizeof host.byFlags80; ++i)
+        if (host.byFlags80[i] == 1) word |= 1u << (kLowFlags6187 + i);
+    zrt::StoreU32Be(wire.data(), word);
+    return true;
+}
+bool Flags6187FromDevice(std::span<const std::uint8_t> wire, DUZ_AZU_CMD6187_FLAGS& host) {
+    const std::uint32_t word = zrt::LoadU32Be(wire.data());
+    for (std::uint32_t i = 0; i < kLowFlags6187; ++i) host.byFlags48[i] = (word >> i) & 1u;
+    for (std::uint32_t i = 0; i < sizeof host.byFlags80; ++i)
+        host.byFlags80[i] = (word >> (kLowFlags6187 + i)) & 1u;
+    return true;
 }
 std::uint8_t* Scramble(std::uint8_t* bytes, std::uint32_t length) {
     return ENCRYPT_XorScramble32(bytes, length);
@@ -185,7 +186,7 @@ std::uint8_t* Scramble(std::uint8_t* bytes, std::uint32_t length) {
 void Map6187Record(FieldMap& wire, DUZ_AZU_CMD6187_RECORD& host) {
     wire.Scrambled(0, host.sName, Scramble);
     wire.Scrambled(32, host.sPassword, Scramble);
-    wire.Converted(48, 4, host.struFlags, ConvertFlags6187);
+    wire.TwoWay(48, 4, host.struFlags, Flags6187ToDevice, Flags6187FromDevice);
     wire.Ipv4Text(84, host.sIpV4, FieldMap::Ipv4Order::LastPartFirst);
     wire.Ipv6Text(88, host.sIpV6);
     wire.Bytes(108, host.byBytes16640);

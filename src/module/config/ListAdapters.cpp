@@ -8,6 +8,7 @@
 #include <zentnetsdk/ZentNetSDKIdLists.h>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -25,22 +26,22 @@ void MapEntriesViaOlder(FieldMap& older, DUZ_AZU_CMD6183_CFG& host) {
     static_assert(Entries <= sizeof host.struEntry / sizeof host.struEntry[0]);
     std::uint32_t appended = 0;
     for (std::uint32_t i = 0; i < Entries; ++i) {
-        const auto place = [&host, &appended, i](std::uint8_t* bytes, DUZ_AZU_CMD6183_ENTRY* entry,
-                                                 int toNewer) {
-            if (toNewer) {
-                if (bytes[0] == 0) return 0;
+        older.TwoWay(
+            kOlderEntriesAt + kOlderEntryStride * i, 2, host.struEntry[i],
+            [&host, i](std::span<std::uint8_t> bytes, const DUZ_AZU_CMD6183_ENTRY& entry) {
+                if (i < host.dwCount && entry.dwValue4 <= kByteMax) {
+                    bytes[0] = static_cast<std::uint8_t>(entry.dwValue0);
+                    bytes[1] = static_cast<std::uint8_t>(entry.dwValue4);
+                }
+                return true;
+            },
+            [&host, &appended](std::span<const std::uint8_t> bytes, DUZ_AZU_CMD6183_ENTRY&) {
+                if (bytes[0] == 0) return true;
                 host.struEntry[appended].dwValue0 = bytes[0];
                 host.struEntry[appended].dwValue4 = bytes[1];
                 host.dwCount = ++appended;
-                return 0;
-            }
-            if (i < host.dwCount && entry->dwValue4 <= kByteMax) {
-                bytes[0] = static_cast<std::uint8_t>(entry->dwValue0);
-                bytes[1] = static_cast<std::uint8_t>(entry->dwValue4);
-            }
-            return 0;
-        };
-        older.Converted(kOlderEntriesAt + kOlderEntryStride * i, 2, host.struEntry[i], place);
+                return true;
+            });
     }
 }
 
@@ -77,15 +78,17 @@ template <std::size_t N>
 void FlagsWithList(FieldMap& older, std::uint32_t offset, std::uint32_t flags, std::uint32_t (&list)[N],
                    std::uint32_t* count, IdListForm form) {
     older.NotRoundTrip([&] {
-        older.Converted(offset, flags, list, [&](std::uint8_t* bytes, std::uint32_t(*)[N], int toNewer) {
-            const std::span<std::uint8_t> marks(bytes, flags);
-            if (toNewer) {
+        older.TwoWay(
+            offset, flags, list,
+            [&](std::span<std::uint8_t> marks, const std::uint32_t(&)[N]) {
+                IdListToFlags(list, marks, form);
+                return true;
+            },
+            [&](std::span<const std::uint8_t> marks, std::uint32_t(&)[N]) {
                 const std::uint32_t appended = FlagsToIdList(marks, list, form);
                 if (count) *count = appended;
-            } else
-                IdListToFlags(list, marks, form);
-            return 0;
-        });
+                return true;
+            });
     });
 }
 
@@ -93,29 +96,31 @@ template <std::size_t N>
 void PairsWithFlags(FieldMap& older, std::uint32_t offset, std::uint32_t (&pairs)[N], std::uint32_t& count) {
     static_assert(N >= 2 * kPairFlags);
     older.NotRoundTrip([&] {
-        older.Converted(offset, 2 * kPairFlags, pairs,
-                        [&](std::uint8_t* bytes, std::uint32_t(*)[N], int toNewer) {
-                            std::uint8_t* values = bytes + kPairFlags;
-                            if (toNewer) {
-                                std::fill(pairs, pairs + 2 * kPairFlags, kListEnd);
-                                count = 0;
-                                for (std::uint32_t i = 0; i < kPairFlags; ++i) {
-                                    if (bytes[i] != 1) continue;
-                                    pairs[2 * count] = i + 1;
-                                    pairs[2 * count + 1] = values[i];
-                                    ++count;
-                                }
-                                return 0;
-                            }
-                            for (std::uint32_t k = 0; k < std::min(count, kPairFlags); ++k) {
-                                const std::uint32_t id = pairs[2 * k];
-                                if (id == kListEnd) break;
-                                if (id < 1 || id > kPairFlags) continue;
-                                bytes[id - 1] = 1;
-                                values[id - 1] = static_cast<std::uint8_t>(pairs[2 * k + 1]);
-                            }
-                            return 0;
-                        });
+        older.TwoWay(
+            offset, 2 * kPairFlags, pairs,
+            [&](std::span<std::uint8_t> bytes, const std::uint32_t(&)[N]) {
+                std::uint8_t* values = bytes.data() + kPairFlags;
+                for (std::uint32_t k = 0; k < std::min(count, kPairFlags); ++k) {
+                    const std::uint32_t id = pairs[2 * k];
+                    if (id == kListEnd) break;
+                    if (id < 1 || id > kPairFlags) continue;
+                    bytes[id - 1] = 1;
+                    values[id - 1] = static_cast<std::uint8_t>(pairs[2 * k + 1]);
+                }
+                return true;
+            },
+            [&](std::span<const std::uint8_t> bytes, std::uint32_t(&)[N]) {
+                const std::uint8_t* values = bytes.data() + kPairFlags;
+                std::fill(pairs, pairs + 2 * kPairFlags, kListEnd);
+                count = 0;
+                for (std::uint32_t i = 0; i < kPairFlags; ++i) {
+                    if (bytes[i] != 1) continue;
+                    pairs[2 * count] = i + 1;
+                    pairs[2 * count + 1] = values[i];
+                    ++count;
+                }
+                return true;
+            });
     });
 }
 

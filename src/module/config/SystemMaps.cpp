@@ -16,7 +16,7 @@
 
 namespace {
 
-// The device's clock: the six words of ConvertTime6, no length word.
+// The device's clock: six words, no length word.
 constexpr FieldMapping<DUZ_AZU_TIME> kTimeMap{"time", 24, kNoLengthWord, MapDateTime6<DUZ_AZU_TIME>};
 
 void MapCmd1100(FieldMap& wire, DUZ_AZU_CMD1100_CFG& host) {
@@ -155,15 +155,20 @@ void MapCmd1282(FieldMap& wire, DUZ_AZU_CMD1282_CFG& host) {
     wire.Number(552, host.dwValue552);
 }
 
-// A date laid out by its record's date mode.
-template <std::uint8_t Mode, std::uint32_t Width>
-void MapDate(FieldMap& wire, DUZ_AZU_CMD1240_RECORD& host) {
-    wire.Converted(4, Width, host.byDate4, [](std::uint8_t* net, unsigned char(*date)[8], int direction) {
-        return ConvertDateByMode(net, *date, Mode, direction);
-    });
+// A date laid out by its record's date mode: its first 4 or 6 bytes as they stand, or two u16
+// numbers (host order in the record) each followed by two bytes.
+template <std::uint32_t Width>
+void MapDateBytes(FieldMap& wire, DUZ_AZU_CMD1240_RECORD& host) {
+    wire.BytesFirst(4, host.byDate4, Width);
+}
+void MapDateWords(FieldMap& wire, DUZ_AZU_CMD1240_RECORD& host) {
+    wire.NumberInBytes<std::uint16_t>(4, host.byDate4, 0);
+    wire.BytesInBytes(6, host.byDate4, 2, 2);
+    wire.NumberInBytes<std::uint16_t>(8, host.byDate4, 4);
+    wire.BytesInBytes(10, host.byDate4, 6, 2);
 }
 constexpr FieldMap::Branch<DUZ_AZU_CMD1240_RECORD> kDateModes[] = {
-    {0, MapDate<0, 4>}, {1, MapDate<1, 6>}, {2, MapDate<2, 8>}};
+    {0, MapDateBytes<4>}, {1, MapDateBytes<6>}, {2, MapDateWords}};
 void MapCmd1240Record(FieldMap& wire, DUZ_AZU_CMD1240_RECORD& host) {
     wire.Number(0, host.byValue0);
     wire.Union(1, host.byDateMode, host, kDateModes);

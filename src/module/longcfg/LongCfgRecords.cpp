@@ -13,21 +13,10 @@
 
 namespace {
 
-constexpr std::uint32_t kTimeSize = 8;
-
-// An 8-byte date record: a u16 year, then six bytes as they stand.
-template <std::size_t N>
-void Time8(FieldMap& wire, std::uint32_t offset, std::uint8_t (&host)[N]) {
-    static_assert(N == kTimeSize);
-    wire.Converted(offset, kTimeSize, host, [](std::uint8_t* net, std::uint8_t(*h)[N], int direction) {
-        return ConvertTime8(net, *h, direction);
-    });
-}
-
 void MapPdcResultCond5089(FieldMap& wire, DUZ_AZU_PDC_RESULT_COND& host) {
     wire.Number(4, host.dwValue4);
-    Time8(wire, 8, host.byStartTime);
-    Time8(wire, 16, host.byEndTime);
+    Time8Field(wire, 8, host.byStartTime);
+    Time8Field(wire, 16, host.byEndTime);
     wire.Number(24, host.byValue24);
 }
 
@@ -38,8 +27,8 @@ void MapPdcResultCond(FieldMap& wire, DUZ_AZU_PDC_RESULT_COND& host) {
 }
 
 void MapHeatMapInfo(FieldMap& wire, DUZ_AZU_HEATMAP_INFO& host) {
-    Time8(wire, 4, host.byStartTime);
-    Time8(wire, 12, host.byEndTime);
+    Time8Field(wire, 4, host.byStartTime);
+    Time8Field(wire, 12, host.byEndTime);
     wire.Number(20, host.dwPicLen);
     wire.Number(24, host.dwValue28);
     wire.Number(28, host.dwValue32);
@@ -50,8 +39,8 @@ void MapHeatMapInfo(FieldMap& wire, DUZ_AZU_HEATMAP_INFO& host) {
 }
 
 void MapPdcResultInfo(FieldMap& wire, DUZ_AZU_PDC_RESULT& host) {
-    Time8(wire, 4, host.byStartTime);
-    Time8(wire, 12, host.byEndTime);
+    Time8Field(wire, 4, host.byStartTime);
+    Time8Field(wire, 12, host.byEndTime);
     wire.Number(20, host.dwValue20);
     wire.Number(24, host.dwValue24);
 }
@@ -59,8 +48,8 @@ void MapPdcResultInfo(FieldMap& wire, DUZ_AZU_PDC_RESULT& host) {
 void MapNPlusOneMode0(FieldMap& wire, DUZ_AZU_NPLUSONE_DEVICE& host) {
     DUZ_AZU_NPLUSONE_MODE0& m = host.uMode.struMode0;
     wire.Bytes(28, m.byBytes148);
-    Time8(wire, 32, m.byStartTime);
-    Time8(wire, 40, m.byEndTime);
+    Time8Field(wire, 32, m.byStartTime);
+    Time8Field(wire, 40, m.byEndTime);
     wire.Bytes(48, m.byBytes168);
     wire.Number(96, m.dwValue216);
     wire.Bytes(100, m.byRaw220);

@@ -3,12 +3,13 @@
 #include "LongCfgRecords.h"
 
 #include <ChanInfoMap.h>
-#include <ConvertHelpers.h>
 #include <SdkLog.h>
+#include <VcaElements.h>
 #include <zrt/ZrtBytes.h>
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -65,9 +66,7 @@ bool ConvertItemData(std::uint32_t kind, const std::uint8_t* data, std::uint32_t
         return true;
     case DUZ_AZU_LONGCFG_ITEM_POINT: {
         if (size != kPointWireSize4) return false;
-        std::uint8_t wire[kPointWireSize4];
-        std::memcpy(wire, data, sizeof wire);
-        ConvertPointX1000(wire, &point, 1);
+        ElementToHost(MapVcaPoint, std::span<const std::uint8_t>(data, kPointWireSize4), point);
         item.pData = &point;
         item.dwDataLen = sizeof point;
         return true;

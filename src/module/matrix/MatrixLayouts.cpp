@@ -1,10 +1,10 @@
 #include "MatrixLayouts.h"
 
-#include <GlobalCtrl.h>
 #include <TimeWords.h>
-#include <zentnetsdk/ZentNetSDKErrors.h>
+#include <zrt/ZrtBytes.h>
 
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -137,16 +137,17 @@ void MapShort(FieldMap& w, DUZ_AZU_MATRIX_SHORT& h) {
 }
 
 // The channel counts from 1 on the device, from 0 on the host.
-int ChannelFromOne(std::uint8_t* device, DWORD* host, int direction) {
-    if (direction == 0)
-        zrt::StoreU32Be(device, *host + 1);
-    else
-        *host = zrt::LoadU32Be(device) - 1;
-    return 0;
+bool ChannelToDevice(std::span<std::uint8_t> device, const DWORD& host) {
+    zrt::StoreU32Be(device.data(), host + 1);
+    return true;
+}
+bool ChannelFromDevice(std::span<const std::uint8_t> device, DWORD& host) {
+    host = zrt::LoadU32Be(device.data()) - 1;
+    return true;
 }
 
 void MapChanStatus(FieldMap& w, DUZ_AZU_MATRIX_CHAN_STATUS& h) {
-    w.Converted(4, 4, h.dwChannel, ChannelFromOne);
+    w.TwoWay(4, 4, h.dwChannel, ChannelToDevice, ChannelFromDevice);
     w.Number(8, h.dwWord8);
     w.Bytes(12, h.byBlock12);
 }
@@ -470,23 +471,6 @@ void MapPassiveControl(FieldMap& w, DUZ_AZU_MATRIX_PASSIVE_CONTROL& h) {
     w.Bytes(12, h.byBlock12);
 }
 
-template <typename Host, const FieldMapping<Host>& kMap>
-int ConvertBy(std::uint8_t* device, void* host, int direction) {
-    if (!device || !host) return Fail(DUZ_AZU_ERR_PARAMETER, -1);
-    Host& h = *static_cast<Host*>(host);
-    const FieldMapResult r = direction == 0
-                                 ? MapToWire(kMap, h, std::span<std::uint8_t>(device, kMap.wireSize))
-                                 : MapToHost(kMap, std::span<const std::uint8_t>(device, kMap.wireSize), h);
-    if (r == FieldMapResult::Ok) return 0;
-    return Fail(DUZ_AZU_ERR_VERSION, -1);
-}
-
-// A conversion ID and the map it converts by.
-struct Conversion {
-    std::uint32_t id;
-    int (*convert)(std::uint8_t* device, void* host, int direction);
-};
-
 }  // namespace
 
 const FieldMapping<DUZ_AZU_DECODER_SOURCE> kDecoderSourceMap{"decoder source", 72, kNoLengthWord, MapSource};
@@ -562,29 +546,6 @@ const FieldMapping<DUZ_AZU_MATRIX_ASSOCIATE_DECODE> kMatrixAssociateDecodeMap{
     "matrix associate decode", 280, kLengthWord, MapAssociateDecode};
 const FieldMapping<DUZ_AZU_MATRIX_PASSIVE_CONTROL> kMatrixPassiveControlMap{"matrix passive control", 28,
                                                                             kLengthWord, MapPassiveControl};
-
-namespace {
-const Conversion kConversions[] = {
-    {kConvDecoderInfo, ConvertBy<DUZ_AZU_DECODER_INFO, kDecoderInfoMap>},
-    {kConvDecoderTransport, ConvertBy<DUZ_AZU_DECODER_TRANSPORTS, kDecoderTransportMap>},
-    {kConvDecoderPlayback, ConvertBy<DUZ_AZU_DECODER_PLAYBACK, kDecoderPlaybackMap>},
-    {kConvDecoderSource, ConvertBy<DUZ_AZU_DECODER_SOURCE, kDecoderSourceMap>},
-    {kConvDecoderLinks, ConvertBy<DUZ_AZU_DECODER_LINKS, kDecoderLinksMap>},
-    {kConvMatrixDynamic, ConvertBy<DUZ_AZU_MATRIX_DYNAMIC, kMatrixDynamicMap>},
-    {kConvMatrixShort, ConvertBy<DUZ_AZU_MATRIX_SHORT, kMatrixShortMap>},
-    {kConvMatrixChanStatus, ConvertBy<DUZ_AZU_MATRIX_CHAN_STATUS, kMatrixChanStatusMap>},
-    {kConvMatrixChanInfo, ConvertBy<DUZ_AZU_MATRIX_CHAN_INFO, kMatrixChanInfoMap>},
-    {kConvMatrixRemotePlay, ConvertBy<DUZ_AZU_MATRIX_REMOTE_PLAY, kMatrixRemotePlayMap>},
-    {kConvMatrixDynamicV30, ConvertBy<DUZ_AZU_MATRIX_DYNAMIC_V30, kMatrixDynamicV30Map>},
-    {kConvMatrixChanInfoV30, ConvertBy<DUZ_AZU_MATRIX_CHAN_INFO_V30, kMatrixChanInfoV30Map>},
-};
-}  // namespace
-
-int ConvertMatrixDecodeStruct(std::uint32_t id, std::uint8_t* device, void* host, int direction) {
-    for (const Conversion& c : kConversions)
-        if (c.id == id) return c.convert(device, host, direction);
-    return -1;
-}
 
 void TranInfoOldToV30(const DUZ_AZU_MATRIX_TRAN_INFO& old, DUZ_AZU_MATRIX_TRAN_INFO_V30& host) {
     host.dwSize = sizeof host;

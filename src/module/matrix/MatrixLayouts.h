@@ -66,24 +66,6 @@ extern const FieldMapping<DWORD> kWordMap;
 constexpr std::uint32_t kTranInfoWireSize = 1288;
 constexpr std::uint32_t kTranInfoV30WireSize = 6664;
 
-// Conversion IDs of the decoder records.
-constexpr std::uint32_t kConvDecoderInfo = 4112;
-constexpr std::uint32_t kConvDecoderTransport = 4113;
-constexpr std::uint32_t kConvDecoderPlayback = 4114;
-constexpr std::uint32_t kConvDecoderSource = 4115;
-constexpr std::uint32_t kConvDecoderLinks = 4116;
-constexpr std::uint32_t kConvMatrixDynamic = 4160;
-constexpr std::uint32_t kConvMatrixShort = 4168;
-constexpr std::uint32_t kConvMatrixChanStatus = 4169;
-constexpr std::uint32_t kConvMatrixChanInfo = 4170;
-constexpr std::uint32_t kConvMatrixRemotePlay = 4172;
-constexpr std::uint32_t kConvMatrixDynamicV30 = 4240;
-constexpr std::uint32_t kConvMatrixChanInfoV30 = 4241;
-
-// Converts by conversion ID: direction 0 host to device, any other device to host. 0, or -1:
-// 6 for a size word that does not fit, no last error for an ID that is not a decoder record.
-int ConvertMatrixDecodeStruct(std::uint32_t id, std::uint8_t* device, void* host, int direction);
-
 // The bridges between the two transmission tables: an older device's table into the newer form,
 // whose other fields keep their contents (its size word set), and the newer form into the older
 // one (zeroed by the caller).

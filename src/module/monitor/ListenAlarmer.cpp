@@ -51,7 +51,7 @@ bool ParseListenAlarmer(zrt::ByteSpan& payload, AlarmerPrefix form, const ZRT_AD
         alarmer.bySerialNumberValid = 1;
         if (alarmer.byIpProtocol == kProtocolIpv6) {
             char text[128] = {};
-            ConvertIpv6Addr(const_cast<std::uint8_t*>(p + 85 + 4), text, 1);
+            Ipv6TextOfRaw(p + 85 + 4, text);
             CopyHeaderText(alarmer.sDeviceIp, kAddressText, text);
         } else {
             Ipv4Text(p + 85, alarmer.sDeviceIp);

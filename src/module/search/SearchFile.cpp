@@ -2,16 +2,17 @@
 
 #include "SearchRecords.h"
 
-#include <ConvertDirection.h>
 #include <ConvertRecord.h>
 #include <GlobalCtrl.h>
 #include <SdkLog.h>
+#include <TimeFields.h>
 #include <TimeWords.h>
 #include <VcaEvent.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 using namespace search;
 
@@ -26,8 +27,8 @@ constexpr std::uint8_t kNoLockInfo = 0xFF;
 // -- records ---------------------------------------------------------------------------------
 
 void MapFileTimes(FieldMap& wire, DUZ_AZU_FIND_DATA_V30& host, std::uint32_t at) {
-    wire.Converted(at, 4, host.struStartTime, &ConvertSearchTime);
-    wire.Converted(at + 4, 4, host.struStopTime, &ConvertSearchTime);
+    SecondsField(wire, at, host.struStartTime);
+    SecondsField(wire, at + 4, host.struStopTime);
     wire.Number(at + 8, host.dwFileSize);
 }
 
@@ -69,7 +70,7 @@ void MapDirectory(FieldMap& wire, DUZ_AZU_IPSAN_SEARCH_RET& host) {
 
 void MapLabel(FieldMap& wire, DUZ_AZU_FINDLABEL_DATA& host) {
     wire.Bytes(0, host.sLabelName);
-    wire.Converted(40, 4, host.struTimeLabel, &ConvertSearchTime);
+    SecondsField(wire, 40, host.struTimeLabel);
     wire.Bytes(44, host.sLabelIdentify);
 }
 
@@ -114,14 +115,21 @@ void MapEventType2(FieldMap& wire, DUZ_AZU_SEARCH_EVENT_RET& host) {
     const std::uint32_t flag = host.wMinorType;
     // A minor type names at most one member, and the walker cannot choose it: not round-trip.
     wire.NotRoundTrip([&] {
-        wire.Converted(96, kVcaEventWireSize, parameters,
-                       [flag](std::uint8_t* net, VcaEventBytes* bytes, int direction) {
-                           DUZ_AZU_VCA_EVENT_UNION event;
-                           std::memcpy(&event, *bytes, sizeof event);
-                           const int r = ConvertVcaEventByFlag(net, &event, direction, flag);
-                           if (!IsToDevice(direction)) std::memcpy(*bytes, &event, sizeof event);
-                           return r;
-                       });
+        wire.TwoWay(
+            96, kVcaEventWireSize, parameters,
+            [flag](std::span<std::uint8_t> net, const VcaEventBytes& bytes) {
+                DUZ_AZU_VCA_EVENT_UNION event;
+                std::memcpy(&event, bytes, sizeof event);
+                VcaEventToDevice(net.data(), event, VcaEventBy::Flag, flag);
+                return true;
+            },
+            [flag](std::span<const std::uint8_t> net, VcaEventBytes& bytes) {
+                DUZ_AZU_VCA_EVENT_UNION event;
+                std::memcpy(&event, bytes, sizeof event);
+                VcaEventFromDevice(net.data(), event, VcaEventBy::Flag, flag);
+                std::memcpy(bytes, &event, sizeof event);
+                return true;
+            });
     });
 }
 
@@ -143,8 +151,8 @@ constexpr FieldMap::Branch<DUZ_AZU_SEARCH_EVENT_RET> kEventTypes[] = {
 // byChan shows the first eight of the device bytes bit by bit, which byDeviceBytes carries whole.
 void MapEvent(FieldMap& wire, DUZ_AZU_SEARCH_EVENT_RET& host) {
     wire.Number(2, host.wMinorType);
-    wire.Converted(4, 4, host.struStartTime, &ConvertSearchTime);
-    wire.Converted(8, 4, host.struEndTime, &ConvertSearchTime);
+    SecondsField(wire, 4, host.struStartTime);
+    SecondsField(wire, 8, host.struEndTime);
     wire.FlagBitsCopy(12, host.byChan);
     wire.Bytes(12, host.byDeviceBytes);
     wire.Union(0, host.wMajorType, host, kEventTypes);

@@ -3,7 +3,6 @@
 #include "SearchRecords.h"
 
 #include <ConvertAddress.h>
-#include <ConvertDirection.h>
 #include <DottedQuad.h>
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
@@ -188,9 +187,7 @@ bool CSearchLog::CopyPending(std::uint8_t* record, std::uint32_t size) {
         if (m_command == kCmdFindLog) {
             SetFiveWords(l, s.extra);
         } else {
-            std::uint8_t raw[16];
-            std::memcpy(raw, s.extra, 16);
-            ConvertIpv6Addr(raw, l.sRemoteHostAddrV6, kToHost);
+            Ipv6TextOfRaw(s.extra, l.sRemoteHostAddrV6);
             l.dwParaType = s.channelType;
             l.dwChannel = s.params[0];
             l.dwDiskNumber = s.params[1];

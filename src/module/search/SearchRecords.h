@@ -1,7 +1,7 @@
 // Small helpers shared by the search sessions' decoders.
 #pragma once
 
-#include <ConvertRecord.h>
+#include <ConvertTime.h>
 #include <zentnetsdk/ZentNetSDKSearch.h>
 
 #include <cstdint>
@@ -11,11 +11,8 @@ namespace search {
 
 // A device time at p.
 inline DUZ_AZU_TIME DeviceTime(const std::uint8_t* p) {
-    std::uint8_t wire[4];
-    std::memcpy(wire, p, 4);
-    DUZ_AZU_TIME t{};
-    ConvertSearchTime(wire, &t, 1);
-    return t;
+    const DateTime6 t = SecondsFromDevice(p);
+    return {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
 }
 
 // A host record as the bytes of a store slot.

@@ -1,12 +1,12 @@
 #include "SearchRequests.h"
 
-#include <ConvertAddress.h>
-#include <ConvertDirection.h>
-#include <ConvertRecord.h>
+#include <DottedQuad.h>
+#include <TimeFields.h>
 #include <zrt/ZrtBytes.h>
 #include <zrt/ZrtTime.h>
 
 #include <cstring>
+#include <span>
 
 namespace search {
 
@@ -19,18 +19,18 @@ unsigned char (&CardBytes(DUZ_AZU_FILECOND_V40& host))[kCardBytes] {
     return *reinterpret_cast<unsigned char(*)[kCardBytes]>(host.sCardNumber);  // NOLINT
 }
 
-// The IPv4 text as a host-order number, read from its first 15 characters only (the map's own
-// IPv4 field reads all 16, which would change what a text without its zero sends).
-int Ipv4HostOrder(std::uint8_t* net, char (*text)[16], int direction) {
-    DUZ_AZU_IPADDR address{};
-    if (IsToDevice(direction)) std::memcpy(address.sIpV4, *text, sizeof address.sIpV4 - 1);
-    std::uint32_t number = zrt::LoadU32Le(net);
-    ConvertIpAddr(&number, address.sIpV4, direction, 1);
-    if (IsToDevice(direction))
-        zrt::StoreU32Le(net, number);
-    else
-        std::memcpy(*text, address.sIpV4, sizeof address.sIpV4);
-    return 0;
+// The IPv4 text as a host-order number held little-endian (the last part first), read from its
+// first 15 characters only (the map's own IPv4 field reads all 16, which would change what a
+// text without its zero sends).
+bool Ipv4HostOrderToDevice(std::span<std::uint8_t> net, const char (&text)[16]) {
+    char bounded[16] = {};
+    std::memcpy(bounded, text, sizeof bounded - 1);
+    zrt::StoreU32Le(net.data(), ParseDottedQuadWord(bounded));
+    return true;
+}
+bool Ipv4HostOrderFromDevice(std::span<const std::uint8_t> net, char (&text)[16]) {
+    PrintDottedQuadWord(zrt::LoadU32Le(net.data()), text);
+    return true;
 }
 
 void MapGridRow(FieldMap& wire, std::uint8_t (&row)[96]) {
@@ -79,7 +79,7 @@ void MapSmartCondition(FieldMap& wire, DUZ_AZU_SMART_SEARCH_PARAM& host) {
 }
 
 void MapDirectoryCondition(FieldMap& wire, DUZ_AZU_IPSAN_SEARCH_PARAM& host) {
-    wire.Converted(0, 4, host.sIpV4, Ipv4HostOrder);
+    wire.TwoWay(0, 4, host.sIpV4, Ipv4HostOrderToDevice, Ipv4HostOrderFromDevice);
     wire.Ipv6Text(4, host.sIpV6);
     wire.Number(24, host.wPort);
 }
@@ -193,8 +193,8 @@ bool ListBecomesMask(const EventCondition& host, bool takesLists) {
 template <bool TakesLists>
 void MapEventCondition(FieldMap& wire, EventCondition& host) {
     wire.Number(2, host.wMinorType);
-    wire.Converted(4, 4, host.struStartTime, &ConvertSearchTime);
-    wire.Converted(8, 4, host.struEndTime, &ConvertSearchTime);
+    SecondsField(wire, 4, host.struStartTime);
+    SecondsField(wire, 8, host.struEndTime);
     wire.ConstantOnWire(12, static_cast<std::uint16_t>(LocalTimeZoneBias()));
     wire.Number(14, host.byDeviceByte);
     wire.NotRoundTrip([&] {

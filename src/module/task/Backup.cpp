@@ -82,8 +82,7 @@ void MapBackupPicture(FieldMap& wire, DUZ_AZU_BACKUP_PICTURE_PARAM& host) {
     // The body's own length opens it (the mapping's length word); dwRes is not sent.
     wire.Number(4, host.dwPictureNum);
     for (std::uint32_t i = 0; i < DUZ_AZU_BACKUP_MAX_PICTURES; ++i)
-        wire.Converted(8 + i * kPictureRecordBytes, kRecordLabelWireSize, host.struPicture[i],
-                       &ConvertRecordLabel);
+        wire.Record(8 + i * kPictureRecordBytes, host.struPicture[i], MapRecordLabel);
     wire.Bytes(7208, host.byBlock8208);
     wire.Number(7241, host.byByte8241);
     wire.Number(7242, host.byByte8242);

@@ -153,12 +153,30 @@ TEST(AlarmKinds, RuleAlarmWrittenBackIsTheDeviceRecord) {
     r.Be32(0, 176).Be32(4, 4).Be32(8, 8).U8(12, 5).Be16(14, 3).U8(16, 'q').Be32(48, 1u << 2);
     r.Be32(112, 112).Be16(116, 100).Be16(122, 400).U8(128, 9).U8(131, 10).Be16(152, 8000).U8(154, 1);
     r.Be32(156, 0).U8(160, 1).U8(161, 2).U8(162, 1).Be32(164, 164);
+    // The event of type 3 at 52: a polygon of two points, then two bytes at 96 and 97.
+    r.Be32(52, 2).Be16(56, 500).Be16(58, 250).Be16(60, 1000).U8(96, 7).U8(97, 8);
     DUZ_AZU_RULE_ALARM host;
     ASSERT_EQ(ConvertRuleAlarm(r.b, host), 0);
+    const DUZ_AZU_VCA_EVENT_UNION& event = host.struRule.uEventParam;
+    EXPECT_EQ(event.struPolygon.dwPointNum, 2u);
+    EXPECT_NEAR(event.struPolygon.struPos[0].fX, 0.5f, 1e-6);
+    EXPECT_NEAR(event.struPolygon.struPos[0].fY, 0.25f, 1e-6);
+    EXPECT_NEAR(event.struPolygon.struPos[1].fX, 1.0f, 1e-6);
+    EXPECT_EQ(event.byRaw[84], 7);
+    EXPECT_EQ(event.byRaw[85], 8);
     Bytes back(176, 0xAA);
     ASSERT_EQ(ConvertRuleAlarmToDevice(host, back.data(), 176), 0);
     EXPECT_EQ(back, r.b);
     EXPECT_EQ(ConvertRuleAlarmToDevice(host, back.data(), 175), -1);
+}
+
+TEST(AlarmKinds, Alarm8000CarriesBothAddresses) {
+    Rec r(72);
+    r.Be32(4, 4).U8(12, 10).U8(13, 1).U8(14, 2).U8(15, 3).Be16(16, 0x2001).Be16(18, 0x0DB8).U8(31, 1);
+    DUZ_AZU_ALARM_8000 a;
+    ASSERT_EQ(ConvertAlarm8000(r.b, a), 0);
+    EXPECT_STREQ(a.sIpV4, "10.1.2.3");
+    EXPECT_STREQ(a.sIpV6, "2001:db8::1");
 }
 
 TEST(SessionAlarmHeader, UnknownUserLeavesTheAddressInvalid) {

@@ -1,6 +1,8 @@
 #include <ConvertAddress.h>
 #include <ConvertHelpers.h>
+#include <FieldMap.h>
 #include <GlobalCtrl.h>
+#include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <gtest/gtest.h>
@@ -11,70 +13,86 @@
 
 namespace {
 
-TEST(ConvertIpAddr, TextToWordRefusesMalformedTextsAsZero) {
+// One IPv4 text field at 0 of a 4-byte record.
+bool Ipv4ToWire(char (&text)[16], std::uint8_t (&wire)[4], FieldMap::Ipv4Order order) {
+    FieldMap out(FieldMap::Direction::ToWire, wire, text);
+    out.Ipv4Text(0, text, order);
+    return out.Ok();
+}
+void Ipv4ToHost(std::uint8_t (&wire)[4], char (&text)[16], FieldMap::Ipv4Order order) {
+    FieldMap in(FieldMap::Direction::ToHost, wire, text);
+    in.Ipv4Text(0, text, order);
+}
+
+TEST(Ipv4Text, TextToWordRefusesMalformedTextsAsZero) {
     struct Case {
         const char* text;
-        std::uint32_t number;  // first part in the most significant byte
-    } cases[] = {{"192.168.1.300", 0},
-                 {"1.2.3", 0},
-                 {"-1.2.3.4", 0},
-                 {"1.2.3.4xyz", 0x01020304},
-                 {" 10.0.0.1", 0x0A000001}};
+        std::uint8_t lastPartFirst[4];
+    } cases[] = {{"192.168.1.300", {0, 0, 0, 0}},
+                 {"1.2.3", {0, 0, 0, 0}},
+                 {"-1.2.3.4", {0, 0, 0, 0}},
+                 {"1.2.3.4xyz", {4, 3, 2, 1}},
+                 {" 10.0.0.1", {1, 0, 0, 10}}};
     for (const auto& c : cases) {
         char text[16] = {};
         std::strncpy(text, c.text, sizeof text - 1);
-        std::uint32_t word = 0xDEADBEEF;
-        ConvertIpAddr(&word, text, 0, 1);
-        EXPECT_EQ(word, c.number) << c.text;
+        std::uint8_t wire[4] = {0xDE, 0xAD, 0xBE, 0xEF};
+        ASSERT_TRUE(Ipv4ToWire(text, wire, FieldMap::Ipv4Order::LastPartFirst));
+        EXPECT_EQ(std::memcmp(wire, c.lastPartFirst, 4), 0) << c.text;
     }
 }
 
-TEST(ConvertIpAddr, NetworkOrderFlagPlacesFirstPartFirstInMemory) {
-    const std::uint8_t wire[4] = {0xC0, 0xA8, 0x01, 0x02};
-    std::uint32_t word;
-    std::memcpy(&word, wire, 4);
+TEST(Ipv4Text, FirstPartFirstBothWays) {
+    std::uint8_t wire[4] = {0xC0, 0xA8, 0x01, 0x02};
     char text[16];
     std::memset(text, 'x', sizeof text);
-    ConvertIpAddr(&word, text, 1, 0);
+    Ipv4ToHost(wire, text, FieldMap::Ipv4Order::FirstPartFirst);
     EXPECT_STREQ(text, "192.168.1.2");
-    std::uint32_t back = 0;
-    ConvertIpAddr(&back, text, 0, 0);
-    EXPECT_EQ(std::memcmp(&back, wire, 4), 0);
-    std::uint32_t zero = 0;
-    ConvertIpAddr(&zero, text, 1, 0);
+    std::uint8_t back[4] = {};
+    Ipv4ToWire(text, back, FieldMap::Ipv4Order::FirstPartFirst);
+    EXPECT_EQ(std::memcmp(back, wire, 4), 0);
+    std::uint8_t zero[4] = {};
+    Ipv4ToHost(zero, text, FieldMap::Ipv4Order::FirstPartFirst);
     EXPECT_STREQ(text, "0.0.0.0");
 }
 
-TEST(ConvertIpAddr, UnterminatedTextIsReadWithinItsField) {
-    char field[32];
+TEST(Ipv4Text, UnterminatedTextIsReadWithinItsField) {
+    char field[16];
     std::memset(field, '1', sizeof field);  // 16 digits and no terminator within the field
-    std::uint32_t word = 7;
-    ConvertIpAddr(&word, field, 0, 0);
-    EXPECT_EQ(word, 0u);
+    std::uint8_t wire[4] = {7, 7, 7, 7};
+    Ipv4ToWire(field, wire, FieldMap::Ipv4Order::FirstPartFirst);
+    EXPECT_EQ(std::memcmp(wire, std::array<std::uint8_t, 4>{}.data(), 4), 0);
 }
 
-TEST(ConvertIpAddrStruct, HostOrderFlagWritesLastPartFirstAndIpv6Raw) {
+TEST(IpAddrPair, LastPartFirstWritesTheIpv4PartsReversedAndIpv6Raw) {
     DUZ_AZU_IPADDR host{};
     std::strcpy(host.sIpV4, "192.168.1.2");
     std::strcpy(host.sIpV6, "2001:db8::1");
     std::uint8_t net[kIpAddrPairWireSize] = {};
-    ConvertIpAddrStruct(net, &host, 0, 1);
+    ASSERT_TRUE(ElementToWire(MapIpAddrLastPartFirst, net, host));
     const std::uint8_t expect[20] = {0x02, 0x01, 0xA8, 0xC0, 0x20, 0x01, 0x0D, 0xB8, 0, 0,
                                      0,    0,    0,    0,    0,    0,    0,    0,    0, 1};
     EXPECT_EQ(std::memcmp(net, expect, 20), 0);
     DUZ_AZU_IPADDR back{};
-    ConvertIpAddrStruct(net, &back, 1, 1);
+    ElementToHost(MapIpAddrLastPartFirst, net, back);
     EXPECT_STREQ(back.sIpV4, "192.168.1.2");
     EXPECT_STREQ(back.sIpV6, "2001:db8::1");
+
+    char text[128];
+    std::memset(text, 'x', sizeof text);
+    Ipv6TextOfRaw(expect + 4, text);
+    EXPECT_STREQ(text, "2001:db8::1");
+    EXPECT_EQ(text[127], 0);
 }
 
-TEST(ConvertIpv6Addr, EmptyAndUnparsableTextsGiveZeroBytes) {
+TEST(Ipv6Text, EmptyAndUnparsableTextsGiveZeroBytes) {
     for (const char* text : {"", "abc"}) {
         char field[128] = {};
         std::strcpy(field, text);
         std::uint8_t raw[16];
         std::memset(raw, 0xAA, sizeof raw);
-        ConvertIpv6Addr(raw, field, 0);
+        FieldMap out(FieldMap::Direction::ToWire, raw, field);
+        out.Ipv6Text(0, field);
         EXPECT_EQ(std::memcmp(raw, std::array<std::uint8_t, 16>{}.data(), 16), 0) << text;
     }
 }
@@ -100,36 +118,33 @@ TEST(ConvertThousandths, RoundsHalfUpOnTheFourthDecimal) {
     EXPECT_EQ(big[0] | big[1] | big[2] | big[3], 0);
 }
 
-TEST(ConvertPointX1000, BothWays) {
+TEST(VcaPointMap, BothWays) {
     DUZ_AZU_VCA_POINT p{0.5f, 0.25f};
     std::uint8_t net[4] = {};
-    ConvertPointX1000(net, &p, 0);
+    ASSERT_TRUE(ElementToWire(MapVcaPoint, net, p));
     const std::uint8_t expect[4] = {0x01, 0xF4, 0x00, 0xFA};
     EXPECT_EQ(std::memcmp(net, expect, 4), 0);
     const std::uint8_t one[4] = {0, 1, 0, 0};
     std::memcpy(net, one, 4);
-    ConvertPointX1000(net, &p, 1);
+    ElementToHost(MapVcaPoint, net, p);
     EXPECT_NEAR(p.fX, 0.001f, 1e-7);
     EXPECT_EQ(p.fY, 0.0f);
 }
 
-TEST(ConvertRectX1000, ChecksWidthAndHeightBeforeWriting) {
+TEST(VcaRectMap, ChecksWidthAndHeightBeforeWriting) {
     struct Case {
         DUZ_AZU_VCA_RECT rect;
-        int result;
-    } cases[] = {{{0.1f, 0.2f, 65.535f, 0.5f}, 1},
-                 {{-0.5f, 0.2f, 0.3f, 0.5f}, 1},
-                 {{0.1f, 0.2f, 65.5351f, 0.5f}, 0},
-                 {{0.1f, 0.2f, -0.1f, 0.5f}, 0},
-                 {{0.1f, 0.2f, 0.1f, -0.5f}, 0}};
+        bool holds;
+    } cases[] = {{{0.1f, 0.2f, 65.535f, 0.5f}, true},
+                 {{-0.5f, 0.2f, 0.3f, 0.5f}, true},
+                 {{0.1f, 0.2f, 65.5351f, 0.5f}, false},
+                 {{0.1f, 0.2f, -0.1f, 0.5f}, false},
+                 {{0.1f, 0.2f, 0.1f, -0.5f}, false}};
     for (const auto& c : cases) {
         std::uint8_t net[8];
         std::memset(net, 0x5A, sizeof net);
-        SdkSetLastError(0);
-        DUZ_AZU_VCA_RECT rect = c.rect;
-        EXPECT_EQ(ConvertRectX1000(net, &rect, 0), c.result);
-        if (c.result == 0) {
-            EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
+        EXPECT_EQ(ElementToWire(MapVcaRect, net, c.rect), c.holds);
+        if (!c.holds) {
             EXPECT_EQ(net[0], 0x5A);
             EXPECT_EQ(net[7], 0x5A);
         } else {
@@ -158,49 +173,6 @@ TEST(ConvertDevTimeString, NormalisesToSeventeenDigits) {
     EXPECT_EQ(ConvertDevTimeString(longer, 33), -1);
     EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
     EXPECT_EQ(ConvertDevTimeString(nullptr, 4), -1);
-}
-
-TEST(ConvertSmallBlocks, PtzAndPlateSwapTheirWords) {
-    std::uint16_t ptz[4] = {0x0102, 0x0304, 0x0506, 0x0708};
-    std::uint8_t net[8] = {};
-    ConvertPtzCoordinates(net, ptz, 0);
-    const std::uint8_t ptzWire[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(std::memcmp(net, ptzWire, 8), 0);
-
-    const std::uint8_t plateWire[12] = {0x12, 0x34, 'a', 'b', 'c', 'd', 'e', 'f', 0x56, 0x78, 'g', 'h'};
-    std::uint8_t in[12];
-    std::memcpy(in, plateWire, 12);
-    PlateSubRecord plate{};
-    ConvertPlateSubRecord(in, &plate, 1);
-    EXPECT_EQ(plate.wValue0, 0x1234);
-    EXPECT_EQ(plate.wValue8, 0x5678);
-    EXPECT_EQ(std::memcmp(plate.byValue2, "abcdef", 6), 0);
-    std::uint8_t out[12] = {};
-    ConvertPlateSubRecord(out, &plate, 0);
-    EXPECT_EQ(std::memcmp(out, plateWire, 12), 0);
-}
-
-TEST(ConvertU32Array, StopsAtTheEndMarkGoingOutAndReadsTheCountComingIn) {
-    std::uint32_t host[4] = {1, 0x01020304, kU32ListEnd, 9};
-    std::uint8_t net[16] = {};
-    std::uint32_t count = 99;
-    EXPECT_EQ(ConvertU32Array(net, host, 4, 0, &count), 0);
-    EXPECT_EQ(count, 2u);
-    const std::uint8_t expect[16] = {0, 0, 0, 1, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(std::memcmp(net, expect, 16), 0);
-    std::uint32_t capped = 0;
-    std::uint32_t full[2] = {5, 6};
-    EXPECT_EQ(ConvertU32Array(net, full, 2, 0, &capped), 0);
-    EXPECT_EQ(capped, 2u);
-
-    std::uint32_t back[3] = {kU32ListEnd, kU32ListEnd, 77};
-    EXPECT_EQ(ConvertU32Array(net, back, 2, 1, nullptr), 0);
-    EXPECT_EQ(back[0], 5u);
-    EXPECT_EQ(back[1], 6u);
-    EXPECT_EQ(back[2], 77u);
-    SdkSetLastError(0);
-    EXPECT_EQ(ConvertU32Array(nullptr, back, 2, 1, nullptr), -1);
-    EXPECT_EQ(SdkGetLastError(), static_cast<std::uint32_t>(DUZ_AZU_ERR_PARAMETER));
 }
 
 }  // namespace

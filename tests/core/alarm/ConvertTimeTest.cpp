@@ -1,8 +1,10 @@
 #include <ConvertTime.h>
+#include <TimeFields.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -10,7 +12,7 @@ std::uint32_t Be32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-TEST(ConvertTimeT, ReadsAndWritesUtcWhateverTheZone) {
+TEST(SecondsSince1970, ReadsAndWritesUtcWhateverTheZone) {
     struct Case {
         std::uint32_t seconds;
         DateTime6 fields;
@@ -25,69 +27,60 @@ TEST(ConvertTimeT, ReadsAndWritesUtcWhateverTheZone) {
     for (const auto& c : cases) {
         std::uint8_t net[4] = {std::uint8_t(c.seconds >> 24), std::uint8_t(c.seconds >> 16),
                                std::uint8_t(c.seconds >> 8), std::uint8_t(c.seconds)};
-        DateTime6 got{};
-        ASSERT_EQ(ConvertTimeT(net, &got, 1), 0);
+        const DateTime6 got = SecondsFromDevice(net);
         EXPECT_EQ(std::memcmp(&got, &c.fields, sizeof got), 0) << c.seconds;
         std::uint8_t back[4] = {};
-        DateTime6 in = c.fields;
-        ASSERT_EQ(ConvertTimeT(back, &in, 0), 0);
+        SecondsToDevice(c.fields, back);
         EXPECT_EQ(Be32(back), c.seconds);
+
+        // The same as a field at offset 4 of a record.
+        struct Record {
+            DateTime6 time;
+        } record{c.fields};
+        std::uint8_t wire[8] = {0xAA, 0xAA, 0xAA, 0xAA};
+        FieldMap out(FieldMap::Direction::ToWire, wire, &record);
+        SecondsField(out, 4, record.time);
+        ASSERT_TRUE(out.Ok());
+        EXPECT_EQ(Be32(wire + 4), c.seconds);
+        EXPECT_EQ(wire[0], 0xAA);
+        Record in{};
+        FieldMap read(FieldMap::Direction::ToHost, wire, &in);
+        SecondsField(read, 4, in.time);
+        EXPECT_EQ(std::memcmp(&in.time, &c.fields, sizeof in.time), 0) << c.seconds;
     }
 }
 
-TEST(ConvertTimeT, MissingPointerWritesNothing) {
-    std::uint8_t net[4] = {1, 2, 3, 4};
-    EXPECT_EQ(ConvertTimeT(net, nullptr, 0), -1);
-    EXPECT_EQ(net[0], 1);
-    EXPECT_EQ(ConvertTimeT(nullptr, nullptr, 1), -1);
-}
-
-TEST(ConvertTime, SixWordsEightBytesAndPairs) {
+TEST(TimeFields, SixWordsAndEightBytes) {
     DateTime6 t{2024, 5, 6, 7, 8, 9};
     std::uint8_t net[24] = {};
-    ConvertTime6(net, &t, 0);
+    FieldMap out(FieldMap::Direction::ToWire, net, &t);
+    MapDateTime6(out, t);
     EXPECT_EQ(Be32(net), 2024u);
     EXPECT_EQ(Be32(net + 20), 9u);
     DateTime6 back{};
-    ConvertTime6(net, &back, 1);
+    FieldMap in(FieldMap::Direction::ToHost, net, &back);
+    MapDateTime6(in, back);
     EXPECT_EQ(std::memcmp(&back, &t, sizeof t), 0);
 
+    // The year in the host's byte order, then six bytes as they stand; the field lies at 2.
     std::uint8_t host8[8];
     const std::uint16_t year = 2024;
     std::memcpy(host8, &year, 2);
     const std::uint8_t rest[6] = {12, 31, 23, 59, 58, 1};
     std::memcpy(host8 + 2, rest, 6);
-    std::uint8_t net8[8] = {};
-    ConvertTime8(net8, host8, 0);
-    const std::uint8_t expect8[8] = {0x07, 0xE8, 12, 31, 23, 59, 58, 1};
-    EXPECT_EQ(std::memcmp(net8, expect8, 8), 0);
-
-    std::uint16_t pair[2] = {0x0102, 0xA0B0};
-    std::uint8_t netPair[4] = {};
-    ConvertU16Pair(netPair, pair, 0);
-    const std::uint8_t expectPair[4] = {1, 2, 0xA0, 0xB0};
-    EXPECT_EQ(std::memcmp(netPair, expectPair, 4), 0);
-}
-
-TEST(ConvertDateByMode, ChoosesTheWidthByMode) {
-    std::uint8_t net[8] = {0x07, 0xE8, 3, 4, 0x01, 0x02, 7, 8};
-    std::uint8_t host[8];
-    std::memset(host, 0xEE, sizeof host);
-    ConvertDateByMode(net, host, 3, 1);
-    for (auto b : host) EXPECT_EQ(b, 0xEE);
-    ConvertDateByMode(net, host, 0, 1);
-    EXPECT_EQ(std::memcmp(host, net, 4), 0);
-    EXPECT_EQ(host[4], 0xEE);
-    ConvertDateByMode(net, host, 2, 1);
-    std::uint16_t y, w;
-    std::memcpy(&y, host, 2);
-    std::memcpy(&w, host + 4, 2);
-    EXPECT_EQ(y, 2024);
-    EXPECT_EQ(w, 0x0102);
-    EXPECT_EQ(host[6], 7);
-    std::uint8_t out[8] = {};
-    ConvertDateByMode(out, host, 2, 0);
-    EXPECT_EQ(std::memcmp(out, net, 8), 0);
+    std::uint8_t net8[10] = {};
+    FieldMap out8(FieldMap::Direction::ToWire, net8, host8);
+    Time8Field(out8, 2, host8);
+    ASSERT_TRUE(out8.Ok());
+    const std::uint8_t expect8[10] = {0, 0, 0x07, 0xE8, 12, 31, 23, 59, 58, 1};
+    EXPECT_EQ(std::memcmp(net8, expect8, 10), 0);
+    std::uint8_t back8[8] = {};
+    FieldMap in8(FieldMap::Direction::ToHost, net8, back8);
+    Time8Field(in8, 2, back8);
+    EXPECT_EQ(std::memcmp(back8, host8, 8), 0);
+    FieldMap short8(FieldMap::Direction::ToHost, std::span<std::uint8_t>(net8, 9), back8);
+    Time8Field(short8, 2, back8);
+    EXPECT_FALSE(short8.Ok()) << "a date past the record fails the map";
 }
 
 }  // namespace

@@ -142,22 +142,50 @@ TEST(VcaEvent, MembersByTypeAndFlag) {
     net[45] = 0xF4;
     net[46] = 0x66;
     DUZ_AZU_VCA_EVENT_UNION host{};
-    ConvertVcaEventByType(net, &host, 1, 8);
+    VcaEventFromDevice(net, host, VcaEventBy::Type, 8);
     EXPECT_EQ(host.struPolygon.dwPointNum, 4u);
     float f;
     std::memcpy(&f, host.byRaw + 84, 4);
     EXPECT_NEAR(f, 0.5f, 1e-6);
     EXPECT_EQ(host.byRaw[88], 0x66);
     std::uint8_t back[kVcaEventWireSize] = {};
-    ConvertVcaEventByFlag(back, &host, 0, 0x80);
+    VcaEventToDevice(back, host, VcaEventBy::Flag, 0x80);
     EXPECT_EQ(std::memcmp(back, net, sizeof net), 0);
+
+    // As a field of a record, at 4: the member the type names, the walker sees 60 bytes.
+    struct Record {
+        DUZ_AZU_VCA_EVENT_UNION event;
+    } record{host};
+    std::uint8_t wire[4 + kVcaEventWireSize];
+    std::memset(wire, 0xAA, sizeof wire);
+    FieldMap out(FieldMap::Direction::ToWire, wire, &record);
+    VcaEventField(out, 4, record.event, VcaEventBy::Type, 8);
+    ASSERT_TRUE(out.Ok());
+    EXPECT_EQ(wire[3], 0xAA);
+    EXPECT_EQ(wire[4 + 3], 4);
+    EXPECT_EQ(wire[4 + 46], 0x66);
+    Record in{};
+    FieldMap read(FieldMap::Direction::ToHost, wire, &in);
+    VcaEventField(read, 4, in.event, VcaEventBy::Flag, 0x80);
+    EXPECT_EQ(in.event.struPolygon.dwPointNum, 4u);
+    EXPECT_EQ(in.event.byRaw[88], 0x66);
+    std::vector<FieldMap::Field> seen;
+    FieldMap walk(
+        [](void* c, const FieldMap::Field& f) {
+            static_cast<std::vector<FieldMap::Field>*>(c)->push_back(f);
+        },
+        &seen, sizeof wire, &in);
+    VcaEventField(walk, 4, in.event, VcaEventBy::Type, 8);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].wireOffset, 4u);
+    EXPECT_EQ(seen[0].wireSize, kVcaEventWireSize);
 
     // Type 21 has no polygon: u16 at 0, bytes 2-5 copied.
     const std::uint8_t wire21[6] = {0x12, 0x34, 'a', 'b', 'c', 'd'};
     std::uint8_t in21[kVcaEventWireSize] = {};
     std::memcpy(in21, wire21, 6);
     DUZ_AZU_VCA_EVENT_UNION h21{};
-    ConvertVcaEventByFlag(in21, &h21, 1, 0x100000);
+    VcaEventFromDevice(in21, h21, VcaEventBy::Flag, 0x100000);
     std::uint16_t w;
     std::memcpy(&w, h21.byRaw, 2);
     EXPECT_EQ(w, 0x1234);
@@ -169,13 +197,13 @@ TEST(VcaEvent, UnmappedEventsLeaveTheUnionUntouched) {
     for (std::uint32_t flag : {0x40000u, 0x8000000u, 0x10000000u, 0x3u}) {
         DUZ_AZU_VCA_EVENT_UNION host;
         std::memset(&host, 0x33, sizeof host);
-        ConvertVcaEventByFlag(net.data(), &host, 1, flag);
+        VcaEventFromDevice(net.data(), host, VcaEventBy::Flag, flag);
         for (auto b : host.byRaw) ASSERT_EQ(b, 0x33) << flag;
     }
     for (std::uint32_t type : {19u, 28u, 33u, 34u}) {
         DUZ_AZU_VCA_EVENT_UNION host;
         std::memset(&host, 0x33, sizeof host);
-        ConvertVcaEventByType(net.data(), &host, 1, type);
+        VcaEventFromDevice(net.data(), host, VcaEventBy::Type, type);
         for (auto b : host.byRaw) ASSERT_EQ(b, 0x33) << type;
     }
 }
@@ -196,7 +224,6 @@ TEST(VcaEvent, FlagTypeMapping) {
     flag = 0xAB;
     EventFlagOfType(type, flag);
     EXPECT_EQ(flag, 0xABu) << "an unmapped type leaves the flag";
-    EXPECT_EQ(ConvertVcaEventByType(nullptr, nullptr, 1, 26), -1);
 }
 
 template <typename H>

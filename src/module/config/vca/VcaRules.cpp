@@ -15,13 +15,20 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <span>
 
 // A rectangle the device form cannot hold does not fail the record that holds it.
 void KeptVcaRect(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_RECT& host) {
-    wire.Converted(offset, kRectWireSize, host, [](std::uint8_t* net, DUZ_AZU_VCA_RECT* rect, int direction) {
-        ConvertElement(MapVcaRect, net, kRectWireSize, *rect, direction);
-        return 0;
-    });
+    wire.TwoWay(
+        offset, kRectWireSize, host,
+        [](std::span<std::uint8_t> net, const DUZ_AZU_VCA_RECT& rect) {
+            ElementToWire(MapVcaRect, net, rect);
+            return true;
+        },
+        [](std::span<const std::uint8_t> net, DUZ_AZU_VCA_RECT& rect) {
+            ElementToHost(MapVcaRect, net, rect);
+            return true;
+        });
 }
 void KeptVcaRectPair(FieldMap& wire, std::uint32_t offset, DUZ_AZU_VCA_RECT_PAIR& host) {
     wire.Number(offset, host.byValue0);
@@ -155,18 +162,18 @@ void MapRuleSetV41(FieldMap& wire, DUZ_AZU_VCA_RULECFG_V41& host) {
 
 // List B: the count, then that many identifiers (at most 64); going out every slot the count
 // does not use is 0xFFFFFFFF.
-int ConvertListB(std::uint8_t* net, DUZ_AZU_VCA_ID_LIST* host, int direction) {
-    if (direction != 0) {
-        host->dwCount = zrt::LoadU32Be(net);
-        const std::uint32_t n = std::min<std::uint32_t>(host->dwCount, DUZ_AZU_VCA_RULE_IDS);
-        for (std::uint32_t i = 0; i < n; ++i) host->dwId[i] = zrt::LoadU32Be(net + 4 + 4 * i);
-        return 0;
-    }
-    zrt::StoreU32Be(net, host->dwCount);
-    for (std::uint32_t i = 0; i < DUZ_AZU_VCA_RULE_IDS; ++i) zrt::StoreU32Be(net + 4 + 4 * i, kIdListEnd);
-    const std::uint32_t n = std::min<std::uint32_t>(host->dwCount, DUZ_AZU_VCA_RULE_IDS);
-    for (std::uint32_t i = 0; i < n; ++i) zrt::StoreU32Be(net + 4 + 4 * i, host->dwId[i]);
-    return 0;
+bool ListBToDevice(std::span<std::uint8_t> net, const DUZ_AZU_VCA_ID_LIST& host) {
+    zrt::StoreU32Be(net.data(), host.dwCount);
+    const std::uint32_t n = std::min<std::uint32_t>(host.dwCount, DUZ_AZU_VCA_RULE_IDS);
+    for (std::uint32_t i = 0; i < DUZ_AZU_VCA_RULE_IDS; ++i)
+        zrt::StoreU32Be(net.data() + 4 + 4 * i, i < n ? host.dwId[i] : kIdListEnd);
+    return true;
+}
+bool ListBFromDevice(std::span<const std::uint8_t> net, DUZ_AZU_VCA_ID_LIST& host) {
+    host.dwCount = zrt::LoadU32Be(net.data());
+    const std::uint32_t n = std::min<std::uint32_t>(host.dwCount, DUZ_AZU_VCA_RULE_IDS);
+    for (std::uint32_t i = 0; i < n; ++i) host.dwId[i] = zrt::LoadU32Be(net.data() + 4 + 4 * i);
+    return true;
 }
 
 // The identifiers of list A before its first 0xFFFFFFFF.
@@ -178,16 +185,15 @@ std::uint32_t ListALength(const DWORD (&ids)[DUZ_AZU_VCA_RULE_IDS]) {
 
 // List A: every slot comes in; going out the identifiers up to the first 0xFFFFFFFF, the rest
 // 0xFFFFFFFF.
-int ConvertListA(std::uint8_t* net, DWORD (*host)[DUZ_AZU_VCA_RULE_IDS], int direction) {
-    DWORD(&ids)[DUZ_AZU_VCA_RULE_IDS] = *host;
-    if (direction != 0) {
-        for (std::uint32_t i = 0; i < DUZ_AZU_VCA_RULE_IDS; ++i) ids[i] = zrt::LoadU32Be(net + 4 * i);
-        return 0;
-    }
+bool ListAToDevice(std::span<std::uint8_t> net, const DWORD (&ids)[DUZ_AZU_VCA_RULE_IDS]) {
     const std::uint32_t n = ListALength(ids);
     for (std::uint32_t i = 0; i < DUZ_AZU_VCA_RULE_IDS; ++i)
-        zrt::StoreU32Be(net + 4 * i, i < n ? ids[i] : kIdListEnd);
-    return 0;
+        zrt::StoreU32Be(net.data() + 4 * i, i < n ? ids[i] : kIdListEnd);
+    return true;
+}
+bool ListAFromDevice(std::span<const std::uint8_t> net, DWORD (&ids)[DUZ_AZU_VCA_RULE_IDS]) {
+    for (std::uint32_t i = 0; i < DUZ_AZU_VCA_RULE_IDS; ++i) ids[i] = zrt::LoadU32Be(net.data() + 4 * i);
+    return true;
 }
 
 void MapRuleV42(FieldMap& wire, DUZ_AZU_VCA_RULE_V42& host) {
@@ -198,9 +204,9 @@ void MapRuleV42(FieldMap& wire, DUZ_AZU_VCA_RULE_V42& host) {
     wire.Bytes(120, host.byBlock168);
     wire.Number(344, host.dwValue392);
     wire.Number(348, host.dwValue396);
-    wire.Converted(352, 260, host.struListB, ConvertListB);
+    wire.TwoWay(352, 260, host.struListB, ListBToDevice, ListBFromDevice);
     wire.ConstantOnWire(676, ListALength(host.dwListA));
-    wire.Converted(680, 256, host.dwListA, ConvertListA);
+    wire.TwoWay(680, 256, host.dwListA, ListAToDevice, ListAFromDevice);
     wire.Number(936, host.wValue980);
     wire.Record(940, host.struBlock984, MapByteBlock12);
     wire.Record(952, host.struBlock996, MapRatioBlock12);
@@ -324,9 +330,9 @@ int ConvertVcaCfg8240(const ConfigCall& call) {
             DUZ_AZU_VCA_RULE_V41& rule = host->struRule[i];
             std::uint8_t* net = unions + i * kRuleV41WireSize;
             if (rule.byEventKind != DUZ_AZU_VCA_EVENT_KIND_FLAG)
-                ConvertVcaEventByType(net, &rule.uEvent, 0, rule.wEventType);
+                VcaEventToDevice(net, rule.uEvent, VcaEventBy::Type, rule.wEventType);
             else
-                ConvertVcaEventByFlag(net, &rule.uEvent, 0, rule.dwEventFlag);
+                VcaEventToDevice(net, rule.uEvent, VcaEventBy::Flag, rule.dwEventFlag);
         }
         return 0;
     }
@@ -342,7 +348,7 @@ int ConvertVcaCfg8240(const ConfigCall& call) {
         // keeps it.
         rule.byEventKind =
             TypeHasFlag(rule.wEventType) ? DUZ_AZU_VCA_EVENT_KIND_FLAG : DUZ_AZU_VCA_EVENT_KIND_TYPE;
-        ConvertVcaEventByType(unions + i * kRuleV41WireSize, &rule.uEvent, 1, rule.wEventType);
+        VcaEventFromDevice(unions + i * kRuleV41WireSize, rule.uEvent, VcaEventBy::Type, rule.wEventType);
     }
     std::memcpy(call.sdk.data(), host.get(), sizeof *host);
     return 0;
