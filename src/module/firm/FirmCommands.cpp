@@ -166,7 +166,12 @@ bool SetOemInfo(const UserView& user, const void* data, std::uint32_t length) {
 
 bool GetOemInfo(const UserView& user, void* buffer, std::uint32_t size, DWORD* returned) {
     if (buffer == nullptr || returned == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    return RunCommand(firm::kGetOemInfo, user,
-                      CommandCall<NoRecord>{.replyBuffer = {static_cast<std::uint8_t*>(buffer), size},
-                                            .replyLength = returned});
+    // The length changes only when the device answered, one too long for the buffer included.
+    std::uint32_t length = *returned;
+    const bool done =
+        RunCommand(firm::kGetOemInfo, user,
+                   CommandCall<NoRecord>{.replyBuffer = {static_cast<std::uint8_t*>(buffer), size},
+                                         .replyLength = &length});
+    *returned = length;
+    return done;
 }
