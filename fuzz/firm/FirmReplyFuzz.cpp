@@ -1,7 +1,7 @@
-// Random replies of the firm's recorders through every reply reader: the record maps and the
-// video output's numbered record at the length that came, cut to the record's size, one short
-// and one long of it; the word rows at the length that came, and every record row through its
-// own reply reader.
+// Random replies of the firm's recorders through every reply reader: the record maps (the video
+// output's numbered record among them) at the length that came, cut to the record's size, one
+// short and one long of it; the word rows at the length that came, and every other row through
+// its own reply reader, the replies taken as they came among them.
 #include <FirmCommands.h>
 #include <FirmRecords.h>
 
@@ -42,11 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(firm::kVideoOutputMap, input);
     Read(firm::kQatmMap, input);
     Read(firm::kSubStreamMap, input);
-    auto output = std::make_unique<DUZ_AZU_VIDEO_OUTPUT_CFG>();
-    for (std::size_t n : Lengths(input, 4 + firm::kVideoOutputMap.wireSize)) {
-        DWORD number = 0;
-        ReadVideoOutputReply(Sized(input, n), number, *output);
-    }
+    Read(firm::kNumberedVideoOutputMap, input);
     const DeviceReply reply = Sized(input, input.size());
     for (const CommandRow<>* row : firm::FirmWordRows()) {
         std::vector<std::uint32_t> words(row->words.out);

@@ -290,3 +290,46 @@ TEST(FieldKinds, AWidenedNumberTakesEitherByteOrder) {
     EXPECT_EQ(back.byCode, 0x07);
     EXPECT_EQ(back.wValue, 0x5678);
 }
+
+namespace {
+
+struct TwoFlags {
+    std::uint32_t dwValue;
+    std::uint8_t byLow;
+    std::uint8_t byHigh;
+};
+void MapTwoFlags(FieldMap& wire, TwoFlags& host) {
+    wire.Number(0, host.dwValue);
+    wire.FlagBit(4, 0, host.byLow);
+    wire.FlagBit(4, 6, host.byHigh);
+}
+constexpr FieldMapping<TwoFlags> kTwoFlags{"two-flags", 5, kNoLengthWord, MapTwoFlags};
+
+}  // namespace
+
+// Flags that share one wire byte, one bit each: a read gives 0 or 1 whatever the byte's other
+// bits, a write sets each non-zero flag's bit only; the walker takes the shared byte.
+TEST(FieldKinds, FlagBitsShareTheirByte) {
+    EXPECT_TRUE(CheckFieldMapping(kTwoFlags).empty());
+    struct Case {
+        std::uint8_t wire;
+        std::uint8_t low;
+        std::uint8_t high;
+    };
+    for (const Case c :
+         {Case{0x00, 0, 0}, Case{0x01, 1, 0}, Case{0x40, 0, 1}, Case{0xBE, 0, 0}, Case{0xFF, 1, 1}}) {
+        TwoFlags host{};
+        std::memset(&host, 0xCC, sizeof host);
+        ASSERT_EQ(MapToHost(kTwoFlags, Bytes{0, 0, 0, 7, c.wire}, host), FieldMapResult::Ok);
+        EXPECT_EQ(host.dwValue, 7u);
+        EXPECT_EQ(host.byLow, c.low) << int{c.wire};
+        EXPECT_EQ(host.byHigh, c.high) << int{c.wire};
+    }
+    TwoFlags host{7, 0x80, 0};
+    Bytes wire(5, 0);
+    ASSERT_EQ(MapToWire(kTwoFlags, host, wire), FieldMapResult::Ok);
+    EXPECT_EQ(wire, (Bytes{0, 0, 0, 7, 0x01}));
+    host.byHigh = 2;
+    ASSERT_EQ(MapToWire(kTwoFlags, host, wire), FieldMapResult::Ok);
+    EXPECT_EQ(wire[4], 0x41);
+}

@@ -175,6 +175,42 @@ TEST_F(FirmCommandsTest, NamesAndPathsFillTheirFields) {
     EXPECT_EQ(RequestsOf(0x12101b).size(), 2u);
 }
 
+TEST_F(FirmCommandsTest, ShortNamesAreZeroPadded) {
+    Answer(0x12100f, {});
+    ASSERT_TRUE(DUZ_AZU_AddToArchivingJobByFile(user, 0x01020304, "ab"));
+    Bytes want = Be({0x01020304});
+    want.insert(want.end(), {'a', 'b'});
+    want.resize(36, 0);
+    EXPECT_EQ(Sent(0x12100f), want);
+}
+
+// Buffers past their minimum: the OEM configuration fills the caller's whole buffer (a longer
+// reply cut at its end), the information only the bytes that came; a refusal gives no length.
+TEST_F(FirmCommandsTest, OemBuffersTakeWhatCame) {
+    Bytes reply(65538);
+    for (std::size_t i = 0; i < reply.size(); ++i) reply[i] = static_cast<std::uint8_t>(1 + i % 251);
+    Answer(0x121006, reply);
+    std::vector<std::uint8_t> buffer(65540, 0xEE);
+    ASSERT_TRUE(DUZ_AZU_GetOEMConfig(user, buffer.data(), 65540)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + 65538), reply);
+    EXPECT_EQ(Bytes(buffer.begin() + 65538, buffer.end()), Bytes(2, 0));
+    std::fill(buffer.begin(), buffer.end(), 0xEE);
+    ASSERT_TRUE(DUZ_AZU_GetOEMConfig(user, buffer.data(), 65536)) << DUZ_AZU_GetLastError();
+    EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + 65536), Bytes(reply.begin(), reply.begin() + 65536));
+    EXPECT_EQ(buffer[65536], 0xEE) << "nothing past the size given";
+
+    Answer(0x90003, Bytes{5, 6, 7, 8});
+    std::uint8_t out[6] = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+    DWORD length = 0;
+    ASSERT_TRUE(DUZ_AZU_GetOEMInfo(user, out, sizeof out, &length));
+    EXPECT_EQ(length, 4u);
+    EXPECT_EQ(Bytes(out, out + 6), (Bytes{5, 6, 7, 8, 0xEE, 0xEE}));
+    Answer(0x90003, Bytes{5, 6, 7, 8}, 0x10);
+    length = 77;
+    EXPECT_FALSE(DUZ_AZU_GetOEMInfo(user, out, sizeof out, &length));
+    EXPECT_EQ(length, 77u);
+}
+
 TEST_F(FirmCommandsTest, OemConfigurationAndInformation) {
     std::vector<std::uint8_t> buffer(65536, 0xEE);
     EXPECT_FALSE(DUZ_AZU_GetOEMConfig(user, buffer.data(), 65535));

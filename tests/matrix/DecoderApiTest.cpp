@@ -274,6 +274,33 @@ TEST_F(DecoderApiTest, LinkStatusFollowsEachLinkMode) {
     EXPECT_EQ(links.struLink[3].uLink.sFileName[0], 0);
 }
 
+// The device's answer reaches the caller as it came: a short one zero-padded, a long one cut.
+TEST_F(DecoderApiTest, PlaybackAnswerIsCopiedAsItCame) {
+    DUZ_AZU_DECODER_PLAYBACK p{};
+    p.dwSize = sizeof p;
+    p.wPlayMode = DUZ_AZU_DEC_PLAY_BY_FILE;
+    struct Case {
+        Bytes reply;
+        Bytes out;
+    };
+    for (const Case& c : {Case{{0xAB, 0xCD}, {0xAB, 0xCD, 0, 0}}, Case{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}}}) {
+        Reply(0x4030A, c.reply);
+        DWORD out = 0xEEEEEEEE;
+        ASSERT_TRUE(DUZ_AZU_DecPlayBackCtrl(user, 1, 7, 9, &out, &p)) << Error();
+        Bytes got(4);
+        std::memcpy(got.data(), &out, 4);
+        EXPECT_EQ(got, c.out);
+    }
+    Reply(0x4030A, {1, 2, 3, 4}, 23);
+    DWORD out = 0xEEEEEEEE;
+    EXPECT_FALSE(DUZ_AZU_DecPlayBackCtrl(user, 1, 7, 9, &out, &p));
+    EXPECT_EQ(out, 0xEEEEEEEEu) << "a refusal leaves the answer";
+    p.dwSize = sizeof p - 1;
+    EXPECT_FALSE(DUZ_AZU_DecPlayBackCtrl(user, 1, 7, 9, &out, &p));
+    EXPECT_EQ(Error(), 6u);
+    EXPECT_EQ(BodiesOf(0x4030A).size(), 3u) << "a wrong size word sends nothing";
+}
+
 TEST_F(DecoderApiTest, LogoGoesAfterItsDescription) {
     simdev::SimScript s;
     s.holdLink = true;

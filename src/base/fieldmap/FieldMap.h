@@ -250,6 +250,24 @@ public:
         const std::uint8_t* p = m_wire.data() + at;
         for (std::size_t i = 0; i < N; ++i) host[i] = (p[i / 8] >> (i % 8)) & 1u;
     }
+    // One bit of a wire byte as a one-byte flag: a read gives 0 or 1, a non-zero flag going out
+    // sets its bit only. Other such flags may share the byte, whose other bits do not come back.
+    void FlagBit(std::uint32_t offset, std::uint8_t bit, std::uint8_t& host) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (bit > 7) m_ok = false;
+        if (m_direction == Direction::Walk) {
+            Report(at, 1, &host, 1, false, true);
+            if (!zrt::RangeFits(at, 1, m_wireSize)) m_ok = false;
+            return;
+        }
+        if (!m_ok || !Place(at, 1, &host, 1)) return;
+        std::uint8_t* p = m_wire.data() + at;
+        const auto mask = static_cast<std::uint8_t>(1u << bit);
+        if (m_direction == Direction::ToHost)
+            host = (*p & mask) ? 1 : 0;
+        else if (host != 0)
+            *p = static_cast<std::uint8_t>(*p | mask);
+    }
     // `count` numbers kept in the host's byte order in a byte array from hostOffset, sent as a
     // bit mask of (limit + 7) / 8 bytes: each value v in 1..limit sets bit (v - 1) mod 8 of byte
     // (v - 1) / 8; other values set nothing. Going out only: a read leaves the numbers alone.

@@ -39,6 +39,8 @@ struct CommandRowEntry {
 };
 
 namespace oneshot_detail {
+constexpr std::size_t kReplyBufferWalked = 16;
+
 template <typename Host>
 std::vector<std::string> CheckErased(const void* row) {
     return CheckCommandRow(*static_cast<const CommandRow<Host>*>(row));
@@ -50,9 +52,15 @@ void ReadErased(const void* row, std::span<const std::uint8_t> body) {
     const auto read = [body](const CommandRow<Host>& each) {
         auto record = std::make_unique<Host>();
         std::vector<std::uint32_t> words(each.words.out);
+        // A reply taken as it came lands in a small buffer, so that both cutting and refusing
+        // a longer reply are reached.
+        std::uint8_t buffer[kReplyBufferWalked] = {};
+        std::uint32_t length = 0;
         CommandCall<Host> call;
         call.record = record.get();
         call.replyWords = words;
+        call.replyBuffer = buffer;
+        call.replyLength = &length;
         ReplyInLink reply;
         reply.body = body;
         ReadCommandReply(each, reply, call);

@@ -160,6 +160,13 @@ inline void ReadReplyWords(const WordList& list, std::span<const std::uint8_t> b
     }
 }
 
+// How a reply's bytes reach the call's buffer as they came, for a reply that no map describes.
+enum class ReplyBytes : std::uint8_t {
+    None,
+    Copied,  // the buffer zeroed, then what came, at most the buffer (a longer reply is cut)
+    Fitted,  // what came and its length; a reply longer than the buffer gives 43, its length still given
+};
+
 template <typename Host>
 struct OlderRecord;
 template <typename Host>
@@ -187,7 +194,11 @@ struct CommandRow {
     OneShotControl control = OneShotControl::None;
     std::uint32_t word = 0;  // the control word of RowWord
     const FieldMapping<Host>* send = nullptr;
+    // The call's bytes travel behind the record as they stand.
+    bool sendsCallBytes = false;
     const FieldMapping<Host>* reply = nullptr;
+    // The reply's bytes into the call's buffer as they came.
+    ReplyBytes replyBytes = ReplyBytes::None;
     WordList words{};               // a command of words: CallWord sends exactly words.in
     bool shortReplyZeroed = false;  // a shorter reply leaves the rest of the record zero
     std::uint32_t waitMs = 0;       // the reply's wait; 0: the command's own
@@ -256,19 +267,41 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
             for (const std::string& p : variant.whole->check()) problems.push_back(name + " (older): " + p);
     }
     if (row.recordOptional && row.send) problems.push_back(name + ": a record it sends cannot be left out");
+    if (row.replyBytes != ReplyBytes::None && (row.reply || row.words.out != 0))
+        problems.push_back(name + ": a reply both as it came and read through the row");
     return problems;
 }
 
 // What one run of a row takes from its call: the channel of the lead, the record, the call's
-// control words (the first one's low byte for CallByte) and, for a command of words, where its
-// reply words go.
+// control words (the first one's low byte for CallByte), for a command of words where its reply
+// words go, the bytes a row that sends the call's bytes sends, and the buffer (and length) that
+// takes the reply as it came.
 template <typename Host>
 struct CommandCall {
     std::uint32_t channel = 0;
     Host* record = nullptr;
     std::span<const std::uint32_t> control = {};
     std::span<std::uint32_t> replyWords = {};
+    std::span<const std::uint8_t> bytes = {};
+    std::span<std::uint8_t> replyBuffer = {};
+    std::uint32_t* replyLength = nullptr;
 };
+
+// A reply as it came into the call's buffer by the row's rule: -1 with 43 for a Fitted reply
+// longer than the buffer.
+inline int CopyReplyBytes(ReplyBytes rule, std::span<const std::uint8_t> body, std::span<std::uint8_t> buffer,
+                          std::uint32_t* length) {
+    if (rule == ReplyBytes::None) return 0;
+    if (length) *length = static_cast<std::uint32_t>(body.size());
+    if (rule == ReplyBytes::Copied) {
+        std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+        std::copy_n(body.begin(), std::min(buffer.size(), body.size()), buffer.begin());
+        return 0;
+    }
+    if (body.size() > buffer.size()) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
+    std::copy(body.begin(), body.end(), buffer.begin());
+    return 0;
+}
 
 // What a run of the row takes from the device's reply where the link received it: the reply
 // words of a command of words into call.replyWords, the record through the row's reply map by
@@ -279,6 +312,7 @@ int ReadCommandReply(const CommandRow<Host>& row, const ReplyInLink& reply, cons
     if (reply.result != 0) return reply.result;
     std::span<const std::uint8_t> body = reply.body;
     if (row.words.in != 0 || row.words.out != 0) ReadReplyWords(row.words, body, call.replyWords);
+    if (CopyReplyBytes(row.replyBytes, body, call.replyBuffer, call.replyLength) != 0) return -1;
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (!row.reply || call.record == nullptr) return 0;
         if (row.exactReply && body.size() != row.reply->wireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
@@ -300,6 +334,35 @@ bool HostSizeFits(const FieldMapping<Host>& mapping, const Host& host) {
         if (mapping.length != kNoLengthWord)
             return fieldmap_detail::SizeFits(mapping.hostCheck, host.dwSize, sizeof(Host));
     }
+    return true;
+}
+
+// The request of a row for a call: the lead, the control words, the record through .send and
+// the call's bytes. False (the last error that the row names for a wrong size word) when the
+// send map refuses the record.
+template <typename Host>
+bool BuildCommandRequest(const CommandRow<Host>& row, const CommandCall<Host>& call,
+                         COneShotRequest& request) {
+    const bool wordList = row.words.in != 0 || row.words.out != 0;
+    if (row.lead == OneShotLead::ChannelWord) request.Word(call.channel);
+    if (row.lead == OneShotLead::ChannelByte) request.Byte(static_cast<std::uint8_t>(call.channel)).Zeros(3);
+    if (row.lead == OneShotLead::ChannelByteHalf)
+        request.Byte(static_cast<std::uint8_t>(call.channel)).Zeros(1);
+    if (row.control == OneShotControl::RowWord) request.Word(row.word);
+    if (row.control == OneShotControl::CallWord)
+        for (const std::uint32_t word : wordList ? call.control.first(row.words.in) : call.control)
+            request.Word(word);
+    if (row.control == OneShotControl::CallByte)
+        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(3);
+    if (row.control == OneShotControl::CallByteHalf)
+        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(1);
+    if (row.control == OneShotControl::CallBytes)
+        for (const std::uint32_t word : call.control) request.Byte(static_cast<std::uint8_t>(word)).Zeros(3);
+    if constexpr (!std::is_same_v<Host, NoRecord>) {
+        if (row.send && call.record && !request.Record(*row.send, *call.record, SizeErrorOf(row)))
+            return false;
+    }
+    if (row.sendsCallBytes) request.Raw(call.bytes);
     return true;
 }
 
@@ -328,24 +391,7 @@ bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const Comm
     if (wordList && (call.control.size() < row.words.in || call.replyWords.size() < row.words.out))
         return Fail(DUZ_AZU_ERR_PARAMETER);
     COneShotRequest request;
-    if (row.lead == OneShotLead::ChannelWord) request.Word(call.channel);
-    if (row.lead == OneShotLead::ChannelByte) request.Byte(static_cast<std::uint8_t>(call.channel)).Zeros(3);
-    if (row.lead == OneShotLead::ChannelByteHalf)
-        request.Byte(static_cast<std::uint8_t>(call.channel)).Zeros(1);
-    if (row.control == OneShotControl::RowWord) request.Word(row.word);
-    if (row.control == OneShotControl::CallWord)
-        for (const std::uint32_t word : wordList ? call.control.first(row.words.in) : call.control)
-            request.Word(word);
-    if (row.control == OneShotControl::CallByte)
-        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(3);
-    if (row.control == OneShotControl::CallByteHalf)
-        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(1);
-    if (row.control == OneShotControl::CallBytes)
-        for (const std::uint32_t word : call.control) request.Byte(static_cast<std::uint8_t>(word)).Zeros(3);
-    if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if (row.send && call.record && !request.Record(*row.send, *call.record, SizeErrorOf(row)))
-            return false;
-    }
+    if (!BuildCommandRequest(row, call, request)) return false;
     const ReplyReader read = [&](const ReplyInLink& reply) { return ReadCommandReply(row, reply, call); };
     return ExchangeForView(user, {row.command, request.Bytes(), row.waitMs}, read) == 0;
 }

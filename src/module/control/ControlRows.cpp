@@ -4,6 +4,8 @@
 #include "DeviceControl.h"
 #include "Inquest.h"
 
+#include <WorkStateMaps.h>
+
 namespace control {
 
 std::span<const CommandRowEntry> ControlRows() {
@@ -37,6 +39,8 @@ std::span<const CommandRowEntry> ControlRows() {
         RowEntry("kInquest.setPipStatus", kInquest.setPipStatus),
         RowEntry("kInquest.setSecretKey", kInquest.setSecretKey),
         RowEntry("kInquest.streamEncrypt", kInquest.streamEncrypt),
+        RowEntry("kGetWorkState", kGetWorkState),
+        RowEntry("kGetWorkStateV30", kGetWorkStateV30),
     };
     return kRows;
 }

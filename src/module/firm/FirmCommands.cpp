@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace firm {
 
@@ -81,20 +82,48 @@ constexpr std::uint32_t kCmdDeleteArchivingDeviceFiles = 0x12101b;
 constexpr std::uint32_t kCmdGetOemConfig = 0x121006;
 constexpr std::uint32_t kCmdSetOemInfo = 0x90002;
 constexpr std::uint32_t kCmdGetOemInfo = 0x90003;
-constexpr std::size_t kJobFileNameField = 32;
-constexpr std::size_t kArchivePathField = 260;
 constexpr std::uint32_t kOemConfigBufferMin = 65536;
 
-// A text into a field of its own length: at most the field, the rest zero; false when longer.
-bool TextField(COneShotRequest& request, const char* text, std::size_t field) {
+void MapJobFileName(FieldMap& wire, firm::JobFileName& host) {
+    wire.Bytes(0, host.name);
+}
+
+// The value travels in the host's byte order, as the caller gave it.
+void MapArchivePath(FieldMap& wire, firm::ArchivePath& host) {
+    wire.Bytes(0, host.value);
+    wire.Bytes(4, host.path);
+}
+
+// A text into a field of its own length: at most the field, the rest zero; 17 when it is
+// missing or longer.
+template <std::size_t N>
+bool FillTextField(std::uint8_t (&field)[N], const char* text) {
     if (text == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    const std::size_t length = strnlen(text, field + 1);
-    if (length > field) return Fail(DUZ_AZU_ERR_PARAMETER);
-    request.Raw(std::span(reinterpret_cast<const std::uint8_t*>(text), length)).Zeros(field - length);
+    const std::size_t length = strnlen(text, N + 1);
+    if (length > N) return Fail(DUZ_AZU_ERR_PARAMETER);
+    std::memcpy(field, text, length);
     return true;
 }
 
 }  // namespace
+
+namespace firm {
+
+const FieldMapping<JobFileName> kJobFileNameMap{"job-file-name", sizeof(JobFileName::name), kNoLengthWord,
+                                                MapJobFileName};
+const CommandRow<JobFileName> kAddToArchivingJobByFile{
+    .command = kCmdAddToArchivingJobByFile, .control = OneShotControl::CallWord, .send = &kJobFileNameMap};
+const FieldMapping<ArchivePath> kArchivePathMap{
+    "archive-path", sizeof(ArchivePath::value) + sizeof(ArchivePath::path), kNoLengthWord, MapArchivePath};
+const CommandRow<ArchivePath> kDeleteArchivingDeviceFiles{
+    .command = kCmdDeleteArchivingDeviceFiles, .control = OneShotControl::CallWord, .send = &kArchivePathMap};
+const CommandRow<> kGetOemConfig{.command = kCmdGetOemConfig, .replyBytes = ReplyBytes::Copied};
+// The length word, then the caller's bytes.
+const CommandRow<> kSetOemInfo{
+    .command = kCmdSetOemInfo, .control = OneShotControl::CallWord, .sendsCallBytes = true};
+const CommandRow<> kGetOemInfo{.command = kCmdGetOemInfo, .replyBytes = ReplyBytes::Fitted};
+
+}  // namespace firm
 
 bool AddToArchivingJobByTime(const UserView& user, std::uint32_t job, std::uint32_t value, const DWORD* start,
                              const DWORD* end) {
@@ -107,47 +136,42 @@ bool AddToArchivingJobByTime(const UserView& user, std::uint32_t job, std::uint3
 }
 
 bool AddToArchivingJobByFile(const UserView& user, std::uint32_t job, const char* name) {
-    COneShotRequest request;
-    request.Word(job);
-    if (!TextField(request, name, kJobFileNameField)) return false;
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdAddToArchivingJobByFile, request, reply);
+    firm::JobFileName file{};
+    if (!FillTextField(file.name, name)) return false;
+    return RunCommand(firm::kAddToArchivingJobByFile, user, 0, &file, job);
 }
 
 bool DeleteArchivingDeviceFiles(const UserView& user, std::uint32_t device, std::uint32_t value,
                                 const char* path) {
-    COneShotRequest request;
-    std::uint8_t asIs[4];
-    std::memcpy(asIs, &value, sizeof asIs);
-    request.Word(device).Raw(asIs);
-    if (!TextField(request, path, kArchivePathField)) return false;
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdDeleteArchivingDeviceFiles, request, reply);
+    auto files = std::make_unique<firm::ArchivePath>();
+    std::memcpy(files->value, &value, sizeof files->value);
+    if (!FillTextField(files->path, path)) return false;
+    return RunCommand(firm::kDeleteArchivingDeviceFiles, user, 0, files.get(), device);
 }
 
 bool GetOemConfig(const UserView& user, void* buffer, std::uint32_t size) {
     if (buffer == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (size < kOemConfigBufferMin) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdGetOemConfig, COneShotRequest{}, reply)) return false;
-    CopyReply(reply, buffer, size);
-    return true;
+    return RunCommand(firm::kGetOemConfig, user,
+                      CommandCall<NoRecord>{.replyBuffer = {static_cast<std::uint8_t*>(buffer), size}});
 }
 
 bool SetOemInfo(const UserView& user, const void* data, std::uint32_t length) {
     if (data == nullptr || std::uint64_t{length} + 4 > UINT32_MAX) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    request.Word(length).Raw(std::span(static_cast<const std::uint8_t*>(data), length));
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdSetOemInfo, request, reply);
+    const std::uint32_t words[] = {length};
+    return RunCommand(
+        firm::kSetOemInfo, user,
+        CommandCall<NoRecord>{.control = words, .bytes = {static_cast<const std::uint8_t*>(data), length}});
 }
 
 bool GetOemInfo(const UserView& user, void* buffer, std::uint32_t size, DWORD* returned) {
     if (buffer == nullptr || returned == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdGetOemInfo, COneShotRequest{}, reply)) return false;
-    *returned = static_cast<DWORD>(reply.body.size());
-    if (reply.body.size() > size) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
-    if (!reply.body.empty()) std::memcpy(buffer, reply.body.data(), reply.body.size());
-    return true;
+    // The length changes only when the device answered, one too long for the buffer included.
+    std::uint32_t length = *returned;
+    const bool done =
+        RunCommand(firm::kGetOemInfo, user,
+                   CommandCall<NoRecord>{.replyBuffer = {static_cast<std::uint8_t*>(buffer), size},
+                                         .replyLength = &length});
+    *returned = length;
+    return done;
 }

@@ -31,6 +31,24 @@ extern const CommandRow<> kSetSearchSensitivity;
 extern const CommandRow<> kRefreshHdIndex;
 // Every row above, for the tests and the fuzz target.
 std::span<const CommandRow<>* const> FirmWordRows();
+
+// An archiving job's file name, and an archiving device's value and path, in fields of their own
+// length.
+struct JobFileName {
+    std::uint8_t name[32];
+};
+struct ArchivePath {
+    std::uint8_t value[4];
+    std::uint8_t path[260];
+};
+extern const FieldMapping<JobFileName> kJobFileNameMap;
+extern const CommandRow<JobFileName> kAddToArchivingJobByFile;
+extern const FieldMapping<ArchivePath> kArchivePathMap;
+extern const CommandRow<ArchivePath> kDeleteArchivingDeviceFiles;
+// The OEM configuration and information, their bytes as they stand; listed in FirmRecordRows().
+extern const CommandRow<> kGetOemConfig;
+extern const CommandRow<> kSetOemInfo;
+extern const CommandRow<> kGetOemInfo;
 }  // namespace firm
 
 // Adds a time span to an archiving job: the job, a device value, and the six start and six end

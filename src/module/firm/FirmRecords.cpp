@@ -1,10 +1,13 @@
 #include "FirmRecords.h"
 
+#include "FirmCommands.h"
+
 #include <ConvertHelpers.h>
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
 
+#include <memory>
 #include <span>
 
 namespace {
@@ -42,6 +45,12 @@ void MapVideoOutput(FieldMap& wire, DUZ_AZU_VIDEO_OUTPUT_CFG& host) {
 
 void SendVideoOutputLength(DUZ_AZU_VIDEO_OUTPUT_CFG& host) {
     host.dwLength = kVideoOutputWire;
+}
+
+// The reply of the get: the output number, then the configuration.
+void MapNumberedVideoOutput(FieldMap& wire, firm::NumberedVideoOutput& host) {
+    wire.Number(0, host.output);
+    wire.Record(kOutputNumberSize, host.config, MapVideoOutput);
 }
 
 constexpr std::uint32_t kArchivingDevicesWire = 1284;
@@ -241,6 +250,13 @@ const FieldMapping<DUZ_AZU_VIDEO_OUTPUT_CFG> kVideoOutputMap{
     "video-output", kVideoOutputWire, kNoLengthWord, MapVideoOutput, kExactSize, &SendVideoOutputLength};
 const CommandRow<DUZ_AZU_VIDEO_OUTPUT_CFG> kSetVideoOutput{
     .command = kCmdSetVideoOutput, .lead = OneShotLead::ChannelWord, .send = &kVideoOutputMap};
+const FieldMapping<NumberedVideoOutput> kNumberedVideoOutputMap{
+    "numbered-video-output", kOutputNumberSize + kVideoOutputWire, kNoLengthWord, MapNumberedVideoOutput};
+const CommandRow<NumberedVideoOutput> kGetVideoOutput{.command = kCmdGetVideoOutput,
+                                                      .reply = &kNumberedVideoOutputMap};
+// The event asked for is the record's own.
+const CommandRow<DUZ_AZU_OEM_EVENT_CFG> kGetOemEventConfig{
+    .command = kCmdGetOemEventConfig, .control = OneShotControl::CallWord, .reply = &kOemEventMap};
 
 const FieldMapping<DUZ_AZU_QATM_CFG> kQatmMap{"qatm", kQatmWire, kLengthWord, MapQatm, kAnySize};
 const CommandRow<DUZ_AZU_QATM_CFG> kGetQatmConfig{.command = kCmdGetQatmConfig, .reply = &kQatmMap};
@@ -260,9 +276,16 @@ std::span<const CommandRowEntry> FirmRecordRows() {
         RowEntry("kGetArchiveDeviceConfig", kGetArchiveDeviceConfig),
         RowEntry("kSetArchiveDeviceConfig", kSetArchiveDeviceConfig),
         RowEntry("kSetVideoOutput", kSetVideoOutput),
+        RowEntry("kGetVideoOutput", kGetVideoOutput),
+        RowEntry("kGetOemEventConfig", kGetOemEventConfig),
         RowEntry("kGetQatmConfig", kGetQatmConfig),
         RowEntry("kSetQatmConfig", kSetQatmConfig),
         RowEntry("kSetSubStreamConfig", kSetSubStreamConfig),
+        RowEntry("kAddToArchivingJobByFile", kAddToArchivingJobByFile),
+        RowEntry("kDeleteArchivingDeviceFiles", kDeleteArchivingDeviceFiles),
+        RowEntry("kGetOemConfig", kGetOemConfig),
+        RowEntry("kSetOemInfo", kSetOemInfo),
+        RowEntry("kGetOemInfo", kGetOemInfo),
     };
     return kRows;
 }
@@ -271,26 +294,14 @@ std::span<const CommandRowEntry> FirmRecordRows() {
 
 bool GetVideoOutput(const UserView& user, DWORD* output, DUZ_AZU_VIDEO_OUTPUT_CFG* config) {
     if (output == nullptr || config == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdGetVideoOutput, COneShotRequest{}, reply)) return false;
-    return ReadVideoOutputReply(reply, *output, *config);
-}
-
-bool ReadVideoOutputReply(const DeviceReply& reply, DWORD& output, DUZ_AZU_VIDEO_OUTPUT_CFG& config) {
-    if (reply.body.size() < kOutputNumberSize + kVideoOutputWire) return Fail(DUZ_AZU_ERR_VERSION);
-    DUZ_AZU_VIDEO_OUTPUT_CFG read{};
-    const auto body = std::span<const std::uint8_t>(reply.body).subspan(kOutputNumberSize);
-    if (!FailMapping(MapToHost(firm::kVideoOutputMap, body, read))) return false;
-    output = zrt::LoadU32Be(reply.body.data());
-    config = read;
+    auto read = std::make_unique<firm::NumberedVideoOutput>();
+    if (!RunCommand(firm::kGetVideoOutput, user, 0, read.get())) return false;
+    *output = read->output;
+    *config = read->config;
     return true;
 }
 
 bool GetOemEventConfig(const UserView& user, DUZ_AZU_OEM_EVENT_CFG* config) {
     if (config == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    request.Word(config->byEvent);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdGetOemEventConfig, request, reply)) return false;
-    return ReadReply(reply, firm::kOemEventMap, *config);
+    return RunCommand(firm::kGetOemEventConfig, user, 0, config, config->byEvent);
 }

@@ -37,6 +37,16 @@ DateTime ToDateTime(const DUZ_AZU_DEC_TIME& t) {
     return DateTime{w(t.dwYear), w(t.dwMonth), w(t.dwDay), w(t.dwHour), w(t.dwMinute), w(t.dwSecond)};
 }
 
+// Only these fields of the logo's description travel; the rest of its bytes are zero.
+void MapLogo(FieldMap& wire, DUZ_AZU_DECODER_LOGO& host) {
+    wire.Number(0, host.dwWord0);
+    wire.Number(4, host.dwWord4);
+    wire.Number(16, host.byByte16);
+    wire.Number(17, host.byByte17);
+    wire.Number(24, host.dwLogoLength);
+}
+constexpr FieldMapping<DUZ_AZU_DECODER_LOGO> kLogoMap{"decoder logo", 28, kNoLengthWord, MapLogo};
+
 }  // namespace
 
 const CommandRow<DUZ_AZU_DECODER_START> kStartDecode{
@@ -73,6 +83,15 @@ const CommandRow<> kControlScreen{
     .command = kCmdControlScreen, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
 const CommandRow<> kLogoSwitch{
     .command = kCmdLogoSwitch, .lead = OneShotLead::ChannelByte, .control = OneShotControl::CallWord};
+// The device's answer goes to the caller as it came.
+const CommandRow<DUZ_AZU_DECODER_PLAYBACK> kPlaybackControl{.command = kCmdPlaybackControl,
+                                                            .lead = OneShotLead::ChannelWord,
+                                                            .control = OneShotControl::CallWord,
+                                                            .send = &kDecoderPlaybackMap,
+                                                            .replyBytes = ReplyBytes::Copied};
+// The request that opens the logo's upload; the picture follows as content.
+const CommandRow<DUZ_AZU_DECODER_LOGO> kUploadLogo{
+    .command = kCmdUploadLogo, .lead = OneShotLead::ChannelByte, .send = &kLogoMap};
 
 std::span<const CommandRowEntry> DecoderRows() {
     static const CommandRowEntry kRows[] = {
@@ -89,6 +108,8 @@ std::span<const CommandRowEntry> DecoderRows() {
         RowEntry("kControlDecode", kControlDecode),
         RowEntry("kControlScreen", kControlScreen),
         RowEntry("kLogoSwitch", kLogoSwitch),
+        RowEntry("kPlaybackControl", kPlaybackControl),
+        RowEntry("kUploadLogo", kUploadLogo),
     };
     return kRows;
 }
@@ -102,34 +123,25 @@ bool PlaybackControl(const UserView& user, std::uint32_t channel, std::uint32_t 
         const DateTime stop = ToDateTime(playback->uPlay.struByTime.struStopTime);
         if (CheckDateTimeRange(&start, &stop) != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
     }
-    COneShotRequest r;
-    r.Word(channel).Word(code).Word(value);
-    DeviceReply reply;
-    if (!r.Record(kDecoderPlaybackMap, *playback) || !OneShotExchange(user, kCmdPlaybackControl, r, reply))
-        return false;
-    if (out) CopyReply(reply, out, sizeof *out);
-    return true;
+    const std::uint32_t words[] = {code, value};
+    CommandCall<DUZ_AZU_DECODER_PLAYBACK> call{.channel = channel,
+                                               // The send map only reads the record.
+                                               .record = const_cast<DUZ_AZU_DECODER_PLAYBACK*>(playback),
+                                               .control = words};
+    if (out) call.replyBuffer = std::span(reinterpret_cast<std::uint8_t*>(out), sizeof *out);
+    return RunCommand(kPlaybackControl, user, call);
 }
-
-namespace {
-
-COneShotRequest LogoRequest(std::uint32_t channel, const DUZ_AZU_DECODER_LOGO& logo) {
-    COneShotRequest r;
-    r.Byte(static_cast<std::uint8_t>(channel)).Zeros(3);
-    r.Word(logo.dwWord0).Word(logo.dwWord4).Zeros(8);
-    r.Byte(logo.byByte16).Byte(logo.byByte17).Zeros(6);
-    r.Word(logo.dwLogoLength);
-    return r;
-}
-
-}  // namespace
 
 bool UploadLogo(const UserView& view, std::uint32_t channel, const DUZ_AZU_DECODER_LOGO* logo,
                 const char* data) {
     if (!logo || !data) return Fail(DUZ_AZU_ERR_PARAMETER);
-    const COneShotRequest request = LogoRequest(channel, *logo);
+    COneShotRequest request;
+    // The send map only reads the record.
+    const CommandCall<DUZ_AZU_DECODER_LOGO> call{.channel = channel,
+                                                 .record = const_cast<DUZ_AZU_DECODER_LOGO*>(logo)};
+    if (!BuildCommandRequest(kUploadLogo, call, request)) return false;
     ContentUpload upload;
-    upload.command = kCmdUploadLogo;
+    upload.command = kUploadLogo.command;
     upload.request = request.Bytes();
     upload.content = std::span(reinterpret_cast<const std::uint8_t*>(data), logo->dwLogoLength);
     upload.connectWaitMs = kLogoConnectWaitMs;

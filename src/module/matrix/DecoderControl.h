@@ -26,6 +26,10 @@ extern const CommandRow<DUZ_AZU_DECODER_SOURCE> kStopSpecialConnection;
 extern const CommandRow<> kControlDecode;
 extern const CommandRow<> kControlScreen;
 extern const CommandRow<> kLogoSwitch;
+// The playback control's words are the call's, its record the caller's playback.
+extern const CommandRow<DUZ_AZU_DECODER_PLAYBACK> kPlaybackControl;
+// The logo upload's opening request.
+extern const CommandRow<DUZ_AZU_DECODER_LOGO> kUploadLogo;
 
 // Every row above, for the tests and the fuzz targets.
 std::span<const CommandRowEntry> DecoderRows();

@@ -19,6 +19,13 @@ constexpr std::uint32_t kCmdWorkStateV30 = 0x111070;
 constexpr std::uint32_t kVersionWorkState796 = 0x010214CF;
 constexpr std::uint32_t kVersionWorkStateV30 = 0x0300209C;
 
+bool AnswersWorkState700(const UserView& user) {
+    return user.deviceVersion < kVersionWorkState796;
+}
+bool AnswersOlderWorkState(const UserView& user) {
+    return user.deviceVersion < kVersionWorkStateV30;
+}
+
 constexpr std::uint32_t kEntryStride = 12;
 constexpr std::uint32_t kChanStride = 36;
 constexpr std::uint32_t kChanV30Stride = 172;
@@ -76,6 +83,8 @@ void MapWorkStateV30(FieldMap& w, DUZ_AZU_WORKSTATE_V30& h) {
     w.Bytes(11408, h.byBytes57488);
     w.Bytes(11568, h.byBytes57648);
     w.Number(11664, h.dwValue57744);
+    w.FlagBit(kFlagsAt, 0, h.byFlag57748);
+    w.FlagBit(kFlagsAt, 1, h.byFlag57749);
 }
 
 }  // namespace
@@ -112,25 +121,22 @@ void LiftWorkStateToV30(const DUZ_AZU_WORKSTATE& olderForm, DUZ_AZU_WORKSTATE_V3
     v30->byFlag57749 = kNoFlag;
 }
 
+const CommandRow<DUZ_AZU_WORKSTATE> kGetWorkState700{.command = kCmdWorkState, .reply = &kWorkState700Map};
+const CommandRow<DUZ_AZU_WORKSTATE> kGetWorkState{.command = kCmdWorkState,
+                                                  .reply = &kWorkState796Map,
+                                                  .older = &kGetWorkState700,
+                                                  .takesOlder = AnswersWorkState700};
+const OlderRecord<DUZ_AZU_WORKSTATE_V30> kWorkStateLifted =
+    BridgedRecord<DUZ_AZU_WORKSTATE_V30, DUZ_AZU_WORKSTATE, kGetWorkState, nullptr, LiftWorkStateToV30>();
+const CommandRow<DUZ_AZU_WORKSTATE_V30> kGetWorkStateV30{.command = kCmdWorkStateV30,
+                                                         .reply = &kWorkStateV30Map,
+                                                         .takesOlder = AnswersOlderWorkState,
+                                                         .olderRecord = &kWorkStateLifted};
+
 bool ReadWorkState(const UserView& user, DUZ_AZU_WORKSTATE& state) {
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdWorkState, COneShotRequest(), reply)) return false;
-    const bool early = user.deviceVersion < kVersionWorkState796;
-    return ReadReply(reply, early ? kWorkState700Map : kWorkState796Map, state);
+    return RunCommand(kGetWorkState, user, 0, &state);
 }
 
 bool ReadWorkStateV30(const UserView& user, DUZ_AZU_WORKSTATE_V30& state) {
-    if (user.deviceVersion < kVersionWorkStateV30) {
-        auto older = std::make_unique<DUZ_AZU_WORKSTATE>();
-        if (!ReadWorkState(user, *older)) return false;
-        LiftWorkStateToV30(*older, state);
-        return true;
-    }
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdWorkStateV30, COneShotRequest(), reply)) return false;
-    if (!ReadReply(reply, kWorkStateV30Map, state)) return false;
-    // Byte 11668 of the record holds two flags, bits 0 and 1.
-    state.byFlag57748 = reply.body[kFlagsAt] & 1u;
-    state.byFlag57749 = (reply.body[kFlagsAt] >> 1) & 1u;
-    return true;
+    return RunCommand(kGetWorkStateV30, user, 0, &state);
 }

@@ -128,7 +128,8 @@ TEST(CommandRows, TheEntryCheckFindsFaultsOfTheReplyRulesAndOfTheOlderRow) {
         {.command = 6, .reply = &kSound, .shortReplyZeroed = true, .exactReply = true},  // both rules
         {.command = 7,
          .reply = &kSound,
-         .variants = {{.takes = Always, .row = &pastItsEnd}}},  // its older row's map
+         .variants = {{.takes = Always, .row = &pastItsEnd}}},            // its older row's map
+        {.command = 9, .reply = &kSound, .replyBytes = ReplyBytes::Copied},  // a reply read two ways
     };
     EXPECT_TRUE(RowEntry("sound", sound).Check().empty());
     const CommandRow<Record> withSoundOlder{
@@ -136,6 +137,37 @@ TEST(CommandRows, TheEntryCheckFindsFaultsOfTheReplyRulesAndOfTheOlderRow) {
     EXPECT_TRUE(RowEntry("sound older", withSoundOlder).Check().empty());
     for (const CommandRow<Record>& row : faults)
         EXPECT_FALSE(RowEntry("fault", row).Check().empty()) << row.command;
+}
+
+// A reply taken as it came: copied into the zeroed buffer and cut at its end, or fitted into it
+// with its length given and 43 when it is longer; either way the length is the reply's.
+TEST(CommandRows, RepliesTakenAsTheyCameCopyOrFitTheirBuffer) {
+    struct Case {
+        ReplyBytes rule;
+        std::vector<std::uint8_t> body;
+        int result;
+        std::vector<std::uint8_t> buffer;
+    };
+    const Case cases[] = {
+        {ReplyBytes::Copied, {1, 2}, 0, {1, 2, 0, 0}},
+        {ReplyBytes::Copied, {1, 2, 3, 4, 5}, 0, {1, 2, 3, 4}},
+        {ReplyBytes::Copied, {}, 0, {0, 0, 0, 0}},
+        {ReplyBytes::Fitted, {1, 2}, 0, {1, 2, 0xEE, 0xEE}},
+        {ReplyBytes::Fitted, {1, 2, 3, 4}, 0, {1, 2, 3, 4}},
+        {ReplyBytes::Fitted, {1, 2, 3, 4, 5}, -1, {0xEE, 0xEE, 0xEE, 0xEE}},
+        {ReplyBytes::None, {1, 2}, 0, {0xEE, 0xEE, 0xEE, 0xEE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.size());
+        std::vector<std::uint8_t> buffer(4, 0xEE);
+        std::uint32_t length = 99;
+        SdkSetLastError(0);
+        EXPECT_EQ(CopyReplyBytes(c.rule, c.body, buffer, &length), c.result);
+        EXPECT_EQ(buffer, c.buffer);
+        EXPECT_EQ(length, c.rule == ReplyBytes::None ? 99u : c.body.size());
+        EXPECT_EQ(SdkGetLastError(),
+                  c.result == 0 ? 0u : static_cast<std::uint32_t>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+    }
 }
 
 }  // namespace
