@@ -133,6 +133,7 @@ enum class OneShotControl : std::uint8_t {
     CallByte,      // the low byte of the call's word, then three zero bytes (an index byte)
     CallByteHalf,  // the low byte of the call's word, then one zero byte
     CallBytes,     // the low byte of each of the call's words, each then three zero bytes
+    CallLoneByte,  // the low byte of the call's word alone
 };
 
 // A command whose request and reply are big-endian words of the call's own: how many the call
@@ -174,6 +175,12 @@ struct CommandRow {
     std::uint32_t word = 0;  // the control word of RowWord
     const FieldMapping<Host>* send = nullptr;
     const FieldMapping<Host>* reply = nullptr;
+    // A reply that no map describes (a count and that many records, say), read by a function of
+    // its record's own: false with the last error set. In place of the reply map.
+    bool (*readReply)(std::span<const std::uint8_t> body, Host& host) = nullptr;
+    // The reply's bytes as they stand into the call's replyBytes, the rest of them zero; a reply
+    // longer than they are gives 43 and leaves them as they were.
+    bool replyIntoCall = false;
     WordList words{};               // a command of words: CallWord sends exactly words.in
     bool shortReplyZeroed = false;  // a shorter reply leaves the rest of the record zero
     std::uint32_t waitMs = 0;       // the reply's wait; 0: the command's own
@@ -221,6 +228,10 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
     if ((row.older == nullptr && row.olderRecord == nullptr) != (row.takesOlder == nullptr))
         problems.push_back(name + ": an older row needs its rule, and a rule its row");
     if (row.older && row.older->older) problems.push_back(name + ": the older row names another");
+    if (row.readReply && (row.reply || row.replyIntoCall))
+        problems.push_back(name + ": a reply read by a function and another way at once");
+    if (row.replyIntoCall && (row.reply || words))
+        problems.push_back(name + ": a reply copied and mapped at once");
     if ((row.exactReply || row.shortReplyZeroed) && !row.reply)
         problems.push_back(name + ": a reply rule without a reply map");
     if (row.exactReply && row.shortReplyZeroed) problems.push_back(name + ": a reply both exact and padded");
@@ -236,13 +247,16 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
 
 // What one run of a row takes from its call: the channel of the lead, the record, the call's
 // control words (the first one's low byte for CallByte) and, for a command of words, where its
-// reply words go.
+// reply words go; bytes of the call's own that end the request as they stand, and where the
+// reply's bytes go for a row that copies them.
 template <typename Host>
 struct CommandCall {
     std::uint32_t channel = 0;
     Host* record = nullptr;
     std::span<const std::uint32_t> control = {};
     std::span<std::uint32_t> replyWords = {};
+    std::span<const std::uint8_t> bytes = {};
+    std::span<std::uint8_t> replyBytes = {};
 };
 
 // What a run of the row takes from the device's reply where the link received it: the reply
@@ -254,7 +268,13 @@ int ReadCommandReply(const CommandRow<Host>& row, const ReplyInLink& reply, cons
     if (reply.result != 0) return reply.result;
     std::span<const std::uint8_t> body = reply.body;
     if (row.words.in != 0 || row.words.out != 0) ReadReplyWords(row.words, body, call.replyWords);
+    if (row.replyIntoCall) {
+        if (body.size() > call.replyBytes.size()) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
+        std::fill(call.replyBytes.begin(), call.replyBytes.end(), std::uint8_t{0});
+        std::copy(body.begin(), body.end(), call.replyBytes.begin());
+    }
     if constexpr (!std::is_same_v<Host, NoRecord>) {
+        if (row.readReply && call.record) return row.readReply(body, *call.record) ? 0 : -1;
         if (!row.reply || call.record == nullptr) return 0;
         if (row.exactReply && body.size() != row.reply->wireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
         std::vector<std::uint8_t> padded;
@@ -295,7 +315,7 @@ bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const Comm
     }
     const CommandRow<Host>& row = RowForDevice(chosen, user);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if ((row.send || row.reply) && call.record == nullptr && !row.recordOptional)
+        if ((row.send || row.reply || row.readReply) && call.record == nullptr && !row.recordOptional)
             return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     const bool wordList = row.words.in != 0 || row.words.out != 0;
@@ -316,10 +336,13 @@ bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const Comm
         request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(1);
     if (row.control == OneShotControl::CallBytes)
         for (const std::uint32_t word : call.control) request.Byte(static_cast<std::uint8_t>(word)).Zeros(3);
+    if (row.control == OneShotControl::CallLoneByte)
+        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0]));
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (row.send && call.record && !request.Record(*row.send, *call.record, SizeErrorOf(row)))
             return false;
     }
+    request.Raw(call.bytes);
     const ReplyReader read = [&](const ReplyInLink& reply) { return ReadCommandReply(row, reply, call); };
     return ExchangeForView(user, {row.command, request.Bytes(), row.waitMs}, read) == 0;
 }
