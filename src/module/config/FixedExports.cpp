@@ -214,35 +214,44 @@ constexpr FieldMapping<VoxaUpdateRequest> kVoxaUpdateRequestMap{
 
 // The calibration checks: a point sent, the rectangle it gives back; an item sent, a value in
 // thousandths back.
-struct PointCheck {
-    DUZ_AZU_VCA_POINT point;
-    DUZ_AZU_VCA_RECT rect;
+template <typename Sent, typename Back>
+struct Check {
+    Sent sent;
+    Back back;
 };
-void MapPointSent(FieldMap& wire, PointCheck& host) {
-    wire.Record(0, host.point, MapVcaPoint);
+template <typename Sent, typename Back, void (*kMap)(FieldMap&, Sent&)>
+void MapSent(FieldMap& wire, Check<Sent, Back>& host) {
+    wire.Record(0, host.sent, kMap);
 }
-void MapRectBack(FieldMap& wire, PointCheck& host) {
-    wire.Record(0, host.rect, MapVcaRect);
+template <typename Sent, typename Back, void (*kMap)(FieldMap&, Back&)>
+void MapBack(FieldMap& wire, Check<Sent, Back>& host) {
+    wire.Record(0, host.back, kMap);
 }
+using PointCheck = Check<DUZ_AZU_VCA_POINT, DUZ_AZU_VCA_RECT>;
+using ItemCheck = Check<DUZ_AZU_VCA_CALIBRATION_ITEM, DWORD>;
 constexpr FieldMapping<PointCheck> kPointSentMap{"calibration-point", kPointWireSize, kNoLengthWord,
-                                                 MapPointSent};
+                                                 MapSent<DUZ_AZU_VCA_POINT, DUZ_AZU_VCA_RECT, MapVcaPoint>};
 constexpr FieldMapping<PointCheck> kRectBackMap{"calibration-rect", kRectWireSize, kNoLengthWord,
-                                                MapRectBack};
-
-struct ItemCheck {
-    DUZ_AZU_VCA_CALIBRATION_ITEM item;
-    DWORD thousandths;
-};
-void MapItemSent(FieldMap& wire, ItemCheck& host) {
-    wire.Record(0, host.item, MapCalibrationItem);
-}
-void MapThousandthsBack(FieldMap& wire, ItemCheck& host) {
-    wire.Number(0, host.thousandths);
-}
-constexpr FieldMapping<ItemCheck> kItemSentMap{"calibration-item", kCalibrationItemWireSize, kNoLengthWord,
-                                               MapItemSent};
+                                                MapBack<DUZ_AZU_VCA_POINT, DUZ_AZU_VCA_RECT, MapVcaRect>};
+constexpr FieldMapping<ItemCheck> kItemSentMap{
+    "calibration-item", kCalibrationItemWireSize, kNoLengthWord,
+    MapSent<DUZ_AZU_VCA_CALIBRATION_ITEM, DWORD, MapCalibrationItem>};
 constexpr FieldMapping<ItemCheck> kThousandthsBackMap{"calibration-value", 4, kNoLengthWord,
-                                                      MapThousandthsBack};
+                                                      MapBack<DUZ_AZU_VCA_CALIBRATION_ITEM, DWORD, MapWord>};
+
+// The caller's record sent, what comes back into back; 17 for a record or an output shorter than
+// the check takes.
+template <typename Sent, typename Back>
+bool RunCheck(const CommandRow<Check<Sent, Back>>& row, const UserView& user, std::uint32_t channel,
+              const void* in, std::uint32_t inSize, std::size_t outNeeded, std::uint32_t outSize,
+              Back& back) {
+    Check<Sent, Back> check{};
+    if (inSize < sizeof check.sent || outSize < outNeeded) return Fail(DUZ_AZU_ERR_PARAMETER);
+    std::memcpy(&check.sent, in, sizeof check.sent);
+    if (!RunCommand(row, user, channel, &check)) return false;
+    back = check.back;
+    return true;
+}
 
 // A reply of a count word and that many records of recordSize bytes, the count at most most;
 // false with 6 otherwise.
@@ -389,22 +398,17 @@ bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t c
                        std::uint32_t inSize, void* out, std::uint32_t outSize) {
     if (in == nullptr || out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (type == DUZ_AZU_CALIBRATION_POINT) {
-        PointCheck check{};
-        if (inSize < sizeof check.point || outSize < sizeof check.rect) return Fail(DUZ_AZU_ERR_PARAMETER);
-        std::memcpy(&check.point, in, sizeof check.point);
-        if (!RunCommand(kVerifyPoint, user, channel, &check)) return false;
-        std::memcpy(out, &check.rect, sizeof check.rect);
+        DUZ_AZU_VCA_RECT rect{};
+        if (!RunCheck(kVerifyPoint, user, channel, in, inSize, sizeof rect, outSize, rect)) return false;
+        std::memcpy(out, &rect, sizeof rect);
         return true;
     }
     if (type != DUZ_AZU_CALIBRATION_ITEM_2 && type != DUZ_AZU_CALIBRATION_ITEM_3)
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    ItemCheck check{};
-    float value = 0;
-    if (inSize < sizeof check.item || outSize < sizeof value) return Fail(DUZ_AZU_ERR_PARAMETER);
-    std::memcpy(&check.item, in, sizeof check.item);
-    if (!RunCommand(kVerifyItem, user, channel, &check)) return false;
+    DWORD thousandths = 0;
+    if (!RunCheck(kVerifyItem, user, channel, in, inSize, sizeof(float), outSize, thousandths)) return false;
     // Worked in double and rounded to a float once.
-    value = static_cast<float>(static_cast<double>(check.thousandths) / kCalibrationThousandths);
+    const float value = static_cast<float>(static_cast<double>(thousandths) / kCalibrationThousandths);
     std::memcpy(out, &value, sizeof value);
     return true;
 }
