@@ -1,14 +1,12 @@
 // Random device replies of any length through the reply reader of every single-purpose
 // configuration row in its list (and the older row it names), into host records of exactly their
-// size, by the row's reply rules, and
-// through the disk list reader, the converters of the ability types and the maps of the
-// compression and terminal frame-format records; the ATM form is also bridged to the older form
-// and back, as older devices are served. The same for the PTZ and analysis rows, with the V41
-// position rule on devices of either event naming.
+// size, by the row's reply rules (the frame formats, the compression, the disk and discovery
+// lists among them), and through the converters of the ability types; the ATM form is also
+// bridged to the older form and back, as older devices are served. The same for the PTZ and
+// analysis rows, with the V41 position rule on devices of either event naming.
 #include <AbilityExport.h>
 #include <Adapters.h>
 #include <AtmMaps.h>
-#include <Compression.h>
 #include <FixedExports.h>
 #include <VcaPtz.h>
 
@@ -49,21 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reply.body.assign(data, data + size);
     using namespace config;
     for (const CommandRowEntry& row : OneShotRows()) row.ReadReply(reply.body);
-    ReadMap(config::kCompressionMap, reply);
-    ReadMap(config::kClientFrameFormatMap, reply);
-    ReadMap(config::kClientFrameFormatV30Map, reply);
-    ReadMap(config::kAtmProtocolListMap, reply);
     // Every ability type that a converter reads, into a block of exactly its SDK size.
     for (const std::uint32_t type : {0x100u, 0x110u, 0x200u, 0x210u, 0x211u, 0x300u, 0x500u}) {
         std::vector<std::uint8_t> block(ConvertedAbilitySize(type));
         ReadConvertedAbility(type, reply.body, block.data());
     }
     ReadAtm(reply);
-    auto disks = std::make_unique<DUZ_AZU_DISK_LIST>();
-    std::vector<std::uint8_t> copy(data, data + size);
-    ReadDiskList(copy, *disks);
-    auto voxa = std::make_unique<DUZ_AZU_VOXA_INFO_LIST>();
-    ReadVoxaInfoList(copy, *voxa);
 
     using namespace vcaptz;
     for (const CommandRowEntry& row : VcaRows()) row.ReadReply(reply.body);

@@ -360,6 +360,62 @@ TEST(FieldMap, TheWalkerSeesTheNewKinds) {
     for (const auto& mapping : broken) EXPECT_FALSE(CheckFieldMapping(mapping).empty()) << mapping.name;
 }
 
+namespace {
+
+// A sample record of its own mapping, then a text that only goes out, reversed.
+struct Outer {
+    Sample struSample;
+    char sCode[4];
+};
+
+bool WriteReversed(std::span<std::uint8_t> wire, const char (&code)[4]) {
+    if (code[0] == 0) return false;
+    std::reverse_copy(std::begin(code), std::end(code), wire.begin());
+    return true;
+}
+
+void MapOuter(FieldMap& wire, Outer& host) {
+    wire.MappedRecord(0, host.struSample, kSample);
+    wire.WrittenBy(40, 4, host.sCode, WriteReversed);
+}
+
+constexpr FieldMapping<Outer> kOuter{"outer", 44, kNoLengthWord, MapOuter};
+
+}  // namespace
+
+TEST(FieldMap, ARecordOfItsOwnMappingAndAFieldThatOnlyGoesOut) {
+    Outer host{};
+    ASSERT_EQ(MapToHost(kSample, kWire, host.struSample), FieldMapResult::Ok);
+    std::memcpy(host.sCode, "abcd", 4);
+    std::vector<std::uint8_t> wire(44, 0xEE);
+    ASSERT_EQ(MapToWire(kOuter, host, wire), FieldMapResult::Ok);
+    std::vector<std::uint8_t> expected = kWire;
+    expected.insert(expected.end(), {'d', 'c', 'b', 'a'});
+    EXPECT_EQ(wire, expected) << "the inner record's length word written, the text reversed";
+
+    Outer back{};
+    std::memset(back.sCode, 0x55, sizeof back.sCode);
+    ASSERT_EQ(MapToHost(kOuter, wire, back), FieldMapResult::Ok);
+    EXPECT_EQ(back.struSample.dwSize, sizeof(Sample)) << "the inner record's size word set";
+    EXPECT_EQ(back.struSample.lSigned, -2);
+    EXPECT_EQ(back.struSample.struPoints[1].wY, 0x0200);
+    EXPECT_EQ(back.sCode[0], 0) << "the field that only goes out stays zero";
+
+    wire[3] = 41;  // the inner record's length word
+    EXPECT_NE(MapToHost(kOuter, wire, back), FieldMapResult::Ok);
+    host.sCode[0] = 0;  // refused by its writer
+    EXPECT_NE(MapToWire(kOuter, host, wire), FieldMapResult::Ok);
+    host.struSample.dwSize = 3;  // refused by the inner mapping's size check
+    std::memcpy(host.sCode, "abcd", 4);
+    EXPECT_NE(MapToWire(kOuter, host, wire), FieldMapResult::Ok);
+
+    const std::vector<FieldMap::Field> fields = ListFields(kOuter);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].wireSize, 40u);
+    EXPECT_EQ(fields[1].wireOffset, 40u);
+    EXPECT_FALSE(fields[1].roundTrip);
+}
+
 TEST(DottedQuad, OneReadingOfTheAddressTexts) {
     struct Case {
         const char* text;

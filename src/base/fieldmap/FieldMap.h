@@ -28,6 +28,9 @@
 #include <span>
 #include <type_traits>
 
+template <typename Host>
+struct FieldMapping;
+
 class FieldMap {
 public:
     enum class Direction { ToHost, ToWire, Walk };
@@ -367,6 +370,20 @@ public:
         const std::uint64_t at = std::uint64_t{m_base} + offset;
         if (!Place(at, wireSize, &host, sizeof(H))) return;
         if (convert(m_wire.data() + at, &host, m_direction == Direction::ToWire ? 0 : 1) != 0) m_ok = false;
+    }
+    // A record inside this one that a mapping of its own describes: written and read as
+    // MapToWire and MapToHost do it, its length word and size word included; a refusal fails
+    // this map. Walked as one field.
+    template <typename H>
+    void MappedRecord(std::uint32_t offset, H& host, const FieldMapping<H>& mapping);
+    // A field that only goes out (an encoding the device never sends back), written by a function
+    // of its host member over its wireSize bytes; false from it fails the map. A read leaves the
+    // member as it is.
+    template <typename H, typename Write>
+    void WrittenBy(std::uint32_t offset, std::uint32_t wireSize, const H& host, Write&& write) {
+        const std::uint64_t at = std::uint64_t{m_base} + offset;
+        if (!Place(at, wireSize, &host, sizeof(H), false)) return;
+        if (m_direction == Direction::ToWire && !write(m_wire.subspan(at, wireSize), host)) m_ok = false;
     }
     // The first `count` bytes of a longer byte array, the rest of which the wire does not carry.
     template <typename T, std::size_t N>
@@ -885,4 +902,15 @@ FieldMapResult MapToHost(const FieldMapping<Host>& mapping, std::span<const std:
     }
     if (!map.Ok()) return FieldMapResult::MapOutOfRange;
     return map.BlocksFit() ? FieldMapResult::Ok : FieldMapResult::BlockPastEnd;
+}
+
+template <typename H>
+void FieldMap::MappedRecord(std::uint32_t offset, H& host, const FieldMapping<H>& mapping) {
+    const std::uint64_t at = std::uint64_t{m_base} + offset;
+    if (!Place(at, mapping.wireSize, &host, sizeof(H))) return;
+    const std::span<std::uint8_t> wire = m_wire.subspan(at, mapping.wireSize);
+    const FieldMapResult result = m_direction == Direction::ToWire
+                                      ? MapToWire(mapping, host, wire)
+                                      : MapToHost(mapping, std::span<const std::uint8_t>(wire), host);
+    if (result != FieldMapResult::Ok) m_ok = false;
 }

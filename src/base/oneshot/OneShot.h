@@ -134,6 +134,7 @@ enum class OneShotControl : std::uint8_t {
     CallByte,      // the low byte of the call's word, then three zero bytes (an index byte)
     CallByteHalf,  // the low byte of the call's word, then one zero byte
     CallBytes,     // the low byte of each of the call's words, each then three zero bytes
+    CallLoneByte,  // the low byte of the call's word alone
 };
 
 // A command whose request and reply are big-endian words of the call's own: how many the call
@@ -165,6 +166,7 @@ enum class ReplyBytes : std::uint8_t {
     None,
     Copied,  // the buffer zeroed, then what came, at most the buffer (a longer reply is cut)
     Fitted,  // what came and its length; a reply longer than the buffer gives 43, its length still given
+    FittedZeroed,  // the same with the rest of the buffer zero; a longer reply leaves the buffer alone
 };
 
 template <typename Host>
@@ -197,6 +199,9 @@ struct CommandRow {
     // The call's bytes travel behind the record as they stand.
     bool sendsCallBytes = false;
     const FieldMapping<Host>* reply = nullptr;
+    // A reply that no map describes (a count and that many records, say), read by a function of
+    // its record's own: false with the last error set. In place of the reply map.
+    bool (*readReply)(std::span<const std::uint8_t> body, Host& host) = nullptr;
     // The reply's bytes into the call's buffer as they came.
     ReplyBytes replyBytes = ReplyBytes::None;
     WordList words{};               // a command of words: CallWord sends exactly words.in
@@ -255,6 +260,8 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
     for (const std::string& p : CheckVariantForms(row.variants, name)) problems.push_back(p);
     for (const CommandVariant<Host>& variant : row.variants)
         if (variant.takes && variant.Forms() == 0) problems.push_back(name + ": a variant without its form");
+    if (row.readReply && (row.reply || row.replyBytes != ReplyBytes::None))
+        problems.push_back(name + ": a reply read by a function and another way at once");
     if ((row.exactReply || row.shortReplyZeroed) && !row.reply)
         problems.push_back(name + ": a reply rule without a reply map");
     if (row.exactReply && row.shortReplyZeroed) problems.push_back(name + ": a reply both exact and padded");
@@ -287,8 +294,8 @@ struct CommandCall {
     std::uint32_t* replyLength = nullptr;
 };
 
-// A reply as it came into the call's buffer by the row's rule: -1 with 43 for a Fitted reply
-// longer than the buffer.
+// A reply as it came into the call's buffer by the row's rule: -1 with 43 for a Fitted or
+// FittedZeroed reply longer than the buffer.
 inline int CopyReplyBytes(ReplyBytes rule, std::span<const std::uint8_t> body, std::span<std::uint8_t> buffer,
                           std::uint32_t* length) {
     if (rule == ReplyBytes::None) return 0;
@@ -299,6 +306,7 @@ inline int CopyReplyBytes(ReplyBytes rule, std::span<const std::uint8_t> body, s
         return 0;
     }
     if (body.size() > buffer.size()) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL, -1);
+    if (rule == ReplyBytes::FittedZeroed) std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
     std::copy(body.begin(), body.end(), buffer.begin());
     return 0;
 }
@@ -314,6 +322,7 @@ int ReadCommandReply(const CommandRow<Host>& row, const ReplyInLink& reply, cons
     if (row.words.in != 0 || row.words.out != 0) ReadReplyWords(row.words, body, call.replyWords);
     if (CopyReplyBytes(row.replyBytes, body, call.replyBuffer, call.replyLength) != 0) return -1;
     if constexpr (!std::is_same_v<Host, NoRecord>) {
+        if (row.readReply && call.record) return row.readReply(body, *call.record) ? 0 : -1;
         if (!row.reply || call.record == nullptr) return 0;
         if (row.exactReply && body.size() != row.reply->wireSize) return Fail(DUZ_AZU_ERR_VERSION, -1);
         std::vector<std::uint8_t> padded;
@@ -358,6 +367,8 @@ bool BuildCommandRequest(const CommandRow<Host>& row, const CommandCall<Host>& c
         request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(1);
     if (row.control == OneShotControl::CallBytes)
         for (const std::uint32_t word : call.control) request.Byte(static_cast<std::uint8_t>(word)).Zeros(3);
+    if (row.control == OneShotControl::CallLoneByte)
+        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0]));
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (row.send && call.record && !request.Record(*row.send, *call.record, SizeErrorOf(row)))
             return false;
@@ -384,7 +395,7 @@ bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const Comm
     }
     const CommandRow<Host>& row = variant && variant->row ? *variant->row : chosen;
     if constexpr (!std::is_same_v<Host, NoRecord>) {
-        if ((row.send || row.reply) && call.record == nullptr && !row.recordOptional)
+        if ((row.send || row.reply || row.readReply) && call.record == nullptr && !row.recordOptional)
             return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     const bool wordList = row.words.in != 0 || row.words.out != 0;

@@ -3,11 +3,13 @@
 #include "Adapters.h"
 #include "AtmMaps.h"
 #include "ConfigLookup.h"
+#include "FixedExports.h"
 
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -21,9 +23,6 @@ constexpr std::uint32_t kCmdSetFrameFormat = 0x040201;
 constexpr std::uint32_t kCmdGetFrameFormatV30 = 0x110080;
 constexpr std::uint32_t kCmdSetFrameFormatV30 = 0x110081;
 constexpr std::uint32_t kCmdGetAtmProtocol = 0x110082;
-constexpr std::uint32_t kCmdGetTerminalPort = 0x020A06;
-constexpr std::uint32_t kCmdSetTerminalPort = 0x020A07;
-constexpr std::size_t kTerminalPortReplySize = 4;
 
 // The protocols an older device is taken to know. The second table counts 25 of its 27 entries.
 struct BuiltInProtocol {
@@ -101,13 +100,24 @@ const CommandRow<DUZ_AZU_FRAMEFORMAT> kGetClientFrameFormat{
 const CommandRow<DUZ_AZU_FRAMEFORMAT> kSetClientFrameFormat{.command = kCmdSetFrameFormat,
                                                             .send = &kClientFrameFormatMap};
 
+// The V30 forms: the client's without a channel, the terminal's with its channel word; the
+// device's record must have its size.
+const CommandRow<DUZ_AZU_FRAMEFORMAT_V30> kGetClientFrameFormatV30{
+    .command = kCmdGetFrameFormatV30, .reply = &kClientFrameFormatV30Map, .exactReply = true};
+const CommandRow<DUZ_AZU_FRAMEFORMAT_V30> kSetClientFrameFormatV30{.command = kCmdSetFrameFormatV30,
+                                                                   .send = &kClientFrameFormatV30Map};
+const CommandRow<DUZ_AZU_ATM_FRAMEFORMAT_V30> kGetAtmFrameFormatV30{.command = kCmdGetFrameFormatV30,
+                                                                    .lead = OneShotLead::ChannelWord,
+                                                                    .reply = &kAtmFrameFormatV30Map,
+                                                                    .exactReply = true};
+const CommandRow<DUZ_AZU_ATM_FRAMEFORMAT_V30> kSetAtmFrameFormatV30{
+    .command = kCmdSetFrameFormatV30, .lead = OneShotLead::ChannelWord, .send = &kAtmFrameFormatV30Map};
+const CommandRow<DUZ_AZU_ATM_PROTOCOL_LIST> kGetAtmProtocol{
+    .command = kCmdGetAtmProtocol, .reply = &kAtmProtocolListMap, .exactReply = true};
+
 bool GetClientFrameFormatV30(const UserView& user, DUZ_AZU_FRAMEFORMAT_V30* out) {
     if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (V30(user)) {
-        DeviceReply reply;
-        return OneShotExchange(user, kCmdGetFrameFormatV30, COneShotRequest{}, reply) &&
-               ReadExactReply(reply, kClientFrameFormatV30Map, *out);
-    }
+    if (V30(user)) return RunCommand(kGetClientFrameFormatV30, user, 0, out);
     DUZ_AZU_FRAMEFORMAT old{};
     return ReadOldFrameFormat(user, old) &&
            kConvertFrameFormatV30ToOld.toNewer(BytesOf(std::as_const(old)), BytesOf(*out));
@@ -116,10 +126,8 @@ bool GetClientFrameFormatV30(const UserView& user, DUZ_AZU_FRAMEFORMAT_V30* out)
 bool SetClientFrameFormatV30(const UserView& user, const DUZ_AZU_FRAMEFORMAT_V30* in) {
     if (!in) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (V30(user)) {
-        COneShotRequest request;
-        DeviceReply reply;
-        return request.Record(kClientFrameFormatV30Map, *in) &&
-               OneShotExchange(user, kCmdSetFrameFormatV30, request, reply);
+        auto copy = std::make_unique<DUZ_AZU_FRAMEFORMAT_V30>(*in);
+        return RunCommand(kSetClientFrameFormatV30, user, 0, copy.get());
     }
     DUZ_AZU_FRAMEFORMAT old{};
     return kConvertFrameFormatV30ToOld.toOlder(BytesOf(*in), BytesOf(old)) && SendOldFrameFormat(user, old);
@@ -127,37 +135,27 @@ bool SetClientFrameFormatV30(const UserView& user, const DUZ_AZU_FRAMEFORMAT_V30
 
 bool GetAtmFrameFormatV30(const UserView& user, std::int32_t channel, DUZ_AZU_ATM_FRAMEFORMAT_V30* out) {
     if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (V30(user)) {
-        COneShotRequest request;
-        request.Word(static_cast<std::uint32_t>(channel));
-        DeviceReply reply;
-        return OneShotExchange(user, kCmdGetFrameFormatV30, request, reply) &&
-               ReadExactReply(reply, kAtmFrameFormatV30Map, *out);
-    }
+    if (V30(user)) return RunCommand(kGetAtmFrameFormatV30, user, static_cast<std::uint32_t>(channel), out);
     DUZ_AZU_FRAMEFORMAT old{};
     if (!ReadOldFrameFormat(user, old) ||
         !kConvertFrameFormatToAtmV30.toNewer(BytesOf(std::as_const(old)), BytesOf(*out)))
         return false;
     // The port is read apart; a device that cannot tell it leaves the port as converted.
-    DeviceReply port;
-    if (OneShotExchange(user, kCmdGetTerminalPort, COneShotRequest{}, port) &&
-        port.body.size() == kTerminalPortReplySize)
-        out->wTerminalPort = zrt::LoadU16Be(port.body.data());
+    std::uint16_t port = 0;
+    if (RunCommand(kGetTerminalPort, user, 0, &port)) out->wTerminalPort = port;
     return true;
 }
 
 bool SetAtmFrameFormatV30(const UserView& user, std::int32_t channel, const DUZ_AZU_ATM_FRAMEFORMAT_V30* in) {
     if (!in) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
     if (V30(user)) {
-        COneShotRequest request;
-        request.Word(static_cast<std::uint32_t>(channel));
-        return request.Record(kAtmFrameFormatV30Map, *in) &&
-               OneShotExchange(user, kCmdSetFrameFormatV30, request, reply);
+        auto copy = std::make_unique<DUZ_AZU_ATM_FRAMEFORMAT_V30>(*in);
+        return RunCommand(kSetAtmFrameFormatV30, user, static_cast<std::uint32_t>(channel), copy.get());
     }
-    COneShotRequest port;
-    port.Half(in->wTerminalPort).Half(0);
-    if (!OneShotExchange(user, kCmdSetTerminalPort, port, reply)) return false;
+    // The port in the first half of the word, the second half zero.
+    if (!RunCommand(kSetAtmPort, user, 0, static_cast<NoRecord*>(nullptr),
+                    std::uint32_t{in->wTerminalPort} << 16))
+        return false;
     DUZ_AZU_FRAMEFORMAT old{};
     return kConvertFrameFormatToAtmV30.toOlder(BytesOf(*in), BytesOf(old)) && SendOldFrameFormat(user, old);
 }
@@ -168,9 +166,7 @@ bool GetAtmProtocol(const UserView& user, DUZ_AZU_ATM_PROTOCOL_LIST* out) {
         BuiltInProtocolList(*out);
         return true;
     }
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdGetAtmProtocol, COneShotRequest{}, reply) &&
-           ReadExactReply(reply, kAtmProtocolListMap, *out);
+    return RunCommand(kGetAtmProtocol, user, 0, out);
 }
 
 }  // namespace config

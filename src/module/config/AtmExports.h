@@ -13,6 +13,12 @@ namespace config {
 // The older frame format, the same on every device generation.
 extern const CommandRow<DUZ_AZU_FRAMEFORMAT> kGetClientFrameFormat;
 extern const CommandRow<DUZ_AZU_FRAMEFORMAT> kSetClientFrameFormat;
+// The V30 forms of newer devices and their protocol list.
+extern const CommandRow<DUZ_AZU_FRAMEFORMAT_V30> kGetClientFrameFormatV30;
+extern const CommandRow<DUZ_AZU_FRAMEFORMAT_V30> kSetClientFrameFormatV30;
+extern const CommandRow<DUZ_AZU_ATM_FRAMEFORMAT_V30> kGetAtmFrameFormatV30;
+extern const CommandRow<DUZ_AZU_ATM_FRAMEFORMAT_V30> kSetAtmFrameFormatV30;
+extern const CommandRow<DUZ_AZU_ATM_PROTOCOL_LIST> kGetAtmProtocol;
 
 bool GetClientFrameFormatV30(const UserView& user, DUZ_AZU_FRAMEFORMAT_V30* out);
 bool SetClientFrameFormatV30(const UserView& user, const DUZ_AZU_FRAMEFORMAT_V30* in);

@@ -9,6 +9,7 @@
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstring>
+#include <memory>
 
 namespace config {
 
@@ -54,13 +55,18 @@ static_assert(sizeof(DUZ_AZU_CMD1040_CFG::struRecord) == kOldStreams * sizeof(DU
 constexpr FieldMapping<DUZ_AZU_COMPRESSION_PARA> kCompressionMap{"compression", kCompressionWireSize,
                                                                  kLengthWord, MapCompression};
 
+const CommandRow<DUZ_AZU_COMPRESSION_PARA> kGetCompression{.command = kCmdGetCompression,
+                                                           .lead = OneShotLead::ChannelWord,
+                                                           .reply = &kCompressionMap,
+                                                           .waitMs = kCompressionWaitMs};
+const CommandRow<DUZ_AZU_COMPRESSION_PARA> kSetCompression{.command = kCmdSetCompression,
+                                                           .lead = OneShotLead::ChannelWord,
+                                                           .send = &kCompressionMap,
+                                                           .waitMs = kCompressionWaitMs};
+
 bool GetCompressionPara(const UserView& user, std::int32_t channel, DUZ_AZU_COMPRESSION_PARA* out) {
     if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    request.Word(static_cast<std::uint32_t>(channel));
-    DeviceReply reply;
-    if (OneShotExchange(user, kCmdGetCompression, request, reply, kCompressionWaitMs))
-        return ReadReply(reply, kCompressionMap, *out);
+    if (RunCommand(kGetCompression, user, static_cast<std::uint32_t>(channel), out)) return true;
     if (SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED) return false;
     DUZ_AZU_CMD1040_CFG old{};
     DWORD returned = 0;
@@ -74,11 +80,8 @@ bool GetCompressionPara(const UserView& user, std::int32_t channel, DUZ_AZU_COMP
 bool SetCompressionPara(const UserView& user, std::int32_t channel, const DUZ_AZU_COMPRESSION_PARA* in) {
     if (!in) return Fail(DUZ_AZU_ERR_PARAMETER);
     if (in->dwSize != sizeof *in) return Fail(DUZ_AZU_ERR_VERSION);
-    COneShotRequest request;
-    request.Word(static_cast<std::uint32_t>(channel));
-    if (!request.Record(kCompressionMap, *in)) return false;
-    DeviceReply reply;
-    if (OneShotExchange(user, kCmdSetCompression, request, reply, kCompressionWaitMs)) return true;
+    auto copy = std::make_unique<DUZ_AZU_COMPRESSION_PARA>(*in);
+    if (RunCommand(kSetCompression, user, static_cast<std::uint32_t>(channel), copy.get())) return true;
     if (SdkGetLastError() != DUZ_AZU_ERR_NOT_SUPPORTED) return false;
     DUZ_AZU_CMD1040_CFG old{};
     old.dwSize = sizeof old;

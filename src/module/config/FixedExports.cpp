@@ -4,6 +4,7 @@
 
 #include "AbilityLists.h"
 #include "AtmExports.h"
+#include "Compression.h"
 #include "ConfigRoad.h"
 #include "WifiMaps.h"
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace config {
 namespace {
@@ -179,22 +181,75 @@ constexpr FieldMapping<DUZ_AZU_VOXA_INFO> kVoxaInfoMap{"voxa-info", kVoxaInfoWir
 // The update request: the text Base64-encoded from byte 0, of which the address at 16 leaves the
 // first 16 characters; then the value. The device never sends it back.
 constexpr std::size_t kVoxaTextBytes = 16;
-int EncodeVoxaText(std::uint8_t* wire, char (*text)[kVoxaTextBytes], int direction) {
-    if (direction != 0) return 0;
-    const std::size_t length = strnlen(*text, kVoxaTextBytes);
+bool EncodeVoxaText(std::span<std::uint8_t> wire, const char (&text)[kVoxaTextBytes]) {
+    const std::size_t length = strnlen(text, kVoxaTextBytes);
     char* encoded =
-        Base64EncodeAlloc(static_cast<std::uint32_t>(length), reinterpret_cast<const std::uint8_t*>(*text));
-    if (encoded == nullptr) return -1;
-    std::memcpy(wire, encoded, strnlen(encoded, kVoxaTextBytes));
+        Base64EncodeAlloc(static_cast<std::uint32_t>(length), reinterpret_cast<const std::uint8_t*>(text));
+    if (encoded == nullptr) return false;
+    std::memcpy(wire.data(), encoded, strnlen(encoded, wire.size()));
     std::free(encoded);
-    return 0;
+    return true;
 }
 void ConvertVoxaUpdateInfo(FieldMap& wire, DUZ_AZU_VOXA_UPDATE_INFO& host) {
     wire.OnRoad(FieldMap::Road::Set, [&] {
-        wire.Converted(0, kVoxaTextBytes, host.sText, EncodeVoxaText);
+        wire.WrittenBy(0, kVoxaTextBytes, host.sText, EncodeVoxaText);
         wire.AddressPair(16, host.struAddr16, FieldMap::Ipv4Order::LastPartFirst);
         wire.Number(40, host.wValue160);
     });
+}
+
+// The update request travels with the record it applies to.
+struct VoxaUpdateRequest {
+    DUZ_AZU_VOXA_UPDATE_INFO update;
+    DUZ_AZU_VOXA_INFO info;
+};
+constexpr std::uint32_t kVoxaUpdateWireSize = 104;
+void MapVoxaUpdateRequest(FieldMap& wire, VoxaUpdateRequest& host) {
+    wire.Record(0, host.update, ConvertVoxaUpdateInfo);
+    wire.Record(kVoxaUpdateWireSize, host.info, ConvertVoxaInfo);
+}
+constexpr FieldMapping<VoxaUpdateRequest> kVoxaUpdateRequestMap{
+    "voxa-update-request", kVoxaUpdateWireSize + kVoxaInfoWireSize, kNoLengthWord, MapVoxaUpdateRequest};
+
+// The calibration checks: a point sent, the rectangle it gives back; an item sent, a value in
+// thousandths back.
+template <typename Sent, typename Back>
+struct Check {
+    Sent sent;
+    Back back;
+};
+template <typename Sent, typename Back, void (*kMap)(FieldMap&, Sent&)>
+void MapSent(FieldMap& wire, Check<Sent, Back>& host) {
+    wire.Record(0, host.sent, kMap);
+}
+template <typename Sent, typename Back, void (*kMap)(FieldMap&, Back&)>
+void MapBack(FieldMap& wire, Check<Sent, Back>& host) {
+    wire.Record(0, host.back, kMap);
+}
+using PointCheck = Check<DUZ_AZU_VCA_POINT, DUZ_AZU_VCA_RECT>;
+using ItemCheck = Check<DUZ_AZU_VCA_CALIBRATION_ITEM, DWORD>;
+constexpr FieldMapping<PointCheck> kPointSentMap{"calibration-point", kPointWireSize, kNoLengthWord,
+                                                 MapSent<DUZ_AZU_VCA_POINT, DUZ_AZU_VCA_RECT, MapVcaPoint>};
+constexpr FieldMapping<PointCheck> kRectBackMap{"calibration-rect", kRectWireSize, kNoLengthWord,
+                                                MapBack<DUZ_AZU_VCA_POINT, DUZ_AZU_VCA_RECT, MapVcaRect>};
+constexpr FieldMapping<ItemCheck> kItemSentMap{
+    "calibration-item", kCalibrationItemWireSize, kNoLengthWord,
+    MapSent<DUZ_AZU_VCA_CALIBRATION_ITEM, DWORD, MapCalibrationItem>};
+constexpr FieldMapping<ItemCheck> kThousandthsBackMap{"calibration-value", 4, kNoLengthWord,
+                                                      MapBack<DUZ_AZU_VCA_CALIBRATION_ITEM, DWORD, MapWord>};
+
+// The caller's record sent, what comes back into back; 17 for a record or an output shorter than
+// the check takes.
+template <typename Sent, typename Back>
+bool RunCheck(const CommandRow<Check<Sent, Back>>& row, const UserView& user, std::uint32_t channel,
+              const void* in, std::uint32_t inSize, std::size_t outNeeded, std::uint32_t outSize,
+              Back& back) {
+    Check<Sent, Back> check{};
+    if (inSize < sizeof check.sent || outSize < outNeeded) return Fail(DUZ_AZU_ERR_PARAMETER);
+    std::memcpy(&check.sent, in, sizeof check.sent);
+    if (!RunCommand(row, user, channel, &check)) return false;
+    back = check.back;
+    return true;
 }
 
 // A reply of a count word and that many records of recordSize bytes, the count at most most;
@@ -211,7 +266,6 @@ const CommandRow<DUZ_AZU_RTSPCFG> kSetRtsp{.command = kCmdSetRtsp, .send = &kRts
 const CommandRow<DUZ_AZU_SCALECFG_V30> kGetScaleOld{
     .command = kCmdGetScale, .reply = &kScaleOldMap, .exactReply = true};
 const CommandRow<DUZ_AZU_SCALECFG_V30> kSetScaleOld{.command = kCmdSetScale, .send = &kScaleOldMap};
-const CommandRow<> kSetAtmPort{.command = kCmdSetAtmPort, .control = OneShotControl::CallWord};
 
 // The list a device of the built-in kind serves when it answers 23.
 struct BuiltInProto {
@@ -254,6 +308,33 @@ const CommandRow<> kSetScale{.command = kCmdSetScale, .control = OneShotControl:
 const CommandRow<DUZ_AZU_SCALECFG_V30> kSetScaleV30{
     .command = kCmdSetScaleV30, .send = &kScaleV30Map, .variants = {OlderRow<V30>(kSetScaleOld)}};
 const CommandRow<std::uint16_t> kGetAtmPort{.command = kCmdGetAtmPort, .reply = &kAtmPortMap};
+const CommandRow<std::uint16_t> kGetTerminalPort{
+    .command = kCmdGetAtmPort, .reply = &kAtmPortMap, .exactReply = true};
+const CommandRow<> kSetAtmPort{.command = kCmdSetAtmPort, .control = OneShotControl::CallWord};
+// A point the wire cannot hold is the caller's error.
+const CommandRow<PointCheck> kVerifyPoint{.command = kCmdVerifyPoint,
+                                          .lead = OneShotLead::ChannelWord,
+                                          .send = &kPointSentMap,
+                                          .reply = &kRectBackMap,
+                                          .exactReply = true,
+                                          .sizeError = DUZ_AZU_ERR_PARAMETER};
+const CommandRow<ItemCheck> kVerifyItem{.command = kCmdVerifyItem,
+                                        .lead = OneShotLead::ChannelWord,
+                                        .send = &kItemSentMap,
+                                        .reply = &kThousandthsBackMap,
+                                        .exactReply = true,
+                                        .sizeError = DUZ_AZU_ERR_PARAMETER};
+const CommandRow<> kGetTransparent{.command = kCmdGetTransparent, .replyBytes = ReplyBytes::FittedZeroed};
+// The caller's bytes behind their count.
+const CommandRow<> kSetTransparent{
+    .command = kCmdSetTransparent, .control = OneShotControl::CallWord, .sendsCallBytes = true};
+const CommandRow<> kDelUser{.command = kCmdDelUser, .control = OneShotControl::CallLoneByte};
+const CommandRow<DUZ_AZU_DISK_LIST> kGetDiskList{
+    .command = kCmdDiskList, .readReply = ReadDiskList, .waitMs = kDiskListWaitMs};
+const CommandRow<DUZ_AZU_VOXA_INFO_LIST> kGetVoxaInfoList{.command = kCmdVoxaInfoList,
+                                                          .readReply = ReadVoxaInfoList};
+const CommandRow<VoxaUpdateRequest> kUpdateVoxaInfo{.command = kCmdUpdateVoxaInfo,
+                                                    .send = &kVoxaUpdateRequestMap};
 const CommandRow<> kRestartLib{.command = kCmdRestartLib, .lead = OneShotLead::ChannelWord};
 const CommandRow<> kSetBehaviorKey{
     .command = kCmdSetBehaviorKey, .lead = OneShotLead::ChannelWord, .control = OneShotControl::CallWord};
@@ -311,38 +392,18 @@ bool SetAtmPort(const UserView& user, std::uint16_t port) {
 bool VerifyCalibration(const UserView& user, std::uint32_t type, std::uint32_t channel, const void* in,
                        std::uint32_t inSize, void* out, std::uint32_t outSize) {
     if (in == nullptr || out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    request.Word(channel);
-    DeviceReply reply;
     if (type == DUZ_AZU_CALIBRATION_POINT) {
-        DUZ_AZU_VCA_POINT point;
         DUZ_AZU_VCA_RECT rect{};
-        if (inSize < sizeof point || outSize < sizeof rect) return Fail(DUZ_AZU_ERR_PARAMETER);
-        std::memcpy(&point, in, sizeof point);
-        std::uint8_t wire[kPointWireSize] = {};
-        if (!ConvertElement(MapVcaPoint, wire, kPointWireSize, point, 0)) return Fail(DUZ_AZU_ERR_PARAMETER);
-        request.Raw(wire);
-        if (!OneShotExchange(user, kCmdVerifyPoint, request, reply)) return false;
-        if (reply.body.size() != kRectWireSize) return Fail(DUZ_AZU_ERR_VERSION);
-        ConvertElement(MapVcaRect, reply.body.data(), kRectWireSize, rect, 1);
+        if (!RunCheck(kVerifyPoint, user, channel, in, inSize, sizeof rect, outSize, rect)) return false;
         std::memcpy(out, &rect, sizeof rect);
         return true;
     }
     if (type != DUZ_AZU_CALIBRATION_ITEM_2 && type != DUZ_AZU_CALIBRATION_ITEM_3)
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    DUZ_AZU_VCA_CALIBRATION_ITEM item;
-    float value = 0;
-    if (inSize < sizeof item || outSize < sizeof value) return Fail(DUZ_AZU_ERR_PARAMETER);
-    std::memcpy(&item, in, sizeof item);
-    std::uint8_t wire[kCalibrationItemWireSize] = {};
-    if (!ConvertElement(MapCalibrationItem, wire, kCalibrationItemWireSize, item, 0))
-        return Fail(DUZ_AZU_ERR_PARAMETER);
-    request.Raw(wire);
-    if (!OneShotExchange(user, kCmdVerifyItem, request, reply)) return false;
-    if (reply.body.size() != 4) return Fail(DUZ_AZU_ERR_VERSION);
+    DWORD thousandths = 0;
+    if (!RunCheck(kVerifyItem, user, channel, in, inSize, sizeof(float), outSize, thousandths)) return false;
     // Worked in double and rounded to a float once.
-    value =
-        static_cast<float>(static_cast<double>(zrt::LoadU32Be(reply.body.data())) / kCalibrationThousandths);
+    const float value = static_cast<float>(static_cast<double>(thousandths) / kCalibrationThousandths);
     std::memcpy(out, &value, sizeof value);
     return true;
 }
@@ -364,21 +425,19 @@ bool GetIpcProtoList(const UserView& user, DUZ_AZU_IPC_PROTO_LIST* out) {
 
 bool GetTransparentParam(const UserView& user, void* out, std::uint32_t outSize) {
     if (out == nullptr || outSize == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdGetTransparent, COneShotRequest{}, reply)) return false;
-    if (reply.body.size() > outSize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
-    CopyReply(reply, out, outSize);
-    return true;
+    CommandCall<NoRecord> call;
+    call.replyBuffer = std::span<std::uint8_t>(static_cast<std::uint8_t*>(out), outSize);
+    return RunCommand(kGetTransparent, user, call);
 }
 
 bool SetTransparentParam(const UserView& user, const void* in, std::uint32_t inSize) {
     // The size word and the bytes must fit one request length.
     if (in == nullptr || inSize == 0 || inSize > std::numeric_limits<std::uint32_t>::max() - 4)
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    request.Word(inSize).Raw(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(in), inSize));
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdSetTransparent, request, reply);
+    CommandCall<NoRecord> call;
+    call.control = std::span<const std::uint32_t>(&inSize, 1);
+    call.bytes = std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(in), inSize);
+    return RunCommand(kSetTransparent, user, call);
 }
 
 bool AddUser(const UserView& user, DUZ_AZU_ACCOUNT_CFG* account) {
@@ -392,20 +451,15 @@ bool EditUser(const UserView& user, std::int32_t index, DUZ_AZU_ACCOUNT_CFG* acc
 
 bool DelUser(const UserView& user, std::int32_t index) {
     if (index < 0 || index >= DUZ_AZU_ACCOUNT_LIST_ENTRIES) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    request.Byte(static_cast<std::uint8_t>(index));
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdDelUser, request, reply);
+    return RunCommand(kDelUser, user, 0, static_cast<NoRecord*>(nullptr), static_cast<std::uint32_t>(index));
 }
 
 bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out) {
     if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdDiskList, COneShotRequest{}, reply, kDiskListWaitMs)) return false;
-    return ReadDiskList(reply.body, *out);
+    return RunCommand(kGetDiskList, user, 0, out);
 }
 
-bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out) {
+bool ReadDiskList(std::span<const std::uint8_t> reply, DUZ_AZU_DISK_LIST& out) {
     std::uint32_t n = 0;
     if (!CountedRecords(reply, DUZ_AZU_DISK_LIST_ENTRIES, kAbilityItemWireSize, n)) return false;
     std::memset(&out, 0, sizeof out);
@@ -419,9 +473,7 @@ bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out) {
 
 bool GetVoxaInfoList(const UserView& user, DUZ_AZU_VOXA_INFO_LIST* out) {
     if (out == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdVoxaInfoList, COneShotRequest{}, reply)) return false;
-    return ReadVoxaInfoList(reply.body, *out);
+    return RunCommand(kGetVoxaInfoList, user, 0, out);
 }
 
 bool ReadVoxaInfoList(std::span<const std::uint8_t> reply, DUZ_AZU_VOXA_INFO_LIST& out) {
@@ -440,10 +492,10 @@ bool ReadVoxaInfoList(std::span<const std::uint8_t> reply, DUZ_AZU_VOXA_INFO_LIS
 bool UpdateVoxaInfo(const UserView& user, const DUZ_AZU_VOXA_UPDATE_INFO* update,
                     const DUZ_AZU_VOXA_INFO* info) {
     if (update == nullptr || info == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    if (!request.Record(kVoxaUpdateMap, *update) || !request.Record(kVoxaInfoMap, *info)) return false;
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdUpdateVoxaInfo, request, reply);
+    auto request = std::make_unique<VoxaUpdateRequest>();
+    request->update = *update;
+    request->info = *info;
+    return RunCommand(kUpdateVoxaInfo, user, 0, request.get());
 }
 
 std::span<const CommandRowEntry> OneShotRows() {
@@ -479,6 +531,22 @@ std::span<const CommandRowEntry> OneShotRows() {
         RowEntry("kSetWifiApParam", kSetWifiApParam),
         RowEntry("kGetClientFrameFormat", kGetClientFrameFormat),
         RowEntry("kSetClientFrameFormat", kSetClientFrameFormat),
+        RowEntry("kGetClientFrameFormatV30", kGetClientFrameFormatV30),
+        RowEntry("kSetClientFrameFormatV30", kSetClientFrameFormatV30),
+        RowEntry("kGetAtmFrameFormatV30", kGetAtmFrameFormatV30),
+        RowEntry("kSetAtmFrameFormatV30", kSetAtmFrameFormatV30),
+        RowEntry("kGetAtmProtocol", kGetAtmProtocol),
+        RowEntry("kGetTerminalPort", kGetTerminalPort),
+        RowEntry("kVerifyPoint", kVerifyPoint),
+        RowEntry("kVerifyItem", kVerifyItem),
+        RowEntry("kGetTransparent", kGetTransparent),
+        RowEntry("kSetTransparent", kSetTransparent),
+        RowEntry("kDelUser", kDelUser),
+        RowEntry("kGetDiskList", kGetDiskList),
+        RowEntry("kGetVoxaInfoList", kGetVoxaInfoList),
+        RowEntry("kUpdateVoxaInfo", kUpdateVoxaInfo),
+        RowEntry("kGetCompression", kGetCompression),
+        RowEntry("kSetCompression", kSetCompression),
     };
     return kRows;
 }

@@ -19,6 +19,10 @@ extern const CommandRow<DUZ_AZU_IPC_PROTO_LIST> kGetIpcProtoList;
 extern const CommandRow<DWORD> kGetScale;
 extern const CommandRow<> kSetScale;
 extern const CommandRow<std::uint16_t> kGetAtmPort;
+// The terminal port of an older device's frame format: the same commands, the reply of exactly
+// its size.
+extern const CommandRow<std::uint16_t> kGetTerminalPort;
+extern const CommandRow<> kSetAtmPort;  // the port in the first half of the word
 extern const CommandRow<> kRestartLib;
 extern const CommandRow<> kSetBehaviorKey;
 extern const CommandRow<DWORD> kGetBehaviorKey;
@@ -54,7 +58,7 @@ bool DelUser(const UserView& user, std::int32_t index);
 bool GetDiskList(const UserView& user, DUZ_AZU_DISK_LIST* out);
 // The disk list reply (count, then 52-byte records) into out; false with 6 when its length does
 // not match its count or the count is above 256 (out is then untouched).
-bool ReadDiskList(std::span<std::uint8_t> reply, DUZ_AZU_DISK_LIST& out);
+bool ReadDiskList(std::span<const std::uint8_t> reply, DUZ_AZU_DISK_LIST& out);
 bool GetVoxaInfoList(const UserView& user, DUZ_AZU_VOXA_INFO_LIST* out);
 // The same for the device-discovery list (256-byte records).
 bool ReadVoxaInfoList(std::span<const std::uint8_t> reply, DUZ_AZU_VOXA_INFO_LIST& out);

@@ -47,10 +47,15 @@ std::vector<Area> Areas() {
 }
 
 // Commands that two rows claim on purpose: the older form of each V30 scale row is the command
-// the plain scale export speaks, with the V30 record where the plain row has a word.
+// the plain scale export speaks, with the V30 record where the plain row has a word; the client
+// and terminal V30 frame formats are one command, the terminal's with its channel word; and the
+// terminal port of an older device's frame format is the ATM port, its reply of exactly its size.
 const std::set<std::string> kSharedCommands[] = {
     {"config/kGetScale", "config/kGetScaleV30 (older)"},
     {"config/kSetScale", "config/kSetScaleV30 (older)"},
+    {"config/kGetClientFrameFormatV30", "config/kGetAtmFrameFormatV30"},
+    {"config/kSetClientFrameFormatV30", "config/kSetAtmFrameFormatV30"},
+    {"config/kGetAtmPort", "config/kGetTerminalPort"},
 };
 
 TEST(CommandRows, EveryRowOfEveryListIsSound) {
@@ -115,6 +120,9 @@ constexpr FieldMapping<Record> kSound{"sound", 4, kNoLengthWord, MapSound};
 bool Always(const UserView&) {
     return true;
 }
+bool ReadAnything(std::span<const std::uint8_t>, Record&) {
+    return true;
+}
 
 // The check that the list walk runs finds each fault of a row's reply rules and of its older
 // row, through the row's entry.
@@ -130,11 +138,15 @@ TEST(CommandRows, TheEntryCheckFindsFaultsOfTheReplyRulesAndOfTheOlderRow) {
          .reply = &kSound,
          .variants = {{.takes = Always, .row = &pastItsEnd}}},            // its older row's map
         {.command = 9, .reply = &kSound, .replyBytes = ReplyBytes::Copied},  // a reply read two ways
+        {.command = 10, .reply = &kSound, .readReply = ReadAnything},        // a reader beside a reply map
+        {.command = 11, .readReply = ReadAnything, .replyBytes = ReplyBytes::FittedZeroed},  // a reader and a copy
     };
     EXPECT_TRUE(RowEntry("sound", sound).Check().empty());
     const CommandRow<Record> withSoundOlder{
         .command = 8, .reply = &kSound, .variants = {{.takes = Always, .row = &sound}}};
     EXPECT_TRUE(RowEntry("sound older", withSoundOlder).Check().empty());
+    const CommandRow<Record> read{.command = 12, .readReply = ReadAnything};
+    EXPECT_TRUE(RowEntry("read", read).Check().empty());
     for (const CommandRow<Record>& row : faults)
         EXPECT_FALSE(RowEntry("fault", row).Check().empty()) << row.command;
 }

@@ -143,19 +143,11 @@ bool RunIndexed(const CommandRow<Host>& row, const UserView& user, std::int32_t 
                       std::span<const std::uint32_t>(&control, 1));
 }
 
-int ConvertNestedRuleSet(std::uint8_t* net, DUZ_AZU_VCA_RULECFG* host, int direction) {
-    std::span<std::uint8_t> wire(net, kVcaRuleSetWireSize);
-    const FieldMapResult result = direction == 0
-                                      ? MapToWire(kVcaRuleSetMap, *host, wire)
-                                      : MapToHost(kVcaRuleSetMap, std::span<const std::uint8_t>(wire), *host);
-    return result == FieldMapResult::Ok ? 0 : -1;
-}
 void MapPositionRule(FieldMap& wire, DUZ_AZU_VCA_POSITION_RULE& host) {
     wire.Record(kPositionAt, host.struPtzPosition, MapPtzPositionCfg);
     // The rule set goes through its own map, which the rule-set rows walk; the bytes it leaves out do
     // not come back through it, so here it is walked for bounds and overlap only.
-    wire.NotRoundTrip(
-        [&] { wire.Converted(kRuleSetAt, kVcaRuleSetWireSize, host.struRuleCfg, ConvertNestedRuleSet); });
+    wire.NotRoundTrip([&] { wire.MappedRecord(kRuleSetAt, host.struRuleCfg, kVcaRuleSetMap); });
 }
 
 // The V41 form without its rule set, which ConvertVcaCfg8240 converts for the user's device.
@@ -171,6 +163,25 @@ constexpr FieldMapping<DUZ_AZU_VCA_POSITION_RULE_V41> kPositionRuleV41HeadMap{"v
                                                                               kExactSize,
                                                                               nullptr,
                                                                               kAnySize};
+
+// The V41 record's device bytes as they stand, converted for the user's device apart.
+struct PositionRuleV41Wire {
+    std::uint8_t bytes[kPositionRuleV41WireSize];
+};
+void MapPositionRuleV41Wire(FieldMap& wire, PositionRuleV41Wire& host) {
+    wire.Bytes(0, host.bytes);
+}
+constexpr FieldMapping<PositionRuleV41Wire> kPositionRuleV41WireMap{
+    "vca-position-rule-v41-bytes", kPositionRuleV41WireSize, kNoLengthWord, MapPositionRuleV41Wire};
+const CommandRow<PositionRuleV41Wire> kGetPositionRuleV41{.command = kCmdGetPositionRuleV41,
+                                                          .lead = OneShotLead::ChannelWord,
+                                                          .control = OneShotControl::CallWord,
+                                                          .reply = &kPositionRuleV41WireMap,
+                                                          .exactReply = true};
+const CommandRow<PositionRuleV41Wire> kSetPositionRuleV41{.command = kCmdSetPositionRuleV41,
+                                                          .lead = OneShotLead::ChannelWord,
+                                                          .control = OneShotControl::CallWord,
+                                                          .send = &kPositionRuleV41WireMap};
 
 bool TakesV41PositionRules(const UserView& user) {
     return (user.device.bytes[kDevInfoPositionRuleForms] & kPositionRulesV41) != 0;
@@ -271,13 +282,10 @@ bool GetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
         LiftPositionRuleToV41(*old, *out);
         return true;
     }
-    COneShotRequest request;
-    request.Word(channel).Word(index);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdGetPositionRuleV41, request, reply)) return false;
-    if (reply.body.size() != kPositionRuleV41WireSize) return Fail(DUZ_AZU_ERR_VERSION);
+    auto wire = std::make_unique<PositionRuleV41Wire>();
+    if (!RunCommand(kGetPositionRuleV41, user, channel, wire.get(), index)) return false;
     auto host = std::make_unique<DUZ_AZU_VCA_POSITION_RULE_V41>();
-    if (ReadPositionRuleV41(reply.body, *host, &user) != 0) return false;
+    if (ReadPositionRuleV41(wire->bytes, *host, &user) != 0) return false;
     std::memcpy(static_cast<void*>(out), host.get(), sizeof *host);
     return true;
 }
@@ -290,12 +298,9 @@ bool SetPositionRuleV41(const UserView& user, std::uint32_t channel, std::uint32
         LowerPositionRuleFromV41(*in, *old);
         return RunWithIndex(kSetPositionRule, user, channel, index, old.get());
     }
-    std::vector<std::uint8_t> record(kPositionRuleV41WireSize, 0);
-    if (WritePositionRuleV41(record, *in, &user) != 0) return Fail(DUZ_AZU_ERR_VERSION);
-    COneShotRequest request;
-    request.Word(channel).Word(index).Raw(record);
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdSetPositionRuleV41, request, reply);
+    auto wire = std::make_unique<PositionRuleV41Wire>();
+    if (WritePositionRuleV41(wire->bytes, *in, &user) != 0) return Fail(DUZ_AZU_ERR_VERSION);
+    return RunCommand(kSetPositionRuleV41, user, channel, wire.get(), index);
 }
 
 const FieldMapping<DUZ_AZU_VCA_VERSION> kVcaVersionMap{"vca-version", 20, kNoLengthWord, MapVcaVersion};
@@ -403,6 +408,8 @@ std::span<const CommandRowEntry> VcaRows() {
         RowEntry("kSetPatrolTrack", kSetPatrolTrack),
         RowEntry("kGetPositionRule", kGetPositionRule),
         RowEntry("kSetPositionRule", kSetPositionRule),
+        RowEntry("kGetPositionRuleV41", kGetPositionRuleV41),
+        RowEntry("kSetPositionRuleV41", kSetPositionRuleV41),
         RowEntry("kGetVcaVersion", kGetVcaVersion),
         RowEntry("kGetDrawMode", kGetDrawMode),
         RowEntry("kSetDrawMode", kSetDrawMode),
