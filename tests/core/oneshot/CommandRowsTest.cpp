@@ -127,11 +127,16 @@ TEST(CommandRows, TheEntryCheckFindsFaultsOfTheReplyRulesAndOfTheOlderRow) {
         {.command = 5, .send = &kSound, .shortReplyZeroed = true},  // the same, on a send-only row
         {.command = 6, .reply = &kSound, .shortReplyZeroed = true, .exactReply = true},  // both rules
         {.command = 7, .reply = &kSound, .older = &pastItsEnd, .takesOlder = Always},  // its older row's map
+        {.command = 9, .control = OneShotControl::CallByteRun},                   // a byte run of no length
+        {.command = 10, .control = OneShotControl::CallWord, .controlBytes = 8},  // a length without a run
     };
     EXPECT_TRUE(RowEntry("sound", sound).Check().empty());
     const CommandRow<Record> withSoundOlder{
         .command = 8, .reply = &kSound, .older = &sound, .takesOlder = Always};
     EXPECT_TRUE(RowEntry("sound older", withSoundOlder).Check().empty());
+    const CommandRow<Record> byteRun{
+        .command = 11, .control = OneShotControl::CallByteRun, .controlBytes = 8};
+    EXPECT_TRUE(RowEntry("byte run", byteRun).Check().empty());
     for (const CommandRow<Record>& row : faults)
         EXPECT_FALSE(RowEntry("fault", row).Check().empty()) << row.command;
 }
