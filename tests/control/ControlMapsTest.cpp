@@ -29,6 +29,9 @@ TEST(ControlMapsTest, EveryMapIsSound) {
     add(CheckFieldMapping(kSpareDiskParamMap));
     add(CheckFieldMapping(control::kDialParamMap));
     add(CheckFieldMapping(control::kSmsRecordMap));
+    add(CheckFieldMapping(control::kSmsTimeMap));
+    add(CheckFieldMapping(control::kSmsOutMap));
+    add(CheckFieldMapping(control::kSmsInMap));
     add(CheckFieldMapping(control::kCdrwSchemeMap));
     add(CheckFieldMapping(control::kInquestFilesMap));
     add(CheckFieldMapping(control::kCdwStateMap));

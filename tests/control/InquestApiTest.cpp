@@ -154,4 +154,35 @@ TEST_F(InquestApiTest, StatesAndWords) {
     EXPECT_EQ(Last().command, 0u);
 }
 
+// An answer word is the reply's first four bytes, big-endian, a shorter reply padded with zeros.
+TEST_F(InquestApiTest, AnswerWordsOfAnyLength) {
+    struct Case {
+        Bytes reply;
+        DWORD word;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{0x01}, 0x01000000},
+        {{0x01, 0x02, 0x03}, 0x01020300},
+        {{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}, 0x01020304},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.size());
+        Reply(0x30E13, c.reply);
+        Reply(0x30E12, c.reply);
+        DWORD word = 0x77777777;
+        ASSERT_TRUE(DUZ_AZU_InquestCheckSecretKey(user, &word)) << Error();
+        EXPECT_TRUE(Last().body.empty());
+        EXPECT_EQ(word, c.word);
+        word = 0x77777777;
+        ASSERT_TRUE(DUZ_AZU_InquestGetEncryptState(user, 0x0102, &word)) << Error();
+        EXPECT_EQ(Last().body, Be32({0x0102}));
+        EXPECT_EQ(word, c.word);
+    }
+    Reply(0x30E12, {}, 23);
+    DWORD word = 0;
+    EXPECT_FALSE(DUZ_AZU_InquestGetEncryptState(user, 1, &word));
+    EXPECT_NE(Error(), 0u);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ControlFixture.h"
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -73,6 +74,42 @@ TEST_F(ModemApiTest, DialParametersBothWays) {
     EXPECT_TRUE(DUZ_AZU_GetDialParam(user, &cond, &param)) << Error();
     EXPECT_FALSE(DUZ_AZU_GetDialParam(user, nullptr, &param));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}
+
+// The condition's reserved bytes never travel; a reply a byte short is refused, one longer is
+// read for its first 292 bytes; every null pointer is refused before anything goes.
+TEST_F(ModemApiTest, DialConditionAndReplyLengths) {
+    DUZ_AZU_DIAL_COND cond{0x81, 0x42, {1, 2, 3, 4, 5, 6}};
+    DUZ_AZU_DIAL_PARAM param{};
+    Bytes longer = DialWire(292, 1);
+    longer.push_back(0xEE);
+    Reply(0x111302, longer);
+    ASSERT_TRUE(DUZ_AZU_GetDialParam(user, &cond, &param)) << Error();
+    EXPECT_EQ(Last().body, (Bytes{0x81, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(param.byBytes268[23], 0x5E);
+    ASSERT_TRUE(DUZ_AZU_SetDialParam(user, &cond, &param)) << Error();
+    const Bytes sent = Last().body;
+    ASSERT_EQ(sent.size(), 8u + 292u);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 8), (Bytes{0x81, 0x42, 0, 0, 0, 0, 0, 0}));
+
+    Bytes shorter = DialWire(292, 1);
+    shorter.pop_back();
+    Reply(0x111302, shorter);
+    std::memset(&param, 0x77, sizeof param);
+    EXPECT_FALSE(DUZ_AZU_GetDialParam(user, &cond, &param));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_VERSION));
+
+    device.ClearRequests();
+    const std::function<BOOL()> nulls[] = {
+        [&] { return DUZ_AZU_GetDialParam(user, &cond, nullptr); },
+        [&] { return DUZ_AZU_SetDialParam(user, &cond, nullptr); },
+        [&] { return DUZ_AZU_SetDialParam(user, nullptr, &param); },
+    };
+    for (const auto& call : nulls) {
+        EXPECT_FALSE(call());
+        EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+    }
+    EXPECT_EQ(Last().command, 0u);
 }
 
 Bytes SmsList(std::uint32_t count, std::size_t records) {
@@ -146,6 +183,32 @@ TEST_F(ModemApiTest, MessageContentBothWays) {
     EXPECT_FALSE(DUZ_AZU_SendSms(user, nullptr));
     EXPECT_FALSE(DUZ_AZU_GetSmsContent(user, 1, nullptr));
     EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_PARAMETER));
+}
+
+// The content is what follows the device's word, cut to 172 bytes, the rest zero.
+TEST_F(ModemApiTest, MessageContentOfAnyLength) {
+    struct Case {
+        Bytes reply;
+        Bytes content;  // its first bytes; the rest of the 172 are zero
+    };
+    Bytes full = Be32({0});
+    for (int i = 0; i < 180; ++i) full.push_back(static_cast<std::uint8_t>(i + 1));
+    const Case cases[] = {
+        {{}, {}},
+        {{9, 9, 9}, {}},
+        {{9, 9, 9, 9, 0xA1, 0xA2}, {0xA1, 0xA2}},
+        {full, Bytes(full.begin() + 4, full.begin() + 176)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.size());
+        Reply(0x111309, c.reply);
+        DUZ_AZU_SMS_CONTENT content;
+        std::memset(&content, 0x77, sizeof content);
+        ASSERT_TRUE(DUZ_AZU_GetSmsContent(user, 1, &content)) << Error();
+        Bytes expected = c.content;
+        expected.resize(172, 0);
+        EXPECT_EQ(Bytes(content.byBytes, content.byBytes + 172), expected);
+    }
 }
 
 }  // namespace

@@ -135,6 +135,8 @@ enum class OneShotControl : std::uint8_t {
     CallByteHalf,  // the low byte of the call's word, then one zero byte
     CallBytes,     // the low byte of each of the call's words, each then three zero bytes
     CallLoneByte,  // the low byte of the call's word alone
+    CallByteRun,   // the low byte of each of the call's words, one after another, in the row's
+                   // controlBytes bytes: the bytes past the call's words zero
 };
 
 // A command whose request and reply are big-endian words of the call's own: how many the call
@@ -194,7 +196,8 @@ struct CommandRow {
     std::uint32_t command = 0;
     OneShotLead lead = OneShotLead::None;
     OneShotControl control = OneShotControl::None;
-    std::uint32_t word = 0;  // the control word of RowWord
+    std::uint32_t word = 0;         // the control word of RowWord
+    std::uint8_t controlBytes = 0;  // the length of CallByteRun's bytes
     const FieldMapping<Host>* send = nullptr;
     // The call's bytes travel behind the record as they stand.
     bool sendsCallBytes = false;
@@ -243,7 +246,8 @@ const CommandRow<Host>& RowForDevice(const CommandRow<Host>& row, const UserView
 // The problems of a row, none for a sound one: its maps walked for bounds, overlap and
 // set-then-get, and those of the forms its variants take; a word list whose words its request
 // does not carry, or whose raw words lie past its reply words; a variant without its rule or its
-// form, or whose row has variants again; a record that must be sent but may be left out.
+// form, or whose row has variants again; a record that must be sent but may be left out; a byte
+// run without its length.
 template <typename Host>
 std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
     std::vector<std::string> problems;
@@ -276,6 +280,8 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
     if (row.recordOptional && row.send) problems.push_back(name + ": a record it sends cannot be left out");
     if (row.replyBytes != ReplyBytes::None && (row.reply || row.words.out != 0))
         problems.push_back(name + ": a reply both as it came and read through the row");
+    if ((row.control == OneShotControl::CallByteRun) != (row.controlBytes != 0))
+        problems.push_back(name + ": a byte run needs its length, and only a byte run has one");
     return problems;
 }
 
@@ -369,6 +375,9 @@ bool BuildCommandRequest(const CommandRow<Host>& row, const CommandCall<Host>& c
         for (const std::uint32_t word : call.control) request.Byte(static_cast<std::uint8_t>(word)).Zeros(3);
     if (row.control == OneShotControl::CallLoneByte)
         request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0]));
+    if (row.control == OneShotControl::CallByteRun)
+        for (std::size_t i = 0; i < row.controlBytes; ++i)
+            request.Byte(i < call.control.size() ? static_cast<std::uint8_t>(call.control[i]) : 0);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (row.send && call.record && !request.Record(*row.send, *call.record, SizeErrorOf(row)))
             return false;

@@ -3,6 +3,21 @@
 #include <ExportGuard.h>
 #include <zentnetsdk/ZentNetSDKDiskArray.h>
 
+namespace {
+
+// A row run for the user, the call's word as its control word, leaving the last error as it was
+// on success.
+template <typename Host>
+BOOL RunKeepingError(const CommandRow<Host>& row, LONG userId, Host* record, std::uint32_t word = 0) {
+    return ExportUserBoolKeepError(
+        userId, [&](const UserView& user) { return RunCommand(row, user, 0, record, word); });
+}
+BOOL RunKeepingError(const CommandRow<>& row, LONG userId, std::uint32_t word) {
+    return RunKeepingError(row, userId, static_cast<NoRecord*>(nullptr), word);
+}
+
+}  // namespace
+
 BOOL ZENT_CALL DUZ_AZU_GetPDList(LONG lUserID, DUZ_AZU_PHY_DISK_LIST* lpPhyDiskList) {
     return ExportUserBoolKeepError(
         lUserID, [&](const UserView& user) { return control::GetPhysicalDisks(user, lpPhyDiskList); });
@@ -25,26 +40,19 @@ BOOL ZENT_CALL DUZ_AZU_GetArraySpaceAlloc(LONG lUserID, DWORD dwArrayID,
 }
 
 BOOL ZENT_CALL DUZ_AZU_CreateArray(LONG lUserID, DUZ_AZU_ARRAY_PARAM* lpArrayParam) {
-    return ExportUserBoolKeepError(lUserID, [&](const UserView& user) {
-        return control::RunArrayCommand(user, control::ArrayCommand::Create, lpArrayParam);
-    });
+    return RunKeepingError(control::kCreateArray, lUserID, lpArrayParam);
 }
 
 BOOL ZENT_CALL DUZ_AZU_MigrateArray(LONG lUserID, DUZ_AZU_ARRAY_PARAM* lpArrayParam) {
-    return ExportUserBoolKeepError(lUserID, [&](const UserView& user) {
-        return control::RunArrayCommand(user, control::ArrayCommand::Migrate, lpArrayParam);
-    });
+    return RunKeepingError(control::kMigrateArray, lUserID, lpArrayParam);
 }
 
 BOOL ZENT_CALL DUZ_AZU_RebuildArray(LONG lUserID, DUZ_AZU_ARRAY_PARAM* lpArrayParam) {
-    return ExportUserBoolKeepError(lUserID, [&](const UserView& user) {
-        return control::RunArrayCommand(user, control::ArrayCommand::Rebuild, lpArrayParam);
-    });
+    return RunKeepingError(control::kRebuildArray, lUserID, lpArrayParam);
 }
 
 BOOL ZENT_CALL DUZ_AZU_DelArray(LONG lUserID, DWORD dwArrayID) {
-    return ExportUserBoolKeepError(
-        lUserID, [&](const UserView& user) { return control::DeleteArray(user, dwArrayID); });
+    return RunKeepingError(control::kDeleteArray, lUserID, dwArrayID);
 }
 
 BOOL ZENT_CALL DUZ_AZU_CalcArraySize(LONG lUserID, DUZ_AZU_ARRAY_PARAM* lpArrayParam, uint64_t* lpArraySize) {
@@ -54,21 +62,17 @@ BOOL ZENT_CALL DUZ_AZU_CalcArraySize(LONG lUserID, DUZ_AZU_ARRAY_PARAM* lpArrayP
 }
 
 BOOL ZENT_CALL DUZ_AZU_CreateVD(LONG lUserID, DUZ_AZU_VD_PARAM* lpVDParam) {
-    return ExportUserBoolKeepError(
-        lUserID, [&](const UserView& user) { return control::CreateVirtualDisk(user, lpVDParam); });
+    return RunKeepingError(control::kCreateVirtualDisk, lUserID, lpVDParam);
 }
 
 BOOL ZENT_CALL DUZ_AZU_DelVD(LONG lUserID, DWORD dwVDID) {
-    return ExportUserBoolKeepError(
-        lUserID, [&](const UserView& user) { return control::DeleteVirtualDisk(user, dwVDID); });
+    return RunKeepingError(control::kDeleteVirtualDisk, lUserID, dwVDID);
 }
 
 BOOL ZENT_CALL DUZ_AZU_RepairVD(LONG lUserID, DWORD dwVDID) {
-    return ExportUserBoolKeepError(
-        lUserID, [&](const UserView& user) { return control::RepairVirtualDisk(user, dwVDID); });
+    return RunKeepingError(control::kRepairVirtualDisk, lUserID, dwVDID);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetSpareDisk(LONG lUserID, DUZ_AZU_SPARE_DISK_PARAM* lpSpareDiskParam) {
-    return ExportUserBoolKeepError(
-        lUserID, [&](const UserView& user) { return control::SetSpareDisk(user, lpSpareDiskParam); });
+    return RunKeepingError(control::kSetSpareDisk, lUserID, lpSpareDiskParam);
 }

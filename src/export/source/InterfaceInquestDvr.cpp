@@ -15,26 +15,22 @@ BOOL ZENT_CALL DUZ_AZU_InquestSetCDRWScheme(LONG lUserID, DUZ_AZU_INQUEST_CDRW_S
 
 BOOL ZENT_CALL DUZ_AZU_InquestDeleteFile(LONG lUserID, DUZ_AZU_INQUEST_FILES* lpFiles) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::SendInquestFiles(user, control::InquestFilesUse::Delete, lpFiles);
+        return control::SendInquestFiles(control::kInquest.deleteFiles, user, lpFiles);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestCDWByFile(LONG lUserID, DUZ_AZU_INQUEST_FILES* lpFiles) {
     return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::SendInquestFiles(user, control::InquestFilesUse::Burn, lpFiles);
+        return control::SendInquestFiles(control::kInquest.burnFiles, user, lpFiles);
     });
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestStartCDW(LONG lUserID, DWORD dwValue) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::SwitchDiscWriting(user, control::DiscWriting::Start, dwValue);
-    });
+    return ExportOneShot(control::kInquest.startCdw, lUserID, &dwValue);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestStopCDW(LONG lUserID, DWORD dwValue) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::SwitchDiscWriting(user, control::DiscWriting::Stop, dwValue);
-    });
+    return ExportOneShot(control::kInquest.stopCdw, lUserID, &dwValue);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestGetCDWState(LONG lUserID, DUZ_AZU_INQUEST_CDW_STATUS* lpStatus) {
@@ -50,8 +46,7 @@ BOOL ZENT_CALL DUZ_AZU_InquestSetPIPStatus(LONG lUserID, DUZ_AZU_INQUEST_PIP_STA
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestCheckSecretKey(LONG lUserID, DWORD* lpResult) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return control::CheckSecretKey(user, lpResult); });
+    return ExportOneShot(control::kInquest.checkSecretKey, lUserID, lpResult);
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestSetSecretKey(LONG lUserID, DUZ_AZU_INQUEST_SECRET_KEY* lpKey) {
@@ -64,9 +59,8 @@ BOOL ZENT_CALL DUZ_AZU_InquestStreamEncrypt(LONG lUserID, LONG lChannel, DWORD d
 }
 
 BOOL ZENT_CALL DUZ_AZU_InquestGetEncryptState(LONG lUserID, LONG lChannel, DWORD* lpState) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::GetEncryptState(user, static_cast<std::uint32_t>(lChannel), lpState);
-    });
+    return ExportOneShot(control::kInquest.encryptState, lUserID, static_cast<std::uint32_t>(lChannel),
+                         lpState);
 }
 
 LONG ZENT_CALL DUZ_AZU_InquestUploadFile(LONG lUserID, char* sFileName) {

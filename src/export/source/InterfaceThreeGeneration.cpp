@@ -26,10 +26,9 @@ BOOL ZENT_CALL DUZ_AZU_GetSmsListInfo(LONG lUserID, DUZ_AZU_SMS_TIME* lpStartTim
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetSmsContent(LONG lUserID, DWORD dwIndex, DUZ_AZU_SMS_CONTENT* lpContent) {
-    return ExportUserBool(
-        lUserID, [&](const UserView& user) { return control::GetSmsContent(user, dwIndex, lpContent); });
+    return ExportOneShot(control::kGetSmsContent, lUserID, 0, {dwIndex}, lpContent);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SendSms(LONG lUserID, DUZ_AZU_SMS_CONTENT* lpContent) {
-    return ExportUserBool(lUserID, [&](const UserView& user) { return control::SendSms(user, lpContent); });
+    return ExportOneShot(control::kSendSms, lUserID, lpContent);
 }

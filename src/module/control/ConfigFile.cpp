@@ -59,6 +59,7 @@ bool ReadWholeFile(const char* fileName, std::vector<std::uint8_t>& out) {
 }  // namespace
 
 const CommandRow<> kRestoreConfig{.command = kCmdRestoreConfig};
+const CommandRow<> kRestoreConfigOther{.command = kCmdRestoreConfigOther};
 const CommandRow<> kSaveConfig{.command = kCmdSaveConfig};
 
 bool GetConfigFile(const UserView& user, const char* fileName) {
@@ -99,9 +100,8 @@ bool SetConfigFileEx(const UserView& user, const char* buffer, std::uint32_t siz
 
 bool RestoreConfigMode(const UserView& user, std::uint32_t mode) {
     if (mode > 1) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    return OneShotExchange(user, mode == 0 ? kCmdRestoreConfig : kCmdRestoreConfigOther, COneShotRequest(),
-                           reply);
+    return RunCommand(mode == 0 ? kRestoreConfig : kRestoreConfigOther, user, 0,
+                      static_cast<NoRecord*>(nullptr));
 }
 
 }  // namespace control

@@ -12,6 +12,7 @@
 namespace control {
 
 extern const CommandRow<> kRestoreConfig;
+extern const CommandRow<> kRestoreConfigOther;
 extern const CommandRow<> kSaveConfig;
 
 bool GetConfigFile(const UserView& user, const char* fileName);

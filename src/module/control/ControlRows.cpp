@@ -2,7 +2,10 @@
 
 #include "ConfigFile.h"
 #include "DeviceControl.h"
+#include "DiskArray.h"
 #include "Inquest.h"
+#include "Modem.h"
+#include "RemoteControl.h"
 
 #include <WorkStateMaps.h>
 
@@ -41,6 +44,26 @@ std::span<const CommandRowEntry> ControlRows() {
         RowEntry("kInquest.streamEncrypt", kInquest.streamEncrypt),
         RowEntry("kGetWorkState", kGetWorkState),
         RowEntry("kGetWorkStateV30", kGetWorkStateV30),
+        RowEntry("kRestoreConfigOther", kRestoreConfigOther),
+        RowEntry("kInquest.deleteFiles", kInquest.deleteFiles),
+        RowEntry("kInquest.burnFiles", kInquest.burnFiles),
+        RowEntry("kInquest.startCdw", kInquest.startCdw),
+        RowEntry("kInquest.stopCdw", kInquest.stopCdw),
+        RowEntry("kInquest.checkSecretKey", kInquest.checkSecretKey),
+        RowEntry("kInquest.encryptState", kInquest.encryptState),
+        RowEntry("kGetDialParam", kGetDialParam),
+        RowEntry("kSetDialParam", kSetDialParam),
+        RowEntry("kGetSmsContent", kGetSmsContent),
+        RowEntry("kSendSms", kSendSms),
+        RowEntry("kSetSpareDisk", kSetSpareDisk),
+        RowEntry("kCreateArray", kCreateArray),
+        RowEntry("kRebuildArray", kRebuildArray),
+        RowEntry("kMigrateArray", kMigrateArray),
+        RowEntry("kDeleteArray", kDeleteArray),
+        RowEntry("kCreateVirtualDisk", kCreateVirtualDisk),
+        RowEntry("kDeleteVirtualDisk", kDeleteVirtualDisk),
+        RowEntry("kRepairVirtualDisk", kRepairVirtualDisk),
+        RowEntry("kFindTarget", kFindTarget),
     };
     return kRows;
 }

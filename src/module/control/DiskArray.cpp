@@ -33,21 +33,6 @@ constexpr std::size_t kSpaceHead = 4;  // the count byte and three bytes
 constexpr std::size_t kSpaceReplyMost = 2052;
 constexpr std::size_t kSpaceMost = 128;
 
-template <typename Host>
-bool SendRecord(const UserView& user, std::uint32_t command, const FieldMapping<Host>& mapping,
-                const Host* host) {
-    if (!host) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    if (!request.Record(mapping, *host)) return false;
-    DeviceReply reply;
-    return OneShotExchange(user, command, request, reply);
-}
-
-bool SendId(const UserView& user, std::uint32_t command, std::uint32_t id, std::uint32_t waitMs = 0) {
-    DeviceReply reply;
-    return OneShotExchange(user, command, COneShotRequest().Word(id), reply, waitMs);
-}
-
 // A list reply: u32 count, then count records. The block (size, count, records, the rest zero)
 // reaches the caller whole, or not at all.
 template <typename List, typename Record, std::size_t N>
@@ -76,20 +61,18 @@ bool ReadList(const UserView& user, std::uint32_t command, const FieldMapping<Re
 
 }  // namespace
 
-bool SetSpareDisk(const UserView& user, const DUZ_AZU_SPARE_DISK_PARAM* param) {
-    return SendRecord(user, kCmdSetSpareDisk, kSpareDiskParamMap, param);
-}
-
-bool RunArrayCommand(const UserView& user, ArrayCommand which, const DUZ_AZU_ARRAY_PARAM* param) {
-    const std::uint32_t command = which == ArrayCommand::Create    ? kCmdCreateArray
-                                  : which == ArrayCommand::Rebuild ? kCmdRebuildArray
-                                                                   : kCmdMigrateArray;
-    return SendRecord(user, command, kArrayParamMap, param);
-}
-
-bool DeleteArray(const UserView& user, std::uint32_t arrayId) {
-    return SendId(user, kCmdDeleteArray, arrayId);
-}
+const CommandRow<DUZ_AZU_SPARE_DISK_PARAM> kSetSpareDisk{.command = kCmdSetSpareDisk,
+                                                         .send = &kSpareDiskParamMap};
+const CommandRow<DUZ_AZU_ARRAY_PARAM> kCreateArray{.command = kCmdCreateArray, .send = &kArrayParamMap};
+const CommandRow<DUZ_AZU_ARRAY_PARAM> kRebuildArray{.command = kCmdRebuildArray, .send = &kArrayParamMap};
+const CommandRow<DUZ_AZU_ARRAY_PARAM> kMigrateArray{.command = kCmdMigrateArray, .send = &kArrayParamMap};
+const CommandRow<> kDeleteArray{.command = kCmdDeleteArray, .control = OneShotControl::CallWord};
+const CommandRow<DUZ_AZU_VD_PARAM> kCreateVirtualDisk{.command = kCmdCreateVirtualDisk,
+                                                      .send = &kVirtualDiskParamMap};
+const CommandRow<> kDeleteVirtualDisk{.command = kCmdDeleteVirtualDisk,
+                                      .control = OneShotControl::CallWord,
+                                      .waitMs = kDeleteVirtualDiskWaitMs};
+const CommandRow<> kRepairVirtualDisk{.command = kCmdRepairVirtualDisk, .control = OneShotControl::CallWord};
 
 bool CalcArraySize(const UserView& user, const DUZ_AZU_ARRAY_PARAM* param, uint64_t* size) {
     if (!param || !size) return Fail(DUZ_AZU_ERR_PARAMETER);
@@ -102,18 +85,6 @@ bool CalcArraySize(const UserView& user, const DUZ_AZU_ARRAY_PARAM* param, uint6
     CopyReply(reply, value, sizeof value);
     *size = (std::uint64_t{zrt::LoadU32Be(value)} << 32) | zrt::LoadU32Be(value + 4);
     return true;
-}
-
-bool CreateVirtualDisk(const UserView& user, const DUZ_AZU_VD_PARAM* param) {
-    return SendRecord(user, kCmdCreateVirtualDisk, kVirtualDiskParamMap, param);
-}
-
-bool DeleteVirtualDisk(const UserView& user, std::uint32_t diskId) {
-    return SendId(user, kCmdDeleteVirtualDisk, diskId, kDeleteVirtualDiskWaitMs);
-}
-
-bool RepairVirtualDisk(const UserView& user, std::uint32_t diskId) {
-    return SendId(user, kCmdRepairVirtualDisk, diskId);
 }
 
 bool GetPhysicalDisks(const UserView& user, DUZ_AZU_PHY_DISK_LIST* list) {

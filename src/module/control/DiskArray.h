@@ -1,7 +1,9 @@
-// The disk-array and virtual-disk commands of a recorder. Each gives true, or false with the
-// last error set; none sets the error on success.
+// The disk-array and virtual-disk commands of a recorder: rows for the records and identifiers
+// that go as they stand, functions for the replies with rules of their own. Each gives true, or
+// false with the last error set; none sets the error on success.
 #pragma once
 
+#include <OneShot.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKDiskArray.h>
 
@@ -9,15 +11,18 @@
 
 namespace control {
 
-enum class ArrayCommand : std::uint8_t { Create, Rebuild, Migrate };
+extern const CommandRow<DUZ_AZU_SPARE_DISK_PARAM> kSetSpareDisk;
+extern const CommandRow<DUZ_AZU_ARRAY_PARAM> kCreateArray;
+extern const CommandRow<DUZ_AZU_ARRAY_PARAM> kRebuildArray;
+extern const CommandRow<DUZ_AZU_ARRAY_PARAM> kMigrateArray;
+// The array's or the virtual disk's identifier as the call's word; a delete of a virtual disk
+// waits 15 s for the device.
+extern const CommandRow<> kDeleteArray;
+extern const CommandRow<DUZ_AZU_VD_PARAM> kCreateVirtualDisk;
+extern const CommandRow<> kDeleteVirtualDisk;
+extern const CommandRow<> kRepairVirtualDisk;
 
-bool SetSpareDisk(const UserView& user, const DUZ_AZU_SPARE_DISK_PARAM* param);
-bool RunArrayCommand(const UserView& user, ArrayCommand which, const DUZ_AZU_ARRAY_PARAM* param);
-bool DeleteArray(const UserView& user, std::uint32_t arrayId);
 bool CalcArraySize(const UserView& user, const DUZ_AZU_ARRAY_PARAM* param, uint64_t* size);
-bool CreateVirtualDisk(const UserView& user, const DUZ_AZU_VD_PARAM* param);
-bool DeleteVirtualDisk(const UserView& user, std::uint32_t diskId);
-bool RepairVirtualDisk(const UserView& user, std::uint32_t diskId);
 bool GetPhysicalDisks(const UserView& user, DUZ_AZU_PHY_DISK_LIST* list);
 bool GetArrays(const UserView& user, DUZ_AZU_ARRAY_LIST* list);
 bool GetVirtualDisks(const UserView& user, DUZ_AZU_VD_LIST* list);

@@ -3,9 +3,6 @@
 #include <GlobalCtrl.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
-#include <cstring>
-#include <span>
-
 namespace control {
 
 namespace {
@@ -77,15 +74,14 @@ void MapSecretKey(FieldMap& w, DUZ_AZU_INQUEST_SECRET_KEY& h) {
     w.Bytes(0, h.sSecretKey);
 }
 
-// A reply word stored in host order; a shorter reply gives the zeros the copy leaves.
-bool AnswerWord(const UserView& user, std::uint32_t command, const COneShotRequest& request, DWORD* out) {
-    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, command, request, reply)) return false;
-    std::uint8_t word[4];
-    CopyReply(reply, word, sizeof word);
-    *out = zrt::LoadU32Be(word);
-    return true;
+// The disc-writing word goes as it lies in memory: little-endian in both builds.
+void MapStoredWord(FieldMap& w, DWORD& h) {
+    w.NumberLe(0, h);
+}
+
+// An answer word, big-endian; a shorter reply gives the zeros of the padding.
+void MapAnswerWord(FieldMap& w, DWORD& h) {
+    w.Number(0, h);
 }
 
 }  // namespace
@@ -99,6 +95,8 @@ constexpr FieldMapping<DUZ_AZU_INQUEST_PIP_STATUS> kPipStatusMap{"pip-status", 2
                                                                  MapPipStatus};
 constexpr FieldMapping<DUZ_AZU_INQUEST_SECRET_KEY> kSecretKeyMap{"secret-key", 80, kNoLengthWord,
                                                                  MapSecretKey};
+constexpr FieldMapping<DWORD> kStoredWordMap{"stored-word", 4, kNoLengthWord, MapStoredWord};
+constexpr FieldMapping<DWORD> kAnswerWordMap{"answer-word", 4, kNoLengthWord, MapAnswerWord};
 
 const InquestRows kInquest{
     .getCdrwScheme = {.command = kCmdGetCdrwScheme, .reply = &kCdrwSchemeMap},
@@ -110,33 +108,22 @@ const InquestRows kInquest{
     .streamEncrypt = {.command = kCmdStreamEncrypt,
                       .lead = OneShotLead::ChannelWord,
                       .control = OneShotControl::CallWord},
+    .deleteFiles = {.command = kCmdDeleteFiles, .send = &kInquestFilesMap},
+    .burnFiles = {.command = kCmdBurnFiles, .send = &kInquestFilesMap},
+    .startCdw = {.command = kCmdStartCdw, .send = &kStoredWordMap},
+    .stopCdw = {.command = kCmdStopCdw, .send = &kStoredWordMap},
+    .checkSecretKey = {.command = kCmdCheckSecretKey, .reply = &kAnswerWordMap, .shortReplyZeroed = true},
+    .encryptState = {.command = kCmdEncryptState,
+                     .lead = OneShotLead::ChannelWord,
+                     .reply = &kAnswerWordMap,
+                     .shortReplyZeroed = true},
 };
 
-bool SendInquestFiles(const UserView& user, InquestFilesUse use, const DUZ_AZU_INQUEST_FILES* files) {
-    if (!files || files->dwFileNum == 0 || files->dwFileNum > kInquestFilesMost)
+bool SendInquestFiles(const CommandRow<DUZ_AZU_INQUEST_FILES>& row, const UserView& user,
+                      DUZ_AZU_INQUEST_FILES* files) {
+    if (files && (files->dwFileNum == 0 || files->dwFileNum > kInquestFilesMost))
         return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    if (!request.Record(kInquestFilesMap, *files)) return false;
-    DeviceReply reply;
-    return OneShotExchange(user, use == InquestFilesUse::Delete ? kCmdDeleteFiles : kCmdBurnFiles, request,
-                           reply);
-}
-
-bool SwitchDiscWriting(const UserView& user, DiscWriting which, std::uint32_t word) {
-    // The word travels as it lies in memory.
-    std::uint8_t bytes[sizeof word];
-    std::memcpy(bytes, &word, sizeof word);
-    DeviceReply reply;
-    return OneShotExchange(user, which == DiscWriting::Start ? kCmdStartCdw : kCmdStopCdw,
-                           COneShotRequest().Raw(bytes), reply);
-}
-
-bool CheckSecretKey(const UserView& user, DWORD* result) {
-    return AnswerWord(user, kCmdCheckSecretKey, COneShotRequest(), result);
-}
-
-bool GetEncryptState(const UserView& user, std::uint32_t channel, DWORD* state) {
-    return AnswerWord(user, kCmdEncryptState, COneShotRequest().Word(channel), state);
+    return RunCommand(row, user, 0, files);
 }
 
 }  // namespace control

@@ -1,5 +1,5 @@
-// The inquest recorder's commands: rows for the records that go or come whole, functions for
-// those with a rule of their own. Each function gives true, or false with the last error set.
+// The inquest recorder's commands, each a row; the file lists check their count before their row
+// runs. Each gives true, or false with the last error set.
 #pragma once
 
 #include <FieldMap.h>
@@ -17,23 +17,26 @@ extern const FieldMapping<DUZ_AZU_INQUEST_CDW_STATUS> kCdwStateMap;
 extern const FieldMapping<DUZ_AZU_INQUEST_PIP_STATUS> kPipStatusMap;
 extern const FieldMapping<DUZ_AZU_INQUEST_SECRET_KEY> kSecretKeyMap;
 
-// The commands whose records go or come whole, one row each: the scheme get and set, the disc
-// writer's state, the picture-in-picture get and set, the key set, and the stream cipher switch
-// (the channel word, then the call's switch word).
+// The inquest commands, one row each: the scheme get and set, the disc writer's state, the
+// picture-in-picture get and set, the key set, the stream cipher switch (the channel word, then
+// the call's switch word), the file lists to delete or burn, the disc writing's start and stop
+// (the call's word as it lies in memory), and the two answer words: the key check's and the
+// channel's encrypt state.
 struct InquestRows {
     CommandRow<DUZ_AZU_INQUEST_CDRW_SCHEME> getCdrwScheme, setCdrwScheme;
     CommandRow<DUZ_AZU_INQUEST_CDW_STATUS> getCdwState;
     CommandRow<DUZ_AZU_INQUEST_PIP_STATUS> getPipStatus, setPipStatus;
     CommandRow<DUZ_AZU_INQUEST_SECRET_KEY> setSecretKey;
     CommandRow<> streamEncrypt;
+    CommandRow<DUZ_AZU_INQUEST_FILES> deleteFiles, burnFiles;
+    CommandRow<DWORD> startCdw, stopCdw;
+    CommandRow<DWORD> checkSecretKey, encryptState;
 };
 extern const InquestRows kInquest;
 
-enum class InquestFilesUse : std::uint8_t { Delete, Burn };
-bool SendInquestFiles(const UserView& user, InquestFilesUse use, const DUZ_AZU_INQUEST_FILES* files);
-enum class DiscWriting : std::uint8_t { Start, Stop };
-bool SwitchDiscWriting(const UserView& user, DiscWriting which, std::uint32_t word);
-bool CheckSecretKey(const UserView& user, DWORD* result);
-bool GetEncryptState(const UserView& user, std::uint32_t channel, DWORD* state);
+// A file list through its row (deleteFiles or burnFiles): 17 for a null list or a count outside
+// 1..20, nothing sent then.
+bool SendInquestFiles(const CommandRow<DUZ_AZU_INQUEST_FILES>& row, const UserView& user,
+                      DUZ_AZU_INQUEST_FILES* files);
 
 }  // namespace control

@@ -5,6 +5,7 @@
 #include <VcaElements.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <cstdint>
 #include <cstring>
 #include <span>
 
@@ -19,13 +20,12 @@ constexpr std::uint32_t kCmdSendSms = 0x111308;
 constexpr std::uint32_t kCmdSmsContent = 0x111309;
 
 constexpr std::uint32_t kDialWireSize = 292;
-constexpr std::uint8_t kDialVersion = 1;
-constexpr std::size_t kDialVersionAt = 2;
+constexpr std::uint8_t kDialConditionBytes = 8;
 constexpr std::size_t kSmsListHead = 16;
 constexpr std::size_t kSmsCountAt = 4;
 constexpr std::size_t kSmsReplyMost = 10240;
-constexpr std::size_t kSmsContentAt = 4;
 
+// The record behind its u16 length and version byte: a reply at version 1 must say 292.
 void MapDialParam(FieldMap& w, DUZ_AZU_DIAL_PARAM& h) {
     w.Number(4, h.byValue4);
     w.Number(5, h.byValue5);
@@ -57,74 +57,66 @@ void MapSmsRecord(FieldMap& w, DUZ_AZU_SMS_RECORD& h) {
     w.Bytes(14, h.byBytes14);
 }
 
-void AppendTime(COneShotRequest& request, const DUZ_AZU_SMS_TIME& t) {
-    request.Half(t.wYear)
-        .Byte(t.byMonth)
-        .Byte(t.byDay)
-        .Byte(t.byHour)
-        .Byte(t.byMinute)
-        .Byte(t.bySecond)
-        .Zeros(1);
+void MapSmsTime(FieldMap& w, DUZ_AZU_SMS_TIME& h) {
+    w.Number(0, h.wYear);
+    w.Number(2, h.byMonth);
+    w.Number(3, h.byDay);
+    w.Number(4, h.byHour);
+    w.Number(5, h.byMinute);
+    w.Number(6, h.bySecond);
 }
 
-COneShotRequest Condition(const DUZ_AZU_DIAL_COND& cond, bool both) {
-    COneShotRequest request;
-    request.Byte(cond.byValue0).Byte(both ? cond.byValue1 : 0).Zeros(6);
-    return request;
+// A message goes out as it stands; it comes back behind the device's word.
+void MapSmsOut(FieldMap& w, DUZ_AZU_SMS_CONTENT& h) {
+    w.Bytes(0, h.byBytes);
+}
+void MapSmsIn(FieldMap& w, DUZ_AZU_SMS_CONTENT& h) {
+    w.Bytes(4, h.byBytes);
 }
 
 }  // namespace
 
-constexpr FieldMapping<DUZ_AZU_DIAL_PARAM> kDialParamMap{"dial-param", kDialWireSize, kNoLengthWord,
-                                                         MapDialParam};
+constexpr FieldMapping<DUZ_AZU_DIAL_PARAM> kDialParamMap{"dial-param", kDialWireSize, kVersionHead,
+                                                         MapDialParam, kExactAtVersionOne};
 constexpr FieldMapping<DUZ_AZU_SMS_RECORD> kSmsRecordMap{"sms-record", 20, kNoLengthWord, MapSmsRecord};
+constexpr FieldMapping<DUZ_AZU_SMS_TIME> kSmsTimeMap{"sms-time", 8, kNoLengthWord, MapSmsTime};
+constexpr FieldMapping<DUZ_AZU_SMS_CONTENT> kSmsOutMap{"sms-out", 172, kNoLengthWord, MapSmsOut};
+constexpr FieldMapping<DUZ_AZU_SMS_CONTENT> kSmsInMap{"sms-in", 176, kNoLengthWord, MapSmsIn};
 
-namespace {
-
-// The device form: 6 when its version byte is 1 and its length is not 292.
-bool ReadDialParam(std::span<const std::uint8_t> device, DUZ_AZU_DIAL_PARAM& sdk) {
-    if (device[kDialVersionAt] == kDialVersion && zrt::LoadU16Be(device.data()) != kDialWireSize)
-        return Fail(DUZ_AZU_ERR_VERSION);
-    if (!FailMapping(MapToHost(kDialParamMap, device.first(kDialWireSize), sdk))) return false;
-    sdk.dwSize = sizeof(DUZ_AZU_DIAL_PARAM);
-    return true;
-}
-
-// The device form with its length and version bit; 17 unless dwSize is 532.
-bool WriteDialParam(const DUZ_AZU_DIAL_PARAM& sdk, std::span<std::uint8_t, kDialWireSize> device) {
-    if (sdk.dwSize != sizeof(DUZ_AZU_DIAL_PARAM)) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (!FailMapping(MapToWire(kDialParamMap, sdk, device))) return false;
-    zrt::StoreU16Be(device.data(), static_cast<std::uint16_t>(kDialWireSize));
-    device[kDialVersionAt] |= kDialVersion;
-    return true;
-}
-
-}  // namespace
+// The condition's bytes lead both: the get sends its first, the set both. A set whose dwSize is
+// not 532 is refused with 17 before anything goes.
+const CommandRow<DUZ_AZU_DIAL_PARAM> kGetDialParam{.command = kCmdGetDialParam,
+                                                   .control = OneShotControl::CallByteRun,
+                                                   .controlBytes = kDialConditionBytes,
+                                                   .reply = &kDialParamMap};
+const CommandRow<DUZ_AZU_DIAL_PARAM> kSetDialParam{.command = kCmdSetDialParam,
+                                                   .control = OneShotControl::CallByteRun,
+                                                   .controlBytes = kDialConditionBytes,
+                                                   .send = &kDialParamMap,
+                                                   .sizeError = DUZ_AZU_ERR_PARAMETER};
+// The content by its index word; a shorter reply leaves the rest of the message zero.
+const CommandRow<DUZ_AZU_SMS_CONTENT> kGetSmsContent{.command = kCmdSmsContent,
+                                                     .control = OneShotControl::CallWord,
+                                                     .reply = &kSmsInMap,
+                                                     .shortReplyZeroed = true};
+const CommandRow<DUZ_AZU_SMS_CONTENT> kSendSms{.command = kCmdSendSms, .send = &kSmsOutMap};
 
 bool GetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, DUZ_AZU_DIAL_PARAM* param) {
-    if (!cond || !param) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdGetDialParam, Condition(*cond, false), reply)) return false;
-    if (reply.body.size() < kDialWireSize) return Fail(DUZ_AZU_ERR_VERSION);
-    return ReadDialParam(reply.body, *param);
+    if (!cond) return Fail(DUZ_AZU_ERR_PARAMETER);
+    return RunCommand(kGetDialParam, user, 0, param, cond->byValue0);
 }
 
-bool SetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, const DUZ_AZU_DIAL_PARAM* param) {
-    if (!cond || !param) return Fail(DUZ_AZU_ERR_PARAMETER);
-    std::uint8_t device[kDialWireSize] = {};
-    if (!WriteDialParam(*param, device)) return false;
-    COneShotRequest request = Condition(*cond, true);
-    request.Raw(device);
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdSetDialParam, request, reply);
+bool SetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, DUZ_AZU_DIAL_PARAM* param) {
+    if (!cond) return Fail(DUZ_AZU_ERR_PARAMETER);
+    const std::uint32_t condition[] = {cond->byValue0, cond->byValue1};
+    return RunCommand(kSetDialParam, user, 0, param, std::span<const std::uint32_t>(condition));
 }
 
 bool GetSmsList(const UserView& user, const DUZ_AZU_SMS_TIME* start, const DUZ_AZU_SMS_TIME* stop,
                 DUZ_AZU_SMS_LIST* list) {
     if (!start || !stop || !list || !list->pRecordBuffer) return Fail(DUZ_AZU_ERR_PARAMETER);
     COneShotRequest request;
-    AppendTime(request, *start);
-    AppendTime(request, *stop);
+    if (!request.Record(kSmsTimeMap, *start) || !request.Record(kSmsTimeMap, *stop)) return false;
     DeviceReply reply;
     if (!OneShotExchange(user, kCmdSmsList, request, reply)) return false;
     const std::span<const std::uint8_t> body(reply.body);
@@ -148,23 +140,6 @@ bool GetSmsList(const UserView& user, const DUZ_AZU_SMS_TIME* start, const DUZ_A
         std::memcpy(list->pRecordBuffer + std::size_t{i} * sizeof record, &record, sizeof record);
     }
     return true;
-}
-
-bool GetSmsContent(const UserView& user, std::uint32_t index, DUZ_AZU_SMS_CONTENT* content) {
-    if (!content) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdSmsContent, COneShotRequest().Word(index), reply)) return false;
-    std::memset(content->byBytes, 0, sizeof content->byBytes);
-    if (reply.body.size() > kSmsContentAt)
-        std::memcpy(content->byBytes, reply.body.data() + kSmsContentAt,
-                    std::min(sizeof content->byBytes, reply.body.size() - kSmsContentAt));
-    return true;
-}
-
-bool SendSms(const UserView& user, const DUZ_AZU_SMS_CONTENT* content) {
-    if (!content) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    return OneShotExchange(user, kCmdSendSms, COneShotRequest().Raw(content->byBytes), reply);
 }
 
 }  // namespace control

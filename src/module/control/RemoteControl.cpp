@@ -21,7 +21,6 @@ namespace control {
 namespace {
 
 constexpr std::uint32_t kCmdTargetFile = 0x113028;
-constexpr std::size_t kTargetReplySize = 116;
 constexpr std::size_t kTargetKeyAt = 4;
 constexpr std::size_t kTargetKeySize = 110;
 constexpr std::size_t kKeyOffsetAt = 114;
@@ -33,7 +32,18 @@ constexpr std::size_t kFixedKeyAt = 44;
 
 enum KeyMode : std::uint8_t { kFixedKey = 0, kPlacedKey = 1 };
 
+void MapTargetReply(FieldMap& w, TargetReply& h) {
+    w.Bytes(0, h.bytes);
+}
+
 }  // namespace
+
+constexpr FieldMapping<TargetReply> kTargetReplyMap{"target-reply", kTargetReplySize, kNoLengthWord,
+                                                    MapTargetReply};
+const CommandRow<TargetReply> kFindTarget{.command = kCmdTargetFile,
+                                          .lead = OneShotLead::ChannelWord,
+                                          .reply = &kTargetReplyMap,
+                                          .exactReply = true};
 
 bool ReadTargetReply(std::span<const std::uint8_t> b, TargetKey& target) {
     if (b.size() != kTargetReplySize || zrt::LoadU16Be(b.data()) != kTargetReplySize)
@@ -119,10 +129,10 @@ bool FindTargetFile(const UserView& user, std::uint32_t channel, const char* dir
     std::memset(output, 0, size);
     const std::unique_ptr<ZRT_DIR_T, DirCloser> listing(ZRT_OpenDir(directory));
     if (!listing) return Fail(DUZ_AZU_ERR_PATH);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdTargetFile, COneShotRequest().Word(channel), reply)) return false;
+    TargetReply reply;
+    if (!RunCommand(kFindTarget, user, channel, &reply)) return false;
     TargetKey target;
-    if (!ReadTargetReply(reply.body, target)) return false;
+    if (!ReadTargetReply(reply.bytes, target)) return false;
     const std::string base = directory;
     ZRT_DIR_ENTRY_T entry;
     while (ZRT_ReadDir(listing.get(), &entry) == ZRT_OK) {

@@ -3,6 +3,7 @@
 // carries it is the one.
 #pragma once
 
+#include <OneShot.h>
 #include <UserView.h>
 
 #include <array>
@@ -34,6 +35,13 @@ struct TargetKey {
     std::size_t length = 0;
 };
 constexpr std::size_t kPackHeaderBytes = 64;
+// The device's answer as it came: exactly 116 bytes, read by ReadTargetReply.
+constexpr std::size_t kTargetReplySize = 116;
+struct TargetReply {
+    std::uint8_t bytes[kTargetReplySize];
+};
+// The search's command: the channel word; a reply of any other length gives 6.
+extern const CommandRow<TargetReply> kFindTarget;
 // False (6) for a reply of the wrong length, a key without its zero, or a place beyond the header.
 bool ReadTargetReply(std::span<const std::uint8_t> reply, TargetKey& target);
 // The key a package header carries at the target's place, read from its unscrambled bytes.

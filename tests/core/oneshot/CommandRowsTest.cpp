@@ -140,6 +140,8 @@ TEST(CommandRows, TheEntryCheckFindsFaultsOfTheReplyRulesAndOfTheOlderRow) {
         {.command = 9, .reply = &kSound, .replyBytes = ReplyBytes::Copied},  // a reply read two ways
         {.command = 10, .reply = &kSound, .readReply = ReadAnything},        // a reader beside a reply map
         {.command = 11, .readReply = ReadAnything, .replyBytes = ReplyBytes::FittedZeroed},  // a reader and a copy
+        {.command = 13, .control = OneShotControl::CallByteRun},                   // a byte run of no length
+        {.command = 14, .control = OneShotControl::CallWord, .controlBytes = 8},  // a length without a run
     };
     EXPECT_TRUE(RowEntry("sound", sound).Check().empty());
     const CommandRow<Record> withSoundOlder{
@@ -147,6 +149,9 @@ TEST(CommandRows, TheEntryCheckFindsFaultsOfTheReplyRulesAndOfTheOlderRow) {
     EXPECT_TRUE(RowEntry("sound older", withSoundOlder).Check().empty());
     const CommandRow<Record> read{.command = 12, .readReply = ReadAnything};
     EXPECT_TRUE(RowEntry("read", read).Check().empty());
+    const CommandRow<Record> byteRun{
+        .command = 15, .control = OneShotControl::CallByteRun, .controlBytes = 8};
+    EXPECT_TRUE(RowEntry("byte run", byteRun).Check().empty());
     for (const CommandRow<Record>& row : faults)
         EXPECT_FALSE(RowEntry("fault", row).Check().empty()) << row.command;
 }
