@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -133,6 +134,8 @@ enum class OneShotControl : std::uint8_t {
     CallByte,      // the low byte of the call's word, then three zero bytes (an index byte)
     CallByteHalf,  // the low byte of the call's word, then one zero byte
     CallBytes,     // the low byte of each of the call's words, each then three zero bytes
+    CallByteOnly,  // the low byte of the call's word alone
+    CallRaw,       // the call's own bytes as they stand (a name the caller gives, say)
 };
 
 // A command whose request and reply are big-endian words of the call's own: how many the call
@@ -235,24 +238,39 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
 }
 
 // What one run of a row takes from its call: the channel of the lead, the record, the call's
-// control words (the first one's low byte for CallByte) and, for a command of words, where its
-// reply words go.
+// control words (the first one's low byte for CallByte and CallByteOnly), for a command of
+// words where its reply words go, the bytes of CallRaw and, for a reply that no map reads (a
+// picture, say), where the reply goes whole as it came.
 template <typename Host>
 struct CommandCall {
     std::uint32_t channel = 0;
     Host* record = nullptr;
     std::span<const std::uint32_t> control = {};
     std::span<std::uint32_t> replyWords = {};
+    std::span<const std::uint8_t> bytes = {};
+    DeviceReply* wholeReply = nullptr;
 };
 
-// What a run of the row takes from the device's reply where the link received it: the reply
-// words of a command of words into call.replyWords, the record through the row's reply map by
-// the row's reply rules. The exchange's result, or -1 with the last error set for a reply the
-// map refuses.
+// What a run of the row takes from the device's reply where the link received it: the whole
+// reply into call.wholeReply where the call gives one, the reply words of a command of words
+// into call.replyWords, the record through the row's reply map by the row's reply rules. The
+// exchange's result, or -1 with the last error set for a reply the map refuses (or 41 for a
+// whole reply that finds no memory).
 template <typename Host>
 int ReadCommandReply(const CommandRow<Host>& row, const ReplyInLink& reply, const CommandCall<Host>& call) {
     if (reply.result != 0) return reply.result;
     std::span<const std::uint8_t> body = reply.body;
+    if (call.wholeReply) {
+        *call.wholeReply = DeviceReply{};
+        call.wholeReply->status = reply.status;
+        call.wholeReply->value = reply.value;
+        try {
+            call.wholeReply->body.assign(body.begin(), body.end());
+        } catch (const std::bad_alloc&) {
+            call.wholeReply->body.clear();
+            return Fail(DUZ_AZU_ERR_RESOURCES, -1);
+        }
+    }
     if (row.words.in != 0 || row.words.out != 0) ReadReplyWords(row.words, body, call.replyWords);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (!row.reply || call.record == nullptr) return 0;
@@ -316,6 +334,9 @@ bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const Comm
         request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0])).Zeros(1);
     if (row.control == OneShotControl::CallBytes)
         for (const std::uint32_t word : call.control) request.Byte(static_cast<std::uint8_t>(word)).Zeros(3);
+    if (row.control == OneShotControl::CallByteOnly)
+        request.Byte(static_cast<std::uint8_t>(call.control.empty() ? 0 : call.control[0]));
+    if (row.control == OneShotControl::CallRaw) request.Raw(call.bytes);
     if constexpr (!std::is_same_v<Host, NoRecord>) {
         if (row.send && call.record && !request.Record(*row.send, *call.record, SizeErrorOf(row)))
             return false;

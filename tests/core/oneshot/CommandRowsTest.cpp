@@ -47,10 +47,12 @@ std::vector<Area> Areas() {
 }
 
 // Commands that two rows claim on purpose: the older form of each V30 scale row is the command
-// the plain scale export speaks, with the V30 record where the plain row has a word.
+// the plain scale export speaks, with the V30 record where the plain row has a word; the device's
+// own display plays a recording by name and by time with one command.
 const std::set<std::string> kSharedCommands[] = {
     {"config/kGetScale", "config/kGetScaleV30 (older)"},
     {"config/kSetScale", "config/kSetScaleV30 (older)"},
+    {"control/kPlayLocalByName", "control/kPlayLocalByTime"},
 };
 
 TEST(CommandRows, EveryRowOfEveryListIsSound) {
