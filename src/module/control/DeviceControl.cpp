@@ -137,6 +137,14 @@ DateTime6 AsDateTime(const DUZ_AZU_TIME& t) {
     return {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
 }
 
+// A command of the call's byte alone that the device answers with a word.
+constexpr CommandRow<DWORD> AnswerRow(std::uint32_t command) {
+    return {.command = command,
+            .control = OneShotControl::CallByteOnly,
+            .reply = &kAnswerWordMap,
+            .shortReplyZeroed = true};
+}
+
 // The call's byte (checked against last) as the request, and the device's answer word.
 bool AnswerWord(const CommandRow<DWORD>& row, const UserView& user, std::uint8_t value, std::uint8_t last,
                 std::uint32_t& answer) {
@@ -192,14 +200,8 @@ const CommandRow<> kInstantReplay{.command = kCmdInstantReplay, .control = OneSh
 const CommandRow<DUZ_AZU_INSTANT_REPLAY_SKIP> kInstantReplaySkip{
     .command = kCmdInstantReplaySkip, .send = &kInstantReplaySkipMap, .sizeError = DUZ_AZU_ERR_PARAMETER};
 const CommandRow<> kSplitScreen{.command = kCmdSplitScreen, .control = OneShotControl::CallByteOnly};
-const CommandRow<DWORD> kControlKeyBoard{.command = kCmdControlKeyBoard,
-                                         .control = OneShotControl::CallByteOnly,
-                                         .reply = &kAnswerWordMap,
-                                         .shortReplyZeroed = true};
-const CommandRow<DWORD> kInitLog{.command = kCmdInitLog,
-                                 .control = OneShotControl::CallByteOnly,
-                                 .reply = &kAnswerWordMap,
-                                 .shortReplyZeroed = true};
+const CommandRow<DWORD> kControlKeyBoard = AnswerRow(kCmdControlKeyBoard);
+const CommandRow<DWORD> kInitLog = AnswerRow(kCmdInitLog);
 const CommandRow<DUZ_AZU_IPC_INFO_FROM_NVR> kGetIpcInfo{.command = kCmdIpcInfoFromNvr,
                                                         .lead = OneShotLead::ChannelWord,
                                                         .reply = &kIpcInfoMap,
