@@ -337,6 +337,119 @@ TEST_F(DeviceControlApiTest, ManualSnapCopiesItsPicturesWithinTheReply) {
     }
 }
 
+// Replies shorter or longer than the record: what came is read, the rest is zero, and nothing
+// past the record is looked at.
+TEST_F(DeviceControlApiTest, RepliesOfAnyLengthFillTheRecordAsFarAsTheyGo) {
+    Login();
+    Reply(0x303A3, {0x01, 0x02});
+    EXPECT_EQ(DUZ_AZU_ControlKeyBoard(user, 0), 0x01020000);
+    EXPECT_EQ(Error(), 0u);
+    Reply(0x52D3E, {});
+    EXPECT_EQ(DUZ_AZU_InitLog(user, 1), 0);
+    EXPECT_EQ(Error(), 0u);
+    Reply(0x52D3E, Be32({9, 0xFFFFFFFF}));
+    EXPECT_EQ(DUZ_AZU_InitLog(user, 1), 9);
+
+    struct FourCase {
+        Bytes reply;
+        Bytes states;
+    };
+    const FourCase fours[] = {
+        {{0xFF, 0xFF, 0xFF}, {0, 0, 0, 0}},  // the word's low byte is missing
+        {Be32({0x05, 0xFFFFFFFF}), {1, 0, 1, 0}},
+        {{}, {0, 0, 0, 0}},
+    };
+    for (const FourCase& c : fours) {
+        Reply(0x30402, c.reply);
+        DUZ_AZU_ALARMOUTSTATUS four;
+        std::memset(&four, 0x55, sizeof four);
+        ASSERT_TRUE(DUZ_AZU_GetAlarmOut(user, &four)) << Error();
+        EXPECT_EQ(Bytes(four.Output, four.Output + 4), c.states);
+    }
+    Reply(0x111010, {0x03});
+    DUZ_AZU_ALARMOUTSTATUS_V30 states;
+    std::memset(&states, 0x55, sizeof states);
+    ASSERT_TRUE(DUZ_AZU_GetAlarmOut_V30(user, &states)) << Error();
+    for (int i = 0; i < 96; ++i) EXPECT_EQ(states.Output[i], i < 2 ? 1 : 0) << i;
+
+    Bytes info(600);
+    for (std::size_t i = 0; i < info.size(); ++i) info[i] = static_cast<std::uint8_t>(i * 3 + 1);
+    Reply(0x88000000, info);
+    DUZ_AZU_IPC_INFO_FROM_NVR out;
+    ASSERT_TRUE(DUZ_AZU_GetIPCInfoFromNVR(user, 1, &out)) << Error();
+    EXPECT_TRUE(std::equal(out.byBytes, out.byBytes + 512, info.begin()));
+
+    // An empty picture: nothing written, a length of 0.
+    Reply(0x30009, {});
+    DUZ_AZU_JPEGPARA para{0x0102, 0x0304};
+    char buffer[8];
+    std::memset(buffer, 'z', sizeof buffer);
+    DWORD returned = 77;
+    ASSERT_TRUE(DUZ_AZU_CaptureJPEGPicture_NEW(user, 0x10, &para, buffer, sizeof buffer, &returned))
+        << Error();
+    EXPECT_EQ(Sent().back().body, Cat(Be32({0x10}), {1, 2, 3, 4}));
+    EXPECT_EQ(returned, 0u);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(8, 'z'));
+}
+
+// A device that refuses: each call fails with the last error a plain command gets for the same
+// status, and the caller's records keep what they held.
+TEST_F(DeviceControlApiTest, ARefusalLeavesTheCallersRecordsAsTheyWere) {
+    for (const std::uint32_t version : {0x0300209Cu, 0x0300209Bu}) {
+        SCOPED_TRACE(version);
+        Login(version);
+        for (const std::uint32_t command :
+             {0x30900u, 0x303A3u, 0x52D3Eu, 0x88000000u, 0x30402u, 0x111010u, 0x30009u, 0x1110AAu})
+            Reply(command, Be32({0xFFFFFFFF}), 23);
+        ASSERT_FALSE(DUZ_AZU_RebootDVR(user));
+        const DWORD refused = Error();
+        EXPECT_NE(refused, 0u);
+
+        EXPECT_EQ(DUZ_AZU_ControlKeyBoard(user, 1), 0);
+        EXPECT_EQ(Error(), refused);
+        EXPECT_EQ(DUZ_AZU_InitLog(user, 1), -1);
+        EXPECT_EQ(Error(), refused);
+        DUZ_AZU_IPC_INFO_FROM_NVR info;
+        std::memset(&info, 0x5A, sizeof info);
+        EXPECT_FALSE(DUZ_AZU_GetIPCInfoFromNVR(user, 1, &info));
+        EXPECT_EQ(Error(), refused);
+        EXPECT_TRUE(std::all_of(info.byBytes, info.byBytes + 512, [](unsigned char b) { return b == 0x5A; }));
+        DUZ_AZU_ALARMOUTSTATUS four;
+        std::memset(&four, 0x5A, sizeof four);
+        EXPECT_FALSE(DUZ_AZU_GetAlarmOut(user, &four));
+        EXPECT_EQ(Error(), refused);
+        EXPECT_EQ(Bytes(four.Output, four.Output + 4), Bytes(4, 0x5A));
+        DUZ_AZU_ALARMOUTSTATUS_V30 states;
+        std::memset(&states, 0x5A, sizeof states);
+        EXPECT_FALSE(DUZ_AZU_GetAlarmOut_V30(user, &states));
+        EXPECT_EQ(Error(), refused);
+        EXPECT_EQ(Bytes(states.Output, states.Output + 96), Bytes(96, 0x5A));
+        DUZ_AZU_JPEGPARA para{1, 1};
+        char buffer[8];
+        std::memset(buffer, 'z', sizeof buffer);
+        DWORD returned = 77;
+        EXPECT_FALSE(DUZ_AZU_CaptureJPEGPicture_NEW(user, 1, &para, buffer, sizeof buffer, &returned));
+        EXPECT_EQ(Error(), refused);
+        EXPECT_EQ(returned, 77u);
+        EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(8, 'z'));
+        const std::string file = (Dir() / "refused.jpg").string();
+        EXPECT_FALSE(DUZ_AZU_CaptureJPEGPicture(user, 1, &para, const_cast<char*>(file.c_str())));
+        EXPECT_EQ(Error(), refused);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        DUZ_AZU_MANUALSNAP request{};
+        unsigned char picture[4] = {9, 9, 9, 9};
+        DUZ_AZU_SNAP_RESULT result{};
+        result.dwPicLen = 0x1234;
+        result.pBuffer = picture;
+        EXPECT_FALSE(DUZ_AZU_ManualSnap(user, &request, &result));
+        EXPECT_EQ(Error(), refused);
+        EXPECT_EQ(result.dwPicLen, 0x1234u);
+        EXPECT_EQ(result.pBuffer, picture);
+        EXPECT_EQ(Bytes(picture, picture + 4), Bytes(4, 9));
+        DUZ_AZU_Cleanup();
+    }
+}
+
 TEST_F(DeviceControlApiTest, ALostLoginIsRecoveredAndTheCommandResent) {
     Login();
     simdev::SimScript s;

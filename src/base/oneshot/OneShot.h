@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -286,9 +287,10 @@ std::vector<std::string> CheckCommandRow(const CommandRow<Host>& row) {
 }
 
 // What one run of a row takes from its call: the channel of the lead, the record, the call's
-// control words (the first one's low byte for CallByte), for a command of words where its reply
-// words go, the bytes a row that sends the call's bytes sends, and the buffer (and length) that
-// takes the reply as it came.
+// control words (the first one's low byte for CallByte and CallLoneByte), for a command of
+// words where its reply words go, the bytes a row that sends the call's bytes sends, the buffer
+// (and length) that takes the reply as it came, and, for a reply the export reads itself (a
+// picture, say), where the reply goes whole.
 template <typename Host>
 struct CommandCall {
     std::uint32_t channel = 0;
@@ -298,6 +300,7 @@ struct CommandCall {
     std::span<const std::uint8_t> bytes = {};
     std::span<std::uint8_t> replyBuffer = {};
     std::uint32_t* replyLength = nullptr;
+    DeviceReply* wholeReply = nullptr;
 };
 
 // A reply as it came into the call's buffer by the row's rule: -1 with 43 for a Fitted or
@@ -317,14 +320,26 @@ inline int CopyReplyBytes(ReplyBytes rule, std::span<const std::uint8_t> body, s
     return 0;
 }
 
-// What a run of the row takes from the device's reply where the link received it: the reply
-// words of a command of words into call.replyWords, the record through the row's reply map by
-// the row's reply rules. The exchange's result, or -1 with the last error set for a reply the
-// map refuses.
+// What a run of the row takes from the device's reply where the link received it: the whole
+// reply into call.wholeReply where the call gives one, the reply words of a command of words
+// into call.replyWords, the reply's bytes into the call's buffer by the row's rule, the record
+// through the row's reply map by the row's reply rules. The exchange's result, or -1 with the
+// last error set for a reply the map refuses (or 41 for a whole reply that finds no memory).
 template <typename Host>
 int ReadCommandReply(const CommandRow<Host>& row, const ReplyInLink& reply, const CommandCall<Host>& call) {
     if (reply.result != 0) return reply.result;
     std::span<const std::uint8_t> body = reply.body;
+    if (call.wholeReply) {
+        *call.wholeReply = DeviceReply{};
+        call.wholeReply->status = reply.status;
+        call.wholeReply->value = reply.value;
+        try {
+            call.wholeReply->body.assign(body.begin(), body.end());
+        } catch (const std::bad_alloc&) {
+            call.wholeReply->body.clear();
+            return Fail(DUZ_AZU_ERR_RESOURCES, -1);
+        }
+    }
     if (row.words.in != 0 || row.words.out != 0) ReadReplyWords(row.words, body, call.replyWords);
     if (CopyReplyBytes(row.replyBytes, body, call.replyBuffer, call.replyLength) != 0) return -1;
     if constexpr (!std::is_same_v<Host, NoRecord>) {

@@ -6,13 +6,12 @@
 #include <ContinuousShoot.h>
 #include <ConvertTime.h>
 #include <GlobalCtrl.h>
+#include <TimeFields.h>
 #include <WorkStateMaps.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
-#include <zrt/ZrtByteOrder.h>
 
-#include <array>
 #include <cstring>
-#include <memory>
+#include <span>
 #include <string_view>
 
 namespace control {
@@ -52,26 +51,12 @@ constexpr std::uint32_t kCmdInitLog = 0x52D3E;
 constexpr std::uint32_t kCmdCapturePicture = 0x30009;
 constexpr std::uint32_t kCmdManualSnap = 0x1110AA;
 constexpr std::uint32_t kCmdContinuousShoot = 0x1110B6;
-constexpr std::size_t kContinuousShootSize = 40;
 
 // Devices from this version answer the alarm outputs in the 96-output form.
-constexpr std::uint32_t kVersionAlarmOutV30 = 0x0300209C;
-constexpr std::uint32_t kOldAlarmOuts = 4;
-constexpr std::uint32_t kV30AlarmOuts = 96;
-constexpr std::uint32_t kSkipSize = 40;
-constexpr std::uint32_t kSkipReserved = 31;
 constexpr std::uint8_t kSplitModeFirst = 1;
 constexpr std::uint8_t kSplitModeLast = 6;
 constexpr std::uint8_t kLastOnOff = 1;
 constexpr std::size_t kSnapReplySize = 0x200000;
-
-struct LocalPlayCode {
-    std::uint32_t code;
-    std::uint32_t command;
-};
-constexpr LocalPlayCode kLocalPlayCodes[] = {
-    {5, 0x30303}, {6, 0x30304}, {7, 0x30306}, {8, 0x30305}, {18, 0x30308}, {19, 0x30307},
-};
 
 // The stream block that opens both manual-record bodies.
 void MapStreamBlock(FieldMap& wire, DUZ_AZU_MANUAL_RECORD_PARA& host) {
@@ -88,30 +73,90 @@ constexpr FieldMapping<DUZ_AZU_MANUAL_RECORD_PARA> kManualRecordStartMap{"manual
 constexpr FieldMapping<DUZ_AZU_MANUAL_RECORD_PARA> kManualRecordStopMap{"manual-record-stop", 72,
                                                                         kNoLengthWord, MapStreamBlock};
 
-// The first reply word in host order; a shorter reply gives the zeros the copy leaves.
-bool AnswerWord(const UserView& user, std::uint32_t command, std::uint8_t value, std::uint32_t& answer) {
-    if (value > kLastOnOff) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, command, COneShotRequest().Byte(value), reply)) return false;
-    std::uint8_t word[4];
-    CopyReply(reply, word, sizeof word);
-    answer = zrt::LoadU32Be(word);
-    return true;
+// The two times of a local play, start then stop, each six words.
+void MapLocalPlayTimes(FieldMap& wire, LocalPlayTimes& host) {
+    wire.Record(0, host.start, MapDateTime6<DUZ_AZU_TIME>);
+    wire.Record(24, host.stop, MapDateTime6<DUZ_AZU_TIME>);
 }
+constexpr FieldMapping<LocalPlayTimes> kLocalPlayTimesMap{"local-play-times", 48, kNoLengthWord,
+                                                          MapLocalPlayTimes};
 
-bool AppendTime(COneShotRequest& request, const DUZ_AZU_TIME& t) {
-    for (std::uint32_t v : {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond}) request.Word(v);
-    return true;
+void MapInstantReplaySkip(FieldMap& wire, DUZ_AZU_INSTANT_REPLAY_SKIP& host) {
+    wire.Number(4, host.dwValue4);
+    wire.Number(8, host.byValue8);
+}
+constexpr FieldMapping<DUZ_AZU_INSTANT_REPLAY_SKIP> kInstantReplaySkipMap{"instant-replay-skip", 40,
+                                                                          kLengthWord, MapInstantReplaySkip};
+
+// The device's answer word; a shorter reply gives the zeros it lacks.
+void MapAnswerWord(FieldMap& wire, DWORD& host) {
+    wire.Number(0, host);
+}
+constexpr FieldMapping<DWORD> kAnswerWordMap{"answer-word", 4, kNoLengthWord, MapAnswerWord};
+
+void MapIpcInfo(FieldMap& wire, DUZ_AZU_IPC_INFO_FROM_NVR& host) {
+    wire.Bytes(0, host.byBytes);
+}
+constexpr FieldMapping<DUZ_AZU_IPC_INFO_FROM_NVR> kIpcInfoMap{"ipc-info-from-nvr", 512, kNoLengthWord,
+                                                              MapIpcInfo};
+
+// Output i is bit i of the big-endian word in the older form, bit (i mod 8) of byte (i div 8) in
+// the 96-output one.
+void MapAlarmOuts(FieldMap& wire, DUZ_AZU_ALARMOUTSTATUS& host) {
+    wire.FlagWord(0, host.Output);
+}
+constexpr FieldMapping<DUZ_AZU_ALARMOUTSTATUS> kAlarmOutsMap{"alarm-outs", 4, kNoLengthWord, MapAlarmOuts};
+void MapAlarmOutsV30(FieldMap& wire, DUZ_AZU_ALARMOUTSTATUS_V30& host) {
+    wire.FlagBits(0, host.Output);
+}
+constexpr FieldMapping<DUZ_AZU_ALARMOUTSTATUS_V30> kAlarmOutsV30Map{"alarm-outs-v30", 16, kNoLengthWord,
+                                                                    MapAlarmOutsV30};
+
+void MapJpegPara(FieldMap& wire, DUZ_AZU_JPEGPARA& host) {
+    wire.Number(0, host.wPicSize);
+    wire.Number(2, host.wPicQuality);
+}
+constexpr FieldMapping<DUZ_AZU_JPEGPARA> kJpegParaMap{"jpeg-para", 4, kNoLengthWord, MapJpegPara};
+
+void MapManualSnap(FieldMap& wire, DUZ_AZU_MANUALSNAP& host) {
+    wire.Bytes(0, host.byBytes);
+}
+constexpr FieldMapping<DUZ_AZU_MANUALSNAP> kManualSnapMap{"manual-snap", 24, kNoLengthWord, MapManualSnap};
+
+// An older device's four outputs into the first four of the 96; the rest keep what they held.
+void FourAlarmOutsUp(const DUZ_AZU_ALARMOUTSTATUS& older, DUZ_AZU_ALARMOUTSTATUS_V30& host) {
+    std::memcpy(host.Output, older.Output, sizeof older.Output);
 }
 
 DateTime6 AsDateTime(const DUZ_AZU_TIME& t) {
     return {t.dwYear, t.dwMonth, t.dwDay, t.dwHour, t.dwMinute, t.dwSecond};
 }
 
-COneShotRequest PictureRequest(std::uint32_t channel, const DUZ_AZU_JPEGPARA& para) {
-    COneShotRequest request;
-    request.Word(channel).Half(para.wPicSize).Half(para.wPicQuality);
-    return request;
+// A command of the call's byte alone that the device answers with a word.
+constexpr CommandRow<DWORD> AnswerRow(std::uint32_t command) {
+    return {.command = command,
+            .control = OneShotControl::CallLoneByte,
+            .reply = &kAnswerWordMap,
+            .shortReplyZeroed = true};
+}
+
+// The call's byte (checked against last) as the request, and the device's answer word.
+bool AnswerWord(const CommandRow<DWORD>& row, const UserView& user, std::uint8_t value, std::uint8_t last,
+                std::uint32_t& answer) {
+    if (value > last) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DWORD word = 0;
+    if (!RunCommand(row, user, 0, &word, value)) return false;
+    answer = word;
+    return true;
+}
+
+// The picture the device captured, whole as it came.
+bool CaptureInto(const UserView& user, std::uint32_t channel, const DUZ_AZU_JPEGPARA& para,
+                 DeviceReply& picture) {
+    DUZ_AZU_JPEGPARA sent = para;
+    return RunCommand(
+        kCapturePicture, user,
+        CommandCall<DUZ_AZU_JPEGPARA>{.channel = channel, .record = &sent, .wholeReply = &picture});
 }
 
 }  // namespace
@@ -139,12 +184,46 @@ const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStartManualRecord{.command = kCmdS
 const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStopManualRecord{.command = kCmdStopManualRecord,
                                                                .send = &kManualRecordStopMap};
 
+const CommandRow<> kPlayLocalByName{.command = kCmdLocalPlay, .sendsCallBytes = true};
+const CommandRow<LocalPlayTimes> kPlayLocalByTime{
+    .command = kCmdLocalPlay, .lead = OneShotLead::ChannelWord, .send = &kLocalPlayTimesMap};
+const LocalPlayControl kLocalPlayControls[kLocalPlayControlCount] = {
+    {5, {.command = 0x30303}}, {6, {.command = 0x30304}},  {7, {.command = 0x30306}},
+    {8, {.command = 0x30305}}, {18, {.command = 0x30308}}, {19, {.command = 0x30307}},
+};
+const CommandRow<> kInstantReplay{.command = kCmdInstantReplay, .control = OneShotControl::CallLoneByte};
+const CommandRow<DUZ_AZU_INSTANT_REPLAY_SKIP> kInstantReplaySkip{
+    .command = kCmdInstantReplaySkip, .send = &kInstantReplaySkipMap, .sizeError = DUZ_AZU_ERR_PARAMETER};
+const CommandRow<> kSplitScreen{.command = kCmdSplitScreen, .control = OneShotControl::CallLoneByte};
+const CommandRow<DWORD> kControlKeyBoard = AnswerRow(kCmdControlKeyBoard);
+const CommandRow<DWORD> kInitLog = AnswerRow(kCmdInitLog);
+const CommandRow<DUZ_AZU_IPC_INFO_FROM_NVR> kGetIpcInfo{.command = kCmdIpcInfoFromNvr,
+                                                        .lead = OneShotLead::ChannelWord,
+                                                        .reply = &kIpcInfoMap,
+                                                        .shortReplyZeroed = true};
+const CommandRow<> kSetAlarmOut{.command = kCmdSetAlarmOut, .control = OneShotControl::CallWord};
+const CommandRow<DUZ_AZU_ALARMOUTSTATUS> kGetAlarmOut{
+    .command = kCmdGetAlarmOut, .reply = &kAlarmOutsMap, .shortReplyZeroed = true};
+constexpr OlderRecord<DUZ_AZU_ALARMOUTSTATUS_V30> kAlarmOutsOnOlder =
+    BridgedRecord<DUZ_AZU_ALARMOUTSTATUS_V30, DUZ_AZU_ALARMOUTSTATUS, kGetAlarmOut, nullptr,
+                  FourAlarmOutsUp>();
+const CommandRow<DUZ_AZU_ALARMOUTSTATUS_V30> kGetAlarmOutV30{
+    .command = kCmdGetAlarmOutV30,
+    .reply = &kAlarmOutsV30Map,
+    .shortReplyZeroed = true,
+    .variants = {OlderWhole<V30>(kAlarmOutsOnOlder)}};
+const CommandRow<DUZ_AZU_JPEGPARA> kCapturePicture{
+    .command = kCmdCapturePicture, .lead = OneShotLead::ChannelWord, .send = &kJpegParaMap};
+const CommandRow<DUZ_AZU_MANUALSNAP> kManualSnap{.command = kCmdManualSnap, .send = &kManualSnapMap};
+const CommandRow<DUZ_AZU_CONTINUOUS_SHOOT_CFG> kContinuousShoot{.command = kCmdContinuousShoot,
+                                                                .send = &kContinuousShootMap};
+
 bool PlayLocalByName(const UserView& user, const char* name) {
     if (!name) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::string_view text(name);
-    COneShotRequest request;
-    request.Raw({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    return OneShotExchange(user, kCmdLocalPlay, request);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
+    return RunCommand(kPlayLocalByName, user, CommandCall<NoRecord>{.bytes = bytes});
 }
 
 bool PlayLocalByTime(const UserView& user, std::uint32_t channel, const DUZ_AZU_TIME* start,
@@ -153,113 +232,80 @@ bool PlayLocalByTime(const UserView& user, std::uint32_t channel, const DUZ_AZU_
     const DateTime6 from = AsDateTime(*start);
     const DateTime6 to = AsDateTime(*stop);
     if (CheckDateTimeRange(&from, &to) != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    request.Word(channel);
-    AppendTime(request, *start);
-    AppendTime(request, *stop);
-    return OneShotExchange(user, kCmdLocalPlay, request);
+    LocalPlayTimes times{*start, *stop};
+    return RunCommand(kPlayLocalByTime, user, channel, &times);
 }
 
 bool PlayLocalControl(const UserView& user, std::uint32_t code) {
-    for (const LocalPlayCode& row : kLocalPlayCodes)
-        if (row.code == code) return OneShotExchange(user, row.command, COneShotRequest());
+    for (const LocalPlayControl& control : kLocalPlayControls)
+        if (control.code == code) return RunCommand(control.row, user, CommandCall<NoRecord>{});
     return Fail(DUZ_AZU_ERR_PARAMETER);
 }
 
 bool InstantReplay(const UserView& user, std::uint8_t channel) {
-    return OneShotExchange(user, kCmdInstantReplay, COneShotRequest().Byte(channel));
+    return RunCommand(kInstantReplay, user, 0, static_cast<NoRecord*>(nullptr), channel);
 }
 
 bool InstantReplaySkip(const UserView& user, const DUZ_AZU_INSTANT_REPLAY_SKIP& skip) {
-    if (skip.dwSize != kSkipSize) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    request.Word(kSkipSize).Word(skip.dwValue4).Byte(skip.byValue8).Zeros(kSkipReserved);
-    return OneShotExchange(user, kCmdInstantReplaySkip, request);
+    DUZ_AZU_INSTANT_REPLAY_SKIP sent = skip;
+    return RunCommand(kInstantReplaySkip, user, 0, &sent);
 }
 
 bool SplitScreen(const UserView& user, std::uint8_t mode) {
     if (mode < kSplitModeFirst || mode > kSplitModeLast) return Fail(DUZ_AZU_ERR_PARAMETER);
-    return OneShotExchange(user, kCmdSplitScreen, COneShotRequest().Byte(mode));
+    return RunCommand(kSplitScreen, user, 0, static_cast<NoRecord*>(nullptr), mode);
 }
 
 bool ControlKeyBoard(const UserView& user, std::uint8_t mode, std::uint32_t& answer) {
-    return AnswerWord(user, kCmdControlKeyBoard, mode, answer);
+    return AnswerWord(kControlKeyBoard, user, mode, kLastOnOff, answer);
 }
 
 bool InitLog(const UserView& user, std::uint8_t flag, std::uint32_t& answer) {
-    return AnswerWord(user, kCmdInitLog, flag, answer);
+    return AnswerWord(kInitLog, user, flag, kLastOnOff, answer);
 }
 
 bool GetIpcInfo(const UserView& user, std::uint32_t channel, DUZ_AZU_IPC_INFO_FROM_NVR* info) {
-    if (!info) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdIpcInfoFromNvr, COneShotRequest().Word(channel), reply)) return false;
-    CopyReply(reply, info->byBytes, sizeof info->byBytes);
-    return true;
+    return RunCommand(kGetIpcInfo, user, channel, info);
 }
 
 bool SetAlarmOut(const UserView& user, std::uint32_t port, std::uint32_t state) {
-    return OneShotExchange(user, kCmdSetAlarmOut, COneShotRequest().Word(port).Word(state));
+    const std::uint32_t words[] = {port, state};
+    return RunCommand(kSetAlarmOut, user, CommandCall<NoRecord>{.control = words});
 }
-
-namespace {
-
-// Spreads the reply's bits over count states: state i is bit (i mod 8) of byte (i div 8) in the
-// 96-output form, bit i of the big-endian word in the older one.
-bool ReadAlarmOuts(const UserView& user, std::uint32_t command, unsigned char* states, std::uint32_t count) {
-    DeviceReply reply;
-    if (!OneShotExchange(user, command, COneShotRequest(), reply)) return false;
-    if (count == kOldAlarmOuts) {
-        std::uint8_t word[4];
-        CopyReply(reply, word, sizeof word);
-        const std::uint32_t bits = zrt::LoadU32Be(word);
-        for (std::uint32_t i = 0; i < count; ++i) states[i] = static_cast<unsigned char>((bits >> i) & 1u);
-        return true;
-    }
-    std::uint8_t bytes[16];
-    CopyReply(reply, bytes, sizeof bytes);
-    for (std::uint32_t i = 0; i < count; ++i)
-        states[i] = static_cast<unsigned char>((bytes[i / 8] >> (i % 8)) & 1u);
-    return true;
-}
-
-}  // namespace
 
 bool GetAlarmOut(const UserView& user, DUZ_AZU_ALARMOUTSTATUS* states) {
-    if (!states) return Fail(DUZ_AZU_ERR_PARAMETER);
-    return ReadAlarmOuts(user, kCmdGetAlarmOut, states->Output, kOldAlarmOuts);
+    return RunCommand(kGetAlarmOut, user, 0, states);
 }
 
 bool GetAlarmOutV30(const UserView& user, DUZ_AZU_ALARMOUTSTATUS_V30* states) {
-    if (!states) return Fail(DUZ_AZU_ERR_PARAMETER);
-    if (user.deviceVersion >= kVersionAlarmOutV30)
-        return ReadAlarmOuts(user, kCmdGetAlarmOutV30, states->Output, kV30AlarmOuts);
-    return ReadAlarmOuts(user, kCmdGetAlarmOut, states->Output, kOldAlarmOuts);
+    return RunCommand(kGetAlarmOutV30, user, 0, states);
 }
 
 bool CapturePictureToFile(const UserView& user, std::uint32_t channel, const DUZ_AZU_JPEGPARA* para,
                           const char* fileName) {
     if (!para || !fileName) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdCapturePicture, PictureRequest(channel, *para), reply)) return false;
-    return WriteReplyToFile(reply, fileName);
+    DeviceReply picture;
+    return CaptureInto(user, channel, *para, picture) && WriteReplyToFile(picture, fileName);
 }
 
 bool CapturePicture(const UserView& user, std::uint32_t channel, const DUZ_AZU_JPEGPARA* para, char* buffer,
                     std::uint32_t size, DWORD* returned) {
     if (!para || !buffer || size == 0) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdCapturePicture, PictureRequest(channel, *para), reply)) return false;
-    if (reply.body.size() > size) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
-    if (!reply.body.empty()) std::memcpy(buffer, reply.body.data(), reply.body.size());
-    if (returned) *returned = static_cast<DWORD>(reply.body.size());
+    DeviceReply picture;
+    if (!CaptureInto(user, channel, *para, picture)) return false;
+    if (picture.body.size() > size) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    if (!picture.body.empty()) std::memcpy(buffer, picture.body.data(), picture.body.size());
+    if (returned) *returned = static_cast<DWORD>(picture.body.size());
     return true;
 }
 
 bool ManualSnap(const UserView& user, const DUZ_AZU_MANUALSNAP* request, DUZ_AZU_SNAP_RESULT* result) {
     if (!request || !result) return Fail(DUZ_AZU_ERR_PARAMETER);
+    DUZ_AZU_MANUALSNAP sent = *request;
     DeviceReply reply;
-    if (!OneShotExchange(user, kCmdManualSnap, COneShotRequest().Raw(request->byBytes), reply)) return false;
+    if (!RunCommand(kManualSnap, user,
+                    CommandCall<DUZ_AZU_MANUALSNAP>{.record = &sent, .wholeReply = &reply}))
+        return false;
     // The largest reply a snap may bring.
     if (reply.body.size() > kSnapReplySize) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     DUZ_AZU_SNAP_RESULT snap{};
@@ -279,11 +325,7 @@ bool ManualSnap(const UserView& user, const DUZ_AZU_MANUALSNAP* request, DUZ_AZU
 }
 
 bool ContinuousShoot(const UserView& user, DUZ_AZU_CONTINUOUS_SHOOT_CFG* param) {
-    std::array<std::uint8_t, kContinuousShootSize> body{};
-    std::span<std::uint8_t> sdk;
-    if (param) sdk = std::span(reinterpret_cast<std::uint8_t*>(param), sizeof *param);
-    if (ConvertContinuousShoot(body, sdk, true) != 0) return false;
-    return OneShotExchange(user, kCmdContinuousShoot, COneShotRequest().Raw(body));
+    return RunCommand(kContinuousShoot, user, 0, param);
 }
 
 bool GetWorkState(const UserView& user, DUZ_AZU_WORKSTATE* state) {

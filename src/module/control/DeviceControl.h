@@ -1,11 +1,13 @@
-// The device controls of the tools interface: rows for the commands that carry at most a word,
-// and a function for each command whose request or reply needs more.
+// The device controls of the tools interface: a row for each command, and a function for each
+// export whose arguments are checked before its row runs or whose reply goes further than a
+// record.
 #pragma once
 
 #include <OneShot.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKTools.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace control {
@@ -31,6 +33,35 @@ extern const CommandRow<> kResetLens;
 extern const CommandRow<> kRebootIpChannel;
 extern const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStartManualRecord;
 extern const CommandRow<DUZ_AZU_MANUAL_RECORD_PARA> kStopManualRecord;
+
+// The two times of a play on the device's own display.
+struct LocalPlayTimes {
+    DUZ_AZU_TIME start;
+    DUZ_AZU_TIME stop;
+};
+// A play control of the device's own display: the caller's control code and its row.
+struct LocalPlayControl {
+    std::uint32_t code;
+    CommandRow<> row;
+};
+inline constexpr std::size_t kLocalPlayControlCount = 6;
+
+// The rows of the functions below.
+extern const CommandRow<> kPlayLocalByName;  // the name's bytes without their NUL
+extern const CommandRow<LocalPlayTimes> kPlayLocalByTime;
+extern const LocalPlayControl kLocalPlayControls[kLocalPlayControlCount];
+extern const CommandRow<> kInstantReplay;  // the channel byte alone
+extern const CommandRow<DUZ_AZU_INSTANT_REPLAY_SKIP> kInstantReplaySkip;
+extern const CommandRow<> kSplitScreen;  // the mode byte alone
+extern const CommandRow<DWORD> kControlKeyBoard;
+extern const CommandRow<DWORD> kInitLog;
+extern const CommandRow<DUZ_AZU_IPC_INFO_FROM_NVR> kGetIpcInfo;
+extern const CommandRow<> kSetAlarmOut;  // the port's word, then the state's
+extern const CommandRow<DUZ_AZU_ALARMOUTSTATUS> kGetAlarmOut;
+extern const CommandRow<DUZ_AZU_ALARMOUTSTATUS_V30> kGetAlarmOutV30;
+extern const CommandRow<DUZ_AZU_JPEGPARA> kCapturePicture;  // the picture comes back whole
+extern const CommandRow<DUZ_AZU_MANUALSNAP> kManualSnap;    // the snap result comes back whole
+extern const CommandRow<DUZ_AZU_CONTINUOUS_SHOOT_CFG> kContinuousShoot;
 
 // Each gives true, or false with the last error set.
 bool PlayLocalByName(const UserView& user, const char* name);

@@ -14,16 +14,13 @@ namespace {
 
 constexpr std::uint32_t kCmdWorkState = 0x40000;
 constexpr std::uint32_t kCmdWorkStateV30 = 0x111070;
-// Devices from this version answer the work state in the 796-byte form, from the second in the
-// V30 form.
+// Devices from this version answer the work state in the 796-byte form; from V30 on they answer
+// the V30 form.
 constexpr std::uint32_t kVersionWorkState796 = 0x010214CF;
-constexpr std::uint32_t kVersionWorkStateV30 = 0x0300209C;
 
-bool AnswersWorkState700(const UserView& user) {
-    return user.deviceVersion < kVersionWorkState796;
-}
-bool AnswersOlderWorkState(const UserView& user) {
-    return user.deviceVersion < kVersionWorkStateV30;
+// The devices that answer the work state of 796 bytes; older ones answer 700.
+bool AnswersWorkState796(const UserView& user) {
+    return user.deviceVersion >= kVersionWorkState796;
 }
 
 constexpr std::uint32_t kEntryStride = 12;
@@ -122,16 +119,14 @@ void LiftWorkStateToV30(const DUZ_AZU_WORKSTATE& olderForm, DUZ_AZU_WORKSTATE_V3
 }
 
 const CommandRow<DUZ_AZU_WORKSTATE> kGetWorkState700{.command = kCmdWorkState, .reply = &kWorkState700Map};
-const CommandRow<DUZ_AZU_WORKSTATE> kGetWorkState{.command = kCmdWorkState,
-                                                  .reply = &kWorkState796Map,
-                                                  .older = &kGetWorkState700,
-                                                  .takesOlder = AnswersWorkState700};
+const CommandRow<DUZ_AZU_WORKSTATE> kGetWorkState{
+    .command = kCmdWorkState,
+    .reply = &kWorkState796Map,
+    .variants = {OlderRow<AnswersWorkState796>(kGetWorkState700)}};
 const OlderRecord<DUZ_AZU_WORKSTATE_V30> kWorkStateLifted =
     BridgedRecord<DUZ_AZU_WORKSTATE_V30, DUZ_AZU_WORKSTATE, kGetWorkState, nullptr, LiftWorkStateToV30>();
-const CommandRow<DUZ_AZU_WORKSTATE_V30> kGetWorkStateV30{.command = kCmdWorkStateV30,
-                                                         .reply = &kWorkStateV30Map,
-                                                         .takesOlder = AnswersOlderWorkState,
-                                                         .olderRecord = &kWorkStateLifted};
+const CommandRow<DUZ_AZU_WORKSTATE_V30> kGetWorkStateV30{
+    .command = kCmdWorkStateV30, .reply = &kWorkStateV30Map, .variants = {OlderWhole<V30>(kWorkStateLifted)}};
 
 bool ReadWorkState(const UserView& user, DUZ_AZU_WORKSTATE& state) {
     return RunCommand(kGetWorkState, user, 0, &state);

@@ -49,13 +49,15 @@ std::vector<Area> Areas() {
 // Commands that two rows claim on purpose: the older form of each V30 scale row is the command
 // the plain scale export speaks, with the V30 record where the plain row has a word; the client
 // and terminal V30 frame formats are one command, the terminal's with its channel word; and the
-// terminal port of an older device's frame format is the ATM port, its reply of exactly its size.
+// terminal port of an older device's frame format is the ATM port, its reply of exactly its size;
+// the device's own display plays a recording by name and by time with one command.
 const std::set<std::string> kSharedCommands[] = {
     {"config/kGetScale", "config/kGetScaleV30 (older)"},
     {"config/kSetScale", "config/kSetScaleV30 (older)"},
     {"config/kGetClientFrameFormatV30", "config/kGetAtmFrameFormatV30"},
     {"config/kSetClientFrameFormatV30", "config/kSetAtmFrameFormatV30"},
     {"config/kGetAtmPort", "config/kGetTerminalPort"},
+    {"control/kPlayLocalByName", "control/kPlayLocalByTime"},
 };
 
 TEST(CommandRows, EveryRowOfEveryListIsSound) {
@@ -136,11 +138,13 @@ TEST(CommandRows, TheEntryCheckFindsFaultsOfTheReplyRulesAndOfTheOlderRow) {
         {.command = 6, .reply = &kSound, .shortReplyZeroed = true, .exactReply = true},  // both rules
         {.command = 7,
          .reply = &kSound,
-         .variants = {{.takes = Always, .row = &pastItsEnd}}},            // its older row's map
+         .variants = {{.takes = Always, .row = &pastItsEnd}}},               // its older row's map
         {.command = 9, .reply = &kSound, .replyBytes = ReplyBytes::Copied},  // a reply read two ways
         {.command = 10, .reply = &kSound, .readReply = ReadAnything},        // a reader beside a reply map
-        {.command = 11, .readReply = ReadAnything, .replyBytes = ReplyBytes::FittedZeroed},  // a reader and a copy
-        {.command = 13, .control = OneShotControl::CallByteRun},                   // a byte run of no length
+        {.command = 11,
+         .readReply = ReadAnything,
+         .replyBytes = ReplyBytes::FittedZeroed},                                 // a reader and a copy
+        {.command = 13, .control = OneShotControl::CallByteRun},                  // a byte run of no length
         {.command = 14, .control = OneShotControl::CallWord, .controlBytes = 8},  // a length without a run
     };
     EXPECT_TRUE(RowEntry("sound", sound).Check().empty());
