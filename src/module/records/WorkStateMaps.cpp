@@ -1,13 +1,10 @@
 #include "WorkStateMaps.h"
 
-#include <GlobalCtrl.h>
 #include <OneShot.h>
 #include <VcaElements.h>
-#include <zentnetsdk/ZentNetSDKErrors.h>
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <span>
 
 namespace {
