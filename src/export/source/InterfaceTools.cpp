@@ -100,13 +100,11 @@ LONG ZENT_CALL DUZ_AZU_ControlKeyBoard(LONG lUserID, unsigned char byMode) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_IntantReplay(LONG lUserID, unsigned char byChannel) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return control::InstantReplay(user, byChannel); });
+    return ExportOneShot(control::kInstantReplay, lUserID, 0, {byChannel});
 }
 
 BOOL ZENT_CALL DUZ_AZU_IntantReplaySkip(LONG lUserID, DUZ_AZU_INSTANT_REPLAY_SKIP struSkip) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return control::InstantReplaySkip(user, struSkip); });
+    return ExportOneShot(control::kInstantReplaySkip, lUserID, &struSkip);
 }
 
 BOOL ZENT_CALL DUZ_AZU_IntantPlayControl(LONG lUserID) {
@@ -131,25 +129,20 @@ BOOL ZENT_CALL DUZ_AZU_RebootIPChannelDevice(LONG lUserID, LONG lChannel) {
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetIPCInfoFromNVR(LONG lUserID, LONG lChannel, DUZ_AZU_IPC_INFO_FROM_NVR* lpInfo) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::GetIpcInfo(user, ChannelWord(lChannel), lpInfo);
-    });
+    return ExportOneShot(control::kGetIpcInfo, lUserID, ChannelWord(lChannel), lpInfo);
 }
 
 BOOL ZENT_CALL DUZ_AZU_SetAlarmOut(LONG lUserID, LONG lAlarmOutPort, LONG lAlarmOutStatic) {
-    return ExportUserBool(lUserID, [&](const UserView& user) {
-        return control::SetAlarmOut(user, ChannelWord(lAlarmOutPort), ChannelWord(lAlarmOutStatic));
-    });
+    return ExportOneShot(control::kSetAlarmOut, lUserID, 0,
+                         {ChannelWord(lAlarmOutPort), ChannelWord(lAlarmOutStatic)});
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetAlarmOut(LONG lUserID, DUZ_AZU_ALARMOUTSTATUS* lpAlarmOutState) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return control::GetAlarmOut(user, lpAlarmOutState); });
+    return ExportOneShot(control::kGetAlarmOut, lUserID, lpAlarmOutState);
 }
 
 BOOL ZENT_CALL DUZ_AZU_GetAlarmOut_V30(LONG lUserID, DUZ_AZU_ALARMOUTSTATUS_V30* lpAlarmOutState) {
-    return ExportUserBool(
-        lUserID, [&](const UserView& user) { return control::GetAlarmOutV30(user, lpAlarmOutState); });
+    return ExportOneShot(control::kGetAlarmOutV30, lUserID, lpAlarmOutState);
 }
 
 LONG ZENT_CALL DUZ_AZU_InitLog(LONG lUserID, unsigned char byFlag) {
@@ -183,8 +176,7 @@ BOOL ZENT_CALL DUZ_AZU_ManualSnap(LONG lUserID, DUZ_AZU_MANUALSNAP* lpRequest,
 }
 
 BOOL ZENT_CALL DUZ_AZU_ContinuousShoot(LONG lUserID, DUZ_AZU_CONTINUOUS_SHOOT_CFG* lpParam) {
-    return ExportUserBool(lUserID,
-                          [&](const UserView& user) { return control::ContinuousShoot(user, lpParam); });
+    return ExportOneShot(control::kContinuousShoot, lUserID, lpParam);
 }
 
 BOOL ZENT_CALL DUZ_AZU_RemoteControl(LONG lUserID, DWORD dwCommand, void* lpInBuffer, DWORD dwInBufferSize) {

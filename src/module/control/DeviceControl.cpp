@@ -242,15 +242,6 @@ bool PlayLocalControl(const UserView& user, std::uint32_t code) {
     return Fail(DUZ_AZU_ERR_PARAMETER);
 }
 
-bool InstantReplay(const UserView& user, std::uint8_t channel) {
-    return RunCommand(kInstantReplay, user, 0, static_cast<NoRecord*>(nullptr), channel);
-}
-
-bool InstantReplaySkip(const UserView& user, const DUZ_AZU_INSTANT_REPLAY_SKIP& skip) {
-    DUZ_AZU_INSTANT_REPLAY_SKIP sent = skip;
-    return RunCommand(kInstantReplaySkip, user, 0, &sent);
-}
-
 bool SplitScreen(const UserView& user, std::uint8_t mode) {
     if (mode < kSplitModeFirst || mode > kSplitModeLast) return Fail(DUZ_AZU_ERR_PARAMETER);
     return RunCommand(kSplitScreen, user, 0, static_cast<NoRecord*>(nullptr), mode);
@@ -262,23 +253,6 @@ bool ControlKeyBoard(const UserView& user, std::uint8_t mode, std::uint32_t& ans
 
 bool InitLog(const UserView& user, std::uint8_t flag, std::uint32_t& answer) {
     return AnswerWord(kInitLog, user, flag, kLastOnOff, answer);
-}
-
-bool GetIpcInfo(const UserView& user, std::uint32_t channel, DUZ_AZU_IPC_INFO_FROM_NVR* info) {
-    return RunCommand(kGetIpcInfo, user, channel, info);
-}
-
-bool SetAlarmOut(const UserView& user, std::uint32_t port, std::uint32_t state) {
-    const std::uint32_t words[] = {port, state};
-    return RunCommand(kSetAlarmOut, user, CommandCall<NoRecord>{.control = words});
-}
-
-bool GetAlarmOut(const UserView& user, DUZ_AZU_ALARMOUTSTATUS* states) {
-    return RunCommand(kGetAlarmOut, user, 0, states);
-}
-
-bool GetAlarmOutV30(const UserView& user, DUZ_AZU_ALARMOUTSTATUS_V30* states) {
-    return RunCommand(kGetAlarmOutV30, user, 0, states);
 }
 
 bool CapturePictureToFile(const UserView& user, std::uint32_t channel, const DUZ_AZU_JPEGPARA* para,
@@ -322,10 +296,6 @@ bool ManualSnap(const UserView& user, const DUZ_AZU_MANUALSNAP* request, DUZ_AZU
     if (second && snap.pSecondBuffer && snap.dwSecondPicLen)
         std::memcpy(second, snap.pSecondBuffer, snap.dwSecondPicLen);
     return true;
-}
-
-bool ContinuousShoot(const UserView& user, DUZ_AZU_CONTINUOUS_SHOOT_CFG* param) {
-    return RunCommand(kContinuousShoot, user, 0, param);
 }
 
 bool GetWorkState(const UserView& user, DUZ_AZU_WORKSTATE* state) {

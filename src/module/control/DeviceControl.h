@@ -46,7 +46,7 @@ struct LocalPlayControl {
 };
 inline constexpr std::size_t kLocalPlayControlCount = 6;
 
-// The rows of the functions below.
+// The rows of the exports that run them directly and of the functions below.
 extern const CommandRow<> kPlayLocalByName;  // the name's bytes without their NUL
 extern const CommandRow<LocalPlayTimes> kPlayLocalByTime;
 extern const LocalPlayControl kLocalPlayControls[kLocalPlayControlCount];
@@ -59,32 +59,24 @@ extern const CommandRow<DUZ_AZU_IPC_INFO_FROM_NVR> kGetIpcInfo;
 extern const CommandRow<> kSetAlarmOut;  // the port's word, then the state's
 extern const CommandRow<DUZ_AZU_ALARMOUTSTATUS> kGetAlarmOut;
 extern const CommandRow<DUZ_AZU_ALARMOUTSTATUS_V30> kGetAlarmOutV30;
-extern const CommandRow<DUZ_AZU_JPEGPARA> kCapturePicture;  // the picture comes back whole
-extern const CommandRow<DUZ_AZU_MANUALSNAP> kManualSnap;    // the snap result comes back whole
-extern const CommandRow<DUZ_AZU_CONTINUOUS_SHOOT_CFG> kContinuousShoot;
+extern const CommandRow<DUZ_AZU_JPEGPARA> kCapturePicture;               // the picture comes back whole
+extern const CommandRow<DUZ_AZU_MANUALSNAP> kManualSnap;                 // the snap result comes back whole
+extern const CommandRow<DUZ_AZU_CONTINUOUS_SHOOT_CFG> kContinuousShoot;  // 17 for null, 6 for a wrong dwSize
 
 // Each gives true, or false with the last error set.
 bool PlayLocalByName(const UserView& user, const char* name);
 bool PlayLocalByTime(const UserView& user, std::uint32_t channel, const DUZ_AZU_TIME* start,
                      const DUZ_AZU_TIME* stop);
 bool PlayLocalControl(const UserView& user, std::uint32_t code);
-bool InstantReplay(const UserView& user, std::uint8_t channel);
-bool InstantReplaySkip(const UserView& user, const DUZ_AZU_INSTANT_REPLAY_SKIP& skip);
 bool SplitScreen(const UserView& user, std::uint8_t mode);
 // The device's answer word of the key-board mode (0 or 1) and of the log flag (0 or 1).
 bool ControlKeyBoard(const UserView& user, std::uint8_t mode, std::uint32_t& answer);
 bool InitLog(const UserView& user, std::uint8_t flag, std::uint32_t& answer);
-bool GetIpcInfo(const UserView& user, std::uint32_t channel, DUZ_AZU_IPC_INFO_FROM_NVR* info);
-bool SetAlarmOut(const UserView& user, std::uint32_t port, std::uint32_t state);
-bool GetAlarmOut(const UserView& user, DUZ_AZU_ALARMOUTSTATUS* states);
-bool GetAlarmOutV30(const UserView& user, DUZ_AZU_ALARMOUTSTATUS_V30* states);
 bool CapturePictureToFile(const UserView& user, std::uint32_t channel, const DUZ_AZU_JPEGPARA* para,
                           const char* fileName);
 bool CapturePicture(const UserView& user, std::uint32_t channel, const DUZ_AZU_JPEGPARA* para, char* buffer,
                     std::uint32_t size, DWORD* returned);
 bool ManualSnap(const UserView& user, const DUZ_AZU_MANUALSNAP* request, DUZ_AZU_SNAP_RESULT* result);
-// Starts continuous shooting; 17 for a null record, 6 for a wrong dwSize.
-bool ContinuousShoot(const UserView& user, DUZ_AZU_CONTINUOUS_SHOOT_CFG* param);
 // The work state in the older and the V30 form, by the device's version.
 bool GetWorkState(const UserView& user, DUZ_AZU_WORKSTATE* state);
 bool GetWorkStateV30(const UserView& user, DUZ_AZU_WORKSTATE_V30* state);
