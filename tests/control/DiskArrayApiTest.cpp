@@ -186,6 +186,14 @@ TEST_F(DiskArrayApiTest, ParametersGoInDeviceOrder) {
     ASSERT_TRUE(DUZ_AZU_CalcArraySize(user, &array, &size)) << Error();
     EXPECT_EQ(Last().body, arrayWire);
     EXPECT_EQ(size, (std::uint64_t{1} << 32) | 2u);
+    // A shorter size is its first bytes, the rest zero; a longer one is 43 and leaves the size.
+    Reply(0x111107, Bytes{0, 0, 0, 5});
+    ASSERT_TRUE(DUZ_AZU_CalcArraySize(user, &array, &size)) << Error();
+    EXPECT_EQ(size, std::uint64_t{5} << 32);
+    Reply(0x111107, Bytes(9, 1));
+    EXPECT_FALSE(DUZ_AZU_CalcArraySize(user, &array, &size));
+    EXPECT_EQ(Error(), static_cast<DWORD>(DUZ_AZU_ERR_BUFFER_TOO_SMALL));
+    EXPECT_EQ(size, std::uint64_t{5} << 32);
 
     const std::function<BOOL()> nulls[] = {
         [&] { return DUZ_AZU_CreateArray(user, nullptr); },

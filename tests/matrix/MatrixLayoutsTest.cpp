@@ -207,10 +207,6 @@ TEST(MatrixLayoutsTest, AbilityBlocksSpreadTheirBits) {
     EXPECT_EQ(b.dwWord4, 7u);
     EXPECT_EQ(b.byByte16, 3);
     EXPECT_EQ(b.byFlags52[2], 1);
-    DUZ_AZU_DECODER_ABILITY_0x211 untouched{};
-    untouched.dwWord8 = 5;
-    EXPECT_EQ(ConvertAbility529(&untouched, small, 0), 0);
-    EXPECT_EQ(untouched.dwWord8, 5u);
 }
 
 }  // namespace

@@ -91,11 +91,3 @@ bool ElementToHost(void (*map)(FieldMap&, H&), std::span<const std::uint8_t> net
     map(wire, host);
     return wire.Ok();
 }
-// The same with the way as a number (0 writes the device bytes).
-template <typename H>
-bool ConvertElement(void (*map)(FieldMap&, H&), std::uint8_t* net, std::uint32_t wireSize, H& host,
-                    int direction) {
-    const std::span<std::uint8_t> bytes(net, wireSize);
-    return direction == 0 ? ElementToWire(map, bytes, host)
-                          : ElementToHost(map, std::span<const std::uint8_t>(bytes), host);
-}

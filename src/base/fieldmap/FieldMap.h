@@ -363,14 +363,6 @@ public:
                                                          : toHost(std::span<const std::uint8_t>(bytes), host);
         if (!ok) m_ok = false;
     }
-    // The same for a converter that takes the way as a number (0 writes the device bytes) and
-    // returns non-zero on failure.
-    template <typename H, typename Convert>
-    void Converted(std::uint32_t offset, std::uint32_t wireSize, H& host, Convert&& convert) {
-        const std::uint64_t at = std::uint64_t{m_base} + offset;
-        if (!Place(at, wireSize, &host, sizeof(H))) return;
-        if (convert(m_wire.data() + at, &host, m_direction == Direction::ToWire ? 0 : 1) != 0) m_ok = false;
-    }
     // A record inside this one that a mapping of its own describes: written and read as
     // MapToWire and MapToHost do it, its length word and size word included; a refusal fails
     // this map. Walked as one field.

@@ -77,16 +77,11 @@ struct ConvertedType {
     bool (*read)(std::span<const std::uint8_t> reply, void* out);
 };
 
-// The block into a record of its own, then into out; false with the converter's error.
-template <typename Host, auto Convert, bool HostFirst>
+// The block into a record of its own, then into out; false with the reader's error.
+template <typename Host, bool (*FromDevice)(std::span<const std::uint8_t>, Host*)>
 bool ReadBlock(std::span<const std::uint8_t> reply, void* out) {
     auto host = std::make_unique<Host>();
-    int result = 0;
-    if constexpr (HostFirst)
-        result = Convert(host.get(), reply, kDirectionGet);
-    else
-        result = Convert(reply, host.get(), kDirectionGet);
-    if (result != 0) return false;
+    if (!FromDevice(reply, host.get())) return false;
     std::memcpy(out, host.get(), sizeof(Host));
     return true;
 }
@@ -119,11 +114,11 @@ constexpr ConvertedType kConvertedTypes[] = {
     {0x100, sizeof(DUZ_AZU_ABILITY_0x100), ReadMapped<DUZ_AZU_ABILITY_0x100, vcaptz::kAbility256Map>},
     {kTypeRequestWord, sizeof(DUZ_AZU_ABILITY_0x110),
      ReadMapped<DUZ_AZU_ABILITY_0x110, vcaptz::kAbility272Map>},
-    {0x200, sizeof(DUZ_AZU_DECODER_ABILITY), ReadBlock<DUZ_AZU_DECODER_ABILITY, ConvertAbility512, false>},
+    {0x200, sizeof(DUZ_AZU_DECODER_ABILITY), ReadBlock<DUZ_AZU_DECODER_ABILITY, Ability512FromDevice>},
     {0x210, sizeof(DUZ_AZU_DECODER_ABILITY_0x210),
-     ReadBlock<DUZ_AZU_DECODER_ABILITY_0x210, ConvertAbility528, true>},
+     ReadBlock<DUZ_AZU_DECODER_ABILITY_0x210, Ability528FromDevice>},
     {0x211, sizeof(DUZ_AZU_DECODER_ABILITY_0x211),
-     ReadBlock<DUZ_AZU_DECODER_ABILITY_0x211, ConvertAbility529, true>},
+     ReadBlock<DUZ_AZU_DECODER_ABILITY_0x211, Ability529FromDevice>},
     {0x300, sizeof(DUZ_AZU_ABILITY_0x300), ReadMapped<DUZ_AZU_ABILITY_0x300, kAbility768Map>},
     {0x500, sizeof(DUZ_AZU_ABILITY_0x500), ReadMapped<DUZ_AZU_ABILITY_0x500, kAbility1280Map>},
 };

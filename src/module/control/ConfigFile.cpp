@@ -22,7 +22,7 @@ constexpr std::uint32_t kCmdRestoreConfigOther = 0x30701;
 constexpr std::uint32_t kCmdSaveConfig = 0x30800;
 
 bool FetchConfig(const UserView& user, DeviceReply& reply) {
-    return OneShotExchange(user, kCmdGetConfigFile, COneShotRequest(), reply);
+    return RunCommand(kGetConfigFile, user, CommandCall<NoRecord>{.wholeReply = &reply});
 }
 
 bool CopyInto(const DeviceReply& reply, char* buffer, std::uint32_t size) {
@@ -58,6 +58,7 @@ bool ReadWholeFile(const char* fileName, std::vector<std::uint8_t>& out) {
 
 }  // namespace
 
+const CommandRow<> kGetConfigFile{.command = kCmdGetConfigFile};
 const CommandRow<> kRestoreConfig{.command = kCmdRestoreConfig};
 const CommandRow<> kRestoreConfigOther{.command = kCmdRestoreConfigOther};
 const CommandRow<> kSaveConfig{.command = kCmdSaveConfig};

@@ -11,6 +11,8 @@
 
 namespace control {
 
+// The configuration file, its reply whole and of any length.
+extern const CommandRow<> kGetConfigFile;
 extern const CommandRow<> kRestoreConfig;
 extern const CommandRow<> kRestoreConfigOther;
 extern const CommandRow<> kSaveConfig;

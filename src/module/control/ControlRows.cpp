@@ -53,6 +53,7 @@ std::span<const CommandRowEntry> ControlRows() {
         RowEntry("kCapturePicture", kCapturePicture),
         RowEntry("kManualSnap", kManualSnap),
         RowEntry("kContinuousShoot", kContinuousShoot),
+        RowEntry("kGetConfigFile", kGetConfigFile),
         RowEntry("kRestoreConfig", kRestoreConfig),
         RowEntry("kSaveConfig", kSaveConfig),
         RowEntry("kInquest.getCdrwScheme", kInquest.getCdrwScheme),
@@ -75,6 +76,7 @@ std::span<const CommandRowEntry> ControlRows() {
         RowEntry("kSetDialParam", kSetDialParam),
         RowEntry("kGetSmsContent", kGetSmsContent),
         RowEntry("kSendSms", kSendSms),
+        RowEntry("kGetSmsList", kGetSmsList),
         RowEntry("kSetSpareDisk", kSetSpareDisk),
         RowEntry("kCreateArray", kCreateArray),
         RowEntry("kRebuildArray", kRebuildArray),
@@ -83,6 +85,11 @@ std::span<const CommandRowEntry> ControlRows() {
         RowEntry("kCreateVirtualDisk", kCreateVirtualDisk),
         RowEntry("kDeleteVirtualDisk", kDeleteVirtualDisk),
         RowEntry("kRepairVirtualDisk", kRepairVirtualDisk),
+        RowEntry("kCalcArraySize", kCalcArraySize),
+        RowEntry("kGetPhysicalDisks", kGetPhysicalDisks),
+        RowEntry("kGetArrays", kGetArrays),
+        RowEntry("kGetVirtualDisks", kGetVirtualDisks),
+        RowEntry("kGetArraySpace", kGetArraySpace),
         RowEntry("kFindTarget", kFindTarget),
     };
     return kRows;

@@ -5,8 +5,11 @@
 #include <OneShot.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 namespace control {
 
@@ -35,27 +38,56 @@ constexpr std::size_t kSpaceMost = 128;
 
 // A list reply: u32 count, then count records. The block (size, count, records, the rest zero)
 // reaches the caller whole, or not at all.
-template <typename List, typename Record, std::size_t N>
-bool ReadList(const UserView& user, std::uint32_t command, const FieldMapping<Record>& mapping,
-              Record (List::*records)[N], List* out) {
-    if (!out) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, command, COneShotRequest(), reply)) return false;
-    const std::span<const std::uint8_t> body(reply.body);
-    if (body.size() > kListHead + std::size_t{N} * mapping.wireSize)
+template <typename List, auto kRecords, const auto& kMapping>
+bool ReadListReply(std::span<const std::uint8_t> body, List& out) {
+    constexpr std::size_t N =
+        std::extent_v<std::remove_reference_t<decltype(std::declval<List&>().*kRecords)>>;
+    if (body.size() > kListHead + std::size_t{N} * kMapping.wireSize)
         return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
     if (body.size() < kListHead) return Fail(DUZ_AZU_ERR_VERSION);
     const std::uint32_t count = zrt::LoadU32Be(body.data());
-    if (count > N || body.size() - kListHead != std::size_t{count} * mapping.wireSize)
+    if (count > N || body.size() - kListHead != std::size_t{count} * kMapping.wireSize)
         return Fail(DUZ_AZU_ERR_VERSION);
     auto block = std::make_unique<List>();
     block->dwSize = sizeof(List);
     block->dwCount = count;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const auto wire = body.subspan(kListHead + std::size_t{i} * mapping.wireSize, mapping.wireSize);
-        if (!FailMapping(MapToHost(mapping, wire, ((*block).*records)[i]))) return false;
+        const auto wire = body.subspan(kListHead + std::size_t{i} * kMapping.wireSize, kMapping.wireSize);
+        if (!FailMapping(MapToHost(kMapping, wire, ((*block).*kRecords)[i]))) return false;
     }
-    *out = *block;
+    out = *block;
+    return true;
+}
+
+// The space reply: the count byte, three bytes, then count records. Only the count and the
+// records are the caller's to receive: the rest of the block stays.
+bool ReadSpaceReply(std::span<const std::uint8_t> body, DUZ_AZU_ARRAY_SPACE_ALLOC_INFO& space) {
+    if (body.size() > kSpaceReplyMost) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    if (body.size() < kSpaceHead) return Fail(DUZ_AZU_ERR_VERSION);
+    const std::uint8_t count = body[0];
+    const std::size_t stride = kArraySpaceMap.wireSize;
+    if (count > kSpaceMost || body.size() - kSpaceHead != count * stride) return Fail(DUZ_AZU_ERR_VERSION);
+    DUZ_AZU_ARRAY_SPACE records[kSpaceMost] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto wire = body.subspan(kSpaceHead + i * stride, stride);
+        if (!FailMapping(MapToHost(kArraySpaceMap, wire, records[i]))) return false;
+    }
+    space.byCount = count;
+    for (std::size_t i = 0; i < count; ++i) space.struSpace[i] = records[i];
+    return true;
+}
+
+void MapArraySizeCall(FieldMap& wire, ArraySizeCall& host) {
+    wire.Record(0, host.param, kArrayParamMap.map);
+}
+// kArrayParamMap is constant-initialised, so its size is there before this map is made.
+const FieldMapping<ArraySizeCall> kArraySizeCallMap{"array size call", kArrayParamMap.wireSize, kNoLengthWord,
+                                                    MapArraySizeCall};
+bool ReadArraySize(std::span<const std::uint8_t> body, ArraySizeCall& call) {
+    if (body.size() > sizeof(std::uint64_t)) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    std::uint8_t value[sizeof(std::uint64_t)] = {};
+    std::copy(body.begin(), body.end(), value);
+    call.size = (std::uint64_t{zrt::LoadU32Be(value)} << 32) | zrt::LoadU32Be(value + 4);
     return true;
 }
 
@@ -74,51 +106,44 @@ const CommandRow<> kDeleteVirtualDisk{.command = kCmdDeleteVirtualDisk,
                                       .waitMs = kDeleteVirtualDiskWaitMs};
 const CommandRow<> kRepairVirtualDisk{.command = kCmdRepairVirtualDisk, .control = OneShotControl::CallWord};
 
+const CommandRow<ArraySizeCall> kCalcArraySize{
+    .command = kCmdCalcArraySize, .send = &kArraySizeCallMap, .readReply = ReadArraySize};
+const CommandRow<DUZ_AZU_PHY_DISK_LIST> kGetPhysicalDisks{
+    .command = kCmdPhysicalDiskList,
+    .readReply =
+        ReadListReply<DUZ_AZU_PHY_DISK_LIST, &DUZ_AZU_PHY_DISK_LIST::struPhyDiskInfo, kPhysicalDiskMap>};
+const CommandRow<DUZ_AZU_ARRAY_LIST> kGetArrays{
+    .command = kCmdArrayList,
+    .readReply = ReadListReply<DUZ_AZU_ARRAY_LIST, &DUZ_AZU_ARRAY_LIST::struArrayInfo, kArrayInfoMap>};
+const CommandRow<DUZ_AZU_VD_LIST> kGetVirtualDisks{
+    .command = kCmdVirtualDiskList,
+    .readReply = ReadListReply<DUZ_AZU_VD_LIST, &DUZ_AZU_VD_LIST::struVDInfo, kVirtualDiskMap>};
+const CommandRow<DUZ_AZU_ARRAY_SPACE_ALLOC_INFO> kGetArraySpace{
+    .command = kCmdArraySpace, .control = OneShotControl::CallWord, .readReply = ReadSpaceReply};
+
 bool CalcArraySize(const UserView& user, const DUZ_AZU_ARRAY_PARAM* param, uint64_t* size) {
     if (!param || !size) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    if (!request.Record(kArrayParamMap, *param)) return false;
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdCalcArraySize, request, reply)) return false;
-    if (reply.body.size() > sizeof(std::uint64_t)) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
-    std::uint8_t value[8];
-    CopyReply(reply, value, sizeof value);
-    *size = (std::uint64_t{zrt::LoadU32Be(value)} << 32) | zrt::LoadU32Be(value + 4);
+    auto call = std::make_unique<ArraySizeCall>();
+    call->param = *param;
+    if (!RunCommand(kCalcArraySize, user, 0, call.get())) return false;
+    *size = call->size;
     return true;
 }
 
 bool GetPhysicalDisks(const UserView& user, DUZ_AZU_PHY_DISK_LIST* list) {
-    return ReadList(user, kCmdPhysicalDiskList, kPhysicalDiskMap, &DUZ_AZU_PHY_DISK_LIST::struPhyDiskInfo,
-                    list);
+    return RunCommand(kGetPhysicalDisks, user, 0, list);
 }
 
 bool GetArrays(const UserView& user, DUZ_AZU_ARRAY_LIST* list) {
-    return ReadList(user, kCmdArrayList, kArrayInfoMap, &DUZ_AZU_ARRAY_LIST::struArrayInfo, list);
+    return RunCommand(kGetArrays, user, 0, list);
 }
 
 bool GetVirtualDisks(const UserView& user, DUZ_AZU_VD_LIST* list) {
-    return ReadList(user, kCmdVirtualDiskList, kVirtualDiskMap, &DUZ_AZU_VD_LIST::struVDInfo, list);
+    return RunCommand(kGetVirtualDisks, user, 0, list);
 }
 
 bool GetArraySpace(const UserView& user, std::uint32_t arrayId, DUZ_AZU_ARRAY_SPACE_ALLOC_INFO* space) {
-    if (!space) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdArraySpace, COneShotRequest().Word(arrayId), reply)) return false;
-    const std::span<const std::uint8_t> body(reply.body);
-    if (body.size() > kSpaceReplyMost) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
-    if (body.size() < kSpaceHead) return Fail(DUZ_AZU_ERR_VERSION);
-    const std::uint8_t count = body[0];
-    const std::size_t stride = kArraySpaceMap.wireSize;
-    if (count > kSpaceMost || body.size() - kSpaceHead != count * stride) return Fail(DUZ_AZU_ERR_VERSION);
-    // Only the count and the records are the caller's to receive: the rest of the block stays.
-    DUZ_AZU_ARRAY_SPACE records[kSpaceMost] = {};
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto wire = body.subspan(kSpaceHead + i * stride, stride);
-        if (!FailMapping(MapToHost(kArraySpaceMap, wire, records[i]))) return false;
-    }
-    space->byCount = count;
-    for (std::size_t i = 0; i < count; ++i) space->struSpace[i] = records[i];
-    return true;
+    return RunCommand(kGetArraySpace, user, 0, space, arrayId);
 }
 
 }  // namespace control

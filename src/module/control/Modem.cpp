@@ -101,6 +101,46 @@ const CommandRow<DUZ_AZU_SMS_CONTENT> kGetSmsContent{.command = kCmdSmsContent,
                                                      .shortReplyZeroed = true};
 const CommandRow<DUZ_AZU_SMS_CONTENT> kSendSms{.command = kCmdSendSms, .send = &kSmsOutMap};
 
+namespace {
+
+void MapSmsListCall(FieldMap& wire, SmsListCall& host) {
+    wire.Record(0, host.start, MapSmsTime);
+    wire.Record(kSmsTimeMap.wireSize, host.stop, MapSmsTime);
+}
+
+// The list: the count at byte 4 of a 16-byte head, then that many records into the caller's
+// buffer. A buffer too small for them learns the count: false with no error.
+bool ReadSmsList(std::span<const std::uint8_t> body, SmsListCall& call) {
+    DUZ_AZU_SMS_LIST* list = call.list;
+    if (list == nullptr || list->pRecordBuffer == nullptr) return Fail(DUZ_AZU_ERR_PARAMETER);
+    if (body.size() > kSmsReplyMost) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
+    if (body.size() < kSmsListHead) return Fail(DUZ_AZU_ERR_VERSION);
+    const std::uint32_t count = zrt::LoadU32Be(body.data() + kSmsCountAt);
+    const std::uint64_t bytes = std::uint64_t{count} * kSmsRecordMap.wireSize;
+    if (kSmsListHead + bytes > body.size()) return Fail(DUZ_AZU_ERR_VERSION);
+    list->dwSize = sizeof(DUZ_AZU_SMS_LIST);
+    list->dwCount = count;
+    if (list->dwRecordBufferSize < bytes) {
+        SdkSetLastError(DUZ_AZU_NOERROR);
+        return false;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        DUZ_AZU_SMS_RECORD record{};
+        const auto wire =
+            body.subspan(kSmsListHead + std::size_t{i} * kSmsRecordMap.wireSize, kSmsRecordMap.wireSize);
+        if (!FailMapping(MapToHost(kSmsRecordMap, wire, record))) return false;
+        std::memcpy(list->pRecordBuffer + std::size_t{i} * sizeof record, &record, sizeof record);
+    }
+    return true;
+}
+
+}  // namespace
+
+constexpr FieldMapping<SmsListCall> kSmsListCallMap{"sms-list-call", 2 * kSmsTimeMap.wireSize, kNoLengthWord,
+                                                    MapSmsListCall};
+const CommandRow<SmsListCall> kGetSmsList{
+    .command = kCmdSmsList, .send = &kSmsListCallMap, .readReply = ReadSmsList};
+
 bool GetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, DUZ_AZU_DIAL_PARAM* param) {
     if (!cond) return Fail(DUZ_AZU_ERR_PARAMETER);
     return RunCommand(kGetDialParam, user, 0, param, cond->byValue0);
@@ -115,31 +155,8 @@ bool SetDialParam(const UserView& user, const DUZ_AZU_DIAL_COND* cond, DUZ_AZU_D
 bool GetSmsList(const UserView& user, const DUZ_AZU_SMS_TIME* start, const DUZ_AZU_SMS_TIME* stop,
                 DUZ_AZU_SMS_LIST* list) {
     if (!start || !stop || !list || !list->pRecordBuffer) return Fail(DUZ_AZU_ERR_PARAMETER);
-    COneShotRequest request;
-    if (!request.Record(kSmsTimeMap, *start) || !request.Record(kSmsTimeMap, *stop)) return false;
-    DeviceReply reply;
-    if (!OneShotExchange(user, kCmdSmsList, request, reply)) return false;
-    const std::span<const std::uint8_t> body(reply.body);
-    if (body.size() > kSmsReplyMost) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
-    if (body.size() < kSmsListHead) return Fail(DUZ_AZU_ERR_VERSION);
-    const std::uint32_t count = zrt::LoadU32Be(body.data() + kSmsCountAt);
-    const std::uint64_t bytes = std::uint64_t{count} * kSmsRecordMap.wireSize;
-    if (kSmsListHead + bytes > body.size()) return Fail(DUZ_AZU_ERR_VERSION);
-    list->dwSize = sizeof(DUZ_AZU_SMS_LIST);
-    list->dwCount = count;
-    // A buffer too small learns the count: false with no error.
-    if (list->dwRecordBufferSize < bytes) {
-        SdkSetLastError(DUZ_AZU_NOERROR);
-        return false;
-    }
-    for (std::uint32_t i = 0; i < count; ++i) {
-        DUZ_AZU_SMS_RECORD record{};
-        const auto wire =
-            body.subspan(kSmsListHead + std::size_t{i} * kSmsRecordMap.wireSize, kSmsRecordMap.wireSize);
-        if (!FailMapping(MapToHost(kSmsRecordMap, wire, record))) return false;
-        std::memcpy(list->pRecordBuffer + std::size_t{i} * sizeof record, &record, sizeof record);
-    }
-    return true;
+    SmsListCall call{*start, *stop, list};
+    return RunCommand(kGetSmsList, user, 0, &call);
 }
 
 }  // namespace control

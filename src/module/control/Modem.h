@@ -22,6 +22,14 @@ extern const CommandRow<DUZ_AZU_DIAL_PARAM> kGetDialParam;
 extern const CommandRow<DUZ_AZU_DIAL_PARAM> kSetDialParam;
 extern const CommandRow<DUZ_AZU_SMS_CONTENT> kGetSmsContent;
 extern const CommandRow<DUZ_AZU_SMS_CONTENT> kSendSms;
+// The message list between two times: the times sent, the records read into the caller's list.
+struct SmsListCall {
+    DUZ_AZU_SMS_TIME start;
+    DUZ_AZU_SMS_TIME stop;
+    DUZ_AZU_SMS_LIST* list;
+};
+extern const FieldMapping<SmsListCall> kSmsListCallMap;
+extern const CommandRow<SmsListCall> kGetSmsList;
 
 // The condition's bytes, then the dial parameters through their row; 17 for a null condition.
 

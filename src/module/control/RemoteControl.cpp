@@ -99,11 +99,12 @@ bool RemoteControl(const UserView& user, std::uint32_t command, void* input, std
     const std::int32_t found = RemoteControlLookup(block);
     if (found == -1) return false;
     if (found != 0) return Fail(DUZ_AZU_ERR_PARAMETER);
-    DeviceReply reply;
+    // The table names the device command; the converted record, if any, goes as it stands.
+    const CommandRow<> row{.command = block.deviceCommand, .sendsCallBytes = true};
     if (size == 0 || block.deviceSize == 0) {
         SDK_LOG_DBG("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", block.deviceCommand,
                     0, block.sdkSize);
-        return OneShotExchange(user, block.deviceCommand, COneShotRequest(), reply);
+        return RunCommand(row, user, CommandCall<NoRecord>{});
     }
     if (input == nullptr || size < block.sdkSize) return Fail(DUZ_AZU_ERR_PARAMETER);
     const std::unique_ptr<std::uint8_t[]> device(new (std::nothrow) std::uint8_t[block.deviceSize]());
@@ -120,7 +121,7 @@ bool RemoteControl(const UserView& user, std::uint32_t command, void* input, std
     if (!RemoteControlConvert(call)) return false;
     SDK_LOG_DBG("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", block.deviceCommand, 0,
                 block.sdkSize);
-    return OneShotExchange(user, block.deviceCommand, COneShotRequest().Raw(call.device), reply);
+    return RunCommand(row, user, CommandCall<NoRecord>{.bytes = call.device});
 }
 
 bool FindTargetFile(const UserView& user, std::uint32_t channel, const char* directory, char* output,
