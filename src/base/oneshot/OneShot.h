@@ -84,30 +84,10 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-// Sends the request and waits waitMs for the reply (0: the command's own wait; a command with a
-// fixed wait keeps it, SimpleCommandWait); true when the device accepted it.
-inline bool OneShotExchange(const UserView& user, std::uint32_t command, const COneShotRequest& request,
-                            DeviceReply& reply, std::uint32_t waitMs = 0) {
-    return ExchangeForView(user, {command, request.Bytes(), waitMs}, reply) == 0;
-}
-// The same for a command whose reply carries nothing the caller reads.
-inline bool OneShotExchange(const UserView& user, std::uint32_t command, const COneShotRequest& request) {
-    return ExchangeForView(user, {command, request.Bytes()},
-                           [](const ReplyInLink& reply) { return reply.result; }) == 0;
-}
-
 // The reply's record into host; false (6) when the reply is shorter or its length word wrong.
 template <typename Host>
 bool ReadReply(const DeviceReply& reply, const FieldMapping<Host>& mapping, Host& host) {
     return FailMapping(MapToHost(mapping, std::span<const std::uint8_t>(reply.body), host));
-}
-
-// The same for a reply that must be exactly the record's size: any other length gives 6 and
-// leaves host as it was.
-template <typename Host>
-bool ReadExactReply(const DeviceReply& reply, const FieldMapping<Host>& mapping, Host& host) {
-    if (reply.body.size() != mapping.wireSize) return Fail(DUZ_AZU_ERR_VERSION);
-    return ReadReply(reply, mapping, host);
 }
 
 // A fixed-size reply copied as it stands: the target zeroed first, then what came, at most size.

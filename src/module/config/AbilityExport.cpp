@@ -49,20 +49,37 @@ constexpr std::uint32_t kLocalLongListSize = 4;
 constexpr std::uint32_t kErrorOlderList = 101;
 constexpr std::size_t kEntryFlagBytes = 2;
 
+}  // namespace
+
+const CommandRow<> kGetAbility{.command = kCmdAbility, .sendsCallBytes = true};
+const CommandRow<> kGetCompressionList{.command = kCmdCompressionList, .sendsCallBytes = true};
+const CommandRow<> kGetEventCompressionList{.command = kCmdEventCompressionList, .sendsCallBytes = true};
+const CommandRow<> kGetResolutionList{.command = kCmdResolutionList, .sendsCallBytes = true};
+const CommandRow<> kGetCompressionListLong{.command = kCmdCompressionListLong, .sendsCallBytes = true};
+const CommandRow<> kGetListByType{.command = kCmdListByType, .sendsCallBytes = true};
+
+namespace {
+
 enum class ListForm : std::uint8_t { None, Short, Long };
 
 struct AbilityType {
     std::uint32_t type;
-    std::uint32_t command;
+    const CommandRow<>* row;
     ListForm form;
 };
 constexpr AbilityType kListTypes[] = {
-    {kTypeCompression, kCmdCompressionList, ListForm::Short},
-    {kTypeEventCompression, kCmdEventCompressionList, ListForm::Short},
-    {kTypeResolution, kCmdResolutionList, ListForm::Short},
-    {kTypeCompressionLong, kCmdCompressionListLong, ListForm::Long},
-    {kTypeListByType, kCmdListByType, ListForm::Short},
+    {kTypeCompression, &kGetCompressionList, ListForm::Short},
+    {kTypeEventCompression, &kGetEventCompressionList, ListForm::Short},
+    {kTypeResolution, &kGetResolutionList, ListForm::Short},
+    {kTypeCompressionLong, &kGetCompressionListLong, ListForm::Long},
+    {kTypeListByType, &kGetListByType, ListForm::Short},
 };
+
+// One exchange of a row whose body the type built, its reply whole.
+bool ExchangeBody(const UserView& user, const CommandRow<>& row, const COneShotRequest& request,
+                  DeviceReply& reply) {
+    return RunCommand(row, user, CommandCall<NoRecord>{.bytes = request.Bytes(), .wholeReply = &reply});
+}
 
 const AbilityType* ListTypeOf(std::uint32_t type) {
     for (const AbilityType& t : kListTypes)
@@ -224,7 +241,7 @@ bool LocalAnswer(const UserView& user, const AbilityType& t, const COneShotReque
     }
     // 0x403: the 12-entry request once more, read under the long list's size word.
     DeviceReply reply;
-    if (OneShotExchange(user, kCmdCompressionList, request, reply)) {
+    if (ExchangeBody(user, kGetCompressionList, request, reply)) {
         WriteList<DUZ_AZU_ABILITY_LIST_LONG>(reply.body, false, DUZ_AZU_ABILITY_ENTRIES, out, outLength);
         return true;
     }
@@ -291,7 +308,7 @@ bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, 
     COneShotRequest request;
     if (!BuildBody(user, type, static_cast<const std::uint8_t*>(in), inLength, request)) return false;
     DeviceReply reply;
-    if (!OneShotExchange(user, list ? list->command : kCmdAbility, request, reply)) {
+    if (!ExchangeBody(user, list ? *list->row : kGetAbility, request, reply)) {
         const std::uint32_t error = SdkGetLastError();
         const bool older = error == DUZ_AZU_ERR_NOT_SUPPORTED || error == kErrorOlderList;
         if (!older || list == nullptr || type == kTypeEventCompression || type == kTypeListByType)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <FieldMap.h>
+#include <OneShot.h>
 #include <UserView.h>
 #include <zentnetsdk/ZentNetSDKConfigFixed.h>
 
@@ -27,6 +28,15 @@ extern const FieldMapping<DUZ_AZU_ABILITY_0x500> kAbility1280Map;
 // a short block).
 std::size_t ConvertedAbilitySize(std::uint32_t type);
 bool ReadConvertedAbility(std::uint32_t type, std::span<const std::uint8_t> reply, void* out);
+
+// The ability request and the list types' own: the body, which depends on the type and the
+// caller's input, goes as it stands, and the reply is read whole by the type's reader.
+extern const CommandRow<> kGetAbility;
+extern const CommandRow<> kGetCompressionList;
+extern const CommandRow<> kGetEventCompressionList;
+extern const CommandRow<> kGetResolutionList;
+extern const CommandRow<> kGetCompressionListLong;
+extern const CommandRow<> kGetListByType;
 
 bool GetDeviceAbility(const UserView& user, std::uint32_t type, const void* in, std::uint32_t inLength,
                       void* out, std::uint32_t outLength);

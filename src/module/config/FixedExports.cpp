@@ -2,6 +2,7 @@
 // rules that a row does not hold.
 #include "FixedExports.h"
 
+#include "AbilityExport.h"
 #include "AbilityLists.h"
 #include "AtmExports.h"
 #include "Compression.h"
@@ -501,6 +502,12 @@ bool UpdateVoxaInfo(const UserView& user, const DUZ_AZU_VOXA_UPDATE_INFO* update
 std::span<const CommandRowEntry> OneShotRows() {
     static const CommandRowEntry kRows[] = {
         RowEntry("kGetRtsp", kGetRtsp),
+        RowEntry("kGetAbility", kGetAbility),
+        RowEntry("kGetCompressionList", kGetCompressionList),
+        RowEntry("kGetEventCompressionList", kGetEventCompressionList),
+        RowEntry("kGetResolutionList", kGetResolutionList),
+        RowEntry("kGetCompressionListLong", kGetCompressionListLong),
+        RowEntry("kGetListByType", kGetListByType),
         RowEntry("kSetRtsp", kSetRtsp),
         RowEntry("kGetScaleV30", kGetScaleV30),
         RowEntry("kSetScaleV30", kSetScaleV30),
