@@ -9,6 +9,7 @@
 #include <FieldMapCheck.h>
 #include <GlobalCtrl.h>
 #include <UserView.h>
+#include <zentnetsdk/ZentNetSDKDefs.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include "RowVariant.h"
 
@@ -35,6 +36,12 @@ inline bool FailMapping(FieldMapResult result, std::uint32_t sizeError) {
     SdkSetLastError(sizeError);
     return false;
 }
+
+// A record of one big-endian word: an answer, a count, a mode.
+inline void MapOneWord(FieldMap& wire, DWORD& host) {
+    wire.Number(0, host);
+}
+inline constexpr FieldMapping<DWORD> kWordMap{"word", 4, kNoLengthWord, MapOneWord};
 
 class COneShotRequest {
 public:

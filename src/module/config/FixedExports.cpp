@@ -67,11 +67,6 @@ constexpr std::size_t kDevInfoProtoListByte = 48;
 constexpr std::uint8_t kBuiltInProtoListDevice = 90;
 constexpr std::uint32_t kCalibrationThousandths = 1000;
 
-void MapWord(FieldMap& wire, DWORD& host) {
-    wire.Number(0, host);
-}
-constexpr FieldMapping<DWORD> kWordMap{"fixed-word", 4, kNoLengthWord, MapWord};
-
 void MapAtmPort(FieldMap& wire, std::uint16_t& host) {
     wire.Number(0, host);
 }
@@ -236,8 +231,8 @@ constexpr FieldMapping<PointCheck> kRectBackMap{"calibration-rect", kRectWireSiz
 constexpr FieldMapping<ItemCheck> kItemSentMap{
     "calibration-item", kCalibrationItemWireSize, kNoLengthWord,
     MapSent<DUZ_AZU_VCA_CALIBRATION_ITEM, DWORD, MapCalibrationItem>};
-constexpr FieldMapping<ItemCheck> kThousandthsBackMap{"calibration-value", 4, kNoLengthWord,
-                                                      MapBack<DUZ_AZU_VCA_CALIBRATION_ITEM, DWORD, MapWord>};
+constexpr FieldMapping<ItemCheck> kThousandthsBackMap{
+    "calibration-value", 4, kNoLengthWord, MapBack<DUZ_AZU_VCA_CALIBRATION_ITEM, DWORD, MapOneWord>};
 
 // The caller's record sent, what comes back into back; 17 for a record or an output shorter than
 // the check takes.

@@ -88,12 +88,6 @@ void MapInstantReplaySkip(FieldMap& wire, DUZ_AZU_INSTANT_REPLAY_SKIP& host) {
 constexpr FieldMapping<DUZ_AZU_INSTANT_REPLAY_SKIP> kInstantReplaySkipMap{"instant-replay-skip", 40,
                                                                           kLengthWord, MapInstantReplaySkip};
 
-// The device's answer word; a shorter reply gives the zeros it lacks.
-void MapAnswerWord(FieldMap& wire, DWORD& host) {
-    wire.Number(0, host);
-}
-constexpr FieldMapping<DWORD> kAnswerWordMap{"answer-word", 4, kNoLengthWord, MapAnswerWord};
-
 void MapIpcInfo(FieldMap& wire, DUZ_AZU_IPC_INFO_FROM_NVR& host) {
     wire.Bytes(0, host.byBytes);
 }
@@ -136,7 +130,7 @@ DateTime6 AsDateTime(const DUZ_AZU_TIME& t) {
 constexpr CommandRow<DWORD> AnswerRow(std::uint32_t command) {
     return {.command = command,
             .control = OneShotControl::CallLoneByte,
-            .reply = &kAnswerWordMap,
+            .reply = &kWordMap,
             .shortReplyZeroed = true};
 }
 

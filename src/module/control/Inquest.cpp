@@ -79,11 +79,6 @@ void MapStoredWord(FieldMap& w, DWORD& h) {
     w.NumberLe(0, h);
 }
 
-// An answer word, big-endian; a shorter reply gives the zeros of the padding.
-void MapAnswerWord(FieldMap& w, DWORD& h) {
-    w.Number(0, h);
-}
-
 }  // namespace
 
 constexpr FieldMapping<DUZ_AZU_INQUEST_CDRW_SCHEME> kCdrwSchemeMap{"cdrw-scheme", 368, kLengthWord,
@@ -96,7 +91,6 @@ constexpr FieldMapping<DUZ_AZU_INQUEST_PIP_STATUS> kPipStatusMap{"pip-status", 2
 constexpr FieldMapping<DUZ_AZU_INQUEST_SECRET_KEY> kSecretKeyMap{"secret-key", 80, kNoLengthWord,
                                                                  MapSecretKey};
 constexpr FieldMapping<DWORD> kStoredWordMap{"stored-word", 4, kNoLengthWord, MapStoredWord};
-constexpr FieldMapping<DWORD> kAnswerWordMap{"answer-word", 4, kNoLengthWord, MapAnswerWord};
 
 const InquestRows kInquest{
     .getCdrwScheme = {.command = kCmdGetCdrwScheme, .reply = &kCdrwSchemeMap},
@@ -112,10 +106,10 @@ const InquestRows kInquest{
     .burnFiles = {.command = kCmdBurnFiles, .send = &kInquestFilesMap},
     .startCdw = {.command = kCmdStartCdw, .send = &kStoredWordMap},
     .stopCdw = {.command = kCmdStopCdw, .send = &kStoredWordMap},
-    .checkSecretKey = {.command = kCmdCheckSecretKey, .reply = &kAnswerWordMap, .shortReplyZeroed = true},
+    .checkSecretKey = {.command = kCmdCheckSecretKey, .reply = &kWordMap, .shortReplyZeroed = true},
     .encryptState = {.command = kCmdEncryptState,
                      .lead = OneShotLead::ChannelWord,
-                     .reply = &kAnswerWordMap,
+                     .reply = &kWordMap,
                      .shortReplyZeroed = true},
 };
 

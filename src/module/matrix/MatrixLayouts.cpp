@@ -333,9 +333,6 @@ void MapPtzList(FieldMap& w, DUZ_AZU_PTZ_PROTOCOL_LIST& h) {
 void MapFirstByte(FieldMap& w, DWORD& h) {
     w.NumberAs<std::uint8_t>(0, h);
 }
-void MapWord(FieldMap& w, DWORD& h) {
-    w.Number(0, h);
-}
 
 void MapJoinInfo(FieldMap& w, DUZ_AZU_MATRIX_JOIN_INFO& h) {
     w.Bytes(4, h.byBlock4);
@@ -583,4 +580,3 @@ void TranInfoV30ToOld(const DUZ_AZU_MATRIX_TRAN_INFO_V30& v30, DUZ_AZU_MATRIX_TR
 }
 
 const FieldMapping<DWORD> kFirstByteMap{"first byte", 4, kNoLengthWord, MapFirstByte};
-const FieldMapping<DWORD> kWordMap{"word", 4, kNoLengthWord, MapWord};

@@ -61,7 +61,6 @@ constexpr std::uint32_t kLoopEntries = 16;
 constexpr std::uint32_t kLoopEntriesV30 = 64;
 // A reply's first byte, and its big-endian word, into a caller's DWORD.
 extern const FieldMapping<DWORD> kFirstByteMap;
-extern const FieldMapping<DWORD> kWordMap;
 
 constexpr std::uint32_t kTranInfoWireSize = 1288;
 constexpr std::uint32_t kTranInfoV30WireSize = 6664;
