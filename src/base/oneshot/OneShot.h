@@ -198,6 +198,7 @@ struct CommandRow {
     WordList words{};               // a command of words: CallWord sends exactly words.in
     bool shortReplyZeroed = false;  // a shorter reply leaves the rest of the record zero
     std::uint32_t waitMs = 0;       // the reply's wait; 0: the command's own
+    std::uint8_t linkFlag = 0;      // the request header's link flag
     bool exactReply = false;        // a reply of any other length than the record's gives 6
     // A reply record the caller may leave out: the request still goes, nothing is read.
     bool recordOptional = false;
@@ -288,6 +289,10 @@ struct CommandCall {
     std::span<std::uint8_t> replyBuffer = {};
     std::uint32_t* replyLength = nullptr;
     DeviceReply* wholeReply = nullptr;
+    // A reply the caller reads itself where the link received it, in place of the row's
+    // reading, and the length the link is told it must have (enciphered links; 0: any).
+    const ReplyReader* read = nullptr;
+    std::uint32_t expectedLength = 0;
 };
 
 // A reply as it came into the call's buffer by the row's rule: -1 with 43 for a Fitted or
@@ -314,19 +319,20 @@ inline int CopyReplyBytes(ReplyBytes rule, std::span<const std::uint8_t> body, s
 // last error set for a reply the map refuses (or 41 for a whole reply that finds no memory).
 template <typename Host>
 int ReadCommandReply(const CommandRow<Host>& row, const ReplyInLink& reply, const CommandCall<Host>& call) {
-    if (reply.result != 0) return reply.result;
-    std::span<const std::uint8_t> body = reply.body;
+    // The whole reply is the call's whatever the device answered, as a refusal may carry bytes.
     if (call.wholeReply) {
         *call.wholeReply = DeviceReply{};
         call.wholeReply->status = reply.status;
         call.wholeReply->value = reply.value;
         try {
-            call.wholeReply->body.assign(body.begin(), body.end());
+            call.wholeReply->body.assign(reply.body.begin(), reply.body.end());
         } catch (const std::bad_alloc&) {
             call.wholeReply->body.clear();
             return Fail(DUZ_AZU_ERR_RESOURCES, -1);
         }
     }
+    if (reply.result != 0) return reply.result;
+    std::span<const std::uint8_t> body = reply.body;
     if (row.words.in != 0 || row.words.out != 0) ReadReplyWords(row.words, body, call.replyWords);
     if (CopyReplyBytes(row.replyBytes, body, call.replyBuffer, call.replyLength) != 0) return -1;
     if constexpr (!std::is_same_v<Host, NoRecord>) {
@@ -415,7 +421,9 @@ bool RunCommand(const CommandRow<Host>& chosen, const UserView& user, const Comm
     COneShotRequest request;
     if (!BuildCommandRequest(row, call, request)) return false;
     const ReplyReader read = [&](const ReplyInLink& reply) { return ReadCommandReply(row, reply, call); };
-    return ExchangeForView(user, {row.command, request.Bytes(), row.waitMs}, read) == 0;
+    return ExchangeForView(user,
+                           {row.command, request.Bytes(), row.waitMs, row.linkFlag, call.expectedLength},
+                           call.read ? *call.read : read) == 0;
 }
 template <typename Host>
 bool RunCommand(const CommandRow<Host>& row, const UserView& user, std::uint32_t channel, Host* record,

@@ -4,6 +4,7 @@
 
 #include <CommandRoad.h>
 #include <GlobalCtrl.h>
+#include <OneShot.h>
 #include <SdkLog.h>
 #include <zentnetsdk/ZentNetSDKErrors.h>
 #include <zrt/ZrtBytes.h>
@@ -26,6 +27,22 @@ bool Flag(const ConfigRow& row, RowFlag flag) {
 
 std::uint8_t LinkFlag(const ConfigRow& row) {
     return Flag(row, kRowLinkFlag) ? 1 : 0;
+}
+
+// The device half of a plain row as the one command road runs it: the road's device command,
+// the channel word when the row carries one, then the bytes the road converted.
+CommandRow<> DeviceRow(const ConfigRow& row, std::uint32_t direction, std::uint32_t waitMs) {
+    return {.command = DeviceCommandOf(row, direction),
+            .lead = Flag(row, kRowChannel) ? OneShotLead::ChannelWord : OneShotLead::None,
+            .sendsCallBytes = true,
+            .waitMs = waitMs,
+            .linkFlag = LinkFlag(row)};
+}
+// The same for a per-item row: the count word, the conditions and the items, all converted.
+CommandRow<> ItemDeviceRow(const ConfigRow& row, std::uint32_t direction) {
+    return {.command = DeviceCommandOf(row, direction),
+            .sendsCallBytes = true,
+            .waitMs = row.options.items.timeoutMs};
 }
 
 // The caller's condition block; empty when it gave none.
@@ -71,15 +88,8 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
                                      .sdk = std::span(static_cast<std::uint8_t*>(out), outSize),
                                      .bytesReturned = bytesReturned});
     const std::uint32_t deviceCommand = DeviceCommandOf(*row, kDirectionGet);
-    const bool sendChannel = Flag(*row, kRowChannel);
     const bool freeLength = Flag(*row, kRowFreeLength);
-    std::uint8_t channelWord[kChannelWordSize];
-    zrt::StoreU32Be(channelWord, static_cast<std::uint32_t>(channel));
-    // Enciphered links are told how long the reply must be, unless its length is free.
-    const std::uint32_t expected =
-        (user.Byte(kDevInfoLinkCapability) & kEncipheredLinks) && !freeLength ? row->deviceSize : 0;
-    const ViewRequest request{deviceCommand, sendChannel ? zrt::ByteSpan(channelWord) : zrt::ByteSpan(),
-                              GetCommandWaitTime(deviceCommand, 0), LinkFlag(*row), expected};
+    const CommandRow<> device = DeviceRow(*row, kDirectionGet, GetCommandWaitTime(deviceCommand, 0));
     // The reply is converted where the link received it; only a short free-length reply is
     // padded to the record's size first, so that no converter reads past what arrived. A plain
     // map writes the caller's buffer itself, and only on success; any other converter writes a
@@ -88,7 +98,7 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
     const std::span<std::uint8_t> host =
         row->straightGet ? std::span(static_cast<std::uint8_t*>(out), row->sdkSize) : std::span(work);
     bool answered = false;
-    const int result = ExchangeForView(user, request, [&](const ReplyInLink& reply) {
+    const ReplyReader read = [&](const ReplyInLink& reply) {
         if (reply.result != 0) return reply.result;
         answered = true;
         const std::size_t length = reply.body.size();
@@ -109,8 +119,12 @@ bool GetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
             return -1;
         }
         return 0;
-    });
-    if (result != 0) {
+    };
+    CommandCall<NoRecord> call{.channel = static_cast<std::uint32_t>(channel), .read = &read};
+    // Enciphered links are told how long the reply must be, unless its length is free.
+    if ((user.Byte(kDevInfoLinkCapability) & kEncipheredLinks) && !freeLength)
+        call.expectedLength = row->deviceSize;
+    if (!RunCommand(device, user, call)) {
         if (!answered) SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return false;
     }
@@ -154,7 +168,10 @@ bool SetDvrConfig(const UserView& user, std::uint32_t command, std::int32_t chan
         send.resize(static_cast<std::size_t>(lead + call.deviceUsed));
     SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0, row->sdkSize);
     DeviceReply reply;
-    return ExchangeForView(user, {deviceCommand, send, 0, LinkFlag(*row)}, reply) == 0;
+    return RunCommand(DeviceRow(*row, kDirectionSet, 0), user,
+                      CommandCall<NoRecord>{.channel = static_cast<std::uint32_t>(channel),
+                                            .bytes = std::span<const std::uint8_t>(send).subspan(lead),
+                                            .wholeReply = &reply});
 }
 
 bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t count, const void* cond,
@@ -193,7 +210,8 @@ bool GetDeviceConfig(const UserView& user, std::uint32_t command, std::uint32_t 
         return Fail(DUZ_AZU_ERR_PARAMETER);
     }
     DeviceReply reply;
-    if (ExchangeForView(user, {deviceCommand, send, row->options.items.timeoutMs}, reply) != 0) {
+    if (!RunCommand(ItemDeviceRow(*row, kDirectionGet), user,
+                    CommandCall<NoRecord>{.bytes = send, .wholeReply = &reply})) {
         SDK_LOG_ERR("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return false;
     }
@@ -298,12 +316,13 @@ bool SetDeviceConfigByRow(const UserView& user, const ConfigRow* row, std::uint3
     if (!ConvertConfigStruct(call)) return false;
     SDK_LOG_DBG("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0, sizes.sdk);
     DeviceReply reply;
-    const int sent = ExchangeForView(user, {deviceCommand, send, row->options.items.timeoutMs}, reply);
+    const bool sent = RunCommand(ItemDeviceRow(*row, kDirectionSet), user,
+                                 CommandCall<NoRecord>{.bytes = send, .wholeReply = &reply});
     const std::size_t length = reply.body.size();
     // The reply is the status list of every item; a count of 0 gave room for none.
     const bool statuses = statusList && count != 0 && row->options.items.statusList;
     if (statuses && length > sizes.status) return Fail(DUZ_AZU_ERR_BUFFER_TOO_SMALL);
-    if (sent != 0) return false;
+    if (!sent) return false;
     if (statuses) {
         if (length < sizes.status) return Fail(DUZ_AZU_ERR_VERSION);
         ConvertDeviceStatusList(items, reply.body.data(), statusList);
